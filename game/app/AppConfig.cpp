@@ -1,0 +1,54 @@
+#include "app/AppConfig.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "config/DefaultSettings.h"
+
+namespace {
+
+void overlay(AppConfig& config, const nlohmann::json& json) {
+    auto take = [&](const char* key, std::string& field) {
+        if (json.contains(key)) field = json.at(key).get<std::string>();
+    };
+    take("gameServerUrl", config.gameServerUrl);
+    take("secret", config.secret);
+    take("stS3Url", config.stS3Url);
+    take("stCloudfrontUrl", config.stCloudfrontUrl);
+    take("supportAddress", config.supportAddress);
+}
+
+AppConfig& currentConfig() {
+    static AppConfig config = AppConfig::defaults();
+    return config;
+}
+
+}  // namespace
+
+AppConfig AppConfig::defaults() {
+    AppConfig config;
+    overlay(config, nlohmann::json::parse(config::kDefaultSettingsJson));
+    return config;
+}
+
+std::optional<AppConfig> AppConfig::fromFile(const std::string& path, std::string& error) {
+    std::ifstream in(path);
+    if (!in) {
+        error = "cannot open settings file " + path;
+        return std::nullopt;
+    }
+    AppConfig config = defaults();
+    try {
+        auto json = nlohmann::json::parse(in);
+        if (!json.is_object()) throw std::runtime_error("not a JSON object");
+        overlay(config, json);
+    } catch (const std::exception& e) {
+        error = "settings file " + path + " is not valid: " + e.what();
+        return std::nullopt;
+    }
+    return config;
+}
+
+const AppConfig& AppConfig::current() { return currentConfig(); }
+
+void AppConfig::setCurrent(AppConfig config) { currentConfig() = std::move(config); }

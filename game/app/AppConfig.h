@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+
+// The build's settings: where the game server and asset server live, the shared secret and the
+// support address. Defaults point at the local server; a JSON file may override any key.
+struct AppConfig {
+    std::string gameServerUrl;
+    std::string secret;
+    std::string stS3Url;
+    std::string stCloudfrontUrl;
+    std::string supportAddress;
+
+    static AppConfig defaults();
+    // Reads a settings file over the defaults. On failure returns nothing and says why in error.
+    static std::optional<AppConfig> fromFile(const std::string& path, std::string& error);
+
+    // The settings the running game uses; set once at start.
+    static const AppConfig& current();
+    static void setCurrent(AppConfig config);
+};

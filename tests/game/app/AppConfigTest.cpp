@@ -1,0 +1,42 @@
+#include "app/AppConfig.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+
+namespace {
+
+std::string writeTemp(const std::string& text) {
+    std::string path = testing::TempDir() + "settings_test.json";
+    std::ofstream(path) << text;
+    return path;
+}
+
+}  // namespace
+
+TEST(AppConfig, DefaultsPointAtTheLocalServer) {
+    auto config = AppConfig::defaults();
+    EXPECT_EQ(config.gameServerUrl.rfind("http://127.0.0.1:", 0), 0u);
+    EXPECT_EQ(config.gameServerUrl.back(), '/');
+    EXPECT_EQ(config.secret.size(), 32u);
+    EXPECT_FALSE(config.supportAddress.empty());
+}
+
+TEST(AppConfig, FileOverridesOnlyTheKeysItHas) {
+    std::string error;
+    auto config = AppConfig::fromFile(writeTemp(R"({"secret":"abc"})"), error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->secret, "abc");
+    EXPECT_EQ(config->stS3Url, AppConfig::defaults().stS3Url);
+}
+
+TEST(AppConfig, BrokenFilesAreReportedNotThrown) {
+    for (const char* text : {"{not json", "[1,2]", R"({"secret":5})"}) {
+        std::string error;
+        EXPECT_FALSE(AppConfig::fromFile(writeTemp(text), error)) << text;
+        EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    EXPECT_FALSE(AppConfig::fromFile("/nonexistent/settings.json", error));
+}
