@@ -1,0 +1,12 @@
+#include "special/Kspecialevent.h"
+
+Kspecialevent Kspecialevent::Christmas("christmas");
+Kspecialevent Kspecialevent::Bake("bake");
+Kspecialevent Kspecialevent::Easter("easter");
+Kspecialevent Kspecialevent::Halloween("halloween");
+Kspecialevent Kspecialevent::Mafia("mafia");
+
+const std::vector<Kspecialevent*>& Kspecialevent::rg() {
+    static const std::vector<Kspecialevent*> list{&Christmas, &Bake, &Easter, &Halloween, &Mafia};
+    return list;
+}

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+// The special-event table: one row per seasonal event. The events themselves are built on top
+// of this table; the running event is `current`.
+class Kspecialevent {
+public:
+    static Kspecialevent Christmas;
+    static Kspecialevent Bake;
+    static Kspecialevent Easter;
+    static Kspecialevent Halloween;
+    static Kspecialevent Mafia;
+    static const std::vector<Kspecialevent*>& rg();
+
+    // The running event; null when none runs.
+    static inline Kspecialevent* current = nullptr;
+
+    const std::string& id() const { return _id; }
+
+private:
+    explicit Kspecialevent(std::string id) : _id(std::move(id)) {}
+    std::string _id;
+};

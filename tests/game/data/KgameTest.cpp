@@ -1,0 +1,66 @@
+#include "data/Kgame.h"
+
+#include <gtest/gtest.h>
+
+#include "special/Kspecialevent.h"
+
+TEST(Kgame, RowsInTableOrder) {
+    struct Row {
+        Kgame* kgame;
+        Kspecialevent* event;
+        int idSteam, iasset;
+        const char *name, *currency;
+        Kgame::SettingsDialog dialog;
+    };
+    using D = Kgame::SettingsDialog;
+    const Row rows[] = {
+        {&Kgame::Vornhall, nullptr, 0, 0, "Vornhall", "Gems", D::DlgSettings},
+        {&Kgame::Monster, &Kspecialevent::Halloween, 1, 2, "Gravenwick", "Candy", D::DlgSettingsHallow},
+        {&Kgame::Christmas, &Kspecialevent::Christmas, 2, 4, "Tinselby", "Peppermints", D::DlgSettingsHallow},
+        {&Kgame::Easter, &Kspecialevent::Easter, 3, 6, "Budlark", "Shine", D::DlgSettingsHallow},
+    };
+    ASSERT_EQ(Kgame::rg().size(), std::size(rows));
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+        const Row& row = rows[i];
+        EXPECT_EQ(Kgame::rg()[i], row.kgame);
+        EXPECT_EQ(row.kgame->kspecialevent(), row.event);
+        EXPECT_EQ(row.kgame->idSteam(), row.idSteam);
+        EXPECT_EQ(row.kgame->iasset(), row.iasset);
+        EXPECT_EQ(row.kgame->name(), row.name);
+        EXPECT_EQ(row.kgame->nameCurrency(), row.currency);
+        EXPECT_EQ(row.kgame->settingsDialog(), row.dialog);
+        EXPECT_FALSE(row.kgame->getLinkStore().empty()) << row.name << " has a Google Play page";
+        EXPECT_FALSE(row.kgame->admobid().empty());
+    }
+    EXPECT_EQ(Kgame::Vornhall.desc(), "Choose wisely as you build a Medieval City!");
+    EXPECT_TRUE(Kgame::Christmas.linkFBPage().empty());
+    EXPECT_TRUE(Kgame::Easter.linkFBPage().empty());
+    EXPECT_FALSE(Kgame::Monster.linkFBPage().empty());
+}
+
+TEST(Kgame, EditionOfTheBuildAndEditionInEffect) {
+    Kgame::initStatic();
+    Kgame* built = Kgame::kgameCurrentStatic();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(Kgame::kgameCurrent(), built);
+    EXPECT_EQ(Kgame::fStandalone(), built != &Kgame::Vornhall);
+
+    // A save load runs under the base edition; the stand-alone test still asks the build's edition.
+    Kgame::setKgameCurrent(&Kgame::Vornhall);
+    EXPECT_EQ(Kgame::fStandalone(), built != &Kgame::Vornhall);
+    Kgame::setKgameCurrent(built);
+}
+
+TEST(Kgame, EditionOfAnEventAndTheHomeDisplay) {
+    Kgame::initStatic();
+    EXPECT_EQ(Kgame::fromKspecialEvent(nullptr), &Kgame::Vornhall);
+    EXPECT_EQ(Kgame::fromKspecialEvent(&Kspecialevent::Halloween), &Kgame::Monster);
+    EXPECT_EQ(Kgame::fromKspecialEvent(&Kspecialevent::Bake), nullptr);
+
+    Kspecialevent::current = nullptr;
+    EXPECT_TRUE(Kgame::fShowHomeDisplay());
+    Kspecialevent::current = Kgame::kgameCurrent()->kspecialevent() ? Kgame::kgameCurrent()->kspecialevent()
+                                                                    : &Kspecialevent::Bake;
+    EXPECT_EQ(Kgame::fShowHomeDisplay(), Kgame::kgameCurrent() != &Kgame::Vornhall);
+    Kspecialevent::current = nullptr;
+}
