@@ -1,0 +1,41 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+// The one shared once-a-second timer. Everything that happens once a second (autosave, game time,
+// workers, travel, countdowns) listens here, and the listeners run in the order they registered.
+// The frame loop feeds it elapsed time; a tick that comes late is not made up.
+class TimerGlobalSeconds {
+public:
+    // Ends the registration when destroyed or reset; holding it in one member means registering
+    // again replaces the old registration instead of adding a second one.
+    class Subscription {
+    public:
+        Subscription() = default;
+        Subscription(Subscription&& other) noexcept;
+        Subscription& operator=(Subscription&& other) noexcept;
+        Subscription(const Subscription&) = delete;
+        Subscription& operator=(const Subscription&) = delete;
+        ~Subscription();
+        void reset();
+        bool active() const { return _id != 0; }
+
+    private:
+        friend class TimerGlobalSeconds;
+        explicit Subscription(std::uint64_t id) : _id(id) {}
+        std::uint64_t _id = 0;
+    };
+
+    // The first registration of the run creates the timer and starts it.
+    [[nodiscard]] static Subscription addEventListener(std::function<void()> onTimer);
+    static void pause();
+    static void start();
+
+    static bool exists();
+    static bool running();
+    // Called by the frame loop with the seconds since the last frame.
+    static void advanceTime(double seconds);
+    // Drops every listener and the timer itself; for a fresh start in tests.
+    static void resetForTests();
+};

@@ -1,0 +1,70 @@
+#include "helpers/TimerGlobalSeconds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class TimerGlobalSecondsTest : public testing::Test {
+protected:
+    void SetUp() override { TimerGlobalSeconds::resetForTests(); }
+    void TearDown() override { TimerGlobalSeconds::resetForTests(); }
+
+    static void runFrames(int frames) {
+        for (int i = 0; i < frames; ++i) TimerGlobalSeconds::advanceTime(1.0 / 60);
+    }
+};
+
+}  // namespace
+
+TEST_F(TimerGlobalSecondsTest, PauseAndStartBeforeAnyRegistrationCreateNoTimer) {
+    TimerGlobalSeconds::pause();
+    TimerGlobalSeconds::start();
+    EXPECT_FALSE(TimerGlobalSeconds::exists());
+}
+
+TEST_F(TimerGlobalSecondsTest, TicksOncePerSecondInRegistrationOrder) {
+    std::string order;
+    auto a = TimerGlobalSeconds::addEventListener([&] { order += 'a'; });
+    auto b = TimerGlobalSeconds::addEventListener([&] { order += 'b'; });
+    runFrames(59);
+    EXPECT_EQ(order, "");
+    runFrames(2);
+    EXPECT_EQ(order, "ab");
+    runFrames(60 * 3);
+    EXPECT_EQ(order, "abababab");
+}
+
+TEST_F(TimerGlobalSecondsTest, ReRegisteringThroughOneHandleKeepsOneRegistration) {
+    int calls = 0;
+    TimerGlobalSeconds::Subscription sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
+    sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(calls, 1);
+    sub.reset();
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(TimerGlobalSecondsTest, PausedTimerStandsStillAndLateTicksAreNotMadeUp) {
+    int calls = 0;
+    auto sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
+    TimerGlobalSeconds::pause();
+    TimerGlobalSeconds::advanceTime(10);
+    EXPECT_EQ(calls, 0);
+    TimerGlobalSeconds::start();
+    TimerGlobalSeconds::advanceTime(5.5);
+    EXPECT_EQ(calls, 1);
+    TimerGlobalSeconds::advanceTime(0.5);
+    EXPECT_EQ(calls, 2);
+}
+
+TEST_F(TimerGlobalSecondsTest, ListenersMayRemoveOthersDuringATick) {
+    std::string order;
+    TimerGlobalSeconds::Subscription b;
+    auto a = TimerGlobalSeconds::addEventListener([&] { order += 'a'; b.reset(); });
+    b = TimerGlobalSeconds::addEventListener([&] { order += 'b'; });
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(order, "a");
+}
