@@ -1,0 +1,88 @@
+#include "driver/DriverCommand.h"
+
+#include <charconv>
+#include <cmath>
+#include <sstream>
+#include <vector>
+
+namespace driver {
+namespace {
+
+std::string trim(const std::string& s) {
+    auto begin = s.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return {};
+    auto end = s.find_last_not_of(" \t\r\n");
+    return s.substr(begin, end - begin + 1);
+}
+
+std::optional<double> number(const std::string& token) {
+    double value = 0;
+    auto [ptr, ec] = std::from_chars(token.data(), token.data() + token.size(), value);
+    if (ec != std::errc() || ptr != token.data() + token.size() || !std::isfinite(value)) return std::nullopt;
+    return value;
+}
+
+std::string unquote(const std::string& text) {
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"') return text.substr(1, text.size() - 2);
+    return text;
+}
+
+// Splits "TEXT [S]": a trailing number after the text is the time limit.
+std::pair<std::string, std::optional<double>> textAndSeconds(const std::string& rest) {
+    auto space = rest.find_last_of(" \t");
+    if (space != std::string::npos) {
+        if (auto seconds = number(rest.substr(space + 1))) return {unquote(trim(rest.substr(0, space))), seconds};
+    }
+    return {unquote(rest), std::nullopt};
+}
+
+}  // namespace
+
+ParseResult parseCommand(const std::string& rawLine) {
+    std::string line = trim(rawLine);
+    if (line.empty() || line[0] == '#') return {};
+    auto space = line.find_first_of(" \t");
+    std::string verb = line.substr(0, space);
+    std::string rest = space == std::string::npos ? std::string() : trim(line.substr(space));
+    auto fail = [&](const std::string& why) { return ParseResult{std::nullopt, verb + ": " + why}; };
+
+    if (verb == "wait") {
+        auto seconds = number(rest);
+        if (!seconds || *seconds < 0) return fail("needs a number of seconds");
+        return {Wait{*seconds}, {}};
+    }
+    if (verb == "until") {
+        auto [text, seconds] = textAndSeconds(rest);
+        if (text.empty()) return fail("needs a text");
+        if (seconds && *seconds < 0) return fail("time limit must not be negative");
+        return {Until{text, seconds.value_or(30)}, {}};
+    }
+    if (verb == "tap") {
+        std::istringstream in(rest);
+        std::string xs, ys, extra;
+        in >> xs >> ys >> extra;
+        auto x = number(xs), y = number(ys);
+        if (!x || !y || !extra.empty()) return fail("needs X and Y");
+        return {Tap{*x, *y}, {}};
+    }
+    if (verb == "tap-text") {
+        std::string text = unquote(rest);
+        if (text.empty()) return fail("needs a text");
+        return {TapText{text}, {}};
+    }
+    if (verb == "shot") {
+        std::string file = unquote(rest);
+        if (file.empty()) return fail("needs a file name");
+        return {Shot{file}, {}};
+    }
+    if (!rest.empty()) return fail("takes no arguments");
+    if (verb == "texts") return {Texts{}, {}};
+    if (verb == "tree") return {Tree{}, {}};
+    if (verb == "save") return {Save{}, {}};
+    if (verb == "deactivate") return {Deactivate{}, {}};
+    if (verb == "activate") return {Activate{}, {}};
+    if (verb == "quit") return {Quit{}, {}};
+    return {std::nullopt, "unknown command: " + verb};
+}
+
+}  // namespace driver

@@ -1,0 +1,31 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <variant>
+
+// One line of a driver script, parsed.
+namespace driver {
+
+struct Wait { double seconds; };
+struct Until { std::string text; double seconds; };
+struct Tap { double x, y; };
+struct TapText { std::string text; };
+struct Texts {};
+struct Tree {};
+struct Shot { std::string file; };
+struct Save {};
+struct Deactivate {};
+struct Activate {};
+struct Quit {};
+
+using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit>;
+
+struct ParseResult {
+    std::optional<Command> command;  // none for a blank line or a comment
+    std::string error;               // set when the line is not a command
+};
+
+// Texts may be written bare or in double quotes: `until Getting Time 10`, `tap-text "OK"`.
+ParseResult parseCommand(const std::string& line);
+
+}  // namespace driver

@@ -1,0 +1,39 @@
+#include "driver/DriverCommand.h"
+
+#include <gtest/gtest.h>
+
+using namespace driver;
+
+TEST(DriverCommand, ParsesEachVerb) {
+    EXPECT_EQ(std::get<Wait>(*parseCommand("wait 2.5").command).seconds, 2.5);
+    auto until = std::get<Until>(*parseCommand("until Getting Time 12").command);
+    EXPECT_EQ(until.text, "Getting Time");
+    EXPECT_EQ(until.seconds, 12);
+    EXPECT_EQ(std::get<Until>(*parseCommand("until Loading").command).seconds, 30);
+    EXPECT_EQ(std::get<Until>(*parseCommand("until \"Level 2\"").command).text, "Level 2")
+        << "quotes keep a trailing number part of the text";
+    auto tap = std::get<Tap>(*parseCommand("  tap 10 20.5 ").command);
+    EXPECT_EQ(tap.x, 10);
+    EXPECT_EQ(tap.y, 20.5);
+    EXPECT_EQ(std::get<TapText>(*parseCommand("tap-text \"OK\"").command).text, "OK");
+    EXPECT_EQ(std::get<Shot>(*parseCommand("shot /tmp/a.png").command).file, "/tmp/a.png");
+    for (const char* bare : {"texts", "tree", "save", "deactivate", "activate", "quit"})
+        EXPECT_TRUE(parseCommand(bare).command) << bare;
+}
+
+TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
+    for (const char* line : {"", "   ", "# a comment"}) {
+        auto result = parseCommand(line);
+        EXPECT_FALSE(result.command);
+        EXPECT_TRUE(result.error.empty()) << line;
+    }
+}
+
+TEST(DriverCommand, MalformedLinesSayWhy) {
+    for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
+                             "texts now", "dance"}) {
+        auto result = parseCommand(line);
+        EXPECT_FALSE(result.command) << line;
+        EXPECT_FALSE(result.error.empty()) << line;
+    }
+}
