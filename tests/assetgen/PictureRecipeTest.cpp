@@ -1,0 +1,78 @@
+#include "TestFiles.h"
+
+#include "tools/asset-gen/AssetGenError.h"
+#include "tools/asset-gen/PictureRecipe.h"
+
+#include <gtest/gtest.h>
+
+namespace assetgen::testing {
+namespace {
+
+TEST(PictureRecipe, PixelLengthIsTheNearestWholePixelAndNeverZero) {
+    struct Case {
+        int length, scale, expected;
+    };
+    const Case cases[] = {
+        {1345, 1, 1345}, {1345, 2, 673}, {563, 2, 282}, {563, 16, 35}, {128, 16, 8},
+        {7, 2, 4},       {10, 16, 1},    {7, 16, 1},    {1, 16, 1},    {400, 4, 100},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(pixelLength(c.length, c.scale), c.expected) << c.length << " / " << c.scale;
+    }
+}
+
+TEST(PictureRecipe, RecipesThatCannotBeDrawnAreRefusedByName) {
+    const PictureRecipe good{.path = "ui/x", .width = 10, .height = 10, .fill = rgb(0x336699)};
+    auto with = [&good](auto change) {
+        PictureRecipe r = good;
+        change(r);
+        return r;
+    };
+    const PictureRecipe bad[] = {
+        with([](PictureRecipe& r) { r.path.clear(); }),
+        with([](PictureRecipe& r) { r.width = 0; }),
+        with([](PictureRecipe& r) { r.height = -3; }),
+        with([](PictureRecipe& r) { r.width = 100000; }),
+        with([](PictureRecipe& r) { r.fill = kNone; }),
+    };
+    EXPECT_NO_THROW(validate(good));
+    for (const PictureRecipe& r : bad) {
+        EXPECT_THROW(renderPicture(r, 1), AssetGenError) << r.path << " " << r.width << "x" << r.height;
+    }
+}
+
+// A shape that silently draws nothing would ship transparent pictures.
+TEST(PictureRecipe, EveryShapeCoversAFairPartOfItsPictureAtEveryScale) {
+    const Shape shapes[] = {Shape::RoundedBox, Shape::Panel, Shape::Tab,   Shape::Circle, Shape::IconDisc, Shape::Gem,
+                            Shape::Ingot,      Shape::Drop,  Shape::Rock,  Shape::Building, Shape::Ship,   Shape::Landscape};
+    for (const Shape shape : shapes) {
+        for (const bool fBackdrop : {false, true}) {
+            const PictureRecipe recipe{.path = "test/shape", .width = 320, .height = 240, .shape = shape,
+                                       .fill = rgb(0x8040C0), .fillTo = rgb(0x204080), .label = "Label",
+                                       .backdrop = fBackdrop ? rgb(0x102030) : kNone};
+            for (const int scale : {1, 4, 16}) {
+                const Surface surface = renderPicture(recipe, scale);
+                ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
+                int cOpaque = 0;
+                const int w = widthOf(surface.get());
+                const int h = heightOf(surface.get());
+                for (int y = 0; y < h; ++y) {
+                    for (int x = 0; x < w; ++x) {
+                        cOpaque += alphaAt(surface.get(), x, y) > 128;
+                    }
+                }
+                EXPECT_GT(cOpaque, w * h / 8) << "shape " << static_cast<int>(shape) << " scale " << scale;
+            }
+        }
+    }
+}
+
+TEST(PictureRecipe, TheLabelIsDrawn) {
+    PictureRecipe recipe{.path = "ui/button", .width = 400, .height = 120, .fill = rgb(0x2E7D32)};
+    const std::string plain = encodePng(renderPicture(recipe, 2).get());
+    recipe.label = "Build";
+    EXPECT_NE(encodePng(renderPicture(recipe, 2).get()), plain);
+}
+
+} // namespace
+} // namespace assetgen::testing

@@ -1,0 +1,369 @@
+#include "tools/asset-gen/PictureRecipe.h"
+
+#include "tools/asset-gen/AssetGenError.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace assetgen {
+
+namespace {
+
+constexpr int kMaxScale1Length = 8192;
+constexpr const char* kLabelFont = "DejaVuSans-Bold.ttf";
+constexpr Colour kWindowLight = rgb(0xFFD86B);
+constexpr Colour kSun = rgb(0xFFF2B0);
+
+struct Box {
+    double x, y, w, h;
+};
+
+void setColour(cairo_t* cr, Colour c, double alpha = 1.0) {
+    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha * c.a / 255.0);
+}
+
+// The recipe's main fill over the vertical span [y0, y1]: flat, or its gradient.
+void setFill(cairo_t* cr, const PictureRecipe& recipe, double y0, double y1) {
+    if (!recipe.fillTo.fGiven()) {
+        setColour(cr, recipe.fill);
+        return;
+    }
+    cairo_pattern_t* gradient = cairo_pattern_create_linear(0, y0, 0, y1);
+    const Colour a = recipe.fill;
+    const Colour b = recipe.fillTo;
+    cairo_pattern_add_color_stop_rgba(gradient, 0, a.r / 255.0, a.g / 255.0, a.b / 255.0, a.a / 255.0);
+    cairo_pattern_add_color_stop_rgba(gradient, 1, b.r / 255.0, b.g / 255.0, b.b / 255.0, b.a / 255.0);
+    cairo_set_source(cr, gradient);
+    cairo_pattern_destroy(gradient);
+}
+
+Colour outlineOf(const PictureRecipe& recipe) {
+    return recipe.outline.fGiven() ? recipe.outline : shade(recipe.fill, 0.5);
+}
+
+void strokeOutline(cairo_t* cr, const PictureRecipe& recipe, double lineWidth) {
+    setColour(cr, outlineOf(recipe));
+    cairo_set_line_width(cr, lineWidth);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void fillAndOutline(cairo_t* cr, const PictureRecipe& recipe, double y0, double y1, double lineWidth) {
+    setFill(cr, recipe, y0, y1);
+    cairo_fill_preserve(cr);
+    strokeOutline(cr, recipe, lineWidth);
+}
+
+void roundedRect(cairo_t* cr, Box b, double radius) {
+    const double r = std::min({radius, b.w / 2, b.h / 2});
+    const double pi = std::numbers::pi;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, b.x + b.w - r, b.y + r, r, -pi / 2, 0);
+    cairo_arc(cr, b.x + b.w - r, b.y + b.h - r, r, 0, pi / 2);
+    cairo_arc(cr, b.x + r, b.y + b.h - r, r, pi / 2, pi);
+    cairo_arc(cr, b.x + r, b.y + r, r, pi, 3 * pi / 2);
+    cairo_close_path(cr);
+}
+
+void polygon(cairo_t* cr, double w, double h, std::initializer_list<std::pair<double, double>> points) {
+    bool fFirst = true;
+    for (const auto& [px, py] : points) {
+        if (fFirst) {
+            cairo_move_to(cr, px * w, py * h);
+            fFirst = false;
+        } else {
+            cairo_line_to(cr, px * w, py * h);
+        }
+    }
+    cairo_close_path(cr);
+}
+
+void drawLabel(cairo_t* cr, const PictureRecipe& recipe, Box box) {
+    if (recipe.label.empty()) {
+        return;
+    }
+    const Colour ink = recipe.ink.fGiven() ? recipe.ink
+                                           : (luminance(recipe.fill) > 0.55 ? rgb(0x1A1A1A) : rgb(0xFFFFFF));
+    cairo_save(cr);
+    cairo_set_font_face(cr, fontFace(kLabelFont));
+    double size = box.h * 0.6;
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t extents;
+    cairo_text_extents(cr, recipe.label.c_str(), &extents);
+    if (extents.width > box.w * 0.86) {
+        size *= box.w * 0.86 / extents.width;
+        cairo_set_font_size(cr, size);
+        cairo_text_extents(cr, recipe.label.c_str(), &extents);
+    }
+    const double x = box.x + (box.w - extents.width) / 2 - extents.x_bearing;
+    const double y = box.y + (box.h - extents.height) / 2 - extents.y_bearing;
+    cairo_move_to(cr, x, y);
+    cairo_text_path(cr, recipe.label.c_str());
+    setColour(cr, luminance(ink) > 0.5 ? rgb(0x202020) : rgb(0xFFFFFF), 0.7);
+    cairo_set_line_width(cr, size * 0.1);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke_preserve(cr);
+    setColour(cr, ink);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
+    const double w = recipe.width;
+    const double h = recipe.height;
+    const double m = std::min(w, h);
+    const double lw = std::clamp(m * 0.04, 2.0, 16.0);
+    const double in = lw / 2;
+    const Box whole{0, 0, w, h};
+    const double pi = std::numbers::pi;
+
+    switch (recipe.shape) {
+    case Shape::RoundedBox: {
+        roundedRect(cr, {in, in, w - lw, h - lw}, m * 0.25);
+        fillAndOutline(cr, recipe, 0, h, lw);
+        roundedRect(cr, {lw * 1.5, lw * 1.5, w - lw * 3, h * 0.42}, m * 0.18);
+        setColour(cr, rgb(0xFFFFFF), 0.18);
+        cairo_fill(cr);
+        drawLabel(cr, recipe, whole);
+        break;
+    }
+    case Shape::Panel: {
+        const double radius = std::min(60.0, m * 0.2);
+        roundedRect(cr, {in, in, w - lw, h - lw}, radius);
+        fillAndOutline(cr, recipe, 0, h, lw);
+        const double frame = lw * 2.5;
+        roundedRect(cr, {frame, frame, w - 2 * frame, h - 2 * frame}, radius * 0.7);
+        setColour(cr, outlineOf(recipe), 0.45);
+        cairo_set_line_width(cr, lw * 0.5);
+        cairo_stroke(cr);
+        drawLabel(cr, recipe, {0, frame, w, std::min(h * 0.25, 120.0)});
+        break;
+    }
+    case Shape::Tab: {
+        const double r = m * 0.3;
+        cairo_move_to(cr, in, h);
+        cairo_arc(cr, in + r, in + r, r, pi, 3 * pi / 2);
+        cairo_arc(cr, w - in - r, in + r, r, 3 * pi / 2, 2 * pi);
+        cairo_line_to(cr, w - in, h);
+        cairo_close_path(cr);
+        fillAndOutline(cr, recipe, 0, h, lw);
+        drawLabel(cr, recipe, {0, h * 0.1, w, h * 0.8});
+        break;
+    }
+    case Shape::Circle:
+    case Shape::IconDisc: {
+        const double r = m / 2 - in;
+        cairo_arc(cr, w / 2, h / 2, r, 0, 2 * pi);
+        fillAndOutline(cr, recipe, h / 2 - r, h / 2 + r, lw);
+        if (recipe.shape == Shape::IconDisc) {
+            cairo_arc(cr, w / 2, h / 2, r * 0.78, 0, 2 * pi);
+            setColour(cr, shade(recipe.fill, 1.35));
+            cairo_set_line_width(cr, lw * 0.7);
+            cairo_stroke(cr);
+        }
+        drawLabel(cr, recipe, {w / 2 - r * 0.68, h / 2 - r * 0.5, r * 1.36, r});
+        break;
+    }
+    case Shape::Gem: {
+        polygon(cr, w, h, {{0.3, 0.12}, {0.7, 0.12}, {0.92, 0.38}, {0.5, 0.92}, {0.08, 0.38}});
+        fillAndOutline(cr, recipe, 0.12 * h, 0.92 * h, lw);
+        setColour(cr, shade(recipe.fill, 1.6), 0.8);
+        cairo_set_line_width(cr, lw * 0.5);
+        cairo_move_to(cr, 0.08 * w, 0.38 * h);
+        cairo_line_to(cr, 0.92 * w, 0.38 * h);
+        cairo_move_to(cr, 0.3 * w, 0.12 * h);
+        cairo_line_to(cr, 0.4 * w, 0.38 * h);
+        cairo_line_to(cr, 0.5 * w, 0.92 * h);
+        cairo_line_to(cr, 0.6 * w, 0.38 * h);
+        cairo_line_to(cr, 0.7 * w, 0.12 * h);
+        cairo_stroke(cr);
+        drawLabel(cr, recipe, {0, 0.4 * h, w, 0.3 * h});
+        break;
+    }
+    case Shape::Ingot: {
+        polygon(cr, w, h, {{0.26, 0.3}, {0.74, 0.3}, {0.92, 0.74}, {0.08, 0.74}});
+        fillAndOutline(cr, recipe, 0.3 * h, 0.74 * h, lw);
+        setColour(cr, rgb(0xFFFFFF), 0.45);
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_move_to(cr, 0.3 * w, 0.36 * h);
+        cairo_line_to(cr, 0.7 * w, 0.36 * h);
+        cairo_stroke(cr);
+        drawLabel(cr, recipe, {0.15 * w, 0.42 * h, 0.7 * w, 0.26 * h});
+        break;
+    }
+    case Shape::Drop: {
+        const double r = 0.32 * m;
+        const double cx = w / 2;
+        const double cy = 0.62 * h;
+        cairo_move_to(cr, cx, 0.08 * h);
+        cairo_curve_to(cr, cx + 0.05 * r, 0.25 * h, cx + r, cy - 0.5 * r, cx + r, cy);
+        cairo_arc(cr, cx, cy, r, 0, pi);
+        cairo_curve_to(cr, cx - r, cy - 0.5 * r, cx - 0.05 * r, 0.25 * h, cx, 0.08 * h);
+        cairo_close_path(cr);
+        fillAndOutline(cr, recipe, 0.08 * h, cy + r, lw);
+        cairo_save(cr);
+        cairo_translate(cr, cx - 0.42 * r, cy - 0.15 * r);
+        cairo_scale(cr, 0.14 * r, 0.26 * r);
+        cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
+        cairo_restore(cr);
+        setColour(cr, rgb(0xFFFFFF), 0.4);
+        cairo_fill(cr);
+        drawLabel(cr, recipe, {cx - 0.7 * r, cy - 0.3 * r, 1.4 * r, 0.6 * r});
+        break;
+    }
+    case Shape::Rock: {
+        polygon(cr, w, h,
+                {{0.12, 0.62}, {0.24, 0.3}, {0.5, 0.16}, {0.76, 0.24}, {0.9, 0.5}, {0.84, 0.8}, {0.5, 0.88},
+                 {0.2, 0.84}});
+        fillAndOutline(cr, recipe, 0.16 * h, 0.88 * h, lw);
+        setColour(cr, shade(recipe.fill, 0.6), 0.8);
+        cairo_set_line_width(cr, lw * 0.5);
+        cairo_move_to(cr, 0.5 * w, 0.16 * h);
+        cairo_line_to(cr, 0.44 * w, 0.42 * h);
+        cairo_line_to(cr, 0.24 * w, 0.3 * h);
+        cairo_move_to(cr, 0.44 * w, 0.42 * h);
+        cairo_line_to(cr, 0.9 * w, 0.5 * h);
+        cairo_stroke(cr);
+        drawLabel(cr, recipe, {0.2 * w, 0.46 * h, 0.6 * w, 0.3 * h});
+        break;
+    }
+    case Shape::Building: {
+        const Colour roof = recipe.fillTo.fGiven() ? recipe.fillTo : shade(recipe.fill, 0.6);
+        cairo_rectangle(cr, 0.2 * w, 0.45 * h, 0.6 * w, 0.47 * h);
+        setColour(cr, recipe.fill);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw);
+        polygon(cr, w, h, {{0.12, 0.47}, {0.5, 0.12}, {0.88, 0.47}});
+        setColour(cr, roof);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw);
+        cairo_move_to(cr, 0.42 * w, 0.92 * h);
+        cairo_line_to(cr, 0.42 * w, 0.74 * h);
+        cairo_arc(cr, 0.5 * w, 0.74 * h, 0.08 * w, pi, 2 * pi);
+        cairo_line_to(cr, 0.58 * w, 0.92 * h);
+        cairo_close_path(cr);
+        setColour(cr, shade(recipe.fill, 0.4));
+        cairo_fill(cr);
+        for (const double x : {0.27, 0.63}) {
+            cairo_rectangle(cr, x * w, 0.55 * h, 0.1 * w, 0.1 * h);
+        }
+        setColour(cr, kWindowLight);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw * 0.5);
+        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
+        break;
+    }
+    case Shape::Ship: {
+        const Colour sail = recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xF4EEDC);
+        polygon(cr, w, h, {{0.52, 0.14}, {0.82, 0.52}, {0.52, 0.56}});
+        polygon(cr, w, h, {{0.48, 0.24}, {0.48, 0.56}, {0.24, 0.54}});
+        setColour(cr, sail);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw * 0.6);
+        cairo_move_to(cr, 0.5 * w, 0.08 * h);
+        cairo_line_to(cr, 0.5 * w, 0.62 * h);
+        strokeOutline(cr, recipe, lw);
+        polygon(cr, w, h, {{0.5, 0.06}, {0.62, 0.09}, {0.5, 0.12}});
+        setColour(cr, rgb(0xC0392B));
+        cairo_fill(cr);
+        polygon(cr, w, h, {{0.08, 0.6}, {0.92, 0.6}, {0.78, 0.86}, {0.24, 0.86}});
+        fillAndOutline(cr, recipe, 0.6 * h, 0.86 * h, lw);
+        drawLabel(cr, recipe, {0, 0.87 * h, w, 0.13 * h});
+        break;
+    }
+    case Shape::Landscape: {
+        cairo_rectangle(cr, 0, 0, w, h);
+        setFill(cr, recipe, 0, h);
+        cairo_fill(cr);
+        cairo_arc(cr, 0.8 * w, 0.22 * h, 0.07 * m, 0, 2 * pi);
+        setColour(cr, kSun, 0.9);
+        cairo_fill(cr);
+        const Colour hills = outlineOf(recipe);
+        cairo_move_to(cr, 0, 0.78 * h);
+        cairo_curve_to(cr, 0.3 * w, 0.66 * h, 0.6 * w, 0.86 * h, w, 0.7 * h);
+        cairo_line_to(cr, w, h);
+        cairo_line_to(cr, 0, h);
+        cairo_close_path(cr);
+        setColour(cr, hills);
+        cairo_fill(cr);
+        const Colour stone = shade(hills, 0.45);
+        cairo_rectangle(cr, 0.34 * w, 0.56 * h, 0.32 * w, 0.2 * h);
+        const double towerW = 0.08 * w;
+        for (const auto& [x, top] : {std::pair{0.31, 0.48 * h}, std::pair{0.46, 0.4 * h}, std::pair{0.61, 0.48 * h}}) {
+            cairo_rectangle(cr, x * w, top, towerW, 0.78 * h - top);
+            cairo_move_to(cr, x * w - 0.01 * w, top);
+            cairo_line_to(cr, x * w + towerW / 2, top - 0.1 * h);
+            cairo_line_to(cr, x * w + towerW + 0.01 * w, top);
+            cairo_close_path(cr);
+        }
+        setColour(cr, stone);
+        cairo_fill(cr);
+        for (const double x : {0.36, 0.49, 0.64}) {
+            cairo_rectangle(cr, x * w, 0.6 * h, 0.02 * w, 0.04 * h);
+        }
+        setColour(cr, kWindowLight);
+        cairo_fill(cr);
+        drawLabel(cr, recipe, {0, 0.04 * h, w, 0.2 * h});
+        break;
+    }
+    }
+}
+
+} // namespace
+
+int pixelLength(int scale1Length, int scale) {
+    return std::max(1, static_cast<int>(std::lround(static_cast<double>(scale1Length) / scale)));
+}
+
+void validate(const PictureRecipe& recipe) {
+    if (recipe.path.empty()) {
+        throw AssetGenError("picture recipe without a path");
+    }
+    if (recipe.width <= 0 || recipe.height <= 0 || recipe.width > kMaxScale1Length ||
+        recipe.height > kMaxScale1Length) {
+        throw AssetGenError("picture \"" + recipe.path + "\" has size " + std::to_string(recipe.width) + " x " +
+                            std::to_string(recipe.height) + "; sizes run from 1 to " +
+                            std::to_string(kMaxScale1Length));
+    }
+    if (!recipe.fill.fGiven()) {
+        throw AssetGenError("picture \"" + recipe.path + "\" has no fill colour");
+    }
+}
+
+void drawPicture(cairo_t* cr, const PictureRecipe& recipe) {
+    validate(recipe);
+    cairo_save(cr);
+    if (recipe.backdrop.fGiven()) {
+        const double m = std::min(recipe.width, recipe.height);
+        const double lw = std::clamp(m * 0.04, 2.0, 16.0);
+        roundedRect(cr, {lw / 2, lw / 2, recipe.width - lw, recipe.height - lw}, m * 0.22);
+        setColour(cr, recipe.backdrop);
+        cairo_fill_preserve(cr);
+        setColour(cr, shade(recipe.backdrop, 0.6));
+        cairo_set_line_width(cr, lw);
+        cairo_stroke(cr);
+        cairo_translate(cr, recipe.width * 0.12, recipe.height * 0.12);
+        cairo_scale(cr, 0.76, 0.76);
+    }
+    drawShape(cr, recipe);
+    cairo_restore(cr);
+    if (cairo_status(cr) != CAIRO_STATUS_SUCCESS) {
+        throw AssetGenError("cannot draw picture \"" + recipe.path + "\": " + cairo_status_to_string(cairo_status(cr)));
+    }
+}
+
+Surface renderPicture(const PictureRecipe& recipe, int scale) {
+    validate(recipe);
+    const int pw = pixelLength(recipe.width, scale);
+    const int ph = pixelLength(recipe.height, scale);
+    Surface surface = makeSurface(pw, ph);
+    Context cr = makeContext(surface.get());
+    applyTextOptions(cr.get());
+    cairo_scale(cr.get(), static_cast<double>(pw) / recipe.width, static_cast<double>(ph) / recipe.height);
+    drawPicture(cr.get(), recipe);
+    return surface;
+}
+
+} // namespace assetgen
