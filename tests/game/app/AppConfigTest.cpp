@@ -7,8 +7,10 @@
 
 namespace {
 
+// Each test gets its own file: CTest runs the tests of this file side by side.
 std::string writeTemp(const std::string& text) {
-    std::string path = testing::TempDir() + "settings_test.json";
+    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
+    std::string path = testing::TempDir() + "settings_" + test->name() + ".json";
     std::ofstream(path) << text;
     return path;
 }
