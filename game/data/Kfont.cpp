@@ -4,7 +4,9 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
+#include <string_view>
 #include <limits>
 
 namespace {
@@ -21,9 +23,34 @@ Kfont bitmap(const char* name) {
 
 // Digits of the exact whole part of a non-negative double.
 int cdigitWhole(double v) {
+    double whole = std::floor(v);
+    if (whole < 1e15) {
+        int n = 1;
+        for (auto w = static_cast<std::uint64_t>(whole); w >= 10; w /= 10) ++n;
+        return n;
+    }
+    // The shortest form's exponent is exact unless its rounding reached a power of ten ("1e+23"
+    // stands for 99999999999999991611392); only then is the full expansion needed.
     char buf[400];
-    auto result = std::to_chars(buf, buf + sizeof buf, std::floor(v), std::chars_format::fixed);
+    auto result = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::scientific);
+    std::string_view st(buf, static_cast<std::size_t>(result.ptr - buf));
+    if (st.substr(0, 2) != "1e") return std::atoi(st.data() + st.find('e') + 1) + 1;
+    result = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed);
     return static_cast<int>(result.ptr - buf);
+}
+
+// v modulo 10 for a non-negative double, exactly as fmod gives it. Above 2^53 every double is
+// M x 2^k with a whole M, so the remainder follows from M mod 10 and 2^k mod 10 without fmod's
+// long division through hundreds of bits.
+double mod10(double v) {
+    if (v < 9007199254740992.0) return std::fmod(v, 10);
+    int e = 0;
+    double m = std::frexp(v, &e);
+    auto mantissa = static_cast<std::uint64_t>(std::ldexp(m, 53));
+    int k = e - 53;
+    static constexpr std::array<std::uint64_t, 4> powTwoMod10{2, 4, 8, 6};
+    std::uint64_t twoPow = k == 0 ? 1 : powTwoMod10[static_cast<std::size_t>((k - 1) % 4)];
+    return static_cast<double>((mantissa % 10) * twoPow % 10);
 }
 
 // Shortest round-trip digits and decimal exponent of a positive double: value = 0.d1d2... x 10^(exp+1).
@@ -166,15 +193,28 @@ std::string Kfont::formatInteger(double val, const char* thousandsSeparator, boo
         char buf[512];
         char* p = buf + sizeof buf;
         int cdigit = 0;
-        do {
+        auto putDigit = [&](int digit) {
             if (cdigit > 0 && cdigit % 3 == 0) {
                 p -= separator.size();
                 separator.copy(p, separator.size());
             }
-            *--p = static_cast<char>('0' + static_cast<int>(std::floor(std::fmod(v, 10))));
-            v = std::floor(v / 10);
+            *--p = static_cast<char>('0' + digit);
             ++cdigit;
-        } while (v > 0);
+        };
+        // Whole values this small divide by 10 exactly in doubles, so plain integer division
+        // gives the same digits as the double arithmetic below, much faster.
+        if (v == std::floor(v) && v < 7e13) {
+            auto w = static_cast<std::uint64_t>(v);
+            do {
+                putDigit(static_cast<int>(w % 10));
+                w /= 10;
+            } while (w > 0);
+        } else {
+            do {
+                putDigit(static_cast<int>(std::floor(mod10(v))));
+                v = std::floor(v / 10);
+            } while (v > 0);
+        }
         s.assign(p, buf + sizeof buf);
     }
 
