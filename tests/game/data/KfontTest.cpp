@@ -130,6 +130,15 @@ TEST_F(KfontTest, EasterAlwaysUsesTheOldStyle) {
     EXPECT_EQ(Kfont::formatInteger(123456789012), "1,234 +e8");
 }
 
+// 1e23 is stored as 99,999,999,999,999,991,611,392: 23 digits, although it prints as "1e+23".
+// Its leading part, divided in doubles, rounds up to 10,000.
+TEST_F(KfontTest, DigitCountIsThatOfTheStoredValue) {
+    EXPECT_EQ(Kfont::formatInteger(1e23), "10,000 +e19");
+    EXPECT_EQ(Kfont::formatInteger(1e22), "1,000 +e19");
+    EXPECT_EQ(Kfont::formatInteger(999999999999999.0), "9,999 +e11");
+    EXPECT_EQ(Kfont::formatInteger(1e15), "1,000 +e12");
+}
+
 TEST_F(KfontTest, SeparatorCanBeChosen) {
     EXPECT_EQ(Kfont::formatInteger(1234567, "."), "1.234.567");
     EXPECT_EQ(Kfont::formatInteger(1234567, ""), "1234567");
