@@ -45,8 +45,8 @@ std::string replaceLineBreaks(std::string_view st) {
     return out;
 }
 
-void appendMasked(std::string& out, std::string_view piece) {
-    for (char c : piece) out += c == ' ' ? ' ' : '*';
+void appendMasked(std::string& out, std::string_view segment) {
+    for (char c : segment) out += c == ' ' ? ' ' : '*';
 }
 
 }  // namespace
@@ -114,10 +114,10 @@ std::string lookupString(LsKey key, std::initializer_list<LsArg> args) {
     while (begin <= withBreaks.size()) {
         std::size_t end = withBreaks.find_first_of("{}", begin);
         if (end == std::string::npos) end = withBreaks.size();
-        std::string_view piece(withBreaks.data() + begin, end - begin);
+        std::string_view segment(withBreaks.data() + begin, end - begin);
         // Any lone digit is a placeholder, braces or not: the shipped texts rely on it.
-        if (piece.size() == 1 && piece[0] >= '0' && piece[0] <= '9') {
-            std::size_t iarg = static_cast<std::size_t>(piece[0] - '0');
+        if (segment.size() == 1 && segment[0] >= '0' && segment[0] <= '9') {
+            std::size_t iarg = static_cast<std::size_t>(segment[0] - '0');
             if (iarg >= args.size()) {
                 if (LangH::fStrict) throw LangError("Not enough parameters for this string");
                 out += "undefined";
@@ -127,10 +127,10 @@ std::string lookupString(LsKey key, std::initializer_list<LsArg> args) {
                 out += arg.toSt();
             }
         } else if (LangH::fTestLanguage) {
-            appendMasked(out, piece);
-            appendMasked(out, piece);
+            appendMasked(out, segment);
+            appendMasked(out, segment);
         } else {
-            out += piece;
+            out += segment;
         }
         begin = end + 1;
     }

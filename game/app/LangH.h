@@ -18,7 +18,7 @@ public:
     static std::string stFolderApp;
     // Mobile builds show the key for a missing text; other builds raise. This build is mobile.
     static bool fStrict;
-    // Layout testing: every literal piece comes back twice its length, written in asterisks.
+    // Layout testing: every literal segment comes back twice its length, written in asterisks.
     static bool fTestLanguage;
 
     static constexpr const char* stCode = "en";
