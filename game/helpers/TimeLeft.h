@@ -1,0 +1,62 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "helpers/Notifier.h"
+#include "helpers/SecondTicker.h"
+
+// A remaining time in milliseconds with the text forms the interface shows. Told to tick, it
+// takes a second off at every beat of the shared one-second timer, raises change each time and
+// complete when it has run out.
+class TimeLeft : public SecondListener {
+public:
+    double days = 0;
+    int hours = 0;
+    int minutes = 0;
+    int seconds = 0;
+    bool fPaused = false;
+
+    Notifier change;
+    Notifier complete;
+
+    explicit TimeLeft(double dtick, bool fAddListener = false, std::function<void()> onSecondTick = {},
+                      std::function<void()> onFinish = {});
+    TimeLeft(const TimeLeft&) = delete;
+    TimeLeft& operator=(const TimeLeft&) = delete;
+    ~TimeLeft() override;
+
+    // The shared timer that ticking countdowns join.
+    static void setTicker(SecondTicker* ticker);
+
+    // With fAddListener the countdown joins the timer (once). Without it, a countdown already on
+    // the timer stays there but its ticks no longer complete it.
+    void setDtick(double dtick, bool fAddListener = false);
+    void pause();
+    void unpause();
+    void destroy();
+    void removeSecond();
+    // Time spent away: a ticking countdown that runs out here completes without its finish callback.
+    void removeSeconds(double cseconds);
+    bool fNone() const { return _dtick < 1000; }
+    double dtick() const { return _dtick; }
+    bool fTicking() const { return _fTick; }
+
+    std::string getString(bool fIncludeSeconds = true) const;
+    std::string getStringTenMinutes() const;
+    std::string getStringShort() const;
+    std::string getStringReallyShort() const;
+
+    void onSecond() override;
+
+private:
+    void computeParts();
+    void join();
+    void leave();
+
+    double _dtick = 0;
+    bool _fTick = false;
+    bool _fJoined = false;
+    SecondTicker* _tickerJoined = nullptr;
+    std::function<void()> _onSecond;
+    std::function<void()> _onFinish;
+};

@@ -1,0 +1,174 @@
+#include "app/LangH.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+// Each test starts from an empty lenient table and leaves the shared statics as it found them.
+class LangHTest : public testing::Test {
+protected:
+    void SetUp() override {
+        _saved = LangH::mpkey_st;
+        LangH::mpkey_st.clear();
+    }
+    void TearDown() override {
+        LangH::mpkey_st = _saved;
+        LangH::fStrict = false;
+        LangH::fTestLanguage = false;
+        LangH::stFolderApp = _folderSaved;
+    }
+
+    // An application folder holding only a language file with the given contents.
+    std::string makeAppFolder(const std::string& name, const std::string& xml) {
+        std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+        std::filesystem::create_directories(folder / "xml/lang/en");
+        std::ofstream(folder / "xml/lang/en/en.xml") << xml;
+        return folder.string();
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> _saved;
+    std::string _folderSaved = LangH::stFolderApp;
+};
+
+}  // namespace
+
+TEST_F(LangHTest, ReadsEntriesTrimmedWithCommentsAheadOfTheDeclaration) {
+    LangH::stFolderApp = makeAppFolder("lang_ok", R"(<!-- notes for translators -->
+<?xml version="1.0" encoding="UTF-8"?>
+<data>
+  <st key="a.one">
+    <val>
+      Max Supply:\n    {0}
+    </val>
+  </st>
+  <st key="a.twice"><val>first</val></st>
+  <!-- a comment between entries -->
+  <st key="a.twice"><val>second</val></st>
+  <st key="a.noval"/>
+  <st><val>keyless</val></st>
+  <st key="a.amp"><val>Salt &amp; Pepper</val></st>
+</data>)");
+    bool fCalled = false;
+    std::string error;
+    ASSERT_TRUE(LangH::init([&] { fCalled = true; }, error)) << error;
+    EXPECT_TRUE(fCalled);
+    EXPECT_EQ(LangH::mpkey_st.at("a.one"), "Max Supply:\\n    {0}");
+    EXPECT_EQ(LS("a.one", "1,500"), "Max Supply:\n    1,500");
+    EXPECT_EQ(LS("a.twice"), "second");
+    EXPECT_EQ(LangH::mpkey_st.at("a.noval"), "");
+    EXPECT_EQ(LangH::mpkey_st.at(""), "keyless");
+    EXPECT_EQ(LS("a.amp"), "Salt & Pepper");
+}
+
+TEST_F(LangHTest, BadLanguageFilesAreReportedAndStartUpDoesNotGoOn) {
+    struct Case {
+        const char* name;
+        const char* xml;
+    };
+    for (const Case& c : {Case{"lang_broken", "<data><st key=\"x\"><val>open"},
+                          Case{"lang_noroot", "<strings><st key=\"x\"><val>t</val></st></strings>"},
+                          Case{"lang_empty", ""}}) {
+        LangH::stFolderApp = makeAppFolder(c.name, c.xml);
+        bool fCalled = false;
+        std::string error;
+        EXPECT_FALSE(LangH::init([&] { fCalled = true; }, error)) << c.name;
+        EXPECT_FALSE(fCalled) << c.name;
+        EXPECT_NE(error.find("xml/lang/en/en.xml"), std::string::npos) << error;
+        EXPECT_TRUE(LangH::mpkey_st.empty()) << c.name;
+    }
+    LangH::stFolderApp = testing::TempDir() + "/no_such_app_folder";
+    std::string error;
+    EXPECT_FALSE(LangH::init([] { FAIL() << "must not be called"; }, error));
+    EXPECT_NE(error.find("missing"), std::string::npos) << error;
+}
+
+TEST_F(LangHTest, PlaceholdersAndBraces) {
+    struct Case {
+        const char* text;
+        std::string expected;
+    };
+    LangH::mpkey_st["k"] = "";
+    const Case cases[] = {
+        {"to Total {0}", "to Total Wool"},
+        {"{1} and {0} and {1}", "3 and Wool and 3"},
+        {"{0} depleted for now!\\nWait to collect more!", "Wool depleted for now!\nWait to collect more!"},
+        {"{10} and {ab} and { and }", "10 and ab and  and "},
+        {"{0}5", "Woolundefined"},  // a lone digit beside a brace is a placeholder too
+        {"1", "3"},
+        {"plain text, 12 items", "plain text, 12 items"},
+        {"{2}", "1.5"},
+        {"{3}", "null"},
+        {"{4}", "true"},
+        {"{7}", "undefined"},
+    };
+    for (const Case& c : cases) {
+        LangH::mpkey_st["k"] = c.text;
+        EXPECT_EQ(LS("k", "Wool", 3, 1.5, nullptr, true), c.expected) << c.text;
+    }
+}
+
+TEST_F(LangHTest, NumbersUseTheShortestRoundTripForm) {
+    LangH::mpkey_st["n"] = "{0}";
+    EXPECT_EQ(LS("n", 1.5), "1.5");
+    EXPECT_EQ(LS("n", 3), "3");
+    EXPECT_EQ(LS("n", 1.1 - 1), "0.10000000000000009");
+}
+
+TEST_F(LangHTest, MissingKeysAndNullKey) {
+    EXPECT_EQ(LS(nullptr), "");
+    EXPECT_EQ(LS(static_cast<const char*>(nullptr), 1), "");
+    EXPECT_EQ(LS("no.such.key"), "no.such.key");
+    EXPECT_EQ(LS(std::string("resource.not_there")), "resource.not_there");
+}
+
+TEST_F(LangHTest, StrictLookupRaisesWithItsMessages) {
+    LangH::fStrict = true;
+    LangH::mpkey_st["s"] = "{0} and {1}";
+    auto message = [](auto fn) {
+        try {
+            fn();
+        } catch (const LangError& e) {
+            return std::string(e.what());
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(message([] { LS("missing.key"); }), "No string for that key");
+    EXPECT_EQ(message([] { LS("s", "a"); }), "Not enough parameters for this string");
+    EXPECT_EQ(message([] { LS("s", "a", nullptr); }), "undefine argument");
+    EXPECT_EQ(LS("s", "a", "b"), "a and b");
+    EXPECT_EQ(LS(nullptr), "");
+}
+
+TEST_F(LangHTest, TestLanguageDoublesLiteralPiecesAsAsterisks) {
+    LangH::fTestLanguage = true;
+    LangH::mpkey_st["t"] = "Hi you {0}!";
+    EXPECT_EQ(LS("t", "Bob"), "** *** ** *** Bob**");
+}
+
+// The shipped language file must hold every key the code asks for, each with a usable text.
+TEST_F(LangHTest, ShippedFileHoldsEveryKeyInUse) {
+    LangH::stFolderApp = GAME_APP_DIR;
+    std::string error;
+    ASSERT_TRUE(LangH::init({}, error)) << error;
+
+    std::ifstream keys(std::string(GAME_SOURCE_DIR) + "/tests/game/app/language_keys.txt");
+    ASSERT_TRUE(keys);
+    std::size_t cchecked = 0;
+    for (std::string stkey; std::getline(keys, stkey);) {
+        if (stkey.empty() || stkey[0] == '#') continue;
+        auto it = LangH::mpkey_st.find(stkey);
+        ASSERT_NE(it, LangH::mpkey_st.end()) << "missing key " << stkey;
+        EXPECT_FALSE(it->second.empty()) << stkey;
+        EXPECT_EQ(it->second.find("{ "), std::string::npos) << stkey;
+        ++cchecked;
+    }
+    EXPECT_GT(cchecked, 340u);
+    EXPECT_EQ(LS("resource.to_total", "Wool"), "to Total Wool");
+    EXPECT_EQ(LS("resource.confined.depleted", "Wool"), "Wool depleted for now!\nWait to collect more!");
+    EXPECT_EQ(LS("resource.max_supply.title", "1,500"), "Max Supply:\n    1,500");
+    EXPECT_EQ(LS("cheevo.daily_quest", "Monday"), "Monday Daily Quest:");
+}
