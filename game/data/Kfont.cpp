@@ -18,7 +18,7 @@ Kfont outline(const char* name, std::string file) { return Kfont{name, Kfont::Ki
 
 Kfont bitmap(const char* name) {
     std::string stem = std::string("fonts/") + name;
-    return Kfont{name, Kfont::Kind::Bitmap, stem + ".fnt", stem + ".png"};
+    return Kfont{name, Kfont::Kind::Bitmap, stem + ".xml", stem + ".png"};
 }
 
 // Digits of the exact whole part of a non-negative double.

@@ -7,8 +7,6 @@
 
 namespace {
 
-SecondTicker* g_ticker = nullptr;
-
 constexpr double kMsDay = 86400000;
 constexpr double kMsHour = 3600000;
 constexpr double kMsMinute = 60000;
@@ -25,8 +23,6 @@ TimeLeft::TimeLeft(double dtick, bool fAddListener, std::function<void()> onSeco
 }
 
 TimeLeft::~TimeLeft() { leave(); }
-
-void TimeLeft::setTicker(SecondTicker* ticker) { g_ticker = ticker; }
 
 void TimeLeft::setDtick(double dtick, bool fAddListener) {
     _dtick = dtick;
@@ -88,18 +84,10 @@ void TimeLeft::computeParts() {
 }
 
 void TimeLeft::join() {
-    if (_fJoined || !g_ticker) return;
-    _tickerJoined = g_ticker;
-    _tickerJoined->addListener(*this);
-    _fJoined = true;
+    if (!_onTimer.active()) _onTimer = TimerGlobalSeconds::addEventListener([this] { onSecond(); });
 }
 
-void TimeLeft::leave() {
-    if (!_fJoined) return;
-    _tickerJoined->removeListener(*this);
-    _tickerJoined = nullptr;
-    _fJoined = false;
-}
+void TimeLeft::leave() { _onTimer.reset(); }
 
 std::string TimeLeft::getString(bool fIncludeSeconds) const {
     if (fNone()) return "Instant";

@@ -3,12 +3,12 @@
 #include <string>
 
 #include "helpers/Notifier.h"
-#include "helpers/SecondTicker.h"
+#include "helpers/TimerGlobalSeconds.h"
 
 // A remaining time in milliseconds with the text forms the interface shows. Told to tick, it
 // takes a second off at every beat of the shared one-second timer, raises change each time and
 // complete when it has run out.
-class TimeLeft : public SecondListener {
+class TimeLeft {
 public:
     double days = 0;
     int hours = 0;
@@ -23,10 +23,7 @@ public:
                       std::function<void()> onFinish = {});
     TimeLeft(const TimeLeft&) = delete;
     TimeLeft& operator=(const TimeLeft&) = delete;
-    ~TimeLeft() override;
-
-    // The shared timer that ticking countdowns join.
-    static void setTicker(SecondTicker* ticker);
+    ~TimeLeft();
 
     // With fAddListener the countdown joins the timer (once). Without it, a countdown already on
     // the timer stays there but its ticks no longer complete it.
@@ -40,13 +37,15 @@ public:
     bool fNone() const { return _dtick < 1000; }
     double dtick() const { return _dtick; }
     bool fTicking() const { return _fTick; }
+    // Whether the countdown is on the one-second timer.
+    bool fListening() const { return _onTimer.active(); }
 
     std::string getString(bool fIncludeSeconds = true) const;
     std::string getStringTenMinutes() const;
     std::string getStringShort() const;
     std::string getStringReallyShort() const;
 
-    void onSecond() override;
+    void onSecond();
 
 private:
     void computeParts();
@@ -55,8 +54,7 @@ private:
 
     double _dtick = 0;
     bool _fTick = false;
-    bool _fJoined = false;
-    SecondTicker* _tickerJoined = nullptr;
+    TimerGlobalSeconds::Subscription _onTimer;
     std::function<void()> _onSecond;
     std::function<void()> _onFinish;
 };

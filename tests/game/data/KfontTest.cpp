@@ -169,8 +169,9 @@ TEST_F(KfontTest, FontTableNamesEveryFontOnce) {
             EXPECT_TRUE(std::filesystem::exists(font->file)) << font->name << ": " << font->file;
             EXPECT_TRUE(font->picture.empty());
         } else {
-            EXPECT_EQ(font->file.rfind("fonts/", 0), 0u) << font->file;
-            EXPECT_EQ(font->picture.rfind("fonts/", 0), 0u) << font->picture;
+            // The asset generator draws these into the application folder.
+            EXPECT_TRUE(std::filesystem::exists(std::string(GAME_APP_DIR) + "/" + font->file)) << font->file;
+            EXPECT_TRUE(std::filesystem::exists(std::string(GAME_APP_DIR) + "/" + font->picture)) << font->picture;
         }
     }
     EXPECT_EQ(Kfont::KoriganBitmap.name, "KoriganLightBitmap");

@@ -2,37 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <vector>
 
 #include "app/LangH.h"
 
 namespace {
 
-// A hand-driven stand-in for the shared one-second timer.
-class FakeTicker : public SecondTicker {
-public:
-    std::vector<SecondListener*> listeners;
-    int cadd = 0;
-    void addListener(SecondListener& l) override {
-        ++cadd;
-        listeners.push_back(&l);
-    }
-    void removeListener(SecondListener& l) override { std::erase(listeners, &l); }
-    void tick() {
-        auto snapshot = listeners;
-        for (SecondListener* l : snapshot)
-            if (std::find(listeners.begin(), listeners.end(), l) != listeners.end()) l->onSecond();
-    }
-    bool fHas(const TimeLeft& t) const {
-        return std::find(listeners.begin(), listeners.end(), &t) != listeners.end();
-    }
-};
-
 class TimeLeftTest : public testing::Test {
 protected:
     void SetUp() override {
-        TimeLeft::setTicker(&ticker);
+        TimerGlobalSeconds::resetForTests();
         saved = LangH::mpkey_st;
         LangH::mpkey_st["time.days.upper"] = "Days";
         LangH::mpkey_st["time.hours.upper"] = "Hours";
@@ -40,10 +19,10 @@ protected:
         LangH::mpkey_st["time.seconds.upper"] = "Seconds";
     }
     void TearDown() override {
-        TimeLeft::setTicker(nullptr);
+        TimerGlobalSeconds::resetForTests();
         LangH::mpkey_st = saved;
     }
-    FakeTicker ticker;
+    static void tick() { TimerGlobalSeconds::advanceTime(1); }
     std::map<std::string, std::string, std::less<>> saved;
 };
 
@@ -94,28 +73,30 @@ TEST_F(TimeLeftTest, TicksDownThenFinishesBeforeComplete) {
     TimeLeft t(2000, true, [&] { events.push_back("second"); }, [&] { events.push_back("finish"); });
     auto onChange = t.change.listen([&] { events.push_back("change"); });
     auto onComplete = t.complete.listen([&] { events.push_back("complete"); });
-    ticker.tick();
+    tick();
     EXPECT_EQ(t.dtick(), 1000);
-    EXPECT_TRUE(ticker.fHas(t));
-    ticker.tick();
-    EXPECT_FALSE(ticker.fHas(t));
+    EXPECT_TRUE(t.fListening());
+    tick();
+    EXPECT_FALSE(t.fListening());
     EXPECT_EQ(events, (std::vector<std::string>{"change", "second", "change", "second", "finish", "complete"}));
-    ticker.tick();
+    tick();
     EXPECT_EQ(t.dtick(), 0);
 }
 
 TEST_F(TimeLeftTest, JoiningTwiceIsOnceAndSetDtickFalseStopsCompletion) {
     TimeLeft t(5000, true);
     t.setDtick(3000, true);
-    EXPECT_EQ(ticker.cadd, 1);
+    tick();
+    EXPECT_EQ(t.dtick(), 2000) << "one second off per tick, however often it joined";
+    t.setDtick(3000, true);
     int ccomplete = 0;
     auto sub = t.complete.listen([&] { ++ccomplete; });
     t.setDtick(1000, false);
-    EXPECT_TRUE(ticker.fHas(t));
-    ticker.tick();
-    ticker.tick();
+    EXPECT_TRUE(t.fListening());
+    tick();
+    tick();
     EXPECT_EQ(ccomplete, 0);
-    EXPECT_TRUE(ticker.fHas(t));
+    EXPECT_TRUE(t.fListening());
     EXPECT_EQ(t.dtick(), -1000);
 }
 
@@ -124,17 +105,17 @@ TEST_F(TimeLeftTest, PauseOnlyActsOnTickingCountdowns) {
     still.pause();
     EXPECT_FALSE(still.fPaused);
     still.unpause();
-    EXPECT_TRUE(ticker.listeners.empty());
+    EXPECT_FALSE(still.fListening());
 
     TimeLeft ticking(5000, true);
     ticking.pause();
     EXPECT_TRUE(ticking.fPaused);
-    EXPECT_FALSE(ticker.fHas(ticking));
-    ticker.tick();
+    EXPECT_FALSE(ticking.fListening());
+    tick();
     EXPECT_EQ(ticking.dtick(), 5000);
     ticking.unpause();
     EXPECT_FALSE(ticking.fPaused);
-    ticker.tick();
+    tick();
     EXPECT_EQ(ticking.dtick(), 4000);
 }
 
@@ -151,7 +132,7 @@ TEST_F(TimeLeftTest, RemoveSecondsCompletesOnlyTickingCountdownsAndSkipsFinish) 
     EXPECT_EQ(ccomplete, 1);
     EXPECT_EQ(cfinish, 0);
     EXPECT_EQ(dtickSeen, 0);
-    EXPECT_FALSE(ticker.fHas(ticking));
+    EXPECT_FALSE(ticking.fListening());
 
     TimeLeft still(10000);
     auto subStill = still.complete.listen([&] { ++ccomplete; });
@@ -161,12 +142,15 @@ TEST_F(TimeLeftTest, RemoveSecondsCompletesOnlyTickingCountdownsAndSkipsFinish) 
 }
 
 TEST_F(TimeLeftTest, DroppedCountdownLeavesTheTimer) {
+    int cchange = 0;
     {
         TimeLeft t(5000, true);
-        EXPECT_EQ(ticker.listeners.size(), 1u);
+        auto sub = t.change.listen([&] { ++cchange; });
+        tick();
     }
-    EXPECT_TRUE(ticker.listeners.empty());
+    tick();
+    EXPECT_EQ(cchange, 1) << "a destroyed countdown never ticks again";
     TimeLeft t(5000, true);
     t.destroy();
-    EXPECT_TRUE(ticker.listeners.empty());
+    EXPECT_FALSE(t.fListening());
 }
