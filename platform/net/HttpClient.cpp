@@ -169,35 +169,35 @@ private:
     void begin(std::unique_ptr<Job> job) {
         auto transfer = std::make_unique<Transfer>();
         transfer->job = std::move(job);
-        const Job& spec = *transfer->job;
-        if (!spec.target.empty()) {
+        const Job& request = *transfer->job;
+        if (!request.target.empty()) {
             std::error_code ec;
-            fs::create_directories(spec.target.parent_path(), ec);
-            transfer->temporary = Files::temporarySibling(spec.target);
+            fs::create_directories(request.target.parent_path(), ec);
+            transfer->temporary = Files::temporarySibling(request.target);
             transfer->file = ec ? nullptr : std::fopen(transfer->temporary.c_str(), "wbxe");
             if (transfer->file == nullptr) {
-                deliver(spec.state, failure("cannot create a file beside " + spec.target.string()));
+                deliver(request.state, failure("cannot create a file beside " + request.target.string()));
                 return;
             }
         }
         CURL* easy = curl_easy_init();
         transfer->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
         curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
         curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
         curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(spec.timeouts.connect.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(spec.timeouts.total.count()));
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeouts.connect.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeouts.total.count()));
         curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
         curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
         curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
         curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
-        if (spec.fPost) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(spec.postBody.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, spec.postBody.c_str());
+        if (request.fPost) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody.c_str());
         }
-        if (spec.fProgress) {
+        if (request.fProgress) {
             curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
             curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
             curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
