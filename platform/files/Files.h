@@ -1,0 +1,69 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace plat {
+
+// The outcome of a file operation: a value, or a message that says what went wrong.
+template <class T>
+struct FileResult {
+    std::optional<T> value;
+    std::string error;
+
+    explicit operator bool() const { return value.has_value(); }
+};
+
+// What failed, empty when the operation succeeded.
+struct FileStatus {
+    std::string error;
+
+    bool ok() const { return error.empty(); }
+    explicit operator bool() const { return ok(); }
+};
+
+// The game's folders and the file operations on them. Everything the game writes goes through
+// writeAtomic, so a crash or a full disk never leaves a truncated file behind.
+class Files {
+public:
+    // Folders default to <executable dir>/../app and the per-user folder SDL hands out for
+    // org/app; either may be set, for instance from a command-line option.
+    Files(std::string org, std::string app);
+
+    const std::filesystem::path& appDir() const { return appDir_; }
+    const std::filesystem::path& dataDir() const { return dataDir_; }
+    std::filesystem::path downloadDir() const { return dataDir_ / "downloads"; }
+    void setAppDir(std::filesystem::path dir) { appDir_ = std::move(dir); }
+    void setDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
+
+    static bool exists(const std::filesystem::path& path);
+    static FileResult<std::string> readText(const std::filesystem::path& path);
+    static FileResult<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path);
+
+    // Writes to a temporary file beside the target and renames it into place, creating missing
+    // folders; on failure the target keeps its old content and no temporary file is left.
+    static FileStatus writeAtomic(const std::filesystem::path& path, std::string_view content);
+    static FileStatus writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> content);
+
+    // Free bytes for an unprivileged writer on the volume that holds path (or would hold it).
+    static std::optional<std::uintmax_t> freeBytes(const std::filesystem::path& path);
+
+    // Joins a relative path that came from outside (a server, a data file) to base. Refuses empty
+    // and absolute paths, ".." parts and anything that a symlink leads out of base.
+    static std::optional<std::filesystem::path> safeJoin(const std::filesystem::path& base,
+                                                         std::string_view relative);
+
+    // A name for a temporary file beside target that no other writer in this process or another
+    // one picks at the same time.
+    static std::filesystem::path temporarySibling(const std::filesystem::path& target);
+
+private:
+    std::filesystem::path appDir_;
+    std::filesystem::path dataDir_;
+};
+
+}  // namespace plat

@@ -1,0 +1,367 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/core/MainThreadQueue.h"
+#include "platform/files/Files.h"
+
+#include <curl/curl.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <map>
+#include <mutex>
+#include <thread>
+
+namespace fs = std::filesystem;
+
+namespace plat {
+
+namespace detail {
+
+// Shared by the handle (main thread), the worker thread and the posted delivery. The callbacks
+// are only ever touched on the main thread.
+struct HttpRequestState {
+    std::atomic<bool> fCancelled{false};
+    std::atomic<bool> fDelivered{false};
+    HttpCallback callback;
+    HttpProgress progress;
+    std::atomic<bool> fProgressPosted{false};
+    std::atomic<std::uint64_t> received{0};
+    std::atomic<std::uint64_t> total{0};
+};
+
+namespace {
+
+struct Job {
+    std::shared_ptr<HttpRequestState> state;
+    std::string url;
+    std::string postBody;
+    bool fPost = false;
+    fs::path target;  // empty unless this is a download
+    HttpTimeouts timeouts;
+    bool fProgress = false;
+};
+
+struct Transfer {
+    std::unique_ptr<Job> job;
+    CURL* easy = nullptr;
+    std::string body;
+    std::FILE* file = nullptr;
+    fs::path temporary;
+    bool fWriteFailed = false;
+    char errorBuffer[CURL_ERROR_SIZE] = {};
+};
+
+void deliver(const std::shared_ptr<HttpRequestState>& state, HttpReply reply) {
+    MainThreadQueue::instance().post([state, reply = std::move(reply)] {
+        if (state->fCancelled || state->fDelivered.exchange(true)) return;
+        state->progress = nullptr;
+        const HttpCallback callback = std::move(state->callback);
+        callback(reply);
+    });
+}
+
+std::size_t onBody(char* data, std::size_t size, std::size_t count, void* user) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const std::size_t bytes = size * count;
+    if (transfer.file == nullptr) {
+        transfer.body.append(data, bytes);
+        return bytes;
+    }
+    if (std::fwrite(data, 1, bytes, transfer.file) != bytes) {
+        transfer.fWriteFailed = true;
+        return 0;  // makes curl stop the transfer
+    }
+    return bytes;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto& transfer = *static_cast<Transfer*>(user);
+    const auto state = transfer.job->state;
+    state->received = static_cast<std::uint64_t>(now);
+    state->total = static_cast<std::uint64_t>(total);
+    // One report waits in the queue at a time, with the latest numbers when it runs.
+    if (now > 0 && !state->fProgressPosted.exchange(true)) {
+        MainThreadQueue::instance().post([state] {
+            state->fProgressPosted = false;
+            if (!state->fCancelled && !state->fDelivered && state->progress) state->progress(state->received, state->total);
+        });
+    }
+    return 0;
+}
+
+}  // namespace
+
+class HttpWorker {
+public:
+    HttpWorker() {
+        static std::once_flag curlReady;
+        std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+        multi_ = curl_multi_init();
+        thread_ = std::thread([this] { run(); });
+    }
+
+    ~HttpWorker() {
+        {
+            std::lock_guard lock(mutex_);
+            fStopping_ = true;
+        }
+        curl_multi_wakeup(multi_);
+        thread_.join();
+        curl_multi_cleanup(multi_);
+    }
+
+    void submit(std::unique_ptr<Job> job) {
+        {
+            std::lock_guard lock(mutex_);
+            incoming_.push_back(std::move(job));
+        }
+        curl_multi_wakeup(multi_);
+    }
+
+    void wake() { curl_multi_wakeup(multi_); }
+
+private:
+    void run() {
+        for (;;) {
+            std::vector<std::unique_ptr<Job>> fresh;
+            {
+                std::lock_guard lock(mutex_);
+                if (fStopping_) {
+                    fresh.swap(incoming_);
+                    break;
+                }
+                fresh.swap(incoming_);
+            }
+            for (auto& job : fresh) begin(std::move(job));
+            dropCancelled();
+            int running = 0;
+            curl_multi_perform(multi_, &running);
+            int left = 0;
+            while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+                if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
+            }
+            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+        }
+        shutDown();
+    }
+
+    void shutDown() {
+        std::vector<std::unique_ptr<Job>> unstarted;
+        {
+            std::lock_guard lock(mutex_);
+            unstarted.swap(incoming_);
+        }
+        for (auto& job : unstarted) deliver(job->state, failure("the network client was shut down"));
+        while (!active_.empty()) {
+            auto transfer = release(active_.begin()->first);
+            discardFile(*transfer);
+            deliver(transfer->job->state, failure("the network client was shut down"));
+        }
+    }
+
+    static HttpReply failure(std::string error) {
+        HttpReply reply;
+        reply.error = std::move(error);
+        return reply;
+    }
+
+    void begin(std::unique_ptr<Job> job) {
+        auto transfer = std::make_unique<Transfer>();
+        transfer->job = std::move(job);
+        const Job& request = *transfer->job;
+        if (!request.target.empty()) {
+            std::error_code ec;
+            fs::create_directories(request.target.parent_path(), ec);
+            transfer->temporary = Files::temporarySibling(request.target);
+            transfer->file = ec ? nullptr : std::fopen(transfer->temporary.c_str(), "wbxe");
+            if (transfer->file == nullptr) {
+                deliver(request.state, failure("cannot create a file beside " + request.target.string()));
+                return;
+            }
+        }
+        CURL* easy = curl_easy_init();
+        transfer->easy = easy;
+        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeouts.connect.count()));
+        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeouts.total.count()));
+        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        if (request.fPost) {
+            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody.size()));
+            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody.c_str());
+        }
+        if (request.fProgress) {
+            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+        }
+        curl_multi_add_handle(multi_, easy);
+        active_.emplace(easy, std::move(transfer));
+    }
+
+    std::unique_ptr<Transfer> release(CURL* easy) {
+        auto node = active_.extract(easy);
+        curl_multi_remove_handle(multi_, easy);
+        curl_easy_cleanup(easy);
+        node.mapped()->easy = nullptr;
+        return std::move(node.mapped());
+    }
+
+    static void discardFile(Transfer& transfer) {
+        if (transfer.file == nullptr) return;
+        std::fclose(transfer.file);
+        transfer.file = nullptr;
+        std::error_code ec;
+        fs::remove(transfer.temporary, ec);
+    }
+
+    void dropCancelled() {
+        for (auto it = active_.begin(); it != active_.end();) {
+            CURL* easy = it->first;
+            const bool fCancelled = it->second->job->state->fCancelled;
+            ++it;
+            if (fCancelled) discardFile(*release(easy));
+        }
+    }
+
+    void finish(CURL* easy, CURLcode result) {
+        HttpReply reply;
+        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        auto transfer = release(easy);
+        if (result != CURLE_OK) {
+            reply.error = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(result);
+            reply.fTimedOut = result == CURLE_OPERATION_TIMEDOUT;
+        }
+        if (transfer->fWriteFailed) reply.error = "cannot write " + transfer->temporary.string();
+        if (transfer->file != nullptr) {
+            keepDownload(*transfer, reply);
+        } else {
+            reply.body = std::move(transfer->body);
+        }
+        deliver(transfer->job->state, std::move(reply));
+    }
+
+    // The old copy is replaced only by a complete good reply that reached the disk.
+    static void keepDownload(Transfer& transfer, HttpReply& reply) {
+        bool fKeep = reply.success();
+        fKeep = fKeep && std::fflush(transfer.file) == 0 && ::fsync(::fileno(transfer.file)) == 0;
+        fKeep = std::fclose(transfer.file) == 0 && fKeep;
+        transfer.file = nullptr;
+        if (reply.success() && !fKeep) reply.error = "cannot write " + transfer.temporary.string();
+        if (fKeep && std::rename(transfer.temporary.c_str(), transfer.job->target.c_str()) != 0) {
+            reply.error = "cannot replace " + transfer.job->target.string();
+            fKeep = false;
+        }
+        if (!fKeep) {
+            std::error_code ec;
+            fs::remove(transfer.temporary, ec);
+        }
+    }
+
+    CURLM* multi_ = nullptr;
+    std::thread thread_;
+    std::mutex mutex_;
+    bool fStopping_ = false;
+    std::vector<std::unique_ptr<Job>> incoming_;
+    std::map<CURL*, std::unique_ptr<Transfer>> active_;  // worker thread only
+};
+
+}  // namespace detail
+
+HttpRequest::HttpRequest(std::shared_ptr<detail::HttpRequestState> state, std::weak_ptr<detail::HttpWorker> worker)
+    : state_(std::move(state)), worker_(std::move(worker)) {}
+
+HttpRequest::~HttpRequest() { cancel(); }
+
+HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
+    if (this != &other) {
+        cancel();
+        state_ = std::move(other.state_);
+        worker_ = std::move(other.worker_);
+    }
+    return *this;
+}
+
+void HttpRequest::cancel() {
+    if (!state_) return;
+    if (!state_->fDelivered && !state_->fCancelled.exchange(true)) {
+        state_->callback = nullptr;
+        state_->progress = nullptr;
+        if (auto worker = worker_.lock()) worker->wake();
+    }
+    state_.reset();
+}
+
+bool HttpRequest::pending() const { return state_ && !state_->fDelivered && !state_->fCancelled; }
+
+HttpClient::HttpClient() : worker_(std::make_shared<detail::HttpWorker>()) {}
+
+HttpClient::~HttpClient() = default;
+
+std::string HttpClient::encodeForm(const FormFields& fields) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    auto append = [&](const std::string& text) {
+        for (const unsigned char c : text) {
+            const bool fPlain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+                                c == '-' || c == '.' || c == '_' || c == '~';
+            if (fPlain) {
+                out += static_cast<char>(c);
+            } else {
+                out += '%';
+                out += hex[c >> 4];
+                out += hex[c & 15];
+            }
+        }
+    };
+    for (const auto& [name, value] : fields) {
+        if (!out.empty()) out += '&';
+        append(name);
+        out += '=';
+        append(value);
+    }
+    return out;
+}
+
+HttpRequest HttpClient::get(const std::string& url, const FormFields& fields, HttpCallback callback,
+                            HttpTimeouts timeouts) {
+    std::string full = url;
+    if (!fields.empty()) full += (url.find('?') == std::string::npos ? "?" : "&") + encodeForm(fields);
+    return start(std::move(full), {}, false, {}, std::move(callback), timeouts, {});
+}
+
+HttpRequest HttpClient::post(const std::string& url, const FormFields& fields, HttpCallback callback,
+                             HttpTimeouts timeouts) {
+    return start(url, encodeForm(fields), true, {}, std::move(callback), timeouts, {});
+}
+
+HttpRequest HttpClient::download(const std::string& url, const fs::path& target, HttpCallback callback,
+                                 HttpTimeouts timeouts, HttpProgress progress) {
+    return start(url, {}, false, target, std::move(callback), timeouts, std::move(progress));
+}
+
+HttpRequest HttpClient::start(std::string url, std::string postBody, bool fPost, fs::path target,
+                              HttpCallback callback, HttpTimeouts timeouts, HttpProgress progress) {
+    auto state = std::make_shared<detail::HttpRequestState>();
+    state->callback = std::move(callback);
+    state->progress = std::move(progress);
+    auto job = std::make_unique<detail::Job>();
+    job->state = state;
+    job->url = std::move(url);
+    job->postBody = std::move(postBody);
+    job->fPost = fPost;
+    job->target = std::move(target);
+    job->timeouts = timeouts;
+    job->fProgress = static_cast<bool>(state->progress);
+    worker_->submit(std::move(job));
+    return HttpRequest(std::move(state), worker_);
+}
+
+}  // namespace plat

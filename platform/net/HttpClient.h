@@ -1,0 +1,99 @@
+#pragma once
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace plat {
+
+// Form fields in the order they are sent; names may repeat.
+using FormFields = std::vector<std::pair<std::string, std::string>>;
+
+struct HttpTimeouts {
+    std::chrono::milliseconds connect{10000};
+    std::chrono::milliseconds total{30000};
+};
+
+struct HttpReply {
+    // The server's status; 0 when no reply arrived.
+    long status = 0;
+    // The reply text; empty for downloads, whose body goes to the file.
+    std::string body;
+    // Why the transfer failed (connection, time-out, certificate, file write); empty when a
+    // complete reply arrived, whatever its status.
+    std::string error;
+    bool fTimedOut = false;
+
+    bool success() const { return error.empty() && status >= 200 && status < 300; }
+};
+
+using HttpCallback = std::function<void(const HttpReply&)>;
+// Bytes received so far and bytes expected (0 while unknown); runs on the main thread.
+using HttpProgress = std::function<void(std::uint64_t received, std::uint64_t total)>;
+
+namespace detail {
+struct HttpRequestState;
+class HttpWorker;
+}  // namespace detail
+
+// A request in flight. Its callback runs only while the handle lives: dropping or cancelling
+// the handle guarantees the callback never runs, so an owner that dies takes its request along.
+class HttpRequest {
+public:
+    HttpRequest() = default;
+    ~HttpRequest();
+    HttpRequest(HttpRequest&& other) noexcept = default;
+    HttpRequest& operator=(HttpRequest&& other) noexcept;
+    HttpRequest(const HttpRequest&) = delete;
+    HttpRequest& operator=(const HttpRequest&) = delete;
+
+    void cancel();
+    // True until the callback has run or the request was cancelled.
+    bool pending() const;
+
+private:
+    friend class HttpClient;
+    HttpRequest(std::shared_ptr<detail::HttpRequestState> state, std::weak_ptr<detail::HttpWorker> worker);
+
+    std::shared_ptr<detail::HttpRequestState> state_;
+    std::weak_ptr<detail::HttpWorker> worker_;
+};
+
+// Asynchronous HTTP on one worker thread. Every callback runs on the main thread, through
+// MainThreadQueue, exactly once unless its request was cancelled. https certificates are always
+// verified. Nothing here logs addresses or bodies: requests carry secrets and saves.
+class HttpClient {
+public:
+    HttpClient();
+    // Stops the worker; requests still in flight are told that the client shut down.
+    ~HttpClient();
+    HttpClient(const HttpClient&) = delete;
+    HttpClient& operator=(const HttpClient&) = delete;
+
+    // Fields go into the query string.
+    [[nodiscard]] HttpRequest get(const std::string& url, const FormFields& fields, HttpCallback callback,
+                                  HttpTimeouts timeouts = {});
+    // Fields go into a form-encoded body.
+    [[nodiscard]] HttpRequest post(const std::string& url, const FormFields& fields, HttpCallback callback,
+                                   HttpTimeouts timeouts = {});
+    // Streams the body into a temporary file beside target and renames it into place only after
+    // a complete 2xx reply: a failed or interrupted download leaves target as it was.
+    [[nodiscard]] HttpRequest download(const std::string& url, const std::filesystem::path& target,
+                                       HttpCallback callback, HttpTimeouts timeouts = {},
+                                       HttpProgress progress = {});
+
+    // application/x-www-form-urlencoded text of the fields.
+    static std::string encodeForm(const FormFields& fields);
+
+private:
+    HttpRequest start(std::string url, std::string postBody, bool fPost, std::filesystem::path target,
+                      HttpCallback callback, HttpTimeouts timeouts, HttpProgress progress);
+
+    std::shared_ptr<detail::HttpWorker> worker_;
+};
+
+}  // namespace plat

@@ -1,0 +1,304 @@
+#include "platform/net/HttpClient.h"
+
+#include "platform/core/MainThreadQueue.h"
+#include "platform/files/Files.h"
+
+#include <gtest/gtest.h>
+#include <httplib.h>
+
+#include <atomic>
+#include <condition_variable>
+#include <optional>
+#include <thread>
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using plat::HttpClient;
+using plat::HttpReply;
+
+namespace {
+
+// A real HTTP server on loopback, answering on an ephemeral port from its own thread.
+class LoopbackServer {
+public:
+    LoopbackServer() {
+        server_.Get("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(describe(req), "text/plain");
+        });
+        server_.Post("/echo", [](const httplib::Request& req, httplib::Response& res) {
+            res.set_content(describe(req) + "content-type=" + req.get_header_value("Content-Type"), "text/plain");
+        });
+        server_.Get(R"(/status/(\d+))", [](const httplib::Request& req, httplib::Response& res) {
+            res.status = std::stoi(req.matches[1]);
+            res.set_content("status body", "text/plain");
+        });
+        server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
+            std::unique_lock lock(mutex_);
+            ++hung_;
+            released_.wait_for(lock, 10s, [this] { return fRelease_; });
+            res.set_content("late", "text/plain");
+        });
+        server_.Get("/file", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(100000, 'n'), "application/octet-stream");
+        });
+        server_.Get("/cut", [](const httplib::Request&, httplib::Response& res) {
+            // Promises 100000 bytes, sends half of them and drops the connection.
+            res.set_content_provider(100000, "application/octet-stream",
+                                     [](size_t offset, size_t, httplib::DataSink& sink) {
+                                         if (offset >= 50000) return false;
+                                         const std::string chunk(50000, 'c');
+                                         sink.write(chunk.data(), chunk.size());
+                                         return true;
+                                     });
+        });
+        port_ = server_.bind_to_any_port("127.0.0.1");
+        thread_ = std::thread([this] { server_.listen_after_bind(); });
+        while (!server_.is_running()) std::this_thread::sleep_for(1ms);
+    }
+
+    ~LoopbackServer() {
+        {
+            std::lock_guard lock(mutex_);
+            fRelease_ = true;
+        }
+        released_.notify_all();
+        server_.stop();
+        thread_.join();
+    }
+
+    std::string url(const std::string& path) const { return "http://127.0.0.1:" + std::to_string(port_) + path; }
+
+    int hungRequests() {
+        std::lock_guard lock(mutex_);
+        return hung_;
+    }
+
+private:
+    static std::string describe(const httplib::Request& req) {
+        std::string text;
+        for (const auto& [name, value] : req.params) text += name + "=" + value + "\n";
+        return text;
+    }
+
+    httplib::Server server_;
+    int port_ = 0;
+    std::thread thread_;
+    std::mutex mutex_;
+    std::condition_variable released_;
+    bool fRelease_ = false;
+    int hung_ = 0;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        plat::MainThreadQueue::instance().drain();
+        dir = fs::temp_directory_path() /
+              ("http-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    // Drives the main-thread queue as the frame loop would, until done() or the deadline.
+    template <class Done>
+    bool pumpUntil(Done done, std::chrono::milliseconds limit = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            plat::MainThreadQueue::instance().drain();
+            std::this_thread::sleep_for(2ms);
+        }
+        return true;
+    }
+
+    // Runs one request to its single reply and checks that no second reply follows.
+    template <class Start>
+    HttpReply replyOf(Start start) {
+        int calls = 0;
+        HttpReply reply;
+        auto request = start([&](const HttpReply& r) {
+            ++calls;
+            reply = r;
+        });
+        EXPECT_TRUE(pumpUntil([&] { return calls > 0; }));
+        EXPECT_FALSE(request.pending());
+        pumpUntil([] { return false; }, 50ms);
+        EXPECT_EQ(calls, 1);
+        return reply;
+    }
+
+    std::vector<std::string> namesIn(const fs::path& folder) const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    LoopbackServer server;
+    HttpClient client;
+    fs::path dir;
+    const plat::HttpTimeouts quick{1000ms, 1000ms};
+};
+
+const plat::FormFields kAwkwardFields = {
+    {"kgame", "1"}, {"save", R"({"a": "b&c=d", "e": [1, 2]})"}, {"email", "ann+bob@example.com"},
+    {"text", "space ü ✓ %20 ?#"}, {"empty", ""}};
+
+const std::string kAwkwardEcho =
+    "email=ann+bob@example.com\nempty=\nkgame=1\nsave={\"a\": \"b&c=d\", \"e\": [1, 2]}\ntext=space ü ✓ %20 ?#\n";
+
+TEST_F(HttpClientTest, GetSendsFieldsAsQueryString) {
+    const auto reply = replyOf([&](auto cb) { return client.get(server.url("/echo"), kAwkwardFields, cb, quick); });
+    EXPECT_TRUE(reply.success()) << reply.error;
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, kAwkwardEcho);
+
+    const auto joined = replyOf([&](auto cb) { return client.get(server.url("/echo?x=1"), {{"y", "2"}}, cb, quick); });
+    EXPECT_EQ(joined.body, "x=1\ny=2\n");
+}
+
+TEST_F(HttpClientTest, PostSendsFieldsAsFormBody) {
+    const auto reply = replyOf([&](auto cb) { return client.post(server.url("/echo"), kAwkwardFields, cb, quick); });
+    EXPECT_TRUE(reply.success()) << reply.error;
+    EXPECT_EQ(reply.body, kAwkwardEcho + "content-type=application/x-www-form-urlencoded");
+}
+
+TEST_F(HttpClientTest, ErrorStatusesAndTransportFailuresAreReported) {
+    struct Case {
+        std::string url;
+        long status;
+        bool fTransportError;
+    };
+    const Case cases[] = {
+        {server.url("/status/404"), 404, false},
+        {server.url("/status/500"), 500, false},
+        {server.url("/status/204"), 204, false},
+        {"http://127.0.0.1:1/refused", 0, true},
+        {"ftp://127.0.0.1/not-http", 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.url);
+        const auto reply = replyOf([&](auto cb) { return client.get(c.url, {}, cb, quick); });
+        EXPECT_EQ(reply.status, c.status);
+        EXPECT_EQ(reply.error.empty(), !c.fTransportError) << reply.error;
+        EXPECT_EQ(reply.success(), c.status == 204);
+        EXPECT_FALSE(reply.fTimedOut);
+    }
+}
+
+TEST_F(HttpClientTest, HungServerIsGivenUpAfterTheTimeOut) {
+    const auto started = std::chrono::steady_clock::now();
+    const auto reply =
+        replyOf([&](auto cb) { return client.get(server.url("/hang"), {}, cb, plat::HttpTimeouts{1000ms, 300ms}); });
+    EXPECT_TRUE(reply.fTimedOut);
+    EXPECT_FALSE(reply.error.empty());
+    EXPECT_FALSE(reply.success());
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
+}
+
+TEST_F(HttpClientTest, CancelledOrDroppedRequestsNeverCallBack) {
+    int calls = 0;
+    auto cancelled = client.get(server.url("/hang"), {}, [&](const HttpReply&) { ++calls; }, quick);
+    std::optional<plat::HttpRequest> owned = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++calls; }, quick);
+    owned.reset();  // its owner went away
+    ASSERT_TRUE(pumpUntil([&] { return server.hungRequests() == 1; }));
+    EXPECT_TRUE(cancelled.pending());
+    cancelled.cancel();
+    EXPECT_FALSE(cancelled.pending());
+
+    // A reply that already waits in the queue is not delivered either.
+    int late = 0;
+    auto queued = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++late; }, quick);
+    const auto deadline = std::chrono::steady_clock::now() + 2s;
+    while (plat::MainThreadQueue::instance().pending() == 0 && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(1ms);
+    }
+    ASSERT_GT(plat::MainThreadQueue::instance().pending(), 0u);
+    queued.cancel();
+    pumpUntil([] { return false; }, 300ms);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(late, 0);
+}
+
+TEST_F(HttpClientTest, ClientShutDownAnswersRequestsInFlightOnce) {
+    int calls = 0;
+    HttpReply reply;
+    plat::HttpRequest request;
+    {
+        HttpClient local;
+        request = local.get(server.url("/hang"), {}, [&](const HttpReply& r) {
+            ++calls;
+            reply = r;
+        }, quick);
+        ASSERT_TRUE(pumpUntil([&] { return server.hungRequests() == 1; }));
+    }
+    ASSERT_TRUE(pumpUntil([&] { return calls > 0; }));
+    pumpUntil([] { return false; }, 50ms);
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(reply.error.empty());
+}
+
+TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyAfterACompleteGoodReply) {
+    const fs::path target = dir / "assets2" / "block" / "0.png";
+    struct Case {
+        std::string path;
+        bool fReplaced;
+    };
+    const Case cases[] = {{"/status/404", false}, {"/cut", false}, {"/hang", false}, {"/file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        ASSERT_TRUE(plat::Files::writeAtomic(target, std::string_view("old copy")));
+        const auto reply = replyOf([&](auto cb) {
+            return client.download(server.url(c.path), target, cb, plat::HttpTimeouts{1000ms, 500ms});
+        });
+        EXPECT_EQ(reply.success(), c.fReplaced) << reply.error;
+        EXPECT_TRUE(reply.body.empty());
+        const auto content = plat::Files::readText(target);
+        ASSERT_TRUE(content);
+        EXPECT_EQ(*content.value, c.fReplaced ? std::string(100000, 'n') : "old copy");
+        EXPECT_EQ(namesIn(target.parent_path()), std::vector<std::string>{"0.png"});
+    }
+}
+
+TEST_F(HttpClientTest, FailedFirstDownloadWritesNothingAndCreatesFolders) {
+    const fs::path target = dir / "new" / "deep" / "file.xml";
+    const auto missing = replyOf([&](auto cb) { return client.download(server.url("/status/404"), target, cb, quick); });
+    EXPECT_EQ(missing.status, 404);
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_TRUE(namesIn(target.parent_path()).empty());
+
+    std::uint64_t lastReceived = 0;
+    int reports = 0;
+    int calls = 0;
+    auto request = client.download(server.url("/file"), target, [&](const HttpReply&) { ++calls; }, quick,
+                                   [&](std::uint64_t received, std::uint64_t total) {
+                                       ++reports;
+                                       EXPECT_GE(received, lastReceived);
+                                       EXPECT_TRUE(total == 0 || received <= total);
+                                       lastReceived = received;
+                                   });
+    ASSERT_TRUE(pumpUntil([&] { return calls == 1; }));
+    EXPECT_GT(reports, 0);
+    EXPECT_EQ(fs::file_size(target), 100000u);
+}
+
+TEST_F(HttpClientTest, CancelledDownloadKeepsTheOldFile) {
+    const fs::path target = dir / "keep.bin";
+    ASSERT_TRUE(plat::Files::writeAtomic(target, std::string_view("old copy")));
+    int calls = 0;
+    auto request = client.download(server.url("/hang"), target, [&](const HttpReply&) { ++calls; }, quick);
+    ASSERT_TRUE(pumpUntil([&] { return server.hungRequests() == 1; }));
+    request.cancel();
+    pumpUntil([] { return false; }, 200ms);
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(*plat::Files::readText(target).value, "old copy");
+    EXPECT_EQ(namesIn(dir), std::vector<std::string>{"keep.bin"});
+}
+
+TEST(HttpClientForm, EncodesEveryReservedByte) {
+    EXPECT_EQ(HttpClient::encodeForm({{"a b", "x&y=z"}, {"k", "ü~._-"}}), "a%20b=x%26y%3Dz&k=%C3%BC~._-");
+    EXPECT_EQ(HttpClient::encodeForm({}), "");
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "platform/storage/KeyValueStore.h"
+
+#include "platform/files/Files.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <functional>
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+using plat::KeyValueStore;
+
+namespace {
+
+class KeyValueStoreTest : public ::testing::Test {
+public:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("kv-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(dir);
+        file = dir / "user" / "store.db";
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    std::unique_ptr<KeyValueStore> openStore() {
+        auto result = KeyValueStore::open(file);
+        EXPECT_TRUE(result) << result.error;
+        return std::move(result.store);
+    }
+
+    // Runs SQL on the file behind the store's back, as another program or a damaged disk would.
+    void rawSql(const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+        char* message = nullptr;
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message), SQLITE_OK) << (message ? message : "");
+        sqlite3_free(message);
+        sqlite3_close(db);
+    }
+
+    static std::string bytesOf(const fs::path& path) { return plat::Files::readText(path).value.value_or(""); }
+
+    fs::path dir;
+    fs::path file;
+};
+
+TEST_F(KeyValueStoreTest, ValuesSurviveReopenAfterFlushOnly) {
+    const json saveObject = {{"Player", {{"dtickPlayed", 123456.0}}}, {"name", "O'Brien\"; DROP TABLE objects;--"}};
+    {
+        auto store = openStore();
+        EXPECT_TRUE(store->object("save").empty());
+        store->set("save", "exists", true);
+        store->set("save", "objectSave", saveObject);
+        store->set("version", "version", "1.2.3");
+        EXPECT_TRUE(store->hasUnflushedChanges());
+        EXPECT_EQ(store->flush(), "");
+        EXPECT_FALSE(store->hasUnflushedChanges());
+        store->set("save", "id", 42);  // never flushed
+    }
+    auto store = openStore();
+    EXPECT_EQ(store->get("save", "exists"), true);
+    EXPECT_EQ(store->get("save", "objectSave"), saveObject);
+    EXPECT_EQ(store->get("version", "version"), "1.2.3");
+    EXPECT_FALSE(store->has("save", "id"));
+    EXPECT_TRUE(store->get("save", "id").is_null());
+}
+
+TEST_F(KeyValueStoreTest, EraseAndClearAreWrittenByFlush) {
+    {
+        auto store = openStore();
+        store->set("save", "id", 7);
+        store->set("save", "kloadtype", "All");
+        store->set("version", "fShowUpdate", true);
+        ASSERT_EQ(store->flush(), "");
+        store->clear("save");
+        store->erase("version", "fShowUpdate");
+        store->set("save", "exists", false);
+        ASSERT_EQ(store->flush(), "");
+    }
+    auto store = openStore();
+    EXPECT_EQ(store->object("save"), json({{"exists", false}}));
+    EXPECT_TRUE(store->object("version").empty());
+}
+
+TEST_F(KeyValueStoreTest, FailedFlushKeepsAllOldDataAndRetriesLater) {
+    {
+        auto store = openStore();
+        store->set("save", "objectSave", {{"coin", 1}});
+        store->set("version", "version", "1.0");
+        ASSERT_EQ(store->flush(), "");
+    }
+    // The second object's write fails inside the transaction, after the first one was written.
+    rawSql("CREATE TRIGGER failVersion BEFORE UPDATE ON objects WHEN NEW.name = 'version' "
+           "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+    {
+        auto store = openStore();
+        store->set("save", "objectSave", {{"coin", 2}});
+        store->set("version", "version", "2.0");
+        const std::string error = store->flush();
+        EXPECT_NE(error.find("disk trouble"), std::string::npos) << error;
+        EXPECT_TRUE(store->hasUnflushedChanges());
+        EXPECT_EQ(store->get("save", "objectSave"), json({{"coin", 2}}));  // memory keeps the new data
+        {
+            auto reader = openStore();
+            EXPECT_EQ(reader->get("save", "objectSave"), json({{"coin", 1}}));
+            EXPECT_EQ(reader->get("version", "version"), "1.0");
+        }
+
+        rawSql("DROP TRIGGER failVersion");
+        EXPECT_EQ(store->flush(), "");
+    }
+    auto store = openStore();
+    EXPECT_EQ(store->get("save", "objectSave"), json({{"coin", 2}}));
+    EXPECT_EQ(store->get("version", "version"), "2.0");
+}
+
+TEST_F(KeyValueStoreTest, UnreadableFilesGiveAnErrorAndStayAsTheyWere) {
+    struct Case {
+        const char* name;
+        std::function<void(KeyValueStoreTest&)> damage;
+    };
+    const Case cases[] = {
+        {"garbage bytes",
+         [](KeyValueStoreTest& t) {
+             fs::create_directories(t.file.parent_path());
+             std::ofstream(t.file, std::ios::binary) << std::string(5000, '\x5a') << "not a database";
+         }},
+        {"truncated database",
+         [](KeyValueStoreTest& t) {
+             {
+                 auto store = t.openStore();
+                 store->set("save", "objectSave", {{"big", std::string(20000, 'x')}});
+                 ASSERT_EQ(store->flush(), "");
+             }
+             fs::resize_file(t.file, fs::file_size(t.file) / 2);
+         }},
+        {"object that is not JSON",
+         [](KeyValueStoreTest& t) {
+             t.openStore();
+             t.rawSql("INSERT INTO objects (name, data) VALUES ('save', '{\"exists\": tru')");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove_all(dir);
+        c.damage(*this);
+        const std::string before = bytesOf(file);
+        const auto result = KeyValueStore::open(file);
+        EXPECT_FALSE(result);
+        EXPECT_NE(result.error.find(file.string()), std::string::npos) << result.error;
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_FALSE(fs::exists(file.string() + "-journal"));
+    }
+}
+
+TEST_F(KeyValueStoreTest, FlushReportsValuesThatCannotBeEncoded) {
+    auto store = openStore();
+    store->set("save", "name", std::string("\xff\xfe", 2));  // not UTF-8
+    EXPECT_NE(store->flush(), "");
+    store->set("save", "name", "fixed");
+    EXPECT_EQ(store->flush(), "");
+}
+
+}  // namespace
