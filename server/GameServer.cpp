@@ -63,15 +63,25 @@ struct Fault {
     double hangSeconds = 0;
 };
 
-std::optional<std::string> optField(const Request& req, const char* name, std::size_t maxBytes) {
-    if (!req.has_param(name)) return std::nullopt;
-    std::string value = req.get_param_value(name);
-    if (value.size() > maxBytes) throw BadRequest{};
-    return value;
+// The fields of a request: its query string, and for POST its form-encoded body.
+using Params = httplib::Params;
+
+bool has(const Params& params, const char* name) { return params.find(name) != params.end(); }
+
+std::string value(const Params& params, const char* name) {
+    const auto it = params.find(name);
+    return it == params.end() ? std::string() : it->second;
 }
 
-std::string field(const Request& req, const char* name, std::size_t maxBytes) {
-    auto value = optField(req, name, maxBytes);
+std::optional<std::string> optField(const Params& params, const char* name, std::size_t maxBytes) {
+    if (!has(params, name)) return std::nullopt;
+    std::string text = value(params, name);
+    if (text.size() > maxBytes) throw BadRequest{};
+    return text;
+}
+
+std::string field(const Params& params, const char* name, std::size_t maxBytes) {
+    auto value = optField(params, name, maxBytes);
     if (!value || value->empty()) throw BadRequest{};
     return *value;
 }
@@ -130,7 +140,7 @@ struct GameServer::Impl {
         bool fSecret;
         bool fKgame;
         Refusal refusal;
-        std::function<Reply(const Request&, int kgame)> handler;
+        std::function<Reply(const Params&, int kgame)> handler;
     };
 
     GameServerOptions options;
@@ -204,7 +214,7 @@ struct GameServer::Impl {
         res.set_content(reply.body, reply.contentType);
     }
 
-    void serveScript(const Script& script, const Request& req, Response& res) {
+    void serveScript(const Script& script, const Request& req, const Params& params, Response& res) {
         if (const auto fault = faultFor(script.name)) {
             if (fault->hangSeconds > 0) hang(fault->hangSeconds);
             if (fault->status || fault->body) {
@@ -220,19 +230,18 @@ struct GameServer::Impl {
         const Reply broken = script.refusal == Refusal::Text ? Reply{200, "error", kText} : Reply{500, "error", kText};
         try {
             if (script.fSecret) {
-                const auto secret = req.has_param("secret") ? req.get_param_value("secret") : std::string();
-                if (!sameSecret(secret, options.secret)) {
+                if (!sameSecret(value(params, "secret"), options.secret)) {
                     answer(res, Reply{403, "error", kText});
                     return;
                 }
             }
             int kgame = 0;
             if (script.fKgame) {
-                const auto value = parseInteger(field(req, "kgame", 8));
-                if (!value || *value < 0 || *value > kMaxKgame) throw BadRequest{};
-                kgame = static_cast<int>(*value);
+                const auto number = parseInteger(field(params, "kgame", 8));
+                if (!number || *number < 0 || *number > kMaxKgame) throw BadRequest{};
+                kgame = static_cast<int>(*number);
             }
-            answer(res, script.handler(req, kgame));
+            answer(res, script.handler(params, kgame));
         } catch (const BadRequest&) {
             answer(res, refused);
         } catch (const std::exception&) {
@@ -241,24 +250,24 @@ struct GameServer::Impl {
     }
 
     void addScript(std::string name, const char* method, bool fEnvelope, Refusal refusal,
-                   std::function<Reply(const Request&, int)> handler) {
+                   std::function<Reply(const Params&, int)> handler) {
         scripts.push_back(Script{std::move(name), method, fEnvelope, fEnvelope, refusal, std::move(handler)});
     }
 
-    void addLeaderboardScript(std::string name, const char* method, std::function<Reply(const Request&)> handler) {
+    void addLeaderboardScript(std::string name, const char* method, std::function<Reply(const Params&)> handler) {
         scripts.push_back(Script{std::move(name), method, true, false, Refusal::Status,
-                                 [h = std::move(handler)](const Request& req, int) { return h(req); }});
+                                 [h = std::move(handler)](const Params& params, int) { return h(params); }});
     }
 
     void defineScripts() {
-        addScript("loginWithKey", "POST", true, Refusal::Status, [this](const Request& req, int) {
-            return jsonReply(accountJson(store->accountForPlatform(field(req, "platformid", kMaxIdBytes), now())));
+        addScript("loginWithKey", "POST", true, Refusal::Status, [this](const Params& in, int) {
+            return jsonReply(accountJson(store->accountForPlatform(field(in, "platformid", kMaxIdBytes), now())));
         });
 
-        addScript("login", "POST", true, Refusal::Status, [this](const Request& req, int) {
-            const auto email = req.has_param("email") ? normalEmail(req.get_param_value("email")) : std::string();
+        addScript("login", "POST", true, Refusal::Status, [this](const Params& in, int) {
+            const auto email = normalEmail(value(in, "email"));
             if (email.empty() || email.size() > kMaxEmailBytes) return text("No usr");
-            const auto password = req.has_param("password") ? req.get_param_value("password") : std::string();
+            const auto password = value(in, "password");
             if (password.size() > kMaxPasswordBytes) return text("bad pass");
             const auto account = store->accountByEmail(email);
             if (!account) return text("No usr");
@@ -272,25 +281,25 @@ struct GameServer::Impl {
             return jsonReply(accountJson(*account));
         });
 
-        addScript("needPassword", "GET", true, Refusal::Status, [this](const Request& req, int) {
-            const auto email = req.has_param("email") ? normalEmail(req.get_param_value("email")) : std::string();
+        addScript("needPassword", "GET", true, Refusal::Status, [this](const Params& in, int) {
+            const auto email = normalEmail(value(in, "email"));
             if (email.empty() || email.size() > kMaxEmailBytes) return text("No email");
             const auto account = store->accountByEmail(email);
             if (!account) return text("No email");
             return text(account->passwordHash ? "ok" : "no pass");
         });
 
-        addScript("registerEmail", "POST", true, Refusal::Status, [this](const Request& req, int kgame) {
-            const auto email = normalEmail(field(req, "email", kMaxEmailBytes));
+        addScript("registerEmail", "POST", true, Refusal::Status, [this](const Params& in, int kgame) {
+            const auto email = normalEmail(field(in, "email", kMaxEmailBytes));
             if (email.empty()) throw BadRequest{};
-            const auto password = optField(req, "password", kMaxPasswordBytes).value_or("");
+            const auto password = optField(in, "password", kMaxPasswordBytes).value_or("");
             // A player without a stored save registers with none; the client uploads one later.
             std::optional<StoredSave> save;
-            const auto saveText = optField(req, "save", kMaxSaveBytes).value_or("");
+            const auto saveText = optField(in, "save", kMaxSaveBytes).value_or("");
             if (!saveText.empty() && saveText != "null") {
                 const auto check = checkSave(saveText);
                 if (!check.fObject) return Reply{400, "error: Not a json", kText};
-                const auto played = parseReal(optField(req, "dtickPlayed", 64).value_or("0"));
+                const auto played = parseReal(optField(in, "dtickPlayed", 64).value_or("0"));
                 if (!played || *played < 0) return Reply{400, "error parse", kText};
                 save = StoredSave{saveText, *played, check.fForceServerLoad};
             }
@@ -301,19 +310,19 @@ struct GameServer::Impl {
             return text(*playerid);
         });
 
-        addScript("get_save", "GET", true, Refusal::Status, [this](const Request& req, int kgame) {
-            const auto playerid = optField(req, "playerid", kMaxIdBytes).value_or("");
+        addScript("get_save", "GET", true, Refusal::Status, [this](const Params& in, int kgame) {
+            const auto playerid = optField(in, "playerid", kMaxIdBytes).value_or("");
             if (playerid.empty() || !store->accountById(playerid)) return text("No usr");
             const auto save = store->save(playerid, kgame);
             return save ? Reply{200, save->save, kJson} : text("");
         });
 
-        addScript("set_save4", "POST", true, Refusal::Text, [this](const Request& req, int kgame) {
-            const auto playerid = field(req, "playerid", kMaxIdBytes);
-            const auto saveText = field(req, "save", kMaxSaveBytes);
+        addScript("set_save4", "POST", true, Refusal::Text, [this](const Params& in, int kgame) {
+            const auto playerid = field(in, "playerid", kMaxIdBytes);
+            const auto saveText = field(in, "save", kMaxSaveBytes);
             const auto check = checkSave(saveText);
             if (!check.fObject) return text("error: Not a json");
-            const auto played = parseReal(field(req, "dtickPlayed", 64));
+            const auto played = parseReal(field(in, "dtickPlayed", 64));
             if (!played || *played < 0) return text("error parse");
             // `forcesave` needs no rule here: the client alone decides which copy wins, and
             // every store replaces the copy.
@@ -322,17 +331,17 @@ struct GameServer::Impl {
             return text("ok");
         });
 
-        addScript("get_time", "GET", false, Refusal::Status, [this](const Request&, int) {
+        addScript("get_time", "GET", false, Refusal::Status, [this](const Params&, int) {
             char buffer[64];
             std::snprintf(buffer, sizeof buffer, "%.3f", now());
             return text(buffer);
         });
 
-        addLeaderboardScript("get_scores", "GET", [this](const Request& req) {
-            const auto board = field(req, "leaderboard", kMaxIdBytes);
-            if (optField(req, "leaderboard_type", kMaxIdBytes).value_or("global") != "global") throw BadRequest{};
-            const auto offset = parseInteger(optField(req, "offset", 20).value_or("0"));
-            const auto count = parseInteger(optField(req, "count", 20).value_or("50"));
+        addLeaderboardScript("get_scores", "GET", [this](const Params& in) {
+            const auto board = field(in, "leaderboard", kMaxIdBytes);
+            if (optField(in, "leaderboard_type", kMaxIdBytes).value_or("global") != "global") throw BadRequest{};
+            const auto offset = parseInteger(optField(in, "offset", 20).value_or("0"));
+            const auto count = parseInteger(optField(in, "count", 20).value_or("50"));
             if (!offset || !count || *offset < 0 || *count < 1) throw BadRequest{};
             auto results = json::array();
             for (const auto& row : store->scores(board, *offset, std::min(*count, kMaxScoreRows)))
@@ -340,19 +349,19 @@ struct GameServer::Impl {
             return jsonReply(json{{"results", results}});
         });
 
-        addLeaderboardScript("add_score", "POST", [this](const Request& req) {
-            const auto playerid = field(req, "player_id", kMaxIdBytes);
-            const auto name = field(req, "name", kMaxNameBytes);
-            const auto board = field(req, "leaderboard", kMaxIdBytes);
-            const auto score = parseReal(field(req, "score", 64));
+        addLeaderboardScript("add_score", "POST", [this](const Params& in) {
+            const auto playerid = field(in, "player_id", kMaxIdBytes);
+            const auto name = field(in, "name", kMaxNameBytes);
+            const auto board = field(in, "leaderboard", kMaxIdBytes);
+            const auto score = parseReal(field(in, "score", 64));
             if (!score || !store->accountById(playerid)) throw BadRequest{};
             store->addScore(board, playerid, name, *score);
             return text("ok");
         });
 
-        addLeaderboardScript("get_rank", "GET", [this](const Request& req) {
-            const auto playerid = field(req, "player_id", kMaxIdBytes);
-            const auto board = field(req, "leaderboard", kMaxIdBytes);
+        addLeaderboardScript("get_rank", "GET", [this](const Params& in) {
+            const auto playerid = field(in, "player_id", kMaxIdBytes);
+            const auto board = field(in, "leaderboard", kMaxIdBytes);
             auto results = json::array();
             if (const auto rank = store->rank(board, playerid))
                 results.push_back(json{{"place", rank->place}, {"count", rank->count}, {"score", rank->score}});
@@ -361,9 +370,28 @@ struct GameServer::Impl {
 
         for (const auto& script : scripts) {
             const auto path = "/" + script.name + ".php";
-            auto serve = [this, &script](const Request& req, Response& res) { serveScript(script, req, res); };
-            http.Get(path, serve);
-            http.Post(path, serve);
+            http.Get(path, [this, &script](const Request& req, Response& res) {
+                serveScript(script, req, req.params, res);
+            });
+            // The body is read here rather than by the library, whose own form reading stops at
+            // 8 KiB: far less than a save.
+            http.Post(path, [this, &script](const Request& req, Response& res, const httplib::ContentReader& read) {
+                std::string body;
+                const bool fRead = read([&body](const char* data, std::size_t length) {
+                    if (body.size() + length > kMaxBodyBytes) return false;
+                    body.append(data, length);
+                    return true;
+                });
+                if (!fRead) {
+                    answer(res, Reply{413, "error", kText});
+                    return;
+                }
+                Params params = req.params;
+                const auto type = req.get_header_value("Content-Type");
+                if (type.empty() || type.rfind("application/x-www-form-urlencoded", 0) == 0)
+                    httplib::detail::parse_query_text(body, params);
+                serveScript(script, req, params, res);
+            });
         }
     }
 
@@ -389,11 +417,11 @@ struct GameServer::Impl {
 
     void defineTestRequests() {
         http.Post("/_test/clock", [this](const Request& req, Response& res) {
-            const auto value = req.has_param("t") ? req.get_param_value("t") : std::string();
+            const auto clock = value(req.params, "t");
             std::lock_guard lock(stateMutex);
-            if (value == "real") {
+            if (clock == "real") {
                 testClockBase.reset();
-            } else if (const auto t = parseReal(value)) {
+            } else if (const auto t = parseReal(clock)) {
                 testClockBase = *t;
                 testClockSet = std::chrono::steady_clock::now();
             } else {
