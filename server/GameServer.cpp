@@ -13,7 +13,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <sstream>
 #include <thread>
 
 #include <httplib.h>
@@ -513,6 +512,10 @@ std::string GameServer::start() {
         return error;
     }
     s.fStarted = true;
+    {
+        std::lock_guard lock(s.stateMutex);
+        s.fStopping = false;
+    }
     s.fListenerDone = false;
     s.listener = std::thread([&s] {
         s.http.listen_after_bind();
