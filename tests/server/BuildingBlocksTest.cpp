@@ -1,4 +1,4 @@
-// The server's pure pieces: settings, password hashes, save checks.
+// The server's building blocks on their own: settings, password hashes, save checks.
 #include <gtest/gtest.h>
 
 #include "server/PasswordHash.h"
