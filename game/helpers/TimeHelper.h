@@ -1,0 +1,44 @@
+#pragma once
+#include <functional>
+#include <optional>
+
+#include "helpers/TimerGlobalSeconds.h"
+
+// The game's clock: the game server's time, taken at start-up and on each return to the
+// foreground, plus one second for every tick of the shared timer since. The device clock is
+// never trusted. Dates are milliseconds since 1970-01-01 00:00 UTC.
+class TimeHelper {
+public:
+    static constexpr double dtickDay = 86'400'000;
+    static constexpr double dtickHour = 3'600'000;
+    static constexpr double dtickMinute = 60'000;
+
+    using DateCallback = std::function<void(double date)>;
+
+    // Ticks counted since the server date was last set.
+    static inline double secondsGame = 0;
+    static bool fSecondsSet() { return _timer.active(); }
+
+    // The first fetch, at start-up. Without an answer the player chooses between another try and
+    // leaving the game.
+    static void ensureDateServer(DateCallback functionCallback);
+    // The fetch on each return to the foreground; game time becomes the server's time again.
+    static void reloadDate(DateCallback callbackDate);
+    // Game time plus dtickAdd; none before the first answer of the server.
+    static std::optional<double> getDateNow(double dtickAdd = 0);
+    // Calls back as soon as a server date exists: at once, or when it arrives.
+    static void ensureDate(std::function<void()> callback);
+    static bool fHasDate() { return _dateServer.has_value(); }
+    // The server date without the ticks; raises std::logic_error "Server date not set" before it.
+    static double getDateServer();
+
+    // Forgets the date, the ticks and the waiters; for tests.
+    static void resetForTests();
+
+private:
+    static void setDateServer(double date);
+    static void startGameTimer();
+
+    static inline std::optional<double> _dateServer;
+    static inline TimerGlobalSeconds::Subscription _timer;
+};
