@@ -2,6 +2,7 @@
 // The game's network code against a real game server in test mode on a free loopback port, with
 // the game's folders in a fresh temporary folder and the player's native dialogs scripted.
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -61,6 +62,7 @@ public:
         std::string method;
         std::string path;
         std::multimap<std::string, std::string> fields;
+        bool fQuery = false;
         bool fHas(const std::string& name) const { return fields.count(name) > 0; }
         std::string field(const std::string& name) const {
             const auto it = fields.find(name);
@@ -71,13 +73,9 @@ public:
     RecordingServer() {
         auto handler = [this](const httplib::Request& req, httplib::Response& res) {
             std::lock_guard lock(_mutex);
-            Request seen{req.method, req.path, {}};
+            // The library puts the query and a form body together in params.
+            Request seen{req.method, req.path, {}, req.target.find('?') != std::string::npos};
             for (const auto& [k, v] : req.params) seen.fields.emplace(k, v);
-            if (req.method == "POST") {
-                httplib::Params body;
-                httplib::detail::parse_query_text(req.body, body);
-                for (const auto& [k, v] : body) seen.fields.emplace(k, v);
-            }
             _requests.push_back(std::move(seen));
             const auto it = _replies.find(req.path);
             res.status = 200;
@@ -125,17 +123,17 @@ private:
     std::vector<Request> _requests;
 };
 
-// One game server for every test of the run: stopping one waits out its idle connections, which
-// would cost seconds per test. Each test clears the faults and the clock it may have set.
+// One game server for every test of the run, left running until the process ends: stopping it
+// waits out the idle connections of the game's client, which would cost seconds per test. Each
+// test clears the faults and the clock it may have set.
 class SharedServer {
 public:
     static SharedServer& instance() {
-        static SharedServer shared;
-        return shared;
+        static auto* shared = new SharedServer;
+        return *shared;
     }
     gameserver::GameServer& server() { return *_server; }
     const std::filesystem::path& assets() const { return _assets; }
-    void stop() { _server->stop(); }
 
 private:
     SharedServer() {
@@ -148,6 +146,11 @@ private:
         _server = std::make_unique<gameserver::GameServer>(options);
         const std::string error = _server->start();
         if (!error.empty()) throw std::runtime_error("game server did not start: " + error);
+        // The server is never destroyed, so its folder goes when the process ends.
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(instance()._dir.path(), ec);
+        });
     }
     TempDir _dir;
     std::filesystem::path _assets = _dir.path() / "served";
