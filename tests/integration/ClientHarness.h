@@ -83,8 +83,6 @@ public:
         };
         // One request per connection, so stopping never waits for an idle connection to time out.
         _http.set_keep_alive_max_count(1);
-        _http.Get(".*", handler);
-        _http.Post(".*", handler);
         // Promises a thousand bytes and hangs up after ten, like a connection lost half way.
         _http.Get("/cdn/cut/.*", [](const httplib::Request&, httplib::Response& res) {
             res.set_content_provider(1000, "application/octet-stream",
@@ -93,6 +91,8 @@ public:
                                          return offset == 0;
                                      });
         });
+        _http.Get(".*", handler);
+        _http.Post(".*", handler);
         _port = _http.bind_to_any_port("127.0.0.1");
         _thread = std::thread([this] { _http.listen_after_bind(); });
         while (!_http.is_running()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -179,6 +179,8 @@ protected:
     int cExit = 0;
 
     void SetUp() override {
+        std::error_code ec;
+        for (const auto& entry : std::filesystem::directory_iterator(assets, ec)) std::filesystem::remove_all(entry.path(), ec);
         std::filesystem::create_directories(appDir);
         std::filesystem::create_directories(dataDir);
         pointAt(base());
