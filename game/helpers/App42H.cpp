@@ -27,10 +27,11 @@ void send(const std::string& script, plat::FormFields fields, bool fPost, std::f
     auto onDone = [onReply = std::move(onReply)](const plat::HttpReply& reply) {
         if (reply.error.empty() && reply.status == 200) onReply(reply.body);
     };
+    plat::HttpRequest request = fPost ? FloxH::http().post(url, fields, std::move(onDone), FloxH::timeouts)
+                                      : FloxH::http().get(url, fields, std::move(onDone), FloxH::timeouts);
     auto& list = requests();
     list.remove_if([](const plat::HttpRequest& r) { return !r.pending(); });
-    list.push_back(fPost ? FloxH::http().post(url, fields, std::move(onDone), FloxH::timeouts)
-                         : FloxH::http().get(url, fields, std::move(onDone), FloxH::timeouts));
+    list.push_back(std::move(request));
 }
 
 // The `results` list of a reply; none for a reply that is not the expected JSON.

@@ -192,6 +192,7 @@ struct StoreCase {
     plat::FormFields fault;
     bool fResult;
     std::vector<std::string> texts;
+    friend void PrintTo(const StoreCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StoreTest : public FloxHTest, public ::testing::WithParamInterface<StoreCase> {};

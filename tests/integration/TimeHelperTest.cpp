@@ -84,6 +84,7 @@ struct FailureCase {
     const char* name;
     plat::FormFields fault;
     const char* envelopeText;
+    friend void PrintTo(const FailureCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TimeFailureTest : public TimeHelperTest, public ::testing::WithParamInterface<FailureCase> {};
