@@ -87,7 +87,10 @@ TEST_F(KworkerTest, UnsoundWorkersSectionsAreRefusedWhole) {
 }
 
 TEST_F(KworkerTest, SaveNamesAreKeptForTheRun) {
+    // The first use of a run comes before the player's section restores the counter.
+    SaveObject first = Kworker::getObjectSave();
     NewGamePlus::iNewNewGamePlus = 3;
+    EXPECT_EQ(Kworker::getObjectSave().dump(), first.dump());
     EXPECT_EQ(Kworker::Builder.name(), "Builder ");
     EXPECT_EQ(Kworker::fromName("Refiner "), &Kworker::Refiner);
     WorkerType plus("Miner++", "kworker.miner", 1, 1, 2);
