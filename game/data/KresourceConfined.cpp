@@ -24,6 +24,7 @@ KresourceConfined::KresourceConfined(std::string name, std::string key, std::uin
                                      int iassetIcon, std::string keyHarvest, double dtickFullRefill)
     : Kresource(std::move(name), std::move(key), color, colorText, iassetIcon),
       _dtickFullRefill(dtickFullRefill),
+      _dtickFullRefillOrig(dtickFullRefill),
       _keyHarvest(std::move(keyHarvest)) {
     // Registered at construction, so pools refill before any workable that gets workers later.
     subscribeRegen();
@@ -236,6 +237,8 @@ void KresourceConfined::divideValue(double n) {
 
 void KresourceConfined::reset(bool fCompleteErase) {
     Kresource::reset(fCompleteErase);
+    // The reset takes the Sapphire too; the artifact shortens the refill again once it is back.
+    _dtickFullRefill = _dtickFullRefillOrig;
     const double fromNGP = 500 * std::pow(1000.0, Player::inst().cHighestNGP);
     if (this == &Wool) {
         _dRegen = 0.22;

@@ -79,6 +79,7 @@ private:
     double _valueCanHarvestTotal = 0;
     double _dRegen = 0.22;
     double _dtickFullRefill;
+    double _dtickFullRefillOrig;
     std::string _keyHarvest;
     bool _fPausedHarvest = false;
     bool _fPauseOnHarvest = true;

@@ -123,6 +123,10 @@ TEST_F(WorkableTest, TheNextWorkerIsOfTheTypeLastRemoved) {
     Kresource::Stone.removeWorkers(true);
     ASSERT_TRUE(Kresource::Stone.addWorker());
     EXPECT_EQ(Kresource::Stone.getWorkerFirst(), &builder);
+    // The remembered type outlives resets; hand Stone back its Miners for the other tests.
+    Kresource::Stone.removeWorkers(true);
+    ASSERT_TRUE(Kresource::Stone.addWorker(false, &miner()));
+    Kresource::Stone.removeWorkers(true);
 }
 
 TEST_F(WorkableTest, CoinUsedTotalSumsEveryWorkable) {
