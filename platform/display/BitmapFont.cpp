@@ -1,6 +1,5 @@
 #include "platform/display/BitmapFont.h"
 
-#include "platform/display/TextFile.h"
 
 #include <SDL.h>
 #include <pugixml.hpp>
@@ -9,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/display/TextFile.h"
 
 namespace plat {
 

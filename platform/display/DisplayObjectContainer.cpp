@@ -125,7 +125,9 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
         DisplayObject& child = **it;
         if (!child.isHitTestable()) continue;
-        Point inChild = child.transformationMatrix().inverted().apply(local);
+        Matrix toChild = child.transformationMatrix();
+        if (!toChild.isInvertible()) continue;  // collapsed to nothing: nothing to touch
+        Point inChild = toChild.inverted().apply(local);
         if (DisplayObject* hit = child.hitTest(inChild)) return hit;
     }
     return nullptr;

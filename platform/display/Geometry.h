@@ -57,8 +57,9 @@ struct Matrix {
     }
     Point apply(Point p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
     double determinant() const { return a * d - b * c; }
-    // A collapsed transform (scale 0) has no inverse; it then maps everything to the origin, which
-    // makes hit tests through it miss instead of producing infinities.
+    bool isInvertible() const { return determinant() != 0.0; }
+    // A collapsed transform (scale 0) has no inverse: the zero matrix comes back, never infinities.
+    // Check isInvertible() where the difference matters.
     Matrix inverted() const {
         double det = determinant();
         if (det == 0.0) return {0, 0, 0, 0, 0, 0};

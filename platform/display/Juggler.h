@@ -19,7 +19,7 @@ struct TweenOptions {
     int repeatCount = 1;  // 0: for ever
     double repeatDelay = 0;
     bool reverse = false;
-    std::function<void()> onStart, onUpdate, onRepeat, onComplete;
+    std::function<void()> onStart{}, onUpdate{}, onRepeat{}, onComplete{};
 };
 
 // Holds animatables and moves them forward together; the engine advances its juggler once a frame

@@ -17,7 +17,7 @@ enum class AutoSize {
 };
 
 struct TextFormat {
-    std::string font;  // a name registered with the FontRegistry; unknown names use the default font
+    std::string font{};  // a name registered with the FontRegistry; unknown names use the default font
     double size = 12.0;
     Color color = colors::kWhite;
     HAlign hAlign = HAlign::Center;

@@ -2,13 +2,13 @@
 
 #include <pugixml.hpp>
 
-#include "platform/display/TextFile.h"
-
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+
+#include "platform/display/TextFile.h"
 
 namespace plat {
 
