@@ -14,11 +14,22 @@ Uint8 toByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(al
 Painter::Painter(SDL_Renderer* renderer, std::weak_ptr<void> rendererAlive)
     : renderer_(renderer), rendererAlive_(std::move(rendererAlive)) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 Painter::~Painter() { flush(); }
 
 void Painter::fillRect(const Matrix& toTarget, double width, double height, Color color, double alpha) {
+    if (canBlit(toTarget)) {
+        flush();
+        SDL_FRect to{static_cast<float>(toTarget.tx), static_cast<float>(toTarget.ty),
+                     static_cast<float>(toTarget.a * width), static_cast<float>(toTarget.d * height)};
+        SDL_SetRenderDrawColor(renderer_, redOf(color), greenOf(color), blueOf(color), toByte(alpha));
+        SDL_RenderFillRectF(renderer_, &to);
+        ++drawCalls_;
+        return;
+    }
     addQuad(toTarget, Rect{0, 0, width, height}, Rect{}, color, alpha, nullptr);
 }
 
@@ -32,6 +43,34 @@ void Painter::drawTexture(const Matrix& toTarget, const Texture& texture, Color 
         local.y = -texture.frame()->y;
     }
     Rect px = texture.pixelRegion();
+    if (canBlit(toTarget) || canBlitTurned(toTarget)) {
+        flush();
+        SDL_Rect from{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+                      static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+        SDL_FRect to{static_cast<float>(toTarget.tx + toTarget.a * local.x),
+                     static_cast<float>(toTarget.ty + toTarget.d * local.y),
+                     static_cast<float>(toTarget.a * local.width), static_cast<float>(toTarget.d * local.height)};
+        SDL_SetTextureColorMod(gpu, redOf(tint), greenOf(tint), blueOf(tint));
+        SDL_SetTextureAlphaMod(gpu, toByte(alpha));
+        if (canBlit(toTarget)) {
+            SDL_RenderCopyF(renderer_, gpu, &from, &to);
+        } else {
+            // Turned about the quad's top-left corner, which is where the matrix puts that corner.
+            const Matrix& m = toTarget;
+            Point corner = m.apply(Point{local.x, local.y});
+            double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+            SDL_FRect turned{static_cast<float>(corner.x), static_cast<float>(corner.y),
+                             static_cast<float>(sx * local.width), static_cast<float>(sy * local.height)};
+            SDL_FPoint pivot{0.0f, 0.0f};
+            double degrees = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
+            SDL_RenderCopyExF(renderer_, gpu, &from, &turned, degrees, &pivot, SDL_FLIP_NONE);
+        }
+        // Batched triangles of the same picture must not pick up this tint.
+        SDL_SetTextureColorMod(gpu, 255, 255, 255);
+        SDL_SetTextureAlphaMod(gpu, 255);
+        ++drawCalls_;
+        return;
+    }
     double w = texture.source().pixelWidth(), h = texture.source().pixelHeight();
     Rect uv{px.x / w, px.y / h, px.width / w, px.height / h};
     addQuad(toTarget, local, uv, tint, alpha, gpu);

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -12,7 +13,8 @@ namespace plat {
 class Texture;
 
 // Draws transformed quads through one SDL_Renderer (window or software), batching consecutive
-// quads of the same picture into one SDL_RenderGeometry call. Display objects call it from render().
+// quads of the same picture into one SDL_RenderGeometry call; on the software renderer, unturned
+// quads are blitted instead. Display objects call it from render().
 class Painter {
 public:
     // `renderer` is not owned; `rendererAlive` must expire when the renderer is destroyed.
@@ -32,6 +34,12 @@ public:
     int drawCalls() const { return drawCalls_; }
 
 private:
+    // The software renderer blits unturned rectangles far faster than it fills triangles.
+    bool canBlit(const Matrix& m) const { return software_ && m.b == 0.0 && m.c == 0.0 && m.a > 0.0 && m.d > 0.0; }
+    // Turned and scaled, but neither skewed nor mirrored.
+    bool canBlitTurned(const Matrix& m) const {
+        return software_ && std::abs(m.a * m.c + m.b * m.d) < 1e-9 && m.determinant() > 0.0;
+    }
     void addQuad(const Matrix& m, Rect local, Rect uv, Color color, double alpha, SDL_Texture* texture);
 
     SDL_Renderer* renderer_;
@@ -40,6 +48,7 @@ private:
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
     int drawCalls_ = 0;
+    bool software_ = false;
 };
 
 }  // namespace plat

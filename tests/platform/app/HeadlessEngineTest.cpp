@@ -59,6 +59,10 @@ TEST(HeadlessEngine, DrawsKnownColoursWithRotationAlphaAndTheStageScale) {
     white->setPosition(0, 100);
     half->addChild(white);
     stage.addChild(half);
+    auto mirrored = std::make_shared<plat::Quad>(20, 20, 0xFFFF00);  // drawn as triangles, not blitted
+    mirrored->setPosition(100, 150);
+    mirrored->setScaleX(-1);
+    stage.addChild(mirrored);
 
     engine->render();
     struct Probe {
@@ -73,6 +77,10 @@ TEST(HeadlessEngine, DrawsKnownColoursWithRotationAlphaAndTheStageScale) {
         {150 + 19, 50 - 19, 0x000080, "where an unturned quad's corner would be"},
         {40, 240, 0x4040A0, "white at a quarter over the stage colour"},
         {190, 390, 0x000080, "stage colour"},
+        {170, 320, 0xFFFF00, "mirrored quad left of its origin"},
+        {162, 338, 0xFFFF00, "mirrored quad's far corner"},
+        {170, 345, 0x000080, "below the mirrored quad"},
+        {155, 320, 0x000080, "beyond the mirrored quad's far edge"},
     };
     for (const auto& p : probes)
         EXPECT_TRUE(near(rgb(engine->pixelAt(p.x, p.y)), p.expected))
