@@ -81,7 +81,7 @@ void DirectSdlFrame(benchmark::State& state) {
     int n = 0;
     for (const auto& p : placements(kLabels, 2)) {
         double ppu = 1;
-        SDL_Surface* line = fonts->font("").renderLine("Gold " + std::to_string(n++), 16, ppu);
+        SDL_Surface* line = fonts->font("").renderLine("Gold " + std::to_string(n++), 16, 1.0, ppu);
         SDL_Texture* t = SDL_CreateTextureFromSurface(renderer, line);
         SDL_SetTextureColorMod(t, 255, 255, 0);
         labels.push_back(t);

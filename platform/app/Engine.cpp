@@ -65,9 +65,8 @@ Result<void> Engine::open() {
 }
 
 Engine::~Engine() {
-    // Text fields and images outlive the engine when the game still holds them; their uploads die
-    // with the renderer, which this token tells them.
-    stage_->removeChildren(0, -1, true);
+    // Pictures the game still holds outlive the renderer; their uploads die with it, which this
+    // token tells them.
     rendererAlive_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (target_) SDL_FreeSurface(target_);

@@ -124,7 +124,7 @@ double BitmapFont::lineWidth(std::string_view utf8, double size) const {
     return layOut(utf8, [](const Glyph&, int) {}) * size / nativeSize_;
 }
 
-SDL_Surface* BitmapFont::renderLine(std::string_view utf8, double size, double& pixelsPerUnit) const {
+SDL_Surface* BitmapFont::renderLine(std::string_view utf8, double size, double, double& pixelsPerUnit) const {
     pixelsPerUnit = nativeSize_ / size;
     int width = layOut(utf8, [](const Glyph&, int) {});
     if (width <= 0) return nullptr;

@@ -26,7 +26,8 @@ public:
 
     double lineHeight(double size) const override;
     double lineWidth(std::string_view utf8, double size) const override;
-    SDL_Surface* renderLine(std::string_view utf8, double size, double& pixelsPerUnit) const override;
+    SDL_Surface* renderLine(std::string_view utf8, double size, double resolution,
+                            double& pixelsPerUnit) const override;
 
     const std::string& face() const { return face_; }
     double nativeSize() const { return nativeSize_; }

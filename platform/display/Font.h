@@ -14,10 +14,11 @@ public:
 
     virtual double lineHeight(double size) const = 0;
     virtual double lineWidth(std::string_view utf8, double size) const = 0;
-    // One line, drawn white (or in the glyphs' own colours) on transparent, ARGB8888, at the
-    // resolution returned in `pixelsPerUnit` (bitmap fonts draw at their own). Caller frees it.
-    // nullptr for an empty line.
-    virtual SDL_Surface* renderLine(std::string_view utf8, double size, double& pixelsPerUnit) const = 0;
+    // One line, drawn white (or in the glyphs' own colours) on transparent, ARGB8888. Outline fonts
+    // draw at about `resolution` pixels per unit, bitmap fonts at their own; the resolution used is
+    // returned in `pixelsPerUnit`. Caller frees the surface; nullptr for an empty line.
+    virtual SDL_Surface* renderLine(std::string_view utf8, double size, double resolution,
+                                    double& pixelsPerUnit) const = 0;
 };
 
 // Draws and measures nothing; stands in when no real font can be had, so text never crashes.
@@ -25,7 +26,7 @@ class NullFont final : public Font {
 public:
     double lineHeight(double size) const override { return size; }
     double lineWidth(std::string_view, double) const override { return 0.0; }
-    SDL_Surface* renderLine(std::string_view, double, double& pixelsPerUnit) const override {
+    SDL_Surface* renderLine(std::string_view, double, double, double& pixelsPerUnit) const override {
         pixelsPerUnit = 1.0;
         return nullptr;
     }

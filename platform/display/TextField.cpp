@@ -174,13 +174,14 @@ const TextField::Layout& TextField::layout() const {
     return layout_;
 }
 
-void TextField::rasterise() {
+void TextField::rasterise(double resolution) {
+    renderedResolution_ = resolution;
     const Layout& l = layout();
     if (text_.empty() || l.textBounds.width <= 0) return;
     const Font& font = fonts_->font(format_.font);
     std::vector<SDL_Surface*> drawn;
     double pixelsPerUnit = 1.0;
-    for (const auto& line : l.lines) drawn.push_back(font.renderLine(line, l.size, pixelsPerUnit));
+    for (const auto& line : l.lines) drawn.push_back(font.renderLine(line, l.size, resolution, pixelsPerUnit));
     int w = static_cast<int>(std::ceil(l.textBounds.width * pixelsPerUnit));
     int h = static_cast<int>(std::ceil(l.textBounds.height * pixelsPerUnit));
     auto source = TextureSource::blank(w, h);
@@ -200,7 +201,11 @@ void TextField::rasterise() {
 }
 
 void TextField::render(Painter& painter, const Matrix& toTarget, double parentAlpha) {
-    if (!rendered_) rasterise();
+    // Quarter steps: a field that is being scaled by a tween is not redrawn every frame.
+    double density = std::sqrt(std::abs(toTarget.determinant()));
+    double resolution = std::clamp(std::ceil(density * 4.0 - 1e-6) / 4.0, 0.25, 8.0);
+    if (rendered_ && resolution != renderedResolution_) rendered_.reset();
+    if (!rendered_) rasterise(resolution);
     if (!rendered_) return;
     Rect at = layout().textBounds;
     painter.drawTexture(toTarget * Matrix::translation(at.x, at.y), *rendered_, format_.color, parentAlpha);

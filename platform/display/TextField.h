@@ -14,8 +14,9 @@ namespace plat {
 // word wrap breaks lines at spaces to fit the width, and the text block is aligned in the box.
 //
 // Shrink-to-fit (`setShrinkToFit`) lowers the font size one unit at a time, down to 4, until the text
-// fits the box. The text is rasterised once and kept until the text, font, size or layout changes;
-// a colour change only retints it. Setting width or height resizes the box (not the scale).
+// fits the box. The text is rasterised at the pixel density it is drawn at (so it stays sharp on a
+// scaled stage) and kept until the text, font, size, layout or that density changes; a colour change
+// only retints it. Setting width or height resizes the box (not the scale).
 class TextField : public DisplayObject {
 public:
     TextField(std::shared_ptr<FontRegistry> fonts, double width, double height, std::string text = {},
@@ -67,7 +68,7 @@ private:
     void invalidate();
     const Layout& layout() const;
     Layout layOutAt(double size) const;
-    void rasterise();
+    void rasterise(double resolution);
 
     std::shared_ptr<FontRegistry> fonts_;
     double width_;
@@ -81,6 +82,7 @@ private:
     mutable bool layoutValid_ = false;
     mutable Layout layout_;
     std::shared_ptr<Texture> rendered_;
+    double renderedResolution_ = 0;
 };
 
 }  // namespace plat

@@ -81,6 +81,11 @@ SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer, const std::weak_p
         gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface_->w, surface_->h);
         if (!gpu_) return nullptr;
         SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        // Pictures are drawn at many scales (asset scales, stage fit, tweens): smooth, not blocky.
+        // The software renderer smooths turned pictures at several times the cost, so it stays sharp.
+        SDL_RendererInfo info{};
+        bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        SDL_SetTextureScaleMode(gpu_, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
         gpuRenderer_ = renderer;
         gpuRendererAlive_ = rendererAlive;
     }

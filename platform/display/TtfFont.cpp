@@ -45,9 +45,10 @@ double TtfFont::lineWidth(std::string_view utf8, double size) const {
     return w;
 }
 
-SDL_Surface* TtfFont::renderLine(std::string_view utf8, double size, double& pixelsPerUnit) const {
-    pixelsPerUnit = 1.0;
-    TTF_Font* f = face(size);
+SDL_Surface* TtfFont::renderLine(std::string_view utf8, double size, double resolution, double& pixelsPerUnit) const {
+    double sharp = size * std::max(resolution, 0.01);
+    pixelsPerUnit = pixelSize(sharp) / std::max(size, 1e-9);
+    TTF_Font* f = face(sharp);
     if (!f || utf8.empty()) return nullptr;
     std::string text(utf8);
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});

@@ -158,11 +158,14 @@ TEST(HeadlessEngine, SdlInputBecomesTouchesKeysAndLifecycleEvents) {
             std::string entry = type;
             if (auto* key = e.dataAs<plat::KeyInfo>()) entry += key->key == SDLK_ESCAPE ? ":escape" : ":key";
             if (auto* text = e.dataAs<std::string>()) entry += ":" + *text;
+            if (auto* size = e.dataAs<plat::ResizeInfo>())
+                entry += ":" + std::to_string(size->pixelWidth) + "x" + std::to_string(size->pixelHeight);
             log.push_back(entry);
         });
     };
     for (const char* type : {plat::events::kTriggered, plat::events::kKeyDown, plat::events::kTextInput,
-                             plat::events::kActivate, plat::events::kDeactivate, plat::events::kQuit})
+                             plat::events::kActivate, plat::events::kDeactivate, plat::events::kResize,
+                             plat::events::kQuit})
         record(type);
 
     SDL_Event e{};
@@ -198,12 +201,14 @@ TEST(HeadlessEngine, SdlInputBecomesTouchesKeysAndLifecycleEvents) {
     engine->handleEvent(e);  // a second minimise changes nothing
     e.window.event = SDL_WINDOWEVENT_RESTORED;
     engine->handleEvent(e);
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    engine->handleEvent(e);
     e = SDL_Event{};
     e.type = SDL_QUIT;
     engine->handleEvent(e);
 
     EXPECT_EQ(log, (std::vector<std::string>{"triggered", "keyDown:escape", "textInput:é", "deactivate", "activate",
-                                             "quit"}));
+                                             "resize:200x200", "quit"}));
     EXPECT_TRUE(engine->quitRequested());
     engine->tap({50, 50});
     EXPECT_EQ(log.back(), "triggered");
