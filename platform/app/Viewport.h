@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+
 #include "platform/display/Geometry.h"
 
 namespace plat {
