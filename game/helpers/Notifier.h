@@ -24,6 +24,7 @@ public:
         Subscription& operator=(Subscription&& other) noexcept;
         ~Subscription() { reset(); }
         void reset();
+        bool active() const { return _id != 0 && !_entries.expired(); }
 
     private:
         friend class Notifier;

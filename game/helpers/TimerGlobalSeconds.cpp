@@ -1,22 +1,15 @@
 #include "helpers/TimerGlobalSeconds.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
+#include <memory>
 
 namespace {
-
-struct Listener {
-    std::uint64_t id;
-    std::function<void()> onTimer;
-};
 
 struct TimerState {
     bool fExists = false;
     bool fRunning = false;
     double elapsed = 0;
-    std::uint64_t nextId = 1;
-    std::vector<Listener> listeners;
+    std::unique_ptr<Notifier> tick = std::make_unique<Notifier>();
 };
 
 // Never destroyed: subscriptions held by static objects may end after everything else at exit.
@@ -25,43 +18,7 @@ TimerState& state() {
     return *s;
 }
 
-void remove(std::uint64_t id) {
-    auto& listeners = state().listeners;
-    std::erase_if(listeners, [id](const Listener& l) { return l.id == id; });
-}
-
-void tick() {
-    // Copy the ids first: a listener may add or remove listeners while the tick runs.
-    std::vector<std::uint64_t> ids;
-    for (const auto& l : state().listeners) ids.push_back(l.id);
-    for (std::uint64_t id : ids) {
-        auto& listeners = state().listeners;
-        auto it = std::find_if(listeners.begin(), listeners.end(), [id](const Listener& l) { return l.id == id; });
-        if (it == listeners.end()) continue;
-        auto onTimer = it->onTimer;  // the listener may remove itself while running
-        onTimer();
-    }
-}
-
 }  // namespace
-
-TimerGlobalSeconds::Subscription::Subscription(Subscription&& other) noexcept : _id(other._id) { other._id = 0; }
-
-TimerGlobalSeconds::Subscription& TimerGlobalSeconds::Subscription::operator=(Subscription&& other) noexcept {
-    if (this != &other) {
-        reset();
-        _id = other._id;
-        other._id = 0;
-    }
-    return *this;
-}
-
-TimerGlobalSeconds::Subscription::~Subscription() { reset(); }
-
-void TimerGlobalSeconds::Subscription::reset() {
-    if (_id != 0) remove(_id);
-    _id = 0;
-}
 
 TimerGlobalSeconds::Subscription TimerGlobalSeconds::addEventListener(std::function<void()> onTimer) {
     auto& s = state();
@@ -70,9 +27,7 @@ TimerGlobalSeconds::Subscription TimerGlobalSeconds::addEventListener(std::funct
         s.fRunning = true;
         s.elapsed = 0;
     }
-    std::uint64_t id = s.nextId++;
-    s.listeners.push_back({id, std::move(onTimer)});
-    return Subscription(id);
+    return s.tick->listen(std::move(onTimer));
 }
 
 void TimerGlobalSeconds::pause() {
@@ -93,12 +48,12 @@ void TimerGlobalSeconds::advanceTime(double seconds) {
     s.elapsed += seconds;
     if (s.elapsed < 1) return;
     s.elapsed = std::fmod(s.elapsed, 1.0);
-    tick();
+    s.tick->notify();
 }
 
 void TimerGlobalSeconds::resetForTests() {
     auto& s = state();
-    s.listeners.clear();
+    s.tick = std::make_unique<Notifier>();
     s.fExists = s.fRunning = false;
     s.elapsed = 0;
 }

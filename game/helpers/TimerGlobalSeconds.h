@@ -1,7 +1,7 @@
 #pragma once
-#include <cstdint>
 #include <functional>
-#include <memory>
+
+#include "helpers/Notifier.h"
 
 // The one shared once-a-second timer. Everything that happens once a second (autosave, game time,
 // workers, travel, countdowns) listens here, and the listeners run in the order they registered.
@@ -10,22 +10,7 @@ class TimerGlobalSeconds {
 public:
     // Ends the registration when destroyed or reset; holding it in one member means registering
     // again replaces the old registration instead of adding a second one.
-    class Subscription {
-    public:
-        Subscription() = default;
-        Subscription(Subscription&& other) noexcept;
-        Subscription& operator=(Subscription&& other) noexcept;
-        Subscription(const Subscription&) = delete;
-        Subscription& operator=(const Subscription&) = delete;
-        ~Subscription();
-        void reset();
-        bool active() const { return _id != 0; }
-
-    private:
-        friend class TimerGlobalSeconds;
-        explicit Subscription(std::uint64_t id) : _id(id) {}
-        std::uint64_t _id = 0;
-    };
+    using Subscription = Notifier::Subscription;
 
     // The first registration of the run creates the timer and starts it.
     [[nodiscard]] static Subscription addEventListener(std::function<void()> onTimer);
