@@ -1,0 +1,66 @@
+#include "platform/display/FontRegistry.h"
+
+#include <SDL_ttf.h>
+
+#include <filesystem>
+
+#include "platform/display/BitmapFont.h"
+#include "platform/display/TtfFont.h"
+
+namespace plat {
+
+FontRegistry::FontRegistry() : ttfReady_(TTF_Init() == 0) {
+    std::string fallback = systemFontPath("DejaVuSans.ttf");
+    if (!fallback.empty()) registerTtf("DejaVuSans", fallback);
+}
+
+FontRegistry::~FontRegistry() {
+    fonts_.clear();
+    if (ttfReady_) TTF_Quit();
+}
+
+Result<void> FontRegistry::registerTtf(const std::string& name, const std::string& path) {
+    if (!ttfReady_) return Error{std::string("outline fonts are unavailable: ") + TTF_GetError()};
+    auto font = TtfFont::open(path);
+    if (!font) return Error{font.error()};
+    registerFont(name, std::move(*font));
+    return {};
+}
+
+Result<void> FontRegistry::registerBitmapFont(const std::string& name, const std::string& xmlPath) {
+    auto font = BitmapFont::load(xmlPath);
+    if (!font) return Error{font.error()};
+    registerFont(name, std::move(*font));
+    return {};
+}
+
+void FontRegistry::registerFont(const std::string& name, std::unique_ptr<Font> font) {
+    if (!font) return;
+    fonts_[name] = std::move(font);
+    if (defaultName_.empty()) defaultName_ = name;
+}
+
+bool FontRegistry::setDefaultFont(const std::string& name) {
+    if (!hasFont(name)) return false;
+    defaultName_ = name;
+    return true;
+}
+
+const Font& FontRegistry::font(const std::string& name) const {
+    auto it = fonts_.find(name);
+    if (it == fonts_.end()) it = fonts_.find(defaultName_);
+    if (it == fonts_.end()) return none_;
+    return *it->second;
+}
+
+std::string FontRegistry::systemFontPath(const std::string& fileName) {
+    for (const char* folder : {"/usr/share/fonts/truetype/dejavu/", "/usr/share/fonts/truetype/liberation2/",
+                               "/usr/share/fonts/truetype/liberation/"}) {
+        std::filesystem::path candidate = std::filesystem::path(folder) / fileName;
+        std::error_code ignored;
+        if (std::filesystem::exists(candidate, ignored)) return candidate.string();
+    }
+    return {};
+}
+
+}  // namespace plat

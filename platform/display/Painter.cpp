@@ -1,0 +1,108 @@
+#include "platform/display/Painter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Texture.h"
+
+namespace plat {
+
+namespace {
+Uint8 toByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
+}  // namespace
+
+Painter::Painter(SDL_Renderer* renderer, std::weak_ptr<void> rendererAlive)
+    : renderer_(renderer), rendererAlive_(std::move(rendererAlive)) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+Painter::~Painter() { flush(); }
+
+void Painter::fillRect(const Matrix& toTarget, double width, double height, Color color, double alpha) {
+    if (canBlit(toTarget)) {
+        flush();
+        SDL_FRect to{static_cast<float>(toTarget.tx), static_cast<float>(toTarget.ty),
+                     static_cast<float>(toTarget.a * width), static_cast<float>(toTarget.d * height)};
+        SDL_SetRenderDrawColor(renderer_, redOf(color), greenOf(color), blueOf(color), toByte(alpha));
+        SDL_RenderFillRectF(renderer_, &to);
+        ++drawCalls_;
+        return;
+    }
+    addQuad(toTarget, Rect{0, 0, width, height}, Rect{}, color, alpha, nullptr);
+}
+
+void Painter::drawTexture(const Matrix& toTarget, const Texture& texture, Color tint, double alpha) {
+    SDL_Texture* gpu = texture.source().textureFor(renderer_, rendererAlive_);
+    if (!gpu) return;
+    const Rect& region = texture.region();
+    Rect local{0, 0, region.width, region.height};
+    if (texture.frame()) {
+        local.x = -texture.frame()->x;
+        local.y = -texture.frame()->y;
+    }
+    Rect px = texture.pixelRegion();
+    if (canBlit(toTarget) || canBlitTurned(toTarget)) {
+        flush();
+        SDL_Rect from{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
+                      static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
+        SDL_FRect to{static_cast<float>(toTarget.tx + toTarget.a * local.x),
+                     static_cast<float>(toTarget.ty + toTarget.d * local.y),
+                     static_cast<float>(toTarget.a * local.width), static_cast<float>(toTarget.d * local.height)};
+        SDL_SetTextureColorMod(gpu, redOf(tint), greenOf(tint), blueOf(tint));
+        SDL_SetTextureAlphaMod(gpu, toByte(alpha));
+        if (canBlit(toTarget)) {
+            SDL_RenderCopyF(renderer_, gpu, &from, &to);
+        } else {
+            // Turned about the quad's top-left corner, which is where the matrix puts that corner.
+            const Matrix& m = toTarget;
+            Point corner = m.apply(Point{local.x, local.y});
+            double sx = std::hypot(m.a, m.b), sy = std::hypot(m.c, m.d);
+            SDL_FRect turned{static_cast<float>(corner.x), static_cast<float>(corner.y),
+                             static_cast<float>(sx * local.width), static_cast<float>(sy * local.height)};
+            SDL_FPoint pivot{0.0f, 0.0f};
+            double degrees = std::atan2(m.b, m.a) * 180.0 / 3.14159265358979323846;
+            SDL_RenderCopyExF(renderer_, gpu, &from, &turned, degrees, &pivot, SDL_FLIP_NONE);
+        }
+        // Batched triangles of the same picture must not pick up this tint.
+        SDL_SetTextureColorMod(gpu, 255, 255, 255);
+        SDL_SetTextureAlphaMod(gpu, 255);
+        ++drawCalls_;
+        return;
+    }
+    double w = texture.source().pixelWidth(), h = texture.source().pixelHeight();
+    Rect uv{px.x / w, px.y / h, px.width / w, px.height / h};
+    addQuad(toTarget, local, uv, tint, alpha, gpu);
+}
+
+void Painter::addQuad(const Matrix& m, Rect local, Rect uv, Color color, double alpha, SDL_Texture* texture) {
+    if (texture != batchTexture_) {
+        flush();
+        batchTexture_ = texture;
+    }
+    SDL_Color c{redOf(color), greenOf(color), blueOf(color), toByte(alpha)};
+    const Point corners[4] = {{local.left(), local.top()}, {local.right(), local.top()},
+                              {local.right(), local.bottom()}, {local.left(), local.bottom()}};
+    const SDL_FPoint uvs[4] = {{static_cast<float>(uv.left()), static_cast<float>(uv.top())},
+                               {static_cast<float>(uv.right()), static_cast<float>(uv.top())},
+                               {static_cast<float>(uv.right()), static_cast<float>(uv.bottom())},
+                               {static_cast<float>(uv.left()), static_cast<float>(uv.bottom())}};
+    int base = static_cast<int>(vertices_.size());
+    for (int i = 0; i < 4; ++i) {
+        Point p = m.apply(corners[i]);
+        vertices_.push_back(SDL_Vertex{{static_cast<float>(p.x), static_cast<float>(p.y)}, c, uvs[i]});
+    }
+    for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
+}
+
+void Painter::flush() {
+    if (indices_.empty()) return;
+    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                       static_cast<int>(indices_.size()));
+    ++drawCalls_;
+    vertices_.clear();
+    indices_.clear();
+}
+
+}  // namespace plat

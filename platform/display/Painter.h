@@ -1,0 +1,54 @@
+#pragma once
+#include <SDL.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Color.h"
+#include "platform/display/Geometry.h"
+
+namespace plat {
+
+class Texture;
+
+// Draws transformed quads through one SDL_Renderer (window or software), batching consecutive
+// quads of the same picture into one SDL_RenderGeometry call; on the software renderer, unturned
+// quads are blitted instead. Display objects call it from render().
+class Painter {
+public:
+    // `renderer` is not owned; `rendererAlive` must expire when the renderer is destroyed.
+    Painter(SDL_Renderer* renderer, std::weak_ptr<void> rendererAlive);
+    ~Painter();
+    Painter(const Painter&) = delete;
+    Painter& operator=(const Painter&) = delete;
+
+    // A rectangle (0, 0, width, height) of the object's space, filled with `color`.
+    void fillRect(const Matrix& toTarget, double width, double height, Color color, double alpha);
+    // The texture's region at its frame offset, its colours multiplied by `tint`.
+    void drawTexture(const Matrix& toTarget, const Texture& texture, Color tint, double alpha);
+    // Sends what is batched; called before anything else touches the renderer.
+    void flush();
+
+    SDL_Renderer* renderer() const { return renderer_; }
+    int drawCalls() const { return drawCalls_; }
+
+private:
+    // The software renderer blits unturned rectangles far faster than it fills triangles.
+    bool canBlit(const Matrix& m) const { return software_ && m.b == 0.0 && m.c == 0.0 && m.a > 0.0 && m.d > 0.0; }
+    // Turned and scaled, but neither skewed nor mirrored.
+    bool canBlitTurned(const Matrix& m) const {
+        return software_ && std::abs(m.a * m.c + m.b * m.d) < 1e-9 && m.determinant() > 0.0;
+    }
+    void addQuad(const Matrix& m, Rect local, Rect uv, Color color, double alpha, SDL_Texture* texture);
+
+    SDL_Renderer* renderer_;
+    std::weak_ptr<void> rendererAlive_;
+    SDL_Texture* batchTexture_ = nullptr;
+    std::vector<SDL_Vertex> vertices_;
+    std::vector<int> indices_;
+    int drawCalls_ = 0;
+    bool software_ = false;
+};
+
+}  // namespace plat

@@ -1,0 +1,219 @@
+#include "platform/display/TextField.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/display/Painter.h"
+
+namespace plat {
+
+namespace {
+constexpr double kSmallestShrunkSize = 4.0;
+// Measurements are sums of glyph advances; a hair of slack keeps exact fits from wrapping.
+constexpr double kFitSlack = 1e-6;
+
+std::vector<std::string> splitParagraphs(const std::string& text) {
+    std::vector<std::string> out;
+    std::size_t start = 0;
+    while (true) {
+        std::size_t nl = text.find('\n', start);
+        std::string part = text.substr(start, nl == std::string::npos ? std::string::npos : nl - start);
+        if (!part.empty() && part.back() == '\r') part.pop_back();
+        out.push_back(std::move(part));
+        if (nl == std::string::npos) break;
+        start = nl + 1;
+    }
+    return out;
+}
+}  // namespace
+
+TextField::TextField(std::shared_ptr<FontRegistry> fonts, double width, double height, std::string text,
+                     TextFormat format)
+    : fonts_(fonts ? std::move(fonts) : std::make_shared<FontRegistry>()),
+      width_(std::max(width, 0.0)),
+      height_(std::max(height, 0.0)),
+      text_(std::move(text)),
+      format_(std::move(format)) {}
+
+void TextField::invalidate() {
+    layoutValid_ = false;
+    rendered_.reset();
+}
+
+void TextField::setText(std::string text) {
+    if (text == text_) return;
+    text_ = std::move(text);
+    invalidate();
+}
+
+void TextField::setFormat(TextFormat format) {
+    bool sameShape = format.font == format_.font && format.size == format_.size &&
+                     format.hAlign == format_.hAlign && format.vAlign == format_.vAlign;
+    format_ = std::move(format);
+    if (!sameShape) invalidate();
+}
+
+void TextField::setFont(std::string font) {
+    format_.font = std::move(font);
+    invalidate();
+}
+
+void TextField::setFontSize(double size) {
+    format_.size = size;
+    invalidate();
+}
+
+void TextField::setHAlign(HAlign align) {
+    format_.hAlign = align;
+    invalidate();
+}
+
+void TextField::setVAlign(VAlign align) {
+    format_.vAlign = align;
+    invalidate();
+}
+
+void TextField::setWordWrap(bool wrap) {
+    wordWrap_ = wrap;
+    invalidate();
+}
+
+void TextField::setAutoSize(AutoSize autoSize) {
+    autoSize_ = autoSize;
+    invalidate();
+}
+
+void TextField::setShrinkToFit(bool shrink) {
+    shrinkToFit_ = shrink;
+    invalidate();
+}
+
+void TextField::setWidth(double value) {
+    width_ = std::max(value, 0.0);
+    invalidate();
+}
+
+void TextField::setHeight(double value) {
+    height_ = std::max(value, 0.0);
+    invalidate();
+}
+
+double TextField::boxWidth() const { return layout().boxWidth; }
+double TextField::boxHeight() const { return layout().boxHeight; }
+Rect TextField::textBounds() const { return layout().textBounds; }
+double TextField::fontSizeUsed() const { return layout().size; }
+std::vector<std::string> TextField::lines() const { return layout().lines; }
+
+TextField::Layout TextField::layOutAt(double size) const {
+    const Font& font = fonts_->font(format_.font);
+    bool wraps = wordWrap_ && (autoSize_ == AutoSize::None || autoSize_ == AutoSize::Vertical);
+    Layout out;
+    out.size = size;
+    out.lineHeight = font.lineHeight(size);
+    for (const std::string& paragraph : splitParagraphs(text_)) {
+        if (!wraps) {
+            out.lines.push_back(paragraph);
+            continue;
+        }
+        std::string current;
+        std::size_t start = 0;
+        bool first = true;
+        while (start <= paragraph.size()) {
+            std::size_t space = paragraph.find(' ', start);
+            std::string word = paragraph.substr(start, space == std::string::npos ? std::string::npos : space - start);
+            std::string candidate = first ? word : current + " " + word;
+            if (first || font.lineWidth(candidate, size) <= width_ + kFitSlack) {
+                current = std::move(candidate);
+            } else {
+                out.lines.push_back(current);
+                current = word;
+            }
+            first = false;
+            if (space == std::string::npos) break;
+            start = space + 1;
+        }
+        out.lines.push_back(current);
+    }
+    double textWidth = 0;
+    for (const auto& line : out.lines) {
+        out.lineWidths.push_back(font.lineWidth(line, size));
+        textWidth = std::max(textWidth, out.lineWidths.back());
+    }
+    double textHeight = text_.empty() ? 0.0 : out.lineHeight * static_cast<double>(out.lines.size());
+    bool growsWide = autoSize_ == AutoSize::Horizontal || autoSize_ == AutoSize::Both;
+    bool growsTall = autoSize_ == AutoSize::Vertical || autoSize_ == AutoSize::Both;
+    out.boxWidth = growsWide ? textWidth : width_;
+    out.boxHeight = growsTall ? textHeight : height_;
+
+    double x = format_.hAlign == HAlign::Left     ? 0.0
+               : format_.hAlign == HAlign::Center ? (out.boxWidth - textWidth) / 2.0
+                                                  : out.boxWidth - textWidth;
+    double y = format_.vAlign == VAlign::Top      ? 0.0
+               : format_.vAlign == VAlign::Center ? (out.boxHeight - textHeight) / 2.0
+                                                  : out.boxHeight - textHeight;
+    out.textBounds = {x, y, textWidth, textHeight};
+    return out;
+}
+
+const TextField::Layout& TextField::layout() const {
+    if (layoutValid_) return layout_;
+    double size = std::max(format_.size, 1.0);
+    layout_ = layOutAt(size);
+    if (shrinkToFit_) {
+        auto overflows = [this](const Layout& l) {
+            return l.textBounds.width > l.boxWidth + kFitSlack || l.textBounds.height > l.boxHeight + kFitSlack;
+        };
+        while (overflows(layout_) && size > kSmallestShrunkSize) {
+            size = std::max(size - 1.0, kSmallestShrunkSize);
+            layout_ = layOutAt(size);
+        }
+    }
+    layoutValid_ = true;
+    return layout_;
+}
+
+void TextField::rasterise(double resolution) {
+    renderedResolution_ = resolution;
+    const Layout& l = layout();
+    if (text_.empty() || l.textBounds.width <= 0) return;
+    const Font& font = fonts_->font(format_.font);
+    std::vector<SDL_Surface*> drawn;
+    double pixelsPerUnit = 1.0;
+    for (const auto& line : l.lines) drawn.push_back(font.renderLine(line, l.size, resolution, pixelsPerUnit));
+    int w = static_cast<int>(std::ceil(l.textBounds.width * pixelsPerUnit));
+    int h = static_cast<int>(std::ceil(l.textBounds.height * pixelsPerUnit));
+    auto source = TextureSource::blank(w, h);
+    for (std::size_t i = 0; i < drawn.size(); ++i) {
+        if (!drawn[i]) continue;
+        double lineX = format_.hAlign == HAlign::Left     ? 0.0
+                       : format_.hAlign == HAlign::Center ? (l.textBounds.width - l.lineWidths[i]) / 2.0
+                                                          : l.textBounds.width - l.lineWidths[i];
+        SDL_Rect to{static_cast<int>(std::lround(lineX * pixelsPerUnit)),
+                    static_cast<int>(std::lround(static_cast<double>(i) * l.lineHeight * pixelsPerUnit)), drawn[i]->w,
+                    drawn[i]->h};
+        SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
+        SDL_BlitSurface(drawn[i], nullptr, source->surface(), &to);
+        SDL_FreeSurface(drawn[i]);
+    }
+    rendered_ = Texture::fromSource(std::move(source), pixelsPerUnit);
+}
+
+void TextField::render(Painter& painter, const Matrix& toTarget, double parentAlpha) {
+    // Quarter steps: a field that is being scaled by a tween is not redrawn every frame.
+    double density = std::sqrt(std::abs(toTarget.determinant()));
+    double resolution = std::clamp(std::ceil(density * 4.0 - 1e-6) / 4.0, 0.25, 8.0);
+    if (rendered_ && resolution != renderedResolution_) rendered_.reset();
+    if (!rendered_) rasterise(resolution);
+    if (!rendered_) return;
+    Rect at = layout().textBounds;
+    painter.drawTexture(toTarget * Matrix::translation(at.x, at.y), *rendered_, format_.color, parentAlpha);
+}
+
+void TextField::dispose() {
+    rendered_.reset();
+    DisplayObject::dispose();
+}
+
+}  // namespace plat

@@ -1,0 +1,99 @@
+#include "platform/display/TextureSource.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <array>
+#include <new>
+#include <cstring>
+#include <fstream>
+
+namespace plat {
+
+namespace {
+bool hasPngSignature(const std::string& path) {
+    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
+    std::ifstream in(path, std::ios::binary);
+    std::array<char, 8> head{};
+    if (!in.read(head.data(), head.size())) return false;
+    return std::memcmp(head.data(), kSignature.data(), kSignature.size()) == 0;
+}
+}  // namespace
+
+Result<std::shared_ptr<TextureSource>> TextureSource::fromSurface(SDL_Surface* surface) {
+    if (!surface) return Error{std::string("no pixels: ") + SDL_GetError()};
+    if (surface->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(surface);
+        if (!converted) return Error{std::string("cannot convert pixels: ") + SDL_GetError()};
+        surface = converted;
+    }
+    SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_NONE);
+    return std::shared_ptr<TextureSource>(new TextureSource(surface));
+}
+
+Result<std::shared_ptr<TextureSource>> TextureSource::fromPngFile(const std::string& path) {
+    SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
+    if (!file) return Error{"cannot open " + path + ": " + SDL_GetError()};
+    if (!hasPngSignature(path)) {
+        SDL_RWclose(file);
+        return Error{"not a PNG picture: " + path};
+    }
+    SDL_Surface* surface = IMG_LoadPNG_RW(file);
+    SDL_RWclose(file);
+    if (!surface) return Error{"cannot decode " + path + ": " + IMG_GetError()};
+    auto source = fromSurface(surface);
+    if (!source) return Error{path + ": " + source.error()};
+    return source;
+}
+
+std::shared_ptr<TextureSource> TextureSource::blank(int pixelWidth, int pixelHeight) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, std::max(pixelWidth, 1), std::max(pixelHeight, 1), 32,
+                                                          SDL_PIXELFORMAT_ARGB8888);
+    if (surface) SDL_FillRect(surface, nullptr, 0);
+    auto source = fromSurface(surface);
+    if (!source) throw std::bad_alloc();
+    return *source;
+}
+
+TextureSource::~TextureSource() {
+    releaseUpload();
+    SDL_FreeSurface(surface_);
+}
+
+int TextureSource::pixelWidth() const { return surface_->w; }
+int TextureSource::pixelHeight() const { return surface_->h; }
+
+void TextureSource::releaseUpload() {
+    if (gpu_ && !gpuRendererAlive_.expired()) SDL_DestroyTexture(gpu_);
+    gpu_ = nullptr;
+    gpuRenderer_ = nullptr;
+    gpuRendererAlive_.reset();
+    uploaded_ = false;
+}
+
+SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer, const std::weak_ptr<void>& rendererAlive) {
+    bool sameRenderer = gpu_ && gpuRenderer_ == renderer && !gpuRendererAlive_.expired() &&
+                        !gpuRendererAlive_.owner_before(rendererAlive) && !rendererAlive.owner_before(gpuRendererAlive_);
+    if (!sameRenderer) {
+        releaseUpload();
+        gpu_ = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, surface_->w, surface_->h);
+        if (!gpu_) return nullptr;
+        SDL_SetTextureBlendMode(gpu_, SDL_BLENDMODE_BLEND);
+        // Pictures are drawn at many scales (asset scales, stage fit, tweens): smooth, not blocky.
+        // The software renderer smooths turned pictures at several times the cost, so it stays sharp.
+        SDL_RendererInfo info{};
+        bool software = SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+        SDL_SetTextureScaleMode(gpu_, software ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+        gpuRenderer_ = renderer;
+        gpuRendererAlive_ = rendererAlive;
+    }
+    if (!uploaded_) {
+        SDL_UpdateTexture(gpu_, nullptr, surface_->pixels, surface_->pitch);
+        uploaded_ = true;
+    }
+    return gpu_;
+}
+
+}  // namespace plat

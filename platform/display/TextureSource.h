@@ -1,0 +1,50 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/Result.h"
+
+struct SDL_Surface;
+struct SDL_Texture;
+struct SDL_Renderer;
+
+namespace plat {
+
+// The pixels behind one or more textures, owned exactly once.
+// Pixels stay in memory (ARGB8888) and are uploaded to a renderer the first time they are drawn
+// there, so textures can be loaded and measured without any renderer, and the same texture draws
+// in a window and headless. The upload is freed with the source, unless its renderer went first
+// (SDL frees a renderer's textures with it).
+class TextureSource {
+public:
+    // Takes ownership of `surface`, converting it to ARGB8888 when needed. Null yields an error.
+    static Result<std::shared_ptr<TextureSource>> fromSurface(SDL_Surface* surface);
+    // Reads a PNG file; anything else (missing, truncated, another format) is an error.
+    static Result<std::shared_ptr<TextureSource>> fromPngFile(const std::string& path);
+    static std::shared_ptr<TextureSource> blank(int pixelWidth, int pixelHeight);
+
+    ~TextureSource();
+    TextureSource(const TextureSource&) = delete;
+    TextureSource& operator=(const TextureSource&) = delete;
+
+    int pixelWidth() const;
+    int pixelHeight() const;
+    // CPU pixels for drawing into; call pixelsChanged() afterwards so the next draw uploads them.
+    SDL_Surface* surface() const { return surface_; }
+    void pixelsChanged() { uploaded_ = false; }
+
+    // The renderer's copy, uploaded on demand. `rendererAlive` expires when the renderer is destroyed.
+    SDL_Texture* textureFor(SDL_Renderer* renderer, const std::weak_ptr<void>& rendererAlive);
+
+private:
+    explicit TextureSource(SDL_Surface* surface) : surface_(surface) {}
+    void releaseUpload();
+
+    SDL_Surface* surface_;
+    SDL_Texture* gpu_ = nullptr;
+    SDL_Renderer* gpuRenderer_ = nullptr;
+    std::weak_ptr<void> gpuRendererAlive_;
+    bool uploaded_ = false;
+};
+
+}  // namespace plat

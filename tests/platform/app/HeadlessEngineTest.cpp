@@ -1,0 +1,300 @@
+#include <gtest/gtest.h>
+
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <numbers>
+
+#include "platform/app/Engine.h"
+#include "platform/core/MainThreadQueue.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Inspection.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/input/KeyInfo.h"
+
+namespace {
+
+using plat::Engine;
+using plat::EngineOptions;
+
+std::unique_ptr<Engine> headless(int w, int h) {
+    auto engine = Engine::create(EngineOptions{.mode = EngineOptions::Mode::Headless, .pixelWidth = w, .pixelHeight = h});
+    if (!engine) ADD_FAILURE() << engine.error();
+    return std::move(*engine);
+}
+
+std::uint32_t rgb(std::uint32_t argb) { return argb & 0xFFFFFF; }
+
+// Within a few steps per channel: the software renderer's blending rounds.
+bool near(std::uint32_t actual, std::uint32_t expected, int slack = 3) {
+    for (int shift : {0, 8, 16}) {
+        int a = static_cast<int>((actual >> shift) & 0xFF), e = static_cast<int>((expected >> shift) & 0xFF);
+        if (std::abs(a - e) > slack) return false;
+    }
+    return true;
+}
+
+TEST(HeadlessEngine, DrawsKnownColoursWithRotationAlphaAndTheStageScale) {
+    auto engine = headless(200, 400);  // a portrait device
+    auto& stage = engine->stage();
+    stage.setStageSize(100, 200);        // the game's logical size: drawn at twice the size
+    stage.setColor(0x000080);
+
+    auto red = std::make_shared<plat::Quad>(50, 50, 0xFF0000);
+    stage.addChild(red);
+    auto group = std::make_shared<plat::Sprite>();
+    group->setPosition(75, 25);
+    group->setRotation(std::numbers::pi / 4);
+    auto green = std::make_shared<plat::Quad>(20, 20, 0x00FF00);
+    green->setPivot(10, 10);
+    group->addChild(green);
+    stage.addChild(group);
+    auto half = std::make_shared<plat::Sprite>();
+    half->setAlpha(0.5);
+    auto white = std::make_shared<plat::Quad>(40, 40, 0xFFFFFF);
+    white->setAlpha(0.5);  // alpha multiplies down the tree: 0.25 in the end
+    white->setPosition(0, 100);
+    half->addChild(white);
+    stage.addChild(half);
+    auto mirrored = std::make_shared<plat::Quad>(20, 20, 0xFFFF00);  // drawn as triangles, not blitted
+    mirrored->setPosition(100, 150);
+    mirrored->setScaleX(-1);
+    stage.addChild(mirrored);
+
+    engine->render();
+    struct Probe {
+        int x, y;
+        std::uint32_t expected;
+        const char* what;
+    } probes[] = {
+        {20, 20, 0xFF0000, "red quad"},
+        {150, 50, 0x00FF00, "centre of the turned green quad"},
+        // 12 units right of the centre: inside the turned square (reaches 14.1), outside an unturned one.
+        {150 + 24, 50, 0x00FF00, "corner of the turned green quad"},
+        {150 + 19, 50 - 19, 0x000080, "where an unturned quad's corner would be"},
+        {40, 240, 0x4040A0, "white at a quarter over the stage colour"},
+        {190, 390, 0x000080, "stage colour"},
+        {170, 320, 0xFFFF00, "mirrored quad left of its origin"},
+        {162, 338, 0xFFFF00, "mirrored quad's far corner"},
+        {170, 345, 0x000080, "below the mirrored quad"},
+        {155, 320, 0x000080, "beyond the mirrored quad's far edge"},
+    };
+    for (const auto& p : probes)
+        EXPECT_TRUE(near(rgb(engine->pixelAt(p.x, p.y)), p.expected))
+            << p.what << ": got " << std::hex << rgb(engine->pixelAt(p.x, p.y));
+}
+
+TEST(HeadlessEngine, LetterboxesAStageOfAnotherShapeAndTintsImages) {
+    auto engine = headless(300, 300);
+    engine->stage().setStageSize(100, 200);  // drawn 150 x 300, centred: bars of 75 pixels
+    engine->stage().setColor(0xFFFFFF);
+    auto source = plat::TextureSource::blank(4, 4);
+    SDL_FillRect(source->surface(), nullptr, 0xFFFFFFFF);
+    auto image = std::make_shared<plat::Image>(plat::Texture::fromSource(source, 0.1));  // 40 x 40 units
+    image->setColor(0x00FF00);
+    engine->stage().addChild(image);
+    engine->render();
+    EXPECT_TRUE(near(rgb(engine->pixelAt(10, 150)), 0x000000)) << "left bar";
+    EXPECT_TRUE(near(rgb(engine->pixelAt(80, 10)), 0x00FF00)) << "tinted image";
+    EXPECT_TRUE(near(rgb(engine->pixelAt(200, 200)), 0xFFFFFF)) << "stage";
+    EXPECT_NEAR(engine->pixelsToStage({75, 0}).x, 0, 1e-9);
+    EXPECT_NEAR(engine->pixelsToStage({225, 300}).y, 200, 1e-9);
+}
+
+TEST(HeadlessEngine, ScreenshotIsAReadablePngAndBadPathsFailCleanly) {
+    auto engine = headless(64, 128);
+    engine->stage().setColor(0xFF8000);
+    auto folder = std::filesystem::temp_directory_path() / ("plat-shot-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    auto path = (folder / "shot.png").string();
+    auto written = engine->screenshot(path);
+    ASSERT_TRUE(written) << written.error();
+    SDL_Surface* back = IMG_Load(path.c_str());
+    ASSERT_NE(back, nullptr);
+    EXPECT_EQ(back->w, 64);
+    EXPECT_EQ(back->h, 128);
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(back, SDL_PIXELFORMAT_ARGB8888, 0);
+    std::uint32_t pixel = 0;
+    std::memcpy(&pixel, argb->pixels, 4);
+    EXPECT_TRUE(near(rgb(pixel), 0xFF8000));
+    SDL_FreeSurface(argb);
+    SDL_FreeSurface(back);
+    EXPECT_FALSE(engine->screenshot((folder / "no-such-folder" / "shot.png").string()));
+    EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
+    std::filesystem::remove_all(folder);
+}
+
+TEST(HeadlessEngine, StepsAdvanceTimeExactlyAndStoppingFreezesTheLoop) {
+    auto engine = headless(100, 100);
+    auto quad = std::make_shared<plat::Quad>(1, 1);
+    engine->stage().addChild(quad);
+    engine->juggler().tween(quad, 1.0, {{plat::TweenProperty::X, 100}});
+    int posted = 0;
+    plat::MainThreadQueue::instance().post([&] { ++posted; });
+    engine->step(0.25);
+    EXPECT_DOUBLE_EQ(quad->x(), 25);
+    EXPECT_EQ(posted, 1);  // the frame ran the posted work
+    engine->stop();
+    engine->step(10);  // time passes while stopped: nothing moves, and it is not replayed later
+    EXPECT_DOUBLE_EQ(quad->x(), 25);
+    engine->start();
+    engine->step(0.25);
+    EXPECT_DOUBLE_EQ(quad->x(), 50);
+    EXPECT_DOUBLE_EQ(engine->clock().now(), 10.5);
+}
+
+TEST(HeadlessEngine, SdlInputBecomesTouchesKeysAndLifecycleEvents) {
+    auto engine = headless(200, 200);
+    engine->stage().setStageSize(100, 100);  // two pixels per unit
+    auto button = plat::Button::fromQuad(20, 20, 0xFF0000);
+    button->setPosition(40, 40);
+    engine->stage().addChild(button);
+    std::vector<std::string> log;
+    auto record = [&](const char* type) {
+        engine->stage().addEventListener(type, [&log, type](plat::Event& e) {
+            std::string entry = type;
+            if (auto* key = e.dataAs<plat::KeyInfo>()) entry += key->key == SDLK_ESCAPE ? ":escape" : ":key";
+            if (auto* text = e.dataAs<std::string>()) entry += ":" + *text;
+            if (auto* size = e.dataAs<plat::ResizeInfo>())
+                entry += ":" + std::to_string(size->pixelWidth) + "x" + std::to_string(size->pixelHeight);
+            log.push_back(entry);
+        });
+    };
+    for (const char* type : {plat::events::kTriggered, plat::events::kKeyDown, plat::events::kTextInput,
+                             plat::events::kActivate, plat::events::kDeactivate, plat::events::kResize,
+                             plat::events::kQuit})
+        record(type);
+
+    SDL_Event e{};
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.x = 100;  // stage (50, 50): on the button
+    e.button.y = 100;
+    engine->handleEvent(e);
+    e.type = SDL_MOUSEBUTTONUP;
+    engine->handleEvent(e);
+    e.type = SDL_MOUSEBUTTONDOWN;
+    e.button.which = SDL_TOUCH_MOUSEID;  // SDL's mouse copy of a finger: ignored
+    engine->handleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_FINGERDOWN;
+    e.tfinger.x = 0.25f;  // stage (25, 25): not the button
+    e.tfinger.y = 0.25f;
+    engine->handleEvent(e);
+    e.type = SDL_FINGERUP;
+    engine->handleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_KEYDOWN;
+    e.key.keysym.sym = SDLK_ESCAPE;
+    engine->handleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_TEXTINPUT;
+    std::strcpy(e.text.text, "é");
+    engine->handleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = SDL_WINDOWEVENT_MINIMIZED;
+    engine->handleEvent(e);
+    engine->handleEvent(e);  // a second minimise changes nothing
+    e.window.event = SDL_WINDOWEVENT_RESTORED;
+    engine->handleEvent(e);
+    e.window.event = SDL_WINDOWEVENT_SIZE_CHANGED;
+    engine->handleEvent(e);
+    e = SDL_Event{};
+    e.type = SDL_QUIT;
+    engine->handleEvent(e);
+
+    EXPECT_EQ(log, (std::vector<std::string>{"triggered", "keyDown:escape", "textInput:é", "deactivate", "activate",
+                                             "resize:200x200", "quit"}));
+    EXPECT_TRUE(engine->quitRequested());
+    engine->tap({50, 50});
+    EXPECT_EQ(log.back(), "triggered");
+}
+
+TEST(HeadlessEngine, TextIsDrawnInItsColourInsideItsBounds) {
+    auto engine = headless(200, 100);
+    engine->stage().setColor(0xFFFFFF);
+    auto label = std::make_shared<plat::TextField>(engine->fonts(), 200, 100, "MMMM",
+                                                   plat::TextFormat{.size = 40, .color = 0xFF0000});
+    engine->stage().addChild(label);
+    engine->render();
+    plat::Rect block = label->textBounds();
+    int inked = 0, strays = 0;
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 200; ++x) {
+            std::uint32_t c = rgb(engine->pixelAt(x, y));
+            bool ink = near(c, 0xFF0000, 8);
+            bool inside = block.contains({x + 0.5, y + 0.5});
+            if (ink && inside) ++inked;
+            if (c != 0xFFFFFF && !inside) ++strays;
+        }
+    EXPECT_GT(inked, 200);
+    EXPECT_EQ(strays, 0);
+    // A colour change retints the cached text; a text change lays it out again.
+    label->setColor(0x0000FF);
+    label->setText("M");
+    engine->render();
+    EXPECT_LT(label->textBounds().width, block.width / 2);
+}
+
+TEST(WindowedEngine, OpensAndRunsAFrameOnTheDummyVideoDriver) {
+    auto engine = Engine::create(EngineOptions{.mode = EngineOptions::Mode::Windowed, .title = "test",
+                                               .pixelWidth = 120, .pixelHeight = 200, .vsync = false});
+    ASSERT_TRUE(engine) << engine.error();
+    (*engine)->stage().setColor(0x00FF00);
+    EXPECT_TRUE((*engine)->runFrame());
+    EXPECT_EQ((*engine)->pixelWidth(), 120);
+    EXPECT_EQ((*engine)->virtualClock(), nullptr);
+}
+
+TEST(Inspection, DumpsTreesAndFindsTheTopmostTouchableText) {
+    auto engine = headless(200, 200);
+    auto& stage = engine->stage();
+    auto panel = std::make_shared<plat::Sprite>();
+    panel->setName("panel");
+    auto label = std::make_shared<plat::TextField>(engine->fonts(), 100, 20, "Gold: 10");
+    label->setTouchable(false);
+    panel->addChild(label);
+    auto lower = plat::Button::fromQuad(60, 20, 0x00FF00);
+    lower->setCaption(engine->fonts(), "Collect all", plat::TextFormat{});
+    lower->setPosition(0, 50);
+    panel->addChild(lower);
+    auto upper = plat::Button::fromQuad(60, 20, 0x0000FF);
+    upper->setCaption(engine->fonts(), "Collect", plat::TextFormat{});
+    upper->setPosition(100, 50);
+    upper->setName("collect");
+    panel->addChild(upper);
+    auto hidden = std::make_shared<plat::TextField>(engine->fonts(), 100, 20, "Secret");
+    hidden->setVisible(false);
+    panel->addChild(hidden);
+    stage.addChild(panel);
+
+    auto texts = plat::inspect::visibleTexts(stage);
+    std::vector<std::string> order;
+    for (const auto& t : texts) order.push_back(t.text);
+    EXPECT_EQ(order, (std::vector<std::string>{"Collect", "Collect all", "Gold: 10"}));
+    EXPECT_DOUBLE_EQ(texts[0].bounds.x, 100);
+    EXPECT_DOUBLE_EQ(texts[0].bounds.y, 50);
+
+    EXPECT_EQ(plat::inspect::findTouchableWithText(stage, "Collect"), upper);
+    upper->setTouchable(false);
+    EXPECT_EQ(plat::inspect::findTouchableWithText(stage, "Collect"), lower);
+    EXPECT_EQ(plat::inspect::findTouchableWithText(stage, "Gold"), nullptr);  // seen but not touchable
+    EXPECT_EQ(plat::inspect::findTouchableWithText(stage, "Secret"), nullptr);
+
+    std::string dump = plat::inspect::describe(*panel);
+    EXPECT_NE(dump.find("Sprite \"panel\" visible"), std::string::npos) << dump;
+    EXPECT_NE(dump.find("  Button \"collect\" visible bounds=(100, 50, 60, 20) text=\"Collect\""), std::string::npos)
+        << dump;
+    EXPECT_NE(dump.find("TextField hidden"), std::string::npos) << dump;
+    auto json = plat::inspect::describeJson(*panel);
+    EXPECT_EQ(json["name"], "panel");
+    EXPECT_EQ(json["children"].size(), 4u);
+    EXPECT_EQ(json["children"][2]["text"], "Collect");
+    EXPECT_EQ(json["children"][2]["bounds"][0], 100.0);
+}
+
+}  // namespace

@@ -1,0 +1,36 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+#include "platform/display/Color.h"
+
+namespace testpics {
+
+// A fresh folder per test binary run, removed by the caller's fixture if it wants.
+inline std::filesystem::path scratchFolder(const std::string& name) {
+    auto folder = std::filesystem::temp_directory_path() / ("plat-display-" + name + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    return folder;
+}
+
+// Writes a w x h PNG filled with one opaque colour; the left half gets `left` when given.
+inline void writePng(const std::filesystem::path& path, int w, int h, plat::Color color, long left = -1) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_FillRect(s, nullptr, 0xFF000000u | color);
+    if (left >= 0) {
+        SDL_Rect half{0, 0, w / 2, h};
+        SDL_FillRect(s, &half, 0xFF000000u | static_cast<Uint32>(left));
+    }
+    IMG_SavePNG(s, path.string().c_str());
+    SDL_FreeSurface(s);
+}
+
+inline void writeText(const std::filesystem::path& path, const std::string& content) {
+    std::ofstream(path, std::ios::binary) << content;
+}
+
+}  // namespace testpics
