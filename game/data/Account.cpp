@@ -1,6 +1,6 @@
 #include "data/Account.h"
 
-#include "helpers/SaveHooks.h"
+#include "helpers/FloxLinks.h"
 
 void Account::init(std::optional<std::string> emailIn, std::optional<std::string> platformidIn,
                    std::optional<std::string> playeridIn) {
@@ -9,15 +9,15 @@ void Account::init(std::optional<std::string> emailIn, std::optional<std::string
     playerid = std::move(playeridIn);
 }
 
-nlohmann::json Account::getObjectSave() {
-    nlohmann::json section = nlohmann::json::object();
+SaveObject Account::getObjectSave() {
+    SaveObject section = SaveObject::object();
     if (email) section["email"] = *email;
     if (platformid) section["platformid"] = *platformid;
     if (playerid) section["playerid"] = *playerid;
     return section;
 }
 
-void Account::loadFromObject(const nlohmann::json& section) {
+void Account::loadFromObject(const SaveObject& section) {
     if (!section.is_object()) return;
     auto take = [&section](const char* key, std::optional<std::string>& field) {
         const auto it = section.find(key);
@@ -32,5 +32,5 @@ void Account::logout() {
     email.reset();
     platformid.reset();
     playerid.reset();
-    SaveHooks::call(SaveHooks::save);
+    FloxLinks::call(FloxLinks::save);
 }

@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "data/Savable.h"
 
 // The player's identity on the game server. A player with neither an e-mail nor a platform id is
 // a guest, whatever player id the server handed out.
@@ -18,9 +18,9 @@ public:
     static void init(std::optional<std::string> emailIn, std::optional<std::string> platformidIn,
                      std::optional<std::string> playeridIn);
     // The Account section: each field only when set.
-    static nlohmann::json getObjectSave();
+    static SaveObject getObjectSave();
     // Takes each field the section has (as text) and keeps the others.
-    static void loadFromObject(const nlohmann::json& section);
+    static void loadFromObject(const SaveObject& section);
     // Forgets the identity and saves locally.
     static void logout();
 };

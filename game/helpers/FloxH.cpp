@@ -14,7 +14,7 @@
 #include "helpers/GameMessage.h"
 #include "helpers/NumberText.h"
 #include "helpers/PlatHelper.h"
-#include "helpers/SaveHooks.h"
+#include "helpers/FloxLinks.h"
 #include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
 
@@ -52,14 +52,17 @@ std::string describe(const plat::HttpReply& reply) {
 
 void showBadReply(const std::string& script) { showGameMessage("Error Sending Request...bad reply " + script); }
 
-std::optional<std::string> optText(const json& object, const char* key) {
+template <class Json>
+std::optional<std::string> optText(const Json& object, const char* key) {
     const auto it = object.find(key);
     if (it == object.end() || !it->is_string()) return std::nullopt;
-    return it->get<std::string>();
+    return it->template get<std::string>();
 }
 
 // Saves may hold text that is not valid UTF-8; it goes out replaced rather than not at all.
-std::string toJsonText(const json& object) { return object.dump(-1, ' ', false, json::error_handler_t::replace); }
+std::string toJsonText(const SaveObject& object) {
+    return object.dump(-1, ' ', false, SaveObject::error_handler_t::replace);
+}
 
 void done(const FloxH::FetchCallback& callback, bool f) {
     if (callback) callback(f);
@@ -105,8 +108,8 @@ void FloxH::sendRequest(const std::string& script, plat::FormFields fields, Repl
 }
 
 void FloxH::init(FetchCallback continuation) {
-    const auto stored = SaveHooks::objectSave();
-    const json* section = nullptr;
+    const auto stored = FloxLinks::objectSave();
+    const SaveObject* section = nullptr;
     if (stored && stored->is_object()) {
         const auto it = stored->find("Account");
         if (it != stored->end() && it->is_object()) section = &*it;
@@ -151,7 +154,7 @@ void FloxH::fetch(FetchCallback callback) {
             return;
         }
         if (trimmed(reply).empty()) {
-            const auto stored = SaveHooks::objectSave();
+            const auto stored = FloxLinks::objectSave();
             jsonSaveBit = stored;
             if (!stored) {
                 fNewAccount = true;
@@ -162,13 +165,13 @@ void FloxH::fetch(FetchCallback callback) {
             return;
         }
         // A copy that is not a JSON object cannot be loaded as a save, so it counts as unreadable.
-        json parsed = json::parse(reply, nullptr, false);
+        SaveObject parsed = SaveObject::parse(reply, nullptr, false);
         if (!parsed.is_discarded() && parsed.is_object()) {
             jsonSaveBit = std::move(parsed);
             done(callback, true);
             return;
         }
-        jsonSaveBit = SaveHooks::objectSave();
+        jsonSaveBit = FloxLinks::objectSave();
         g_fForceSave = true;
         if (!jsonSaveBit) {
             fErrorDialog = true;
@@ -178,7 +181,7 @@ void FloxH::fetch(FetchCallback callback) {
                                 "purchases. I'm sorry about this, I'm not sure why it happens, but hopefully it will "
                                 "not happen in the newest update.  I've started you out with 200 gems..." + playerid,
                             [] { fErrorDialog = false; });
-            SaveHooks::call(SaveHooks::grantCorruptSaveApology);
+            FloxLinks::call(FloxLinks::grantCorruptSaveApology);
         }
         done(callback, true);
     }, Method::Get, [callback] { done(callback, false); });
@@ -233,13 +236,13 @@ void FloxH::loginWithPassword(const std::string& email, const std::string& passw
         }
         const auto previous = std::make_tuple(Account::email, Account::platformid, Account::playerid);
         Account::init(optText(parsed, "email"), optText(parsed, "platformid"), optText(parsed, "playerid"));
-        SaveHooks::call(SaveHooks::addSaveLock, "loading");
+        FloxLinks::call(FloxLinks::addSaveLock, "loading");
         fetch([callback, previous](bool fFetched) {
             if (!fFetched) {
                 // Without the server copy the local game would be saved over it under the new
                 // account, so the login is undone and the player keeps playing as before.
                 Account::init(std::get<0>(previous), std::get<1>(previous), std::get<2>(previous));
-                SaveHooks::call(SaveHooks::removeSaveLock, "loading");
+                FloxLinks::call(FloxLinks::removeSaveLock, "loading");
                 return;
             }
             finishLogin(Account::email.value_or(""), callback);
@@ -255,14 +258,14 @@ void FloxH::finishLogin(const std::string& email, EmailCallback callback) {
     auto loadCopy = [email, callback, kgameWas, eventWas] {
         showGameMessage("Your saved game has been loaded.");
         if (callback) callback(email);
-        SaveHooks::call(SaveHooks::setPlayerLoggedIn);
-        if (jsonSaveBit && SaveHooks::load) SaveHooks::load(*jsonSaveBit);
-        SaveHooks::call(SaveHooks::removeSaveLock, "loading");
-        SaveHooks::call(SaveHooks::save);
+        FloxLinks::call(FloxLinks::setPlayerLoggedIn);
+        if (jsonSaveBit && FloxLinks::load) FloxLinks::load(*jsonSaveBit);
+        FloxLinks::call(FloxLinks::removeSaveLock, "loading");
+        FloxLinks::call(FloxLinks::save);
         Kgame::setKgameCurrent(kgameWas);
         Kspecialevent::current = eventWas;
     };
-    if (SaveHooks::fDownloading && SaveHooks::fDownloading()) {
+    if (FloxLinks::fDownloading && FloxLinks::fDownloading()) {
         g_waitDownload = Dispatcher::addListenerDownloadComplete(loadCopy);
         Dispatcher::dispatchShowDownloading();
     } else {
@@ -277,11 +280,11 @@ void FloxH::submitEmailRegister(const std::string& emailGiven, const std::string
         Account::logout();
         throw std::logic_error("Not a guest");
     }
-    const auto stored = SaveHooks::objectSave();
+    const auto stored = FloxLinks::objectSave();
     plat::FormFields fields{{"email", email},
                             {"password", password},
                             {"save", stored ? toJsonText(*stored) : "null"},
-                            {"dtickPlayed", toStNumber(SaveHooks::value(SaveHooks::dtickPlayed))}};
+                            {"dtickPlayed", toStNumber(FloxLinks::value(FloxLinks::dtickPlayed))}};
     sendRequest("registerEmail", std::move(fields), [email, callback, fCallbackLogic](const std::string& reply) {
         const std::string answer = trimmed(reply);
         if (answer == "User exists") {
@@ -294,15 +297,15 @@ void FloxH::submitEmailRegister(const std::string& emailGiven, const std::string
         }
         if (fCallbackLogic) {
             Account::init(email, PlatHelper::getPlatformId(), answer);
-            SaveHooks::call(SaveHooks::setPlayerLoggedIn);
-            SaveHooks::call(SaveHooks::saveServer);
+            FloxLinks::call(FloxLinks::setPlayerLoggedIn);
+            FloxLinks::call(FloxLinks::saveServer);
             showGameMessage("Your Email has been registered!  You can now play your game from multiple devices");
         }
         if (callback) callback(email);
     }, Method::Post);
 }
 
-void FloxH::setSave(const json& save, DoneCallback callback) {
+void FloxH::setSave(const SaveObject& save, DoneCallback callback) {
     auto report = [callback](bool f) {
         if (callback) callback(f);
     };
@@ -314,7 +317,7 @@ void FloxH::setSave(const json& save, DoneCallback callback) {
     plat::FormFields fields{{"playerid", Account::playerid.value_or("")}};
     if (const auto platformid = PlatHelper::getPlatformId()) fields.emplace_back("platformid", *platformid);
     if (Account::email) fields.emplace_back("email", *Account::email);
-    fields.emplace_back("dtickPlayed", toStNumber(SaveHooks::value(SaveHooks::dtickTotal)));
+    fields.emplace_back("dtickPlayed", toStNumber(FloxLinks::value(FloxLinks::dtickTotal)));
     fields.emplace_back("save", toJsonText(save));
     if (std::exchange(g_fForceSave, false)) fields.emplace_back("forcesave", "true");
     sendRequest("set_save4", std::move(fields), [save, report](const std::string& reply) {
@@ -338,14 +341,14 @@ void FloxH::setSave(const json& save, DoneCallback callback) {
             jsonSaveBit = save;
             if (!Account::playerid) {
                 Account::platformid = PlatHelper::getPlatformId();
-                SaveHooks::call(SaveHooks::save);
+                FloxLinks::call(FloxLinks::save);
             }
             report(true);
         }
     }, Method::Post, [report] { report(false); });
 }
 
-const json& FloxH::getSaveServer() {
+const SaveObject& FloxH::getSaveServer() {
     if (!jsonSaveBit)
         throw std::runtime_error(
             "Your server save file isn't loaded for some reason, please try logging out and back in.");
@@ -353,7 +356,7 @@ const json& FloxH::getSaveServer() {
 }
 
 double FloxH::getValuePlayed() {
-    const json& copy = getSaveServer();
+    const SaveObject& copy = getSaveServer();
     const auto player = copy.find("Player");
     if (player == copy.end() || !player->is_object()) return 0;
     const auto played = player->find("dtickPlayed");
@@ -376,7 +379,7 @@ void FloxH::getDate(std::function<void(double)> onDate, std::function<void()> on
 
 void FloxH::logout() {
     if (Account::fGuest()) return;
-    SaveHooks::call(SaveHooks::clearPlayedTimes);
+    FloxLinks::call(FloxLinks::clearPlayedTimes);
     Account::logout();
     jsonSaveBit.reset();
 }

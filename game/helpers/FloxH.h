@@ -4,13 +4,13 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "data/Savable.h"
 
 #include "platform/net/HttpClient.h"
 
 // The client of the game's own server: one request envelope for every script, the logins,
 // e-mail registration, the server copy of the save and the server time. What it needs of the
-// save container and the player goes through SaveHooks.
+// save container and the player goes through FloxLinks.
 class FloxH {
 public:
     enum class Method { Get, Post };
@@ -24,7 +24,7 @@ public:
     static inline bool fInit = false;
     // The server copy as this client knows it; none at start, after log-out and when neither the
     // server nor the store had a save.
-    static inline std::optional<nlohmann::json> jsonSaveBit;
+    static inline std::optional<SaveObject> jsonSaveBit;
     // A fetch found no copy anywhere: the next save goes to the server.
     static inline bool fNewAccount = false;
     // The corrupt-copy message is open.
@@ -51,9 +51,9 @@ public:
     // the account is logged out and std::logic_error "Not a guest" is raised.
     static void submitEmailRegister(const std::string& email, const std::string& password, EmailCallback callback,
                                     bool fNewAccount = false, bool fCallbackLogic = true);
-    static void setSave(const nlohmann::json& save, DoneCallback callback = {});
+    static void setSave(const SaveObject& save, DoneCallback callback = {});
     // Raise std::runtime_error while no server copy is known.
-    static const nlohmann::json& getSaveServer();
+    static const SaveObject& getSaveServer();
     static double getValuePlayed();
     // The server time in milliseconds since 1970.
     static void getDate(std::function<void(double date)> onDate, std::function<void()> onFailure);

@@ -23,7 +23,7 @@
 #include "app/Ktimespecial.h"
 #include "app/NativeAppStartup.h"
 #include "helpers/FloxH.h"
-#include "helpers/SaveHooks.h"
+#include "helpers/FloxLinks.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/core/MainThreadQueue.h"
@@ -213,13 +213,13 @@ protected:
         TimerGlobalSeconds::resetForTests();
         Ktimespecial::resetForTests();
         FileDownload::fError = false;
-        SaveHooks::getObjectSave = {};
-        SaveHooks::save = SaveHooks::saveServer = SaveHooks::setPlayerLoggedIn = SaveHooks::clearPlayedTimes =
-            SaveHooks::grantCorruptSaveApology = {};
-        SaveHooks::load = {};
-        SaveHooks::addSaveLock = SaveHooks::removeSaveLock = {};
-        SaveHooks::fDownloading = {};
-        SaveHooks::dtickPlayed = SaveHooks::dtickTotal = {};
+        FloxLinks::getObjectSave = {};
+        FloxLinks::save = FloxLinks::saveServer = FloxLinks::setPlayerLoggedIn = FloxLinks::clearPlayedTimes =
+            FloxLinks::grantCorruptSaveApology = {};
+        FloxLinks::load = {};
+        FloxLinks::addSaveLock = FloxLinks::removeSaveLock = {};
+        FloxLinks::fDownloading = {};
+        FloxLinks::dtickPlayed = FloxLinks::dtickTotal = {};
     }
 
     std::string base() const { return "http://127.0.0.1:" + std::to_string(server->port()) + "/"; }

@@ -12,22 +12,22 @@ namespace {
 
 class FloxHTest : public ClientTest {
 protected:
-    std::optional<json> stored;
+    std::optional<SaveObject> stored;
     std::vector<std::string> hooks;
 
     void SetUp() override {
         ClientTest::SetUp();
-        SaveHooks::getObjectSave = [this] { return stored; };
-        SaveHooks::save = [this] { hooks.push_back("save"); };
-        SaveHooks::saveServer = [this] { hooks.push_back("saveServer"); };
-        SaveHooks::setPlayerLoggedIn = [this] { hooks.push_back("loggedIn"); };
-        SaveHooks::load = [this](const json& save) { hooks.push_back("load " + save.dump()); };
-        SaveHooks::addSaveLock = [this](const std::string& lock) { hooks.push_back("lock " + lock); };
-        SaveHooks::removeSaveLock = [this](const std::string& lock) { hooks.push_back("unlock " + lock); };
-        SaveHooks::grantCorruptSaveApology = [this] { hooks.push_back("apology"); };
-        SaveHooks::clearPlayedTimes = [this] { hooks.push_back("clearPlayed"); };
-        SaveHooks::dtickPlayed = [] { return 1000.0; };
-        SaveHooks::dtickTotal = [] { return 1500.5; };
+        FloxLinks::getObjectSave = [this] { return stored; };
+        FloxLinks::save = [this] { hooks.push_back("save"); };
+        FloxLinks::saveServer = [this] { hooks.push_back("saveServer"); };
+        FloxLinks::setPlayerLoggedIn = [this] { hooks.push_back("loggedIn"); };
+        FloxLinks::load = [this](const SaveObject& save) { hooks.push_back("load " + save.dump()); };
+        FloxLinks::addSaveLock = [this](const std::string& lock) { hooks.push_back("lock " + lock); };
+        FloxLinks::removeSaveLock = [this](const std::string& lock) { hooks.push_back("unlock " + lock); };
+        FloxLinks::grantCorruptSaveApology = [this] { hooks.push_back("apology"); };
+        FloxLinks::clearPlayedTimes = [this] { hooks.push_back("clearPlayed"); };
+        FloxLinks::dtickPlayed = [] { return 1000.0; };
+        FloxLinks::dtickTotal = [] { return 1500.5; };
     }
 
     static std::string kgame() {

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "helpers/SaveHooks.h"
+#include "helpers/FloxLinks.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ protected:
     void SetUp() override { Account::init(std::nullopt, std::nullopt, std::nullopt); }
     void TearDown() override {
         Account::init(std::nullopt, std::nullopt, std::nullopt);
-        SaveHooks::save = {};
+        FloxLinks::save = {};
     }
 };
 
@@ -40,7 +40,7 @@ TEST_F(AccountTest, SectionHoldsOnlyWhatIsSetAndLoadKeepsWhatIsMissing) {
 
 TEST_F(AccountTest, LogoutForgetsEverythingAndSavesLocally) {
     int cSaves = 0;
-    SaveHooks::save = [&] {
+    FloxLinks::save = [&] {
         ++cSaves;
         EXPECT_TRUE(Account::fGuest());
     };

@@ -3,18 +3,18 @@
 #include <optional>
 #include <string>
 
-#include <nlohmann/json.hpp>
+#include "data/Savable.h"
 
 // What the game-server client needs from the save container and the player, set by them when
 // they start. A hook that is not set stands for "nothing there": no stored save, nothing to do.
-struct SaveHooks {
+struct FloxLinks {
     // The save object of the local store; none when nothing was saved.
-    static inline std::function<std::optional<nlohmann::json>()> getObjectSave;
+    static inline std::function<std::optional<SaveObject>()> getObjectSave;
     // A local save, and one that also goes to the server.
     static inline std::function<void()> save;
     static inline std::function<void()> saveServer;
     // Replaces the game by a save object.
-    static inline std::function<void(const nlohmann::json&)> load;
+    static inline std::function<void(const SaveObject&)> load;
     static inline std::function<void(const std::string&)> addSaveLock;
     static inline std::function<void(const std::string&)> removeSaveLock;
     static inline std::function<void()> setPlayerLoggedIn;
@@ -28,7 +28,7 @@ struct SaveHooks {
     // The apology for a server copy that could not be read: 200 gems and the level-3 auto clicker.
     static inline std::function<void()> grantCorruptSaveApology;
 
-    static std::optional<nlohmann::json> objectSave() {
+    static std::optional<SaveObject> objectSave() {
         return getObjectSave ? getObjectSave() : std::nullopt;
     }
     static void call(const std::function<void()>& hook) {
