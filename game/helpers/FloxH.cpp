@@ -251,25 +251,43 @@ void FloxH::loginWithPassword(const std::string& email, const std::string& passw
 }
 
 void FloxH::finishLogin(const std::string& email, EmailCallback callback) {
+    FloxLinks::call(FloxLinks::clearEventSaves);
+    if (Kspecialevent::current && Kgame::fStandalone() && jsonSaveBit && FloxLinks::loadEventSaves) {
+        const auto section = jsonSaveBit->find("Special_Event");
+        FloxLinks::loadEventSaves(section != jsonSaveBit->end() ? *section : SaveObject::object());
+    }
     Kgame* kgameWas = Kgame::kgameCurrent();
     Kspecialevent* eventWas = Kspecialevent::current;
     Kspecialevent::current = nullptr;
     Kgame::setKgameCurrent(&Kgame::Vornhall);
-    auto loadCopy = [email, callback, kgameWas, eventWas] {
+    FloxLinks::call(FloxLinks::addLevelCheckLock, "flox");
+
+    auto showLoaded = [email, callback, kgameWas, eventWas] {
         showGameMessage("Your saved game has been loaded.");
+        const auto muteWas = FloxLinks::getMute ? FloxLinks::getMute() : std::pair<bool, bool>{false, false};
+        if (FloxLinks::setMute) FloxLinks::setMute(true, true);
+        auto loadCopy = [kgameWas, eventWas, muteWas] {
+            FloxLinks::call(FloxLinks::setPlayerLoggedIn);
+            if (jsonSaveBit && FloxLinks::load) FloxLinks::load(*jsonSaveBit);
+            FloxLinks::call(FloxLinks::removeSaveLock, "loading");
+            FloxLinks::call(FloxLinks::save);
+            Kgame::setKgameCurrent(kgameWas);
+            Kspecialevent::current = eventWas;
+            if (FloxLinks::setMute) FloxLinks::setMute(muteWas.first, muteWas.second);
+        };
+        // An event edition's save needs no base achievements; the base game's does.
+        const bool fWaitCheevo = !eventWas && FloxLinks::ensureCheevo;
+        if (!fWaitCheevo) loadCopy();
+        FloxLinks::call(FloxLinks::removeLevelCheckLock, "flox");
+        FloxLinks::call(FloxLinks::checkDownloadExtra);
         if (callback) callback(email);
-        FloxLinks::call(FloxLinks::setPlayerLoggedIn);
-        if (jsonSaveBit && FloxLinks::load) FloxLinks::load(*jsonSaveBit);
-        FloxLinks::call(FloxLinks::removeSaveLock, "loading");
-        FloxLinks::call(FloxLinks::save);
-        Kgame::setKgameCurrent(kgameWas);
-        Kspecialevent::current = eventWas;
+        if (fWaitCheevo) FloxLinks::ensureCheevo(loadCopy);
     };
     if (FloxLinks::fDownloading && FloxLinks::fDownloading()) {
-        g_waitDownload = Dispatcher::addListenerDownloadComplete(loadCopy);
+        g_waitDownload = Dispatcher::addListenerDownloadComplete(showLoaded);
         Dispatcher::dispatchShowDownloading();
     } else {
-        loadCopy();
+        showLoaded();
     }
 }
 

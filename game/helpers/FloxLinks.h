@@ -2,6 +2,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "data/Savable.h"
 
@@ -20,6 +21,20 @@ struct FloxLinks {
     static inline std::function<void()> setPlayerLoggedIn;
     // Whether the staged download still runs; a loaded server save waits for its end.
     static inline std::function<bool()> fDownloading;
+    // Fetches the advisor and special-building pictures when the loaded game needs them.
+    static inline std::function<void()> checkDownloadExtra;
+
+    // The events' saves: forgotten, or taken from the `Special_Event` section of a server copy.
+    static inline std::function<void()> clearEventSaves;
+    static inline std::function<void(const SaveObject& specialEvent)> loadEventSaves;
+    // Level checks wait while a reason is held.
+    static inline std::function<void(const std::string&)> addLevelCheckLock;
+    static inline std::function<void(const std::string&)> removeLevelCheckLock;
+    // The sound and music mute flags.
+    static inline std::function<std::pair<bool, bool>()> getMute;
+    static inline std::function<void(bool fMute, bool fMuteMusic)> setMute;
+    // Calls back once the achievement list is loaded; at once while nothing loads one.
+    static inline std::function<void(std::function<void()>)> ensureCheevo;
 
     // The player's milliseconds played, and played plus waited.
     static inline std::function<double()> dtickPlayed;

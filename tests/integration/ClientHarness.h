@@ -219,6 +219,12 @@ protected:
         FloxLinks::load = {};
         FloxLinks::addSaveLock = FloxLinks::removeSaveLock = {};
         FloxLinks::fDownloading = {};
+        FloxLinks::checkDownloadExtra = FloxLinks::clearEventSaves = {};
+        FloxLinks::loadEventSaves = {};
+        FloxLinks::addLevelCheckLock = FloxLinks::removeLevelCheckLock = {};
+        FloxLinks::getMute = {};
+        FloxLinks::setMute = {};
+        FloxLinks::ensureCheevo = {};
         FloxLinks::dtickPlayed = FloxLinks::dtickTotal = {};
     }
 

@@ -2,6 +2,8 @@
 
 #include "data/Account.h"
 #include "data/Kgame.h"
+#include "helpers/Dispatcher.h"
+#include "special/Kspecialevent.h"
 
 #include <algorithm>
 
@@ -21,7 +23,12 @@ protected:
         FloxLinks::save = [this] { hooks.push_back("save"); };
         FloxLinks::saveServer = [this] { hooks.push_back("saveServer"); };
         FloxLinks::setPlayerLoggedIn = [this] { hooks.push_back("loggedIn"); };
-        FloxLinks::load = [this](const SaveObject& save) { hooks.push_back("load " + save.dump()); };
+        FloxLinks::load = [this](const SaveObject& save) {
+            // While a save object loads, the base edition is in effect and no event runs.
+            EXPECT_EQ(Kgame::kgameCurrent(), &Kgame::Vornhall);
+            EXPECT_EQ(Kspecialevent::current, nullptr);
+            hooks.push_back("load " + save.dump());
+        };
         FloxLinks::addSaveLock = [this](const std::string& lock) { hooks.push_back("lock " + lock); };
         FloxLinks::removeSaveLock = [this](const std::string& lock) { hooks.push_back("unlock " + lock); };
         FloxLinks::grantCorruptSaveApology = [this] { hooks.push_back("apology"); };
@@ -101,7 +108,7 @@ TEST_F(FloxHTest, GuestStoreSendsNothing) {
 }
 
 TEST_F(FloxHTest, RegisterLogOutAndLogInAgainWithTheServerCopy) {
-    stored = json{{"Player", {{"dtickPlayed", 1000}}}, {"General", {{"x", 1}}}};
+    stored = SaveObject{{"Player", {{"dtickPlayed", 1000}}}, {"General", {{"x", 1}}}};
     const std::string email = freshEmail("reg");
     std::string upper = email;
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -135,17 +142,13 @@ TEST_F(FloxHTest, RegisterLogOutAndLogInAgainWithTheServerCopy) {
     Kgame::initStatic();
     Kgame* edition = Kgame::kgameCurrent();
     std::optional<std::string> loggedIn;
-    FloxH::loginWithPassword(email, "pw", [&](const std::string& e) {
-        loggedIn = e;
-        // While the server copy loads, the base edition is in effect.
-        EXPECT_EQ(Kgame::kgameCurrent(), &Kgame::Vornhall);
-    });
+    FloxH::loginWithPassword(email, "pw", [&](const std::string& e) { loggedIn = e; });
     ASSERT_TRUE(pumpUntil([&] { return loggedIn.has_value(); }));
     EXPECT_EQ(*loggedIn, email);
     EXPECT_EQ(Account::playerid, playerid);
     EXPECT_EQ(Kgame::kgameCurrent(), edition);
     EXPECT_EQ(hooks, (std::vector<std::string>{"lock loading", "loggedIn",
-                                               R"(load {"General":{"x":1},"Player":{"dtickPlayed":1000}})",
+                                               R"(load {"Player":{"dtickPlayed":1000},"General":{"x":1}})",
                                                "unlock loading", "save"}));
     EXPECT_EQ(FloxH::getValuePlayed(), 1000);
     EXPECT_EQ(openTexts(), std::vector<std::string>{"Your saved game has been loaded."});
@@ -232,7 +235,7 @@ TEST_F(FloxHTest, EmptyServerCopyUploadsTheStoredSave) {
     RecordingServer recorder;
     pointAt(recorder.base());
     recorder.reply("/get_save.php", "");
-    stored = json{{"Player", {{"dtickPlayed", 3}}}};
+    stored = SaveObject{{"Player", {{"dtickPlayed", 3}}}};
     Account::init("e@x.y", std::nullopt, "p2");
     std::optional<bool> fetched;
     FloxH::refreshPlayer([&](bool f) { fetched = f; });
@@ -264,7 +267,7 @@ TEST_F(FloxHTest, UnreadableServerCopyIsReplacedByTheStoredSaveAndForcedOnce) {
     RecordingServer recorder;
     pointAt(recorder.base());
     recorder.reply("/get_save.php", "<html>oops</html>");
-    stored = json{{"Player", {{"dtickPlayed", 4}}}};
+    stored = SaveObject{{"Player", {{"dtickPlayed", 4}}}};
     Account::init("e@x.y", std::nullopt, "p3");
     std::optional<bool> fetched;
     FloxH::refreshPlayer([&](bool f) { fetched = f; });
@@ -338,13 +341,13 @@ TEST_F(FloxHTest, FailedFetchCallsBackAndTheGameGoesOn) {
 TEST_F(FloxHTest, StartUpRestoresTheStoredAccountAndFetchesItsCopy) {
     const std::string email = freshEmail("init");
     std::optional<std::string> registered;
-    stored = json{{"Player", {{"dtickPlayed", 77}}}};
+    stored = SaveObject{{"Player", {{"dtickPlayed", 77}}}};
     FloxH::submitEmailRegister(email, "pw", [&](const std::string& e) { registered = e; });
     ASSERT_TRUE(pumpUntil([&] { return registered.has_value(); }));
     const std::string playerid = *Account::playerid;
     FloxH::resetForTests();
 
-    stored = json{{"Account", {{"email", email}, {"playerid", playerid}}}};
+    stored = SaveObject{{"Account", {{"email", email}, {"playerid", playerid}}}};
     bool fEnsured = false;
     FloxH::ensure([&] { fEnsured = true; });
     std::optional<bool> continued;
@@ -357,7 +360,7 @@ TEST_F(FloxHTest, StartUpRestoresTheStoredAccountAndFetchesItsCopy) {
 }
 
 TEST_F(FloxHTest, StartUpOfAGuestGoesOnAtOnce) {
-    stored = json{{"Account", {{"playerid", "only-an-id"}}}};
+    stored = SaveObject{{"Account", {{"playerid", "only-an-id"}}}};
     std::optional<bool> continued;
     FloxH::init([&](bool f) { continued = f; });
     EXPECT_EQ(continued, true);
@@ -366,6 +369,50 @@ TEST_F(FloxHTest, StartUpOfAGuestGoesOnAtOnce) {
     bool fEnsured = false;
     FloxH::ensure([&] { fEnsured = true; });
     EXPECT_TRUE(fEnsured);
+}
+
+// A login while the staged download runs waits for its end, and the base game's copy also waits
+// for the achievement list; meanwhile the sound is off and level checks hold.
+TEST_F(FloxHTest, LoginWaitsForTheDownloadAndTheAchievements) {
+    const std::string email = freshEmail("wait");
+    stored = SaveObject{{"Player", {{"dtickPlayed", 5}}}};
+    std::optional<std::string> registered;
+    FloxH::submitEmailRegister(email, "pw", [&](const std::string& e) { registered = e; });
+    ASSERT_TRUE(pumpUntil([&] { return registered.has_value(); }));
+    FloxH::logout();
+    dialogs->open.clear();
+    hooks.clear();
+
+    bool fDownloading = true;
+    std::function<void()> cheevoLoaded;
+    std::pair<bool, bool> mute{false, true};
+    FloxLinks::fDownloading = [&] { return fDownloading; };
+    FloxLinks::ensureCheevo = [&](std::function<void()> then) { cheevoLoaded = std::move(then); };
+    FloxLinks::getMute = [&] { return mute; };
+    FloxLinks::setMute = [&](bool fMute, bool fMuteMusic) { mute = {fMute, fMuteMusic}; };
+    FloxLinks::addLevelCheckLock = [this](const std::string& lock) { hooks.push_back("level lock " + lock); };
+    FloxLinks::removeLevelCheckLock = [this](const std::string& lock) { hooks.push_back("level unlock " + lock); };
+    FloxLinks::clearEventSaves = [this] { hooks.push_back("clear events"); };
+    bool fShowDownload = false;
+    auto show = Dispatcher::addListenerShowDownload([&] { fShowDownload = true; });
+
+    std::optional<std::string> loggedIn;
+    FloxH::loginWithPassword(email, "pw", [&](const std::string& e) { loggedIn = e; });
+    ASSERT_TRUE(pumpUntil([&] { return fShowDownload; }));
+    EXPECT_FALSE(loggedIn);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"lock loading", "clear events", "level lock flox"}));
+
+    fDownloading = false;
+    Dispatcher::dispatchDownloadComplete();
+    EXPECT_EQ(loggedIn, email);
+    EXPECT_EQ(mute, (std::pair<bool, bool>{true, true}));
+    EXPECT_EQ(hooks.back(), "level unlock flox");
+    ASSERT_TRUE(cheevoLoaded);
+
+    cheevoLoaded();
+    EXPECT_EQ(mute, (std::pair<bool, bool>{false, true}));
+    EXPECT_EQ(std::vector<std::string>(hooks.end() - 4, hooks.end()),
+              (std::vector<std::string>{"loggedIn", R"(load {"Player":{"dtickPlayed":5}})", "unlock loading", "save"}));
 }
 
 }  // namespace
