@@ -70,8 +70,11 @@ void FileH::getXml(const std::string& relative, bool fInfo, XmlCallback callback
     }
     auto& list = downloads();
     auto it = list.emplace(list.end());
-    *it = std::make_unique<FileDownload>(relative, [it, relative, callback = std::move(callback)] {
+    *it = std::make_unique<FileDownload>(relative, [it, relative, local, callback = std::move(callback)] {
         plat::MainThreadQueue::instance().post([it] { downloads().erase(it); });
-        callback(readXml(plat::Files::safeJoin(folder(Folder::Download), relative), relative));
+        XmlFile file = readXml(plat::Files::safeJoin(folder(Folder::Download), relative), relative);
+        // A fresh copy that could not be had leaves the shipped one, which is better than none.
+        if (!file && local && plat::Files::exists(*local)) file = readXml(local, relative);
+        callback(file);
     }, false);
 }

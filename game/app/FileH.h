@@ -37,7 +37,8 @@ public:
     // Hands the document of "xml/" + name to the callback. The file is read from the folder given
     // (the download folder when none is), or, when it is missing there or fForced, downloaded
     // into the download folder first and read from there. A failed download falls back on an
-    // earlier downloaded copy; with none the callback gets an error instead of a document. Names
+    // earlier downloaded copy, then on the copy in the folder given; with none the callback gets
+    // an error instead of a document. Names
     // with "info" in them (the remote configuration) live in the storage folder whatever the caller
     // gives. A file found locally is handed over before the call returns.
     static void getFileStorageXML(const std::string& name, XmlCallback callback,

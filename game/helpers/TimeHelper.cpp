@@ -49,6 +49,7 @@ void TimeHelper::ensureDateServer(DateCallback functionCallback) {
         const double date = deviceNow();
         setDateServer(date);
         Ktimespecial::init(date);
+        if (links.chooseEvent) links.chooseEvent();
         if (functionCallback) functionCallback(date);
         releaseWaiting();
         return;
@@ -77,7 +78,14 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
                 const double date = debugDate(dateReply, 30);
                 setDateServer(date);
                 secondsGame = 0;
-                if (!Ktimespecial::fHasOverride()) Ktimespecial::init(date);
+                if (!Ktimespecial::fHasOverride()) {
+                    Ktimespecial::init(date);
+                    if (links.chooseEvent) links.chooseEvent();
+                    if (links.fStartupDone && links.fStartupDone()) {
+                        if (links.unlockTimeArtifacts) links.unlockTimeArtifacts();
+                        if (links.startHolidayEvents) links.startHolidayEvents();
+                    }
+                }
                 startGameTimer();
                 if (callbackDate) callbackDate(date);
             } catch (const std::exception& e) {
@@ -125,4 +133,5 @@ void TimeHelper::resetForTests() {
     secondsGame = 0;
     g_rgWaiting.clear();
     g_fNearMidnightUsed = false;
+    links = {};
 }

@@ -15,6 +15,15 @@ public:
 
     using DateCallback = std::function<void(double date)>;
 
+    // What a refetched time sets going around the clock, filled by the owners at start-up.
+    struct Links {
+        std::function<void()> chooseEvent;          // the special event eligible at the new time
+        std::function<bool()> fStartupDone;         // the start-up chain has finished
+        std::function<void()> unlockTimeArtifacts;  // time artifacts that are due
+        std::function<void()> startHolidayEvents;   // the mini-events of the active calendar periods
+    };
+    static inline Links links;
+
     // Ticks counted since the server date was last set.
     static inline double secondsGame = 0;
     static bool fSecondsSet() { return _timer.active(); }

@@ -173,6 +173,10 @@ TEST_F(FileHTest, FailedDownloadFallsBackOnTheEarlierCopyOrReportsAnError) {
     const XmlFile broken = readXml([](auto cb) { FileH::getFileStorageXML("broken.xml", cb); });
     EXPECT_FALSE(broken);
     EXPECT_NE(broken.error.find("is not valid XML"), std::string::npos);
+    // A forced fresh copy that cannot be had leaves the shipped one.
+    write(appDir / "xml" / "achievements.xml", "<a>shipped</a>");
+    EXPECT_EQ(rootText(readXml([](auto cb) { FileH::getFileStorageXMLAppDirectory("achievements.xml", cb, true); })),
+              "shipped");
     const XmlFile outside = readXml([](auto cb) { FileH::getFileStorageXML("../../secret.xml", cb); });
     EXPECT_FALSE(outside);
 }
