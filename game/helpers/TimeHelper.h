@@ -40,12 +40,13 @@ public:
     static bool fHasDate() { return _dateServer.has_value(); }
     // The server date without the ticks; raises std::logic_error "Server date not set" before it.
     static double getDateServer();
+    // A new server time; the count of seconds starts again from 0.
+    static void setDateServer(double date);
 
     // Forgets the date, the ticks and the waiters; for tests.
     static void resetForTests();
 
 private:
-    static void setDateServer(double date);
     static void startGameTimer();
 
     static inline std::optional<double> _dateServer;

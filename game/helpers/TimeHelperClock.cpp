@@ -1,3 +1,4 @@
+// The clock half of TimeHelper: game time from the server and the one-second ticks since.
 #include "helpers/TimeHelper.h"
 
 #include <chrono>
@@ -77,7 +78,6 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
             try {
                 const double date = debugDate(dateReply, 30);
                 setDateServer(date);
-                secondsGame = 0;
                 if (!Ktimespecial::fHasOverride()) {
                     Ktimespecial::init(date);
                     if (links.chooseEvent) links.chooseEvent();
@@ -121,7 +121,10 @@ double TimeHelper::getDateServer() {
     return *_dateServer;
 }
 
-void TimeHelper::setDateServer(double date) { _dateServer = date; }
+void TimeHelper::setDateServer(double date) {
+    _dateServer = date;
+    secondsGame = 0;
+}
 
 void TimeHelper::startGameTimer() {
     if (!_timer.active()) _timer = TimerGlobalSeconds::addEventListener([] { secondsGame += 1; });
