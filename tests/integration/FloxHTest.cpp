@@ -278,6 +278,7 @@ TEST_F(FloxHTest, UnreadableServerCopyIsReplacedByTheStoredSaveAndForcedOnce) {
 
     int cStored = 0;
     FloxH::setSave(*stored, [&](bool) { ++cStored; });
+    ASSERT_TRUE(pumpUntil([&] { return cStored == 1; }));
     FloxH::setSave(*stored, [&](bool) { ++cStored; });
     ASSERT_TRUE(pumpUntil([&] { return cStored == 2; }));
     const auto seen = recorder.requests();
