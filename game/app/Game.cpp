@@ -22,6 +22,7 @@
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "view/dialog/DlgPopupBottom.h"
 
 namespace {
 
@@ -104,6 +105,10 @@ void Game::onStartupDone() {
     _quadBlock = std::make_shared<plat::Quad>(StageHelper::stageWidth(), StageHelper::stageHeight(), 0x000000);
     _quadBlock->setAlpha(0);
     _quadBlock->setName("blockStartup");
+    _quadBlock->addEventListener(plat::events::kTouch, [](plat::Event& event) {
+        if (static_cast<plat::TouchEvent&>(event).phase() == plat::TouchPhase::Ended)
+            DlgPopupBottom::show("Please wait one moment...", false);
+    });
     addChild(_quadBlock);
 
     FlurryH::init();

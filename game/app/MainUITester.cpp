@@ -1,8 +1,10 @@
 #include "app/MainUITester.h"
 
-#include <cstdio>
+#include <exception>
+#include <string>
 #include <utility>
 
+#include "app/AppConfig.h"
 #include "app/FlurryH.h"
 #include "app/Game.h"
 #include "app/LangH.h"
@@ -11,11 +13,14 @@
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "data/stones/KstoneStamina.h"
+#include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/app/Engine.h"
 #include "special/Kspecialevent.h"
+#include "view/dialog/DlgOkay.h"
 
 MainUITester::Factors MainUITester::computeFactors(int scaleLarge, double viewWidth, double viewHeight) {
     Factors factors;
@@ -107,6 +112,7 @@ void MainUITester::onResize() {
 
 void MainUITester::deactivate() {
     if (!PlatHelper::fMobile() && !DebugMode::fDeactivateLogic()) return;
+    AutoClicker::deactivate();
     NotifyH::createAllNotification();
     if (fActivated) {
         FlurryH::onDeactivate();
@@ -129,9 +135,17 @@ void MainUITester::activate() {
         _fCatchUpRunning = false;
         return;
     }
+    SaveHelper::addSaveLock("reload");
     if (Game::inst && !PlatHelper::fWeb) Game::inst->showGettingTime();
+    SaveHelper::removeSaveLock("reload");
     Game::removeGettingTimeWhenRooted();
-    for (Kspecialevent* kspecialevent : Kspecialevent::rg()) kspecialevent->updateGameOnActivate();
+    try {
+        for (Kspecialevent* kspecialevent : Kspecialevent::rg()) kspecialevent->updateGameOnActivate();
+    } catch (const std::exception& e) {
+        DlgOkay::show(std::string("Error updating game: ") + e.what() +
+                      ". The game will close but should work fine when opened again. Contact " +
+                      AppConfig::current().supportAddress + " so I can fix this.");
+    }
     fActivated = true;
     _fCatchUpRunning = false;
 }

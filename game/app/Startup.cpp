@@ -15,11 +15,15 @@
 #include "data/Kgame.h"
 #include "data/KbuybagItem.h"
 #include "data/KbuybagStarterPack.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
 #include "data/artifacts/ArtifactGemForge.h"
 #include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/KartifactClick.h"
 #include "data/artifacts/KartifactLevel.h"
 #include "data/artifacts/KartifactNewGame.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/avatar/Kavatar.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Kbuildable.h"
@@ -29,6 +33,8 @@
 #include "data/stones/FunctionCollect.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
+#include "data/worker/Kworker.h"
+#include "helpers/ClickHelper.h"
 #include "helpers/ArmorH.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/FlashSaleH.h"
@@ -84,7 +90,11 @@ void stepTables(const ChainPtr& chain) {
     Kspecialevent::initStatic();
     Kgame::initStatic();
     AdMan::init();
+    // Tables of static rows (Kartifact, KartifactTime, KstonePower, PlatHelper) exist before main;
+    // the others are built here, in this order, so that every table exists before the first
+    // download pass lists their pictures.
     (void)KartifactLevel::rg();
+    (void)Kworker::rg();
     (void)KartifactClick::rg();
     (void)KartifactNewGame::rg();
     (void)KbuybagItem::rg();
@@ -99,10 +109,15 @@ void stepTables(const ChainPtr& chain) {
 }
 
 void stepServices(const ChainPtr& chain) {
+    ClickHelper::init();
     BuildPhaseShip::init();
     if (PlatHelper::fMobile()) FirebaseH::init();
     Kbuilding::init();
     Kship::init();
+    KresourceConfined::init();
+    KresourceSupply::init();
+    KresourceRefined::init();
+    Kartifact::init();
     BuildPhaseResearch::initRgAttrBResearch();
 
     Dlg::init([chain] { stepServerTime(chain); });
@@ -117,6 +132,8 @@ void stepServerTime(const ChainPtr& chain) {
 void stepPostLoad(const ChainPtr& chain) {
     Kspecialevent::init();
     Kavatar::init();
+    KartifactTime::checkUnlock();
+    ClickHelper::removeLevelCheckLock("startup");
     (void)PayHelper::inst();
     Dispatcher::addGlobalListeners();
     Kbuildable::initLibraryData();
