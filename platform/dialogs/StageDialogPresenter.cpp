@@ -1,6 +1,7 @@
 #include "platform/dialogs/StageDialogPresenter.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "platform/app/Engine.h"
@@ -106,8 +107,8 @@ void StageDialogPresenter::present(const NativeDialogSpec& spec, std::function<v
 
     const double panelWidth = width * 0.84;
     const double pad = width * 0.04;
-    const double sizeTitle = width / 16;
-    const double sizeText = width / 22;
+    const double sizeTitle = std::floor(width / 16);
+    const double sizeText = std::floor(width / 22);
     const double inner = panelWidth - 2 * pad;
     auto panel = std::make_shared<Sprite>();
     auto back = std::make_shared<Quad>(panelWidth, 1, kPanel);
