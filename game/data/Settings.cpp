@@ -65,15 +65,22 @@ SaveObject Settings::getObjectSave() const {
     return section;
 }
 
+void Settings::checkObject(const SaveObject& section) {
+    if (!section.is_object()) throw std::invalid_argument("Settings is not a map");
+    for (const char* key : {"fNotifyCoin", "fNotifyStamina", "fNotifyShips", "fNotifyGift", "fMuteMusic", "fMuteSound",
+                            "fAutoClicker", "fSubscribeEmail", "fNotifyFlash", "fOldNumbers"})
+        readFlag(section, key, false);
+    const auto it = section.find("stMusic");
+    if (it != section.end() && !it->is_string() && !it->is_null())
+        throw std::invalid_argument("Settings: stMusic is not a text");
+}
+
 void Settings::loadFromObject(const SaveObject* section) {
     if (section == nullptr) return;
-    if (!section->is_object()) throw std::invalid_argument("Settings is not a map");
+    checkObject(*section);
     const SaveObject& s = *section;
     const auto it = s.find("stMusic");
-    if (it != s.end() && !it->is_string() && !it->is_null())
-        throw std::invalid_argument("Settings: stMusic is not a text");
 
-    // Read everything first so a bad value leaves the settings as they were.
     const bool notifyCoin = readFlag(s, "fNotifyCoin", false);
     const bool notifyStamina = readFlag(s, "fNotifyStamina", false);
     const bool notifyGift = readFlag(s, "fNotifyGift", false);

@@ -48,6 +48,8 @@ public:
     // Missing notification keys read as off; the other flags keep their value when absent.
     // Throws std::invalid_argument on a section that is not a map or a value of the wrong type.
     void loadFromObject(const SaveObject* section);
+    // Throws as loadFromObject would, changing nothing.
+    static void checkObject(const SaveObject& section);
     // A new game: the defaults count as loaded.
     void markLoadedNew();
 

@@ -174,6 +174,13 @@ void checkShape(const SaveObject& object) {
         section(object, key, false);
     section(object, "Special", false, true);
     section(object, "Avatar", false, true);
+    if (const SaveObject* settings = find(object, "Settings")) {
+        try {
+            Settings::checkObject(*settings);
+        } catch (const std::invalid_argument& e) {
+            throw LoadError(e.what());
+        }
+    }
     for (const auto& name : resourceNames()) section(object, name, false);
     const SaveObject* version = find(object, "versionCurrent");
     if (version != nullptr && !version->is_string()) throw LoadError("The save's versionCurrent is not a text.");
@@ -384,8 +391,9 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
     if (fSaveServer && !answer(s.hooks.fGuest)) {
         object["dtickSaveServer"] = *TimeHelper::getDateNow();
         storeObjectSave(object);
+        if (!callbackSaveServer) callbackSaveServer = [](bool) {};
         if (s.hooks.setSave) s.hooks.setSave(object, std::move(callbackSaveServer));
-        else if (callbackSaveServer) callbackSaveServer(false);
+        else callbackSaveServer(false);
     } else if (callbackSaveServer) {
         callbackSaveServer(true);
     }
