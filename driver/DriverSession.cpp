@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppHost.h"
+#include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
 
@@ -83,7 +84,8 @@ bool DriverSession::execute(const Command& command) {
                 reply = {{"ok", static_cast<bool>(written)}};
                 if (!written) reply["error"] = written.error();
             } else if constexpr (std::is_same_v<T, Save>) {
-                reply = {{"save", nullptr}};
+                auto saved = SaveHelper::getObjectSave();
+                reply = {{"save", saved ? nlohmann::json::parse(saved->dump()) : nlohmann::json()}};
             } else if constexpr (std::is_same_v<T, Deactivate>) {
                 _host.engine().deactivate();
                 reply = {{"ok", true}};

@@ -7,7 +7,12 @@
 #include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "app/NativeAppStartup.h"
+#include "app/Startup.h"
+#include "assets/AssetScale.h"
 #include "data/Kgame.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/dialogs/NativeDialogs.h"
 #include "platform/dialogs/StageDialogPresenter.h"
@@ -64,6 +69,14 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (!options.appDir.empty()) host->_files.setAppDir(options.appDir);
     if (!options.dataDir.empty()) host->_files.setDataDir(options.dataDir);
     LangH::stFolderApp = host->_files.appDir().string();
+    SaveHelper::setStoreFile(host->_files.dataDir() / "store.sqlite");
+    VersionH::setDownloadDir(host->_files.downloadDir());
+    SaveHooks hooks;
+    hooks.fInit = [] { return Startup::fInit; };
+    hooks.assetScale = [] { return AssetScale::scale(); };
+    hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
+    hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+    SaveHelper::setHooks(std::move(hooks));
 
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);
     plat::EngineOptions engineOptions;

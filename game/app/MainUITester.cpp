@@ -1,6 +1,7 @@
 #include "app/MainUITester.h"
 
 #include <exception>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -17,6 +18,7 @@
 #include "helpers/DebugMode.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/app/Engine.h"
 #include "special/Kspecialevent.h"
@@ -111,7 +113,11 @@ void MainUITester::onResize() {
 }
 
 void MainUITester::deactivate() {
-    if (!PlatHelper::fMobile() && !DebugMode::fDeactivateLogic()) return;
+    if (!PlatHelper::fMobile() && !DebugMode::fDeactivateLogic()) {
+        SaveHelper::save();
+        SaveHelper::flush();
+        return;
+    }
     AutoClicker::deactivate();
     NotifyH::createAllNotification();
     if (fActivated) {
@@ -120,6 +126,8 @@ void MainUITester::deactivate() {
     }
     TimerGlobalSeconds::pause();
     _engine.stop();
+    // The autosave keeps the stored object current; only writing it to disk is left.
+    SaveHelper::flush();
 }
 
 void MainUITester::activate() {
@@ -130,6 +138,7 @@ void MainUITester::activate() {
     TimerGlobalSeconds::start();
     if (_fCatchUpRunning || !Startup::fInit) return;
     _fCatchUpRunning = true;
+    const std::optional<double> dateSave = SaveHelper::getDateSave();
     if (DebugMode::fSkipUpdateOnActivate()) {
         fActivated = true;
         _fCatchUpRunning = false;
@@ -137,15 +146,20 @@ void MainUITester::activate() {
     }
     SaveHelper::addSaveLock("reload");
     if (Game::inst && !PlatHelper::fWeb) Game::inst->showGettingTime();
-    SaveHelper::removeSaveLock("reload");
-    Game::removeGettingTimeWhenRooted();
-    try {
-        for (Kspecialevent* kspecialevent : Kspecialevent::rg()) kspecialevent->updateGameOnActivate();
-    } catch (const std::exception& e) {
-        DlgOkay::show(std::string("Error updating game: ") + e.what() +
-                      ". The game will close but should work fine when opened again. Contact " +
-                      AppConfig::current().supportAddress + " so I can fix this.");
-    }
-    fActivated = true;
-    _fCatchUpRunning = false;
+    TimeHelper::onSeconds(
+        [this] {
+            SaveHelper::removeSaveLock("reload");
+            Game::removeGettingTimeWhenRooted();
+            try {
+                for (Kspecialevent* kspecialevent : Kspecialevent::rg()) kspecialevent->updateGameOnActivate();
+                TimeHelper::updateGameSinceLastTimeLoaded();
+            } catch (const std::exception& e) {
+                DlgOkay::show(std::string("Error updating game: ") + e.what() +
+                              ". The game will close but should work fine when opened again. Contact " +
+                              AppConfig::current().supportAddress + " so I can fix this.");
+            }
+            fActivated = true;
+            _fCatchUpRunning = false;
+        },
+        dateSave);
 }

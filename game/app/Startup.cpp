@@ -40,6 +40,8 @@
 #include "helpers/FlashSaleH.h"
 #include "helpers/JsH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/VersionH.h"
 #include "helpers/ads/AdMan.h"
 #include "platform/net/HttpClient.h"
 #include "special/Kspecialevent.h"
@@ -126,7 +128,7 @@ void stepServices(const ChainPtr& chain) {
 void stepServerTime(const ChainPtr& chain) {
     Kstone::loadTextureLarge();
     Startup::fInit = true;
-    stepPostLoad(chain);
+    VersionH::init([chain] { SaveHelper::initNormal(false, [chain] { stepPostLoad(chain); }); });
 }
 
 void stepPostLoad(const ChainPtr& chain) {
