@@ -1,5 +1,6 @@
 #include "platform/armature/Armature.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/display/Painter.h"
@@ -90,10 +91,19 @@ BonePose Armature::bonePose(const std::string& bone) const {
 void Armature::computeWorld() const {
     const auto& bones = data_->bones();
     world_.resize(bones.size());
+    worldAlpha_.resize(bones.size());
     for (std::size_t i = 0; i < bones.size(); ++i) {
         const BonePose& p = poses_[i];
         Matrix local = localMatrix(p.x, p.y, p.rotation, p.scaleX, p.scaleY);
-        world_[i] = bones[i].parent < 0 ? local : world_[static_cast<std::size_t>(bones[i].parent)] * local;
+        double alpha = std::clamp(p.alpha, 0.0, 1.0);
+        if (bones[i].parent < 0) {
+            world_[i] = local;
+            worldAlpha_[i] = alpha;
+        } else {
+            auto parent = static_cast<std::size_t>(bones[i].parent);
+            world_[i] = world_[parent] * local;
+            worldAlpha_[i] = worldAlpha_[parent] * alpha;
+        }
     }
 }
 
@@ -125,8 +135,10 @@ Rect Armature::localBounds() const {
 void Armature::render(Painter& painter, const Matrix& toTarget, double parentAlpha) {
     if (pictures_.empty()) return;
     computeWorld();
-    for (std::size_t i = 0; i < pictures_.size(); ++i)
-        painter.drawTexture(toTarget * slotMatrix(i), *pictures_[i], color_, parentAlpha);
+    for (std::size_t i = 0; i < pictures_.size(); ++i) {
+        double alpha = parentAlpha * worldAlpha_[static_cast<std::size_t>(data_->slots()[i].bone)];
+        if (alpha > 0) painter.drawTexture(toTarget * slotMatrix(i), *pictures_[i], color_, alpha);
+    }
 }
 
 void Armature::dispose() {

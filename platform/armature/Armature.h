@@ -66,6 +66,7 @@ private:
     std::vector<std::shared_ptr<Texture>> pictures_;  // one per slot
     std::vector<BonePose> poses_;
     mutable std::vector<Matrix> world_;
+    mutable std::vector<double> worldAlpha_;
     const AnimationData* current_ = nullptr;
     double time_ = 0;
     double speed_ = 1;

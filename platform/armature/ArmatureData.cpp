@@ -37,7 +37,7 @@ public:
                     if (bone.parent < 0) fail(where + ": parent \"" + parent + "\" is not an earlier bone");
                 }
                 bone.setup = {number(b, "x", 0, where), number(b, "y", 0, where), number(b, "rotation", 0, where),
-                              number(b, "scaleX", 1, where), number(b, "scaleY", 1, where)};
+                              number(b, "scaleX", 1, where), number(b, "scaleY", 1, where), number(b, "alpha", 1, where)};
                 data->bones_.push_back(std::move(bone));
                 if (!error_.empty()) break;
             }
@@ -104,6 +104,7 @@ private:
                         key.rotation = optionalNumber(k, "rotation", keyWhere);
                         key.scaleX = optionalNumber(k, "scaleX", keyWhere);
                         key.scaleY = optionalNumber(k, "scaleY", keyWhere);
+                        key.alpha = optionalNumber(k, "alpha", keyWhere);
                         lastKey = std::max(lastKey, key.time);
                         timeline.keys.push_back(key);
                     }
@@ -279,6 +280,7 @@ void ArmatureData::sample(const AnimationData& animation, double time, std::vect
         if (auto v = sampleProperty(timeline.keys, time, &BoneKey::rotation)) pose.rotation = *v;
         if (auto v = sampleProperty(timeline.keys, time, &BoneKey::scaleX)) pose.scaleX = *v;
         if (auto v = sampleProperty(timeline.keys, time, &BoneKey::scaleY)) pose.scaleY = *v;
+        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::alpha)) pose.alpha = *v;
     }
 }
 

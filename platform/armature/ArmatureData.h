@@ -9,9 +9,10 @@
 
 namespace plat {
 
-// Where a bone sits in its parent's space. Rotation in degrees, clockwise on screen (y points down).
+// Where a bone sits in its parent's space. Rotation in degrees, clockwise on screen (y points down);
+// alpha multiplies down the bones, so rings and foam can fade.
 struct BonePose {
-    double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1;
+    double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
 };
 
 struct BoneData {
@@ -33,7 +34,7 @@ struct SlotData {
 // pose. Between keys values move linearly; before the first and after the last they hold.
 struct BoneKey {
     double time = 0;
-    std::optional<double> x, y, rotation, scaleX, scaleY;
+    std::optional<double> x, y, rotation, scaleX, scaleY, alpha;
 };
 
 struct BoneTimeline {
@@ -55,7 +56,7 @@ struct AnimationData {
 //   { "width": 200, "height": 240,                      // size of the figure, optional
 //     "bones": [ {"name": "root"},
 //                {"name": "sails", "parent": "root", "x": 0, "y": -150,
-//                 "rotation": 0, "scaleX": 1, "scaleY": 1} ],
+//                 "rotation": 0, "scaleX": 1, "scaleY": 1, "alpha": 1} ],
 //     "slots": [ {"name": "tower", "bone": "root", "region": "tower", "x": 0, "y": -75} ],
 //     "animations": [ {"name": "anim", "duration": 4, "loop": true,
 //                      "timelines": [ {"bone": "sails",

@@ -26,7 +26,9 @@ constexpr const char* kArmJson = R"({
       {"bone": "arm", "keys": [ {"time": 0, "rotation": 0, "x": 50}, {"time": 1, "rotation": 90},
                                 {"time": 2, "rotation": 0, "x": 60} ]} ]},
     {"name": "once", "duration": 1, "loop": false, "timelines": [
-      {"bone": "root", "keys": [ {"time": 0, "scaleX": 1}, {"time": 1, "scaleX": 3} ]} ]} ]
+      {"bone": "root", "keys": [ {"time": 0, "scaleX": 1}, {"time": 1, "scaleX": 3} ]} ]},
+    {"name": "fade", "duration": 1, "timelines": [
+      {"bone": "root", "keys": [ {"time": 0, "alpha": 1}, {"time": 1, "alpha": 0} ]} ]} ]
 })";
 
 constexpr const char* kArmXml = R"(<armature width="120" height="120">
@@ -178,6 +180,13 @@ TEST(Armature, DrawsItsPartsWhereTheBonesPutThemAndLeavesTheJugglerWhenDisposed)
     figure->setColor(0x00FF00);
     (*engine)->render();
     EXPECT_EQ(rgb(50, 50), 0x000000u) << "a green tint takes the red away";
+
+    figure->setColor(0xFFFFFF);
+    ASSERT_TRUE(figure->play("fade"));
+    (*engine)->step(0.5);
+    (*engine)->render();
+    EXPECT_NEAR(static_cast<int>(rgb(50, 50) >> 16), 128, 4) << "half faded root";
+    EXPECT_NEAR(static_cast<int>(rgb(130, 50) & 0xFF), 128, 4) << "the child bone fades with its parent";
 
     figure->dispose();
     (*engine)->step(0.1);
