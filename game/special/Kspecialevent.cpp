@@ -1,5 +1,7 @@
 #include "special/Kspecialevent.h"
 
+#include "data/KgenStat.h"
+
 Kspecialevent Kspecialevent::Christmas("christmas");
 Kspecialevent Kspecialevent::Bake("bake");
 Kspecialevent Kspecialevent::Easter("easter");
@@ -10,3 +12,7 @@ const std::vector<Kspecialevent*>& Kspecialevent::rg() {
     static const std::vector<Kspecialevent*> list{&Christmas, &Bake, &Easter, &Halloween, &Mafia};
     return list;
 }
+
+KgenStat* Kspecialevent::getKgenstat() { return current ? current->kgenstat : &KgenStat::Population; }
+
+bool Kspecialevent::fCustomWorkers() { return current && current->fUsesCustomWorkers; }

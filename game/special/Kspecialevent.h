@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+class KgenStat;
+class SpecialPlayer;
+
 // The special-event table: one row per seasonal event. The events themselves are built on top
 // of this table; the running event is `current`.
 class Kspecialevent {
@@ -16,7 +19,20 @@ public:
     // The running event; null when none runs.
     static inline Kspecialevent* current = nullptr;
 
+    // True while an event builds its own kind tables, so that new kinds join the event's lists.
+    static inline bool fOverrideInit = false;
+    // The population that workers take: Population outside events, the running event's own stat
+    // inside one, none while the event's data is not built yet.
+    static KgenStat* getKgenstat();
+    // The running event brings its own worker type (one entry stands for a crowd).
+    static bool fCustomWorkers();
+
     const std::string& id() const { return _id; }
+
+    // Set by the event while it runs.
+    KgenStat* kgenstat = nullptr;
+    bool fUsesCustomWorkers = false;
+    SpecialPlayer* specialplayer = nullptr;
 
 private:
     explicit Kspecialevent(std::string id) : _id(std::move(id)) {}

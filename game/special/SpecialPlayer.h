@@ -1,0 +1,8 @@
+#pragma once
+
+// A running event's player state, as far as the base game's workers read it.
+class SpecialPlayer {
+public:
+    // The event's factor on its workers' output.
+    double percentWorkBoost = 1;
+};
