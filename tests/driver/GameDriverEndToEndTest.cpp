@@ -59,9 +59,10 @@ TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile)
     auto waited = game.ask("wait 5");
     ASSERT_TRUE(waited);
     EXPECT_EQ(waited->value("t", 0), 5000);
-    auto until = game.ask("until Error 2");
-    ASSERT_TRUE(until);
-    EXPECT_EQ(until->value("found", true), false);
+    auto after = game.ask("texts");
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(fContains(textsOf(*after), Startup::stMessageStop));
+    EXPECT_FALSE(fContains(textsOf(*after), "Loading"));
 
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
