@@ -5,4 +5,7 @@
 class AutoClicker {
 public:
     static inline bool fClickFrame = false;
+    // The application went to the background. No click timer runs until the auto clicker's
+    // levels exist, so there is nothing to stop yet.
+    static void deactivate() {}
 };

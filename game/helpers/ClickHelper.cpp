@@ -6,6 +6,11 @@
 #include "data/Player.h"
 #include "special/Kspecialevent.h"
 
+void ClickHelper::init() {
+    if (!rgLevelCheck) rgLevelCheck.emplace();
+    addLevelCheckLock("startup");
+}
+
 void ClickHelper::addLevelCheckLock(std::string reason) {
     if (!rgLevelCheck) rgLevelCheck.emplace();
     rgLevelCheck->push_back(std::move(reason));

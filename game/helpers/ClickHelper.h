@@ -17,6 +17,8 @@ public:
     // Level-check locks: while any reason is held, level changes grant nothing. None until
     // start-up creates the list.
     static inline std::optional<std::vector<std::string>> rgLevelCheck;
+    // Start-up: level changes wait for the lock "startup" until the save has loaded.
+    static void init();
     static void addLevelCheckLock(std::string reason);
     static void removeLevelCheckLock(std::string_view reason);
 

@@ -11,9 +11,12 @@
 #include "app/CoreMobileH.h"
 #include "app/Ktimespecial.h"
 #include "app/NativeAppStartup.h"
+#include "app/Startup.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/Gconst.h"
 #include "helpers/DebugMode.h"
 #include "helpers/FloxH.h"
+#include "special/Kspecialevent.h"
 
 namespace {
 
@@ -50,7 +53,7 @@ void TimeHelper::ensureDateServer(DateCallback functionCallback) {
         const double date = deviceNow();
         setDateServer(date);
         Ktimespecial::init(date);
-        if (links.chooseEvent) links.chooseEvent();
+        Kspecialevent::init();
         if (functionCallback) functionCallback(date);
         releaseWaiting();
         return;
@@ -61,7 +64,6 @@ void TimeHelper::ensureDateServer(DateCallback functionCallback) {
             const double date = debugDate(dateReply, 45);
             setDateServer(date);
             Ktimespecial::init(date);
-            startGameTimer();
             if (functionCallback) functionCallback(date);
             releaseWaiting();
         },
@@ -80,13 +82,9 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
                 setDateServer(date);
                 if (!Ktimespecial::fHasOverride()) {
                     Ktimespecial::init(date);
-                    if (links.chooseEvent) links.chooseEvent();
-                    if (links.fStartupDone && links.fStartupDone()) {
-                        if (links.unlockTimeArtifacts) links.unlockTimeArtifacts();
-                        if (links.startHolidayEvents) links.startHolidayEvents();
-                    }
+                    Kspecialevent::init();
+                    if (Startup::fInit) KartifactTime::checkUnlock();
                 }
-                startGameTimer();
                 if (callbackDate) callbackDate(date);
             } catch (const std::exception& e) {
                 // There is no stack trace to show; the error's own message stands in for it.
@@ -106,35 +104,12 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
         });
 }
 
-std::optional<double> TimeHelper::getDateNow(double dtickAdd) {
-    if (!_dateServer) return std::nullopt;
-    return *_dateServer + secondsGame * 1000 + dtickAdd;
+void TimeHelper::resetClockForTests() {
+    g_rgWaiting.clear();
+    g_fNearMidnightUsed = false;
 }
 
 void TimeHelper::ensureDate(std::function<void()> callback) {
     if (fHasDate()) callback();
     else g_rgWaiting.push_back(std::move(callback));
-}
-
-double TimeHelper::getDateServer() {
-    if (!_dateServer) throw std::logic_error("Server date not set");
-    return *_dateServer;
-}
-
-void TimeHelper::setDateServer(double date) {
-    _dateServer = date;
-    secondsGame = 0;
-}
-
-void TimeHelper::startGameTimer() {
-    if (!_timer.active()) _timer = TimerGlobalSeconds::addEventListener([] { secondsGame += 1; });
-}
-
-void TimeHelper::resetForTests() {
-    _dateServer.reset();
-    _timer = {};
-    secondsGame = 0;
-    g_rgWaiting.clear();
-    g_fNearMidnightUsed = false;
-    links = {};
 }

@@ -18,6 +18,16 @@ public:
 
     // The running event; null when none runs.
     static inline Kspecialevent* current = nullptr;
+    // The event the calendar offers now; null when none.
+    static inline Kspecialevent* eligible = nullptr;
+
+    // The rows are built with the program; the events' calendar windows, finishes and offline
+    // catch-up come with the event framework, and until then no event is eligible, none has a
+    // saved run to finish and none has a player state to catch up.
+    static void initStatic() {}
+    static void init() { eligible = nullptr; }
+    static void initBegin() {}
+    void updateGameOnActivate() {}
 
     // True while an event builds its own kind tables, so that new kinds join the event's lists.
     static inline bool fOverrideInit = false;

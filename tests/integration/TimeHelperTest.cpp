@@ -79,25 +79,6 @@ TEST_F(TimeHelperTest, ReloadAnnouncesCalendarPeriodsThatBeganAndEnded) {
     EXPECT_EQ(heard, (std::vector<std::string>{"began later", "ended early"}));
 }
 
-TEST_F(TimeHelperTest, ReloadChoosesTheEventAndStartsHolidaysOnlyAfterStartUp) {
-    std::vector<std::string> calls;
-    bool fStartupDone = false;
-    TimeHelper::links.chooseEvent = [&] { calls.push_back("event"); };
-    TimeHelper::links.fStartupDone = [&] { return fStartupDone; };
-    TimeHelper::links.unlockTimeArtifacts = [&] { calls.push_back("artifacts"); };
-    TimeHelper::links.startHolidayEvents = [&] { calls.push_back("holidays"); };
-    fault("get_time", {{"body", "1000"}});
-    TimeHelper::reloadDate([&](double) { calls.push_back("callback"); });
-    ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }));
-    EXPECT_EQ(calls, (std::vector<std::string>{"event", "callback"}));
-
-    calls.clear();
-    fStartupDone = true;
-    TimeHelper::reloadDate([&](double) { calls.push_back("callback"); });
-    ASSERT_TRUE(pumpUntil([&] { return !calls.empty(); }));
-    EXPECT_EQ(calls, (std::vector<std::string>{"event", "artifacts", "holidays", "callback"}));
-}
-
 // Each way the time request can fail, and what the player then sees and chooses.
 struct FailureCase {
     const char* name;

@@ -1,6 +1,7 @@
 #include "tools/asset-gen/AssetTree.h"
 
 #include "tools/asset-gen/AssetGenError.h"
+#include "tools/asset-gen/EffectFiles.h"
 #include "tools/asset-gen/OutputTree.h"
 #include "tools/asset-gen/ServerConfig.h"
 
@@ -90,6 +91,9 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
     for (const auto& sound : tables.sounds) {
         served.write("sound/" + sound.path, encodeWav(synthesize(sound)));
     }
+
+    writeParticleFiles(app);
+    writeArmatureFiles(served);
 
     return {app.cWritten() + served.cWritten(), app.cUnchanged() + served.cUnchanged()};
 }

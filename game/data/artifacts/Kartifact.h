@@ -16,6 +16,10 @@ public:
     // Back to not owned; for a fresh game.
     void reset() { _fCollected = false; }
 
+    // Start-up, before the save loads: the listeners that award the automatic artifacts come
+    // with the artifacts' conditions.
+    static void init() {}
+
 private:
     std::string _name;
     bool _fCollected = false;
@@ -26,6 +30,9 @@ class KartifactTime {
 public:
     // Workers work 10% more.
     static Kartifact Beads;
+    // Collects the holiday artifacts whose calendar periods are active; the periods come with
+    // the calendar table.
+    static void checkUnlock() {}
 };
 
 // Artifacts with a power of their own.
