@@ -11,6 +11,7 @@
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/FloxH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -78,6 +79,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     hooks.assetScale = [] { return AssetScale::scale(); };
     hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
     hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+    FloxH::connectSaves(hooks);
     SaveHelper::setHooks(std::move(hooks));
 
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);

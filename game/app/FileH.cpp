@@ -4,6 +4,7 @@
 
 #include "app/FileDownload.h"
 #include "app/LangH.h"
+#include "data/Kgame.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
 
@@ -29,7 +30,8 @@ std::list<std::unique_ptr<FileDownload>>& downloads() {
 }  // namespace
 
 plat::Files& FileH::files() {
-    static plat::Files instance("vornhall", "game");
+    // The same per-user folder the host opens.
+    static plat::Files instance("Vornhall", Kgame::kgameBuild().name());
     return instance;
 }
 

@@ -10,10 +10,13 @@
 #include "data/Account.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
+#include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/GameMessage.h"
 #include "helpers/NumberText.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/SaveHooks.h"
 #include "helpers/FloxLinks.h"
 #include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
@@ -400,6 +403,24 @@ void FloxH::logout() {
     FloxLinks::call(FloxLinks::clearPlayedTimes);
     Account::logout();
     jsonSaveBit.reset();
+}
+
+void FloxH::connectSaves(SaveHooks& hooks) {
+    hooks.fGuest = [] { return Account::fGuest(); };
+    hooks.takeNewAccount = [] { return std::exchange(fNewAccount, false); };
+    hooks.emailPlayer = [] { return Account::email; };
+    hooks.serverCopy = [] { return jsonSaveBit; };
+    hooks.setSave = [](const SaveObject& save, std::function<void(bool)> callback) { setSave(save, std::move(callback)); };
+    hooks.logout = [] { logout(); };
+    FloxLinks::getObjectSave = [] { return SaveHelper::getObjectSave(); };
+    FloxLinks::save = [] { SaveHelper::save(); };
+    FloxLinks::saveServer = [] { SaveHelper::save(true); };
+    FloxLinks::load = [](const SaveObject& save) { SaveHelper::load(save); };
+    FloxLinks::addSaveLock = [](const std::string& reason) { SaveHelper::addSaveLock(reason); };
+    FloxLinks::removeSaveLock = [](const std::string& reason) { SaveHelper::removeSaveLock(reason); };
+    FloxLinks::setPlayerLoggedIn = [] { SaveHelper::setPlayerLoggedIn(); };
+    FloxLinks::addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
+    FloxLinks::removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
 }
 
 bool FloxH::fGuestPlayer() { return Account::fGuest(); }

@@ -8,6 +8,8 @@
 
 #include "platform/net/HttpClient.h"
 
+struct SaveHooks;
+
 // The client of the game's own server: one request envelope for every script, the logins,
 // e-mail registration, the server copy of the save and the server time. What it needs of the
 // save container and the player goes through FloxLinks.
@@ -62,6 +64,10 @@ public:
     static bool fGuestPlayer();
     static std::optional<std::string> getPlayerId();
     static std::optional<std::string> getEmailPlayer();
+
+    // Joins the client and the save container: fills the hooks the container asks of the
+    // account and the server, and points FloxLinks at the container.
+    static void connectSaves(SaveHooks& hooks);
 
     static plat::HttpClient& http();
     // Drops requests in flight and every piece of state; for tests.

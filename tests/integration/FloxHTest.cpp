@@ -3,6 +3,7 @@
 #include "data/Account.h"
 #include "data/Kgame.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/SaveHooks.h"
 #include "special/Kspecialevent.h"
 
 #include <algorithm>
@@ -414,6 +415,28 @@ TEST_F(FloxHTest, LoginWaitsForTheDownloadAndTheAchievements) {
     EXPECT_EQ(mute, (std::pair<bool, bool>{false, true}));
     EXPECT_EQ(std::vector<std::string>(hooks.end() - 4, hooks.end()),
               (std::vector<std::string>{"loggedIn", R"(load {"Player":{"dtickPlayed":5}})", "unlock loading", "save"}));
+}
+
+// What the save container asks of the account and the server goes to this client.
+TEST_F(FloxHTest, SaveContainerHooksAnswerFromTheAccount) {
+    SaveHooks saveHooks;
+    FloxH::connectSaves(saveHooks);
+    EXPECT_TRUE(saveHooks.fGuest());
+    Account::init("me@x.y", std::nullopt, "p8");
+    EXPECT_FALSE(saveHooks.fGuest());
+    EXPECT_EQ(saveHooks.emailPlayer(), "me@x.y");
+    FloxH::fNewAccount = true;
+    EXPECT_TRUE(saveHooks.takeNewAccount());
+    EXPECT_FALSE(saveHooks.takeNewAccount());
+    EXPECT_FALSE(saveHooks.serverCopy());
+    FloxH::jsonSaveBit = SaveObject{{"Player", SaveObject::object()}};
+    EXPECT_EQ(saveHooks.serverCopy(), FloxH::jsonSaveBit);
+    saveHooks.logout();
+    EXPECT_TRUE(Account::fGuest());
+    std::optional<bool> result;
+    saveHooks.setSave(SaveObject::object(), [&](bool f) { result = f; });
+    EXPECT_EQ(result, false);
+    EXPECT_TRUE(FloxLinks::load && FloxLinks::getObjectSave && FloxLinks::addSaveLock);
 }
 
 }  // namespace
