@@ -82,7 +82,7 @@ TEST_F(KworkerTest, UnsoundWorkersSectionsAreRefusedWhole) {
         EXPECT_FALSE(Kworker::loadFromObject(SaveObject::parse(text)));
         EXPECT_EQ(Kworker::Sailor.workerType().level, 1) << "no type of a refused section changes";
         EXPECT_EQ(miner().level, 1);
-        EXPECT_EQ(SaveHelper::rgLoadError().size(), 1U);
+        EXPECT_EQ(std::ranges::count(SaveHelper::rgSaveLock(), "loaderror2"), 1);
     }
 }
 
