@@ -37,11 +37,11 @@ std::map<const Kresource*, double>& mpkresource_level() {
 }
 
 // Levels and counts are announced as 32-bit integers; an overflowed or broken level must not
-// make that conversion undefined.
+// make that conversion undefined, nor the next level's number overflow.
 int toInt32(double value) {
     if (std::isnan(value)) return 0;
-    constexpr double max = std::numeric_limits<int>::max();
-    constexpr double min = std::numeric_limits<int>::min();
+    constexpr double max = std::numeric_limits<int>::max() - 1;
+    constexpr double min = std::numeric_limits<int>::min() + 1;
     return static_cast<int>(std::clamp(std::trunc(value), min, max));
 }
 

@@ -12,6 +12,7 @@
 #include "data/stones/Kstone.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/TimeHelper.h"
+#include "helpers/TimeLeft.h"
 #include "helpers/Tutorial.h"
 #include "view/dialog/DlgStoneTutorial.h"
 #include "view/dialog/DlgUpsellStarter.h"
