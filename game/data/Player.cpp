@@ -211,12 +211,13 @@ void Player::onSecond() {
 }
 
 bool Player::fCanCollectFreeGem() const {
-    return !dateFreeGem || TimeHelper::fDifferentDay(*dateFreeGem, TimeHelper::getDateNow());
+    return !dateFreeGem || TimeHelper::fDifferentDay(dateFreeGem, TimeHelper::getDateNow());
 }
 
 void Player::collectFreeGem() {
-    // A second call on the same day (a double tap on the shop row) must not give a second gem.
-    if (!fCanCollectFreeGem()) return;
+    // A second call on the same day (a double tap on the shop row) must not give a second gem,
+    // and without game time the gem could not be dated, so every call would give one.
+    if (!fCanCollectFreeGem() || !TimeHelper::fHasDate()) return;
     dateFreeGem = TimeHelper::getDateNow();
     DlgOkay::show("You got a Free Gem Stone! Come back tomorrow for another!");
     _fCanCollect = false;

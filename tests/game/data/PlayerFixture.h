@@ -34,7 +34,11 @@ protected:
     void fresh() {
         Player& player = Player::inst();
         // A gem made ready by an earlier test's ticks stays ready until collected.
-        if (player.fFreeGemReady()) player.collectFreeGem();
+        player.dateFreeGem.reset();
+        if (player.fFreeGemReady()) {
+            TimeHelper::setDateServer(0);
+            player.collectFreeGem();
+        }
         DlgOkay::clearForTests();
         player.clearOut();
         player.clear(true, 0);
@@ -57,8 +61,7 @@ protected:
         AutoClicker::onTouchEnded();
         Startup::fInit = false;
         Tutorial::fEnabled = false;
-        TimeHelper::dateNow = 0;
-        TimeHelper::fNewDaySinceStartup = false;
+        TimeHelper::resetForTests();
         for (Ktimespecial* k : {&Ktimespecial::NewYear, &Ktimespecial::EarthDay, &Ktimespecial::Christmas}) k->fActive = false;
         KartifactPower::Theater_Mask.reset();
         KartifactPower::Earth.reset();

@@ -110,7 +110,10 @@ TEST_F(PlayerTest, FreeGemComesBackOnTheNextCalendarDayNotAfterHours) {
 
     Player& player = Player::inst();
     HubRecorder hub({"free_gem"});
-    TimeHelper::dateNow = dateUtc(2024, 3, 10, 23, 59);
+    player.collectFreeGem();
+    EXPECT_EQ(player.cGem(), 0) << "without game time a gem cannot be dated";
+
+    TimeHelper::setDateServer(dateUtc(2024, 3, 10, 23, 59));
     tick();
     ASSERT_TRUE(player.fFreeGemReady());
     ASSERT_EQ(hub.heard.size(), 1U);
@@ -122,11 +125,9 @@ TEST_F(PlayerTest, FreeGemComesBackOnTheNextCalendarDayNotAfterHours) {
     EXPECT_FALSE(player.fFreeGemReady());
     EXPECT_EQ(DlgOkay::rgshown().size(), 1U);
 
-    TimeHelper::dateNow += 30'000;  // 23:59:30
-    tick();
+    tick(30);  // 23:59:31
     EXPECT_FALSE(player.fFreeGemReady());
-    TimeHelper::dateNow = dateUtc(2024, 3, 11, 0, 0) + 1000;
-    tick();
+    tick(30);  // 00:00:01 of the next day
     EXPECT_TRUE(player.fFreeGemReady());
 
     if (tzOld) setenv("TZ", tzSaved.c_str(), 1);
