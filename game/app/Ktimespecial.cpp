@@ -32,8 +32,10 @@ const std::vector<Ktimespecial*>& Ktimespecial::rg() { return table(); }
 
 void Ktimespecial::init(double dateNow) {
     std::vector<Ktimespecial*> active;
-    for (Ktimespecial* row : table())
-        if (row->fActive(dateNow)) active.push_back(row);
+    for (Ktimespecial* row : table()) {
+        row->fActive = row->fCovers(dateNow);
+        if (row->fActive) active.push_back(row);
+    }
     std::stable_sort(active.begin(), active.end(), [](const Ktimespecial* a, const Ktimespecial* b) {
         return a->_dateEnd - a->_dateBegin < b->_dateEnd - b->_dateBegin;
     });
@@ -47,6 +49,7 @@ void Ktimespecial::init(double dateNow) {
 }
 
 void Ktimespecial::resetForTests() {
+    for (Ktimespecial* row : table()) row->fActive = false;
     _rgActive.clear();
     _fInit = false;
 }

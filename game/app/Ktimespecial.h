@@ -3,13 +3,19 @@
 #include <vector>
 
 // The calendar periods (holidays and event windows) and which of them are active at the game
-// date. Rows are added by whoever defines the calendar; the list of active periods is empty
-// until the calendar is first worked out from the server time.
+// date. The calendar itself, which places the holidays in each year, comes with the event
+// framework; until then a period is active inside the window it was given, and the base game's
+// holiday rows have none.
 class Ktimespecial {
 public:
+    static Ktimespecial NewYear;
+    static Ktimespecial Halloween;
+    static Ktimespecial EarthDay;
+    static Ktimespecial Christmas;
+
     // begin and end in milliseconds since 1970; a period is active from begin up to, not
     // including, end. The row is in the table while it lives.
-    Ktimespecial(std::string stid, double dateBegin, double dateEnd);
+    explicit Ktimespecial(std::string stid, double dateBegin = 0, double dateEnd = 0);
     ~Ktimespecial();
     Ktimespecial(const Ktimespecial&) = delete;
     Ktimespecial& operator=(const Ktimespecial&) = delete;
@@ -24,10 +30,20 @@ public:
     // No period can be forced on yet: the red-button artifact that forces one is not in the game.
     static bool fHasOverride() { return false; }
 
+    static bool fHas(const Ktimespecial& ktimespecial) { return ktimespecial.fActive; }
+    // The Christmas period runs and its gift has not been collected.
+    static bool fGiveChristmasGift() { return Christmas.fActive && !fChristmasGiftCollected; }
+    // Time spent away runs down a forced period's countdown; none is forced in this build.
+    static void updateSinceSave(double /*seconds*/) {}
+
+    static inline bool fChristmasGiftCollected = false;
+    // Set by init from the game date.
+    bool fActive = false;
+
     const std::string& stid() const { return _stid; }
     double dateBegin() const { return _dateBegin; }
     double dateEnd() const { return _dateEnd; }
-    bool fActive(double date) const { return _dateBegin <= date && date < _dateEnd; }
+    bool fCovers(double date) const { return _dateBegin <= date && date < _dateEnd; }
 
     // Forgets the rows' activity and whether the calendar was worked out; for tests.
     static void resetForTests();
@@ -40,3 +56,8 @@ private:
     static inline std::vector<Ktimespecial*> _rgActive;
     static inline bool _fInit = false;
 };
+
+inline Ktimespecial Ktimespecial::NewYear{"new_year"};
+inline Ktimespecial Ktimespecial::Halloween{"halloween"};
+inline Ktimespecial Ktimespecial::EarthDay{"earth_day"};
+inline Ktimespecial Ktimespecial::Christmas{"christmas"};

@@ -91,7 +91,7 @@ bool KgenStat::addValueUsed(double v) {
 
 void KgenStat::addValueTotal(double v) {
     const Player& player = Player::inst();
-    if (this == &Population && _valueTotal == 0 && player.cResetTimes == 0 && ClickHelper::rgLevelCheck &&
+    if (this == &Population && _valueTotal == 0 && player.cResetTimes() == 0 && ClickHelper::rgLevelCheck &&
         ClickHelper::rgLevelCheck->empty()) {
         DlgPopTutorial::open();
     }

@@ -4,6 +4,7 @@
 // The new-game-plus level and the new-new-game-plus counter, and the plus names of copied kinds.
 class NewGamePlus {
 public:
+    static inline int iNewGamePlus = 0;
     static inline int iNewNewGamePlus = 0;
 
     // The count of "+" signs that end the name: the plus level of a copied kind.

@@ -517,6 +517,8 @@ void SaveHelper::reportLoadError(const std::string& message) {
 void SaveHelper::addSaveLock(std::string reason) { state().locks.push_back(std::move(reason)); }
 
 void SaveHelper::removeSaveLock(std::string_view reason) {
+    // An amount that overflowed stays broken for the run: saving it would spread the damage.
+    if (reason == "error_overflow") return;
     auto& locks = state().locks;
     const auto it = std::find(locks.begin(), locks.end(), reason);
     if (it != locks.end()) locks.erase(it);

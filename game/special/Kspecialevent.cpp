@@ -1,6 +1,7 @@
 #include "special/Kspecialevent.h"
 
 #include "data/KgenStat.h"
+#include "special/SpecialPlayer.h"
 
 Kspecialevent Kspecialevent::Christmas("christmas");
 Kspecialevent Kspecialevent::Bake("bake");
@@ -16,3 +17,7 @@ const std::vector<Kspecialevent*>& Kspecialevent::rg() {
 KgenStat* Kspecialevent::getKgenstat() { return current ? current->kgenstat : &KgenStat::Population; }
 
 bool Kspecialevent::fCustomWorkers() { return current && current->fUsesCustomWorkers; }
+
+void Kspecialevent::resetAds() {
+    if (current && current->specialplayer) current->specialplayer->cAdsCanWatch = 2;
+}

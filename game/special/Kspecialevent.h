@@ -36,6 +36,8 @@ public:
     static KgenStat* getKgenstat();
     // The running event brings its own worker type (one entry stands for a crowd).
     static bool fCustomWorkers();
+    // A new day: the running event's player may watch its daily rewarded ads again.
+    static void resetAds();
 
     const std::string& id() const { return _id; }
 

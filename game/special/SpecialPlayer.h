@@ -5,4 +5,6 @@ class SpecialPlayer {
 public:
     // The event's factor on its workers' output.
     double percentWorkBoost = 1;
+    // Rewarded ads still allowed today in the event.
+    double cAdsCanWatch = 2;
 };

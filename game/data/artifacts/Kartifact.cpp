@@ -2,6 +2,8 @@
 
 Kartifact KartifactTime::Beads("ancient_mask");
 Kartifact KartifactPower::Sapphire("sapphire");
+Kartifact KartifactPower::Theater_Mask("theater_mask");
+Kartifact KartifactPower::Earth("earth");
 
 void Kartifact::setCollected() {
     if (_fCollected) return;

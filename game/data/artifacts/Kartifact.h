@@ -40,4 +40,8 @@ class KartifactPower {
 public:
     // Sheep regrow their wool in 3 minutes instead of 10.
     static Kartifact Sapphire;
+    // Four rewarded ads a day instead of two.
+    static Kartifact Theater_Mask;
+    // Green Energy, offered during Earth Day.
+    static Kartifact Earth;
 };

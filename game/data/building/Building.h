@@ -25,7 +25,14 @@ public:
 
     double getValueKresourceUsedPerSecond(const Kresource& kresource) const override;
 
+    // A finished level whose benefits wait to be collected.
+    bool fNeedsCollected() const { return _fNeedsCollected; }
+    void setNeedsCollected(bool f) { _fNeedsCollected = f; }
+    // A ship's speed in metres per second; buildings do not move.
+    virtual double getMps() const { return 0; }
+
 private:
     bool _fPhaseFinished = false;
+    bool _fNeedsCollected = false;
     std::map<const Kresource*, double> _mpkresource_left;
 };

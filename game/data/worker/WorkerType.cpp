@@ -74,7 +74,7 @@ double WorkerType::dworkSec() const {
     double work = _dworkSec;
     if (KartifactTime::Beads.fCollected()) work *= 1.1;
     const Player& player = Player::inst();
-    if (player.fHasPowerStone() && !player.fPowerStonePaused()) work *= player.kstonePower->multiplier;
+    if (player.fHasPowerStone() && !player.fPowerStonePaused()) work *= player.kstonePower()->multiplier;
     return roundUp(work);
 }
 
@@ -161,7 +161,7 @@ void WorkerType::reset(bool fGiveBonus, bool fCompleteErase, bool fDivide) {
     _dcoinPerSecond = _dcoinOrig;
     _dpop = _dpopOrig;
     _dworkSec = _dworkOrig;
-    if (fDivide) divideValues(std::pow(1000.0, Player::inst().iNGPSold));
+    if (fDivide) divideValues(std::pow(1000.0, Player::inst().iNGPSold()));
     if (fGiveBonus) Player::inst().addLevelupWork(static_cast<int>(levelOld - 1));
     if (!fCompleteErase) level = std::ceil(Player::inst().cHighestNGP * Gconst::cResetWorkBonus);
 }

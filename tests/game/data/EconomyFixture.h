@@ -34,7 +34,9 @@ protected:
         TimerGlobalSeconds::resetForTests();
         Kspecialevent::current = nullptr;
         Kspecialevent::fOverrideInit = false;
-        Player::inst() = Player();
+        Player::inst().clear(true, 0);
+        Player::inst().setCDivisor(0);
+        Player::inst().fNewLevelSystem = true;
         NewGamePlus::iNewNewGamePlus = 0;
         KartifactTime::Beads.reset();
         KartifactPower::Sapphire.reset();

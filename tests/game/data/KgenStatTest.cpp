@@ -67,7 +67,7 @@ TEST_F(KgenStatTest, UnsoundGeneralSectionsAreRefused) {
         population().addValueTotal(7);
         EXPECT_FALSE(KgenStat::loadGeneral(SaveObject::parse(text)));
         EXPECT_EQ(population().getValueTotal(), 7);
-        EXPECT_EQ(SaveHelper::rgLoadError().size(), 1U);
+        EXPECT_EQ(std::ranges::count(SaveHelper::rgSaveLock(), "loaderror2"), 1);
     }
 }
 

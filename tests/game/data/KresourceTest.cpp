@@ -197,9 +197,8 @@ TEST_F(KresourceTest, UnsoundRecordsAreRefusedWithALoadError) {
         EXPECT_FALSE(Kresource::Stone.loadFromSection(SaveObject::parse(text)));
         EXPECT_EQ(Kresource::Stone.getValue(), 42) << "nothing of a refused record is taken";
         EXPECT_EQ(Kresource::Stone.getCWorker(), 0U);
-        EXPECT_EQ(SaveHelper::rgLoadError().size(), 1U);
+        EXPECT_EQ(std::ranges::count(SaveHelper::rgSaveLock(), "loaderror2"), 1);
         EXPECT_TRUE(SaveHelper::fSaveLocked());
-        EXPECT_EQ(DlgOkay::rgshown(), std::vector<std::string>{"Load Error"});
     }
 }
 

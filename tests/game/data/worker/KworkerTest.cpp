@@ -27,7 +27,7 @@ TEST_F(KworkerTest, LevelStepsGrowBy145OnTheGrid) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.cLevelup) + " steps, divisor " + std::to_string(c.cDivisor));
         newGame();
-        Player::inst().cDivisor = c.cDivisor;
+        Player::inst().setCDivisor(c.cDivisor);
         if (c.cDivisor > 0) Kworker::divideValues(std::pow(1000.0, c.cDivisor));
         Kworker::Miner.levelup(c.cLevelup);
         EXPECT_NEAR(miner().dworkSec(), c.work, 1e-12);
@@ -40,9 +40,9 @@ TEST_F(KworkerTest, LevelStepsGrowBy145OnTheGrid) {
 TEST_F(KworkerTest, BoostsApplyToWorkOnly) {
     miner().setDworkSec(3);
     KartifactTime::Beads.setCollected();
-    Player::inst().kstonePower = &KstonePower::CommonPower;
+    Player::inst().setKstonePower(KstonePower::CommonPower);
     EXPECT_EQ(miner().dworkSec(), 10) << "3 x 1.1 x 3 = 9.9 rounds up";
-    Player::inst().fPowerStoneTimerPaused = true;
+    Player::inst().pausePowerStoneTimer();
     EXPECT_EQ(miner().dworkSec(), 4);
     EXPECT_EQ(miner().dpop(), 1);
 }
@@ -82,7 +82,7 @@ TEST_F(KworkerTest, UnsoundWorkersSectionsAreRefusedWhole) {
         EXPECT_FALSE(Kworker::loadFromObject(SaveObject::parse(text)));
         EXPECT_EQ(Kworker::Sailor.workerType().level, 1) << "no type of a refused section changes";
         EXPECT_EQ(miner().level, 1);
-        EXPECT_EQ(SaveHelper::rgLoadError().size(), 1U);
+        EXPECT_EQ(std::ranges::count(SaveHelper::rgSaveLock(), "loaderror2"), 1);
     }
 }
 
@@ -124,7 +124,7 @@ TEST_F(KworkerTest, AResetCanGiveTheLevelsBack) {
     Kworker::reset(true);
     EXPECT_EQ(Kworker::Refiner.workerType().level, 1);
     EXPECT_EQ(Kworker::Refiner.workerType().dworkSec(), 2);
-    EXPECT_EQ(Player::inst().cLevelupWork, 4);
+    EXPECT_EQ(Player::inst().cLevelupWork(), 4);
 }
 
 TEST_F(KworkerTest, ElvesRestoreAsOneEntryForACrowd) {
