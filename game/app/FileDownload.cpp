@@ -47,10 +47,8 @@ void FileDownload::init(std::string relative) {
     if (!target) {
         // A path from a server or a data file that leads out of the download folder is never
         // fetched; the caller still hears back once, as for any other failure.
-        _fRefusalPending = true;
         plat::MainThreadQueue::instance().post([self = std::weak_ptr<FileDownload*>(_self)] {
             if (const auto alive = self.lock()) {
-                (*alive)->_fRefusalPending = false;
                 (*alive)->finish(true);
             }
         });

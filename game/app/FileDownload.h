@@ -30,7 +30,6 @@ public:
     const std::string& relative() const { return _relative; }
     // Whether the current file failed.
     bool fFailed() const { return _fFailed; }
-    bool fBusy() const { return _request.pending() || _fRefusalPending; }
 
     // The client every download of the game shares.
     static plat::HttpClient& http();
@@ -42,7 +41,6 @@ private:
     bool _fCloudfront;
     std::string _relative;
     bool _fFailed = false;
-    bool _fRefusalPending = false;
     plat::HttpRequest _request;
     // Lets a refusal that waits for the frame loop notice that its downloader is gone.
     std::shared_ptr<FileDownload*> _self = std::make_shared<FileDownload*>(this);
