@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 // A leaderboard as the server knows it and the player's score on it. The boards' own rules
 // (which value each one ranks, who may join) come with the progression features; until then a
@@ -7,6 +8,11 @@
 class Kleaderboard {
 public:
     Kleaderboard(std::string idServer, bool fCanCreateScore) : _idServer(std::move(idServer)), _fCanCreateScore(fCanCreateScore) {}
+
+    // The boards of the game; they come with the progression features.
+    static std::vector<Kleaderboard*>& rg();
+    // Sends the score of every total-score board that has a place on the server.
+    static void updateScore();
 
     const std::string& idServer() const { return _idServer; }
     // Boards that collect a total score.
