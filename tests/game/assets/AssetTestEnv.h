@@ -70,28 +70,35 @@ protected:
         AssetScale::init(true, 800, 1280);
         AssetFetch::resetForTests();
         SoundH::resetForTests();
+        std::error_code ignored;
+        for (const auto& entry : fs::directory_iterator(served(), ignored)) fs::remove_all(entry.path(), ignored);
+        cdnRequestCount() = 0;
     }
 
     void TearDown() override {
         AssetHost::setJuggler(nullptr);
         AssetHost::setFonts(nullptr);
-        if (_server) _server->stop();
         AppConfig::setCurrent(_configBefore);
     }
 
+    // One server for the whole test program: stopping one waits out its open connections.
     void startServer() {
-        gameserver::GameServerOptions options;
-        options.assetsDir = served();
-        options.dbFile = _dir.path() / "server.db";
-        options.secret = "TestSecret0123456789abcdefghijKL";
-        options.log = [this](const std::string& line) {
-            if (line.rfind("GET /cdn/", 0) == 0) ++_cdnRequests;
-        };
-        _server = std::make_unique<gameserver::GameServer>(options);
-        ASSERT_EQ(_server->start(), "");
+        static gameserver::GameServer* server = [] {
+            gameserver::GameServerOptions options;
+            options.assetsDir = served();
+            options.dbFile = servedRoot().path() / "server.db";
+            options.secret = "TestSecret0123456789abcdefghijKL";
+            options.log = [](const std::string& line) {
+                if (line.rfind("GET /cdn/", 0) == 0) ++cdnRequestCount();
+            };
+            auto* started = new gameserver::GameServer(options);
+            if (!started->start().empty()) return static_cast<gameserver::GameServer*>(nullptr);
+            return started;
+        }();
+        ASSERT_NE(server, nullptr);
         AppConfig config = AppConfig::current();
-        config.stCloudfrontUrl = "http://127.0.0.1:" + std::to_string(_server->port()) + "/cdn/";
-        config.stS3Url = "http://127.0.0.1:" + std::to_string(_server->port()) + "/bucket/";
+        config.stCloudfrontUrl = "http://127.0.0.1:" + std::to_string(server->port()) + "/cdn/";
+        config.stS3Url = "http://127.0.0.1:" + std::to_string(server->port()) + "/bucket/";
         AppConfig::setCurrent(config);
     }
 
@@ -122,15 +129,22 @@ protected:
 
     fs::path app() const { return _dir.path() / "app"; }
     fs::path downloads() const { return _dir.path() / "downloads"; }
-    fs::path served() const { return _dir.path() / "served"; }
-    int cdnRequests() const { return _cdnRequests; }
+    static fs::path served() { return servedRoot().path() / "served"; }
+    static int cdnRequests() { return cdnRequestCount(); }
     plat::Engine& engine() { return *_engine; }
 
 private:
+    static TempDir& servedRoot() {
+        static TempDir dir;
+        return dir;
+    }
+    static std::atomic<int>& cdnRequestCount() {
+        static std::atomic<int> count{0};
+        return count;
+    }
+
     TempDir _dir;
     std::unique_ptr<plat::Engine> _engine;
-    std::unique_ptr<gameserver::GameServer> _server;
-    std::atomic<int> _cdnRequests{0};
     AppConfig _configBefore = AppConfig::current();
 };
 
