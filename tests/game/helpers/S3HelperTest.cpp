@@ -129,7 +129,7 @@ TEST_F(Pass, NotEnoughFreeSpaceShowsThePopupAndItsOkEndsTheApplication) {
 }
 
 TEST_F(Pass, APassThatGivesUpAfterAFailedDownloadLetsWaitersGoOn) {
-    auto missing = block("missingset", 2, false);
+    auto missing = block("artifacts", 2, false);  // listed in the Priority stage, missing on the server
     _stage = "Priority";
     start(true);
     ASSERT_TRUE(runUntil([&] { return !S3Helper::fDownloading(); }));
