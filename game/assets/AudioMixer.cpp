@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <deque>
 #include <map>
 
@@ -27,13 +28,14 @@ struct Play {
 
 // Main thread only. A channel plays one thing at a time, so its finish notices arrive in the
 // order its plays started: each notice ends the oldest play still listed for the channel.
+// Both outlive the statics, since audio closes at exit after they would have gone.
 std::map<std::uint64_t, Play>& plays() {
-    static std::map<std::uint64_t, Play> all;
-    return all;
+    static auto* all = new std::map<std::uint64_t, Play>;
+    return *all;
 }
 std::map<int, std::deque<std::uint64_t>>& channelPlays() {
-    static std::map<int, std::deque<std::uint64_t>> all;
-    return all;
+    static auto* all = new std::map<int, std::deque<std::uint64_t>>;
+    return *all;
 }
 
 // The play now running on its channel: a play that is not the newest there has ended already.
@@ -80,6 +82,19 @@ int frameBytes() {
     return std::max(1, channels * static_cast<int>(SDL_AUDIO_BITSIZE(format) / 8));
 }
 
+void closeAtExit() {
+    if (state != State::Open) return;
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    // Their finish notices will not be handled any more.
+    for (auto& [id, play] : plays()) {
+        if (play.view != nullptr) Mix_FreeChunk(play.view);
+    }
+    plays().clear();
+    state = State::Closed;
+}
+
 }  // namespace
 
 bool AudioMixer::fOpen() {
@@ -93,6 +108,11 @@ bool AudioMixer::fOpen() {
     Mix_AllocateChannels(32);
     Mix_ChannelFinished(onChannelFinished);
     state = State::Open;
+    // The mixer's thread posts finish notices; it must stop before the queue it posts to goes
+    // away at exit. The queue exists before this registration, so it outlives the close.
+    plat::MainThreadQueue::instance();
+    static const int fRegistered = std::atexit(closeAtExit);
+    (void)fRegistered;
     return true;
 }
 

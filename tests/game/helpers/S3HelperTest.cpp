@@ -68,7 +68,7 @@ protected:
     }
 
     void start(bool fLoadAll) {
-        new S3Helper([this] { ++_cContinued; }, _container, fLoadAll);
+        S3Helper([this] { ++_cContinued; }, _container, fLoadAll);
     }
 
     std::string _stage;
