@@ -1,21 +1,21 @@
 #include <cstdio>
-#include <cstring>
-#include <string>
 
-#include "app/AppConfig.h"
+#include "app/AppHost.h"
 
+// The windowed game: --settings FILE (server addresses), --data DIR (the player's data folder),
+// --size WxH (the window, standing in for the device's screen).
 int main(int argc, char** argv) {
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::strcmp(argv[i], "--settings") == 0) {
-            std::string error;
-            auto config = AppConfig::fromFile(argv[i + 1], error);
-            if (!config) {
-                std::fprintf(stderr, "%s\n", error.c_str());
-                return 1;
-            }
-            AppConfig::setCurrent(*config);
-        }
+    HostOptions options;
+    std::string error;
+    if (!options.parse(argc, argv, error)) {
+        std::fprintf(stderr, "%s\n", error.c_str());
+        return 2;
     }
-    std::printf("game server: %s\n", AppConfig::current().gameServerUrl.c_str());
+    auto host = AppHost::create(options);
+    if (!host) {
+        std::fprintf(stderr, "%s\n", host.error().c_str());
+        return 1;
+    }
+    (*host)->run();
     return 0;
 }

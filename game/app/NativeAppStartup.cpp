@@ -1,8 +1,10 @@
 #include "app/NativeAppStartup.h"
 
 #include <SDL.h>
+#include <pugixml.hpp>
 
 #include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -12,6 +14,19 @@ std::function<void()>& exitHandler() {
 }
 
 bool g_fExitRequested = false;
+
+std::optional<std::filesystem::path>& applicationDir() {
+    static std::optional<std::filesystem::path> dir;
+    return dir;
+}
+
+std::filesystem::path defaultApplicationDir() {
+    char* base = SDL_GetBasePath();
+    if (base == nullptr) return "app";
+    std::filesystem::path dir = (std::filesystem::path(base) / ".." / "app").lexically_normal();
+    SDL_free(base);
+    return dir;
+}
 
 }  // namespace
 
@@ -29,3 +44,12 @@ void NativeAppStartup::setExitHandler(std::function<void()> handler) {
 }
 
 bool NativeAppStartup::fExitRequested() { return g_fExitRequested; }
+
+std::shared_ptr<const pugi::xml_document> NativeAppStartup::getApplicationDescriptor() {
+    const auto dir = applicationDir() ? *applicationDir() : defaultApplicationDir();
+    auto document = std::make_shared<pugi::xml_document>();
+    if (!document->load_file((dir / "application.xml").c_str())) return nullptr;
+    return document;
+}
+
+void NativeAppStartup::setApplicationDir(std::filesystem::path dir) { applicationDir() = std::move(dir); }

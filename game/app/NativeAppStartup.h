@@ -1,7 +1,14 @@
 #pragma once
+#include <filesystem>
 #include <functional>
+#include <memory>
+#include <string_view>
 
-// The native application's few services: keep-awake and ending the application.
+namespace pugi {
+class xml_document;
+}
+
+// The native application's few services: keep-awake, ending the application and its descriptor.
 class NativeAppStartup {
 public:
     static void init();
@@ -10,4 +17,11 @@ public:
     static void exit();
     static void setExitHandler(std::function<void()> handler);
     static bool fExitRequested();
+
+    // The application descriptor "application.xml" that ships in the application folder; its
+    // elements live in kDescriptorNamespace. None when the file is missing or not XML.
+    static constexpr std::string_view kDescriptorNamespace = "urn:vornhall:application:1";
+    static std::shared_ptr<const pugi::xml_document> getApplicationDescriptor();
+    // The application folder; by default "app" beside the folder of the executable.
+    static void setApplicationDir(std::filesystem::path dir);
 };

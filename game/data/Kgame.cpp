@@ -59,6 +59,8 @@ const std::vector<Kgame*>& Kgame::rg() {
     return list;
 }
 
+Kgame& Kgame::kgameBuild() { return *buildEdition(); }
+
 void Kgame::initStatic() {
     _kgameCurrentStatic = buildEdition();
     _kgameCurrent = _kgameCurrentStatic;

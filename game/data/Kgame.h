@@ -24,6 +24,9 @@ public:
     // Builds the table state: the edition of this build becomes the edition in effect.
     static void initStatic();
     static Kgame* kgameCurrentStatic() { return _kgameCurrentStatic; }
+    // The edition this build is made for, known before the table state is built (the window
+    // title needs it first).
+    static Kgame& kgameBuild();
     // The edition in effect: the build's, except while a save loads or is erased (then Vornhall).
     static Kgame* kgameCurrent() { return _kgameCurrent; }
     static void setKgameCurrent(Kgame* kgame) { _kgameCurrent = kgame; }

@@ -1,5 +1,6 @@
 #include "helpers/TimerGlobalSeconds.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -45,9 +46,13 @@ bool TimerGlobalSeconds::running() { return state().fExists && state().fRunning;
 void TimerGlobalSeconds::advanceTime(double seconds) {
     auto& s = state();
     if (!running() || !(seconds > 0)) return;
+    // Frame times summed in floating point fall a hair short of a whole second (sixty frames of
+    // 1/60 s add up to 0.9999999999999999), which would put each tick a frame late and lose one
+    // every few seconds.
+    constexpr double kSlack = 1e-9;
     s.elapsed += seconds;
-    if (s.elapsed < 1) return;
-    s.elapsed = std::fmod(s.elapsed, 1.0);
+    if (s.elapsed < 1 - kSlack) return;
+    s.elapsed = std::max(0.0, std::fmod(s.elapsed + kSlack, 1.0) - kSlack);
     s.tick->notify();
 }
 

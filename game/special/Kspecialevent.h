@@ -2,6 +2,9 @@
 #include <string>
 #include <vector>
 
+class KgenStat;
+class SpecialPlayer;
+
 // The special-event table: one row per seasonal event. The events themselves are built on top
 // of this table; the running event is `current`.
 class Kspecialevent {
@@ -15,8 +18,33 @@ public:
 
     // The running event; null when none runs.
     static inline Kspecialevent* current = nullptr;
+    // The event the calendar offers now; null when none.
+    static inline Kspecialevent* eligible = nullptr;
+
+    // The rows are built with the program; the events' calendar windows, finishes and offline
+    // catch-up come with the event framework, and until then no event is eligible, none has a
+    // saved run to finish and none has a player state to catch up.
+    static void initStatic() {}
+    static void init() { eligible = nullptr; }
+    static void initBegin() {}
+    void updateGameOnActivate() {}
+
+    // True while an event builds its own kind tables, so that new kinds join the event's lists.
+    static inline bool fOverrideInit = false;
+    // The population that workers take: Population outside events, the running event's own stat
+    // inside one, none while the event's data is not built yet.
+    static KgenStat* getKgenstat();
+    // The running event brings its own worker type (one entry stands for a crowd).
+    static bool fCustomWorkers();
+    // A new day: the running event's player may watch its daily rewarded ads again.
+    static void resetAds();
 
     const std::string& id() const { return _id; }
+
+    // Set by the event while it runs.
+    KgenStat* kgenstat = nullptr;
+    bool fUsesCustomWorkers = false;
+    SpecialPlayer* specialplayer = nullptr;
 
 private:
     explicit Kspecialevent(std::string id) : _id(std::move(id)) {}

@@ -85,7 +85,15 @@ void Engine::updatePixelSize() {
 }
 
 Viewport Engine::viewport() const {
+    if (viewWidth_ > 0 && viewHeight_ > 0)
+        return Viewport::fitStretched(stage_->stageWidth(), stage_->stageHeight(), viewWidth_, viewHeight_,
+                                      pixelWidth_, pixelHeight_);
     return Viewport::fit(stage_->stageWidth(), stage_->stageHeight(), pixelWidth_, pixelHeight_);
+}
+
+void Engine::setStretchedView(double viewWidth, double viewHeight) {
+    viewWidth_ = viewWidth;
+    viewHeight_ = viewHeight;
 }
 
 Point Engine::windowToPixels(double x, double y) const {
@@ -226,8 +234,8 @@ void Engine::render() {
     SDL_RenderClear(renderer_);
     Viewport view = viewport();
     SDL_Rect clip{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
-                  static_cast<int>(std::lround(stage_->stageWidth() * view.scale)),
-                  static_cast<int>(std::lround(stage_->stageHeight() * view.scale))};
+                  static_cast<int>(std::lround(stage_->stageWidth() * view.scaleX)),
+                  static_cast<int>(std::lround(stage_->stageHeight() * view.scaleY))};
     SDL_RenderSetClipRect(renderer_, &clip);
     Color background = stage_->color();
     SDL_SetRenderDrawColor(renderer_, redOf(background), greenOf(background), blueOf(background), 255);

@@ -84,6 +84,9 @@ public:
     int pixelWidth() const { return pixelWidth_; }
     int pixelHeight() const { return pixelHeight_; }
     Viewport viewport() const;
+    // From now on the logical stage is stretched per direction onto a view of this shape, fitted
+    // into the pixels (Viewport::fitStretched); until then it is fitted uniformly.
+    void setStretchedView(double viewWidth, double viewHeight);
     Point pixelsToStage(Point pixel) const { return viewport().pixelsToStage(pixel); }
 
     // Draws the stage and writes it as PNG, through a temporary file so a failure leaves no partial
@@ -116,6 +119,8 @@ private:
     TouchProcessor touches_;
     int pixelWidth_ = 0;
     int pixelHeight_ = 0;
+    double viewWidth_ = 0;
+    double viewHeight_ = 0;
     double lastTime_ = 0;
     bool running_ = true;
     bool active_ = true;

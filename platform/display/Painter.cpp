@@ -96,6 +96,19 @@ void Painter::addQuad(const Matrix& m, Rect local, Rect uv, Color color, double 
     for (int offset : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + offset);
 }
 
+void Painter::drawTriangles(const Texture& texture, const std::vector<SDL_Vertex>& vertices, const int* indices,
+                            int indexCount, SDL_BlendMode blendMode) {
+    if (vertices.empty() || indexCount <= 0) return;
+    SDL_Texture* gpu = texture.source().textureFor(renderer_, rendererAlive_);
+    if (!gpu) return;
+    flush();
+    SDL_SetTextureBlendMode(gpu, blendMode);
+    SDL_RenderGeometry(renderer_, gpu, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+    // Every other drawing of this picture blends normally.
+    SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
+    ++drawCalls_;
+}
+
 void Painter::flush() {
     if (indices_.empty()) return;
     SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),

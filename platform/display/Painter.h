@@ -27,6 +27,10 @@ public:
     void fillRect(const Matrix& toTarget, double width, double height, Color color, double alpha);
     // The texture's region at its frame offset, its colours multiplied by `tint`.
     void drawTexture(const Matrix& toTarget, const Texture& texture, Color tint, double alpha);
+    // Triangles of one picture sent in one call with their own blend mode (particles add light);
+    // vertices carry their colour and texture coordinates (0..1 of the whole picture).
+    void drawTriangles(const Texture& texture, const std::vector<SDL_Vertex>& vertices, const int* indices,
+                       int indexCount, SDL_BlendMode blendMode);
     // Sends what is batched; called before anything else touches the renderer.
     void flush();
 

@@ -20,7 +20,18 @@ namespace detail {
 
 // Shared by the handle (main thread), the worker thread and the posted delivery. The callbacks
 // are only ever touched on the main thread.
+static std::atomic<std::size_t> g_cOpen{0};
+
 struct HttpRequestState {
+    HttpRequestState() { ++g_cOpen; }
+    ~HttpRequestState() { close(); }
+    HttpRequestState(const HttpRequestState&) = delete;
+    HttpRequestState& operator=(const HttpRequestState&) = delete;
+    // Counts the request as answered or dropped, once.
+    void close() {
+        if (fOpen.exchange(false)) --g_cOpen;
+    }
+    std::atomic<bool> fOpen{true};
     std::atomic<bool> fCancelled{false};
     std::atomic<bool> fDelivered{false};
     HttpCallback callback;
@@ -54,6 +65,7 @@ struct Transfer {
 
 void deliver(const std::shared_ptr<HttpRequestState>& state, HttpReply reply) {
     MainThreadQueue::instance().post([state, reply = std::move(reply)] {
+        state->close();
         if (state->fCancelled || state->fDelivered.exchange(true)) return;
         state->progress = nullptr;
         const HttpCallback callback = std::move(state->callback);
@@ -292,6 +304,7 @@ HttpRequest& HttpRequest::operator=(HttpRequest&& other) noexcept {
 void HttpRequest::cancel() {
     if (!state_) return;
     if (!state_->fDelivered && !state_->fCancelled.exchange(true)) {
+        state_->close();
         state_->callback = nullptr;
         state_->progress = nullptr;
         if (auto worker = worker_.lock()) worker->wake();
@@ -300,6 +313,8 @@ void HttpRequest::cancel() {
 }
 
 bool HttpRequest::pending() const { return state_ && !state_->fDelivered && !state_->fCancelled; }
+
+std::size_t HttpClient::openRequestCount() { return detail::g_cOpen; }
 
 HttpClient::HttpClient() : worker_(std::make_shared<detail::HttpWorker>()) {}
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -85,6 +86,10 @@ public:
     [[nodiscard]] HttpRequest download(const std::string& url, const std::filesystem::path& target,
                                        HttpCallback callback, HttpTimeouts timeouts = {},
                                        HttpProgress progress = {});
+
+    // Requests of every client whose callback has neither run nor been cancelled: a reply is
+    // still to come. A host on a virtual clock gives the network real time while this is above 0.
+    static std::size_t openRequestCount();
 
     // application/x-www-form-urlencoded text of the fields.
     static std::string encodeForm(const FormFields& fields);

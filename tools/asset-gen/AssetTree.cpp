@@ -1,6 +1,7 @@
 #include "tools/asset-gen/AssetTree.h"
 
 #include "tools/asset-gen/AssetGenError.h"
+#include "tools/asset-gen/EffectFiles.h"
 #include "tools/asset-gen/OutputTree.h"
 #include "tools/asset-gen/ServerConfig.h"
 
@@ -100,6 +101,9 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
         served.write(soundFolderPath(sound), wav);
         if (sound.fShipped) app.write(soundFolderPath(sound), wav);
     }
+
+    writeParticleFiles(app);
+    writeArmatureFiles(served);
 
     return {app.cWritten() + served.cWritten(), app.cUnchanged() + served.cUnchanged()};
 }

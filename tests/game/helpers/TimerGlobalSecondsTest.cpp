@@ -68,3 +68,17 @@ TEST_F(TimerGlobalSecondsTest, ListenersMayRemoveOthersDuringATick) {
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_EQ(order, "a");
 }
+
+TEST_F(TimerGlobalSecondsTest, FrameTimesFromARunningClockTickOnEverySixtiethFrame) {
+    // The frame loop hands over differences of a clock summed frame by frame, which fall short
+    // of a whole second by rounding.
+    int cticks = 0;
+    auto listening = TimerGlobalSeconds::addEventListener([&] { ++cticks; });
+    double now = 0;
+    for (int frame = 1; frame <= 60 * 120; ++frame) {
+        const double before = now;
+        now += 1.0 / 60;
+        TimerGlobalSeconds::advanceTime(now - before);
+        ASSERT_EQ(cticks, frame / 60) << "frame " << frame;
+    }
+}

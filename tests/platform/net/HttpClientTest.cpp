@@ -221,6 +221,20 @@ TEST_F(HttpClientTest, CancelledOrDroppedRequestsNeverCallBack) {
     EXPECT_EQ(late, 0);
 }
 
+TEST_F(HttpClientTest, OpenRequestsCountUntilAnsweredOrCancelled) {
+    const std::size_t before = HttpClient::openRequestCount();
+    int calls = 0;
+    auto answered = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++calls; }, quick);
+    auto hung = client.get(server.url("/hang"), {}, [&](const HttpReply&) { ++calls; }, quick);
+    EXPECT_EQ(HttpClient::openRequestCount(), before + 2);
+    ASSERT_TRUE(pumpUntil([&] { return calls == 1; }));
+    EXPECT_EQ(HttpClient::openRequestCount(), before + 1);
+    hung.cancel();
+    EXPECT_EQ(HttpClient::openRequestCount(), before);
+    pumpUntil([] { return false; }, 100ms);
+    EXPECT_EQ(calls, 1);
+}
+
 TEST_F(HttpClientTest, ClientShutDownAnswersRequestsInFlightOnce) {
     int calls = 0;
     HttpReply reply;

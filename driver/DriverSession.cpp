@@ -1,0 +1,118 @@
+#include "driver/DriverSession.h"
+
+#include <chrono>
+#include <cmath>
+#include <istream>
+#include <ostream>
+#include <thread>
+#include <type_traits>
+
+#include <nlohmann/json.hpp>
+
+#include "app/AppHost.h"
+#include "helpers/SaveHelper.h"
+#include "platform/display/Inspection.h"
+#include "platform/net/HttpClient.h"
+
+namespace driver {
+
+namespace {
+
+bool fShowsText(plat::DisplayObject& root, const std::string& part) {
+    for (const auto& shown : plat::inspect::visibleTexts(root))
+        if (shown.text.find(part) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+long long DriverSession::nowMs() { return std::llround(_host.engine().clock().now() * 1000); }
+
+void DriverSession::frame() {
+    // Replies come from real sockets; without a pause they would never arrive in virtual time.
+    if (plat::HttpClient::openRequestCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    _host.step(kFrameSeconds);
+}
+
+bool DriverSession::answer(const std::string& json) {
+    _out << json << '\n';
+    if (_host.fExited()) {
+        _out << R"({"exited":true})" << '\n';
+        _out.flush();
+        return false;
+    }
+    _out.flush();
+    return true;
+}
+
+bool DriverSession::execute(const Command& command) {
+    plat::Stage& stage = _host.engine().stage();
+    return std::visit(
+        [&](const auto& c) -> bool {
+            using T = std::decay_t<decltype(c)>;
+            nlohmann::json reply;
+            if constexpr (std::is_same_v<T, Wait>) {
+                const auto cframe = static_cast<long>(std::llround(c.seconds / kFrameSeconds));
+                for (long i = 0; i < cframe && !_host.fExited(); ++i) frame();
+                reply = {{"ok", true}, {"t", nowMs()}};
+            } else if constexpr (std::is_same_v<T, Until>) {
+                const auto cframe = static_cast<long>(std::llround(c.seconds / kFrameSeconds));
+                bool fFound = fShowsText(stage, c.text);
+                for (long i = 0; i < cframe && !fFound && !_host.fExited(); ++i) {
+                    frame();
+                    fFound = fShowsText(stage, c.text);
+                }
+                reply = {{"found", fFound}, {"t", nowMs()}};
+            } else if constexpr (std::is_same_v<T, Tap>) {
+                _host.engine().tap({c.x, c.y});
+                reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, TapText>) {
+                auto target = plat::inspect::findTouchableWithText(stage, c.text);
+                if (target) {
+                    const plat::Rect bounds = target->getGlobalBounds();
+                    _host.engine().tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+                }
+                reply = {{"found", target != nullptr}};
+            } else if constexpr (std::is_same_v<T, Texts>) {
+                nlohmann::json texts = nlohmann::json::array();
+                for (const auto& shown : plat::inspect::visibleTexts(stage)) texts.push_back(shown.text);
+                reply = {{"texts", texts}};
+            } else if constexpr (std::is_same_v<T, Tree>) {
+                reply = {{"tree", plat::inspect::describeJson(stage)}};
+            } else if constexpr (std::is_same_v<T, Shot>) {
+                auto written = _host.engine().screenshot(c.file);
+                reply = {{"ok", static_cast<bool>(written)}};
+                if (!written) reply["error"] = written.error();
+            } else if constexpr (std::is_same_v<T, Save>) {
+                auto saved = SaveHelper::getObjectSave();
+                reply = {{"save", saved ? nlohmann::json::parse(saved->dump()) : nlohmann::json()}};
+            } else if constexpr (std::is_same_v<T, Deactivate>) {
+                _host.engine().deactivate();
+                reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, Activate>) {
+                _host.engine().activate();
+                reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, Quit>) {
+                _out << R"({"ok":true})" << '\n';
+                _out.flush();
+                return false;
+            }
+            return answer(reply.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+        },
+        command);
+}
+
+void DriverSession::run(std::istream& in) {
+    std::string line;
+    while (std::getline(in, line)) {
+        ParseResult parsed = parseCommand(line);
+        if (!parsed.error.empty()) {
+            if (!answer(nlohmann::json{{"error", parsed.error}}.dump())) return;
+            continue;
+        }
+        if (!parsed.command) continue;
+        if (!execute(*parsed.command)) return;
+    }
+}
+
+}  // namespace driver

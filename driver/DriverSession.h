@@ -1,0 +1,34 @@
+#pragma once
+#include <iosfwd>
+#include <string>
+
+#include "driver/DriverCommand.h"
+
+class AppHost;
+
+namespace driver {
+
+// Plays a script against the real game on a headless host: one command a line in, one JSON line
+// out for each. Time is the host's virtual clock, moved at 60 frames a second; while network
+// replies are due, each frame also gives the network a moment of real time.
+class DriverSession {
+public:
+    static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+    DriverSession(AppHost& host, std::ostream& out) : _host(host), _out(out) {}
+
+    // Runs commands until quit, the end of input or the game ending itself ({"exited":true}).
+    void run(std::istream& in);
+    // One parsed command; false once the session is over.
+    bool execute(const Command& command);
+
+private:
+    void frame();
+    bool answer(const std::string& json);
+    long long nowMs();
+
+    AppHost& _host;
+    std::ostream& _out;
+};
+
+}  // namespace driver

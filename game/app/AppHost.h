@@ -1,0 +1,60 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/app/Engine.h"
+#include "platform/core/Result.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/files/Files.h"
+
+class MainUITester;
+namespace plat {
+class StageDialogPresenter;
+}
+
+// What the game is started with: from the command line of the game and of the driver.
+struct HostOptions {
+    plat::EngineOptions::Mode mode = plat::EngineOptions::Mode::Windowed;
+    // The device's view in pixels; a 5 : 8 portrait window unless given.
+    int viewWidth = 500;
+    int viewHeight = 800;
+    std::string settingsFile;  // empty: the built-in settings
+    std::string dataDir;       // empty: SDL's per-user folder
+    std::string appDir;        // empty: <executable dir>/../app
+
+    // Reads --settings FILE, --data DIR and --size WxH. False with the reason in error for an
+    // unknown option, a missing value or a size that is not two positive whole numbers.
+    bool parse(int argc, char** argv, std::string& error);
+};
+
+// Runs the game on a display engine: the engine, the native dialogs drawn on its stage, the
+// entry object, and the one-second timer fed from the frame loop. The windowed game and the
+// headless driver are both this host.
+class AppHost {
+public:
+    static plat::Result<std::unique_ptr<AppHost>> create(const HostOptions& options);
+    ~AppHost();
+    AppHost(const AppHost&) = delete;
+    AppHost& operator=(const AppHost&) = delete;
+
+    plat::Engine& engine() { return *_engine; }
+    MainUITester& entry() { return *_entry; }
+    const plat::Files& files() const { return _files; }
+    // The game ended itself (NativeAppStartup::exit).
+    bool fExited() const { return _fExited; }
+
+    // Windowed: runs frames until the window closes or the game ends itself.
+    void run();
+    // Headless: one frame of `seconds` on the virtual clock.
+    void step(double seconds);
+
+private:
+    AppHost();
+
+    plat::Files _files;
+    std::unique_ptr<plat::Engine> _engine;
+    std::shared_ptr<plat::StageDialogPresenter> _dialogs;
+    plat::ScopedListener _listenFrame;
+    std::unique_ptr<MainUITester> _entry;
+    bool _fExited = false;
+};

@@ -1,0 +1,154 @@
+#include "app/Game.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/FlurryH.h"
+#include "app/LangH.h"
+#include "app/MainUITester.h"
+#include "app/Startup.h"
+#include "assets/AssetScale.h"
+#include "data/Gconst.h"
+#include "data/Kfont.h"
+#include "data/Kgame.h"
+#include "data/achievements/Cheevo.h"
+#include "helpers/DisplayH.h"
+#include "helpers/StageHelper.h"
+#include "helpers/Tutorial.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Quad.h"
+#include "platform/input/Touch.h"
+#include "special/Kspecialevent.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/backscreen/SpriteScreenBack.h"
+#include "view/dialog/DlgPopupBottom.h"
+
+namespace {
+
+void centre(plat::DisplayObject& dob) {
+    dob.setPosition((StageHelper::stageWidth() - dob.width()) / 2, (StageHelper::stageHeight() - dob.height()) / 2);
+}
+
+}  // namespace
+
+std::shared_ptr<Game> Game::create(plat::Engine& engine) {
+    auto game = std::make_shared<Game>(engine);
+    engine.stage().addChild(game);
+    game->setup();
+    return game;
+}
+
+Game::~Game() {
+    if (inst == this) inst = nullptr;
+}
+
+void Game::setup() {
+    inst = this;
+    if (MainUITester::scaleX < 1 || MainUITester::scaleY < 1) {
+        setScaleX(MainUITester::scaleX < 1 ? MainUITester::scaleX : 1);
+        setScaleY(MainUITester::scaleY < 1 ? MainUITester::scaleY : 1);
+    }
+    for (const std::string& error : Kfont::init(*_engine.fonts(), LangH::stFolderApp))
+        std::fprintf(stderr, "%s\n", error.c_str());
+
+    _labelLoading = DisplayH::makeTextFieldSmall(Gconst::stLoading, 120.0 / AssetScale::scale(), Kfont::KoriganBitmap);
+    centre(*_labelLoading);
+    addChild(_labelLoading);
+    _timerDots = _engine.juggler().repeatCall(0.5, [this] { redrawLoading(); });
+    _timerDots->setOwner(_labelLoading);
+
+    Startup::init([this] { onStartupDone(); }, this);
+}
+
+void Game::redrawLoading() {
+    if (!_labelLoading) return;
+    // Centred on the word alone, so the dots grow to its right instead of shifting it.
+    _labelLoading->setText(Gconst::stLoading);
+    _labelLoading->setX((StageHelper::stageWidth() - _labelLoading->width()) / 2);
+    _labelLoading->setText(Gconst::stLoading + std::string(static_cast<std::size_t>(_cdot), '.'));
+    _cdot = (_cdot + 1) % 4;
+}
+
+void Game::removeLoading() {
+    if (_timerDots) _timerDots->cancel();
+    _timerDots.reset();
+    if (_labelLoading) _labelLoading->removeFromParent(true);
+    _labelLoading.reset();
+}
+
+void Game::onStartupDone() {
+    std::weak_ptr<Game> weakSelf = std::static_pointer_cast<Game>(shared_from_this());
+    auto hud = SpriteUI::create(
+        [weakSelf] {
+            auto self = weakSelf.lock();
+            if (!self) return;
+            if (!Kgame::fStandalone()) {
+                std::weak_ptr<SpriteUI> weakHud = ScreenMan::spriteUI();
+                if (ScreenMan::current)
+                    ScreenMan::current->gotoHomeScreen([weakHud] {
+                        if (auto hudShown = weakHud.lock()) hudShown->enableTutorial();
+                        Kspecialevent::initBegin();
+                    });
+            } else {
+                ScreenMan::gotoEvent({}, Kgame::kgameCurrent()->kspecialevent());
+            }
+            self->removeLoading();
+        },
+        [weakSelf] {
+            if (auto self = weakSelf.lock()) self->addChildAt(SpriteScreenBack::inst(), 0);
+        });
+    addChild(hud);
+    ScreenMan::setSpriteUI(hud);
+
+    // Until the achievements start loading, a tap reaches nothing below.
+    _quadBlock = std::make_shared<plat::Quad>(StageHelper::stageWidth(), StageHelper::stageHeight(), 0x000000);
+    _quadBlock->setAlpha(0);
+    _quadBlock->setName("blockStartup");
+    _quadBlock->addEventListener(plat::events::kTouch, [](plat::Event& event) {
+        if (static_cast<plat::TouchEvent&>(event).phase() == plat::TouchPhase::Ended)
+            DlgPopupBottom::show("Please wait one moment...", false);
+    });
+    addChild(_quadBlock);
+
+    FlurryH::init();
+    startAchievements(hud);
+}
+
+void Game::startAchievements(const std::shared_ptr<SpriteUI>& hud) {
+    if (_quadBlock) _quadBlock->removeFromParent(true);
+    _quadBlock.reset();
+    std::weak_ptr<SpriteUI> weakHud = hud;
+    Cheevo::cheevomanDefault().init([weakHud] {
+        if (auto hudLoaded = weakHud.lock()) hudLoaded->enableCheevo();
+        if (Tutorial::fEnabled) {
+            Cheevo::cheevomanDefault().setupCurrent();
+            ScreenMan::resetCheevoSidetab();
+        }
+    });
+}
+
+void Game::showGettingTime() {
+    if (!_spriteGettingTime) {
+        _spriteGettingTime = std::make_shared<plat::Sprite>();
+        _spriteGettingTime->addChild(
+            std::make_shared<plat::Quad>(StageHelper::stageWidth(), StageHelper::stageHeight(), 0xFFFFFF));
+        auto label = DisplayH::makeTextFieldSmall("Getting Time...", 100.0 / AssetScale::scale(), Kfont::KoriganBold);
+        centre(*label);
+        _spriteGettingTime->addChild(label);
+    }
+    addChild(_spriteGettingTime);
+}
+
+void Game::removeGettingTime() {
+    if (_spriteGettingTime) _spriteGettingTime->removeFromParent(true);
+    _spriteGettingTime.reset();
+}
+
+void Game::removeGettingTimeWhenRooted() {
+    if (inst) {
+        inst->removeGettingTime();
+        return;
+    }
+    if (MainUITester::engine) MainUITester::engine->juggler().delayCall(0.1, [] { removeGettingTimeWhenRooted(); });
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include <memory>
+
+#include "platform/display/DelayedCall.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+
+namespace plat {
+class Engine;
+class Quad;
+}  // namespace plat
+class SpriteUI;
+
+// The root of the display tree. Shows the loading label while the start-up chain runs, then
+// builds the HUD and opens the first screen. Scaled by the entry object's display factors, so its
+// space is the logical stage of StageHelper.
+class Game : public plat::Sprite {
+public:
+    // The root once it exists; none before the engine has started it.
+    static inline Game* inst = nullptr;
+
+    static std::shared_ptr<Game> create(plat::Engine& engine);
+    explicit Game(plat::Engine& engine) : _engine(engine) {}
+    ~Game() override;
+
+    // The white "Getting Time..." cover while the server time is fetched again; each showing
+    // builds a new one.
+    void showGettingTime();
+    void removeGettingTime();
+    // Removes the cover now, or once the root exists.
+    static void removeGettingTimeWhenRooted();
+
+    // The loading label while start-up runs; none once the first screen is open.
+    const std::shared_ptr<plat::TextField>& labelLoading() const { return _labelLoading; }
+
+    std::string typeName() const override { return "Game"; }
+
+private:
+    void setup();
+    void redrawLoading();
+    void removeLoading();
+    void onStartupDone();
+    void startAchievements(const std::shared_ptr<SpriteUI>& hud);
+
+    plat::Engine& _engine;
+    std::shared_ptr<plat::TextField> _labelLoading;
+    std::shared_ptr<plat::DelayedCall> _timerDots;
+    int _cdot = 0;
+    std::shared_ptr<plat::Quad> _quadBlock;
+    std::shared_ptr<plat::DisplayObjectContainer> _spriteGettingTime;
+};

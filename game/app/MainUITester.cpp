@@ -1,0 +1,165 @@
+#include "app/MainUITester.h"
+
+#include <exception>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include "app/AppConfig.h"
+#include "app/FlurryH.h"
+#include "app/Game.h"
+#include "app/LangH.h"
+#include "app/NativeAppStartup.h"
+#include "app/NotifyH.h"
+#include "app/Startup.h"
+#include "assets/AssetScale.h"
+#include "data/stones/KstoneStamina.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/DebugMode.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/TimerGlobalSeconds.h"
+#include "platform/app/Engine.h"
+#include "special/Kspecialevent.h"
+#include "view/dialog/DlgOkay.h"
+
+MainUITester::Factors MainUITester::computeFactors(int scaleLarge, double viewWidth, double viewHeight) {
+    Factors factors;
+    switch (scaleLarge) {
+        case 1:
+            factors.stageWidth = 1536;
+            factors.stageHeight = 2457.6;
+            break;
+        case 4:
+            factors.stageWidth = 400;
+            factors.stageHeight = 640;
+            break;
+        default:
+            factors.stageWidth = 800;
+            factors.stageHeight = 1280;
+            break;
+    }
+    // Each raw factor is measured against the other direction's logical size; the larger of the
+    // two becomes 1, so the stage grows in the view's longer direction.
+    const double rX = viewHeight / factors.stageHeight;
+    const double rY = viewWidth / factors.stageWidth;
+    if (rY >= rX) {
+        factors.scaleX = rX / rY;
+        factors.scaleY = 1;
+    } else {
+        factors.scaleY = rY / rX;
+        factors.scaleX = 1;
+    }
+    return factors;
+}
+
+std::pair<int, int> MainUITester::viewSize(int width, int height) {
+    if (PlatHelper::fMobile() && width > height) return {height, width};
+    return {width, height};
+}
+
+ContextH::Profile MainUITester::profileFor(int fullScreenWidth) {
+    return fullScreenWidth > 1080 ? ContextH::Profile::Extended : ContextH::Profile::Baseline;
+}
+
+MainUITester::MainUITester(plat::Engine& engineIn) : _engine(engineIn) {}
+
+MainUITester::~MainUITester() {
+    if (_game) _game->removeFromParent(true);
+    if (engine == &_engine) engine = nullptr;
+    if (stageGlobal == &_engine.stage()) stageGlobal = nullptr;
+}
+
+std::string MainUITester::init() {
+    PlatHelper::fWidescreen = _engine.stage().stageWidth() > _engine.stage().stageHeight();
+    std::string error;
+    bool fLoaded = LangH::init(
+        [this] {
+            KstoneStamina::init();
+            NativeAppStartup::init();
+            plat::Stage& stage = _engine.stage();
+            // The game draws on white; its own screens cover it once they exist.
+            stage.setColor(0xFFFFFF);
+            _listenDeactivate = plat::ScopedListener(stage, plat::events::kDeactivate, [this](plat::Event&) { deactivate(); });
+            _listenActivate = plat::ScopedListener(stage, plat::events::kActivate, [this](plat::Event&) { activate(); });
+            auto [width, height] = viewSize(_engine.pixelWidth(), _engine.pixelHeight());
+            _profile = profileFor(width);
+            startEngine();
+        },
+        error);
+    if (!fLoaded) return error;
+    stageGlobal = &_engine.stage();
+    return {};
+}
+
+void MainUITester::startEngine() {
+    auto [width, height] = viewSize(_engine.pixelWidth(), _engine.pixelHeight());
+    engine = &_engine;
+    AssetScale::init(_profile == ContextH::Profile::Extended, width, height);
+    Factors factors = computeFactors(AssetScale::scale(), width, height);
+    _engine.stage().setStageSize(factors.stageWidth, factors.stageHeight);
+    _engine.setStretchedView(width, height);
+    _listenResize = plat::ScopedListener(_engine.stage(), plat::events::kResize, [this](plat::Event&) { onResize(); });
+    scaleX = factors.scaleX;
+    scaleY = factors.scaleY;
+    activate();
+    _game = Game::create(_engine);
+}
+
+void MainUITester::onResize() {
+    auto [width, height] = viewSize(_engine.pixelWidth(), _engine.pixelHeight());
+    AssetScale::init(_profile == ContextH::Profile::Extended, width, height);
+}
+
+void MainUITester::deactivate() {
+    if (!PlatHelper::fMobile() && !DebugMode::fDeactivateLogic()) {
+        SaveHelper::save();
+        SaveHelper::flush();
+        return;
+    }
+    AutoClicker::deactivate();
+    NotifyH::createAllNotification();
+    if (fActivated) {
+        FlurryH::onDeactivate();
+        fActivated = false;
+    }
+    TimerGlobalSeconds::pause();
+    _engine.stop();
+    // The autosave keeps the stored object current; only writing it to disk is left.
+    SaveHelper::flush();
+}
+
+void MainUITester::activate() {
+    if (!PlatHelper::fMobile() && !DebugMode::fDeactivateLogic()) return;
+    FlurryH::onActivate();
+    _engine.start();
+    NotifyH::cancelAll();
+    TimerGlobalSeconds::start();
+    if (_fCatchUpRunning || !Startup::fInit) return;
+    _fCatchUpRunning = true;
+    const std::optional<double> dateSave = SaveHelper::getDateSave();
+    if (DebugMode::fSkipUpdateOnActivate()) {
+        fActivated = true;
+        _fCatchUpRunning = false;
+        return;
+    }
+    SaveHelper::addSaveLock("reload");
+    if (Game::inst && !PlatHelper::fWeb) Game::inst->showGettingTime();
+    TimeHelper::onSeconds(
+        [this] {
+            SaveHelper::removeSaveLock("reload");
+            Game::removeGettingTimeWhenRooted();
+            try {
+                for (Kspecialevent* kspecialevent : Kspecialevent::rg()) kspecialevent->updateGameOnActivate();
+                TimeHelper::updateGameSinceLastTimeLoaded();
+            } catch (const std::exception& e) {
+                DlgOkay::show(std::string("Error updating game: ") + e.what() +
+                              ". The game will close but should work fine when opened again. Contact " +
+                              AppConfig::current().supportAddress + " so I can fix this.");
+            }
+            fActivated = true;
+            _fCatchUpRunning = false;
+        },
+        dateSave);
+}

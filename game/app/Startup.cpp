@@ -1,0 +1,157 @@
+#include "app/Startup.h"
+
+#include <memory>
+#include <utility>
+
+#include "app/AppConfig.h"
+#include "app/CoreMobileH.h"
+#include "app/FacebookH.h"
+#include "app/FirebaseH.h"
+#include "app/NativeAppStartup.h"
+#include "app/NotifyH.h"
+#include "app/PayHelper.h"
+#include "app/ReviewH.h"
+#include "app/SteamH.h"
+#include "data/Kgame.h"
+#include "data/KbuybagItem.h"
+#include "data/KbuybagStarterPack.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
+#include "data/artifacts/ArtifactGemForge.h"
+#include "data/artifacts/ArtifactRedButton.h"
+#include "data/artifacts/KartifactClick.h"
+#include "data/artifacts/KartifactLevel.h"
+#include "data/artifacts/KartifactNewGame.h"
+#include "data/artifacts/Kartifact.h"
+#include "data/avatar/Kavatar.h"
+#include "data/building/BuildPhaseResearch.h"
+#include "data/building/Kbuildable.h"
+#include "data/building/Kbuilding.h"
+#include "data/ship/BuildPhaseShip.h"
+#include "data/ship/Kship.h"
+#include "data/stones/FunctionCollect.h"
+#include "data/stones/Kstone.h"
+#include "data/stones/KstoneStamina.h"
+#include "data/worker/Kworker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/ArmorH.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/FlashSaleH.h"
+#include "helpers/JsH.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/VersionH.h"
+#include "helpers/ads/AdMan.h"
+#include "platform/net/HttpClient.h"
+#include "special/Kspecialevent.h"
+#include "view/ScreenMan.h"
+#include "view/dialog/Dlg.h"
+
+namespace {
+
+// The chain's two arguments, carried from step to step.
+struct Chain {
+    std::function<void()> callback;
+    plat::DisplayObjectContainer* container = nullptr;
+};
+using ChainPtr = std::shared_ptr<Chain>;
+
+// Never destroyed: a reply may still be on its way while the program ends.
+plat::HttpClient& http() {
+    static auto* client = new plat::HttpClient;
+    return *client;
+}
+
+plat::HttpRequest& requestStop() {
+    static auto* request = new plat::HttpRequest;
+    return *request;
+}
+
+void stepTables(const ChainPtr& chain);
+void stepServices(const ChainPtr& chain);
+void stepServerTime(const ChainPtr& chain);
+void stepPostLoad(const ChainPtr& chain);
+
+void stepStopFile(const ChainPtr& chain) {
+    requestStop() = http().get(AppConfig::current().stS3Url + Startup::stStopFile, {},
+                               [chain](const plat::HttpReply& reply) {
+                                   // A failed transfer has an empty body and fails the same test.
+                                   if (Startup::fStopFileAllowsRun(reply.body)) {
+                                       stepTables(chain);
+                                       return;
+                                   }
+                                   CoreMobileH::showPopup(Startup::stTitleStop, Startup::stMessageStop,
+                                                          [] { NativeAppStartup::exit(); });
+                               });
+}
+
+void stepTables(const ChainPtr& chain) {
+    (void)Kgame::rg();
+    FlashSaleH::init();
+    Kspecialevent::initStatic();
+    Kgame::initStatic();
+    AdMan::init();
+    // Tables of static rows (Kartifact, KartifactTime, KstonePower, PlatHelper) exist before main;
+    // the others are built here, in this order, so that every table exists before the first
+    // download pass lists their pictures.
+    (void)KartifactLevel::rg();
+    (void)Kworker::rg();
+    (void)KartifactClick::rg();
+    (void)KartifactNewGame::rg();
+    (void)KbuybagItem::rg();
+    (void)KbuybagStarterPack::rg();
+    (void)KstoneStamina::rg();
+    (void)FunctionCollect::rg();
+    (void)ArtifactGemForge::rg();
+    (void)ArtifactRedButton::rg();
+    ScreenMan::current = std::make_unique<ScreenMan>();
+
+    FacebookH::init([chain] { JsH::init([chain] { stepServices(chain); }); });
+}
+
+void stepServices(const ChainPtr& chain) {
+    ClickHelper::init();
+    BuildPhaseShip::init();
+    if (PlatHelper::fMobile()) FirebaseH::init();
+    Kbuilding::init();
+    Kship::init();
+    KresourceConfined::init();
+    KresourceSupply::init();
+    KresourceRefined::init();
+    Kartifact::init();
+    BuildPhaseResearch::initRgAttrBResearch();
+
+    Dlg::init([chain] { stepServerTime(chain); });
+}
+
+void stepServerTime(const ChainPtr& chain) {
+    Kstone::loadTextureLarge();
+    Startup::fInit = true;
+    VersionH::init([chain] { SaveHelper::initNormal(false, [chain] { stepPostLoad(chain); }); });
+}
+
+void stepPostLoad(const ChainPtr& chain) {
+    Kspecialevent::init();
+    Kavatar::init();
+    KartifactTime::checkUnlock();
+    ClickHelper::removeLevelCheckLock("startup");
+    (void)PayHelper::inst();
+    Dispatcher::addGlobalListeners();
+    Kbuildable::initLibraryData();
+    SteamH::inst().checkAchievementsPostSave();
+    AdMan::checkCache();
+    if (chain->callback) chain->callback();
+}
+
+}  // namespace
+
+void Startup::init(std::function<void()> callback, plat::DisplayObjectContainer* container) {
+    auto chain = std::make_shared<Chain>(Chain{std::move(callback), container});
+    ArmorH::init([chain] {
+        if (PlatHelper::fMobile()) NotifyH::init();
+        CoreMobileH::init();
+        if (PlatHelper::fMobile()) ReviewH::init();
+        stepStopFile(chain);
+    });
+}

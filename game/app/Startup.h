@@ -1,0 +1,29 @@
+#pragma once
+#include <functional>
+#include <string>
+
+namespace plat {
+class DisplayObjectContainer;
+}
+
+// The start-up chain: from an empty display tree to a loaded save, one asynchronous step after
+// another, each started by the previous one's completion.
+class Startup {
+public:
+    // Set once the server time is known, just before the remote configuration is read; nothing
+    // is saved and no activation catches up before it.
+    static inline bool fInit = false;
+
+    static constexpr const char* stStopFile = "xml/stop.txt";
+    static constexpr const char* stTitleStop = "Error";
+    static constexpr const char* stMessageStop =
+        "You are not connected to the internet, or there is an issue with the game.  Please try again later";
+
+    // Runs the chain once. The container may show the first download pass's screen. callback
+    // runs once at the end; never when a step ends the application or halts the chain.
+    static void init(std::function<void()> callback, plat::DisplayObjectContainer* container);
+
+    // The stop file lets the game run only when it reads exactly "false": nothing before or
+    // after it, not even a line end.
+    static bool fStopFileAllowsRun(const std::string& body) { return body == "false"; }
+};

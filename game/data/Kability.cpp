@@ -1,0 +1,42 @@
+#include "data/Kability.h"
+
+#include "app/LangH.h"
+#include "helpers/DebugMode.h"
+#include "helpers/Dispatcher.h"
+#include "special/Kspecialevent.h"
+
+namespace {
+// Filled by the constructors, which run before any code can ask for the list.
+std::vector<Kability*>& list() {
+    static std::vector<Kability*> rg;
+    return rg;
+}
+}  // namespace
+
+Kability Kability::CityExplore("kability.cityexplore");
+Kability Kability::TreasureMap("kability.treasuremap");
+Kability Kability::CityPlunder("kability.cityplunder");
+Kability Kability::ClayRefine("kability.clayrefine");
+Kability Kability::SpecialBuildings("kability.specialbuildings");
+Kability Kability::IronFind("kability.ironfind");
+Kability Kability::MarbleFind("kability.marblefind");
+Kability Kability::TimeStones("kability.timestones");
+
+Kability::Kability(std::string key) : _key(std::move(key)) {
+    if (!Kspecialevent::fOverrideInit) list().push_back(this);
+}
+
+const std::vector<Kability*>& Kability::rg() { return list(); }
+
+void Kability::fillHooks(DispatcherHooks& hooks) {
+    hooks.stnameKability = [](const Kability& kability) { return kability.stname(); };
+}
+
+std::string Kability::stname() const { return LS(_key); }
+
+bool Kability::fUnlocked() const { return _fUnlocked || DebugMode::fDisableAbilityLock(); }
+
+void Kability::unlock() {
+    _fUnlocked = true;
+    Dispatcher::dispatchEventKability(*this);
+}

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct DispatcherHooks;
+
+// The four multiplier categories. A category's name is also the hub event its multiplier's
+// setter raises, and achievements name categories to watch.
+class Kmultipliercat {
+public:
+    static const Kmultipliercat Refining;
+    static const Kmultipliercat Building;
+    static const Kmultipliercat Mining;
+    static const Kmultipliercat XP;
+
+    static const Kmultipliercat* fromName(std::string_view name);
+    // The hub names multiplier events by the category's name.
+    static void fillHooks(DispatcherHooks& hooks);
+
+    Kmultipliercat(std::string nameIn, std::string key, std::function<double()> functionValueIn)
+        : name(std::move(nameIn)), functionValue(std::move(functionValueIn)), _key(std::move(key)) {}
+
+    std::string nameDisplay() const;
+
+    const std::string name;
+    // The category's lasting value, without a running power stone.
+    const std::function<double()> functionValue;
+
+private:
+    static const std::vector<const Kmultipliercat*>& rg();
+    std::string _key;
+};

@@ -1,0 +1,52 @@
+#include "data/NotMan.h"
+
+#include "app/Ktimespecial.h"
+#include "app/Startup.h"
+#include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
+#include "helpers/Dispatcher.h"
+#include "special/Kspecialevent.h"
+#include "view/bottombar/SpriteNotify.h"
+
+NotMan NotMan::Game;
+
+void NotMan::setSpriteNotify(SpriteNotify* spritenotify) {
+    _spritenotify = spritenotify;
+    _change.notify();
+    if (Ktimespecial::fGiveChristmasGift()) Game.addNotify();
+}
+
+Notifier::Subscription NotMan::addCallbackChange(std::function<void()> callback) { return _change.listen(std::move(callback)); }
+
+void NotMan::addNotify() {
+    if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound("Big_Horns");
+    reset();
+}
+
+void NotMan::removeAllNotify() {
+    if (!_spritenotify) return;
+    _spritenotify->removeAllNotify();
+    _change.notify();
+}
+
+int NotMan::getCBuildUpdates() const {
+    const Player& player = Player::inst();
+    int c = static_cast<int>(player.getRgBuildingNotCollected().size());
+    c += static_cast<int>(player.rglevelbonus.size());
+    if (player.cBlueprintUnclaimed() > 0) ++c;
+    c += static_cast<int>(player.cDailyRewardShow());
+    if (player.cLevelupWork() > 0) ++c;
+    if (player.cResetBonus > 0) ++c;
+    if (Ktimespecial::fHas(Ktimespecial::EarthDay) && !KartifactPower::Earth.fCollected()) ++c;
+    return c;
+}
+
+void NotMan::reset() {
+    if (!Startup::fInit) return;
+    if (Kspecialevent::current) _change.notify();
+    if (!_spritenotify) return;
+    int c = getCNotify();
+    _spritenotify->setNumber(c);
+    _spritenotify->setVisible(c > 0);
+    if (!Kspecialevent::current) _change.notify();
+}

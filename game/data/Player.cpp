@@ -1,0 +1,610 @@
+#include "data/Player.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "app/Ktimespecial.h"
+#include "app/LangH.h"
+#include "data/Kability.h"
+#include "data/Kfont.h"
+#include "data/Kmultipliercat.h"
+#include "data/NewGamePlus.h"
+#include "data/NotMan.h"
+#include "data/Kresource.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
+#include "data/artifacts/Kartifact.h"
+#include "data/building/Building.h"
+#include "data/city/City.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/LevelBonus.h"
+#include "data/stones/Kstone.h"
+#include "data/stones/KstonePower.h"
+#include "data/worker/WorkerType.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/DebugMode.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/EventStrings.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/TimeLeft.h"
+#include "special/Kspecialevent.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgStoneTutorial.h"
+#include "view/dialog/DlgUpsellStarter.h"
+
+namespace {
+
+constexpr double dtickStarterPackWait = 432'000'000;  // five days of played plus waited time
+
+template <class T>
+bool eraseOwned(std::vector<std::unique_ptr<T>>& list, const T& item) {
+    auto it = std::find_if(list.begin(), list.end(), [&item](const auto& p) { return p.get() == &item; });
+    if (it == list.end()) return false;
+    list.erase(it);
+    return true;
+}
+
+template <class T>
+bool containsOwned(const std::vector<std::unique_ptr<T>>& list, const T& item) {
+    return std::any_of(list.begin(), list.end(), [&item](const auto& p) { return p.get() == &item; });
+}
+
+}  // namespace
+
+Player& Player::inst() {
+    static Player* player = new Player(Token{});
+    return *player;
+}
+
+Player::Player(Token)
+    : timeExploreMax(std::make_unique<TimeLeft>(PlatHelper::dtickExploreMaxStarting())), kresourceRefine(&Kresource::Coal) {
+    if (DebugMode::fAddPlayerDebugStuff())
+        _multiplierBuilding = _multiplierMining = _multiplierRefining = DebugMode::multipler;
+    subscribeSecond();
+}
+
+Player::~Player() = default;
+
+void Player::subscribeSecond() {
+    // The duty stays for the whole run; only a rebuilt shared timer (a fresh start) can have lost it.
+    if (!_subSecond.active()) _subSecond = TimerGlobalSeconds::addEventListener([this] { onSecond(); });
+}
+
+void Player::raise(std::string_view name, const Kstone* kstone) {
+    EventData data;
+    data.kstone = kstone;
+    _events.dispatchEvent(Event{std::string(name), data});
+}
+
+void Player::syncNumberStyle() const {
+    Kfont::style.fDivideNGP = _fDivideNGP;
+    Kfont::style.iNGPSold = _iNGPSold;
+    Kfont::style.divisorNGP = getDivisorNGP();
+}
+
+void Player::setFDivideNGP(bool f) {
+    _fDivideNGP = f;
+    syncNumberStyle();
+}
+
+void Player::setINGPSold(int i) {
+    _iNGPSold = i;
+    syncNumberStyle();
+}
+
+void Player::setCDivisor(int c) {
+    _cDivisor = c;
+    syncNumberStyle();
+}
+
+int Player::iNewGamePlus() const { return NewGamePlus::iNewGamePlus; }
+
+// A new game.
+
+void Player::clear(bool, int) {
+    subscribeSecond();
+    for (Kability* kability : Kability::rg()) kability->lock();
+    for (WorkerType* workertype : WorkerType::rg()) workertype->lock();
+
+    _multiplierBuilding = 2;
+    _multiplierMining = 2;
+    _multiplierRefining = 1;
+    _multiplierInMines = 1;
+    setINGPSold(0);
+    fNewGameStuck = false;
+    cmpsShipFaster = 0;
+    percentShipFaster = 1;
+
+    fUseNewLevelPercent = true;
+    fAllowBattleship = true;
+    cHighestNGP = 0;
+    _multiplierXP = _multiplierXPNew = _multiplierXPWork = 1;
+    _cResetTimes = 0;
+    iLibraryCompleted = 0;
+    cResetStoneNeeded = 1;
+
+    _fFirstCityStone = _fFirstMineStone = _fFirstSheepStone = _fFirstTreasureStone = true;
+    _fFirstGemStone = _fFirstSailStone = true;
+    _fSeenTreasureTutorial = _fSeenArtifactTutorial = _fSeenTimeTutorial = false;
+
+    _cMineDeplete = 0;
+    _cclickShip = 0;
+    _cclickTotal = 0;
+    _coinSellGoodsTotal = 0;
+    _cTreasureOpened = 0;
+    _cBlueprintUsed = 0;
+    _cBlueprintUnclaimed = 0;
+    cCityDiscovered = 0;
+
+    _cLevelupWork = 0;
+    seedResetBonus = 0;
+    fTradedStaminaForBonus = false;
+    meterNearestMine = 0;
+    meterNearestShip = 500000;
+    cShipFound = 0;
+    meterNearestCity = 3000;
+    cResetBonus = 0;
+
+    rglevelbonus.clear();
+    rgdailyreward.clear();
+    rgbuilding.clear();
+    rgship.clear();
+    rgmine.clear();
+    rgcity.clear();
+    cAdsWatchedTotal = 0;
+
+    NotMan::Game.removeAllNotify();
+    onPowerComplete();
+
+    // Every stone but gems and Reset Stones turns into gems; the gems are then capped.
+    double cConverted = 0;
+    for (Kstone* kstone : Kstone::rg()) {
+        if (kstone == &KstoneOther::Gem || kstone == &KstoneOther::Reset) continue;
+        auto it = mpkstone_value.find(kstone);
+        if (it == mpkstone_value.end()) continue;
+        double count = it->second;
+        cConverted += count;
+        removeStone(*kstone, count, false);
+    }
+    if (cConverted > 0) addStone(KstoneOther::Gem, cConverted);
+    constexpr double cGemMax = 3000;
+    if (mpkstone_value[&KstoneOther::Gem] > cGemMax) removeStone(KstoneOther::Gem, mpkstone_value[&KstoneOther::Gem] - cGemMax);
+    for (const Kstone* kstone : Kstone::rg()) raise(EventStrings::STONE_CHANGE, kstone);
+
+    kresourceRefine = &Kresource::Coal;
+    kresourceBrickworks = &Kresource::Stone;
+    timeExploreMax = std::make_unique<TimeLeft>(PlatHelper::dtickExploreMaxStarting());
+}
+
+void Player::init() {
+    kresourceRefine = &Kresource::Coal;
+    kresourceBrickworks = &Kresource::Stone;
+    if (iNGPSkip() == 0) rgcity.push_back(City::makeBasic());
+    fGaveBackWorkerLevels = true;
+    fGaveBackWorkerLevels2 = true;
+}
+
+void Player::clearOut() {
+    mpkstone_value.clear();
+    _mpkstone_valueUsed.clear();
+    fLoggedIn = false;
+    NotMan::Game.reset();
+}
+
+// The one-second duty.
+
+void Player::onSecond() {
+    dtickPlayed += 1000;
+    if (!PlatHelper::fUnderground() && !fSeenStarterPack &&
+        (dtickTotal() > dtickStarterPackWait || DebugMode::fSupportUpsell())) {
+        fSeenStarterPack = true;
+        DlgUpsellStarter::show();
+    }
+    if (!_fCanCollect && fCanCollectFreeGem()) {
+        _fCanCollect = true;
+        Dispatcher::dispatchFreeGem(true);
+    }
+    if (Workable::fWorkerUsed()) ClickHelperWork::onWork();
+}
+
+bool Player::fCanCollectFreeGem() const {
+    return !dateFreeGem || TimeHelper::fDifferentDay(dateFreeGem, TimeHelper::getDateNow());
+}
+
+void Player::collectFreeGem() {
+    // A second call on the same day (a double tap on the shop row) must not give a second gem,
+    // and without game time the gem could not be dated, so every call would give one.
+    if (!fCanCollectFreeGem() || !TimeHelper::fHasDate()) return;
+    dateFreeGem = TimeHelper::getDateNow();
+    DlgOkay::show("You got a Free Gem Stone! Come back tomorrow for another!");
+    _fCanCollect = false;
+    Dispatcher::dispatchFreeGem(false);
+    addStone(KstoneOther::Gem, 1);
+}
+
+void Player::initStarterPackTimer() {
+    if (!timeleftStarterPack) return;
+    _subStarterPackComplete = timeleftStarterPack->complete.listen([this] {
+        _subStarterPackComplete.reset();
+        _timeleftStarterPackEnded = std::move(timeleftStarterPack);
+        Dispatcher::dispatchStarterPack();
+    });
+}
+
+void Player::resetAds() {
+    if (TimeHelper::fNewDaySinceStartup || cAdsCanWatch == -1)
+        cAdsCanWatch = KartifactPower::Theater_Mask.fCollected() ? 4 : 2;
+    if (TimeHelper::fNewDaySinceStartup) Kspecialevent::resetAds();
+}
+
+void Player::updateSinceSave(double seconds) {
+    if (_timeleftPower) _timeleftPower->removeSeconds(seconds);
+    if (timeleftStarterPack) timeleftStarterPack->removeSeconds(seconds);
+    Ktimespecial::updateSinceSave(seconds);
+}
+
+// The power stone.
+
+void Player::setKstonePower(const KstonePower& kstonePower) {
+    // A stone used while another runs replaces it: the earlier countdown goes with it, so it
+    // cannot end the new stone when it runs out.
+    _subPowerComplete.reset();
+    _timeleftPowerEnded.reset();
+    _kstonePower = &kstonePower;
+    _timeleftPower = std::make_unique<TimeLeft>(kstonePower.dtick(), true);
+    _subPowerComplete = _timeleftPower->complete.listen([this] { onPowerComplete(); });
+    raise(EventStrings::POWER_STONE_ADDED);
+}
+
+void Player::onPowerComplete() {
+    _kstonePower = nullptr;
+    if (_timeleftPower) {
+        _subPowerComplete.reset();
+        _timeleftPowerEnded = std::move(_timeleftPower);
+    }
+}
+
+bool Player::fPowerStonePaused() const { return _kstonePower != nullptr && _timeleftPower && _timeleftPower->fPaused; }
+
+void Player::pausePowerStoneTimer() {
+    if (!_timeleftPower) return;
+    KresourceConfined::Stamina.pauseRegen();
+    _timeleftPower->pause();
+    AutoClicker::deactivate();
+}
+
+void Player::unpausePowerStoneTimer() {
+    if (!_timeleftPower) return;
+    KresourceConfined::Stamina.unpauseRegen();
+    _timeleftPower->unpause();
+}
+
+void Player::switchKresourceRefine() {
+    kresourceRefine = kresourceRefine == &Kresource::Coal ? &KresourceRefined::Oil : &Kresource::Coal;
+}
+
+// Multipliers and division.
+
+double Player::multiplierKstone() const { return _kstonePower ? _kstonePower->multiplier : 1; }
+double Player::multiplierBuilding() const { return _multiplierBuilding * multiplierKstone(); }
+double Player::multiplierMining() const { return _multiplierMining * multiplierKstone(); }
+double Player::multiplierRefining() const { return _multiplierRefining * multiplierKstone(); }
+
+void Player::setMultiplierBuilding(double value) {
+    _multiplierBuilding = value;
+    Dispatcher::dispatchEventMultiplier(Kmultipliercat::Building, value);
+}
+
+void Player::setMultiplierMining(double value) {
+    _multiplierMining = value;
+    Dispatcher::dispatchEventMultiplier(Kmultipliercat::Mining, value);
+}
+
+void Player::setMultiplierRefining(double value) {
+    _multiplierRefining = value;
+    Dispatcher::dispatchEventMultiplier(Kmultipliercat::Refining, value);
+}
+
+double Player::getMultiplierMin() const { return std::min({_multiplierBuilding, _multiplierMining, _multiplierRefining}); }
+
+double Player::getDivisorNGP() const { return std::pow(1000.0, _cDivisor); }
+
+void Player::divideValues(double num) {
+    _multiplierBuilding /= num;
+    _multiplierMining /= num;
+    _multiplierRefining /= num;
+    _coinSellGoodsTotal /= num;
+    meterNearestCity /= num;
+    meterNearestShip /= num;
+    // No find may lie closer than the fastest ship gets in one second.
+    meterNearestCity = std::max(meterNearestCity, getMpsFastest());
+    cmpsShipFaster /= num;
+    for (const auto& city : rgcity) city->divideValues(num);
+}
+
+double Player::getXPReset() const {
+    if (fNewLevelSystem) return Kresource::Experience.getValue();
+    return std::pow(2600.0, cHighestNGP) / getDivisorNGP() * 10000;
+}
+
+// Mines and cities.
+
+void Player::addMine(Workable& mine) {
+    rgmine.push_back(&mine);
+    meterNearestMine = meterNearestMine == 0 ? 200 : std::round(meterNearestMine * 1.04);
+}
+
+void Player::removeMine(Workable& mine) {
+    auto it = std::find(rgmine.begin(), rgmine.end(), &mine);
+    if (it != rgmine.end()) rgmine.erase(it);
+    ++_cMineDeplete;
+    raise(EventStrings::MINE_DEPLETE);
+}
+
+bool Player::fIsMine(const Workable& workable) const {
+    return std::find(rgmine.begin(), rgmine.end(), &workable) != rgmine.end();
+}
+
+void Player::addCity(std::unique_ptr<City> city) {
+    rgcity.push_back(std::move(city));
+    meterNearestCity = std::max(getMpsFastest(), std::round(meterNearestCity * 7));
+}
+
+void Player::removeCity(const City& city) { eraseOwned(rgcity, city); }
+
+int Player::getCountKcity(const std::string* stkcity) const {
+    if (!stkcity) return static_cast<int>(rgcity.size());
+    return static_cast<int>(std::count_if(rgcity.begin(), rgcity.end(),
+                                          [stkcity](const auto& city) { return city->stkcity() == *stkcity; }));
+}
+
+double Player::getMpsFastest() const {
+    double mps = 1;
+    for (const Building* ship : rgship)
+        if (ship->fPhaseFinished()) mps = std::max(mps, ship->getMps());
+    return mps;
+}
+
+void Player::addDtickExploreMax(double dtick) {
+    timeExploreMax = std::make_unique<TimeLeft>(timeExploreMax->dtick() + dtick);
+}
+
+// Level bonuses and daily rewards.
+
+void Player::addLevelBonus(double level) {
+    rglevelbonus.push_back(std::make_unique<LevelBonus>(level));
+    NotMan::Game.addNotify();
+}
+
+void Player::removeLevelBonus(const LevelBonus& levelbonus) {
+    if (eraseOwned(rglevelbonus, levelbonus)) NotMan::Game.removeNotify();
+}
+
+bool Player::fHasLevelBonusSpecific(const LevelBonus& levelbonus) const { return containsOwned(rglevelbonus, levelbonus); }
+
+void Player::addDailyRewardLevel(int level, bool fPermanent, bool fNotify) {
+    if (fPermanent && fHasDailyRewardPermanent() && !DebugMode::fEnabled) return;
+    rgdailyreward.push_back(std::make_unique<DailyReward>(level, 0, fPermanent));
+    if (fNotify) NotMan::Game.addNotify();
+}
+
+void Player::removeDailyReward(const DailyReward& dailyreward) {
+    eraseOwned(rgdailyreward, dailyreward);
+    NotMan::Game.removeNotify();
+}
+
+bool Player::fHasDailyRewardPermanent() const {
+    return std::any_of(rgdailyreward.begin(), rgdailyreward.end(), [](const auto& d) { return d->fPermanent; });
+}
+
+bool Player::fHasDailyRewardSpecific(const DailyReward& dailyreward) const { return containsOwned(rgdailyreward, dailyreward); }
+
+double Player::cDailyRewardShow() const {
+    return static_cast<double>(std::count_if(rgdailyreward.begin(), rgdailyreward.end(), [](const auto& d) { return d->fShow(); }));
+}
+
+std::string Player::getStringDailyRewardLevels() const {
+    std::string st;
+    for (const auto& dailyreward : rgdailyreward) {
+        if (!st.empty()) st += ",";
+        st += std::to_string(dailyreward->level);
+    }
+    return st;
+}
+
+// Blueprints and worker level-ups.
+
+void Player::addBlueprint(bool) {
+    if (++_cBlueprintUnclaimed == 1) NotMan::Game.addNotify();
+}
+
+bool Player::removeBlueprint() {
+    if (_cBlueprintUnclaimed <= 0) return false;
+    --_cBlueprintUnclaimed;
+    ++_cBlueprintUsed;
+    raise(EventStrings::BLUEPRINT_USED);
+    NotMan::Game.reset();
+    return true;
+}
+
+void Player::addLevelupWork(int c) {
+    bool fNonePending = _cLevelupWork == 0;
+    _cLevelupWork += c;
+    if (fNonePending) NotMan::Game.addNotify();
+}
+
+bool Player::removeLevelupWork(int c) {
+    if (_cLevelupWork < c) return false;
+    _cLevelupWork -= c;
+    raise(EventStrings::LEVEL_CHANGE_WORK);
+    if (_cLevelupWork == 0) NotMan::Game.removeNotify();
+    return true;
+}
+
+// Stones.
+
+void Player::addStone(Kstone& kstone, double count, bool fTutorialPossible, bool fTutorialNow) {
+    const auto* other = dynamic_cast<const KstoneOther*>(&kstone);
+    if (other && fTutorialPossible && getValueStoneUsed(kstone) == 0 && NewGamePlus::iNewNewGamePlus == 0) {
+        const std::pair<const KstoneOther*, bool*> flags[] = {
+            {&KstoneOther::Sheep, &_fFirstSheepStone}, {&KstoneOther::Treasure, &_fFirstTreasureStone},
+            {&KstoneOther::City, &_fFirstCityStone},   {&KstoneOther::Mine, &_fFirstMineStone},
+            {&KstoneOther::Gem, &_fFirstGemStone},     {&KstoneOther::Sailing, &_fFirstSailStone},
+            {&KstoneOther::NewGameBuild, &_fFirstNewGameStone}};
+        for (const auto& [kind, fFirst] : flags) {
+            if (kind != other) continue;
+            if (*fFirst && count > 0) {
+                *fFirst = false;
+                if (fTutorialNow) {
+                    // The stone's own popup comes first; without a frame loop there is nothing to wait for.
+                    if (Dispatcher::hooks().delayedCall)
+                        Dispatcher::hooks().delayedCall(3, [other] { DlgStoneTutorial::init(*other); });
+                    else
+                        DlgStoneTutorial::init(*other);
+                } else {
+                    DlgStoneTutorial::addToQueue(*other);
+                }
+            }
+            break;
+        }
+    }
+    if (&kstone == &KstoneOther::Reset || &kstone == &KstoneOther::NewGameBuild) kstone.unhide();
+    mpkstone_value[&kstone] += count;
+    kstone.change.notify();
+    raise(EventStrings::STONE_CHANGE, &kstone);
+}
+
+bool Player::removeStone(Kstone& kstone, double count, bool fCountAsUsed) {
+    auto it = mpkstone_value.find(&kstone);
+    if (it == mpkstone_value.end() || it->second < count) return false;
+    if (!kstone.getKsound().empty() && Dispatcher::hooks().playSound) Dispatcher::hooks().playSound(kstone.getKsound());
+    it->second -= count;
+    if (fCountAsUsed) addStoneUsed(kstone, count);
+    raise(EventStrings::STONE_CHANGE, &kstone);
+    kstone.change.notify();
+    return true;
+}
+
+void Player::addStoneUsed(const Kstone& kstone, double count, bool fReport) {
+    double& used = _mpkstone_valueUsed[&kstone];
+    used += count;
+    if (fReport) Dispatcher::dispatchStoneUsed(&kstone, used);
+}
+
+int Player::getStoneValue(const Kstone& kstone) const {
+    auto it = mpkstone_value.find(&kstone);
+    return it == mpkstone_value.end() ? 0 : static_cast<int>(it->second);
+}
+
+int Player::cGem() const { return getStoneValue(KstoneOther::Gem); }
+
+double Player::getValueStoneUsed(const Kstone& kstone) const {
+    auto it = _mpkstone_valueUsed.find(&kstone);
+    return it == _mpkstone_valueUsed.end() ? 0 : it->second;
+}
+
+// Counters, tutorials and codes.
+
+void Player::setCTreasureOpened(double c) {
+    _cTreasureOpened = c;
+    raise(EventStrings::TREASURE_OPEN);
+}
+
+void Player::setCGemsUsedTraded(int c) {
+    _cGemsUsedTraded = c;
+    Dispatcher::dispatchGemTrade();
+}
+
+void Player::addClickShip() {
+    ++_cclickShip;
+    raise(EventStrings::SHIP_CLICK);
+}
+
+void Player::checkArtifactTutorial() {
+    if (!_fSeenArtifactTutorial) DlgOkay::show(LS("tutorial.artifact"));
+    _fSeenArtifactTutorial = true;
+}
+
+void Player::checkTimeTutorial() {
+    if (!_fSeenTimeTutorial) DlgOkay::show(LS("tutorial.time_stones"));
+    _fSeenTimeTutorial = true;
+}
+
+void Player::addCodeUsed(const std::string& code) { stCode += code + ","; }
+
+bool Player::fHasCode(const std::string& code) const {
+    std::size_t start = 0;
+    while (start < stCode.size()) {
+        std::size_t end = stCode.find(',', start);
+        if (end == std::string::npos) end = stCode.size();
+        if (stCode.compare(start, end - start, code) == 0 && end - start == code.size()) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+// Buildings, ships and workers.
+
+std::vector<Building*> Player::rgbuildable() const {
+    std::vector<Building*> list = rgbuilding;
+    list.insert(list.end(), rgship.begin(), rgship.end());
+    return list;
+}
+
+std::vector<Workable*> Player::rgworkable() const {
+    std::vector<Workable*> list;
+    for (Building* building : rgbuildable())
+        if (building->fWorkableCurrent()) list.push_back(building);
+    for (Workable* mine : rgmine)
+        if (mine->getCWorker() > 0) list.push_back(mine);
+    list.push_back(&KresourceSupply::Lumber);
+    list.push_back(&KresourceConfined::Wool);
+    return list;
+}
+
+std::vector<Workable*> Player::rgworkableAll() const {
+    std::vector<Workable*> list;
+    for (Building* building : rgbuildable()) list.push_back(building);
+    for (Kresource* kresource : Kresource::rgTotal()) list.push_back(kresource);
+    list.insert(list.end(), rgmine.begin(), rgmine.end());
+    return list;
+}
+
+std::vector<Building*> Player::getRgBuildingNotCollected() const {
+    std::vector<Building*> list;
+    for (Building* building : rgbuilding)
+        if (building->fNeedsCollected()) list.push_back(building);
+    for (Building* ship : rgship)
+        if (ship->fNeedsCollected()) list.push_back(ship);
+    return list;
+}
+
+void Player::removeAllWorkers() {
+    for (Workable* workable : rgworkable()) workable->removeWorkers();
+}
+
+void Player::removeWorkersOfType(const WorkerType& workertype) {
+    for (Workable* workable : rgworkable())
+        if (workable->getCWorker() > 0 && workable->getWorkerTypeUnlocked() == &workertype) workable->removeWorkers();
+}
+
+void Player::removeKworkers(const Kworker& kworker) {
+    for (Workable* workable : rgworkable())
+        if (workable->getCWorker() > 0 && workable->getKworker() == &kworker) workable->removeWorkers();
+}
+
+bool Player::fWorkerTypeAssigned(const WorkerType& workertype) const {
+    auto rg = rgworkable();
+    return std::any_of(rg.begin(), rg.end(), [&workertype](const Workable* w) {
+        return w->getCWorker() > 0 && w->getWorkerTypeUnlocked() == &workertype;
+    });
+}
+
+bool Player::fKworkerAssigned(const Kworker& kworker) const {
+    auto rg = rgworkable();
+    return std::any_of(rg.begin(), rg.end(),
+                       [&kworker](const Workable* w) { return w->getCWorker() > 0 && w->getKworker() == &kworker; });
+}

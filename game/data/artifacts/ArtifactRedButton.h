@@ -1,0 +1,11 @@
+#pragma once
+#include <vector>
+
+// The red-button artifact that forces a calendar period. Its row comes with the artifacts.
+class ArtifactRedButton {
+public:
+    static const std::vector<ArtifactRedButton*>& rg() {
+        static const std::vector<ArtifactRedButton*> list;
+        return list;
+    }
+};

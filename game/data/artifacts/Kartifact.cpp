@@ -1,0 +1,12 @@
+#include "data/artifacts/Kartifact.h"
+
+Kartifact KartifactTime::Beads("ancient_mask");
+Kartifact KartifactPower::Sapphire("sapphire");
+Kartifact KartifactPower::Theater_Mask("theater_mask");
+Kartifact KartifactPower::Earth("earth");
+
+void Kartifact::setCollected() {
+    if (_fCollected) return;
+    _fCollected = true;
+    if (power) power();
+}

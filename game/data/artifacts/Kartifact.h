@@ -1,0 +1,47 @@
+#pragma once
+#include <functional>
+#include <string>
+
+// An artifact the player can own. Collecting it applies its power once.
+class Kartifact {
+public:
+    explicit Kartifact(std::string name) : _name(std::move(name)) {}
+
+    const std::string& name() const { return _name; }
+    bool fCollected() const { return _fCollected; }
+    // Owning it already changes nothing.
+    void setCollected();
+    // What owning it does; runs when it becomes collected.
+    std::function<void()> power;
+    // Back to not owned; for a fresh game.
+    void reset() { _fCollected = false; }
+
+    // Start-up, before the save loads: the listeners that award the automatic artifacts come
+    // with the artifacts' conditions.
+    static void init() {}
+
+private:
+    std::string _name;
+    bool _fCollected = false;
+};
+
+// Artifacts that act on time and work.
+class KartifactTime {
+public:
+    // Workers work 10% more.
+    static Kartifact Beads;
+    // Collects the holiday artifacts whose calendar periods are active; the periods come with
+    // the calendar table.
+    static void checkUnlock() {}
+};
+
+// Artifacts with a power of their own.
+class KartifactPower {
+public:
+    // Sheep regrow their wool in 3 minutes instead of 10.
+    static Kartifact Sapphire;
+    // Four rewarded ads a day instead of two.
+    static Kartifact Theater_Mask;
+    // Green Energy, offered during Earth Day.
+    static Kartifact Earth;
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The building kinds. Their descriptions come with the buildings.
+class Kbuilding {
+public:
+    static void init() {}
+};

@@ -1,0 +1,7 @@
+#pragma once
+
+// The ship levels' prerequisites. They come with the ships.
+class BuildPhaseShip {
+public:
+    static void init() {}
+};

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "helpers/Notifier.h"
+
+// A stone kind, as far as the player's stock of stones deals with one.
+class Kstone {
+public:
+    explicit Kstone(std::string name, std::string ksound = {}) : _name(std::move(name)), _ksound(std::move(ksound)) {}
+    Kstone(const Kstone&) = delete;
+    Kstone& operator=(const Kstone&) = delete;
+    virtual ~Kstone() = default;
+
+    // Every stone kind of the base game, in table order.
+    static const std::vector<Kstone*>& rg();
+    // The stones' pictures at the large scale; they come with the stone pictures, until then
+    // there is nothing to load.
+    static void loadTextureLarge(const std::function<void()>& callback = {}) {
+        if (callback) callback();
+    }
+
+    const std::string& name() const { return _name; }
+    // The sound of using one; empty for none.
+    const std::string& getKsound() const { return _ksound; }
+    bool fHidden() const { return _fHidden; }
+    void unhide() { _fHidden = false; }
+
+    // Raised when the player's count of the kind changes.
+    Notifier change;
+
+private:
+    std::string _name;
+    std::string _ksound;
+    bool _fHidden = false;
+};
+
+// The stones that are neither power, time nor stamina stones.
+class KstoneOther : public Kstone {
+public:
+    using Kstone::Kstone;
+
+    static KstoneOther Gem;
+    static KstoneOther Reset;
+    static KstoneOther NewGameBuild;
+    static KstoneOther Sheep;
+    static KstoneOther Treasure;
+    static KstoneOther City;
+    static KstoneOther Mine;
+    static KstoneOther Sailing;
+};

@@ -1,0 +1,18 @@
+#pragma once
+
+// A power stone: while it runs, clicks and workers are multiplied.
+class KstonePower {
+public:
+    constexpr KstonePower(double multiplierIn, double minutesIn) : multiplier(multiplierIn), minutes(minutesIn) {}
+    double multiplier;
+    double minutes;
+    double dtick() const { return minutes * 60000; }
+
+    static const KstonePower CommonPower;
+    static const KstonePower RarePower;
+    static const KstonePower MajesticPower;
+};
+
+inline constexpr KstonePower KstonePower::CommonPower{3, 0.5};
+inline constexpr KstonePower KstonePower::RarePower{5, 1};
+inline constexpr KstonePower KstonePower::MajesticPower{10, 3};

@@ -1,0 +1,64 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "data/Savable.h"
+
+// One top-level key of the save and its owner: write gives the section (none leaves the key
+// out), load takes it back. Owners register themselves with SaveHelper; a key nobody owns yet
+// keeps what was loaded into it and writes that back, so no section is ever lost.
+struct SaveSection {
+    std::function<std::optional<SaveObject>()> write;
+    std::function<void(const SaveObject& section)> load;
+};
+
+// What the save container asks of the subsystems around it: the account and server client, the
+// start-up chain, the player, new game plus, achievements, events and the game's own dialogs.
+// Each owner fills its hooks at start-up. An unset hook answers false, nothing or an empty list
+// and an unset effect does nothing, except the two dialog hooks, which fall back on the device's
+// own dialogs so a message is never lost.
+struct SaveHooks {
+    // Start-up, account and the game server.
+    std::function<bool()> fInit;                               // the start-up chain has the server time
+    std::function<bool()> fGuest;                              // no account on the game server
+    std::function<bool()> takeNewAccount;                      // a pending new-account flag, cleared when read
+    std::function<std::optional<std::string>()> emailPlayer;   // the account's e-mail
+    std::function<std::optional<SaveObject>()> serverCopy;     // the server's copy of the save, fetched earlier
+    std::function<void(const SaveObject& save, std::function<void(bool)> callback)> setSave;
+    std::function<void()> logout;
+    std::function<int()> assetScale;                           // the asset scale in use
+    std::function<void()> setPlayerLoggedIn;
+
+    // The game's dialogs: once the menu pictures are there, a message whose closing calls back.
+    std::function<bool()> fAtlasLoaded;
+    std::function<void(std::function<void()> ready)> ensureAtlas;
+    std::function<void(const std::string& text, std::function<void()> onClose)> showMessage;
+
+    // A new game and a stored one.
+    std::function<void()> startNewGame;     // tutorial, level system, leaderboard, daily quest, player set-up
+    std::function<void()> storedGameFound;  // the tutorial goes off
+    std::function<void()> ensureBrickworks;
+
+    // Loading, in the order the loader calls them.
+    std::function<void(bool fCompleteErase)> clearPlayer;
+    std::function<void(int level, bool fCompleteErase)> initNewGamePlus;
+    std::function<void(bool fNewLevelSystem)> setNewLevelSystem;
+    std::function<void()> setDivideNGP;
+    std::function<void(const std::string& reason)> addLevelCheckLock;
+    std::function<void(const std::string& reason)> removeLevelCheckLock;
+    std::function<void(int cNGPSold)> divideOnLoad;
+    std::function<void()> recomputeWorkLevel;
+    std::function<void()> loadFixups;
+    std::function<void()> recomputeLevel;
+    std::function<void()> convertWorkers;
+    std::function<void(const SaveObject& specialEvent)> initSaveArtifactLevel;
+    std::function<std::vector<std::string>()> rgResourceName;  // the resources' save keys in table order
+
+    // Erase: the owners' resets around the store's clearing.
+    std::function<void(bool fCompleteErase)> eraseBegin;
+    std::function<void(bool fCompleteErase)> eraseGame;
+    std::function<void(bool fCompleteErase)> eraseEnd;
+    std::function<void(bool fMute)> muteAllSound;
+};

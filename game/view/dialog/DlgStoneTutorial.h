@@ -1,0 +1,19 @@
+#pragma once
+#include <vector>
+
+class Kstone;
+
+// The first-stone tutorial. The model records the kinds shown and the kinds queued for later.
+class DlgStoneTutorial {
+public:
+    static void init(const Kstone& kstone) { rgshown().push_back(&kstone); }
+    static void addToQueue(const Kstone& kstone) { rgqueued().push_back(&kstone); }
+    static std::vector<const Kstone*>& rgshown() {
+        static std::vector<const Kstone*> list;
+        return list;
+    }
+    static std::vector<const Kstone*>& rgqueued() {
+        static std::vector<const Kstone*> list;
+        return list;
+    }
+};

@@ -1,0 +1,287 @@
+#include "platform/armature/ArmatureData.h"
+
+#include <nlohmann/json.hpp>
+#include <pugixml.hpp>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+#include "platform/display/TextFile.h"
+
+namespace plat {
+
+using Json = nlohmann::json;
+
+// Builds the data from the JSON form; the XML form is first turned into the same JSON tree.
+// The first thing found wrong is kept and the build refused, so a bad file never half-loads.
+class ArmatureReader {
+public:
+    Result<std::shared_ptr<const ArmatureData>> build(const Json& root) {
+        auto data = std::make_shared<ArmatureData>();
+        if (!root.is_object()) return Error{"skeleton description is not an object"};
+        data->width_ = number(root, "width", 0, "skeleton");
+        data->height_ = number(root, "height", 0, "skeleton");
+
+        const Json* bones = array(root, "bones", "skeleton");
+        if (bones && bones->empty()) fail("skeleton has no bones");
+        if (bones) {
+            for (const Json& b : *bones) {
+                BoneData bone;
+                bone.name = text(b, "name", "bone");
+                std::string where = "bone \"" + bone.name + "\"";
+                if (!bone.name.empty() && data->findBone(bone.name) >= 0) fail(where + " is named twice");
+                if (b.is_object() && b.contains("parent")) {
+                    std::string parent = text(b, "parent", where);
+                    bone.parent = data->findBone(parent);
+                    if (bone.parent < 0) fail(where + ": parent \"" + parent + "\" is not an earlier bone");
+                }
+                bone.setup = {number(b, "x", 0, where), number(b, "y", 0, where), number(b, "rotation", 0, where),
+                              number(b, "scaleX", 1, where), number(b, "scaleY", 1, where), number(b, "alpha", 1, where)};
+                data->bones_.push_back(std::move(bone));
+                if (!error_.empty()) break;
+            }
+        }
+
+        if (root.contains("slots")) {
+            if (const Json* slots = array(root, "slots", "skeleton")) {
+                for (const Json& s : *slots) {
+                    SlotData slot;
+                    slot.name = text(s, "name", "slot");
+                    std::string where = "slot \"" + slot.name + "\"";
+                    std::string bone = text(s, "bone", where);
+                    slot.bone = data->findBone(bone);
+                    if (slot.bone < 0 && error_.empty()) fail(where + ": no bone \"" + bone + "\"");
+                    slot.region = text(s, "region", where);
+                    slot.x = number(s, "x", 0, where);
+                    slot.y = number(s, "y", 0, where);
+                    slot.rotation = number(s, "rotation", 0, where);
+                    data->slots_.push_back(std::move(slot));
+                }
+            }
+        }
+
+        if (root.contains("animations")) {
+            if (const Json* animations = array(root, "animations", "skeleton")) {
+                for (const Json& a : *animations) data->animations_.push_back(animation(a, *data));
+            }
+        }
+        if (!error_.empty()) return Error{"skeleton description: " + error_};
+        return std::shared_ptr<const ArmatureData>(std::move(data));
+    }
+
+    void fail(std::string message) {
+        if (error_.empty()) error_ = std::move(message);
+    }
+
+private:
+    AnimationData animation(const Json& a, const ArmatureData& data) {
+        AnimationData anim;
+        anim.name = text(a, "name", "animation");
+        std::string where = "animation \"" + anim.name + "\"";
+        if (!anim.name.empty() && data.findAnimation(anim.name)) fail(where + " is named twice");
+        if (a.is_object() && a.contains("loop")) {
+            if (!a["loop"].is_boolean()) fail(where + ": loop is not true or false");
+            else anim.loop = a["loop"].get<bool>();
+        }
+        double lastKey = 0;
+        if (const Json* timelines = array(a, "timelines", where)) {
+            for (const Json& t : *timelines) {
+                BoneTimeline timeline;
+                std::string bone = text(t, "bone", where + " timeline");
+                timeline.bone = data.findBone(bone);
+                if (timeline.bone < 0 && error_.empty()) fail(where + ": no bone \"" + bone + "\"");
+                std::string keyWhere = where + " bone \"" + bone + "\"";
+                const Json* keys = array(t, "keys", keyWhere);
+                if (keys && keys->empty()) fail(keyWhere + " has no keys");
+                if (keys) {
+                    for (const Json& k : *keys) {
+                        BoneKey key;
+                        key.time = number(k, "time", -1, keyWhere + " key");
+                        if (key.time < 0 && error_.empty()) fail(keyWhere + ": a key needs a time of 0 or more");
+                        key.x = optionalNumber(k, "x", keyWhere);
+                        key.y = optionalNumber(k, "y", keyWhere);
+                        key.rotation = optionalNumber(k, "rotation", keyWhere);
+                        key.scaleX = optionalNumber(k, "scaleX", keyWhere);
+                        key.scaleY = optionalNumber(k, "scaleY", keyWhere);
+                        key.alpha = optionalNumber(k, "alpha", keyWhere);
+                        lastKey = std::max(lastKey, key.time);
+                        timeline.keys.push_back(key);
+                    }
+                }
+                std::stable_sort(timeline.keys.begin(), timeline.keys.end(),
+                                 [](const BoneKey& l, const BoneKey& r) { return l.time < r.time; });
+                anim.timelines.push_back(std::move(timeline));
+            }
+        }
+        anim.duration = number(a, "duration", lastKey, where);
+        if (!(anim.duration > 0) && error_.empty()) fail(where + " needs a duration above 0");
+        return anim;
+    }
+
+    const Json* array(const Json& object, const char* key, const std::string& where) {
+        if (!object.is_object() || !object.contains(key)) {
+            fail(where + " has no " + key);
+            return nullptr;
+        }
+        const Json& value = object[key];
+        if (!value.is_array()) {
+            fail(where + ": " + key + " is not a list");
+            return nullptr;
+        }
+        return &value;
+    }
+
+    std::string text(const Json& object, const char* key, const std::string& where) {
+        if (!object.is_object() || !object.contains(key) || !object[key].is_string() ||
+            object[key].get<std::string>().empty()) {
+            fail(where + " needs a text " + key);
+            return {};
+        }
+        return object[key].get<std::string>();
+    }
+
+    std::optional<double> optionalNumber(const Json& object, const char* key, const std::string& where) {
+        if (!object.is_object() || !object.contains(key)) return std::nullopt;
+        const Json& value = object[key];
+        if (!value.is_number() || !std::isfinite(value.get<double>())) {
+            fail(where + ": " + key + " is not a number");
+            return std::nullopt;
+        }
+        return value.get<double>();
+    }
+
+    double number(const Json& object, const char* key, double fallback, const std::string& where) {
+        return optionalNumber(object, key, where).value_or(fallback);
+    }
+
+    std::string error_;
+};
+
+namespace {
+
+// Attribute values become numbers, except the names and the loop flag.
+Json attributeValue(const pugi::xml_attribute& attribute, ArmatureReader& reader) {
+    std::string_view name = attribute.name();
+    std::string_view value = attribute.value();
+    if (name == "name" || name == "parent" || name == "bone" || name == "region") return std::string(value);
+    if (name == "loop") {
+        if (value == "true") return true;
+        if (value == "false") return false;
+        return std::string(value);  // refused by the builder as not a flag
+    }
+    double number = 0;
+    auto [end, ec] = std::from_chars(value.data(), value.data() + value.size(), number);
+    if (value.empty() || ec != std::errc{} || end != value.data() + value.size()) {
+        reader.fail(std::string(name) + " is not a number: \"" + std::string(value) + "\"");
+        return 0;
+    }
+    return number;
+}
+
+Json attributes(const pugi::xml_node& node, ArmatureReader& reader) {
+    Json object = Json::object();
+    for (const pugi::xml_attribute& a : node.attributes()) object[a.name()] = attributeValue(a, reader);
+    return object;
+}
+
+}  // namespace
+
+Result<std::shared_ptr<const ArmatureData>> ArmatureData::fromJson(std::string_view text) {
+    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    if (root.is_discarded()) return Error{"skeleton description is not JSON"};
+    return ArmatureReader{}.build(root);
+}
+
+Result<std::shared_ptr<const ArmatureData>> ArmatureData::fromXml(std::string_view text) {
+    pugi::xml_document doc;
+    pugi::xml_parse_result parsed = doc.load_buffer(text.data(), text.size());
+    if (!parsed) return Error{std::string("skeleton description is not XML: ") + parsed.description()};
+    pugi::xml_node root = doc.document_element();
+    if (std::string_view(root.name()) != "armature")
+        return Error{std::string("skeleton description has root <") + root.name() + ">, expected <armature>"};
+
+    ArmatureReader reader;
+    Json tree = attributes(root, reader);
+    tree["bones"] = Json::array();
+    for (pugi::xml_node bone : root.children("bone")) tree["bones"].push_back(attributes(bone, reader));
+    tree["slots"] = Json::array();
+    for (pugi::xml_node slot : root.children("slot")) tree["slots"].push_back(attributes(slot, reader));
+    tree["animations"] = Json::array();
+    for (pugi::xml_node animation : root.children("animation")) {
+        Json a = attributes(animation, reader);
+        a["timelines"] = Json::array();
+        for (pugi::xml_node timeline : animation.children("timeline")) {
+            Json t = attributes(timeline, reader);
+            t["keys"] = Json::array();
+            for (pugi::xml_node key : timeline.children("key")) t["keys"].push_back(attributes(key, reader));
+            a["timelines"].push_back(std::move(t));
+        }
+        tree["animations"].push_back(std::move(a));
+    }
+    return reader.build(tree);
+}
+
+Result<std::shared_ptr<const ArmatureData>> ArmatureData::load(const std::string& path) {
+    std::optional<std::string> bytes = readTextFile(path);
+    if (!bytes) return Error{"cannot read skeleton description " + path};
+    bool xml = path.size() >= 4 && path.compare(path.size() - 4, 4, ".xml") == 0;
+    auto data = xml ? fromXml(*bytes) : fromJson(*bytes);
+    if (!data) return Error{path + ": " + data.error()};
+    return data;
+}
+
+int ArmatureData::findBone(std::string_view name) const {
+    for (std::size_t i = 0; i < bones_.size(); ++i)
+        if (bones_[i].name == name) return static_cast<int>(i);
+    return -1;
+}
+
+const AnimationData* ArmatureData::findAnimation(std::string_view name) const {
+    for (const AnimationData& a : animations_)
+        if (a.name == name) return &a;
+    return nullptr;
+}
+
+void ArmatureData::setupPose(std::vector<BonePose>& poses) const {
+    poses.resize(bones_.size());
+    for (std::size_t i = 0; i < bones_.size(); ++i) poses[i] = bones_[i].setup;
+}
+
+namespace {
+
+// The value of one property at `time`, from the keys that set it; nothing when none does.
+std::optional<double> sampleProperty(const std::vector<BoneKey>& keys, double time,
+                                     std::optional<double> BoneKey::*property) {
+    const BoneKey* before = nullptr;
+    for (const BoneKey& key : keys) {
+        if (!(key.*property)) continue;
+        if (key.time <= time) {
+            before = &key;
+            continue;
+        }
+        if (!before) return key.*property;
+        double span = key.time - before->time;
+        double t = span > 0 ? (time - before->time) / span : 1.0;
+        return *(before->*property) + (*(key.*property) - *(before->*property)) * t;
+    }
+    return before ? before->*property : std::nullopt;
+}
+
+}  // namespace
+
+void ArmatureData::sample(const AnimationData& animation, double time, std::vector<BonePose>& poses) const {
+    setupPose(poses);
+    time = std::clamp(time, 0.0, animation.duration);
+    for (const BoneTimeline& timeline : animation.timelines) {
+        BonePose& pose = poses[static_cast<std::size_t>(timeline.bone)];
+        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::x)) pose.x = *v;
+        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::y)) pose.y = *v;
+        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::rotation)) pose.rotation = *v;
+        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::scaleX)) pose.scaleX = *v;
+        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::scaleY)) pose.scaleY = *v;
+        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::alpha)) pose.alpha = *v;
+    }
+}
+
+}  // namespace plat

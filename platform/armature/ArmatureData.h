@@ -1,0 +1,104 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Result.h"
+
+namespace plat {
+
+// Where a bone sits in its parent's space. Rotation in degrees, clockwise on screen (y points down);
+// alpha multiplies down the bones, so rings and foam can fade.
+struct BonePose {
+    double x = 0, y = 0, rotation = 0, scaleX = 1, scaleY = 1, alpha = 1;
+};
+
+struct BoneData {
+    std::string name;
+    int parent = -1;  // index of an earlier bone; -1 for a root
+    BonePose setup;
+};
+
+// A picture of the atlas fixed to a bone: the region's centre lies at (x, y) of the bone's space,
+// turned by `rotation` degrees. Slots draw in the order they are listed.
+struct SlotData {
+    std::string name;
+    int bone = 0;
+    std::string region;
+    double x = 0, y = 0, rotation = 0;
+};
+
+// A key sets any of a bone's values at a time; a value no key of the timeline sets keeps the setup
+// pose. Between keys values move linearly; before the first and after the last they hold.
+struct BoneKey {
+    double time = 0;
+    std::optional<double> x, y, rotation, scaleX, scaleY, alpha;
+};
+
+struct BoneTimeline {
+    int bone = 0;
+    std::vector<BoneKey> keys;  // by time
+};
+
+struct AnimationData {
+    std::string name;
+    double duration = 0;  // seconds of one run, above 0
+    bool loop = true;
+    std::vector<BoneTimeline> timelines;
+};
+
+// A skeleton description: bones, slots and animations, in one small format of our own, written
+// either as JSON ("anim.json") or as XML ("<name>_skeleton.xml"); both say the same thing.
+//
+// JSON:
+//   { "width": 200, "height": 240,                      // size of the figure, optional
+//     "bones": [ {"name": "root"},
+//                {"name": "sails", "parent": "root", "x": 0, "y": -150,
+//                 "rotation": 0, "scaleX": 1, "scaleY": 1, "alpha": 1} ],
+//     "slots": [ {"name": "tower", "bone": "root", "region": "tower", "x": 0, "y": -75} ],
+//     "animations": [ {"name": "anim", "duration": 4, "loop": true,
+//                      "timelines": [ {"bone": "sails",
+//                                      "keys": [ {"time": 0, "rotation": 0},
+//                                                {"time": 4, "rotation": 360} ]} ]} ] }
+// XML:
+//   <armature width="200" height="240">
+//     <bone name="root"/>  <bone name="sails" parent="root" y="-150"/>
+//     <slot name="tower" bone="root" region="tower" y="-75"/>
+//     <animation name="anim" duration="4" loop="true">
+//       <timeline bone="sails"> <key time="0" rotation="0"/> <key time="4" rotation="360"/> </timeline>
+//     </animation>
+//   </armature>
+//
+// A parent is named before its children. Keys are sorted by time; an animation without a
+// duration lasts until its last key. Positions are in the units of the atlas the figure is cut from.
+class ArmatureData {
+public:
+    static Result<std::shared_ptr<const ArmatureData>> fromJson(std::string_view text);
+    static Result<std::shared_ptr<const ArmatureData>> fromXml(std::string_view text);
+    // Reads a ".json" or ".xml" file.
+    static Result<std::shared_ptr<const ArmatureData>> load(const std::string& path);
+
+    const std::vector<BoneData>& bones() const { return bones_; }
+    const std::vector<SlotData>& slots() const { return slots_; }
+    const std::vector<AnimationData>& animations() const { return animations_; }
+    double width() const { return width_; }
+    double height() const { return height_; }
+
+    // -1 when there is no such bone.
+    int findBone(std::string_view name) const;
+    const AnimationData* findAnimation(std::string_view name) const;
+    // Every bone's pose at `time` seconds into `animation` (clamped to the run).
+    void sample(const AnimationData& animation, double time, std::vector<BonePose>& poses) const;
+    void setupPose(std::vector<BonePose>& poses) const;
+
+private:
+    friend class ArmatureReader;
+    std::vector<BoneData> bones_;
+    std::vector<SlotData> slots_;
+    std::vector<AnimationData> animations_;
+    double width_ = 0, height_ = 0;
+};
+
+}  // namespace plat

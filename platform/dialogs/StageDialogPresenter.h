@@ -1,0 +1,71 @@
+#pragma once
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/dialogs/NativeDialogs.h"
+#include "platform/display/EventDispatcher.h"
+#include "platform/display/Sprite.h"
+
+namespace plat {
+
+class Engine;
+class TextField;
+struct KeyInfo;
+
+// Presents the native dialogs on the engine's stage, above everything else: each dialog covers
+// the whole stage with an overlay that takes every touch, and shows a panel with its title, its
+// message (wrapped), its text fields and its buttons. Dialogs stack, the newest on top; only the
+// newest takes typing. Pressing a button closes its dialog and reports the button (1 or 2) with
+// the fields' texts.
+//
+// Typing reaches the focused field of the newest dialog through the stage's text-input and key
+// events: text is appended, Backspace removes the last character and Tab moves to the next field.
+// A tap on a field focuses it. An empty field shows its placeholder; a secure one shows one "*"
+// per character.
+class StageDialogPresenter : public NativeDialogPresenter {
+public:
+    explicit StageDialogPresenter(Engine& engine);
+    ~StageDialogPresenter() override;
+    StageDialogPresenter(const StageDialogPresenter&) = delete;
+    StageDialogPresenter& operator=(const StageDialogPresenter&) = delete;
+
+    void present(const NativeDialogSpec& spec, std::function<void(NativeDialogResult)> onClose) override;
+
+    std::size_t openCount() const { return open_.size(); }
+    // The layer the dialogs are drawn in; the stage's top child.
+    const std::shared_ptr<Sprite>& layer() const { return layer_; }
+
+private:
+    struct Field {
+        NativeDialogField spec;
+        std::string text;
+        std::shared_ptr<TextField> view;
+        std::shared_ptr<DisplayObject> background;
+    };
+    struct Open {
+        std::shared_ptr<Sprite> root;
+        std::vector<Field> fields;
+        int focus = -1;
+        std::function<void(NativeDialogResult)> onClose;
+    };
+
+    void close(const Open* dialog, int button);
+    void keepOnTop();
+    void fitLayer();
+    void focus(Open& dialog, int index);
+    void showField(const Field& field, bool fFocused);
+    void onTextInput(const std::string& text);
+    void onKeyDown(const KeyInfo& key);
+
+    Engine& engine_;
+    std::shared_ptr<Sprite> layer_;
+    std::vector<std::unique_ptr<Open>> open_;
+    ScopedListener listenAdded_;
+    ScopedListener listenText_;
+    ScopedListener listenKey_;
+};
+
+}  // namespace plat

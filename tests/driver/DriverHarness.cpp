@@ -1,0 +1,152 @@
+#include "DriverHarness.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+
+#include "app/AppConfig.h"
+#include "platform/files/Files.h"
+
+namespace drivertest {
+
+namespace fs = std::filesystem;
+
+TempDir::TempDir() {
+    static std::atomic<int> counter{0};
+    _path = fs::temp_directory_path() /
+            ("driver-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    fs::create_directories(_path);
+}
+
+TempDir::~TempDir() {
+    std::error_code ec;
+    fs::remove_all(_path, ec);
+}
+
+LocalServer::LocalServer(const std::optional<std::string>& stopFile) {
+    fs::create_directories(_dir.path() / "assets" / "xml");
+    setStopFile(stopFile);
+    gameserver::GameServerOptions options;
+    options.port = 0;
+    options.assetsDir = _dir.path() / "assets";
+    options.dbFile = _dir.path() / "server.db";
+    options.secret = AppConfig::defaults().secret;
+    _server = std::make_unique<gameserver::GameServer>(options);
+    _error = _server->start();
+}
+
+void LocalServer::setStopFile(const std::optional<std::string>& stopFile) {
+    const fs::path file = _dir.path() / "assets" / "xml" / "stop.txt";
+    if (stopFile)
+        plat::Files::writeAtomic(file, *stopFile);
+    else
+        fs::remove(file);
+}
+
+LocalServer::~LocalServer() { _server->stop(); }
+
+std::string LocalServer::base() const { return "http://127.0.0.1:" + std::to_string(_server->port()) + "/"; }
+
+fs::path writeSettings(const fs::path& folder, const std::string& bucketUrl) {
+    const fs::path file = folder / "settings.json";
+    std::ofstream(file) << nlohmann::json{{"stS3Url", bucketUrl}}.dump();
+    return file;
+}
+
+ChildDriver::ChildDriver(const std::vector<std::string>& args) {
+    int toChild[2], fromChild[2];
+    if (::pipe(toChild) != 0) return;
+    if (::pipe(fromChild) != 0) {
+        ::close(toChild[0]);
+        ::close(toChild[1]);
+        return;
+    }
+    const std::string program = std::string(GAME_BIN_DIR) + "/game-driver";
+    std::vector<std::string> argv{program};
+    argv.insert(argv.end(), args.begin(), args.end());
+    _pid = ::fork();
+    if (_pid == 0) {
+        ::dup2(toChild[0], STDIN_FILENO);
+        ::dup2(fromChild[1], STDOUT_FILENO);
+        ::close(toChild[0]);
+        ::close(toChild[1]);
+        ::close(fromChild[0]);
+        ::close(fromChild[1]);
+        std::vector<char*> raw;
+        for (auto& arg : argv) raw.push_back(arg.data());
+        raw.push_back(nullptr);
+        ::execv(program.c_str(), raw.data());
+        ::_exit(127);
+    }
+    ::close(toChild[0]);
+    ::close(fromChild[1]);
+    _in = toChild[1];
+    _out = fromChild[0];
+    // A child that died must not take the test down with SIGPIPE.
+    ::signal(SIGPIPE, SIG_IGN);
+}
+
+ChildDriver::~ChildDriver() {
+    if (_in >= 0) ::close(_in);
+    if (_out >= 0) ::close(_out);
+    if (_pid > 0) {
+        int status = 0;
+        if (::waitpid(_pid, &status, WNOHANG) == 0) {
+            ::kill(_pid, SIGKILL);
+            ::waitpid(_pid, &status, 0);
+        }
+    }
+}
+
+void ChildDriver::send(const std::string& line) {
+    const std::string text = line + "\n";
+    if (_in >= 0) (void)!::write(_in, text.data(), text.size());
+}
+
+std::optional<nlohmann::json> ChildDriver::read(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (true) {
+        if (auto end = _buffer.find('\n'); end != std::string::npos) {
+            std::string line = _buffer.substr(0, end);
+            _buffer.erase(0, end + 1);
+            auto json = nlohmann::json::parse(line, nullptr, false);
+            if (json.is_discarded()) return nlohmann::json{{"unparsed", line}};
+            return json;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        if (left.count() <= 0 || _out < 0) return std::nullopt;
+        pollfd pfd{_out, POLLIN, 0};
+        if (::poll(&pfd, 1, static_cast<int>(left.count())) <= 0) continue;
+        char chunk[4096];
+        const ssize_t n = ::read(_out, chunk, sizeof chunk);
+        if (n <= 0) return std::nullopt;
+        _buffer.append(chunk, static_cast<std::size_t>(n));
+    }
+}
+
+std::optional<nlohmann::json> ChildDriver::ask(const std::string& line, double seconds) {
+    send(line);
+    return read(seconds);
+}
+
+std::optional<int> ChildDriver::waitExit(double seconds) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
+    while (std::chrono::steady_clock::now() < deadline) {
+        int status = 0;
+        const pid_t done = ::waitpid(_pid, &status, WNOHANG);
+        if (done == _pid) {
+            _pid = -1;
+            return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+        }
+        ::usleep(5000);
+    }
+    return std::nullopt;
+}
+
+}  // namespace drivertest

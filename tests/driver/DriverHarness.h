@@ -1,0 +1,73 @@
+#pragma once
+// The real game-driver as a child process on pipes, and a local game server with an asset folder
+// of the test's own making.
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "server/GameServer.h"
+
+namespace drivertest {
+
+// A fresh folder under the system temp folder, removed with the object.
+class TempDir {
+public:
+    TempDir();
+    ~TempDir();
+    TempDir(const TempDir&) = delete;
+    TempDir& operator=(const TempDir&) = delete;
+    const std::filesystem::path& path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+// A game server on a free loopback port serving `assets` under /bucket/.
+class LocalServer {
+public:
+    // stopFile: the content of xml/stop.txt; none leaves the file out.
+    explicit LocalServer(const std::optional<std::string>& stopFile);
+    ~LocalServer();
+    std::string base() const;
+    void setStopFile(const std::optional<std::string>& stopFile);
+    const std::string& error() const { return _error; }
+
+private:
+    TempDir _dir;
+    std::unique_ptr<gameserver::GameServer> _server;
+    std::string _error;
+};
+
+// Writes a settings file that points the game's asset bucket at `bucketUrl`.
+std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& bucketUrl);
+
+// game-driver as a child: commands go to its standard input, answers come back one JSON line
+// each. Every read has a deadline; the child is killed when the object goes.
+class ChildDriver {
+public:
+    explicit ChildDriver(const std::vector<std::string>& args);
+    ~ChildDriver();
+    ChildDriver(const ChildDriver&) = delete;
+    ChildDriver& operator=(const ChildDriver&) = delete;
+
+    bool started() const { return _pid > 0; }
+    void send(const std::string& line);
+    // The next answer, or none when the deadline passes or the child closed its output.
+    std::optional<nlohmann::json> read(double seconds = 20);
+    // Sends a command and reads its answer.
+    std::optional<nlohmann::json> ask(const std::string& line, double seconds = 20);
+    // Waits for the child to end; its exit status, or none at the deadline.
+    std::optional<int> waitExit(double seconds = 10);
+
+private:
+    int _pid = -1;
+    int _in = -1;
+    int _out = -1;
+    std::string _buffer;
+};
+
+}  // namespace drivertest

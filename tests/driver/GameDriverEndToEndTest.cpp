@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "DriverHarness.h"
+#include "app/Startup.h"
+
+namespace fs = std::filesystem;
+using drivertest::ChildDriver;
+using drivertest::LocalServer;
+using drivertest::TempDir;
+
+namespace {
+
+std::vector<std::string> textsOf(const nlohmann::json& answer) {
+    std::vector<std::string> texts;
+    for (const auto& text : answer.at("texts")) texts.push_back(text.get<std::string>());
+    return texts;
+}
+
+bool fContains(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> driverArgs(const TempDir& dir, const fs::path& settings) {
+    return {"--settings", settings.string(), "--data", (dir.path() / "data").string(), "--size", "540x960"};
+}
+
+}  // namespace
+
+TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base() + "bucket/")));
+    ASSERT_TRUE(game.started());
+
+    auto texts = game.ask("texts");
+    ASSERT_TRUE(texts) << "no answer";
+    EXPECT_EQ(textsOf(*texts), std::vector<std::string>{"Loading"});
+
+    const fs::path shot = dir.path() / "first.png";
+    auto shotAnswer = game.ask("shot " + shot.string());
+    ASSERT_TRUE(shotAnswer);
+    EXPECT_EQ(shotAnswer->value("ok", false), true) << shotAnswer->dump();
+    std::ifstream png(shot, std::ios::binary);
+    char signature[8] = {};
+    png.read(signature, 8);
+    EXPECT_EQ(std::string(signature + 1, 3), "PNG");
+
+    auto tapped = game.ask("tap-text Load");
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->value("found", false), true);
+    auto missing = game.ask("tap-text Nothing like this");
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->value("found", true), false);
+
+    // The stop file lets the game run: the chain goes on and no error shows.
+    auto waited = game.ask("wait 5");
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(waited->value("t", 0), 5000);
+    auto after = game.ask("texts");
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(fContains(textsOf(*after), Startup::stMessageStop));
+    EXPECT_FALSE(fContains(textsOf(*after), "Loading"));
+
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(tree->at("tree").value("type", ""), "Stage");
+    auto save = game.ask("save");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->at("save").is_null());
+
+    EXPECT_TRUE(game.ask("deactivate"));
+    EXPECT_TRUE(game.ask("activate"));
+    auto quit = game.ask("quit");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(GameDriverEndToEnd, WaitingAMinuteTakesLittleRealTime) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base() + "bucket/")));
+    const auto begun = std::chrono::steady_clock::now();
+    auto waited = game.ask("wait 60", 10);
+    ASSERT_TRUE(waited);
+    EXPECT_EQ(waited->value("t", 0), 60000);
+    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
+}
+
+// Anything but exactly "false" from the asset server stops the game before a save is touched.
+TEST(GameDriverEndToEnd, BadStopFileShowsTheErrorPopupWhoseOkEndsTheGame) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> stopFile;
+        bool fReachable;
+    };
+    const Case cases[] = {
+        {"false and a line end", std::string("false\n"), true},
+        {"empty", std::string(""), true},
+        {"missing", std::nullopt, true},
+        {"unreachable server", std::nullopt, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LocalServer server(c.stopFile);
+        ASSERT_EQ(server.error(), "");
+        TempDir dir;
+        const std::string bucket = c.fReachable ? server.base() + "bucket/" : "http://127.0.0.1:1/bucket/";
+        ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), bucket)));
+        ASSERT_TRUE(game.started());
+
+        auto until = game.ask("until Error 20", 30);
+        ASSERT_TRUE(until);
+        EXPECT_EQ(until->value("found", false), true);
+        auto texts = game.ask("texts");
+        ASSERT_TRUE(texts);
+        const auto shown = textsOf(*texts);
+        EXPECT_TRUE(fContains(shown, "Error"));
+        EXPECT_TRUE(fContains(shown, Startup::stMessageStop));
+        EXPECT_TRUE(fContains(shown, "OK"));
+
+        auto tapped = game.ask("tap-text OK");
+        ASSERT_TRUE(tapped);
+        EXPECT_EQ(tapped->value("found", false), true);
+        auto exited = game.read();
+        ASSERT_TRUE(exited);
+        EXPECT_EQ(exited->value("exited", false), true) << exited->dump();
+        EXPECT_EQ(game.waitExit(), 0);
+        // Nothing was saved: the data folder holds no file.
+        std::size_t cfile = 0;
+        if (fs::exists(dir.path() / "data"))
+            for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "data")) cfile += entry.is_regular_file();
+        EXPECT_EQ(cfile, 0u);
+    }
+}
+
+TEST(GameDriverEndToEnd, BadCommandLinesAndOptionsAreReportedNotObeyed) {
+    TempDir dir;
+    {
+        ChildDriver game({"--size", "wide"});
+        auto answer = game.read();
+        ASSERT_TRUE(answer);
+        EXPECT_TRUE(answer->contains("error"));
+        EXPECT_EQ(game.waitExit(), 2);
+    }
+    LocalServer server("false");
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base() + "bucket/")));
+    auto answer = game.ask("jump over the moon");
+    ASSERT_TRUE(answer);
+    EXPECT_TRUE(answer->contains("error"));
+    auto still = game.ask("texts");
+    ASSERT_TRUE(still);
+    EXPECT_TRUE(still->contains("texts"));
+}

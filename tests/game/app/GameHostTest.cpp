@@ -1,0 +1,152 @@
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/AppConfig.h"
+#include "app/AppHost.h"
+#include "app/Game.h"
+#include "app/MainUITester.h"
+#include "app/Startup.h"
+#include "data/Gconst.h"
+#include "helpers/TimerGlobalSeconds.h"
+#include "platform/display/Inspection.h"
+
+namespace {
+
+constexpr double kFrame = 1.0 / 60.0;
+
+// The real game on a headless host. The asset server is unreachable, so start-up halts at the
+// stop file behind its popup and the loading label keeps cycling underneath.
+class GameHostTest : public testing::Test {
+protected:
+    void SetUp() override {
+        TimerGlobalSeconds::resetForTests();
+        Startup::fInit = false;
+        MainUITester::fActivated = true;
+        Gconst::stLoading = "Loading";
+        AppConfig config = AppConfig::defaults();
+        config.stS3Url = "http://127.0.0.1:1/";
+        AppConfig::setCurrent(config);
+        dataDir = std::filesystem::temp_directory_path() / ("game-host-test-" + std::to_string(::getpid()));
+        HostOptions options;
+        options.mode = plat::EngineOptions::Mode::Headless;
+        options.viewWidth = 540;
+        options.viewHeight = 960;
+        options.appDir = GAME_APP_DIR;
+        options.dataDir = dataDir.string();
+        auto created = AppHost::create(options);
+        ASSERT_TRUE(created) << created.error();
+        host = std::move(*created);
+    }
+    void TearDown() override {
+        host.reset();
+        std::filesystem::remove_all(dataDir);
+        TimerGlobalSeconds::resetForTests();
+    }
+
+    void advance(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5); ++i) host->step(kFrame);
+    }
+    std::string loadingText() const {
+        auto label = Game::inst ? Game::inst->labelLoading() : nullptr;
+        return label ? label->text() : "<none>";
+    }
+    bool fShows(const std::string& text) {
+        for (const auto& shown : plat::inspect::visibleTexts(host->engine().stage()))
+            if (shown.text == text) return true;
+        return false;
+    }
+
+    std::filesystem::path dataDir;
+    std::unique_ptr<AppHost> host;
+};
+
+}  // namespace
+
+TEST_F(GameHostTest, LoadingLabelCyclesItsDotsEveryHalfSecond) {
+    EXPECT_EQ(loadingText(), "Loading");
+    // Just after each 500 ms redraw, in virtual time.
+    const std::vector<std::string> expected{"Loading", "Loading.", "Loading..", "Loading...", "Loading", "Loading."};
+    for (const auto& text : expected) {
+        advance(0.5);
+        EXPECT_EQ(loadingText(), text) << host->engine().clock().now();
+    }
+    // The label follows the constant: the time request changes it.
+    Gconst::stLoading = "Getting Time";
+    advance(0.5);
+    EXPECT_EQ(loadingText(), "Getting Time..");
+}
+
+TEST_F(GameHostTest, DotsGrowToTheRightOfTheCentredWord) {
+    advance(0.5);
+    const double x = Game::inst->labelLoading()->x();
+    advance(1.5);
+    EXPECT_EQ(loadingText(), "Loading...");
+    EXPECT_DOUBLE_EQ(Game::inst->labelLoading()->x(), x);
+}
+
+TEST_F(GameHostTest, TheFrameLoopFeedsTheOneSecondTimerAndTheBackgroundPausesIt) {
+    int cticks = 0;
+    auto listening = TimerGlobalSeconds::addEventListener([&] { ++cticks; });
+    advance(3);
+    EXPECT_EQ(cticks, 3);
+
+    host->engine().deactivate();
+    EXPECT_FALSE(TimerGlobalSeconds::running());
+    EXPECT_FALSE(host->engine().isRunning());
+    EXPECT_FALSE(MainUITester::fActivated);
+    const std::string frozen = loadingText();
+    advance(5);
+    EXPECT_EQ(cticks, 3);
+    EXPECT_EQ(loadingText(), frozen);
+
+    // Before start-up knows the server time, coming back only resumes the timer and the frames.
+    host->engine().activate();
+    EXPECT_TRUE(TimerGlobalSeconds::running());
+    EXPECT_TRUE(host->engine().isRunning());
+    EXPECT_FALSE(MainUITester::fActivated);
+    advance(2);
+    EXPECT_EQ(cticks, 5);
+}
+
+TEST_F(GameHostTest, StopFileFailureShowsTheErrorPopupAboveTheLoadingLabel) {
+    for (int i = 0; i < 600 && !fShows(Startup::stMessageStop); ++i) {
+        host->step(kFrame);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(fShows(Startup::stMessageStop));
+    auto texts = plat::inspect::visibleTexts(host->engine().stage());
+    ASSERT_GE(texts.size(), 3u);
+    EXPECT_EQ(texts[0].text, "OK");
+    EXPECT_FALSE(Startup::fInit);
+    EXPECT_FALSE(host->fExited());
+    auto ok = plat::inspect::findTouchableWithText(host->engine().stage(), "OK");
+    ASSERT_TRUE(ok);
+    const plat::Rect at = ok->getGlobalBounds();
+    host->engine().tap({at.x + at.width / 2, at.y + at.height / 2});
+    EXPECT_TRUE(host->fExited());
+}
+
+TEST_F(GameHostTest, GettingTimeCoverIsBuiltAnewForEachShowing) {
+    Game& game = *Game::inst;
+    game.showGettingTime();
+    EXPECT_TRUE(fShows("Getting Time..."));
+    EXPECT_EQ(game.getChildAt(game.numChildren() - 1)->typeName(), "Sprite");
+    game.showGettingTime();
+    int ccover = 0;
+    for (const auto& shown : plat::inspect::visibleTexts(host->engine().stage()))
+        ccover += shown.text == "Getting Time..." ? 1 : 0;
+    EXPECT_EQ(ccover, 1);
+    game.removeGettingTime();
+    EXPECT_FALSE(fShows("Getting Time..."));
+    game.removeGettingTime();
+    game.showGettingTime();
+    EXPECT_TRUE(fShows("Getting Time..."));
+}

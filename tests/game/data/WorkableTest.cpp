@@ -1,0 +1,141 @@
+#include "EconomyFixture.h"
+
+#include "app/LangH.h"
+#include "data/Kfont.h"
+#include "helpers/Dispatcher.h"
+
+namespace {
+
+class WorkableTest : public EconomyTest {};
+
+struct AddCase {
+    const char* name;
+    double coin;
+    double population;
+    int cWorkerElsewhere;
+    std::string expectedError;  // empty: the add passes
+};
+
+TEST_F(WorkableTest, AddRuleNamesTheFirstFailingCondition) {
+    const std::vector<AddCase> cases{
+        {"coin first, though population fails too", 0.5, 0, 0, LS("worker.error_coin")},
+        {"population", 10, 0.5, 0, LS("worker.error_population", Kfont::formatInteger(1, nullptr, true))},
+        {"the 100th worker fits", 1000, 200, 99, ""},
+        {"the 101st is refused on any workable", 1000, 200, 100, LS("worker.error_workermax", 100)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGame();
+        fund(1000, c.population + c.cWorkerElsewhere);
+        for (int i = 0; i < c.cWorkerElsewhere; ++i) ASSERT_TRUE(Kresource::Stone.addWorker());
+        coin().setValue(c.coin);
+        const bool fAdded = Kresource::Coal.addWorker();
+        EXPECT_EQ(fAdded, c.expectedError.empty());
+        if (c.expectedError.empty()) {
+            EXPECT_TRUE(DlgPopupBottom::rgshown().empty());
+        } else {
+            ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1U);
+            EXPECT_EQ(DlgPopupBottom::rgshown()[0].text, c.expectedError);
+            EXPECT_FALSE(DlgPopupBottom::rgshown()[0].fImportant);
+            EXPECT_EQ(Kresource::Coal.getCWorker(), 0U);
+        }
+        EXPECT_TRUE(Kresource::Coal.stError().empty());
+    }
+}
+
+TEST_F(WorkableTest, WorkersHoldTheirPopulationUntilTheyLeave) {
+    fund(100, 3);
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    EXPECT_EQ(population().getValueUsed(), 2);
+    EXPECT_EQ(Workable::getCWorkerTotal(), 2U);
+    Kresource::Stone.removeWorker(false);
+    EXPECT_EQ(population().getValueUsed(), 1);
+    Kresource::Stone.removeWorkers(true);
+    EXPECT_EQ(population().getValueUsed(), 0);
+    EXPECT_EQ(Kresource::Stone.cWorkerPrev(), 1);
+}
+
+TEST_F(WorkableTest, TicksRunInSubscriptionOrderAndAnEmptyTickUnsubscribes) {
+    fund(1000, 10);
+    std::vector<std::string> order;
+    auto subStone = Kresource::Stone.events().addEventListener(Kworker::EVENT_CHANGE,
+                                                               [&](const Event&) { order.push_back("Stone"); });
+    auto subCoal = Kresource::Coal.events().addEventListener(Kworker::EVENT_CHANGE,
+                                                             [&](const Event&) { order.push_back("Coal"); });
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    auto probe = TimerGlobalSeconds::addEventListener([&] { order.push_back("probe"); });
+    ASSERT_TRUE(Kresource::Coal.addWorker());
+    tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"Stone", "probe", "Coal"}));
+
+    Kresource::Stone.removeWorkers(true);
+    order.clear();
+    tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"probe", "Coal"})) << "an empty tick raises nothing";
+    EXPECT_FALSE(Kresource::Stone.fTimerWorkSubscribed());
+
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    order.clear();
+    tick();
+    EXPECT_EQ(order, (std::vector<std::string>{"probe", "Coal", "Stone"}));
+}
+
+TEST_F(WorkableTest, TickHandsOutItsGainsOnce) {
+    fund(1000, 10);
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    std::vector<double> gains;
+    auto sub = Kresource::Stone.events().addEventListener(Kworker::EVENT_CHANGE, [&](const Event& e) {
+        ASSERT_NE(e.data.mpkresource_value, nullptr);
+        gains.push_back(e.data.mpkresource_value->at(&Kresource::Stone));
+    });
+    tick(2);
+    EXPECT_EQ(gains, (std::vector<double>{4, 4}));
+    EXPECT_EQ(Kresource::Stone.getValue(), 8);
+    EXPECT_EQ(coin().getValue(), 996);
+    EXPECT_EQ(Kresource::Experience.getValue(), 8);
+}
+
+TEST_F(WorkableTest, RemovingAllWorkersReportsOnTheHubUnlessSkipped) {
+    fund(1000, 10);
+    std::vector<Workable*> removed;
+    auto sub = Dispatcher::addListenerWorkersRemoved([&](Workable* w) { removed.push_back(w); });
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    Kresource::Stone.removeWorkers(true);
+    EXPECT_TRUE(removed.empty());
+    EXPECT_TRUE(DlgPopupBottom::rgshown().empty());
+
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    Kresource::Stone.removeWorkers();
+    EXPECT_EQ(removed, std::vector<Workable*>{&Kresource::Stone});
+    ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1U);
+    EXPECT_TRUE(DlgPopupBottom::rgshown()[0].fImportant);
+    EXPECT_EQ(DlgPopupBottom::rgshown()[0].text,
+              LS("mine.worker_remove", 2, Kworker::Miner.nameDisplay(), "Stone"));
+}
+
+TEST_F(WorkableTest, TheNextWorkerIsOfTheTypeLastRemoved) {
+    fund(1000, 10);
+    WorkerType& builder = Kworker::Builder.workerType();
+    ASSERT_TRUE(Kresource::Stone.addWorker(false, &builder));
+    Kresource::Stone.removeWorkers(true);
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    EXPECT_EQ(Kresource::Stone.getWorkerFirst(), &builder);
+    // The remembered type outlives resets; hand Stone back its Miners for the other tests.
+    Kresource::Stone.removeWorkers(true);
+    ASSERT_TRUE(Kresource::Stone.addWorker(false, &miner()));
+    Kresource::Stone.removeWorkers(true);
+}
+
+TEST_F(WorkableTest, CoinUsedTotalSumsEveryWorkable) {
+    fund(1000, 10);
+    ASSERT_TRUE(Kresource::Stone.addWorker());
+    ASSERT_TRUE(Kresource::Coal.addWorker());
+    ASSERT_TRUE(KresourceSupply::Lumber.addWorker());
+    EXPECT_EQ(Workable::getCoinUsedTotal(), 3);
+    EXPECT_TRUE(Workable::fWorkerUsed()) << "Lumber is always a current job";
+}
+
+}  // namespace

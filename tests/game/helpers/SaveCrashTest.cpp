@@ -1,0 +1,81 @@
+#include "support/SaveWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <random>
+#include <signal.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <thread>
+
+namespace {
+
+// Killed at any moment, an autosaving game leaves a store that opens with a whole save at least
+// as new as the last one it reported flushed.
+class SaveCrashTest : public SaveWorld {
+protected:
+    struct Shared {
+        std::atomic<long> flushedTick{-1};
+    };
+
+    // The child: autosaves with a fresh tick count in the player section, reporting each flush.
+    // Ticks of later runs count on from those of earlier ones, so an old save can't pass for a new one.
+    [[noreturn]] void autosaveForever(Shared* shared, long tickFirst) {
+        restart();
+        long tickNow = tickFirst;
+        long written = -1;
+        SaveHelper::setSection("Player", {[&] {
+                                              written = tickNow;
+                                              return std::optional<SaveObject>(
+                                                  SaveObject{{"dtickPlayed", tickNow}, {"fClearSteamXmas", true}});
+                                          },
+                                          [](const SaveObject&) {}});
+        SaveHelper::initNormal(false, {});
+        plat::KeyValueStore* store = SaveHelper::getLocalSave();
+        if (store == nullptr) _exit(2);
+        for (;;) {
+            ++tickNow;
+            TimerGlobalSeconds::advanceTime(1);
+            if (!store->hasUnflushedChanges() && written >= 0) shared->flushedTick.store(written);
+        }
+    }
+};
+
+TEST_F(SaveCrashTest, EveryKillLeavesACompleteRecentSave) {
+    auto* shared = static_cast<Shared*>(
+        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
+    ASSERT_NE(shared, MAP_FAILED);
+    std::mt19937 random(12345);
+    std::uniform_int_distribution<int> delayMs(5, 60);
+    constexpr int cRun = 25;
+    int cChecked = 0;
+    for (int run = 0; run < cRun; ++run) {
+        new (shared) Shared;
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) autosaveForever(shared, run * 1'000'000L);
+        std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
+        kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+
+        const long flushed = shared->flushedTick.load();
+        auto opened = plat::KeyValueStore::open(storeFile());
+        ASSERT_TRUE(opened) << "run " << run << ": " << opened.error;
+        const nlohmann::json text = opened.store->get("save", "objectSave");
+        if (flushed < 0 && text.is_null()) continue;
+        ASSERT_TRUE(text.is_string()) << "run " << run;
+        const SaveObject object = SaveObject::parse(text.get<std::string>());
+        ASSERT_EQ(object.begin().key(), "id");
+        ASSERT_EQ((--object.end()).key(), "date");
+        EXPECT_GE(object.at("Player").at("dtickPlayed").get<long>(), flushed) << "run " << run;
+        ++cChecked;
+    }
+    munmap(shared, sizeof(Shared));
+    EXPECT_GT(cChecked, cRun / 2) << "most runs got as far as a flush";
+}
+
+}  // namespace

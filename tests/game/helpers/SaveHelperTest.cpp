@@ -1,0 +1,336 @@
+#include "support/SaveWorld.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class SaveHelperTest : public SaveWorld {
+protected:
+    // A save as this game writes it, with the player section given.
+    static SaveObject saveWith(SaveObject playerSection) {
+        SaveObject object = {{"id", 77}, {"General", SaveObject::object()}, {"Player", std::move(playerSection)},
+                             {"BuildPhase", SaveObject::object()}, {"versionCurrent", "2.0.9"},
+                             {"date", SaveHelper::dateToText(kNow - 60'000)}};
+        return object;
+    }
+
+    std::optional<SaveObject> storedSave() const {
+        const nlohmann::json text = storedOnDisk("objectSave");
+        if (!text.is_string()) return std::nullopt;
+        return SaveObject::parse(text.get<std::string>());
+    }
+
+    void writeStore(const std::string& key, nlohmann::json value) {
+        auto opened = plat::KeyValueStore::open(storeFile());
+        ASSERT_TRUE(opened) << opened.error;
+        opened.store->set("save", key, std::move(value));
+        ASSERT_EQ(opened.store->flush(), "");
+    }
+};
+
+TEST_F(SaveHelperTest, SaveSurvivesARestartWithItsKeysInOrder) {
+    bool fContinued = false;
+    SaveHelper::initNormal(false, [&] { fContinued = true; });
+    ASSERT_TRUE(fContinued);
+    EXPECT_TRUE(storedOnDisk("id").is_number()) << "a new game's id is flushed at once";
+    EXPECT_TRUE(storedOnDisk("exists").is_null()) << "exists comes with the first save";
+
+    player = {123'000, 42.5, 0};
+    Settings::inst().fNotifyShips = false;
+    SaveHelper::save();
+    SaveHelper::flush();
+    const auto id = storedOnDisk("id");
+
+    restart();
+    SaveHelper::initNormal(false, {});
+    EXPECT_EQ(player.dtickPlayed, 123'000);
+    EXPECT_EQ(player.gold, 42.5);
+    EXPECT_FALSE(Settings::inst().fNotifyShips);
+    EXPECT_EQ(storedOnDisk("id"), id);
+
+    const auto stored = SaveHelper::getObjectSave();
+    ASSERT_TRUE(stored);
+    std::vector<std::string> keys;
+    for (const auto& item : stored->items()) keys.push_back(item.key());
+    const std::vector<std::string> expected = {
+        "id", "email", "Account", "Experience", "ExperienceWork", "Stone", "Clay", "Iron", "Marble", "Coal", "Gold",
+        "Lumber", "Wool", "Stamina", "Casino_Stamina", "Ship_Stamina", "Inn_Coins", "Cloth", "Coin", "Oil", "Paper",
+        "General", "Artifacts", "Special", "Workers", "Leaderboard", "Review", "Player", "BuildPhase",
+        "versionCurrent", "Settings", "Avatar", "Special_Event", "date"};
+    EXPECT_EQ(keys, expected);
+    EXPECT_EQ(stored->at("versionCurrent"), "2.0.9");
+    EXPECT_EQ(stored->at("id"), id);
+}
+
+TEST_F(SaveHelperTest, SectionsWithoutOwnerPassThroughUnchanged) {
+    SaveObject object = saveWith({{"dtickPlayed", 5}, {"fClearSteamXmas", true}});
+    object["Workers"] = {{"Peasant", {{"level", 3}}}};
+    object["Cheevo"] = {{"a1", true}};
+    object["CheevoDaily"] = {{"seed", 9}, {"valueProgress", 2}};
+    object["Special_Event"] = {{"halloween", {{"candies", 4}}}};
+    SaveHelper::initNormal(false, {});
+    SaveHelper::load(object);
+    const auto stored = SaveHelper::getObjectSave();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("Workers"), object["Workers"]);
+    EXPECT_EQ(stored->at("Cheevo"), object["Cheevo"]);
+    EXPECT_EQ(stored->at("CheevoDaily"), object["CheevoDaily"]);
+    EXPECT_EQ(stored->at("Special_Event"), object["Special_Event"]);
+
+    // Without fClearSteamXmas the event saves start empty, and no daily quest stays absent.
+    object.erase("CheevoDaily");
+    object["Player"].erase("fClearSteamXmas");
+    SaveHelper::load(object);
+    EXPECT_EQ(SaveHelper::getObjectSave()->at("Special_Event"), SaveObject::object());
+    EXPECT_FALSE(SaveHelper::getObjectSave()->contains("CheevoDaily"));
+}
+
+TEST_F(SaveHelperTest, LocksStopEverySaveAndReloadClearsItselfAfterFiveRefusals) {
+    SaveHelper::initNormal(false, {});
+    SaveHelper::save();
+    SaveHelper::flush();
+    const auto before = storedOnDisk("objectSave");
+
+    SaveHelper::addSaveLock("reload");
+    player.gold = 999;
+    for (int i = 0; i < 5; ++i) SaveHelper::save();
+    EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"reload"});
+    SaveHelper::save();
+    EXPECT_TRUE(SaveHelper::rgSaveLock().empty()) << "the 6th refusal in a row drops reload";
+    SaveHelper::flush();
+    EXPECT_EQ(storedOnDisk("objectSave"), before) << "refused saves write nothing";
+
+    // Another reason first keeps "reload" in place however often saves are refused.
+    SaveHelper::save();
+    SaveHelper::addSaveLock("loading");
+    SaveHelper::addSaveLock("reload");
+    for (int i = 0; i < 10; ++i) SaveHelper::save();
+    EXPECT_EQ(SaveHelper::rgSaveLock(), (std::vector<std::string>{"loading", "reload"}));
+
+    SaveHelper::removeSaveLock("absent");
+    SaveHelper::addSaveLock("loading");
+    SaveHelper::removeSaveLock("loading");
+    EXPECT_EQ(SaveHelper::rgSaveLock(), (std::vector<std::string>{"reload", "loading"}));
+}
+
+TEST_F(SaveHelperTest, ALockedServerSaveTellsTheCallerAndEndsOnClose) {
+    SaveHelper::initNormal(false, {});
+    SaveHelper::addSaveLock("loading");
+    std::optional<bool> result;
+    SaveHelper::save(true, [&](bool fOk) { result = fOk; });
+    EXPECT_EQ(result, false);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("There's a lock on your save for some reason: loading Contact the developer at ", 0),
+              0u);
+    closers[0]();
+    EXPECT_EQ(cExit, 1);
+}
+
+TEST_F(SaveHelperTest, ServerSavesGoOnlyToAccountsAndCarryTheirTime) {
+    std::vector<SaveObject> sent;
+    extraHooks.setSave = [&](const SaveObject& object, std::function<void(bool)> callback) {
+        sent.push_back(object);
+        callback(true);
+    };
+    boot();
+    SaveHelper::initNormal(false, {});
+    std::optional<bool> result;
+    SaveHelper::save(true, [&](bool fOk) { result = fOk; });
+    EXPECT_EQ(result, true);
+    EXPECT_TRUE(sent.empty()) << "a guest saves locally only";
+    EXPECT_FALSE(SaveHelper::getObjectSave()->contains("dtickSaveServer"));
+
+    fGuest = false;
+    SaveHelper::save(true);
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].at("dtickSaveServer"), kNow);
+    EXPECT_EQ(SaveHelper::getObjectSave()->at("dtickSaveServer"), kNow);
+}
+
+TEST_F(SaveHelperTest, AutosaveEveryFifthTickServerAtThreeHundredFlushThreeLater) {
+    int cServer = 0;
+    extraHooks.setSave = [&](const SaveObject&, std::function<void(bool)> callback) {
+        ++cServer;
+        if (callback) callback(true);
+    };
+    fGuest = false;
+    boot();
+    SaveHelper::initNormal(false, {});
+    plat::KeyValueStore* store = SaveHelper::getLocalSave();
+
+    tick(4);
+    EXPECT_TRUE(storedOnDisk("exists").is_null());
+    tick();
+    EXPECT_TRUE(store->hasUnflushedChanges()) << "the 5th tick saves";
+    EXPECT_EQ(SaveHelper::getObjectSave()->at("date"), SaveHelper::dateToText(kNow + 5000))
+        << "the save sees its own tick's second";
+    tick(2);
+    EXPECT_TRUE(storedOnDisk("exists").is_null());
+    tick();
+    EXPECT_EQ(storedOnDisk("exists"), true) << "flushed 3 s after the save";
+    EXPECT_EQ(cServer, 0);
+    tick(299 - 8);
+    EXPECT_EQ(cServer, 0);
+    tick();
+    EXPECT_EQ(cServer, 1) << "the 300th tick saves to the server";
+}
+
+struct BadSave {
+    const char* name;
+    std::function<void(SaveObject&)> spoil;
+};
+
+class SaveHelperBadInput : public SaveHelperTest, public ::testing::WithParamInterface<BadSave> {};
+
+TEST_P(SaveHelperBadInput, GoesToLoadErrorAndKeepsTheStoredCopy) {
+    SaveObject object = saveWith({{"dtickPlayed", 5}, {"gold", 3}});
+    GetParam().spoil(object);
+    writeStore("exists", true);
+    writeStore("objectSave", object.dump());
+    const auto before = storedOnDisk("objectSave");
+
+    SaveHelper::initNormal(false, {});
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    EXPECT_EQ(dialogs->open[0].spec.title, "Load Error");
+    EXPECT_EQ(dialogs->open[0].spec.message.rfind(
+                  "There was an error loading the game, saving has been disabled, please contact ", 0),
+              0u);
+    EXPECT_TRUE(SaveHelper::fSaveLocked());
+    EXPECT_EQ(player.cLoaded, 0) << "nothing of a broken save is loaded";
+
+    SaveHelper::save();
+    SaveHelper::flush();
+    EXPECT_EQ(storedOnDisk("objectSave"), before);
+    dialogs->answer(1);
+    EXPECT_EQ(cExit, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveHelperBadInput,
+    ::testing::Values(BadSave{"NotJson", [](SaveObject& o) { o = "{\"id\": 1, \"Player\": {"; }},
+                      BadSave{"PlayerNotMap", [](SaveObject& o) { o["Player"] = "rich"; }},
+                      BadSave{"NoGeneral", [](SaveObject& o) { o.erase("General"); }},
+                      BadSave{"NoBuildPhase", [](SaveObject& o) { o.erase("BuildPhase"); }},
+                      BadSave{"SettingsList", [](SaveObject& o) { o["Settings"] = SaveObject::array(); }},
+                      BadSave{"SettingsFlagText", [](SaveObject& o) { o["Settings"] = {{"fMuteMusic", "yes"}}; }},
+                      BadSave{"ResourceNumber", [](SaveObject& o) { o["Gold"] = 12; }},
+                      BadSave{"VersionNumber", [](SaveObject& o) { o["versionCurrent"] = 209; }},
+                      BadSave{"LevelText", [](SaveObject& o) { o["Player"]["iNewGamePlus"] = "two"; }}),
+    [](const ::testing::TestParamInfo<BadSave>& param) { return std::string(param.param.name); });
+
+TEST_F(SaveHelperTest, SaveWithoutPlayerLocksSavingSilently) {
+    SaveHelper::initNormal(false, {});
+    SaveHelper::load(SaveObject{{"id", 3}});
+    EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"loadError"});
+    EXPECT_TRUE(dialogs->open.empty());
+    EXPECT_TRUE(messages.empty());
+}
+
+TEST_F(SaveHelperTest, ASaveOfANewerVersionLoadsButIsNeverOverwritten) {
+    SaveHelper::initNormal(false, {});
+    SaveObject object = saveWith({{"dtickPlayed", 5}, {"gold", 8}});
+    object["versionCurrent"] = "2.1.0";
+    SaveHelper::load(object);
+    EXPECT_EQ(player.gold, 8) << "still loaded";
+    EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"versionNoMatch"});
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].rfind("Your save file is on a higher version than this game file.", 0), 0u);
+    player.gold = 100;
+    SaveHelper::save();
+    EXPECT_EQ(SaveHelper::getObjectSave()->at("versionCurrent"), "2.1.0");
+    closers[0]();
+    EXPECT_EQ(cExit, 1);
+}
+
+struct CopyCase {
+    const char* name;
+    bool fGuest;
+    double playedStored;
+    std::optional<double> playedServer;
+    bool fForce;
+    double goldExpected;  // 1 stored, 2 server
+};
+
+class SaveHelperCopyChoice : public SaveHelperTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(SaveHelperCopyChoice, PicksTheCopyWithMorePlayedTime) {
+    const CopyCase& c = GetParam();
+    writeStore("exists", true);
+    writeStore("objectSave", saveWith({{"dtickPlayed", c.playedStored}, {"gold", 1}}).dump());
+    fGuest = c.fGuest;
+    if (c.playedServer)
+        serverCopy = saveWith({{"dtickPlayed", *c.playedServer}, {"gold", 2}, {"fForceServerLoad", c.fForce}});
+    SaveHelper::initNormal(false, {});
+    EXPECT_EQ(player.gold, c.goldExpected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SaveHelperCopyChoice,
+                         ::testing::Values(CopyCase{"GuestKeepsStored", true, 1, 500, false, 1},
+                                           CopyCase{"EqualKeepsStored", false, 500, 500, false, 1},
+                                           CopyCase{"ServerPlayedMore", false, 499, 500, false, 2},
+                                           CopyCase{"ForcedServerWins", false, 900, 500, true, 2},
+                                           CopyCase{"NoServerCopy", false, 10, std::nullopt, false, 1}),
+                         [](const ::testing::TestParamInfo<CopyCase>& param) { return std::string(param.param.name); });
+
+TEST_F(SaveHelperTest, KloadtypeReadsTutorialForAnythingButTheFourStages) {
+    SaveHelper::initNormal(false, {});
+    plat::KeyValueStore* store = SaveHelper::getLocalSave();
+    for (const auto& [stored, expected] : std::vector<std::pair<nlohmann::json, std::string>>{
+             {nullptr, "Tutorial"}, {"Priority", "Priority"}, {"All", "All"}, {"Complete", "Complete"},
+             {"all", "Tutorial"}, {7, "Tutorial"}}) {
+        store->set("save", "kloadtype", stored);
+        EXPECT_EQ(SaveHelper::getkloadtype(), expected) << stored;
+    }
+}
+
+TEST_F(SaveHelperTest, EraseEmptiesTheStoreAndStartsOver) {
+    SaveHelper::initNormal(false, {});
+    SaveHelper::getLocalSave()->set("save", "kloadtype", "All");
+    player = {50'000, 7, 0};
+    SaveHelper::save();
+    SaveHelper::flush();
+
+    extraHooks.eraseGame = [this](bool) { player = {}; };
+    boot();
+    SaveHelper::eraseSave(false, true, true);
+    EXPECT_TRUE(storedOnDisk("id").is_null());
+    EXPECT_TRUE(storedOnDisk("kloadtype").is_null());
+    EXPECT_FALSE(SaveHelper::fSaveLocked()) << "the new game saved and loaded";
+    EXPECT_EQ(SaveHelper::getObjectSave()->at("Player").at("gold"), 0);
+    EXPECT_EQ(Kgame::kgameCurrent(), Kgame::kgameCurrentStatic());
+}
+
+TEST_F(SaveHelperTest, EraseUnderALockKeepsTheOldGame) {
+    SaveHelper::initNormal(false, {});
+    player.gold = 7;
+    SaveHelper::save();
+    SaveHelper::flush();
+    const auto before = storedOnDisk("objectSave");
+    SaveHelper::addSaveLock("progressreset");
+    SaveHelper::eraseSave(false, true, true);
+    EXPECT_EQ(storedOnDisk("objectSave"), before);
+    EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"progressreset"});
+    ASSERT_EQ(messages.size(), 1u);
+}
+
+TEST_F(SaveHelperTest, CheckReloadTakesANewerServerCopyOnlyWhenBothTimesAreAhead) {
+    fGuest = false;
+    boot();
+    SaveHelper::initNormal(false, {});
+    player = {1000, 1, 0};
+    SaveHelper::save(true);  // no server client: still stored with its time
+    ASSERT_TRUE(SaveHelper::getObjectSave()->contains("dtickSaveServer"));
+
+    SaveObject server = saveWith({{"dtickPlayed", 900}, {"gold", 2}, {"fClearSteamXmas", true}});
+    server["dtickSaveServer"] = kNow + 1;
+    serverCopy = server;
+    SaveHelper::checkReload();
+    EXPECT_EQ(player.gold, 1) << "less played time keeps the game";
+
+    server["Player"]["dtickPlayed"] = 2000;
+    serverCopy = server;
+    SaveHelper::checkReload();
+    EXPECT_EQ(player.gold, 2);
+}
+
+}  // namespace

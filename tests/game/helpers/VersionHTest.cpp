@@ -1,0 +1,191 @@
+#include "support/SaveWorld.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <pugixml.hpp>
+#include <thread>
+
+#include "platform/core/MainThreadQueue.h"
+
+namespace {
+
+TEST(VersionHNumbers, VersionToNumber) {
+    const std::vector<std::pair<std::string, int>> cases = {
+        {"2.0.8", 208}, {"2.0.10", 201}, {"10.2.3", 102}, {"1.2", 12},   {"", 0},
+        {"-1", -1},     {"x1", 0},       {"3.1b", 31},    {"12345678901234567890", 123}};
+    for (const auto& [version, number] : cases) EXPECT_EQ(VersionH::vToNum(version), number) << version;
+}
+
+// Stands in for the asset server without a network: downloads are refused at once (nothing
+// listens on the port), so the start reads the copy that the last good download left behind.
+// serve writes that copy; a failed download leaves it as it is.
+class InfoServer {
+public:
+    explicit InfoServer(const std::filesystem::path& downloads) : downloads_(downloads) {}
+    void serve(const std::string& body, int status = 200) {
+        if (status != 200) return;
+        std::filesystem::create_directories(downloads_ / "xml");
+        std::ofstream(downloads_ / "xml" / "info2.xml") << body;
+    }
+    static std::string base() { return "http://127.0.0.1:1/"; }
+
+private:
+    const std::filesystem::path& downloads_;
+};
+
+class VersionHTest : public SaveWorld {
+protected:
+    void SetUp() override {
+        SaveWorld::SetUp();
+        downloads = dir / "downloads";
+        saved = AppConfig::current();
+        AppConfig config = saved;
+        config.stS3Url = server.base();
+        AppConfig::setCurrent(config);
+        VersionH::setDownloadDir(dir / "downloads");
+        VersionH::setUrlOpener([this](const std::string& url) { opened.push_back(url); });
+        SaveHelper::initNormal(false, {});
+    }
+    void TearDown() override {
+        AppConfig::setCurrent(saved);
+        SaveWorld::TearDown();
+    }
+
+    static std::string info(const std::string& children) { return "<info>" + children + "</info>"; }
+
+    // Runs the start's check until it calls back or shows a dialog.
+    bool start() {
+        bool fContinued = false;
+        VersionH::init([&] { fContinued = true; });
+        for (int i = 0; i < 2000 && !fContinued && dialogs->open.empty() && cExit == 0; ++i) {
+            plat::MainThreadQueue::instance().drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return fContinued;
+    }
+
+    nlohmann::json version(const std::string& key) { return SaveHelper::getLocalSave()->get("version", key); }
+
+    std::filesystem::path downloads;
+    InfoServer server{downloads};
+    AppConfig saved;
+    std::vector<std::string> opened;
+};
+
+TEST_F(VersionHTest, TheApplicationVersionComesFromItsDescriptor) {
+    EXPECT_EQ(VersionH::versionCurrent(), "2.0.9");
+    for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
+             {"missing", ""},
+             {"foreign", "<application xmlns=\"urn:other\"><versionNumber>9.9.9</versionNumber></application>"},
+             {"prefixed", "<a:application xmlns:a=\"urn:vornhall:application:1\"><a:versionNumber>3.1.4"
+                          "</a:versionNumber></a:application>"}}) {
+        VersionH::resetForTests();
+        const auto folder = dir / name;
+        std::filesystem::create_directories(folder);
+        if (!text.empty()) std::ofstream(folder / "application.xml") << text;
+        NativeAppStartup::setApplicationDir(folder);
+        EXPECT_EQ(VersionH::versionCurrent(), name == "prefixed" ? "3.1.4" : "-1") << name;
+    }
+    NativeAppStartup::setApplicationDir(GAME_APP_DIR);
+}
+
+TEST_F(VersionHTest, TheVersionObjectMarksUpdatesOnly) {
+    server.serve(info(""));
+    ASSERT_TRUE(start());
+    EXPECT_EQ(version("version"), "2.0.9");
+    EXPECT_EQ(version("fShowUpdate"), true);
+    EXPECT_TRUE(SaveHelper::getLocalSave()->get("save", "kloadtype").is_null()) << "a first start";
+
+    SaveHelper::getLocalSave()->set("version", "fShowUpdate", false);
+    ASSERT_TRUE(start());
+    EXPECT_EQ(version("fShowUpdate"), false) << "the same version changes nothing";
+    EXPECT_TRUE(SaveHelper::getLocalSave()->get("save", "kloadtype").is_null());
+
+    SaveHelper::getLocalSave()->set("version", "version", "2.0.8");
+    ASSERT_TRUE(start());
+    EXPECT_EQ(version("fShowUpdate"), true);
+    EXPECT_EQ(SaveHelper::getLocalSave()->get("save", "kloadtype"), "All") << "an update checks every file again";
+}
+
+TEST_F(VersionHTest, AForcedStopEndsTheStartEvenWithARequiredUpdate) {
+    server.serve(info("<fForceStop>true</fForceStop><fForceUpdate>true</fForceUpdate>"
+                      "<versionAndroid>3.0.0</versionAndroid>"));
+    EXPECT_FALSE(start());
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    EXPECT_EQ(dialogs->open[0].spec.title, "Under Construction");
+    dialogs->answer(1);
+    EXPECT_EQ(cExit, 1);
+}
+
+TEST_F(VersionHTest, ARequiredUpdateOpensOnlyAnHttpsStorePage) {
+    for (const auto& [url, fOpened] : std::vector<std::pair<std::string, bool>>{
+             {"https://store.example/app", true}, {"javascript:alert(1)", false}, {"https://a b", false}}) {
+        VersionH::resetForTests();
+        VersionH::setDownloadDir(dir / "downloads");
+        VersionH::setUrlOpener([this](const std::string& u) { opened.push_back(u); });
+        opened.clear();
+        cExit = 0;
+        server.serve(info("<fForceUpdate>true</fForceUpdate><versionAndroid>2.1.0</versionAndroid>"
+                          "<updateNotes>-Fixed a-Added b</updateNotes><urlStoreAndroid>" +
+                          url + "</urlStoreAndroid>"));
+        EXPECT_FALSE(start());
+        ASSERT_EQ(dialogs->open.size(), 1u);
+        EXPECT_EQ(dialogs->open[0].spec.title, "Update: 2.1.0");
+        EXPECT_EQ(dialogs->open[0].spec.message,
+                  "There's an update for Vornhall!  This update is required.\n\nUpdate Notes:\n\n-Fixed a\n-Added b");
+        dialogs->answer(1);
+        EXPECT_EQ(opened, fOpened ? std::vector<std::string>{url} : std::vector<std::string>{}) << url;
+    }
+}
+
+TEST_F(VersionHTest, AnOptionalUpdateIsAskedUntilDeclined) {
+    server.serve(info("<versionAndroid>2.1.0</versionAndroid><urlStoreAndroid>https://store.example/app"
+                      "</urlStoreAndroid>"));
+    EXPECT_TRUE(start()) << "the start goes on while the question is open";
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    EXPECT_EQ(dialogs->open[0].spec.title, "Update : 2.1.0");
+    dialogs->answer(1);
+    EXPECT_EQ(opened.size(), 1u);
+
+    EXPECT_TRUE(start());
+    ASSERT_EQ(dialogs->open.size(), 1u) << "asked again after Yes";
+    dialogs->answer(2);
+    EXPECT_EQ(version("fShowUpdate"), false);
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(dialogs->open.empty());
+}
+
+TEST_F(VersionHTest, NoUpdateWithoutANumericallyNewerVersion) {
+    for (const std::string& children : {std::string("<versionAndroid>2.0.10</versionAndroid>"), std::string(""),
+                                        std::string("<versionAndroid>2.0.9</versionAndroid>")}) {
+        server.serve(info(children + "<fForceUpdate>true</fForceUpdate>"));
+        EXPECT_TRUE(start()) << children;
+        EXPECT_TRUE(dialogs->open.empty()) << children;
+    }
+}
+
+TEST_F(VersionHTest, AFailedDownloadReadsTheLastCopyAndWithoutOneTheDefaults) {
+    EXPECT_TRUE(start());
+    EXPECT_FALSE(VersionH::fHasXML());
+    EXPECT_EQ(VersionH::stAdProvider(), "adcolony");
+    EXPECT_EQ(VersionH::cminuteBetweenAd(), 5);
+    EXPECT_EQ(VersionH::percentLootClickChance(), 0);
+    EXPECT_THROW(VersionH::versionAchieve(), std::logic_error);
+
+    server.serve(info("<stAdProvider>random</stAdProvider><cminuteBetweenAd>7</cminuteBetweenAd>"
+                      "<versionAchieve>4</versionAchieve>"));
+    EXPECT_TRUE(start());
+    VersionH::resetForTests();
+    VersionH::setDownloadDir(dir / "downloads");
+    server.serve("<broken", 404);
+    EXPECT_TRUE(start());
+    ASSERT_TRUE(VersionH::fHasXML());
+    EXPECT_EQ(VersionH::stAdProvider(), "random");
+    EXPECT_EQ(VersionH::cminuteBetweenAd(), 7);
+    EXPECT_EQ(VersionH::versionAchieve(), 4);
+    SaveHelper::save();
+    EXPECT_EQ(SaveHelper::getObjectSave()->at("versionAchieve"), 4);
+}
+
+}  // namespace

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/app/Engine.h"
+#include "platform/armature/Armature.h"
+#include "platform/display/TextureSource.h"
+
+namespace {
+
+using plat::Armature;
+using plat::ArmatureData;
+
+// A swinging arm: "base" at the root, "arm" 50 units right of it turning a quarter turn a second,
+// its blue picture 30 units along the arm.
+constexpr const char* kArmJson = R"({
+  "width": 120, "height": 120,
+  "bones": [ {"name": "root"},
+             {"name": "arm", "parent": "root", "x": 50, "y": 0} ],
+  "slots": [ {"name": "base", "bone": "root", "region": "red"},
+             {"name": "hand", "bone": "arm", "region": "blue", "x": 30} ],
+  "animations": [
+    {"name": "swing", "duration": 2, "timelines": [
+      {"bone": "arm", "keys": [ {"time": 0, "rotation": 0, "x": 50}, {"time": 1, "rotation": 90},
+                                {"time": 2, "rotation": 0, "x": 60} ]} ]},
+    {"name": "once", "duration": 1, "loop": false, "timelines": [
+      {"bone": "root", "keys": [ {"time": 0, "scaleX": 1}, {"time": 1, "scaleX": 3} ]} ]},
+    {"name": "fade", "duration": 1, "timelines": [
+      {"bone": "root", "keys": [ {"time": 0, "alpha": 1}, {"time": 1, "alpha": 0} ]} ]} ]
+})";
+
+constexpr const char* kArmXml = R"(<armature width="120" height="120">
+  <bone name="root"/>
+  <bone name="arm" parent="root" x="50" y="0"/>
+  <slot name="base" bone="root" region="red"/>
+  <slot name="hand" bone="arm" region="blue" x="30"/>
+  <animation name="swing" duration="2">
+    <timeline bone="arm">
+      <key time="2" rotation="0" x="60"/>
+      <key time="0" rotation="0" x="50"/>
+      <key time="1" rotation="90"/>
+    </timeline>
+  </animation>
+  <animation name="once" duration="1" loop="false">
+    <timeline bone="root"><key time="0" scaleX="1"/><key time="1" scaleX="3"/></timeline>
+  </animation>
+</armature>)";
+
+// 20 x 10 picture: red left half, blue right half.
+std::shared_ptr<plat::TextureAtlas> twoColourAtlas() {
+    auto source = plat::TextureSource::blank(20, 10);
+    SDL_Rect left{0, 0, 10, 10}, right{10, 0, 10, 10};
+    SDL_FillRect(source->surface(), &left, 0xFFFF0000);
+    SDL_FillRect(source->surface(), &right, 0xFF0000FF);
+    auto atlas = std::make_shared<plat::TextureAtlas>(plat::Texture::fromSource(source));
+    atlas->addRegion("red", {0, 0, 10, 10});
+    atlas->addRegion("blue", {10, 0, 10, 10});
+    return atlas;
+}
+
+std::shared_ptr<Armature> armature(const char* json = kArmJson) {
+    auto data = ArmatureData::fromJson(json);
+    EXPECT_TRUE(data) << data.error();
+    auto made = Armature::create(*data, *twoColourAtlas());
+    EXPECT_TRUE(made) << made.error();
+    return *made;
+}
+
+TEST(ArmatureData, JsonAndXmlFormsDescribeTheSameFigure) {
+    auto json = ArmatureData::fromJson(kArmJson);
+    auto xml = ArmatureData::fromXml(kArmXml);
+    ASSERT_TRUE(json) << json.error();
+    ASSERT_TRUE(xml) << xml.error();
+    for (const auto* data : {json->get(), xml->get()}) {
+        ASSERT_EQ(data->bones().size(), 2u);
+        EXPECT_EQ(data->bones()[1].parent, 0);
+        EXPECT_EQ(data->bones()[1].setup.x, 50);
+        ASSERT_EQ(data->slots().size(), 2u);
+        EXPECT_EQ(data->slots()[1].region, "blue");
+        EXPECT_EQ(data->slots()[1].x, 30);
+        EXPECT_EQ(data->width(), 120);
+        ASSERT_NE(data->findAnimation("swing"), nullptr);
+        EXPECT_TRUE(data->findAnimation("swing")->loop);
+        EXPECT_FALSE(data->findAnimation("once")->loop);
+        const auto& keys = data->findAnimation("swing")->timelines[0].keys;
+        ASSERT_EQ(keys.size(), 3u);
+        EXPECT_EQ(keys[1].time, 1) << "keys are sorted by time";
+    }
+}
+
+TEST(Armature, BonesReachTheirKeyframeValuesAtTheKeyframeTimesAndLoop) {
+    auto figure = armature();
+    ASSERT_TRUE(figure->play("swing"));
+    struct Probe {
+        double at;  // seconds since the start
+        double rotation, x;
+    } probes[] = {
+        {0.5, 45, 52.5},   // x moves from 50 at 0 to 60 at 2, skipping the key that sets only rotation
+        {1.0, 90, 55},
+        {1.5, 45, 57.5},
+        {2.5, 45, 52.5},   // second run
+        {3.0, 90, 55},
+    };
+    double now = 0;
+    for (const auto& p : probes) {
+        while (now < p.at - 1e-9) {
+            figure->advanceTime(0.05);
+            now += 0.05;
+        }
+        EXPECT_NEAR(figure->bonePose("arm").rotation, p.rotation, 1e-6) << "at " << p.at;
+        EXPECT_NEAR(figure->bonePose("arm").x, p.x, 1e-6) << "at " << p.at;
+    }
+    EXPECT_TRUE(figure->isPlaying());
+    // The hand's bone, turned a quarter, points down: its origin is 50 + 5 right of the root.
+    auto m = figure->boneMatrix("arm");
+    plat::Point tip = m.apply(plat::Point{30, 0});
+    EXPECT_NEAR(tip.x, 55, 1e-6);
+    EXPECT_NEAR(tip.y, 30, 1e-6);
+}
+
+TEST(Armature, RunLengthOneShotsAndCompletion) {
+    auto figure = armature();
+    int completed = 0;
+    figure->setOnComplete([&] { ++completed; });
+    ASSERT_TRUE(figure->play("swing", 4.0));  // stretched to twice its length
+    for (int i = 0; i < 40; ++i) figure->advanceTime(0.05);
+    EXPECT_NEAR(figure->bonePose("arm").rotation, 90, 1e-6) << "half of the stretched run";
+    EXPECT_EQ(completed, 0);
+    for (int i = 0; i < 40; ++i) figure->advanceTime(0.05);
+    EXPECT_EQ(completed, 1);
+    EXPECT_TRUE(figure->isPlaying());
+
+    // The re-play on completion that full sprites use.
+    completed = 0;
+    ASSERT_TRUE(figure->play("once"));
+    figure->setOnComplete([&] {
+        ++completed;
+        EXPECT_TRUE(figure->play("once"));
+    });
+    for (int i = 0; i < 30; ++i) figure->advanceTime(0.1);
+    EXPECT_EQ(completed, 3);
+
+    figure->setOnComplete(nullptr);
+    ASSERT_TRUE(figure->play("once"));
+    figure->advanceTime(5);
+    EXPECT_FALSE(figure->isPlaying()) << "a one-shot holds its last pose";
+    EXPECT_NEAR(figure->bonePose("root").scaleX, 3, 1e-9);
+    EXPECT_FALSE(figure->play("nothing"));
+    EXPECT_EQ(figure->currentAnimation(), "once");
+    figure->setToSetupPose();
+    EXPECT_EQ(figure->bonePose("root").scaleX, 1);
+}
+
+TEST(Armature, DrawsItsPartsWhereTheBonesPutThemAndLeavesTheJugglerWhenDisposed) {
+    auto engine = plat::Engine::create({.mode = plat::EngineOptions::Mode::Headless, .pixelWidth = 200, .pixelHeight = 200});
+    ASSERT_TRUE(engine) << engine.error();
+    auto& stage = (*engine)->stage();
+    stage.setStageSize(200, 200);
+    stage.setColor(0x000000);
+    auto figure = armature();
+    figure->setPosition(50, 50);
+    stage.addChild(figure);
+    (*engine)->juggler().add(figure);
+    ASSERT_TRUE(figure->play("swing"));
+
+    auto rgb = [&](int x, int y) { return (*engine)->pixelAt(x, y) & 0xFFFFFF; };
+    (*engine)->render();
+    EXPECT_EQ(rgb(50, 50), 0xFF0000u) << "base on the root";
+    EXPECT_EQ(rgb(130, 50), 0x0000FFu) << "hand 50 + 30 right of the root";
+    EXPECT_EQ(rgb(100, 80), 0x000000u);
+
+    (*engine)->step(1.0);  // arm turned a quarter and moved to x = 55
+    (*engine)->render();
+    EXPECT_EQ(rgb(105, 80), 0x0000FFu) << "hand below the turned arm";
+    EXPECT_EQ(rgb(130, 50), 0x000000u) << "and gone from where it was";
+    EXPECT_EQ(rgb(50, 50), 0xFF0000u);
+
+    figure->setColor(0x00FF00);
+    (*engine)->render();
+    EXPECT_EQ(rgb(50, 50), 0x000000u) << "a green tint takes the red away";
+
+    figure->setColor(0xFFFFFF);
+    ASSERT_TRUE(figure->play("fade"));
+    (*engine)->step(0.5);
+    (*engine)->render();
+    EXPECT_NEAR(static_cast<int>(rgb(50, 50) >> 16), 128, 4) << "half faded root";
+    EXPECT_NEAR(static_cast<int>(rgb(130, 50) & 0xFF), 128, 4) << "the child bone fades with its parent";
+
+    figure->dispose();
+    (*engine)->step(0.1);
+    EXPECT_FALSE((*engine)->juggler().contains(figure.get()));
+    (*engine)->render();
+    EXPECT_EQ(rgb(50, 50), 0x000000u);
+}
+
+TEST(ArmatureData, MalformedDescriptionsAreRefusedWithAReason) {
+    struct Case {
+        const char* text;
+        bool xml;
+        const char* mentions;
+    } cases[] = {
+        {"{", false, "not JSON"},
+        {"[]", false, "not an object"},
+        {R"({"bones": []})", false, "no bones"},
+        {R"({"slots": []})", false, "no bones"},
+        {R"({"bones": [{"name": "a", "parent": "b"}, {"name": "b"}]})", false, "earlier bone"},
+        {R"({"bones": [{"name": "a"}, {"name": "a"}]})", false, "twice"},
+        {R"({"bones": [{"name": "a", "x": "far"}]})", false, "x is not a number"},
+        {R"({"bones": [{"x": 1}]})", false, "name"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "z", "region": "r"}]})", false, "no bone \"z\""},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a"}]})", false, "region"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "timelines": [{"bone": "a", "keys": []}]}]})",
+         false, "no keys"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "timelines": [{"bone": "a", "keys": [{"time": 0}]}]}]})",
+         false, "duration"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "timelines": [{"bone": "a", "keys": [{"rotation": 1}]}]}]})",
+         false, "time"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "loop": 1, "timelines": []}]})", false, "loop"},
+        {"<armature><bone name='a'>", true, "not XML"},
+        {"<skeleton/>", true, "<armature>"},
+        {"<armature><bone name='a' rotation='half'/></armature>", true, "rotation is not a number"},
+        {"<armature><bone name='a'/><animation name='n' duration='1' loop='yes'/></armature>", true, "loop"},
+    };
+    for (const auto& c : cases) {
+        auto result = c.xml ? ArmatureData::fromXml(c.text) : ArmatureData::fromJson(c.text);
+        ASSERT_FALSE(result) << c.text;
+        EXPECT_NE(result.error().find(c.mentions), std::string::npos) << c.text << " -> " << result.error();
+    }
+}
+
+TEST(Armature, MissingRegionsAndFilesAreErrors) {
+    auto data = ArmatureData::fromJson(R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "region": "gone"}]})");
+    ASSERT_TRUE(data) << data.error();
+    auto made = Armature::create(*data, *twoColourAtlas());
+    ASSERT_FALSE(made);
+    EXPECT_NE(made.error().find("gone"), std::string::npos);
+
+    auto folder = std::filesystem::temp_directory_path() / ("plat-armature-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "fig.json") << kArmJson;
+    std::ofstream(folder / "fig_texture.xml") << R"(<TextureAtlas imagePath="missing.png"/>)";
+    EXPECT_FALSE(Armature::load((folder / "none.json").string(), (folder / "fig_texture.xml").string()));
+    auto noPicture = Armature::load((folder / "fig.json").string(), (folder / "fig_texture.xml").string());
+    EXPECT_FALSE(noPicture);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
