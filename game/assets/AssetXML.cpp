@@ -174,22 +174,18 @@ std::vector<XMLSubtexture> AssetXML::getXMLSubtexture(const std::string& name) c
     return parts;
 }
 
-std::vector<ParticlePlacement> AssetXML::getParticleEffects() const {
-    std::vector<ParticlePlacement> placements;
+std::vector<XMLParticle> AssetXML::getParticleEffects() const {
+    std::vector<XMLParticle> placements;
     if (!_xml) return placements;
     for (const pugi::xml_node& entry : _xml->document_element().children("particle")) {
-        ParticlePlacement placement;
-        placement.name = entry.child("name").child_value();
-        if (placement.name.empty()) continue;
-        placement.x = layoutvalue::number(entry, "x");
-        placement.y = layoutvalue::number(entry, "y");
-        placement.width = layoutvalue::integer(entry, "width");
-        if (auto colour = layoutvalue::colour(entry, "color")) placement.color = *colour;
-        placement.dx = layoutvalue::integer(entry, "dx");
-        placement.lifespan = layoutvalue::number(entry, "lifespan");
-        placement.fBeneath = layoutvalue::flag(entry, "fBeneath");
-        if (entry.child("scale")) placement.scale = layoutvalue::number(entry, "scale");
-        placements.push_back(std::move(placement));
+        std::string name = entry.child("name").child_value();
+        if (name.empty()) continue;
+        const auto colour = layoutvalue::colour(entry, "color");
+        placements.emplace_back(std::move(name), layoutvalue::number(entry, "x"), layoutvalue::number(entry, "y"),
+                                layoutvalue::integer(entry, "width"), colour ? static_cast<int>(*colour) : -1,
+                                layoutvalue::integer(entry, "dx"), layoutvalue::number(entry, "lifespan"),
+                                layoutvalue::flag(entry, "fBeneath"),
+                                entry.child("scale") ? layoutvalue::number(entry, "scale") : 1);
     }
     return placements;
 }

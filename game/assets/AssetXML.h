@@ -6,6 +6,8 @@
 
 #include <pugixml.hpp>
 
+#include "assets/XMLParticle.h"
+
 // A still or frame-animated part of a level's atlas, placed on the level's picture. Angles are in
 // half-turns as written; positions in scale-1 pixels.
 struct XMLSubtexture {
@@ -44,18 +46,6 @@ struct XMLFlag {
     double scale = 0;  // used only when above 0
 };
 
-// Where a level puts one of the particle effects, and what it changes about it.
-struct ParticlePlacement {
-    std::string name;
-    double x = 0, y = 0;
-    int width = 0;
-    long color = -1;  // -1: the effect's own colours
-    int dx = 0;
-    double lifespan = 0;
-    bool fBeneath = false;
-    double scale = 1;
-};
-
 struct XMLLock {
     double x = 0, y = 0;
 };
@@ -89,7 +79,7 @@ public:
     double flagWave() const { return _flagWave; }
     const std::string& flagAlign() const { return _flagAlign; }
     // A new list at every call; entries without a name yield nothing.
-    std::vector<ParticlePlacement> getParticleEffects() const;
+    std::vector<XMLParticle> getParticleEffects() const;
     const std::vector<XMLLock>& getLocks() const { return _locks; }
 
 private:

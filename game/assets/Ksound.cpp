@@ -11,6 +11,7 @@
 #include "app/SoundH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
+#include "assets/Kparticle.h"
 #include "helpers/AssetFetch.h"
 #include "helpers/Dispatcher.h"
 
@@ -366,6 +367,19 @@ std::vector<std::string> Ksound::getAllUrls(const std::optional<std::vector<Ksou
 std::optional<std::string> Ksound::getFilenameMusic() {
     if (_musicPlaying == nullptr) return std::nullopt;
     return _musicPlaying->_url;
+}
+
+void Ksound::connectParticles() {
+    // Other tables (the events') connect their own rows.
+    auto row = [](const Kparticle::SoundRef& ref) { return ref.table == "Ksound" ? fromName(ref.name) : nullptr; };
+    Kparticle::setSoundHooks({
+        .playLoopAmbient = [row](const Kparticle::SoundRef& ref) {
+            if (Ksound* ksound = row(ref)) ksound->playLoopAmbient();
+        },
+        .stopWithFade = [row](const Kparticle::SoundRef& ref) {
+            if (Ksound* ksound = row(ref)) ksound->stop(true);
+        },
+    });
 }
 
 // --- Music ---

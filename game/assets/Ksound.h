@@ -79,6 +79,8 @@ public:
     static bool fMuteSound() { return _fMuteSound; }
     static void setFMuteSound(bool f) { _fMuteSound = f; }
     static inline bool fMute = false;
+    // Lets the particle effects start and fade their loops through this table.
+    static void connectParticles();
     // The current screen's ambient loop, which pausing and resuming treat with the ambient list.
     static inline std::function<Ksound*()> ksoundAmbientCurrent;
 

@@ -14,6 +14,8 @@
 #include "helpers/AssetFetch.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "platform/storage/KeyValueStore.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -105,7 +107,7 @@ void S3Helper::resetForTests() {
 }
 
 void S3Helper::Pass::start() {
-    _stage = &Kloadtype::fromName(readSavedStage ? readSavedStage() : std::string());
+    _stage = &Kloadtype::fromName(readSavedStage ? readSavedStage() : SaveHelper::getkloadtype());
     if (PlatHelper::fWeb) _stage = &Kloadtype::Tutorial;
     if (_stage == &Kloadtype::Complete && (_event == nullptr || Kgame::fStandalone())) {
         callContinuation();
@@ -225,7 +227,11 @@ void S3Helper::Pass::endStage() {
     if (_event != nullptr || (_fShowing && (fTutorial || (_stage == &Kloadtype::All && _fLoadAll)))) closeScreen();
     if (fTutorial) callContinuation();
     _stage = &_stage->getNext();
-    if (writeSavedStage) writeSavedStage(_stage->stdesc());
+    if (writeSavedStage) {
+        writeSavedStage(_stage->stdesc());
+    } else if (plat::KeyValueStore* store = SaveHelper::getLocalSave()) {
+        store->set(SaveHelper::objectName("save"), "kloadtype", _stage->stdesc());
+    }
     if (_stage == &Kloadtype::Complete && _fLoadAll) {
         if (AssetFetch::fError()) _stage = &Kloadtype::All;
         callContinuation();

@@ -34,7 +34,8 @@ public:
     static double getPercent() { return _percent; }
     static bool fScreenShowing();
 
-    // What the pass reads from the rest of the game; set by their owners at start-up.
+    // What the pass reads from the rest of the game; set by their owners at start-up. The saved
+    // stage is the local store's unless replaced.
     static inline std::function<std::string()> readSavedStage;
     static inline std::function<void(const std::string&)> writeSavedStage;
     static inline Callback ensureKindTables;

@@ -4,6 +4,7 @@
 
 #include "AssetTestEnv.h"
 #include "assets/AudioMixer.h"
+#include "assets/Kparticle.h"
 #include "assets/Ksound.h"
 #include "helpers/Dispatcher.h"
 
@@ -146,6 +147,24 @@ TEST_F(Sounds, AnAlternatingLoopPutsItsLeaderFirstAndTheFlockCannotAlternate) {
     EXPECT_FALSE(Ksound::fNoAmbient());
     std::vector<Ksound*> none;
     EXPECT_THROW(KsoundMixed::SheepMixed.playConcurrentLoop(none), std::logic_error);
+}
+
+}  // namespace
+}  // namespace assettest
+
+namespace assettest {
+namespace {
+
+TEST_F(Sounds, ParticleEffectsLoopAndFadeTheirSoundsThroughTheTable) {
+    install("sound/sfxlib/fireplace.mp3");
+    Ksound::connectParticles();
+    Kparticle::Fire.playSound();
+    EXPECT_TRUE(Ksound::Fireplace.fPlaying());
+    EXPECT_EQ(Ksound::rgksoundAmbient(), std::vector<Ksound*>{&Ksound::Fireplace});
+    Kparticle::Meteor.playSound();  // another table's row
+    Kparticle::Fire.stopSound();
+    EXPECT_FALSE(Ksound::Fireplace.fPlaying());
+    Kparticle::setSoundHooks({});
 }
 
 }  // namespace

@@ -88,10 +88,11 @@ TEST(AssetXML, ArmaturesFlagsParticlesAndLocks) {
     EXPECT_EQ(layout->getFlagAnimations()[1].scale, 2);
     const auto particles = layout->getParticleEffects();
     ASSERT_EQ(particles.size(), 1u);
-    EXPECT_EQ(particles[0].width, 12);
-    EXPECT_EQ(particles[0].color, 0xFF0000);
-    EXPECT_TRUE(particles[0].fBeneath);
-    EXPECT_EQ(particles[0].scale, 1);
+    EXPECT_EQ(particles[0].width(), 12);
+    EXPECT_EQ(particles[0].color(), 0xFF0000);
+    EXPECT_TRUE(particles[0].fBeneath());
+    EXPECT_EQ(particles[0].scale(), 1);
+    EXPECT_EQ(particles[0].kparticle(), &Kparticle::SmokeBlack);
     ASSERT_EQ(layout->getLocks().size(), 1u);
     EXPECT_EQ(layout->getLocks()[0].y, 348);
 }
