@@ -25,6 +25,8 @@ std::map<std::uint64_t, plat::HttpRequest>& inFlight() {
 
 }  // namespace
 
+std::size_t AssetFetch::cPending() { return inFlight().size(); }
+
 void AssetFetch::fetch(const std::string& relativePath, std::function<void(bool fArrived)> onEnd) {
     const auto target = plat::Files::safeJoin(AssetHost::downloadDir(), relativePath);
     if (!target) {

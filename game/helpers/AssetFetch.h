@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <functional>
 #include <string>
 
@@ -9,6 +10,8 @@ public:
     // Calls back once when the fetch has ended, whether the file arrived or not. A path that would
     // leave the download folder is refused without a request.
     static void fetch(const std::string& relativePath, std::function<void(bool fArrived)> onEnd);
+    // Fetches started and not yet ended.
+    static std::size_t cPending();
     // Some fetch of this run failed; stays set until the application ends.
     static bool fError() { return _fError; }
     static void resetForTests() { _fError = false; }

@@ -76,6 +76,8 @@ protected:
     }
 
     void TearDown() override {
+        // A fetch still under way would land in the next test's folders.
+        EXPECT_TRUE(runUntil([] { return AssetFetch::cPending() == 0; }));
         AssetHost::setJuggler(nullptr);
         AssetHost::setFonts(nullptr);
         AppConfig::setCurrent(_configBefore);
