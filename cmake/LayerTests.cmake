@@ -14,6 +14,9 @@ function(add_layer_tests name)
     GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GAME_BUILD_DIR="${CMAKE_BINARY_DIR}"
     GAME_APP_DIR="${GAME_APP_DIR}" GAME_SERVED_DIR="${GAME_SERVED_DIR}"
     GAME_BIN_DIR="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  # Tests run headless and with our leak suppressions, however ctest is started: the variables
+  # are set by env, which CTest runs in front of every test and of the discovery run.
+  set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
+    "env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()
