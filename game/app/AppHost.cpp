@@ -7,6 +7,7 @@
 #include "app/FileH.h"
 #include "app/MainUITester.h"
 #include "app/NativeAppStartup.h"
+#include "app/SaveOwners.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
@@ -79,6 +80,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     hooks.assetScale = [] { return AssetScale::scale(); };
     hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
     hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+    connectSaveOwners(hooks);
     FloxH::connectSaves(hooks);
     SaveHelper::setHooks(std::move(hooks));
 
