@@ -157,3 +157,33 @@ TEST(GameDriverEndToEnd, BadCommandLinesAndOptionsAreReportedNotObeyed) {
     ASSERT_TRUE(still);
     EXPECT_TRUE(still->contains("texts"));
 }
+
+TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    const auto settings = drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/");
+    auto playAndSave = [&] {
+        ChildDriver game(driverArgs(dir, settings));
+        EXPECT_TRUE(game.started());
+        EXPECT_TRUE(game.ask("wait 10"));
+        auto texts = game.ask("texts");
+        EXPECT_TRUE(texts && !fContains(textsOf(*texts), "Load Error"));
+        auto save = game.ask("save");
+        EXPECT_TRUE(game.ask("quit"));
+        EXPECT_EQ(game.waitExit(), 0);
+        return save ? save->at("save") : nlohmann::json();
+    };
+    // A new game's pools take their refill rates from their maximum at the first load, so the
+    // state is compared from the second start on.
+    playAndSave();
+    nlohmann::json first = playAndSave();
+    nlohmann::json second = playAndSave();
+    ASSERT_TRUE(first.is_object() && second.is_object());
+    // Saving was not locked by the load: the second run wrote its own save.
+    EXPECT_NE(first.at("date"), second.at("date"));
+    first.erase("date");
+    second.erase("date");
+    for (const auto& [key, value] : first.items()) EXPECT_EQ(value, second.value(key, nlohmann::json())) << key;
+    EXPECT_EQ(first.size(), second.size());
+}
