@@ -40,6 +40,7 @@
 #include "helpers/FlashSaleH.h"
 #include "helpers/JsH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PopupH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/ads/AdMan.h"
@@ -120,6 +121,7 @@ void stepServices(const ChainPtr& chain) {
     KresourceSupply::init();
     KresourceRefined::init();
     Kartifact::init();
+    PopupH::init();
     BuildPhaseResearch::initRgAttrBResearch();
 
     Dlg::init([chain] { stepServerTime(chain); });
