@@ -33,6 +33,9 @@ struct CalloutH::Setup {
     plat::CalloutDirection direction = plat::CalloutDirection::Any;
     double width = -1;
     double height = -1;
+    // The touch now on the origin began while its callout was open: that touch closes it, and
+    // opening it again at its end would undo the close.
+    bool fOpenAtBegin = false;
 };
 
 void CalloutH::showDob(std::shared_ptr<plat::DisplayObject> dob, std::shared_ptr<plat::DisplayObject> origin,
@@ -92,14 +95,14 @@ void CalloutH::setUp(const std::shared_ptr<Setup>& setup) {
         const auto& touchEvent = static_cast<plat::TouchEvent&>(event);
         auto touched = setup->origin.lock();
         if (!touched) return;
+        auto it = mporigin_callout.find(key);
+        auto callout = it != mporigin_callout.end() ? it->second.lock() : nullptr;
+        const bool fOpen = callout && callout->isOpen();
+        if (touchEvent.phase() == plat::TouchPhase::Began) setup->fOpenAtBegin = fOpen;
         const plat::Touch* touch = touchEvent.getTouch(*touched, plat::TouchPhase::Ended);
         if (!touch || !touched->hitTest(touch->locationIn(*touched))) return;
-        auto it = mporigin_callout.find(key);
-        if (it != mporigin_callout.end()) {
-            auto callout = it->second.lock();
-            if (callout && callout->isOpen()) return;
-            mporigin_callout.erase(it);
-        }
+        if (fOpen || setup->fOpenAtBegin) return;
+        if (it != mporigin_callout.end()) mporigin_callout.erase(it);
         setup->content->setScale(1);
         open(setup);
     });
