@@ -25,10 +25,10 @@ std::size_t countCharacters(const std::string& text) {
         std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The field's text, or empty when the dialog reported fewer fields.
-std::string& fieldText(plat::NativeDialogResult& result, std::size_t index) {
-    if (result.texts.size() <= index) result.texts.resize(index + 1);
-    return result.texts[index];
+// The dialog's field texts, made up to cfield with empty ones when it reported fewer.
+std::vector<std::string>& fieldTexts(plat::NativeDialogResult& result, std::size_t cfield) {
+    if (result.texts.size() < cfield) result.texts.resize(cfield);
+    return result.texts;
 }
 
 void eraseAll(plat::NativeDialogResult& result) {
@@ -96,7 +96,7 @@ void CoreMobileH::showInputScreen(const std::string& title, const std::string& m
                               [callback, fSecure](plat::NativeDialogResult result) {
                                   resume();
                                   if (result.button == 1 && callback) {
-                                      std::string& text = fieldText(result, 0);
+                                      const std::string& text = fieldTexts(result, 1)[0];
                                       if (fSecure) {
                                           callback(text);
                                       } else {
@@ -116,7 +116,7 @@ void CoreMobileH::showDisplayNameScreen(Action callback) {
         [callback](plat::NativeDialogResult result) {
             resume();
             if (result.button != 1) return;
-            if (links().setLeaderboardName) links().setLeaderboardName(fieldText(result, 0));
+            if (links().setLeaderboardName) links().setLeaderboardName(fieldTexts(result, 1)[0]);
             if (callback) callback();
         });
 }
@@ -128,12 +128,16 @@ void CoreMobileH::showCouponScreen() {
                               [](plat::NativeDialogResult result) {
                                   resume();
                                   if (result.button == 1 && links().submitCode)
-                                      links().submitCode(lowerCase(fieldText(result, 0)));
+                                      links().submitCode(lowerCase(fieldTexts(result, 1)[0]));
                               });
 }
 
-void CoreMobileH::showLoadScreen(EmailCallback callback) {
+void CoreMobileH::showLoadScreen(EmailCallback given) {
     if (!fSupported()) return;
+    // The client calls back after every successful login, asked for or not.
+    EmailCallback callback = [given](const std::string& email) {
+        if (given) given(email);
+    };
     pause();
     showInputScreen("Enter Email", "Input Email:", "Email", [callback](const std::string& email) {
         if (!links().fNeedsPassword) return;
@@ -159,10 +163,11 @@ void CoreMobileH::showNewPassword(const std::string& email, EmailCallback callba
         [email, callback](plat::NativeDialogResult result) {
             resume();
             if (result.button == 1) {
-                const std::string& password = fieldText(result, 0);
+                const auto& texts = fieldTexts(result, 2);
+                const std::string& password = texts[0];
                 if (countCharacters(password) < kcharPasswordMin) {
                     showAlert("Error", stShortPassword);
-                } else if (password != fieldText(result, 1)) {
+                } else if (password != texts[1]) {
                     showAlert("Doesn't Match", stNoMatch);
                 } else if (links().loginWithPassword) {
                     links().loginWithPassword(email, password, callback);
@@ -181,13 +186,14 @@ void CoreMobileH::showRegisterScreen(EmailCallback callback) {
         [callback](plat::NativeDialogResult result) {
             resume();
             if (result.button == 1) {
-                const std::string& email = fieldText(result, 0);
-                const std::string& password = fieldText(result, 1);
+                const auto& texts = fieldTexts(result, 3);
+                const std::string& email = texts[0];
+                const std::string& password = texts[1];
                 if (!DisplayH::isValidEmail(email)) {
                     showAlert("Error", "Invalid Email");
                 } else if (countCharacters(password) < kcharPasswordMin) {
                     showAlert("Error", stShortPassword);
-                } else if (password != fieldText(result, 2)) {
+                } else if (password != texts[2]) {
                     showAlert("Doesn't Match", stNoMatch);
                 } else if (links().submitEmailRegister) {
                     links().submitEmailRegister(email, password, [callback](const std::string& registered) {
