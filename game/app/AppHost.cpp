@@ -4,13 +4,14 @@
 #include <cstring>
 
 #include "app/AppConfig.h"
-#include "app/LangH.h"
+#include "app/FileH.h"
 #include "app/MainUITester.h"
 #include "app/NativeAppStartup.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/FloxH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -68,7 +69,9 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     std::unique_ptr<AppHost> host(new AppHost());
     if (!options.appDir.empty()) host->_files.setAppDir(options.appDir);
     if (!options.dataDir.empty()) host->_files.setDataDir(options.dataDir);
-    LangH::stFolderApp = host->_files.appDir().string();
+    // The file layer (downloads, data files, the string table) works in the host's folders.
+    FileH::setAppDir(host->_files.appDir());
+    FileH::setDataDir(host->_files.dataDir());
     SaveHelper::setStoreFile(host->_files.dataDir() / "store.sqlite");
     VersionH::setDownloadDir(host->_files.downloadDir());
     SaveHooks hooks;
@@ -76,6 +79,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     hooks.assetScale = [] { return AssetScale::scale(); };
     hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
     hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+    FloxH::connectSaves(hooks);
     SaveHelper::setHooks(std::move(hooks));
 
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);

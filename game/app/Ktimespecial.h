@@ -1,13 +1,34 @@
 #pragma once
+#include <string>
+#include <vector>
 
-// The calendar periods of the base game's holiday specials. Whether a period is active is set
-// by the calendar from game time.
+// The calendar periods (holidays and event windows) and which of them are active at the game
+// date. The calendar itself, which places the holidays in each year, comes with the event
+// framework; until then a period is active inside the window it was given, and the base game's
+// holiday rows have none.
 class Ktimespecial {
 public:
     static Ktimespecial NewYear;
     static Ktimespecial Halloween;
     static Ktimespecial EarthDay;
     static Ktimespecial Christmas;
+
+    // begin and end in milliseconds since 1970; a period is active from begin up to, not
+    // including, end. The row is in the table while it lives.
+    explicit Ktimespecial(std::string stid, double dateBegin = 0, double dateEnd = 0);
+    ~Ktimespecial();
+    Ktimespecial(const Ktimespecial&) = delete;
+    Ktimespecial& operator=(const Ktimespecial&) = delete;
+
+    static const std::vector<Ktimespecial*>& rg();
+    // Shortest period first, as the calendar variants of the layout files are chosen.
+    static const std::vector<Ktimespecial*>& rgActive() { return _rgActive; }
+
+    // Works out the active periods for dateNow. From the second call on it announces on the hub
+    // each period that began ("Time_Special") and then each that ended ("Time_Special_End").
+    static void init(double dateNow);
+    // No period can be forced on yet: the red-button artifact that forces one is not in the game.
+    static bool fHasOverride() { return false; }
 
     static bool fHas(const Ktimespecial& ktimespecial) { return ktimespecial.fActive; }
     // The Christmas period runs and its gift has not been collected.
@@ -16,10 +37,27 @@ public:
     static void updateSinceSave(double /*seconds*/) {}
 
     static inline bool fChristmasGiftCollected = false;
+    // Set by init from the game date.
     bool fActive = false;
+
+    const std::string& stid() const { return _stid; }
+    double dateBegin() const { return _dateBegin; }
+    double dateEnd() const { return _dateEnd; }
+    bool fCovers(double date) const { return _dateBegin <= date && date < _dateEnd; }
+
+    // Forgets the rows' activity and whether the calendar was worked out; for tests.
+    static void resetForTests();
+
+private:
+    std::string _stid;
+    double _dateBegin;
+    double _dateEnd;
+
+    static inline std::vector<Ktimespecial*> _rgActive;
+    static inline bool _fInit = false;
 };
 
-inline Ktimespecial Ktimespecial::NewYear;
-inline Ktimespecial Ktimespecial::Halloween;
-inline Ktimespecial Ktimespecial::EarthDay;
-inline Ktimespecial Ktimespecial::Christmas;
+inline Ktimespecial Ktimespecial::NewYear{"new_year"};
+inline Ktimespecial Ktimespecial::Halloween{"halloween"};
+inline Ktimespecial Ktimespecial::EarthDay{"earth_day"};
+inline Ktimespecial Ktimespecial::Christmas{"christmas"};

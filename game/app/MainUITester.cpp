@@ -13,9 +13,12 @@
 #include "app/NotifyH.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
+#include "data/Account.h"
+#include "data/leaderboard/Kleaderboard.h"
 #include "data/stones/KstoneStamina.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
+#include "helpers/FloxH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
@@ -122,6 +125,7 @@ void MainUITester::deactivate() {
     NotifyH::createAllNotification();
     if (fActivated) {
         FlurryH::onDeactivate();
+        Kleaderboard::updateScore();
         fActivated = false;
     }
     TimerGlobalSeconds::pause();
@@ -139,13 +143,29 @@ void MainUITester::activate() {
     if (_fCatchUpRunning || !Startup::fInit) return;
     _fCatchUpRunning = true;
     const std::optional<double> dateSave = SaveHelper::getDateSave();
-    if (DebugMode::fSkipUpdateOnActivate()) {
-        fActivated = true;
-        _fCatchUpRunning = false;
+    auto catchUp = [this, dateSave] {
+        if (DebugMode::fSkipUpdateOnActivate()) {
+            fActivated = true;
+            _fCatchUpRunning = false;
+            return;
+        }
+        FloxH::ensure([this, dateSave] {
+            SaveHelper::addSaveLock("reload");
+            if (Game::inst && !PlatHelper::fWeb) Game::inst->showGettingTime();
+            TimeHelper::reloadDate([this, dateSave](double) { catchUpSince(dateSave); });
+        });
+    };
+    if (Account::fGuest()) {
+        catchUp();
         return;
     }
-    SaveHelper::addSaveLock("reload");
-    if (Game::inst && !PlatHelper::fWeb) Game::inst->showGettingTime();
+    FloxH::refreshPlayer([catchUp](bool) {
+        SaveHelper::checkReload();
+        catchUp();
+    });
+}
+
+void MainUITester::catchUpSince(std::optional<double> dateSave) {
     TimeHelper::onSeconds(
         [this] {
             SaveHelper::removeSaveLock("reload");

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +60,8 @@ public:
 private:
     void startEngine();
     void onResize();
+    // The second half of an activation: new hour and day, then every catch-up since dateSave.
+    void catchUpSince(std::optional<double> dateSave);
 
     plat::Engine& _engine;
     ContextH::Profile _profile = ContextH::Profile::Baseline;

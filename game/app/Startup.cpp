@@ -38,10 +38,12 @@
 #include "helpers/ArmorH.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/FlashSaleH.h"
+#include "helpers/FloxH.h"
 #include "helpers/JsH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/PopupH.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/ads/AdMan.h"
 #include "platform/net/HttpClient.h"
@@ -72,6 +74,7 @@ plat::HttpRequest& requestStop() {
 void stepTables(const ChainPtr& chain);
 void stepServices(const ChainPtr& chain);
 void stepServerTime(const ChainPtr& chain);
+void stepVersionAndSave(const ChainPtr& chain);
 void stepPostLoad(const ChainPtr& chain);
 
 void stepStopFile(const ChainPtr& chain) {
@@ -124,10 +127,14 @@ void stepServices(const ChainPtr& chain) {
     PopupH::init();
     BuildPhaseResearch::initRgAttrBResearch();
 
-    Dlg::init([chain] { stepServerTime(chain); });
+    FloxH::init([chain](bool) { Dlg::init([chain] { stepServerTime(chain); }); });
 }
 
 void stepServerTime(const ChainPtr& chain) {
+    TimeHelper::ensureDateServer([chain](double) { stepVersionAndSave(chain); });
+}
+
+void stepVersionAndSave(const ChainPtr& chain) {
     Kstone::loadTextureLarge();
     Startup::fInit = true;
     VersionH::init([chain] { SaveHelper::initNormal(false, [chain] { stepPostLoad(chain); }); });

@@ -110,6 +110,12 @@ std::optional<double> TimeHelper::getDateNow(double dtickAdd) {
     return *c.dateServer + c.secondsGame * 1000 + dtickAdd;
 }
 
+double TimeHelper::getDateServer() {
+    const auto& c = clockState();
+    if (!c.dateServer) throw std::logic_error("Server date not set");
+    return *c.dateServer;
+}
+
 void TimeHelper::setDateServer(double date) {
     auto& c = clockState();
     c.dateServer = date;
@@ -267,4 +273,5 @@ void TimeHelper::resetForTests() {
     g_dayHandled.reset();
     fCanRun = true;
     fNewDaySinceStartup = false;
+    resetClockForTests();
 }

@@ -61,11 +61,23 @@ public:
     static constexpr double dtickMinute = 60'000;
     static constexpr double secondsNoEnd = 2147483647;
 
-    // The clock: the server's time plus the seconds counted since it arrived.
+    using DateCallback = std::function<void(double date)>;
+
+    // The clock: the server's time plus the seconds counted since it arrived. The device clock
+    // is never trusted.
     static bool fHasDate();
     static std::optional<double> getDateNow(double dtickAdd = 0);
     // A new server time; the count of seconds starts again from 0.
     static void setDateServer(double date);
+    // The server date without the ticks; raises std::logic_error "Server date not set" before it.
+    static double getDateServer();
+    // The first fetch, at start-up. Without an answer the player chooses between another try and
+    // leaving the game.
+    static void ensureDateServer(DateCallback functionCallback);
+    // The fetch on each return to the foreground; game time becomes the server's time again.
+    static void reloadDate(DateCallback callbackDate);
+    // Calls back as soon as a server date exists: at once, or when it arrives.
+    static void ensureDate(std::function<void()> callback);
 
     // Nothing is caught up and no hour or day is tested between a catch-up and the next save
     // that succeeds, so one absence is never counted twice.
@@ -95,4 +107,7 @@ public:
     static bool updateGameSinceLastTimeLoaded(std::optional<double> dateSave = std::nullopt, double dtickAdd = 0);
 
     static void resetForTests();
+
+private:
+    static void resetClockForTests();
 };

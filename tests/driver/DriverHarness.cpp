@@ -53,9 +53,9 @@ LocalServer::~LocalServer() { _server->stop(); }
 
 std::string LocalServer::base() const { return "http://127.0.0.1:" + std::to_string(_server->port()) + "/"; }
 
-fs::path writeSettings(const fs::path& folder, const std::string& bucketUrl) {
+fs::path writeSettings(const fs::path& folder, const std::string& serverUrl, const std::string& bucketUrl) {
     const fs::path file = folder / "settings.json";
-    std::ofstream(file) << nlohmann::json{{"stS3Url", bucketUrl}}.dump();
+    std::ofstream(file) << nlohmann::json{{"gameServerUrl", serverUrl}, {"stS3Url", bucketUrl}}.dump();
     return file;
 }
 

@@ -43,7 +43,8 @@ private:
 };
 
 // Writes a settings file that points the game's asset bucket at `bucketUrl`.
-std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& bucketUrl);
+std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& serverUrl,
+                                    const std::string& bucketUrl);
 
 // game-driver as a child: commands go to its standard input, answers come back one JSON line
 // each. Every read has a deadline; the child is killed when the object goes.

@@ -32,7 +32,7 @@ TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile)
     LocalServer server("false");
     ASSERT_EQ(server.error(), "");
     TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base() + "bucket/")));
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
     ASSERT_TRUE(game.started());
 
     auto texts = game.ask("texts");
@@ -69,7 +69,9 @@ TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile)
     EXPECT_EQ(tree->at("tree").value("type", ""), "Stage");
     auto save = game.ask("save");
     ASSERT_TRUE(save);
-    EXPECT_TRUE(save->at("save").is_null());
+    // With the server's time known the autosave has run: a whole save object is stored.
+    ASSERT_TRUE(save->at("save").is_object()) << save->dump();
+    EXPECT_TRUE(save->at("save").contains("date"));
 
     EXPECT_TRUE(game.ask("deactivate"));
     EXPECT_TRUE(game.ask("activate"));
@@ -82,7 +84,7 @@ TEST(GameDriverEndToEnd, WaitingAMinuteTakesLittleRealTime) {
     LocalServer server("false");
     ASSERT_EQ(server.error(), "");
     TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base() + "bucket/")));
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
     const auto begun = std::chrono::steady_clock::now();
     auto waited = game.ask("wait 60", 10);
     ASSERT_TRUE(waited);
@@ -109,7 +111,7 @@ TEST(GameDriverEndToEnd, BadStopFileShowsTheErrorPopupWhoseOkEndsTheGame) {
         ASSERT_EQ(server.error(), "");
         TempDir dir;
         const std::string bucket = c.fReachable ? server.base() + "bucket/" : "http://127.0.0.1:1/bucket/";
-        ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), bucket)));
+        ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), bucket)));
         ASSERT_TRUE(game.started());
 
         auto until = game.ask("until Error 20", 30);
@@ -147,7 +149,7 @@ TEST(GameDriverEndToEnd, BadCommandLinesAndOptionsAreReportedNotObeyed) {
         EXPECT_EQ(game.waitExit(), 2);
     }
     LocalServer server("false");
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base() + "bucket/")));
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
     auto answer = game.ask("jump over the moon");
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->contains("error"));

@@ -34,6 +34,7 @@ protected:
         server->setStopFile(stopFile);
         AppConfig config = AppConfig::defaults();
         config.stS3Url = server->base() + "bucket/";
+        config.gameServerUrl = server->base();
         AppConfig::setCurrent(config);
         HostOptions options;
         options.mode = plat::EngineOptions::Mode::Headless;
@@ -89,6 +90,9 @@ TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
     host->engine().deactivate();
     EXPECT_FALSE(MainUITester::fActivated);
     host->engine().activate();
+    // The time is fetched again first, behind the "Getting Time..." cover.
+    EXPECT_FALSE(MainUITester::fActivated);
+    settle();
     EXPECT_TRUE(MainUITester::fActivated);
     // The cover is gone again once the time is known.
     for (const auto& shown : plat::inspect::visibleTexts(host->engine().stage())) EXPECT_NE(shown.text, "Getting Time...");

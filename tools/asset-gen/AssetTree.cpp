@@ -45,7 +45,10 @@ void checkUnique(const AssetTables& tables) {
         claim("fonts/" + font.name);
     }
     for (const auto& sound : tables.sounds) {
-        claim("sound/" + sound.path);
+        claim(soundFolderPath(sound));
+    }
+    for (const auto& layout : tables.layouts) {
+        claim("xml/" + layout.path);
     }
 }
 
@@ -61,6 +64,11 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
 
     served.write("xml/stop.txt", kStopFileText);
     served.write("xml/info2.xml", remoteConfigXml());
+
+    // Before the empty layouts, so a level with extras gets them; an authored file still wins.
+    for (const auto& layout : tables.layouts) {
+        app.writeUnlessPresent("xml/" + layout.path + ".xml", layout.xml);
+    }
 
     for (const auto& picture : tables.pictures) {
         for (const int scale : kAssetScales) {
@@ -89,7 +97,9 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
     }
 
     for (const auto& sound : tables.sounds) {
-        served.write("sound/" + sound.path, encodeWav(synthesize(sound)));
+        const std::string wav = encodeWav(synthesize(sound));
+        served.write(soundFolderPath(sound), wav);
+        if (sound.fShipped) app.write(soundFolderPath(sound), wav);
     }
 
     writeParticleFiles(app);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <tuple>
 #include <utility>
 
 namespace assetgen {
@@ -231,46 +232,264 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
     }
     case Shape::Building: {
         const Colour roof = recipe.fillTo.fGiven() ? recipe.fillTo : shade(recipe.fill, 0.6);
-        cairo_rectangle(cr, 0.2 * w, 0.45 * h, 0.6 * w, 0.47 * h);
+        const int storeys = 1 + std::clamp(recipe.level, 0, 3);
+        const double storeyH = 0.5 / (storeys + 1.2);
+        const double top = 0.92 - storeyH * storeys;
+        if (recipe.level >= 2) {
+            cairo_rectangle(cr, 0.72 * w, (top - storeyH) * h, 0.16 * w, (0.92 - top + storeyH) * h);
+            setColour(cr, shade(recipe.fill, 0.85));
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw);
+            polygon(cr, w, h, {{0.7, top - storeyH}, {0.8, top - storeyH * 2.2}, {0.9, top - storeyH}});
+            setColour(cr, roof);
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw);
+        }
+        if (recipe.fLit) {
+            for (int i = 0; i < 3; ++i) {
+                cairo_arc(cr, (0.3 + 0.06 * i) * w, (top - 0.2 - 0.08 * i) * h, (0.04 + 0.015 * i) * m, 0, 2 * pi);
+            }
+            setColour(cr, rgb(0x9A9A9A), 0.8);
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 0.26 * w, (top - 0.16) * h, 0.07 * w, 0.12 * h);
+        setColour(cr, shade(recipe.fill, 0.6));
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0.2 * w, top * h, 0.56 * w, (0.92 - top) * h);
         setColour(cr, recipe.fill);
         cairo_fill_preserve(cr);
         strokeOutline(cr, recipe, lw);
-        polygon(cr, w, h, {{0.12, 0.47}, {0.5, 0.12}, {0.88, 0.47}});
+        polygon(cr, w, h, {{0.12, top + 0.02}, {0.48, top - 0.2}, {0.84, top + 0.02}});
         setColour(cr, roof);
         cairo_fill_preserve(cr);
         strokeOutline(cr, recipe, lw);
-        cairo_move_to(cr, 0.42 * w, 0.92 * h);
-        cairo_line_to(cr, 0.42 * w, 0.74 * h);
-        cairo_arc(cr, 0.5 * w, 0.74 * h, 0.08 * w, pi, 2 * pi);
-        cairo_line_to(cr, 0.58 * w, 0.92 * h);
+        cairo_move_to(cr, 0.41 * w, 0.92 * h);
+        cairo_line_to(cr, 0.41 * w, (0.92 - storeyH * 0.6) * h);
+        cairo_arc(cr, 0.48 * w, (0.92 - storeyH * 0.6) * h, 0.07 * w, pi, 2 * pi);
+        cairo_line_to(cr, 0.55 * w, 0.92 * h);
         cairo_close_path(cr);
         setColour(cr, shade(recipe.fill, 0.4));
         cairo_fill(cr);
-        for (const double x : {0.27, 0.63}) {
-            cairo_rectangle(cr, x * w, 0.55 * h, 0.1 * w, 0.1 * h);
+        for (int storey = 1; storey < storeys + 1; ++storey) {
+            const double y = 0.92 - storeyH * storey + storeyH * 0.25;
+            for (const double x : {0.26, 0.62}) {
+                if (storey == 1 && x > 0.5 && storeys > 1) continue;
+                cairo_rectangle(cr, x * w, y * h, 0.08 * w, storeyH * 0.45 * h);
+            }
         }
-        setColour(cr, kWindowLight);
+        setColour(cr, recipe.fLit ? rgb(0xFFF1A8) : kWindowLight);
         cairo_fill_preserve(cr);
         strokeOutline(cr, recipe, lw * 0.5);
-        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
+        if (recipe.level >= 3) {
+            cairo_move_to(cr, 0.48 * w, (top - 0.2) * h);
+            cairo_line_to(cr, 0.48 * w, (top - 0.32) * h);
+            strokeOutline(cr, recipe, lw * 0.6);
+            polygon(cr, w, h, {{0.48, top - 0.32}, {0.6, top - 0.29}, {0.48, top - 0.26}});
+            setColour(cr, rgb(0xC0392B));
+            cairo_fill(cr);
+        }
+        drawLabel(cr, recipe, {0, 0.0, w, 0.12 * h});
         break;
     }
     case Shape::Ship: {
         const Colour sail = recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xF4EEDC);
-        polygon(cr, w, h, {{0.52, 0.14}, {0.82, 0.52}, {0.52, 0.56}});
-        polygon(cr, w, h, {{0.48, 0.24}, {0.48, 0.56}, {0.24, 0.54}});
-        setColour(cr, sail);
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, recipe, lw * 0.6);
-        cairo_move_to(cr, 0.5 * w, 0.08 * h);
-        cairo_line_to(cr, 0.5 * w, 0.62 * h);
-        strokeOutline(cr, recipe, lw);
-        polygon(cr, w, h, {{0.5, 0.06}, {0.62, 0.09}, {0.5, 0.12}});
-        setColour(cr, rgb(0xC0392B));
-        cairo_fill(cr);
-        polygon(cr, w, h, {{0.08, 0.6}, {0.92, 0.6}, {0.78, 0.86}, {0.24, 0.86}});
+        const int masts = 1 + std::clamp(recipe.level, 0, 2);
+        if (recipe.fLit) {
+            for (int i = 0; i < 4; ++i) {
+                cairo_move_to(cr, (0.04 + 0.22 * i) * w, 0.9 * h);
+                cairo_curve_to(cr, (0.1 + 0.22 * i) * w, 0.86 * h, (0.16 + 0.22 * i) * w, 0.94 * h, (0.24 + 0.22 * i) * w, 0.9 * h);
+            }
+            setColour(cr, rgb(0xFFFFFF), 0.9);
+            cairo_set_line_width(cr, lw);
+            cairo_stroke(cr);
+        }
+        for (int i = 0; i < masts; ++i) {
+            const double x = masts == 1 ? 0.5 : 0.3 + 0.4 * i / (masts - 1);
+            const double belly = recipe.fLit ? 0.07 : 0.0;
+            cairo_move_to(cr, (x - 0.12) * w, 0.2 * h);
+            cairo_curve_to(cr, (x + belly) * w, 0.24 * h, (x + belly) * w, 0.48 * h, (x - 0.12) * w, 0.54 * h);
+            cairo_line_to(cr, (x + 0.12) * w, 0.54 * h);
+            cairo_curve_to(cr, (x + 0.12 + belly) * w, 0.44 * h, (x + 0.12 + belly) * w, 0.28 * h, (x + 0.12) * w, 0.2 * h);
+            cairo_close_path(cr);
+            setColour(cr, sail);
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw * 0.6);
+            cairo_move_to(cr, x * w, 0.1 * h);
+            cairo_line_to(cr, x * w, 0.62 * h);
+            strokeOutline(cr, recipe, lw);
+            polygon(cr, w, h, {{x, 0.08}, {x + 0.1, 0.11}, {x, 0.14}});
+            setColour(cr, rgb(0xC0392B));
+            cairo_fill(cr);
+        }
+        polygon(cr, w, h, {{0.06, 0.6}, {0.94, 0.6}, {0.8, 0.86}, {0.2, 0.86}});
         fillAndOutline(cr, recipe, 0.6 * h, 0.86 * h, lw);
         drawLabel(cr, recipe, {0, 0.87 * h, w, 0.13 * h});
+        break;
+    }
+    case Shape::Chest: {
+        const Colour wood = recipe.fill;
+        const Colour band = outlineOf(recipe);
+        if (recipe.fLit) {
+            polygon(cr, w, h, {{0.12, 0.42}, {0.88, 0.42}, {0.8, 0.1}, {0.2, 0.1}});
+            setColour(cr, shade(wood, 0.7));
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw);
+            for (int i = 0; i < 5; ++i) cairo_arc(cr, (0.28 + 0.11 * i) * w, 0.44 * h, 0.07 * m, 0, 2 * pi);
+            setColour(cr, rgb(0xFFD700));
+            cairo_fill(cr);
+        } else {
+            cairo_move_to(cr, 0.1 * w, 0.45 * h);
+            cairo_curve_to(cr, 0.1 * w, 0.15 * h, 0.9 * w, 0.15 * h, 0.9 * w, 0.45 * h);
+            cairo_close_path(cr);
+            setColour(cr, shade(wood, 1.15));
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw);
+        }
+        cairo_rectangle(cr, 0.1 * w, 0.45 * h, 0.8 * w, 0.45 * h);
+        setFill(cr, recipe, 0.45 * h, 0.9 * h);
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw);
+        for (const double x : {0.22, 0.72}) cairo_rectangle(cr, x * w, 0.45 * h, 0.06 * w, 0.45 * h);
+        setColour(cr, band);
+        cairo_fill(cr);
+        drawLabel(cr, recipe, {0, 0.9 * h, w, 0.1 * h});
+        break;
+    }
+    case Shape::Padlock: {
+        cairo_arc(cr, 0.5 * w, 0.42 * h, 0.22 * m, pi, 2 * pi);
+        cairo_set_line_width(cr, 0.1 * m);
+        setColour(cr, outlineOf(recipe));
+        cairo_stroke(cr);
+        roundedRect(cr, {0.18 * w, 0.4 * h, 0.64 * w, 0.52 * h}, 0.08 * m);
+        fillAndOutline(cr, recipe, 0.4 * h, 0.92 * h, lw);
+        cairo_arc(cr, 0.5 * w, 0.6 * h, 0.07 * m, 0, 2 * pi);
+        cairo_rectangle(cr, 0.47 * w, 0.6 * h, 0.06 * w, 0.18 * h);
+        setColour(cr, shade(recipe.fill, 0.3));
+        cairo_fill(cr);
+        break;
+    }
+    case Shape::City: {
+        const int houses = 3 + 2 * std::clamp(recipe.level, 0, 4);
+        for (int i = 0; i < houses; ++i) {
+            const double x = 0.06 + 0.86 * i / houses;
+            const double hh = 0.16 + 0.08 * ((i * 7) % 3);
+            cairo_rectangle(cr, x * w, (0.9 - hh) * h, 0.8 / houses * w, hh * h);
+            setColour(cr, shade(recipe.fill, 0.8 + 0.1 * (i % 3)));
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw * 0.5);
+            polygon(cr, w, h, {{x, 0.9 - hh}, {x + 0.4 / houses, 0.82 - hh}, {x + 0.8 / houses, 0.9 - hh}});
+            setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xA0522D));
+            cairo_fill(cr);
+        }
+        cairo_rectangle(cr, 0.44 * w, 0.3 * h, 0.12 * w, 0.6 * h);
+        setColour(cr, shade(recipe.fill, 0.7));
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw);
+        polygon(cr, w, h, {{0.42, 0.3}, {0.5, 0.16}, {0.58, 0.3}});
+        setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xA0522D));
+        cairo_fill(cr);
+        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
+        break;
+    }
+    case Shape::Map: {
+        roundedRect(cr, {in, in, w - lw, h - lw}, m * 0.04);
+        fillAndOutline(cr, recipe, 0, h, lw);
+        cairo_move_to(cr, 0.12 * w, 0.8 * h);
+        cairo_curve_to(cr, 0.3 * w, 0.3 * h, 0.6 * w, 0.9 * h, 0.82 * w, 0.24 * h);
+        const double dash = 0.03 * m;
+        cairo_set_dash(cr, &dash, 1, 0);
+        cairo_set_line_width(cr, lw);
+        setColour(cr, rgb(0x8B0000));
+        cairo_stroke(cr);
+        cairo_set_dash(cr, nullptr, 0, 0);
+        cairo_move_to(cr, 0.78 * w, 0.18 * h);
+        cairo_line_to(cr, 0.86 * w, 0.3 * h);
+        cairo_move_to(cr, 0.86 * w, 0.18 * h);
+        cairo_line_to(cr, 0.78 * w, 0.3 * h);
+        cairo_set_line_width(cr, lw * 1.5);
+        cairo_stroke(cr);
+        drawLabel(cr, recipe, {0, 0.02 * h, w, 0.14 * h});
+        break;
+    }
+    case Shape::Mine: {
+        cairo_move_to(cr, 0, 0.9 * h);
+        cairo_curve_to(cr, 0.15 * w, 0.1 * h, 0.85 * w, 0.1 * h, w, 0.9 * h);
+        cairo_close_path(cr);
+        setColour(cr, shade(recipe.fill, 0.9));
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw);
+        cairo_move_to(cr, 0.32 * w, 0.9 * h);
+        cairo_line_to(cr, 0.32 * w, 0.55 * h);
+        cairo_arc(cr, 0.5 * w, 0.55 * h, 0.18 * w, pi, 2 * pi);
+        cairo_line_to(cr, 0.68 * w, 0.9 * h);
+        cairo_close_path(cr);
+        setColour(cr, rgb(0x1A1410));
+        cairo_fill(cr);
+        for (int i = 0; i < 4; ++i) cairo_arc(cr, (0.2 + 0.2 * i) * w, (0.3 + 0.05 * (i % 2)) * h, 0.035 * m, 0, 2 * pi);
+        setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xD0D0D0));
+        cairo_fill(cr);
+        cairo_rectangle(cr, 0.62 * w, 0.74 * h, 0.24 * w, 0.12 * h);
+        setColour(cr, rgb(0x6B4423));
+        cairo_fill(cr);
+        if (recipe.fLit) {
+            cairo_arc(cr, 0.5 * w, 0.56 * h, 0.06 * m, 0, 2 * pi);
+            setColour(cr, kWindowLight);
+            cairo_fill(cr);
+        }
+        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
+        break;
+    }
+    case Shape::Tree: {
+        cairo_rectangle(cr, 0.44 * w, 0.55 * h, 0.12 * w, 0.4 * h);
+        setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0x6B4423));
+        cairo_fill(cr);
+        for (const auto& [x, y, r] : {std::tuple{0.5, 0.35, 0.3}, std::tuple{0.32, 0.5, 0.2}, std::tuple{0.68, 0.5, 0.2}}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, x * w, y * h, r * m, 0, 2 * pi);
+        }
+        fillAndOutline(cr, recipe, 0, 0.7 * h, lw);
+        break;
+    }
+    case Shape::Bag: {
+        cairo_move_to(cr, 0.38 * w, 0.3 * h);
+        cairo_curve_to(cr, 0.0, 0.5 * h, 0.05 * w, 0.95 * h, 0.5 * w, 0.95 * h);
+        cairo_curve_to(cr, 0.95 * w, 0.95 * h, w, 0.5 * h, 0.62 * w, 0.3 * h);
+        cairo_close_path(cr);
+        fillAndOutline(cr, recipe, 0.3 * h, 0.95 * h, lw);
+        polygon(cr, w, h, {{0.36, 0.3}, {0.3, 0.1}, {0.5, 0.2}, {0.7, 0.1}, {0.64, 0.3}});
+        setColour(cr, shade(recipe.fill, 0.8));
+        cairo_fill(cr);
+        polygon(cr, w, h, {{0.5, 0.5}, {0.6, 0.62}, {0.5, 0.78}, {0.4, 0.62}});
+        setColour(cr, rgb(0x40E0D0));
+        cairo_fill(cr);
+        drawLabel(cr, recipe, {0, 0.8 * h, w, 0.2 * h});
+        break;
+    }
+    case Shape::Person: {
+        cairo_move_to(cr, 0.15 * w, h);
+        cairo_curve_to(cr, 0.15 * w, 0.55 * h, 0.85 * w, 0.55 * h, 0.85 * w, h);
+        cairo_close_path(cr);
+        fillAndOutline(cr, recipe, 0.55 * h, h, lw);
+        cairo_arc(cr, 0.5 * w, 0.38 * h, 0.18 * m, 0, 2 * pi);
+        setColour(cr, rgb(0xF1C27D));
+        cairo_fill_preserve(cr);
+        strokeOutline(cr, recipe, lw * 0.6);
+        cairo_arc(cr, 0.5 * w, 0.34 * h, 0.19 * m, pi, 2 * pi);
+        setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0x5A3A1A));
+        cairo_fill(cr);
+        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
+        break;
+    }
+    case Shape::Banner: {
+        cairo_move_to(cr, 0.1 * w, 0.05 * h);
+        cairo_line_to(cr, 0.1 * w, 0.95 * h);
+        strokeOutline(cr, recipe, lw * 1.5);
+        cairo_move_to(cr, 0.1 * w, 0.08 * h);
+        cairo_curve_to(cr, 0.4 * w, 0.0, 0.6 * w, 0.2 * h, 0.92 * w, 0.1 * h);
+        cairo_line_to(cr, 0.92 * w, 0.55 * h);
+        cairo_curve_to(cr, 0.6 * w, 0.65 * h, 0.4 * w, 0.45 * h, 0.1 * w, 0.55 * h);
+        cairo_close_path(cr);
+        fillAndOutline(cr, recipe, 0, 0.6 * h, lw);
         break;
     }
     case Shape::Landscape: {

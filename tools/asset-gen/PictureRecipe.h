@@ -19,9 +19,20 @@ enum class Shape {
     Ingot,       // a metal bar seen from the front
     Drop,        // a liquid drop
     Rock,        // a lump of stone or ore
-    Building,    // a keep with a pitched roof, door and windows; the roof takes `fillTo`
-    Ship,        // a hull with mast and sail; the sail takes `fillTo`
+    Building,    // a house with a pitched roof, door and windows; the roof takes `fillTo`. Each level
+                 // adds a storey, level 2 a side tower, level 3 a flag; lit: a chimney smokes
+    Ship,        // a hull with masts and sails; the sails take `fillTo`. Each level adds a mast;
+                 // lit: under way, full sails over a wake
     Landscape,   // a whole scene: sky `fill` to `fillTo`, hills in `outline`, a castle on them
+    Chest,       // a banded chest; lit: open, with gold inside
+    Padlock,     // a padlock
+    City,        // houses around a tower, more of them with each level
+    Map,         // a parchment map with a dotted route and a cross
+    Mine,        // a pit mouth in a hillside with a cart; lit: a lantern burns
+    Tree,        // a tree on a short trunk; `fillTo` is the trunk
+    Bag,         // a tied sack of gems
+    Person,      // a figure from the waist up; `fillTo` is the hair
+    Banner,      // a flag on a pole
 };
 
 enum class LabelPlace { Centre, Top, Bottom };
@@ -39,6 +50,8 @@ struct PictureRecipe {
     Colour ink;        // label colour; none picks black or white against `fill`
     LabelPlace place = LabelPlace::Centre;
     Colour backdrop;   // a rounded square behind the shape ("on" pictures of icons)
+    int level = 0;     // how grown a building, ship or city is
+    bool fLit = false; // the "on" state: working, sailing, open
 };
 
 // The pixel size of a scale-1 length at an asset scale: the nearest whole pixel, at least one.

@@ -1,5 +1,6 @@
 #include "tools/asset-gen/Tables.h"
 
+#include <initializer_list>
 #include <string>
 
 namespace assetgen {
@@ -92,6 +93,330 @@ void addTabLabels(std::vector<PictureRecipe>& rows) {
     }
 }
 
+// --- Picture sets of buildings, ships, mines, the city, chests, stones and the advisor. ---
+
+struct BuildingArt {
+    const char* folder;
+    int cLevel;
+    Colour wall, roof;
+    const char* label;
+    bool fOn = false;  // has an "on" picture: working
+};
+
+const BuildingArt kBuildings[] = {
+    {"building/small_farm", 4, rgb(0xE3C58F), rgb(0xB03A2E), "Farm"},
+    {"building/keep", 4, rgb(0xA7A7A7), rgb(0x4A5A7A), "Keep"},
+    {"building/lumber_yard", 4, rgb(0xA0703C), rgb(0x556B2F), "Lumber"},
+    {"building/inn", 4, rgb(0xD2B48C), rgb(0x8B0000), "Inn"},
+    {"building/dragon_forge", 1, rgb(0x6E3B3B), rgb(0xFF5A1F), "Forge"},
+    {"building/extractor", 1, rgb(0x7B6FD6), rgb(0x3C2F8F), "Extractor"},
+    {"building/university", 1, rgb(0xE8E0C8), rgb(0x2F4F7F), "University"},
+    {"building/observatory", 1, rgb(0xCFD8DC), rgb(0x37474F), "Observatory"},
+    {"building/time_portal", 1, rgb(0x9FA8DA), rgb(0x5C6BC0), "Portal"},
+    {"building/cloth_factory", 1, rgb(0xF5E6CC), rgb(0x8E5A9B), "Cloth", true},
+    {"building/brickworks", 1, rgb(0xC1502E), rgb(0x6D2A17), "Bricks", true},
+    {"building/treasury", 1, rgb(0xF0E0A0), rgb(0xC9A227), "Treasury"},
+    {"building/oil_refinery", 1, rgb(0x808890), rgb(0x2B2B2B), "Oil", true},
+    {"building/paper_mill", 1, rgb(0xE6DCC3), rgb(0x6B8E23), "Paper"},
+    {"building/sailor_guild", 3, rgb(0xB3D4F5), rgb(0x1F4E79), "Sailors"},
+    {"building/carpenter_guild", 3, rgb(0xC49A6C), rgb(0x7A4A1E), "Carpenters"},
+    {"building/miner_guild", 3, rgb(0x9C8B7A), rgb(0x4E3B2A), "Miners"},
+    {"building/blacksmith_guild", 3, rgb(0x7D7D7D), rgb(0x2F2F2F), "Smiths"},
+    {"building/mage_guild", 3, rgb(0xB39DDB), rgb(0x4527A0), "Mages"},
+    {"building/blueprint", 1, rgb(0xBBDEFB), rgb(0x1565C0), "Research"},
+    {"building/bank", 3, rgb(0xF5F5DC), rgb(0x2E7D32), "Bank"},
+    {"building/music_hall", 2, rgb(0xFFE0B2), rgb(0xAD1457), "Music"},
+    {"building/altar", 3, rgb(0xE0E0E0), rgb(0x00838F), "Altar"},
+    {"building/casino", 3, rgb(0xFFCDD2), rgb(0xB71C1C), "Casino"},
+    {"building/mysterium", 1, rgb(0xD1C4E9), rgb(0x311B92), "Mysterium"},
+    {"building/library", 1, rgb(0xD7CCC8), rgb(0x5D4037), "Library"},
+};
+
+struct ShipArt {
+    const char* folder;
+    Colour hull, sail;
+    const char* label;
+};
+
+const ShipArt kShips[] = {
+    {"ships/knarr", rgb(0x8B5A2B), rgb(0xF4EEDC), "Knarr"},
+    {"ships/galley", rgb(0x7A4A1E), rgb(0xE8D8B0), "Galley"},
+    {"ships/clipper", rgb(0x5D4037), rgb(0xFFFFFF), "Clipper"},
+    {"ships/carrack", rgb(0x6D4C41), rgb(0xF5DEB3), "Carrack"},
+    {"ships/steamship", rgb(0x37474F), rgb(0xB0BEC5), "Steamship"},
+    {"ships/airship", rgb(0x795548), rgb(0xFFCC80), "Airship"},
+    {"ships/battleship", rgb(0x455A64), rgb(0x90A4AE), "Battleship"},
+};
+
+// The mine kinds in picture order: Clay Pit, Coal, Gold, Marble, Iron, Stone.
+const Colour kOres[] = {rgb(0xEA6303), rgb(0x2A2A2A), rgb(0xFFD700), rgb(0xEDE6D0), rgb(0x6A7477), rgb(0xB8B8B8)};
+
+// Stones 0 to 12; 9, 10 and 11 are the Common, Rare and Majestic time stones.
+const Colour kStones[] = {rgb(0xE53935), rgb(0x1E88E5), rgb(0x43A047), rgb(0xFDD835), rgb(0x8E24AA), rgb(0xFB8C00),
+                          rgb(0x00ACC1), rgb(0xD81B60), rgb(0x6D4C41), rgb(0xB0BEC5), rgb(0x64B5F6), rgb(0xFFD54F),
+                          rgb(0x26A69A)};
+
+// Lock places on each chest's closed picture, in scale-1 pixels.
+constexpr int kChestLocks[4][3][2] = {
+    {{250, 348}, {330, 305}, {408, 268}},
+    {{377, 234}, {486, 198}, {596, 163}},
+    {{350, 245}, {370, 358}, {372, 472}},
+    {{230, 400}, {425, 322}, {300, 278}},
+};
+const Colour kChests[] = {rgb(0x8B5A2B), rgb(0x4F6D8F), rgb(0x7E57C2), rgb(0xC9A227)};
+
+std::string levelPath(const char* folder, int level, const char* suffix = "") {
+    return std::string(folder) + "/" + std::to_string(level) + suffix;
+}
+
+void addBuildings(std::vector<PictureRecipe>& rows) {
+    for (const BuildingArt& art : kBuildings) {
+        for (int level = 0; level < art.cLevel; ++level) {
+            PictureRecipe plain{.path = levelPath(art.folder, level), .width = 600, .height = 600,
+                                .shape = Shape::Building, .fill = art.wall, .fillTo = art.roof, .label = art.label,
+                                .place = LabelPlace::Top, .level = level};
+            if (art.fOn) {
+                PictureRecipe on = plain;
+                on.path += "_On";
+                on.fLit = true;
+                rows.push_back(std::move(on));
+            }
+            rows.push_back(std::move(plain));
+        }
+    }
+}
+
+void addShips(std::vector<PictureRecipe>& rows) {
+    for (const ShipArt& art : kShips) {
+        for (int level = 0; level < 3; ++level) {
+            PictureRecipe plain{.path = levelPath(art.folder, level), .width = 600, .height = 500, .shape = Shape::Ship,
+                                .fill = art.hull, .fillTo = art.sail, .label = art.label, .level = level};
+            PictureRecipe on = plain;
+            on.path += "_On";
+            on.fLit = true;
+            rows.push_back(std::move(plain));
+            rows.push_back(std::move(on));
+        }
+    }
+}
+
+void addPlaces(std::vector<PictureRecipe>& rows) {
+    const char* cities[] = {"Basic", "Stone", "Tech", "Fancy"};
+    for (int kind = 0; kind < 4; ++kind) {
+        rows.push_back({.path = levelPath("city", kind), .width = 800, .height = 500, .shape = Shape::City,
+                        .fill = rgb(0xD7C4A3), .fillTo = rgb(0xA0522D), .label = cities[kind], .level = kind});
+    }
+    rows.push_back({.path = "city/4", .width = 1000, .height = 800, .shape = Shape::Map, .fill = rgb(0xF3E5AB),
+                    .outline = rgb(0x8B6F47), .label = "Map"});
+    int kind = 0;
+    for (const Colour ore : kOres) {
+        PictureRecipe plain{.path = levelPath("building/mine", kind++), .width = 600, .height = 500,
+                            .shape = Shape::Mine, .fill = rgb(0x8D7B68), .fillTo = ore};
+        PictureRecipe on = plain;
+        on.path += "_On";
+        on.fLit = true;
+        rows.push_back(std::move(plain));
+        rows.push_back(std::move(on));
+    }
+    rows.push_back({.path = "resources/tree/0", .width = 500, .height = 700, .shape = Shape::Tree,
+                    .fill = rgb(0x3E8E41), .fillTo = rgb(0x6B4423)});
+    rows.push_back({.path = "bags/0", .width = 400, .height = 400, .shape = Shape::Bag, .fill = rgb(0xC8A165)});
+    const Colour robes[] = {rgb(0x6A1B9A), rgb(0x6A1B9A), rgb(0x1565C0), rgb(0x2E7D32), rgb(0xB71C1C)};
+    for (int i = 0; i < 5; ++i) {
+        rows.push_back({.path = levelPath("avatar", i), .width = 500, .height = 600, .shape = Shape::Person,
+                        .fill = robes[i], .fillTo = rgb(0x3E2723)});
+    }
+}
+
+void addChests(std::vector<PictureRecipe>& rows, std::vector<LayoutRecipe>& layouts) {
+    for (int n = 0; n < 4; ++n) {
+        PictureRecipe closed{.path = levelPath("chests", n), .width = 800, .height = 640, .shape = Shape::Chest,
+                             .fill = kChests[n], .fillTo = shade(kChests[n], 0.7), .outline = rgb(0x3A2A1A)};
+        PictureRecipe open = closed;
+        open.path += "_On";
+        open.fLit = true;
+        rows.push_back(std::move(closed));
+        rows.push_back(std::move(open));
+        rows.push_back({.path = levelPath("chests", n, "_Lock"), .width = 90, .height = 110, .shape = Shape::Padlock,
+                        .fill = rgb(0xC9A227), .outline = rgb(0x5A4A12)});
+        std::string xml = "<data>\n";
+        for (const auto& lock : kChestLocks[n]) {
+            xml += "  <lock><x>" + std::to_string(lock[0]) + "</x><y>" + std::to_string(lock[1]) + "</y></lock>\n";
+        }
+        layouts.push_back({.path = levelPath("chests", n), .xml = xml + "</data>\n"});
+    }
+}
+
+void addStones(std::vector<PictureRecipe>& rows, std::vector<AtlasRecipe>& atlases, std::vector<LayoutRecipe>& layouts) {
+    int level = 0;
+    for (const Colour colour : kStones) {
+        rows.push_back({.path = levelPath("stones", level++), .width = 360, .height = 480, .shape = Shape::Gem,
+                        .fill = colour, .fillTo = shade(colour, 0.6)});
+    }
+    const Colour brass = rgb(0xB8860B);
+    atlases.push_back({.folder = "stones", .name = "time_stones", .regions = {
+        {.path = "bg", .width = 300, .height = 300, .shape = Shape::Circle, .fill = rgb(0xF5F0E1), .outline = brass},
+        {.path = "gear_1", .width = 120, .height = 120, .shape = Shape::IconDisc, .fill = brass},
+        {.path = "gear_2", .width = 90, .height = 90, .shape = Shape::IconDisc, .fill = shade(brass, 1.3)},
+        {.path = "gear_3", .width = 70, .height = 70, .shape = Shape::IconDisc, .fill = shade(brass, 0.8)},
+        {.path = "arm_1", .width = 16, .height = 110, .shape = Shape::RoundedBox, .fill = rgb(0x3E2723)},
+        {.path = "arm_2", .width = 12, .height = 80, .shape = Shape::RoundedBox, .fill = rgb(0x3E2723)},
+    }});
+    auto part = [](const char* name, int x, int y, const char* extra = "") {
+        return std::string("  <subtexture><name>") + name + "</name><x>" + std::to_string(x) + "</x><y>" +
+               std::to_string(y) + "</y><pivotX>center</pivotX><pivotY>center</pivotY>" + extra + "</subtexture>\n";
+    };
+    for (int stone = 9; stone <= 11; ++stone) {
+        std::string xml = "<data>\n  <atlas name=\"time_stones\"/>\n" + part("bg", 180, 240, "<at>0</at>") +
+                          part("gear_1", 120, 300) + part("gear_2", 240, 180) + part("gear_3", 160, 285);
+        if (stone == 11) {
+            xml += part("gear_2", 250, 320, "<idAnim>1</idAnim>") + part("gear_1", 210, 330, "<idAnim>2</idAnim>") +
+                   part("arm_1", 182, 205, "<pivotY>bottom</pivotY>") + part("arm_2", 182, 205, "<pivotY>bottom</pivotY>");
+        }
+        layouts.push_back({.path = levelPath("stones", stone), .xml = xml + "</data>\n"});
+    }
+}
+
+// --- Sounds under the names the game plays them by. ---
+
+constexpr const char* kEffectFiles[] = {
+    "sfxlib/water.mp3",
+    "sfxlib/big_water.mp3",
+    "sfxlib/steam_1.mp3",
+    "sfxlib/steam_2.mp3",
+    "sfxlib/steam_3.mp3",
+    "sfxlib/steam_click.mp3",
+    "sfxlib/chest_explode.mp3",
+    "sfxlib/achievement6.mp3",
+    "sfxlib/achievement7.mp3",
+    "sfxlib/achievement-big.mp3",
+    "sfxlib/backpack.mp3",
+    "sfxlib/bonus-rise.mp3",
+    "sfxlib/fireup-bonus.mp3",
+    "sfxlib/notify1.mp3",
+    "sfxlib/notify-small.mp3",
+    "sfxlib/notify-tiny.mp3",
+    "sfxlib/positive-win.mp3",
+    "sfxlib/unlock-level.mp3",
+    "sfxlib/big_horns.mp3",
+    "sfxlib/score-count.mp3",
+    "sfxlib/clock-tick.mp3",
+    "sfxlib/blueprint-find.mp3",
+    "sfxlib/coin-drop.mp3",
+    "sfxlib/unfolding-letter.mp3",
+    "daily_reward.mp3",
+    "sfxlib/wind.mp3",
+    "sfxlib/ambient_forest.mp3",
+    "sfxlib/button_click.mp3",
+    "sfxlib/chest_open.mp3",
+    "sfxlib/fire_crackle.mp3",
+    "sfxlib/fireplace.mp3",
+    "sfxlib/flag_flap.mp3",
+    "sfxlib/flag_flap2.mp3",
+    "sfxlib/fountain.mp3",
+    "sfxlib/lock_fall.mp3",
+    "sfxlib/treasure_unlock.mp3",
+    "sfxlib/waves_lapping.mp3",
+    "sfxlib/fireball.mp3",
+    "city_sound.mp3",
+    "sailing_loop.mp3",
+    "oar_click.mp3",
+    "ship_sets_sail.mp3",
+    "vein_found.mp3",
+    "building_completed.mp3",
+    "building_click_shorter.mp3",
+    "sfxlib/airplane.mp3",
+    "shearing_click.mp3",
+    "mining_click.mp3",
+    "chopping_click.mp3",
+    "building_click.mp3",
+    "refining_click.mp3",
+    "sfxlib/redbutton.mp3",
+    "sheep/sheep_1.mp3",
+    "sheep/sheep_2.mp3",
+    "sheep/sheep_3.mp3",
+    "sheep/sheep_4.mp3",
+    "sheep/sheep_5.mp3",
+    "sfxlib/candy.mp3",
+    "sfxlib/ghost1.mp3",
+    "sfxlib/ghost2.mp3",
+    "sfxlib/aah1.mp3",
+    "sfxlib/aah2.mp3",
+    "sfxlib/firework1.mp3",
+    "sfxlib/firework2.mp3",
+    "sfxlib/scratch.mp3",
+};
+
+bool fHas(const std::string& text, std::initializer_list<const char*> words) {
+    for (const char* word : words) {
+        if (text.find(word) != std::string::npos) return true;
+    }
+    return false;
+}
+
+// Each effect is drawn by its kind (a tap, a chime, water and wind, a bleat), pitched apart by
+// its place in the table so that no two sound alike.
+SoundRecipe effectSound(const std::string& file, int index) {
+    const double pitch = 1 + (index % 7) * 0.09;
+    const std::uint32_t seed = static_cast<std::uint32_t>(index + 1);
+    if (fHas(file, {"sheep"})) {
+        const double base = 260 + 30 * (index % 5);
+        return {.path = file, .lengthMs = 520, .tones = {
+            {.wave = Wave::Square, .freqStart = base, .freqEnd = base * 0.85, .lengthMs = 260, .attackMs = 20, .level = 0.25},
+            {.wave = Wave::Square, .freqStart = base * 0.95, .freqEnd = base * 0.8, .startMs = 240, .lengthMs = 280,
+             .attackMs = 10, .level = 0.22},
+        }, .fShipped = true};
+    }
+    if (fHas(file, {"click", "lock_fall", "backpack", "scratch", "oar"})) {
+        return {.path = file, .lengthMs = 90, .tones = {
+            {.wave = Wave::Noise, .lengthMs = 25, .attackMs = 0, .level = 0.35, .seed = seed},
+            {.wave = Wave::Sine, .freqStart = 900 * pitch, .freqEnd = 400 * pitch, .lengthMs = 80, .attackMs = 1, .level = 0.4},
+        }};
+    }
+    if (fHas(file, {"water", "wave", "fountain", "wind", "steam", "sail", "forest", "fire", "city", "airplane", "flag"})) {
+        return {.path = file, .lengthMs = 1400, .tones = {
+            {.wave = Wave::Noise, .lengthMs = 1400, .attackMs = 300, .level = 0.18, .seed = seed},
+            {.wave = Wave::Sine, .freqStart = 110 * pitch, .freqEnd = 90 * pitch, .lengthMs = 1400, .attackMs = 300, .level = 0.1},
+        }, .fShipped = false};
+    }
+    if (fHas(file, {"achievement", "win", "unlock", "bonus", "notify", "reward", "find", "horns", "complete", "found",
+                    "candy", "firework", "coin", "score", "redbutton"})) {
+        const double root = 523.25 * pitch;
+        return {.path = file, .lengthMs = 700, .tones = {
+            {.wave = Wave::Sine, .freqStart = root, .freqEnd = root, .lengthMs = 300, .attackMs = 3, .level = 0.35},
+            {.wave = Wave::Sine, .freqStart = root * 1.25, .freqEnd = root * 1.25, .startMs = 120, .lengthMs = 300,
+             .attackMs = 3, .level = 0.32},
+            {.wave = Wave::Sine, .freqStart = root * 1.5, .freqEnd = root * 1.5, .startMs = 240, .lengthMs = 440,
+             .attackMs = 3, .level = 0.3},
+        }, .fShipped = file.find("achievement7") != std::string::npos};
+    }
+    return {.path = file, .lengthMs = 260, .tones = {
+        {.wave = Wave::Sine, .freqStart = 300 * pitch, .freqEnd = 700 * pitch, .lengthMs = 240, .attackMs = 5, .level = 0.35},
+        {.wave = Wave::Noise, .lengthMs = 60, .attackMs = 0, .level = 0.1, .seed = seed},
+    }};
+}
+
+// A short looping tune per track: an arpeggio over four chords.
+SoundRecipe musicTrack(int track) {
+    constexpr double kNoteMs = 250;
+    constexpr double kSteps[] = {1, 1.25, 1.5, 2, 1.5, 1.25};
+    const double roots[] = {261.63, 293.66, 220.0, 246.94};
+    const double chords[] = {1, 4.0 / 3, 1.5, 4.0 / 3};
+    SoundRecipe recipe{.path = "track_" + std::to_string(track) + ".mp3", .lengthMs = 24 * kNoteMs, .fMusic = true};
+    for (int note = 0; note < 24; ++note) {
+        const double frequency = roots[track - 1] * chords[note / 6] * kSteps[note % 6];
+        recipe.tones.push_back({.wave = Wave::Sine, .freqStart = frequency, .freqEnd = frequency, .startMs = note * kNoteMs,
+                                .lengthMs = kNoteMs * 1.6, .attackMs = 8, .level = 0.22});
+    }
+    return recipe;
+}
+
+void addSounds(std::vector<SoundRecipe>& sounds) {
+    int index = 0;
+    for (const char* file : kEffectFiles) sounds.push_back(effectSound(file, index++));
+    for (int track = 1; track <= 4; ++track) sounds.push_back(musicTrack(track));
+}
+
 AssetTables buildTables() {
     AssetTables tables;
     auto& pictures = tables.pictures;
@@ -121,17 +446,12 @@ AssetTables buildTables() {
         {.name = "KoriganBoldBitmap", .fontFile = "DejaVuSans-Bold.ttf", .pixelSize = 64},
     };
 
-    tables.sounds = {
-        {.path = "sfxlib/button_click.mp3", .lengthMs = 60, .tones = {
-            {.wave = Wave::Sine, .freqStart = 1500, .freqEnd = 700, .lengthMs = 45, .attackMs = 1, .level = 0.6},
-            {.wave = Wave::Noise, .lengthMs = 12, .attackMs = 0, .level = 0.25, .seed = 7},
-        }},
-        {.path = "sfxlib/coin-drop.mp3", .lengthMs = 320, .tones = {
-            {.wave = Wave::Sine, .freqStart = 1760, .freqEnd = 1740, .lengthMs = 160, .attackMs = 1, .level = 0.45},
-            {.wave = Wave::Sine, .freqStart = 2640, .freqEnd = 2620, .startMs = 70, .lengthMs = 240, .attackMs = 1,
-             .level = 0.4},
-        }},
-    };
+    addBuildings(pictures);
+    addShips(pictures);
+    addPlaces(pictures);
+    addChests(pictures, tables.layouts);
+    addStones(pictures, tables.atlases, tables.layouts);
+    addSounds(tables.sounds);
     return tables;
 }
 

@@ -14,8 +14,15 @@ namespace assetgen {
 // (nothing for 1).
 inline constexpr std::array kAssetScales = {1, 2, 4, 8, 16};
 
+// A level layout the game ships with extras in it; path below "xml/" without ".xml".
+struct LayoutRecipe {
+    std::string path;
+    std::string xml;
+};
+
 // Everything the generator draws. A new picture set is a few rows here.
 struct AssetTables {
+    std::vector<LayoutRecipe> layouts;
     std::vector<PictureRecipe> pictures;
     std::vector<AtlasRecipe> atlases;
     std::vector<BitmapFontRecipe> bitmapFonts;

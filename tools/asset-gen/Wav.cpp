@@ -88,4 +88,6 @@ std::string encodeWav(const std::vector<std::int16_t>& samples, int sampleRate) 
     return out;
 }
 
+std::string soundFolderPath(const SoundRecipe& recipe) { return (recipe.fMusic ? "music/" : "sound/") + recipe.path; }
+
 } // namespace assetgen

@@ -24,10 +24,15 @@ struct Tone {
 // A sound file of the asset server: 16-bit mono PCM WAV. The game asks for ".mp3" names; the
 // mixer recognises the data by its header, not by the name.
 struct SoundRecipe {
-    std::string path;  // below "sound/" ("sfxlib/button_click.mp3")
+    std::string path;  // below "sound/", or "music/" for music ("sfxlib/button_click.mp3")
     double lengthMs = 0;
     std::vector<Tone> tones;
+    bool fMusic = false;
+    bool fShipped = false;  // also ships with the application (the herding game's sounds)
 };
+
+// "sound/" + path, or "music/" + path.
+std::string soundFolderPath(const SoundRecipe& recipe);
 
 inline constexpr int kSampleRate = 22050;
 

@@ -1,0 +1,31 @@
+#include "app/AssetBlockIcons.h"
+
+#include "assets/AssetScale.h"
+
+AssetBlockIcons::AssetBlockIcons(std::string folder, int cAssets, const Kspecialevent* event, bool fHasOn)
+    : AssetBlock(std::move(folder), cAssets, event) {
+    fOnTextureOverridesPreviousImage = true;
+    fHasOnImage = fHasOn;
+}
+
+void AssetBlockIcons::loadAllIcons(std::function<void()> callback, bool fIncludeOn) {
+    std::vector<int> icons;
+    if (rgiassetIcon) {
+        icons = *rgiassetIcon;
+    } else if (iassetIconsOfBase) {
+        icons = iassetIconsOfBase();
+    } else {
+        for (int i = 0; i < cAssets(); ++i) icons.push_back(i);
+    }
+    FileList files;
+    const std::string folder = getFolder(AssetScale::Large);
+    for (const int icon : icons) {
+        files.emplace_back(folder + std::to_string(icon) + ".png", getStTexture(icon, AssetScale::Large));
+        if (fIncludeOn) files.emplace_back(folder + std::to_string(icon) + "_On.png", getStTexture(icon, AssetScale::Large, true));
+    }
+    ensureTextures(assetman(), std::move(files), [this, callback = std::move(callback)]() mutable {
+        loadQueueChecked(assetman(), [callback = std::move(callback)] {
+            if (callback) callback();
+        });
+    });
+}

@@ -1,0 +1,23 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "assets/AssetBlock.h"
+
+// Resource icons: picture number = the resource's icon index; the plain picture is the bare icon,
+// the "on" picture the icon on its background. The base game has one set, each event its own.
+class AssetBlockIcons : public AssetBlock {
+public:
+    explicit AssetBlockIcons(std::string folder = "icons", int cAssets = 13, const Kspecialevent* kspecialevent = nullptr,
+                             bool fHasOn = true);
+
+    // Icon indexes of the resources this set serves; unset: the base game's resources and Stamina.
+    std::optional<std::vector<int>> rgiassetIcon;
+    // The base game's resources followed by Stamina, as their table lists them.
+    static inline std::function<std::vector<int>()> iassetIconsOfBase;
+
+    // Every icon of the set at the large scale, with the "on" pictures when asked (whatever the
+    // set's own flag says), then the callback.
+    void loadAllIcons(std::function<void()> callback = {}, bool fIncludeOn = true);
+};

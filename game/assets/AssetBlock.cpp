@@ -1,0 +1,569 @@
+#include "assets/AssetBlock.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <system_error>
+
+#include "assets/AssetHost.h"
+#include "assets/AssetScale.h"
+#include "assets/Kloadtype.h"
+#include "helpers/DebugMode.h"
+#include "helpers/S3Download.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/TextureSource.h"
+#include "platform/files/Files.h"
+
+namespace {
+
+std::vector<AssetBlock*>& registry() {
+    static std::vector<AssetBlock*> blocks;
+    return blocks;
+}
+
+void debugLine(const std::string& text) {
+    if (DebugMode::fEnabled) std::fprintf(stderr, "%s\n", text.c_str());
+}
+
+bool fContains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
+
+bool fNumber(const std::string& text) {
+    return !text.empty() && text.size() < 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Files whose decoding already failed once in this run; a second failure gets the placeholder.
+std::set<std::string>& retriedFiles() {
+    static std::set<std::string> files;
+    return files;
+}
+
+}  // namespace
+
+int scaleNumber(const AssetScale& scale) { return static_cast<int>(scale.value()); }
+
+AssetBlock::AssetBlock(std::string folder, int cAssets, const Kspecialevent* event)
+    : kspecialevent(event), _folder(std::move(folder)), _cAssets(cAssets) {
+    if (_folder == "workers") fDownloadLowerScales = false;
+    registry().push_back(this);
+}
+
+AssetBlock::~AssetBlock() {
+    auto& blocks = registry();
+    blocks.erase(std::remove(blocks.begin(), blocks.end(), this), blocks.end());
+}
+
+const std::vector<AssetBlock*>& AssetBlock::rgassetblock() { return registry(); }
+
+// --- Paths ---
+
+std::string AssetBlock::getFolder(const std::string& folder, const AssetScale& scale) {
+    return scale.folder() + "/" + folder + "/";
+}
+
+std::string AssetBlock::getFolderXML(const std::string& folder) { return std::string(folderOffsetXML) + "/" + folder + "/"; }
+
+std::string AssetBlock::getUrlAsset(int s) { return s == 1 ? "assets/" : "assets" + std::to_string(s) + "/"; }
+
+std::string AssetBlock::getFolder(const AssetScale& scale) const { return getFolder(_folder, scale); }
+
+std::string AssetBlock::getFolderXMLInternal() const { return getFolderXML(_folder); }
+
+std::optional<std::filesystem::path> AssetBlock::getPath(const std::string& relativePath) {
+    const bool fShipped = relativePath.rfind("xml/", 0) == 0;
+    return plat::Files::safeJoin(fShipped ? AssetHost::appDir() : AssetHost::downloadDir(), relativePath);
+}
+
+bool AssetBlock::fExistsLocally(const std::string& relativePath) {
+    const auto path = getPath(relativePath);
+    return path && plat::Files::exists(*path);
+}
+
+std::filesystem::path AssetBlock::assetDirectory() { return AssetHost::downloadDir(); }
+
+std::optional<std::uintmax_t> AssetBlock::getBytesFree() { return plat::Files::freeBytes(assetDirectory()); }
+
+std::string AssetBlock::getStTexture(int level, const AssetScale& scale, bool fOn) const {
+    return std::to_string(level) + "_" + std::to_string(scaleNumber(scale)) + (fOn ? "_On" : "");
+}
+
+bool AssetBlock::fHasTexture(int level, const AssetScale& scale) const {
+    return _assetman.getTexture(getStTexture(level, scale)) != nullptr;
+}
+
+bool AssetBlock::fHasAssets() const { return fExistsLocally(getFolder(AssetScale::Large) + "0.png"); }
+
+std::shared_ptr<AssetXML> AssetBlock::getAssetXML(int level) const {
+    const auto it = mplevel_assetxml.find(level);
+    return it == mplevel_assetxml.end() ? nullptr : it->second;
+}
+
+// --- Layout files ---
+
+bool AssetBlock::fSpecialXmlExists(int level) const {
+    if (!activePeriodIds) return false;
+    const std::string stem = getFolderXMLInternal() + std::to_string(level);
+    for (const std::string& id : activePeriodIds()) {
+        if (fExistsLocally(stem + "_" + id + ".xml")) return true;
+    }
+    return false;
+}
+
+std::string AssetBlock::getFileXML(int level) const {
+    const std::string stem = getFolderXMLInternal() + std::to_string(level);
+    if (activePeriodIds) {
+        for (const std::string& id : activePeriodIds()) {
+            const std::string variant = stem + "_" + id + ".xml";
+            if (fExistsLocally(variant)) return variant;
+        }
+    }
+    return stem + ".xml";
+}
+
+double AssetBlock::getPercentDxEmpty() {
+    const auto reader = getAssetXML(0);
+    return reader ? reader->percentDxEmpty() : 0;
+}
+double AssetBlock::getPercentOffsetX() {
+    const auto reader = getAssetXML(0);
+    return reader ? reader->percentOffsetX() : 0;
+}
+double AssetBlock::getPercentOffsetY() {
+    const auto reader = getAssetXML(0);
+    return reader ? reader->percentOffsetY() : 0;
+}
+double AssetBlock::getDxUpgrade(int level) {
+    const auto reader = getAssetXML(level);
+    return reader ? reader->dxUpgrade() : 0;
+}
+double AssetBlock::getDyUpgrade(int level) {
+    const auto reader = getAssetXML(level);
+    return reader ? reader->dyUpgrade() : 0;
+}
+
+// --- The missing-file rule ---
+
+std::shared_ptr<plat::Texture> AssetBlock::placeholderTexture() {
+    auto source = plat::TextureSource::blank(12, 12);
+    SDL_Surface* surface = source->surface();
+    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 240, 0, 0, 255));
+    source->pixelsChanged();
+    return plat::Texture::fromSource(std::move(source));
+}
+
+void AssetBlock::ensureTexture(AssetStore& store, const std::string& file, std::function<void()> callback,
+                               std::string sttexture, bool fDownloadTried) {
+    const auto local = getPath(file);
+    const std::string name = sttexture.empty() ? std::filesystem::path(file).stem().string() : sttexture;
+    if (!local) {
+        std::fprintf(stderr, "asset path refused: \"%s\"\n", file.c_str());
+        store.addTexture(name, placeholderTexture());
+        callback();
+        return;
+    }
+    if (!plat::Files::exists(*local)) {
+        if (trackTextureMiss) trackTextureMiss(local->string());
+        if (!fDownloadTried) {
+            S3Download(local->string(), [&store, file, callback = std::move(callback), sttexture]() mutable {
+                ensureTexture(store, file, std::move(callback), std::move(sttexture), true);
+            });
+            return;
+        }
+        debugLine("Missing file, placeholder used: " + local->string());
+        store.addTexture(name, placeholderTexture());
+        callback();
+        return;
+    }
+    const bool fPicture = local->extension() == ".png";
+    if (!fPicture || !store.getTexture(name)) store.enqueue(*local, name);
+    callback();
+}
+
+void AssetBlock::ensureTextures(AssetStore& store, FileList files, std::function<void()> callback) {
+    if (files.empty()) {
+        callback();
+        return;
+    }
+    auto [file, name] = files.front();
+    files.erase(files.begin());
+    ensureTexture(
+        store, file,
+        [&store, files = std::move(files), callback = std::move(callback)]() mutable {
+            ensureTextures(store, std::move(files), std::move(callback));
+        },
+        name);
+}
+
+void AssetBlock::loadQueueChecked(AssetStore& store, std::function<void()> callback) {
+    store.loadQueue([&store, callback = std::move(callback)]() mutable {
+        FileList retry;
+        for (const AssetStore::Failure& failure : store.failures()) {
+            std::fprintf(stderr, "cannot load %s\n", failure.error.c_str());
+            const bool fPicture = failure.kind == AssetStore::Kind::Texture || failure.kind == AssetStore::Kind::Bitmap;
+            if (!fPicture) continue;
+            // Only a downloaded copy is ours to remove; the shipped folder is read-only.
+            const std::filesystem::path download = assetDirectory();
+            const std::string file = failure.file.lexically_relative(download).generic_string();
+            const bool fDownloaded = !file.empty() && file.rfind("..", 0) != 0;
+            if (fDownloaded) {
+                std::error_code ignored;
+                std::filesystem::remove(failure.file, ignored);
+            }
+            if (fDownloaded && retriedFiles().insert(file).second) {
+                retry.emplace_back(file, failure.name);
+            } else {
+                store.addTexture(failure.name, placeholderTexture());
+            }
+        }
+        if (retry.empty()) {
+            callback();
+            return;
+        }
+        ensureTextures(store, std::move(retry), [&store, callback = std::move(callback)]() mutable {
+            loadQueueChecked(store, std::move(callback));
+        });
+    });
+}
+
+void AssetBlock::addFileExternal(const std::string& path, std::vector<std::string>& list) {
+    const auto local = getPath(path);
+    if (!local) {
+        std::fprintf(stderr, "asset path refused: \"%s\"\n", path.c_str());
+        return;
+    }
+    if (!plat::Files::exists(*local)) list.push_back(path);
+}
+
+// --- Loading ---
+
+void AssetBlock::getTexture(int level, const AssetScale& scale, bool fOn, TextureCallback callback) {
+    if (auto texture = _assetman.getTexture(getStTexture(level, scale, fOn))) {
+        callback(std::move(texture));
+        return;
+    }
+    loadTexture(level, scale, fOn, std::move(callback));
+}
+
+void AssetBlock::loadTexture(int level, const AssetScale& scale, bool fOn, TextureCallback callback) {
+    if (_assetman.fQueued() || _fLoading) {
+        debugLine("Assetman QUEUE WAITING for " + _folder);
+        AssetHost::delayCall(0.1, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+            getTexture(level, scale, fOn, std::move(callback));
+        });
+        return;
+    }
+    const std::string folder = getFolder(scale);
+    const bool fLayoutScale = &scale == &AssetScale::Large || fLoadTextureAtlasForAllScales;
+    FileList files;
+    if (fSkeleton) {
+        files.emplace_back(folder + "0.atlas", "0_" + std::to_string(scaleNumber(scale)));
+        if (!_assetman.getObject("anim")) {
+            const std::string anim = getFolderXMLInternal() + "anim.json";
+            if (fExistsLocally(anim)) _assetman.enqueue(*getPath(anim), "anim");
+        }
+    }
+    if (!(fOn && fOnlyLoadOn)) files.emplace_back(folder + std::to_string(level) + ".png", getStTexture(level, scale));
+    if (fLayoutScale && (fSpecialXmlExists(level) || !_assetman.getXml(std::to_string(level)))) {
+        // Layouts ship with the application: a level without one simply has no extras.
+        const std::string layout = getFileXML(level);
+        if (fExistsLocally(layout)) _assetman.enqueue(*getPath(layout), std::to_string(level), AssetStore::Kind::Xml);
+    }
+    if (fOn) {
+        const bool fOwnOn = fHasOnImage &&
+                            std::find(_rgiNoOnImage.begin(), _rgiNoOnImage.end(), level) == _rgiNoOnImage.end();
+        files.emplace_back(folder + std::to_string(level) + (fOwnOn ? "_On.png" : ".png"), getStTexture(level, scale, true));
+    }
+    _fLoading = true;
+    ensureTextures(_assetman, std::move(files), [this, level, &scale, fOn, fLayoutScale, callback = std::move(callback)]() mutable {
+        loadQueueChecked(_assetman, [this, level, &scale, fOn, fLayoutScale, callback = std::move(callback)]() mutable {
+            if (!fLayoutScale) {
+                loadFlag(level, scale, fOn, std::move(callback), false);
+                return;
+            }
+            if (auto doc = _assetman.getXml(std::to_string(level))) {
+                mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
+            }
+            FileList armatureFiles;
+            if (const auto reader = getAssetXML(level)) {
+                for (const XMLArmature& armature : reader->getXMLListArmature()) {
+                    const std::string stem = getFolder(scale) + armature.name + "/" + armature.name;
+                    armatureFiles.emplace_back(stem + "_skeleton.xml", armature.name + "_skeleton");
+                    armatureFiles.emplace_back(stem + "_texture.png", armature.name + "_texture");
+                    armatureFiles.emplace_back(stem + "_texture.xml", armature.name + "_texture");
+                }
+            }
+            ensureTextures(_assetman, std::move(armatureFiles), [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+                loadQueueChecked(_assetman, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+                    ensureAtlas(level, scale, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+                        loadFlag(level, scale, fOn, std::move(callback), false);
+                    });
+                });
+            });
+        });
+    });
+}
+
+void AssetBlock::loadFlag(int level, const AssetScale& scale, bool fOn, TextureCallback callback, bool fDownloadTried) {
+    _fLoading = false;
+    auto texture = _assetman.getTexture(getStTexture(level, scale));
+    if (fOn && fOnTextureOverridesPreviousImage) {
+        if (auto on = _assetman.getTexture(getStTexture(level, scale, true))) texture = on;
+    }
+    if (&scale != &AssetScale::Large) {
+        callback(std::move(texture));
+        return;
+    }
+    const AssetScale& flagScale = fDownscaleFlag ? scale.getDown(1) : scale;
+    const std::string flagFile = getFolder(flagScale) + "flag" + std::to_string(level) + ".png";
+    if (fExistsLocally(flagFile)) {
+        _assetman.enqueue(*getPath(flagFile), "flag" + std::to_string(level), AssetStore::Kind::Bitmap);
+        _assetman.loadQueue([callback = std::move(callback), texture = std::move(texture)] { callback(texture); });
+        return;
+    }
+    const auto reader = getAssetXML(level);
+    if (!fDownloadTried && reader && reader->fHasFlagAnimation()) {
+        S3Download(flagFile, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+            loadFlag(level, scale, fOn, std::move(callback), true);
+        });
+        return;
+    }
+    callback(std::move(texture));
+}
+
+void AssetBlock::ensureAtlas(int level, const AssetScale& scale, std::function<void()> callback) {
+    const std::string name = std::to_string(level);
+    auto withLayout = [this, level, &scale, name, callback = std::move(callback)]() mutable {
+        if (!getAssetXML(level)) mplevel_assetxml[level] = std::make_shared<AssetXML>(level, _assetman.getXml(name));
+        const auto atlas = getAssetXML(level)->getAtlasName();
+        if (!atlas || _assetman.getTextureAtlas(*atlas)) {
+            callback();
+            return;
+        }
+        const std::string description = getFolderXMLInternal() + *atlas + ".xml";
+        if (const auto path = getPath(description); path && plat::Files::exists(*path)) {
+            _assetman.enqueue(*path, *atlas, AssetStore::Kind::Xml);
+        } else {
+            std::fprintf(stderr, "atlas description missing: %s\n", description.c_str());
+        }
+        ensureTexture(_assetman, getFolder(scale) + *atlas + ".png", [this, callback = std::move(callback)]() mutable {
+            loadQueueChecked(_assetman, std::move(callback));
+        }, *atlas);
+    };
+    if (_assetman.getXml(name)) {
+        withLayout();
+        return;
+    }
+    const std::string layout = getFileXML(level);
+    if (fExistsLocally(layout)) _assetman.enqueue(*getPath(layout), name, AssetStore::Kind::Xml);
+    loadQueueChecked(_assetman, std::move(withLayout));
+}
+
+void AssetBlock::getImage(int level, const AssetScale& scale, bool fOn, ImageCallback callback, int ngp) {
+    getImageAttempt(level, scale, fOn, std::move(callback), ngp, 0);
+}
+
+void AssetBlock::getImageAttempt(int level, const AssetScale& scale, bool fOn, ImageCallback callback, int ngp,
+                                 int attempt) {
+    getTexture(level, scale, fOn, [this, level, &scale, fOn, callback = std::move(callback), ngp,
+                                   attempt](std::shared_ptr<plat::Texture> texture) mutable {
+        // An overlay's "on" load may hand back nothing; the next pass finds the "on" picture held.
+        // A texture still missing then could not be had at all and shows as the placeholder
+        // rather than being asked for again and again.
+        if (!texture && attempt == 0) {
+            getImageAttempt(level, scale, fOn, std::move(callback), ngp, 1);
+            return;
+        }
+        if (!texture) texture = placeholderTexture();
+        auto image = std::make_shared<plat::Image>(texture);
+        if (ngp > 0 && getColorPlus) image->setColor(getColorPlus(ngp));
+        if (fOn && !fOnTextureOverridesPreviousImage) {
+            if (auto on = _assetman.getTexture(getStTexture(level, scale, true))) image = std::make_shared<plat::Image>(on);
+        }
+        if (const auto reader = getAssetXML(level); reader && (reader->offsetX() != 0 || reader->offsetY() != 0)) {
+            const double s = scaleNumber(scale);
+            image->setPivot(-reader->offsetX() / s, -reader->offsetY() / s);
+        }
+        callback(std::move(image));
+    });
+}
+
+void AssetBlock::getImageBlack(int level, const AssetScale& scale, ImageCallback callback, double alpha) {
+    getImage(level, scale, false, [callback = std::move(callback), alpha](std::shared_ptr<plat::Image> image) {
+        image->setColor(0x000000);
+        image->setAlpha(alpha);
+        callback(std::move(image));
+    });
+}
+
+void AssetBlock::getTextureBlockLevel(const AssetScale& scale, int levelMax, TexturesCallback callback, bool fWithOn) {
+    if (&scale == &AssetScale::Large) debugLine("Should only load many level texture when not loading large ones");
+    if (levelMax == -1) levelMax = cAssets();
+    if (_assetman.fQueued() || _fLoading) {
+        debugLine("Should only load many level texture when not loading large ones");
+        AssetHost::delayCall(0.1, [this, &scale, levelMax, callback = std::move(callback), fWithOn]() mutable {
+            getTextureBlockLevel(scale, levelMax, std::move(callback), fWithOn);
+        });
+        return;
+    }
+    FileList files;
+    const std::string folder = getFolder(scale);
+    for (int level = 0; level < levelMax; ++level) {
+        files.emplace_back(folder + std::to_string(level) + ".png", getStTexture(level, scale));
+        if (fWithOn) files.emplace_back(folder + std::to_string(level) + "_On.png", getStTexture(level, scale, true));
+    }
+    _fLoading = true;
+    ensureTextures(_assetman, std::move(files), [this, &scale, levelMax, callback = std::move(callback)]() mutable {
+        loadQueueChecked(_assetman, [this, &scale, levelMax, callback = std::move(callback)] {
+            std::vector<std::shared_ptr<plat::Texture>> textures;
+            for (int level = 0; level < levelMax; ++level) {
+                if (auto texture = _assetman.getTexture(getStTexture(level, scale))) textures.push_back(texture);
+            }
+            _fLoading = false;
+            callback(std::move(textures));
+        });
+    });
+}
+
+// --- Release ---
+
+void AssetBlock::disposeTexture(int level, const AssetScale& scale, bool fOn) {
+    _assetman.removeTexture(getStTexture(level, scale, fOn));
+}
+
+void AssetBlock::disposeFullSpriteAssets(int level) {
+    _assetman.removeTexture(getStTexture(level, AssetScale::Large));
+    _assetman.removeTexture(getStTexture(level, AssetScale::Large, true));
+    if (const auto reader = getAssetXML(level)) {
+        if (const auto atlas = reader->getAtlasName()) _assetman.removeTextureAtlas(*atlas);
+    }
+    _assetman.removeXml(std::to_string(level));
+    _assetman.removeBitmap("flag" + std::to_string(level));
+    mplevel_assetxml.erase(level);
+}
+
+void AssetBlock::removeAll() { _assetman.purge(); }
+
+std::vector<std::shared_ptr<plat::Texture>> AssetBlock::getAllLoadedTexture() {
+    std::vector<std::shared_ptr<plat::Texture>> textures;
+    const auto& blocks = registry();
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+        for (const std::string& name : (*it)->_assetman.getTextureNames()) textures.push_back((*it)->_assetman.getTexture(name));
+    }
+    return textures;
+}
+
+std::vector<std::string> AssetBlock::getAllStTexturePath() {
+    std::vector<std::string> names;
+    const auto& blocks = registry();
+    for (auto it = blocks.rbegin(); it != blocks.rend(); ++it) {
+        for (const std::string& name : (*it)->_assetman.getTextureNames()) names.push_back(name);
+    }
+    return names;
+}
+
+// --- File lists of the staged download ---
+
+bool AssetBlock::fTutorialAdmits(const std::string& folder, int level, int s) {
+    const int large = scaleNumber(AssetScale::Large);
+    const int medium = scaleNumber(AssetScale::Medium);
+    const int small = scaleNumber(AssetScale::Small);
+    for (const char* word : {"backgrounds", "labels", "resources", "stones", "workers", "icons", "bags"}) {
+        if (fContains(folder, word) && s == large) return true;
+    }
+    if (fContains(folder, "building") || fContains(folder, "ships")) {
+        if (folder == "building/mine") return level == 5;
+        if (level > 0) return false;
+        if (s == large || s == medium) {
+            return fContains(folder, "small_farm") || fContains(folder, "cloth_factory") || fContains(folder, "knarr");
+        }
+        return true;
+    }
+    if (fContains(folder, "city")) return s == small || level == 4;
+    return false;
+}
+
+bool AssetBlock::fPriorityAdmits(const std::string& folder, int level, int s) {
+    if (fTutorialAdmits(folder, level, s)) return true;
+    if (fContains(folder, "artifacts")) return true;
+    if (fContains(folder, "building") || fContains(folder, "ships")) {
+        if (fContains(folder, "mine")) return level == 1;
+        if (s == scaleNumber(AssetScale::Large)) {
+            return level == 0 && (fContains(folder, "lumber_yard") || fContains(folder, "keep") ||
+                                  fContains(folder, "sailor_guild") || fContains(folder, "carpenter_guild"));
+        }
+        return true;
+    }
+    return false;
+}
+
+void AssetBlock::readLayouts(std::function<void()> callback) {
+    const auto folder = getPath(getFolderXMLInternal());
+    std::error_code error;
+    if (folder && std::filesystem::is_directory(*folder, error)) {
+        std::vector<std::filesystem::path> files;
+        for (const auto& entry : std::filesystem::directory_iterator(*folder, error)) {
+            if (entry.is_regular_file(error)) files.push_back(entry.path());
+        }
+        std::sort(files.begin(), files.end());
+        for (const auto& file : files) {
+            const std::string name = file.filename().string();
+            if (name.empty() || name[0] < '0' || name[0] > '9' || fContains(name, "json")) continue;
+            const std::string number = name.substr(0, name.find_first_not_of("0123456789"));
+            if (_assetman.getXml(number)) continue;
+            _assetman.enqueue(file, file.stem().string(), AssetStore::Kind::Xml);
+        }
+    }
+    loadQueueChecked(_assetman, std::move(callback));
+}
+
+void AssetBlock::appendLevelFiles(int level, int s, int scaleHighest, std::vector<std::string>& list) {
+    const std::string picture = getUrlAsset(s) + _folder + "/";
+    const std::string stLevel = std::to_string(level);
+    const auto reader = getAssetXML(level);
+    addFileExternal(picture + stLevel + ".png", list);
+    if (fHasOnImage && std::find(_rgiNoOnImage.begin(), _rgiNoOnImage.end(), level) == _rgiNoOnImage.end()) {
+        addFileExternal(picture + stLevel + "_On.png", list);
+    }
+    if (reader && reader->fHasFlagAnimation()) addFileExternal(picture + "flag" + stLevel + ".png", list);
+    if (reader && (s == scaleHighest || fLoadTextureAtlasForAllScales)) {
+        if (const auto atlas = reader->getAtlasName()) addFileExternal(picture + *atlas + ".png", list);
+        for (const XMLArmature& armature : reader->getXMLListArmature()) {
+            const std::string stem = picture + armature.name + "/" + armature.name;
+            addFileExternal(stem + "_skeleton.xml", list);
+            addFileExternal(stem + "_texture.png", list);
+            addFileExternal(stem + "_texture.xml", list);
+        }
+    }
+    addToUrlList(level, picture, list);
+}
+
+void AssetBlock::getAllFileUrlsInternal(int scaleHighest, UrlsCallback callback, const Kloadtype& kloadtype) {
+    if (_assetman.fQueued() || _fLoading) {
+        callback({});
+        return;
+    }
+    debugLine("ASSETBLOCK FOLDER: " + _folder);
+    readLayouts([this, scaleHighest, callback = std::move(callback), &kloadtype] {
+        std::vector<std::string> list;
+        std::vector<int> levels;
+        for (const std::string& name : _assetman.getXmlNames()) {
+            if (!fNumber(name)) continue;
+            const int level = std::stoi(name);
+            mplevel_assetxml[level] = std::make_shared<AssetXML>(level, _assetman.getXml(name));
+            levels.push_back(level);
+        }
+        const int cScale = fDownloadLowerScales ? 3 : 1;
+        for (int i = 0, s = scaleHighest; i < cScale; ++i, s *= 2) {
+            for (const int level : levels) {
+                if (&kloadtype == &Kloadtype::Tutorial && !fTutorialAdmits(_folder, level, s)) continue;
+                if (&kloadtype == &Kloadtype::Priority && !fPriorityAdmits(_folder, level, s)) continue;
+                appendLevelFiles(level, s, scaleHighest, list);
+            }
+        }
+        callback(std::move(list));
+    });
+}
+
+void AssetBlock::addToUrlList(int, const std::string&, std::vector<std::string>&) {}

@@ -1,0 +1,159 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "assets/AnimSubtextSpec.h"
+#include "assets/AssetStore.h"
+#include "assets/AssetXML.h"
+
+class AssetScale;
+class Kloadtype;
+class Kspecialevent;
+
+namespace plat {
+class Image;
+class Texture;
+class TextureAtlas;
+}  // namespace plat
+
+// One picture set: numbered level pictures (0, 1, 2, ...) at every asset scale, a layout file
+// per level, optional "on" pictures, flag bitmaps, atlases and armature files. Each set loads into
+// its own store, a level at a scale at a time, and fetches a missing file once before it falls
+// back to a red placeholder. Every set registers itself for the staged download.
+class AssetBlock {
+public:
+    using TextureCallback = std::function<void(std::shared_ptr<plat::Texture>)>;
+    using TexturesCallback = std::function<void(std::vector<std::shared_ptr<plat::Texture>>)>;
+    using ImageCallback = std::function<void(std::shared_ptr<plat::Image>)>;
+    using UrlsCallback = std::function<void(std::vector<std::string>)>;
+    // A file to prepare for a store: its relative path and the name to store it under (none: the
+    // file name without extension).
+    using FileList = std::vector<std::pair<std::string, std::string>>;
+
+    explicit AssetBlock(std::string folder, int cAssets = 1, const Kspecialevent* kspecialevent = nullptr);
+    virtual ~AssetBlock();
+    AssetBlock(const AssetBlock&) = delete;
+    AssetBlock& operator=(const AssetBlock&) = delete;
+
+    // Every set made in this run, in the order they were made.
+    static const std::vector<AssetBlock*>& rgassetblock();
+
+    virtual int cAssets() const { return _cAssets; }
+    virtual const std::string& stfolder() const { return _folder; }
+    virtual double getPercentDxEmpty();
+    virtual std::string getFolder(const AssetScale& scale) const;
+    virtual std::string getFolderXMLInternal() const;
+    virtual void getTextureBlockLevel(const AssetScale& scale, int levelMax, TexturesCallback callback,
+                                      bool fWithOn = false);
+    // The layout file to read for a level: the calendar variant of the shortest active period
+    // that has one, else the plain file.
+    virtual std::string getFileXML(int level) const;
+    virtual void ensureAtlas(int level, const AssetScale& scale, std::function<void()> callback);
+    virtual void disposeFullSpriteAssets(int level);
+    virtual bool fHasAssets() const;
+    virtual void getAllFileUrlsInternal(int scaleHighest, UrlsCallback callback, const Kloadtype& kloadtype);
+    virtual void addToUrlList(int level, const std::string& folderPicture, std::vector<std::string>& list);
+    virtual std::string getStTexture(int level, const AssetScale& scale, bool fOn = false) const;
+    virtual void getTexture(int level, const AssetScale& scale, bool fOn, TextureCallback callback);
+    virtual void getImageBlack(int level, const AssetScale& scale, ImageCallback callback, double alpha = 0.4);
+    virtual bool fHasTexture(int level, const AssetScale& scale) const;
+    virtual void getImage(int level, const AssetScale& scale, bool fOn, ImageCallback callback, int ngp = 0);
+    virtual double getDxUpgrade(int level);
+    virtual double getDyUpgrade(int level);
+    virtual double getPercentOffsetX();
+    virtual double getPercentOffsetY();
+    virtual void disposeTexture(int level, const AssetScale& scale, bool fOn = false);
+    virtual void removeAll();
+
+    std::shared_ptr<AssetXML> getAssetXML(int level) const;
+    AssetStore& assetman() { return _assetman; }
+    const AssetStore& assetman() const { return _assetman; }
+    bool fLoading() const { return _fLoading; }
+
+    // Flags, set by the members of the family in their constructors.
+    bool fOnTextureOverridesPreviousImage = false;
+    bool fFlagOnlyWhenOn = false;
+    bool fRefinery = false;
+    bool fEffectsOnlyWhenOn = false;
+    bool fOnlyLoadOn = false;
+    bool fLoadTextureAtlasForAllScales = false;
+    bool fBuildFullSpriteWhenAdded = true;
+    bool fAnimateShip = false;
+    bool fAnimateAirship = false;
+    bool fAnimateSled = false;
+    bool fSkeleton = false;
+    bool fSpecial = false;
+    bool fAvatar = false;
+    bool fDownscaleFlag = true;
+    bool fDownloadLowerScales = true;
+    bool fHasOnImage = false;
+
+    const Kspecialevent* kspecialevent;
+    std::map<int, std::shared_ptr<AssetXML>> mplevel_assetxml;
+    // One list may serve several levels; the sprite builder binds each to the level's parts.
+    std::map<int, std::shared_ptr<std::vector<AnimSubtextSpec>>> mplevel_rganimFunc;
+    std::vector<int> _rgiNoOnImage;
+
+    static constexpr const char* folderOffsetXML = "xml";
+    static std::string getFolder(const std::string& folder, const AssetScale& scale);
+    static std::string getFolderXML(const std::string& folder);
+    static std::string getUrlAsset(int scaleNumber);
+    // Where a relative path lives on the device: "xml/" ships with the application, everything
+    // else is downloaded. Nothing when the path would leave its folder.
+    static std::optional<std::filesystem::path> getPath(const std::string& relativePath);
+    static bool fExistsLocally(const std::string& relativePath);
+    static std::filesystem::path assetDirectory();
+    static std::optional<std::uintmax_t> getBytesFree();
+
+    // The missing-file rule: a file missing locally is downloaded once; still missing, a red
+    // 12 x 12 placeholder takes its name; present, it is queued unless its texture is held.
+    static void ensureTexture(AssetStore& store, const std::string& file, std::function<void()> callback,
+                              std::string sttexture = {}, bool fDownloadTried = false);
+    static void ensureTextures(AssetStore& store, FileList files, std::function<void()> callback);
+    // Loads the store's queue. A picture that cannot be decoded is removed and fetched once more;
+    // when that copy cannot be decoded either, the placeholder takes its place.
+    static void loadQueueChecked(AssetStore& store, std::function<void()> callback);
+    static void addFileExternal(const std::string& path, std::vector<std::string>& list);
+    static std::shared_ptr<plat::Texture> placeholderTexture();
+
+    // Newest set first, each set's textures in name order; the two lists pair up by index.
+    static std::vector<std::shared_ptr<plat::Texture>> getAllLoadedTexture();
+    static std::vector<std::string> getAllStTexturePath();
+
+    // The staged download's stage rules for one level of a folder at a scale number.
+    static bool fTutorialAdmits(const std::string& folder, int level, int scaleNumber);
+    static bool fPriorityAdmits(const std::string& folder, int level, int scaleNumber);
+
+    // The calendar's active periods, shortest first; none before the calendar is set up.
+    static inline std::function<std::vector<std::string>()> activePeriodIds;
+    // The tint of a new-game-plus level; white when none is set.
+    static inline std::function<std::uint32_t(int ngp)> getColorPlus;
+    // Told the address each time a file is found missing.
+    static inline std::function<void(const std::string&)> trackTextureMiss;
+
+protected:
+    virtual void loadTexture(int level, const AssetScale& scale, bool fOn, TextureCallback callback);
+    bool fSpecialXmlExists(int level) const;
+    void loadFlag(int level, const AssetScale& scale, bool fOn, TextureCallback callback, bool fDownloadTried);
+    void readLayouts(std::function<void()> callback);
+    void getImageAttempt(int level, const AssetScale& scale, bool fOn, ImageCallback callback, int ngp, int attempt);
+    void appendLevelFiles(int level, int scaleNumber, int scaleHighest, std::vector<std::string>& list);
+
+    bool _fLoading = false;
+
+private:
+    std::string _folder;
+    int _cAssets;
+    AssetStore _assetman;
+};
+
+// The scale number of an asset scale (1, 2, 4, 8 or 16).
+int scaleNumber(const AssetScale& scale);

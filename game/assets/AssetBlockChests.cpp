@@ -1,0 +1,111 @@
+#include "assets/AssetBlockChests.h"
+
+#include <stdexcept>
+
+#include "assets/AssetHost.h"
+#include "assets/AssetScale.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+
+AssetBlockChests::AssetBlockChests() : AssetBlock("chests", 4) {
+    fOnTextureOverridesPreviousImage = true;
+    fHasOnImage = true;
+}
+
+std::string AssetBlockChests::getStLock(int level, const AssetScale& scale) const {
+    return std::to_string(level) + "_Lock_" + std::to_string(scaleNumber(scale));
+}
+
+void AssetBlockChests::getTextureBlockLevel(const AssetScale& scale, int levelMax, TexturesCallback callback, bool) {
+    if (&scale == &AssetScale::Large) throw std::logic_error("Can only load many level texture when not loading large ones");
+    if (levelMax == -1) levelMax = cAssets();
+    if (_fLoading || assetman().fQueued()) {
+        AssetHost::delayCall(0.1, [this, &scale, levelMax, callback = std::move(callback)]() mutable {
+            getTextureBlockLevel(scale, levelMax, std::move(callback));
+        });
+        return;
+    }
+    FileList files;
+    for (int level = 0; level < levelMax; ++level) {
+        const std::string layout = getFolderXMLInternal() + std::to_string(level) + ".xml";
+        if (fExistsLocally(layout)) assetman().enqueue(*getPath(layout), std::to_string(level), AssetStore::Kind::Xml);
+        files.emplace_back(getFolder(scale) + std::to_string(level) + ".png", getStTexture(level, scale));
+        files.emplace_back(getFolder(scale) + std::to_string(level) + "_Lock.png", getStLock(level, scale));
+    }
+    _fLoading = true;
+    ensureTextures(assetman(), std::move(files), [this, &scale, levelMax, callback = std::move(callback)]() mutable {
+        loadQueueChecked(assetman(), [this, &scale, levelMax, callback = std::move(callback)] {
+            std::vector<std::shared_ptr<plat::Texture>> textures;
+            for (int level = 0; level < levelMax; ++level) {
+                if (auto doc = assetman().getXml(std::to_string(level))) {
+                    mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
+                }
+                if (auto texture = assetman().getTexture(getStTexture(level, scale))) textures.push_back(texture);
+            }
+            _fLoading = false;
+            callback(std::move(textures));
+        });
+    });
+}
+
+void AssetBlockChests::addToUrlList(int level, const std::string& folderPicture, std::vector<std::string>& list) {
+    addFileExternal(folderPicture + std::to_string(level) + "_Lock.png", list);
+}
+
+void AssetBlockChests::disposeImages(int level, const AssetScale& scale) {
+    assetman().removeTexture(getStTexture(level, scale, true));
+    assetman().removeTexture(getStTexture(level, scale));
+    assetman().removeTexture(getStLock(level, scale));
+}
+
+void AssetBlockChests::getSpriteWithLocks(int level, const AssetScale& scale, int cLock,
+                                          std::function<void(std::shared_ptr<plat::Sprite>)> callback) {
+    // Waits for another load to finish rather than dropping the files it queued.
+    if (_fLoading || assetman().fQueued()) {
+        AssetHost::delayCall(0.1, [this, level, &scale, cLock, callback = std::move(callback)]() mutable {
+            getSpriteWithLocks(level, scale, cLock, std::move(callback));
+        });
+        return;
+    }
+    getImage(level, scale, false, [this, level, &scale, cLock, callback = std::move(callback)](std::shared_ptr<plat::Image> image) mutable {
+        const std::string name = std::to_string(level);
+        if (!assetman().getXml(name)) {
+            const std::string layout = getFolderXMLInternal() + name + ".xml";
+            if (fExistsLocally(layout)) assetman().enqueue(*getPath(layout), name, AssetStore::Kind::Xml);
+        }
+        const std::string lock = getFolder(scale) + name + "_Lock.png";
+        ensureTexture(assetman(), lock, [this, level, &scale, cLock, image, callback = std::move(callback)]() mutable {
+            auto finish = [this, level, &scale, cLock, image, callback = std::move(callback)]() mutable {
+                auto sprite = std::make_shared<plat::Sprite>();
+                sprite->addChild(image);
+                const auto reader = getAssetXML(level);
+                if (!reader) {
+                    callback(sprite);
+                    return;
+                }
+                const auto& locks = reader->getLocks();
+                const double s = scaleNumber(scale);
+                const auto texture = assetman().getTexture(getStLock(level, scale));
+                for (int i = 0; i < cLock && i < static_cast<int>(locks.size()); ++i) {
+                    auto lockImage = std::make_shared<plat::Image>(texture);
+                    lockImage->setPosition(locks[static_cast<std::size_t>(i)].x / s, locks[static_cast<std::size_t>(i)].y / s);
+                    sprite->addChild(lockImage);
+                }
+                sprite->setScale(1.1);
+                callback(sprite);
+            };
+            if (!assetman().fQueued()) {
+                finish();
+                return;
+            }
+            _fLoading = true;
+            loadQueueChecked(assetman(), [this, level, finish = std::move(finish)]() mutable {
+                _fLoading = false;
+                if (auto doc = assetman().getXml(std::to_string(level))) {
+                    mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
+                }
+                finish();
+            });
+        }, getStLock(level, scale));
+    });
+}

@@ -1,0 +1,16 @@
+#include "assets/AssetBlockStones.h"
+
+#include "assets/AssetBlockFamily.h"
+
+AssetBlockStones::AssetBlockStones() : AssetBlock("stones", 13) {
+    fLoadTextureAtlasForAllScales = true;
+    fBuildFullSpriteWhenAdded = false;
+    auto common = std::make_shared<std::vector<AnimSubtextSpec>>(std::vector<AnimSubtextSpec>{
+        spin("gear_1", -0.025), spin("gear_2", 0.025), spin("gear_3", -0.025)});
+    mplevel_rganimFunc[9] = common;
+    mplevel_rganimFunc[10] = common;
+    mplevel_rganimFunc[11] = std::make_shared<std::vector<AnimSubtextSpec>>(std::vector<AnimSubtextSpec>{
+        spin("gear_2", 0.025), spin("gear_1", 0.025), spin("gear_2", -0.025, "1"), spin("arm_1", 0.2),
+        spin("arm_2", 0.03), spin("gear_3", -0.025), spin("gear_1", 0.04, "2"),
+        orbit("gear_3", 160, 285, 0.025), orbit("gear_1", 160, 285, 0.025, "2")});
+}

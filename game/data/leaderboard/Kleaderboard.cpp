@@ -1,0 +1,13 @@
+#include "data/leaderboard/Kleaderboard.h"
+
+#include "helpers/App42H.h"
+
+std::vector<Kleaderboard*>& Kleaderboard::rg() {
+    static std::vector<Kleaderboard*> boards;
+    return boards;
+}
+
+void Kleaderboard::updateScore() {
+    for (const Kleaderboard* board : rg())
+        if (board->fCanCreateScore() && !board->idServer().empty() && board->fGreaterZero()) App42H::createScoreMain(*board);
+}

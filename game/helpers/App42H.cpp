@@ -1,0 +1,96 @@
+#include "helpers/App42H.h"
+
+#include <list>
+
+#include "app/AppConfig.h"
+#include "data/leaderboard/Kleaderboard.h"
+#include "helpers/FloxH.h"
+#include "helpers/GameMessage.h"
+#include "helpers/NumberText.h"
+
+using nlohmann::json;
+
+namespace {
+
+std::list<plat::HttpRequest>& requests() {
+    static std::list<plat::HttpRequest> list;
+    return list;
+}
+
+// Sends a leaderboard script; onReply runs only for a complete reply with status 200.
+void send(const std::string& script, plat::FormFields fields, bool fPost, std::function<void(const std::string&)> onReply) {
+    const AppConfig& config = AppConfig::current();
+    // A guest has no player id; the board still reads, and joining needs an account anyway.
+    fields.insert(fields.begin(), {"player_id", FloxH::getPlayerId().value_or("")});
+    fields.emplace_back("secret", config.secret);
+    const std::string url = config.gameServerUrl + script + ".php";
+    auto onDone = [onReply = std::move(onReply)](const plat::HttpReply& reply) {
+        if (reply.error.empty() && reply.status == 200) onReply(reply.body);
+    };
+    plat::HttpRequest request = fPost ? FloxH::http().post(url, fields, std::move(onDone), FloxH::timeouts)
+                                      : FloxH::http().get(url, fields, std::move(onDone), FloxH::timeouts);
+    auto& list = requests();
+    list.remove_if([](const plat::HttpRequest& r) { return !r.pending(); });
+    list.push_back(std::move(request));
+}
+
+// The `results` list of a reply; none for a reply that is not the expected JSON.
+std::optional<json> results(const std::string& reply) {
+    json parsed = json::parse(reply, nullptr, false);
+    if (!parsed.is_object()) return std::nullopt;
+    if (!parsed.contains("results") || !parsed.at("results").is_array()) return std::nullopt;
+    return parsed.at("results");
+}
+
+double number(const json& row, const char* key) {
+    const auto it = row.find(key);
+    return it != row.end() && it->is_number() ? it->get<double>() : 0;
+}
+
+}  // namespace
+
+void App42H::getTopScores(std::function<void(const json&)> callback, const Kleaderboard& board, int offset, int count) {
+    send("get_scores",
+         {{"leaderboard_type", "global"},
+          {"leaderboard", board.idServer()},
+          {"offset", std::to_string(offset)},
+          {"count", std::to_string(count)}},
+         false, [callback](const std::string& reply) {
+             if (const auto rows = results(reply); rows && callback) callback(*rows);
+         });
+}
+
+void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> callback, std::optional<std::string> name) {
+    if (!name && getUsername) name = getUsername();
+    if (!board.fVerify()) {
+        showGameMessage("Sorry, something is wrong with your leaderboard score, so it wasn't submitted");
+        return;
+    }
+    if (!board.fGreaterZero()) {
+        if (board.fCanCreateScore())
+            showGameMessage("Your score is 0, so you're not on this Leaderboard right now.  Play a little more and refresh!");
+        if (callback) callback();
+        return;
+    }
+    if (!name) {
+        showGameMessage("Username not set");
+        return;
+    }
+    send("add_score", {{"name", *name}, {"score", toStNumber(board.getScoreTrue())}, {"leaderboard", board.idServer()}},
+         true, [callback](const std::string&) {
+             if (callback) callback();
+         });
+}
+
+void App42H::getRank(const std::string&, const Kleaderboard& board, std::function<void(const Rank&)> callback) {
+    send("get_rank", {{"leaderboard", board.idServer()}}, false, [callback](const std::string& reply) {
+        const auto rows = results(reply);
+        if (!rows || !callback) return;
+        if (rows->empty() || !rows->front().is_object()) {
+            callback(Rank{});
+            return;
+        }
+        const json& row = rows->front();
+        callback(Rank{number(row, "place"), number(row, "count"), number(row, "score")});
+    });
+}

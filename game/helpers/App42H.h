@@ -1,0 +1,31 @@
+#pragma once
+#include <functional>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+class Kleaderboard;
+
+// The leaderboard scripts of the game server: submitting the player's score, reading a page of
+// a board and the player's place on it. They carry the shared secret and no edition number.
+// Failures are silent: no message and no callback, since the boards are read again when shown.
+class App42H {
+public:
+    struct Rank {
+        // -1 when the player is not on the board.
+        double place = -1;
+        double count = 0;
+        double score = 0;
+    };
+
+    // The player's leaderboard name; none until the player chose one.
+    static inline std::function<std::optional<std::string>()> getUsername;
+
+    static void getTopScores(std::function<void(const nlohmann::json& results)> callback, const Kleaderboard& board,
+                             int offset, int count);
+    static void createScoreMain(const Kleaderboard& board, std::function<void()> callback = {},
+                                std::optional<std::string> name = std::nullopt);
+    static void getRank(const std::string& name, const Kleaderboard& board, std::function<void(const Rank&)> callback);
+    static void init() {}
+};

@@ -1,0 +1,441 @@
+#include "helpers/FloxH.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <list>
+#include <stdexcept>
+#include <tuple>
+
+#include "app/AppConfig.h"
+#include "data/Account.h"
+#include "data/Kfont.h"
+#include "data/Kgame.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/GameMessage.h"
+#include "helpers/NumberText.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/SaveHooks.h"
+#include "helpers/FloxLinks.h"
+#include "platform/core/MainThreadQueue.h"
+#include "special/Kspecialevent.h"
+
+using nlohmann::json;
+
+namespace {
+
+bool g_fForceSave = false;
+std::vector<std::function<void()>> g_rgEnsure;
+Subscription g_waitDownload;
+
+// A request's callback runs only while its handle lives, so the handles are kept until done.
+std::list<plat::HttpRequest>& requests() {
+    static std::list<plat::HttpRequest> list;
+    return list;
+}
+
+void keep(plat::HttpRequest request) {
+    auto& list = requests();
+    list.remove_if([](const plat::HttpRequest& r) { return !r.pending(); });
+    list.push_back(std::move(request));
+}
+
+// The short status replies of the scripts, with whatever line end a server adds.
+std::string trimmed(const std::string& st) {
+    const auto begin = st.find_first_not_of(" \t\r\n");
+    if (begin == std::string::npos) return {};
+    return st.substr(begin, st.find_last_not_of(" \t\r\n") - begin + 1);
+}
+
+std::string describe(const plat::HttpReply& reply) {
+    if (reply.status != 0 && reply.error.empty()) return std::to_string(reply.status);
+    return reply.fTimedOut ? "timeout" : "no connection";
+}
+
+void showBadReply(const std::string& script) { showGameMessage("Error Sending Request...bad reply " + script); }
+
+template <class Json>
+std::optional<std::string> optText(const Json& object, const char* key) {
+    const auto it = object.find(key);
+    if (it == object.end() || !it->is_string()) return std::nullopt;
+    return it->template get<std::string>();
+}
+
+// Saves may hold text that is not valid UTF-8; it goes out replaced rather than not at all.
+std::string toJsonText(const SaveObject& object) {
+    return object.dump(-1, ' ', false, SaveObject::error_handler_t::replace);
+}
+
+void done(const FloxH::FetchCallback& callback, bool f) {
+    if (callback) callback(f);
+}
+
+void setInit() {
+    FloxH::fInit = true;
+    for (auto& callback : std::exchange(g_rgEnsure, {})) callback();
+}
+
+int editionNumber() {
+    if (!Kgame::kgameCurrentStatic()) Kgame::initStatic();
+    return Kgame::kgameCurrentStatic()->idSteam();
+}
+
+}  // namespace
+
+plat::HttpClient& FloxH::http() {
+    // The queue that carries the replies must outlive the client, which delivers on shut-down.
+    plat::MainThreadQueue::instance();
+    static plat::HttpClient client;
+    return client;
+}
+
+void FloxH::sendRequest(const std::string& script, plat::FormFields fields, ReplyCallback onReply, Method method,
+                        std::function<void()> onFailure) {
+    const AppConfig& config = AppConfig::current();
+    if (!fields.empty()) {
+        fields.emplace_back("kgame", std::to_string(editionNumber()));
+        fields.emplace_back("secret", config.secret);
+    }
+    const std::string url = config.gameServerUrl + script + ".php";
+    auto onDone = [script, onReply = std::move(onReply), onFailure = std::move(onFailure)](const plat::HttpReply& reply) {
+        if (reply.error.empty() && reply.status == 200) {
+            if (onReply) onReply(reply.body);
+            return;
+        }
+        showGameMessage("Error Sending Request..." + describe(reply) + " " + script);
+        if (onFailure) onFailure();
+    };
+    keep(method == Method::Post ? http().post(url, fields, std::move(onDone), timeouts)
+                                : http().get(url, fields, std::move(onDone), timeouts));
+}
+
+void FloxH::init(FetchCallback continuation) {
+    const auto stored = FloxLinks::objectSave();
+    const SaveObject* section = nullptr;
+    if (stored && stored->is_object()) {
+        const auto it = stored->find("Account");
+        if (it != stored->end() && it->is_object()) section = &*it;
+    }
+    if (section && optText(*section, "playerid") && (optText(*section, "email") || optText(*section, "platformid"))) {
+        Account::loadFromObject(*section);
+        setInit();
+        fetch(std::move(continuation));
+    } else if (fInit) {
+        done(continuation, true);
+    } else if (!Account::fGuest()) {
+        setInit();
+        fetch(std::move(continuation));
+    } else {
+        setInit();
+        done(continuation, true);
+    }
+}
+
+void FloxH::ensure(std::function<void()> callback) {
+    if (fInit) callback();
+    else g_rgEnsure.push_back(std::move(callback));
+}
+
+void FloxH::refreshPlayer(FetchCallback callback) { fetch(std::move(callback)); }
+
+void FloxH::fetch(FetchCallback callback) {
+    if (!Account::playerid) {
+        showGameMessage("Player id null, shouldn't happen");
+        done(callback, false);
+        return;
+    }
+    const std::string playerid = *Account::playerid;
+    sendRequest("get_save", {{"playerid", playerid}}, [callback, playerid](const std::string& reply) {
+        if (trimmed(reply) == "No usr") {
+            if (Account::platformid) {
+                loginWithKey(*Account::platformid, callback);
+                return;
+            }
+            showGameMessage("Error: no user with id: " + playerid);
+            done(callback, false);
+            return;
+        }
+        if (trimmed(reply).empty()) {
+            const auto stored = FloxLinks::objectSave();
+            jsonSaveBit = stored;
+            if (!stored) {
+                fNewAccount = true;
+                done(callback, true);
+                return;
+            }
+            setSave(*stored, [callback](bool) { done(callback, true); });
+            return;
+        }
+        // A copy that is not a JSON object cannot be loaded as a save, so it counts as unreadable.
+        SaveObject parsed = SaveObject::parse(reply, nullptr, false);
+        if (!parsed.is_discarded() && parsed.is_object()) {
+            jsonSaveBit = std::move(parsed);
+            done(callback, true);
+            return;
+        }
+        jsonSaveBit = FloxLinks::objectSave();
+        g_fForceSave = true;
+        if (!jsonSaveBit) {
+            fErrorDialog = true;
+            showGameMessage("Your save file has been corrupted for some reason, I'm working on why this happens. "
+                            "Contact me at " + AppConfig::current().supportAddress +
+                                " and I may be able to recover an older save and give you back any lost gems or "
+                                "purchases. I'm sorry about this, I'm not sure why it happens, but hopefully it will "
+                                "not happen in the newest update.  I've started you out with 200 gems..." + playerid,
+                            [] { fErrorDialog = false; });
+            FloxLinks::call(FloxLinks::grantCorruptSaveApology);
+        }
+        done(callback, true);
+    }, Method::Get, [callback] { done(callback, false); });
+}
+
+void FloxH::loginWithKey(const std::string& key, FetchCallback callback) {
+    loginWithKeyAttempt(key, std::move(callback), 1);
+}
+
+void FloxH::loginWithKeyAttempt(const std::string& key, FetchCallback callback, int attempt) {
+    sendRequest("loginWithKey", {{"platformid", key}}, [key, callback, attempt](const std::string& reply) {
+        if (reply.find("No player") != std::string::npos) {
+            if (attempt < cLoginWithKeyAttempts) loginWithKeyAttempt(key, callback, attempt + 1);
+            else done(callback, false);
+            return;
+        }
+        const json parsed = json::parse(reply, nullptr, false);
+        const auto playerid = parsed.is_object() ? optText(parsed, "playerid") : std::nullopt;
+        if (!playerid) {
+            showBadReply("loginWithKey");
+            done(callback, false);
+            return;
+        }
+        Account::init(std::nullopt, key, playerid);
+        fetch(callback);
+    }, Method::Post, [callback] { done(callback, false); });
+}
+
+void FloxH::fNeedsPassword(const std::string& email, std::function<void(bool)> callback) {
+    sendRequest("needPassword", {{"email", email}}, [email, callback](const std::string& reply) {
+        const std::string answer = trimmed(reply);
+        if (answer == "No email") showGameMessage("No email found: " + email);
+        if (callback) callback(answer == "no pass");
+    });
+}
+
+void FloxH::loginWithPassword(const std::string& email, const std::string& password, EmailCallback callback) {
+    sendRequest("login", {{"email", email}, {"password", password}}, [callback](const std::string& reply) {
+        const std::string answer = trimmed(reply);
+        if (answer == "bad pass") {
+            showGameMessage("Incorrect password");
+            return;
+        }
+        if (answer == "No usr") {
+            showGameMessage("Could not find a user with that email");
+            return;
+        }
+        const json parsed = json::parse(reply, nullptr, false);
+        if (!parsed.is_object() || !optText(parsed, "playerid")) {
+            showBadReply("login");
+            return;
+        }
+        const auto previous = std::make_tuple(Account::email, Account::platformid, Account::playerid);
+        Account::init(optText(parsed, "email"), optText(parsed, "platformid"), optText(parsed, "playerid"));
+        FloxLinks::call(FloxLinks::addSaveLock, "loading");
+        fetch([callback, previous](bool fFetched) {
+            if (!fFetched) {
+                // Without the server copy the local game would be saved over it under the new
+                // account, so the login is undone and the player keeps playing as before.
+                Account::init(std::get<0>(previous), std::get<1>(previous), std::get<2>(previous));
+                FloxLinks::call(FloxLinks::removeSaveLock, "loading");
+                return;
+            }
+            finishLogin(Account::email.value_or(""), callback);
+        });
+    }, Method::Post);
+}
+
+void FloxH::finishLogin(const std::string& email, EmailCallback callback) {
+    FloxLinks::call(FloxLinks::clearEventSaves);
+    if (Kspecialevent::current && Kgame::fStandalone() && jsonSaveBit && FloxLinks::loadEventSaves) {
+        const auto section = jsonSaveBit->find("Special_Event");
+        FloxLinks::loadEventSaves(section != jsonSaveBit->end() ? *section : SaveObject::object());
+    }
+    Kgame* kgameWas = Kgame::kgameCurrent();
+    Kspecialevent* eventWas = Kspecialevent::current;
+    Kspecialevent::current = nullptr;
+    Kgame::setKgameCurrent(&Kgame::Vornhall);
+    FloxLinks::call(FloxLinks::addLevelCheckLock, "flox");
+
+    auto showLoaded = [email, callback, kgameWas, eventWas] {
+        showGameMessage("Your saved game has been loaded.");
+        const auto muteWas = FloxLinks::getMute ? FloxLinks::getMute() : std::pair<bool, bool>{false, false};
+        if (FloxLinks::setMute) FloxLinks::setMute(true, true);
+        auto loadCopy = [kgameWas, eventWas, muteWas] {
+            FloxLinks::call(FloxLinks::setPlayerLoggedIn);
+            if (jsonSaveBit && FloxLinks::load) FloxLinks::load(*jsonSaveBit);
+            FloxLinks::call(FloxLinks::removeSaveLock, "loading");
+            FloxLinks::call(FloxLinks::save);
+            Kgame::setKgameCurrent(kgameWas);
+            Kspecialevent::current = eventWas;
+            if (FloxLinks::setMute) FloxLinks::setMute(muteWas.first, muteWas.second);
+        };
+        // An event edition's save needs no base achievements; the base game's does.
+        const bool fWaitCheevo = !eventWas && FloxLinks::ensureCheevo;
+        if (!fWaitCheevo) loadCopy();
+        FloxLinks::call(FloxLinks::removeLevelCheckLock, "flox");
+        FloxLinks::call(FloxLinks::checkDownloadExtra);
+        if (callback) callback(email);
+        if (fWaitCheevo) FloxLinks::ensureCheevo(loadCopy);
+    };
+    if (FloxLinks::fDownloading && FloxLinks::fDownloading()) {
+        g_waitDownload = Dispatcher::addListenerDownloadComplete(showLoaded);
+        Dispatcher::dispatchShowDownloading();
+    } else {
+        showLoaded();
+    }
+}
+
+void FloxH::submitEmailRegister(const std::string& emailGiven, const std::string& password, EmailCallback callback,
+                                bool, bool fCallbackLogic) {
+    const std::string email = Kfont::formatEmail(emailGiven);
+    if (fCallbackLogic && !Account::fGuest()) {
+        Account::logout();
+        throw std::logic_error("Not a guest");
+    }
+    const auto stored = FloxLinks::objectSave();
+    plat::FormFields fields{{"email", email},
+                            {"password", password},
+                            {"save", stored ? toJsonText(*stored) : "null"},
+                            {"dtickPlayed", toStNumber(FloxLinks::value(FloxLinks::dtickPlayed))}};
+    sendRequest("registerEmail", std::move(fields), [email, callback, fCallbackLogic](const std::string& reply) {
+        const std::string answer = trimmed(reply);
+        if (answer == "User exists") {
+            showGameMessage("Email already exists");
+            return;
+        }
+        if (answer.empty()) {
+            showBadReply("registerEmail");
+            return;
+        }
+        if (fCallbackLogic) {
+            Account::init(email, PlatHelper::getPlatformId(), answer);
+            FloxLinks::call(FloxLinks::setPlayerLoggedIn);
+            FloxLinks::call(FloxLinks::saveServer);
+            showGameMessage("Your Email has been registered!  You can now play your game from multiple devices");
+        }
+        if (callback) callback(email);
+    }, Method::Post);
+}
+
+void FloxH::setSave(const SaveObject& save, DoneCallback callback) {
+    auto report = [callback](bool f) {
+        if (callback) callback(f);
+    };
+    if (Account::fGuest()) {
+        showGameMessage("Error: Trying to set server save on a guest account");
+        report(false);
+        return;
+    }
+    plat::FormFields fields{{"playerid", Account::playerid.value_or("")}};
+    if (const auto platformid = PlatHelper::getPlatformId()) fields.emplace_back("platformid", *platformid);
+    if (Account::email) fields.emplace_back("email", *Account::email);
+    fields.emplace_back("dtickPlayed", toStNumber(FloxLinks::value(FloxLinks::dtickTotal)));
+    fields.emplace_back("save", toJsonText(save));
+    if (std::exchange(g_fForceSave, false)) fields.emplace_back("forcesave", "true");
+    sendRequest("set_save4", std::move(fields), [save, report](const std::string& reply) {
+        const std::string answer = trimmed(reply);
+        const std::string support = AppConfig::current().supportAddress;
+        auto showSaveError = [&answer] {
+            showGameMessage("There was an error saving to server: " + answer + " " + Account::platformid.value_or("none") +
+                            " " + Account::email.value_or("none"));
+        };
+        if (answer == "error") {
+            showSaveError();
+            report(false);
+        } else if (answer == "error: Not a json") {
+            showGameMessage("Server save error, not a JSON object. Contact the developer at " + support);
+            showSaveError();
+            report(false);
+        } else if (answer == "error parse") {
+            showGameMessage("There was an issue saving your save file.  Please contact the developer at " + support);
+            report(false);
+        } else {
+            jsonSaveBit = save;
+            if (!Account::playerid) {
+                Account::platformid = PlatHelper::getPlatformId();
+                FloxLinks::call(FloxLinks::save);
+            }
+            report(true);
+        }
+    }, Method::Post, [report] { report(false); });
+}
+
+const SaveObject& FloxH::getSaveServer() {
+    if (!jsonSaveBit)
+        throw std::runtime_error(
+            "Your server save file isn't loaded for some reason, please try logging out and back in.");
+    return *jsonSaveBit;
+}
+
+double FloxH::getValuePlayed() {
+    const SaveObject& copy = getSaveServer();
+    const auto player = copy.find("Player");
+    if (player == copy.end() || !player->is_object()) return 0;
+    const auto played = player->find("dtickPlayed");
+    return played != player->end() && played->is_number() ? played->get<double>() : 0;
+}
+
+void FloxH::getDate(std::function<void(double)> onDate, std::function<void()> onFailure) {
+    sendRequest("get_time", {}, [onDate, onFailure](const std::string& reply) {
+        const std::string text = trimmed(reply);
+        char* end = nullptr;
+        const double seconds = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) || seconds <= 0) {
+            showBadReply("get_time");
+            if (onFailure) onFailure();
+            return;
+        }
+        if (onDate) onDate(seconds * 1000);
+    }, Method::Get, onFailure);
+}
+
+void FloxH::logout() {
+    if (Account::fGuest()) return;
+    FloxLinks::call(FloxLinks::clearPlayedTimes);
+    Account::logout();
+    jsonSaveBit.reset();
+}
+
+void FloxH::connectSaves(SaveHooks& hooks) {
+    hooks.fGuest = [] { return Account::fGuest(); };
+    hooks.takeNewAccount = [] { return std::exchange(fNewAccount, false); };
+    hooks.emailPlayer = [] { return Account::email; };
+    hooks.serverCopy = [] { return jsonSaveBit; };
+    hooks.setSave = [](const SaveObject& save, std::function<void(bool)> callback) { setSave(save, std::move(callback)); };
+    hooks.logout = [] { logout(); };
+    FloxLinks::getObjectSave = [] { return SaveHelper::getObjectSave(); };
+    FloxLinks::save = [] { SaveHelper::save(); };
+    FloxLinks::saveServer = [] { SaveHelper::save(true); };
+    FloxLinks::load = [](const SaveObject& save) { SaveHelper::load(save); };
+    FloxLinks::addSaveLock = [](const std::string& reason) { SaveHelper::addSaveLock(reason); };
+    FloxLinks::removeSaveLock = [](const std::string& reason) { SaveHelper::removeSaveLock(reason); };
+    FloxLinks::setPlayerLoggedIn = [] { SaveHelper::setPlayerLoggedIn(); };
+    FloxLinks::addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
+    FloxLinks::removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+}
+
+bool FloxH::fGuestPlayer() { return Account::fGuest(); }
+
+std::optional<std::string> FloxH::getPlayerId() { return Account::playerid; }
+
+std::optional<std::string> FloxH::getEmailPlayer() { return Account::email; }
+
+void FloxH::resetForTests() {
+    requests().clear();
+    g_rgEnsure.clear();
+    g_waitDownload.reset();
+    g_fForceSave = false;
+    fInit = fNewAccount = fErrorDialog = false;
+    jsonSaveBit.reset();
+    Account::init(std::nullopt, std::nullopt, std::nullopt);
+    Account::fFloxTransfer = false;
+}

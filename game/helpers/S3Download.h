@@ -1,0 +1,35 @@
+#pragma once
+#include <functional>
+#include <string>
+
+class Kavatar;
+class Kbuildable;
+
+// One on-demand download of a picture or sound, and the picture sets that arrive as a group when
+// the player first needs them.
+class S3Download {
+public:
+    // Starts at once. The address may be a local one; the relative path is the part from the
+    // first "assets" on (sounds and music keep theirs). The callback runs once when the download
+    // has ended, whether the file arrived or not.
+    explicit S3Download(const std::string& address, std::function<void()> callback = {});
+
+    // Once: the first start of the Magic Guild fetches the special buildings' sets, buying the
+    // advisor fetches hers.
+    static void addListenerSpecialBuildings();
+    // After a server save has loaded: what the loaded player already has is fetched now.
+    static void checkDownloadExtra();
+
+    // The kinds that trigger the extra sets, and what the loaded player owns; set by their tables.
+    static inline const Kbuildable* kbuildableMageSchool = nullptr;
+    static inline const Kavatar* kavatarAdvisor = nullptr;
+    static inline std::function<bool()> fAdvisorBought;
+    static inline std::function<bool()> fOwnsMageSchool;
+
+    // The relative path of a local address: the "app-storage:/" prefix dropped, then the rest from
+    // the first "assets" on; a path without "assets" stays as it is.
+    static std::string relativePathOf(const std::string& address);
+
+    static void downloadSpecialBuildings();
+    static void downloadAvatar();
+};

@@ -1,0 +1,53 @@
+#include "data/Account.h"
+
+#include <gtest/gtest.h>
+
+#include "helpers/FloxLinks.h"
+
+namespace {
+
+class AccountTest : public testing::Test {
+protected:
+    void SetUp() override { Account::init(std::nullopt, std::nullopt, std::nullopt); }
+    void TearDown() override {
+        Account::init(std::nullopt, std::nullopt, std::nullopt);
+        FloxLinks::save = {};
+    }
+};
+
+TEST_F(AccountTest, GuestIsWhoeverHasNeitherEmailNorPlatformId) {
+    EXPECT_TRUE(Account::fGuest());
+    Account::init(std::nullopt, std::nullopt, "p1");
+    EXPECT_TRUE(Account::fGuest());
+    Account::init("a@b.c", std::nullopt, std::nullopt);
+    EXPECT_FALSE(Account::fGuest());
+    Account::init(std::nullopt, "steam-7", std::nullopt);
+    EXPECT_FALSE(Account::fGuest());
+}
+
+TEST_F(AccountTest, SectionHoldsOnlyWhatIsSetAndLoadKeepsWhatIsMissing) {
+    Account::init("a@b.c", std::nullopt, "p1");
+    EXPECT_EQ(Account::getObjectSave(), (nlohmann::json{{"email", "a@b.c"}, {"playerid", "p1"}}));
+
+    Account::loadFromObject({{"playerid", "p2"}, {"platformid", 42}});
+    EXPECT_EQ(Account::email, "a@b.c");
+    EXPECT_EQ(Account::playerid, "p2");
+    // A value of the wrong kind is not taken.
+    EXPECT_FALSE(Account::platformid);
+    Account::loadFromObject(nlohmann::json::array());
+    EXPECT_EQ(Account::playerid, "p2");
+}
+
+TEST_F(AccountTest, LogoutForgetsEverythingAndSavesLocally) {
+    int cSaves = 0;
+    FloxLinks::save = [&] {
+        ++cSaves;
+        EXPECT_TRUE(Account::fGuest());
+    };
+    Account::init("a@b.c", "k", "p1");
+    Account::logout();
+    EXPECT_FALSE(Account::email || Account::platformid || Account::playerid);
+    EXPECT_EQ(cSaves, 1);
+}
+
+}  // namespace

@@ -1,0 +1,159 @@
+#include "ClientHarness.h"
+
+#include <algorithm>
+
+#include "data/Account.h"
+#include "data/leaderboard/Kleaderboard.h"
+#include "helpers/App42H.h"
+
+using nlohmann::json;
+
+namespace clienttest {
+namespace {
+
+class LeaderboardTest : public ClientTest {
+protected:
+    void TearDown() override {
+        App42H::getUsername = {};
+        ClientTest::TearDown();
+    }
+
+    // An account on the shared server, for scripts that need a known player id.
+    void registerPlayer() {
+        std::optional<std::string> registered;
+        FloxH::submitEmailRegister(freshEmail("board"), "pw", [&](const std::string& e) { registered = e; });
+        ASSERT_TRUE(pumpUntil([&] { return registered.has_value(); }));
+        dialogs->open.clear();
+    }
+};
+
+TEST_F(LeaderboardTest, SubmittedScoreShowsOnThePageAndInTheRank) {
+    registerPlayer();
+    const std::string id = "board" + std::to_string(std::random_device{}());
+    Kleaderboard board(id, true);
+    board.score = 1234.5;
+    bool fSent = false;
+    App42H::createScoreMain(board, [&] { fSent = true; }, "Ann");
+    ASSERT_TRUE(pumpUntil([&] { return fSent; }));
+
+    std::optional<json> rows;
+    App42H::getTopScores([&](const json& results) { rows = results; }, board, 0, 50);
+    ASSERT_TRUE(pumpUntil([&] { return rows.has_value(); }));
+    ASSERT_EQ(rows->size(), 1u);
+    EXPECT_EQ((*rows)[0].at("name"), "Ann");
+    EXPECT_EQ((*rows)[0].at("place"), 1);
+    EXPECT_EQ((*rows)[0].at("score"), 1234.5);
+
+    std::optional<App42H::Rank> rank;
+    App42H::getRank("Ann", board, [&](const App42H::Rank& r) { rank = r; });
+    ASSERT_TRUE(pumpUntil([&] { return rank.has_value(); }));
+    EXPECT_EQ(rank->place, 1);
+    EXPECT_EQ(rank->count, 1);
+    EXPECT_EQ(rank->score, 1234.5);
+
+    Kleaderboard empty(id + "-empty", true);
+    rank.reset();
+    App42H::getRank("Ann", empty, [&](const App42H::Rank& r) { rank = r; });
+    ASSERT_TRUE(pumpUntil([&] { return rank.has_value(); }));
+    EXPECT_EQ(rank->place, -1);
+    EXPECT_TRUE(dialogs->open.empty());
+}
+
+TEST_F(LeaderboardTest, ScriptsCarryTheSecretButNoEdition) {
+    RecordingServer recorder;
+    pointAt(recorder.base());
+    recorder.reply("/get_scores.php", R"({"results":[]})");
+    recorder.reply("/get_rank.php", R"({"results":[]})");
+    Account::init("e@x.y", std::nullopt, "p5");
+    Kleaderboard board("gold", true);
+    board.score = 0.25e20;
+    int cDone = 0;
+    App42H::createScoreMain(board, [&] { ++cDone; }, "Bo");
+    App42H::getTopScores([&](const json&) { ++cDone; }, board, 50, 50);
+    App42H::getRank("Bo", board, [&](const App42H::Rank&) { ++cDone; });
+    ASSERT_TRUE(pumpUntil([&] { return cDone == 3; }));
+
+    const std::map<std::string, std::multimap<std::string, std::string>> expected{
+        {"/add_score.php", {{"player_id", "p5"}, {"name", "Bo"}, {"score", "25000000000000000000"}, {"leaderboard", "gold"}}},
+        {"/get_scores.php",
+         {{"player_id", "p5"}, {"leaderboard_type", "global"}, {"leaderboard", "gold"}, {"offset", "50"}, {"count", "50"}}},
+        {"/get_rank.php", {{"player_id", "p5"}, {"leaderboard", "gold"}}},
+    };
+    const auto seen = recorder.requests();
+    ASSERT_EQ(seen.size(), 3u);
+    for (const auto& request : seen) {
+        SCOPED_TRACE(request.path);
+        auto fields = expected.at(request.path);
+        fields.emplace("secret", kSecret);
+        EXPECT_EQ(request.fields, fields);
+        EXPECT_EQ(request.method, request.path == "/add_score.php" ? "POST" : "GET");
+    }
+}
+
+TEST_F(LeaderboardTest, ChecksBeforeSubmittingTellThePlayer) {
+    RecordingServer recorder;
+    pointAt(recorder.base());
+    struct Case {
+        const char* name;
+        double score;
+        double scoreStored;
+        bool fTotal;
+        std::optional<std::string> username;
+        std::vector<std::string> texts;
+        bool fCallback;
+    };
+    const std::string zero = "Your score is 0, so you're not on this Leaderboard right now.  Play a little more and refresh!";
+    const std::vector<Case> cases{
+        {"zero on a total board", 0.89, 0.5, true, "Ann", {zero}, true},
+        {"zero on another board", 0.2, 0, false, "Ann", {}, true},
+        {"no name", 10, 0, true, std::nullopt, {"Username not set"}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kleaderboard board("b", c.fTotal);
+        board.score = c.score;
+        board.scoreStored = c.scoreStored;
+        App42H::getUsername = [&] { return c.username; };
+        bool fCalled = false;
+        App42H::createScoreMain(board, [&] { fCalled = true; });
+        EXPECT_EQ(fCalled, c.fCallback);
+        EXPECT_EQ(openTexts(), c.texts);
+        dialogs->open.clear();
+    }
+    // A stored score that counts is sent even when the score itself is small.
+    Kleaderboard board("b", true);
+    board.score = 0.1;
+    board.scoreStored = 2;
+    App42H::getUsername = [] { return std::optional<std::string>("Cy"); };
+    bool fSent = false;
+    App42H::createScoreMain(board, [&] { fSent = true; });
+    ASSERT_TRUE(pumpUntil([&] { return fSent; }));
+    ASSERT_EQ(recorder.requests().size(), 1u);
+    EXPECT_EQ(recorder.requests()[0].field("name"), "Cy");
+}
+
+TEST_F(LeaderboardTest, FailuresAreSilent) {
+    registerPlayer();
+    Kleaderboard board("silent", true);
+    board.score = 5;
+    int cCallback = 0;
+    const std::vector<plat::FormFields> faults{{{"status", "500"}}, {{"body", "not json"}}, {{"body", R"({"results":7})"}},
+                                               {{"hang", "3"}}};
+    for (const auto& f : faults) {
+        for (const char* script : {"get_scores", "get_rank", "add_score"}) {
+            fault(script, {{"clear", "1"}});
+            fault(script, f);
+        }
+        const bool fHang = f.front().first == "hang";
+        App42H::getTopScores([&](const json&) { ++cCallback; }, board, 0, 50);
+        App42H::getRank("", board, [&](const App42H::Rank&) { ++cCallback; });
+        if (fHang || f.front().first == "status") App42H::createScoreMain(board, [&] { ++cCallback; }, "Di");
+        // Past the client's time-out, so every request of this case has ended before the next.
+        pumpFor(std::chrono::milliseconds(fHang ? 1300 : 300));
+    }
+    EXPECT_EQ(cCallback, 0);
+    EXPECT_TRUE(dialogs->open.empty());
+}
+
+}  // namespace
+}  // namespace clienttest
