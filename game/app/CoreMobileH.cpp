@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "data/Account.h"
 #include "data/Player.h"
+#include "helpers/FloxH.h"
 #include "helpers/DisplayH.h"
 #include "helpers/PlatHelper.h"
 #include "platform/dialogs/NativeDialogs.h"
@@ -37,6 +40,17 @@ void eraseAll(plat::NativeDialogResult& result) {
 
 CoreMobileH::Links defaultLinks() {
     CoreMobileH::Links links;
+    links.fNeedsPassword = [](const std::string& email, std::function<void(bool)> answer) {
+        FloxH::fNeedsPassword(email, std::move(answer));
+    };
+    links.loginWithPassword = [](const std::string& email, const std::string& password, CoreMobileH::EmailCallback done) {
+        FloxH::loginWithPassword(email, password, std::move(done));
+    };
+    links.submitEmailRegister = [](const std::string& email, const std::string& password,
+                                   CoreMobileH::EmailCallback done) {
+        FloxH::submitEmailRegister(email, password, std::move(done), true);
+    };
+    links.fGuest = [] { return Account::fGuest(); };
     links.pausePowerStone = [] { Player::inst().pausePowerStoneTimer(); };
     links.resumePowerStone = [] { Player::inst().unpausePowerStoneTimer(); };
     return links;
@@ -196,9 +210,14 @@ void CoreMobileH::showRegisterScreen(EmailCallback callback) {
                 } else if (password != texts[2]) {
                     showAlert("Doesn't Match", stNoMatch);
                 } else if (links().submitEmailRegister) {
-                    links().submitEmailRegister(email, password, [callback](const std::string& registered) {
-                        if (callback) callback(registered);
-                    });
+                    try {
+                        links().submitEmailRegister(email, password, [callback](const std::string& registered) {
+                            if (callback) callback(registered);
+                        });
+                    } catch (const std::logic_error& e) {
+                        // Only a guest registers; the client has logged the other account out.
+                        showAlert("Error", e.what());
+                    }
                 }
             }
             eraseAll(result);

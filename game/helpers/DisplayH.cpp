@@ -11,6 +11,7 @@
 
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
+#include "assets/Ksound.h"
 #include "data/Kresource.h"
 #include "helpers/ButtonTouchExtendable.h"
 #include "helpers/CalloutH.h"
@@ -211,6 +212,7 @@ std::shared_ptr<plat::CheckBox> DisplayH::makeCheckbox(double scale, std::functi
     plat::CheckBox* raw = check.get();
     check->addEventListener(plat::events::kChange, [raw, callback = std::move(callback)](plat::Event&) {
         if (callback) callback(raw->isSelected());
+        Ksound::Button_Click.play();
     });
     return check;
 }
