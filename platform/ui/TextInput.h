@@ -68,7 +68,6 @@ public:
 
     void dispose() override;
     std::string typeName() const override { return "TextInput"; }
-    std::string textContent() const override { return shownText(); }
 
 protected:
     void respondToEvent(Event& event) override;
