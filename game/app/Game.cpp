@@ -13,6 +13,7 @@
 #include "data/Kgame.h"
 #include "data/achievements/Cheevo.h"
 #include "helpers/DisplayH.h"
+#include "helpers/PopupManMine.h"
 #include "helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"
@@ -40,11 +41,15 @@ std::shared_ptr<Game> Game::create(plat::Engine& engine) {
 }
 
 Game::~Game() {
-    if (inst == this) inst = nullptr;
+    if (inst == this) {
+        inst = nullptr;
+        PopupManMine::uninstall();
+    }
 }
 
 void Game::setup() {
     inst = this;
+    PopupManMine::install(_engine.stage());
     if (MainUITester::scaleX < 1 || MainUITester::scaleY < 1) {
         setScaleX(MainUITester::scaleX < 1 ? MainUITester::scaleX : 1);
         setScaleY(MainUITester::scaleY < 1 ? MainUITester::scaleY : 1);

@@ -41,6 +41,7 @@
 #include "helpers/FloxH.h"
 #include "helpers/JsH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PopupH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/VersionH.h"
@@ -123,6 +124,7 @@ void stepServices(const ChainPtr& chain) {
     KresourceSupply::init();
     KresourceRefined::init();
     Kartifact::init();
+    PopupH::init();
     BuildPhaseResearch::initRgAttrBResearch();
 
     FloxH::init([chain](bool) { Dlg::init([chain] { stepServerTime(chain); }); });
