@@ -34,6 +34,8 @@ public:
     ~LocalServer();
     std::string base() const;
     void setStopFile(const std::optional<std::string>& stopFile);
+    // Test mode: the script answers with this HTTP status until cleared. False when the server refused.
+    bool failScript(const std::string& script, int status);
     const std::string& error() const { return _error; }
 
 private:
@@ -42,7 +44,7 @@ private:
     std::string _error;
 };
 
-// Writes a settings file that points the game's asset bucket at `bucketUrl`.
+// Writes a settings file that points the game at the server and its asset bucket at `bucketUrl`.
 std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& serverUrl,
                                     const std::string& bucketUrl);
 

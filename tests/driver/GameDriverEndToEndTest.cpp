@@ -187,3 +187,27 @@ TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
     for (const auto& [key, value] : first.items()) EXPECT_EQ(value, second.value(key, nlohmann::json())) << key;
     EXPECT_EQ(first.size(), second.size());
 }
+
+TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    // The server answers the time request with an error until told otherwise.
+    ASSERT_TRUE(server.failScript("get_time", 500));
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    ASSERT_TRUE(game.started());
+    const std::string question = "Could not connect to service.  Please check connection.  Would you like to try again?";
+    auto asked = game.ask("until \"" + question + "\" 20", 30);
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(asked->value("found", false), true);
+    // Yes asks again, and the server still fails: the question comes back.
+    auto yes = game.ask("tap-text Yes");
+    ASSERT_TRUE(yes && yes->value("found", false));
+    auto again = game.ask("until \"" + question + "\" 20", 30);
+    ASSERT_TRUE(again && again->value("found", false));
+    auto no = game.ask("tap-text No");
+    ASSERT_TRUE(no && no->value("found", false));
+    auto exited = game.read();
+    ASSERT_TRUE(exited);
+    EXPECT_EQ(exited->value("exited", false), true);
+}
