@@ -1,5 +1,7 @@
 #include "app/Game.h"
 
+#include "data/Player.h"
+
 #include <cstdio>
 #include <string>
 
@@ -117,6 +119,7 @@ void Game::onStartupDone() {
     addChild(_quadBlock);
 
     FlurryH::init();
+    Player::inst().resetAds();
     startAchievements(hud);
 }
 
