@@ -1,7 +1,5 @@
 #include "app/Game.h"
 
-#include "data/Player.h"
-
 #include <cstdio>
 #include <string>
 
@@ -10,6 +8,7 @@
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
+#include "data/Player.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
