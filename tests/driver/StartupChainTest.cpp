@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "DriverHarness.h"
@@ -10,10 +11,17 @@
 #include "app/Game.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetBlockStones.h"
+#include "assets/AssetScale.h"
+#include "assets/KlabelTabbar.h"
 #include "data/Kgame.h"
+#include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/S3Helper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/Inspection.h"
+#include "platform/display/Texture.h"
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
 
@@ -34,6 +42,7 @@ protected:
         server->setStopFile(stopFile);
         AppConfig config = AppConfig::defaults();
         config.stS3Url = server->base() + "bucket/";
+        config.stCloudfrontUrl = server->base() + "cdn/";
         config.gameServerUrl = server->base();
         AppConfig::setCurrent(config);
         HostOptions options;
@@ -49,9 +58,12 @@ protected:
         TimerGlobalSeconds::resetForTests();
     }
 
-    // Frames until the stop file's reply has come and gone.
+    // Frames until every reply has come and gone and no download pass walks any more; at most
+    // a minute of real time.
     void settle() {
-        for (int i = 0; i < 2000 && plat::HttpClient::openRequestCount() > 0; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((plat::HttpClient::openRequestCount() > 0 || S3Helper::fDownloading()) &&
+               std::chrono::steady_clock::now() < deadline) {
             host->step(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -107,4 +119,49 @@ TEST_F(StartupChainTest, AStoppedGameBuildsNoTable) {
     ASSERT_TRUE(Game::inst);
     EXPECT_TRUE(Game::inst->labelLoading());
     EXPECT_FALSE(host->fExited());
+}
+
+// A first start of the base edition on Android: the first download pass runs behind its screen,
+// and every picture set the chain asks for is on the device and held at its real size (no red
+// placeholder) once start-up has ended.
+TEST_F(StartupChainTest, FirstStartFetchesAndLoadsThePictureSetsTheChainAsksFor) {
+    start(std::string("false"));
+    bool fScreenSeen = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Startup::fInit && std::chrono::steady_clock::now() < deadline) {
+        fScreenSeen = fScreenSeen || S3Helper::fScreenShowing();
+        host->step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(fScreenSeen);
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    EXPECT_FALSE(S3Helper::fScreenShowing());
+
+    const auto registered = AssetBlock::rgassetblock();
+    EXPECT_NE(std::find(registered.begin(), registered.end(), &Kgame::assetblock()), registered.end());
+    const std::filesystem::path downloads = dir.path() / "data" / "downloads";
+    const std::string folder = AssetScale::Large.folder() + "/";
+    for (int level = 0; level < Kgame::assetblock().cAssets(); ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(std::filesystem::exists(downloads / (folder + "games/" + std::to_string(level) + ".png")));
+    }
+
+    struct Held {
+        AssetBlock* block;
+        int level;
+        bool fOn;
+    };
+    std::vector<Held> held;
+    for (KlabelTabbar* label : KlabelTabbar::rg()) {
+        held.push_back({&KlabelTabbar::assetblock(), label->iasset(), false});
+        held.push_back({&KlabelTabbar::assetblock(), label->iasset(), true});
+    }
+    for (int level = 0; level < Kstone::assetblock().cAssets(); ++level) held.push_back({&Kstone::assetblock(), level, false});
+    for (const Held& h : held) {
+        SCOPED_TRACE(h.block->stfolder() + " " + std::to_string(h.level) + (h.fOn ? " on" : ""));
+        const auto texture = h.block->assetman().getTexture(h.block->getStTexture(h.level, AssetScale::Large, h.fOn));
+        ASSERT_TRUE(texture);
+        EXPECT_GT(texture->width(), 12);
+    }
 }
