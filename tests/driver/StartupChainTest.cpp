@@ -1,3 +1,4 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,12 +16,14 @@
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "assets/KlabelTabbar.h"
+#include "assets/Ksound.h"
 #include "data/Kgame.h"
 #include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/S3Helper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/Inspection.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
@@ -164,4 +167,95 @@ TEST_F(StartupChainTest, FirstStartFetchesAndLoadsThePictureSetsTheChainAsksFor)
         ASSERT_TRUE(texture);
         EXPECT_GT(texture->width(), 12);
     }
+}
+
+// Once start-up has ended, a press of any button, wherever it sits, clicks: the triggered event
+// that bubbles up to the stage plays Button_Click (fetched on its first play). An event that
+// does not bubble never reaches the stage.
+TEST_F(StartupChainTest, AButtonPressPlaysTheButtonSound) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Game::inst);
+    auto button = std::make_shared<plat::Sprite>();
+    auto inner = std::make_shared<plat::Sprite>();
+    button->addChild(inner);
+    Game::inst->addChild(button);
+    struct Case {
+        const char* name;
+        std::string type;
+        bool fBubbles;
+        bool fPlays;
+    };
+    const Case cases[] = {
+        {"triggered that stays on its button", plat::events::kTriggered, false, false},
+        {"another bubbling event", plat::events::kAdded, true, false},
+        {"triggered bubbling up", plat::events::kTriggered, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ksound::Button_Click.stop();
+        inner->dispatchEventWith(c.type, c.fBubbles);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < 60 || (c.fPlays && !Ksound::Button_Click.fPlaying() &&
+                                   std::chrono::steady_clock::now() < deadline);
+             ++i) {
+            host->step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (Ksound::Button_Click.fPlaying()) break;
+        }
+        EXPECT_EQ(Ksound::Button_Click.fPlaying(), c.fPlays);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "downloads" / "sound" / Ksound::Button_Click.url()));
+    button->removeFromParent(true);
+}
+
+// Going to the background silences every channel (no loop starts its next pass) and mutes both
+// switches; coming back gives the player's switches back and resumes the music.
+TEST_F(StartupChainTest, DeactivationSilencesAndMutesAndActivationRestores) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    struct Case {
+        const char* name;
+        bool fMuteMusic;
+        bool fMuteSound;
+    };
+    const Case cases[] = {
+        {"nothing muted", false, false},
+        {"music muted", true, false},
+        {"sounds muted", false, true},
+    };
+    auto drain = [this] {
+        for (int i = 0; i < 30; ++i) {
+            host->step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ksound::setFMuteMusic(false);
+        Ksound::setFMuteSound(false);
+        Ksound::playMusic(Ksound::MusicTrack1);
+        drain();
+        ASSERT_TRUE(Ksound::MusicTrack1.fPlaying()) << "the first track comes with the first download stage";
+        ASSERT_GT(Mix_Playing(-1), 0);
+        Ksound::setFMuteMusic(c.fMuteMusic);
+        Ksound::setFMuteSound(c.fMuteSound);
+
+        host->engine().deactivate();
+        EXPECT_TRUE(Ksound::fMuteMusic());
+        EXPECT_TRUE(Ksound::fMuteSound());
+        drain();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+
+        host->engine().activate();
+        settle();
+        EXPECT_EQ(Ksound::fMuteMusic(), c.fMuteMusic);
+        EXPECT_EQ(Ksound::fMuteSound(), c.fMuteSound);
+        EXPECT_EQ(Mix_Playing(-1) > 0, !c.fMuteMusic);
+        Ksound::muteMusic();
+        drain();
+    }
+    Ksound::setFMuteMusic(false);
+    Ksound::setFMuteSound(false);
 }
