@@ -32,6 +32,8 @@ TempDir::~TempDir() {
 }
 
 LocalServer::LocalServer(const std::optional<std::string>& stopFile) {
+    // The build's asset tree, copied so that each server has a stop file of its own.
+    fs::copy(GAME_SERVED_DIR, _dir.path() / "assets", fs::copy_options::recursive);
     fs::create_directories(_dir.path() / "assets" / "xml");
     setStopFile(stopFile);
     gameserver::GameServerOptions options;
@@ -74,7 +76,8 @@ std::string LocalServer::base() const { return "http://127.0.0.1:" + std::to_str
 
 fs::path writeSettings(const fs::path& folder, const std::string& serverUrl, const std::string& bucketUrl) {
     const fs::path file = folder / "settings.json";
-    std::ofstream(file) << nlohmann::json{{"gameServerUrl", serverUrl}, {"stS3Url", bucketUrl}}.dump();
+    std::ofstream(file) << nlohmann::json{
+        {"gameServerUrl", serverUrl}, {"stS3Url", bucketUrl}, {"stCloudfrontUrl", serverUrl + "cdn/"}}.dump();
     return file;
 }
 
