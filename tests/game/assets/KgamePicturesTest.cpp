@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include "AssetTestEnv.h"
+#include "data/Kgame.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+#include "special/DlgSettingsHallow.h"
+#include "view/dialog/DlgSettings.h"
+
+namespace {
+
+class KgamePictures : public assettest::Device {};
+
+}  // namespace
+
+TEST_F(KgamePictures, EachEditionShowsItsOwnLogoAndMainPicture) {
+    startServer();
+    for (int i = 0; i < 8; ++i) serve("assets2/games/" + std::to_string(i) + ".png");
+    std::vector<std::shared_ptr<plat::Texture>> all;
+    Kgame::loadAssets([&](std::vector<std::shared_ptr<plat::Texture>> textures) { all = std::move(textures); });
+    ASSERT_TRUE(runUntil([&] { return !all.empty(); }));
+    ASSERT_EQ(all.size(), 8u);
+    for (const Kgame* kgame : Kgame::rg()) {
+        SCOPED_TRACE(kgame->name());
+        std::shared_ptr<plat::Texture> logo, main;
+        std::shared_ptr<plat::Image> image;
+        kgame->getTextureLogo([&](std::shared_ptr<plat::Texture> texture) { logo = std::move(texture); });
+        kgame->getTextureMain([&](std::shared_ptr<plat::Texture> texture) { main = std::move(texture); });
+        kgame->getImageMain([&](std::shared_ptr<plat::Image> shown) { image = std::move(shown); });
+        ASSERT_TRUE(runUntil([&] { return logo && main && image; }));
+        EXPECT_EQ(logo, all[static_cast<std::size_t>(kgame->iasset())]);
+        EXPECT_EQ(main, all[static_cast<std::size_t>(kgame->iasset() + 1)]);
+        EXPECT_NE(logo, main);
+    }
+}
+
+TEST(KgameSettings, EachEditionOpensItsOwnSettingsDialog) {
+    const int base = DlgSettings::cOpened, event = DlgSettingsHallow::cOpened;
+    Kgame::Vornhall.showSettings();
+    EXPECT_EQ(DlgSettings::cOpened, base + 1);
+    for (const Kgame* kgame : {&Kgame::Monster, &Kgame::Christmas, &Kgame::Easter}) kgame->showSettings();
+    EXPECT_EQ(DlgSettingsHallow::cOpened, event + 3);
+}
