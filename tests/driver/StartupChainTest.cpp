@@ -107,7 +107,11 @@ TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
     host->engine().activate();
     // The time is fetched again first, behind the "Getting Time..." cover.
     EXPECT_FALSE(MainUITester::fActivated);
-    settle();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!MainUITester::fActivated && std::chrono::steady_clock::now() < deadline) {
+        host->step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_TRUE(MainUITester::fActivated);
     // The cover is gone again once the time is known.
     for (const auto& shown : plat::inspect::visibleTexts(host->engine().stage())) EXPECT_NE(shown.text, "Getting Time...");
