@@ -15,6 +15,7 @@
 #include "data/worker/Kworker.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/DelayedSeconds.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/Kspecialevent.h"
@@ -32,6 +33,7 @@ protected:
 
     static void newGame() {
         TimerGlobalSeconds::resetForTests();
+        DelayedSeconds::resetForTests();
         Kspecialevent::current = nullptr;
         Kspecialevent::fOverrideInit = false;
         Player::inst().clear(true, 0);
