@@ -251,6 +251,24 @@ double Kresource::getKresourceUsedPerSecond(bool fPositiveOnly) const {
     return sum;
 }
 
+double Kresource::getValueAddedMines(double seconds) const {
+    // No look-back: a negative or not-a-number span adds nothing.
+    if (!(seconds > 0)) return 0;
+    double sum = 0;
+    for (const Workable* mine : Player::inst().rgmine) {
+        if (mine->getCWorker() == 0) continue;
+        const double rate = mine->getValueKresourceUsedPerSecond(*this);
+        if (rate > 0) sum += rate * mine->getSecondsJobLasts(seconds);
+    }
+    return sum;
+}
+
+double Kresource::getValueFuturePositive(double seconds) const {
+    if (!(seconds > 0)) return _value;
+    const double t = std::min(seconds, getSecondsJobLasts(seconds, true));
+    return _value + t * getKresourceUsedPerSecond(true) + getValueAddedMines(seconds);
+}
+
 double Kresource::getSecondsJobLasts(double secondsMax, bool, bool) const {
     const double d = getKresourceUsedPerSecond();
     return d < 0 ? _value / -d : secondsMax;
