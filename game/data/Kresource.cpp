@@ -15,11 +15,13 @@
 #include "data/Player.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/DisplayH.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
 #include "special/Kspecialevent.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
 
 namespace {
@@ -201,7 +203,12 @@ void Kresource::raiseChange(double valueAdd) {
     dispatch("change", data);
 }
 
-void Kresource::setfMystery(bool f, bool) { _fMystery = f; }
+void Kresource::setfMystery(bool f, bool fShowTut) {
+    // The explanation needs the menu pictures; a first gain before they are loaded goes without.
+    if (_fMystery && !f && fShowTut && DlgResourceTutorial::fHasTutorial(*this) && DisplayH::fMenuTexturesLoaded())
+        DlgResourceTutorial::open(*this);
+    _fMystery = f;
+}
 
 std::string Kresource::getValueString() const { return Kfont::formatInteger(_value); }
 

@@ -22,6 +22,7 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
 
 // The economy's kind tables are static and shared by every test: each test starts from a new
@@ -60,6 +61,7 @@ protected:
         for (KgenStat* stat : KgenStat::rg()) stat->reset(true);
         Kworker::reset();
         DlgPopTutorial::cOpened = 0;
+        DlgResourceTutorial::clearForTests();
         DlgPopupBottom::clearForTests();
         DlgOkay::clearForTests();
         SaveHelper::clearForTests();
