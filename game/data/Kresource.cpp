@@ -15,11 +15,13 @@
 #include "data/Player.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/DisplayH.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
 #include "special/Kspecialevent.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
 
 namespace {
@@ -201,7 +203,12 @@ void Kresource::raiseChange(double valueAdd) {
     dispatch("change", data);
 }
 
-void Kresource::setfMystery(bool f, bool) { _fMystery = f; }
+void Kresource::setfMystery(bool f, bool fShowTut) {
+    // The explanation needs the menu pictures; a first gain before they are loaded goes without.
+    if (_fMystery && !f && fShowTut && DlgResourceTutorial::fHasTutorial(*this) && DisplayH::fMenuTexturesLoaded())
+        DlgResourceTutorial::open(*this);
+    _fMystery = f;
+}
 
 std::string Kresource::getValueString() const { return Kfont::formatInteger(_value); }
 
@@ -249,6 +256,24 @@ double Kresource::getKresourceUsedPerSecond(bool fPositiveOnly) const {
         if (!fPositiveOnly || d > 0) sum += d;
     }
     return sum;
+}
+
+double Kresource::getValueAddedMines(double seconds) const {
+    // No look-back: a negative or not-a-number span adds nothing.
+    if (!(seconds > 0)) return 0;
+    double sum = 0;
+    for (const Workable* mine : Player::inst().rgmine) {
+        if (mine->getCWorker() == 0) continue;
+        const double rate = mine->getValueKresourceUsedPerSecond(*this);
+        if (rate > 0) sum += rate * mine->getSecondsJobLasts(seconds);
+    }
+    return sum;
+}
+
+double Kresource::getValueFuturePositive(double seconds) const {
+    if (!(seconds > 0)) return _value;
+    const double t = std::min(seconds, getSecondsJobLasts(seconds, true));
+    return _value + t * getKresourceUsedPerSecond(true) + getValueAddedMines(seconds);
 }
 
 double Kresource::getSecondsJobLasts(double secondsMax, bool, bool) const {

@@ -81,6 +81,11 @@ public:
     // What the player's other current jobs add or take of this resource per second.
     double getKresourceUsedPerSecond(bool fPositiveOnly = false) const;
     double getValueKresourceUsedPerSecond(const Kresource& kresource) const override;
+    // What the player's mines of this resource yield within the seconds, each as long as it lasts.
+    double getValueAddedMines(double seconds) const;
+    // The amount expected after the seconds, counting only what comes in: the positive rates of
+    // the other jobs while this job lasts, and the mines.
+    double getValueFuturePositive(double seconds) const;
     double getSecondsJobLasts(double secondsMax, bool fFuture = false, bool fIgnoreResources = false) const override;
     void updateSinceSave(double seconds, double secondsLastSave) override;
     std::optional<std::string> getStringAllWorkersRemoved() const override;

@@ -11,6 +11,7 @@
 #include "data/worker/WorkerType.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/DelayedSeconds.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgReturnUpdates.h"
 
@@ -93,6 +94,43 @@ void KresourceConfined::regenerateResourceValue(double v) {
     const double before = _valueCanHarvest;
     _valueCanHarvest = std::min(_valueCanHarvest + v, std::max(_valueCanHarvestTotal, _valueCanHarvest));
     if (_valueCanHarvest != before) dispatch(stEventHarvestChange);
+}
+
+void KresourceConfined::regenerateResourceFromSave(double secondsLastSave) { _valueCanHarvest += secondsLastSave * _dRegen; }
+
+void KresourceConfined::regenerateResourceAdd(double v) {
+    // Not a number, nothing or a negative amount adds nothing; a pool above its maximum misses
+    // nothing, and a stone must never lower it.
+    if (!(v > 0)) return;
+    v = std::min(v, std::max(0.0, _valueCanHarvestTotal - _valueCanHarvest));
+    if (v <= 0) return;
+    const double part = v / 50;
+    regenerateResourceValue(part);
+    // The other 49 parts are due within the second, which the shared timer counts as one tick.
+    DelayedSeconds::call(1, [this, part, generation = _iRegenGeneration] {
+        if (generation != _iRegenGeneration) return;
+        for (int i = 1; i < 50; ++i) regenerateResourceValue(part);
+    });
+}
+
+void KresourceConfined::regenerateResourceFull() {
+    if (_cRegenFullStep > 0) return;
+    // A step is the larger of one second of refill and 2 % of the seconds to full, so 51 steps
+    // always reach the maximum. Taken as an amount, a pool without refill fills too instead of
+    // dividing by its rate of 0.
+    const double missing = std::max(0.0, _valueCanHarvestTotal - _valueCanHarvest);
+    _valueRegenFullStep = std::max(_dRegen, 0.02 * missing);
+    stepRegenFull();
+    // The other 50 steps are due within the second, which the shared timer counts as one tick.
+    DelayedSeconds::call(1, [this, generation = _iRegenGeneration] {
+        if (generation != _iRegenGeneration) return;
+        while (_cRegenFullStep > 0) stepRegenFull();
+    });
+}
+
+void KresourceConfined::stepRegenFull() {
+    regenerateResourceValue(_valueRegenFullStep);
+    if (++_cRegenFullStep >= 51) _cRegenFullStep = 0;
 }
 
 double KresourceConfined::getSecondsResourceRegen() const { return (_valueCanHarvestTotal - _valueCanHarvest) / _dRegen; }
@@ -185,9 +223,7 @@ void KresourceConfined::doWork(std::size_t i) {
 void KresourceConfined::updateSinceSave(double seconds, double secondsLastSave) {
     const double valueBefore = _value;
     const double poolBefore = _valueCanHarvest;
-    // The whole time away refills, past the maximum: readjustOverSupply applies it once every
-    // workable has caught up.
-    _valueCanHarvest += secondsLastSave * _dRegen;
+    regenerateResourceFromSave(secondsLastSave);
     // Without work seconds there is nothing to harvest; an empty harvest would send the workers
     // home with a "depleted" notice while the pool is full.
     if (seconds > 0) {
@@ -237,6 +273,8 @@ void KresourceConfined::divideValue(double n) {
 
 void KresourceConfined::reset(bool fCompleteErase) {
     Kresource::reset(fCompleteErase);
+    ++_iRegenGeneration;
+    _cRegenFullStep = 0;
     // The reset takes the Sapphire too; the artifact shortens the refill again once it is back.
     _dtickFullRefill = _dtickFullRefillOrig;
     const double fromNGP = 500 * std::pow(1000.0, Player::inst().cHighestNGP);

@@ -40,6 +40,14 @@ public:
     void setRegenTime();
     void triggerSheepSapphire();
     void regenerateResourceSeconds(double seconds);
+    // A stamina stone: v, at most what is missing, in 50 equal parts, the first now and the rest
+    // at the next tick of the shared timer.
+    void regenerateResourceAdd(double v);
+    // The sheep stone: 51 steps that end with the pool full, the first now and the rest at the
+    // next tick. While a fill runs another one changes nothing: the pool ends full either way.
+    void regenerateResourceFull();
+    // Steps of the running sheep-stone fill done so far; 0 when none runs.
+    int cRegenFullStep() const { return _cRegenFullStep; }
     double getSecondsResourceRegen() const;
     double getDtickUntilFull() const;
     // A click on the pool's scene holds the refill back until a tick passes without clicks.
@@ -70,10 +78,14 @@ protected:
     void onTimer();
     // Adds to the pool, never past the maximum.
     void regenerateResourceValue(double v);
+    // The offline refill of the whole time away, past the maximum: readjustOverSupply applies it
+    // once every workable has caught up.
+    void regenerateResourceFromSave(double secondsLastSave);
 
 private:
     void raisePoolChange();
     void subscribeRegen();
+    void stepRegenFull();
 
     double _valueCanHarvest = 0;
     double _valueCanHarvestTotal = 0;
@@ -83,5 +95,10 @@ private:
     std::string _keyHarvest;
     bool _fPausedHarvest = false;
     bool _fPauseOnHarvest = true;
+    int _cRegenFullStep = 0;
+    // What one step of the sheep-stone fill adds, measured at its first step.
+    double _valueRegenFullStep = 0;
+    // Raised by every reset, so the delayed steps of a fill or a stone begun before it do nothing.
+    int _iRegenGeneration = 0;
     TimerGlobalSeconds::Subscription _subRegen;
 };

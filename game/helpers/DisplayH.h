@@ -27,6 +27,7 @@ public:
     // is set, plain placeholders of the pictures' sizes stand in.
     using TextureSource = std::function<std::shared_ptr<plat::Texture>(const std::string& name)>;
     static void setMenuTextures(TextureSource source);
+    static bool fMenuTexturesLoaded() { return static_cast<bool>(_menuTextures); }
     // The named picture of the menu atlas ("Button_Primary", "Button_Back", "Bg_Building_Small",
     // "Bg_Building_Small_Gray", "Menu_Resources_Check") or of the menu asset manager ("select").
     static std::shared_ptr<plat::Texture> menuTexture(const std::string& name);

@@ -15,12 +15,14 @@
 #include "data/worker/Kworker.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/DelayedSeconds.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/Kspecialevent.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
 
 // The economy's kind tables are static and shared by every test: each test starts from a new
@@ -32,6 +34,7 @@ protected:
 
     static void newGame() {
         TimerGlobalSeconds::resetForTests();
+        DelayedSeconds::resetForTests();
         Kspecialevent::current = nullptr;
         Kspecialevent::fOverrideInit = false;
         Player::inst().clear(true, 0);
@@ -58,6 +61,7 @@ protected:
         for (KgenStat* stat : KgenStat::rg()) stat->reset(true);
         Kworker::reset();
         DlgPopTutorial::cOpened = 0;
+        DlgResourceTutorial::clearForTests();
         DlgPopupBottom::clearForTests();
         DlgOkay::clearForTests();
         SaveHelper::clearForTests();

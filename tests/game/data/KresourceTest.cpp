@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "app/LangH.h"
+#include "helpers/DisplayH.h"
 #include "helpers/Rndm.h"
 
 namespace {
@@ -277,6 +278,71 @@ TEST_F(KresourceTest, DivisionForNewGamePlus) {
     EXPECT_EQ(Kresource::Stone.getValue(), 3);
     EXPECT_EQ(Kresource::Stone.getValueTotalHarvested(), 3);
     EXPECT_EQ(KresourceConfined::ShipStamina.getValue(), 3000);
+}
+
+}  // namespace
+
+namespace {
+
+class KresourceFirstGainTest : public EconomyTest {
+protected:
+    void SetUp() override {
+        EconomyTest::SetUp();
+        DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
+    }
+    void TearDown() override {
+        DisplayH::setMenuTextures({});
+        EconomyTest::TearDown();
+    }
+};
+
+TEST_F(KresourceFirstGainTest, TheFirstGainOpensTheExplanationOfKindsThatHaveOne) {
+    struct Case {
+        Kresource* kresource;
+        bool fOpens;
+    };
+    const std::vector<Case> cases{
+        {&Kresource::Coal, true},  {&KresourceRefined::Oil, true}, {&Kresource::Clay, true},
+        {&Kresource::Iron, true},  {&Kresource::Gold, true},       {&Kresource::Marble, true},
+        {&Kresource::Stone, false}, {&KresourceRefined::Cloth, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.kresource->getName());
+        DlgResourceTutorial::clearForTests();
+        c.kresource->reset(true);
+        ASSERT_TRUE(c.kresource->fMystery());
+        c.kresource->harvestValue(5);
+        c.kresource->harvestValue(5);
+        EXPECT_FALSE(c.kresource->fMystery());
+        const auto expected = c.fOpens ? std::vector<const Kresource*>{c.kresource} : std::vector<const Kresource*>{};
+        EXPECT_EQ(DlgResourceTutorial::rgopened(), expected) << "once, at the first gain";
+    }
+}
+
+TEST_F(KresourceFirstGainTest, QuietGainsClearTheMysteryWithoutTheExplanation) {
+    struct Case {
+        const char* name;
+        bool fMenuLoaded;
+        std::function<void(Kresource&)> gain;
+        bool fOpensAtTheNextHarvest;
+    };
+    const std::vector<Case> cases{
+        {"a direct gain that asks for none", true, [](Kresource& k) { k.addValueDirect(5, false); }, false},
+        {"a gain before the menu pictures are loaded", false, [](Kresource& k) { k.harvestValue(5); }, false},
+        {"a gain of nothing keeps the mystery", true, [](Kresource& k) { k.harvestValue(0); }, true},
+        {"a loss keeps the mystery", true, [](Kresource& k) { k.addValueDirect(-5); }, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        newGame();
+        if (!c.fMenuLoaded) DisplayH::setMenuTextures({});
+        c.gain(Kresource::Coal);
+        c.gain(Kresource::Coal);
+        EXPECT_TRUE(DlgResourceTutorial::rgopened().empty());
+        DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
+        Kresource::Coal.harvestValue(5);
+        EXPECT_EQ(DlgResourceTutorial::rgopened().size(), c.fOpensAtTheNextHarvest ? 1u : 0u);
+    }
 }
 
 }  // namespace
