@@ -246,7 +246,7 @@ void addLivingLayouts(AssetTables& tables) {
     tables.layouts.push_back({.path = std::string(kSailsFolder) + "/0",
                               .xml = "<data>\n  <armatures>\n    <folder>" + text("name", "sails") + element("x", 520) +
                                      element("y", 590) + element("duration", 4) + "</folder>\n  </armatures>\n"
-                                     "  <particle>" + text("name", "smoke") + element("x", 420) + element("y", 150) +
+                                     "  <particle>" + text("name", "smoke") + element("x", 150) + element("y", 300) +
                                      "</particle>\n</data>\n"});
 }
 
@@ -273,7 +273,7 @@ void writeBackgroundFiles(OutputTree& app, OutputTree& served) {
     writeAtlas(app, served, "backgrounds/", "clouds", clouds);
     std::vector<Region> waves;
     x = 4;
-    for (const int percent : {20, 40, 60, 80}) {
+    for (const int percent : {45, 60, 75, 90}) {
         const int width = 90 + percent, height = 24 + percent / 8;
         waves.push_back({"wave" + std::to_string(percent), x, 4, width, height, drawWave});
         x += width + 8;
