@@ -4,9 +4,11 @@
 // with the draw.
 #include <benchmark/benchmark.h>
 
+#include <filesystem>
 #include <memory>
 
 #include "app/AssetBlockBackground.h"
+#include "app/FileH.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
@@ -55,8 +57,15 @@ std::unique_ptr<SeaScene> seaScene(benchmark::State& state) {
     plat::Engine& engine = *scene->engine;
     AssetHost::setJuggler(&engine.juggler());
     AssetHost::setStageSize(kWidth, kHeight);
-    // The served tree has the download folder's layout, so every picture is already "downloaded".
-    AssetHost::setFolders(GAME_APP_DIR, GAME_SERVED_DIR);
+    // The served tree has the download folder's layout, so with it as the downloads every picture
+    // is already at hand.
+    namespace fs = std::filesystem;
+    const fs::path data = fs::temp_directory_path() / "living-pictures-bench";
+    std::error_code ignored;
+    fs::create_directories(data, ignored);
+    if (!fs::exists(data / "downloads")) fs::create_directory_symlink(GAME_SERVED_DIR, data / "downloads", ignored);
+    FileH::setAppDir(GAME_APP_DIR);
+    FileH::setDataDir(data);
     AssetScale::init(true, kWidth, kHeight);
     if (!Kparticle::loadAll(GAME_APP_DIR)) {
         state.SkipWithError("particle effects missing: build the game content first");

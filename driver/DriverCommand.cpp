@@ -1,6 +1,10 @@
 #include "driver/DriverCommand.h"
 
+#include <SDL_keycode.h>
+
+#include <array>
 #include <charconv>
+#include <utility>
 #include <cmath>
 #include <sstream>
 #include <vector>
@@ -36,7 +40,18 @@ std::pair<std::string, std::optional<double>> textAndSeconds(const std::string& 
     return {unquote(rest), std::nullopt};
 }
 
+const std::array<std::pair<const char*, int>, 8> kKeys{{
+    {"Backspace", SDLK_BACKSPACE}, {"Delete", SDLK_DELETE}, {"Tab", SDLK_TAB}, {"Return", SDLK_RETURN},
+    {"Left", SDLK_LEFT}, {"Right", SDLK_RIGHT}, {"Home", SDLK_HOME}, {"End", SDLK_END},
+}};
+
 }  // namespace
+
+int keycodeOf(const std::string& name) {
+    for (const auto& [known, code] : kKeys)
+        if (name == known) return code;
+    return SDLK_UNKNOWN;
+}
 
 ParseResult parseCommand(const std::string& rawLine) {
     std::string line = trim(rawLine);
@@ -74,6 +89,21 @@ ParseResult parseCommand(const std::string& rawLine) {
         std::string file = unquote(rest);
         if (file.empty()) return fail("needs a file name");
         return {Shot{file}, {}};
+    }
+    if (verb == "type") {
+        // Quotes keep leading and trailing blanks; a bare text is taken as it stands.
+        std::string text = unquote(rest);
+        if (text.empty()) return fail("needs a text");
+        return {Type{text}, {}};
+    }
+    if (verb == "key") {
+        if (keycodeOf(rest) == SDLK_UNKNOWN) return fail("needs one of Backspace, Delete, Tab, Return, Left, Right, Home, End");
+        return {Key{rest}, {}};
+    }
+    if (verb == "open") {
+        if (rest != "login" && rest != "register" && rest != "name" && rest != "gem-code")
+            return fail("needs one of login, register, name, gem-code");
+        return {Open{rest}, {}};
     }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};

@@ -17,8 +17,18 @@ struct Save {};
 struct Deactivate {};
 struct Activate {};
 struct Quit {};
+// Text typed into the focused field, as the keyboard's text input sends it.
+struct Type { std::string text; };
+// One key press: Backspace, Delete, Tab, Return, Left, Right, Home or End.
+struct Key { std::string name; };
+// Opens one of the native-dialog flows: login, register, name or gem-code.
+struct Open { std::string flow; };
 
-using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit>;
+using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
+                             Open>;
+
+// The SDL key of a Key command's name, or SDLK_UNKNOWN.
+int keycodeOf(const std::string& name);
 
 struct ParseResult {
     std::optional<Command> command;  // none for a blank line or a comment

@@ -1,6 +1,10 @@
 #include "driver/DriverSession.h"
 
+#include <SDL.h>
+
+#include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <cmath>
 #include <istream>
 #include <ostream>
@@ -10,6 +14,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/AppHost.h"
+#include "app/CoreMobileH.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
@@ -92,6 +97,34 @@ bool DriverSession::execute(const Command& command) {
             } else if constexpr (std::is_same_v<T, Activate>) {
                 _host.engine().activate();
                 reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, Type>) {
+                SDL_Event event{};
+                event.type = SDL_TEXTINPUT;
+                // SDL carries typed text in a fixed buffer; longer text goes in pieces, never
+                // splitting a character.
+                const std::size_t room = sizeof(event.text.text) - 1;
+                for (std::size_t begin = 0; begin < c.text.size();) {
+                    std::size_t end = std::min(c.text.size(), begin + room);
+                    while (end > begin + 1 && end < c.text.size() && (static_cast<unsigned char>(c.text[end]) & 0xC0) == 0x80)
+                        --end;
+                    std::memset(event.text.text, 0, sizeof(event.text.text));
+                    std::memcpy(event.text.text, c.text.data() + begin, end - begin);
+                    _host.engine().handleEvent(event);
+                    begin = end;
+                }
+                reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, Key>) {
+                SDL_Event event{};
+                event.type = SDL_KEYDOWN;
+                event.key.keysym.sym = keycodeOf(c.name);
+                _host.engine().handleEvent(event);
+                reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, Open>) {
+                if (c.flow == "login") CoreMobileH::showLoadScreen({});
+                else if (c.flow == "register") CoreMobileH::showRegisterScreen();
+                else if (c.flow == "name") CoreMobileH::showDisplayNameScreen({});
+                else CoreMobileH::showCouponScreen();
+                reply = {{"ok", CoreMobileH::fSupported()}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

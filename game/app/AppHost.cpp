@@ -5,17 +5,23 @@
 
 #include "app/AppConfig.h"
 #include "app/FileH.h"
+#include "app/HubHooks.h"
 #include "app/MainUITester.h"
 #include "app/NativeAppStartup.h"
+#include "app/SaveOwners.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
+#include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
 #include "helpers/FloxH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/dialogs/NativeDialogs.h"
+#include "platform/input/Touch.h"
 #include "platform/dialogs/StageDialogPresenter.h"
 
 namespace {
@@ -79,6 +85,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     hooks.assetScale = [] { return AssetScale::scale(); };
     hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
     hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+    connectSaveOwners(hooks);
     FloxH::connectSaves(hooks);
     SaveHelper::setHooks(std::move(hooks));
 
@@ -92,6 +99,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (!engine) return plat::Error{engine.error()};
     host->_engine = std::move(*engine);
 
+    connectHubHooks(host->_engine->juggler());
     host->_dialogs = std::make_shared<plat::StageDialogPresenter>(*host->_engine);
     plat::NativeDialogs::setPresenter(host->_dialogs);
     AppHost* raw = host.get();
@@ -100,7 +108,15 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
         raw->_engine->quit();
     });
     host->_listenFrame = plat::ScopedListener(host->_engine->stage(), plat::events::kEnterFrame, [](plat::Event& event) {
-        if (const double* seconds = event.dataAs<double>()) TimerGlobalSeconds::advanceTime(*seconds);
+        if (const double* seconds = event.dataAs<double>()) {
+            TimerGlobalSeconds::advanceTime(*seconds);
+            AutoClicker::advanceTime(*seconds);
+        }
+    });
+    // Any finished touch of the player's own keeps the auto clicker from stopping as idle.
+    host->_listenTouch = plat::ScopedListener(host->_engine->stage(), plat::events::kTouch, [](plat::Event& event) {
+        if (auto* touch = dynamic_cast<plat::TouchEvent*>(&event); touch && touch->phase() == plat::TouchPhase::Ended)
+            AutoClicker::onTouchEnded();
     });
 
     host->_entry = std::make_unique<MainUITester>(*host->_engine);
@@ -115,6 +131,9 @@ AppHost::~AppHost() {
     plat::NativeDialogs::setPresenter(nullptr);
     _dialogs.reset();
     _listenFrame.reset();
+    _listenTouch.reset();
+    // The hub's delayed calls ran on this engine's juggler.
+    Dispatcher::setHooks({});
 }
 
 void AppHost::run() {

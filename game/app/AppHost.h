@@ -55,6 +55,7 @@ private:
     std::unique_ptr<plat::Engine> _engine;
     std::shared_ptr<plat::StageDialogPresenter> _dialogs;
     plat::ScopedListener _listenFrame;
+    plat::ScopedListener _listenTouch;
     std::unique_ptr<MainUITester> _entry;
     bool _fExited = false;
 };

@@ -8,11 +8,18 @@
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
+#include "data/Player.h"
+#include "assets/Kloadtype.h"
+#include "assets/Ksound.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
 #include "data/achievements/Cheevo.h"
+#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
+#include "helpers/PopupManMine.h"
+#include "helpers/S3Helper.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"
@@ -40,11 +47,15 @@ std::shared_ptr<Game> Game::create(plat::Engine& engine) {
 }
 
 Game::~Game() {
-    if (inst == this) inst = nullptr;
+    if (inst == this) {
+        inst = nullptr;
+        PopupManMine::uninstall();
+    }
 }
 
 void Game::setup() {
     inst = this;
+    PopupManMine::install(_engine.stage());
     if (MainUITester::scaleX < 1 || MainUITester::scaleY < 1) {
         setScaleX(MainUITester::scaleX < 1 ? MainUITester::scaleX : 1);
         setScaleY(MainUITester::scaleY < 1 ? MainUITester::scaleY : 1);
@@ -101,6 +112,10 @@ void Game::onStartupDone() {
     addChild(hud);
     ScreenMan::setSpriteUI(hud);
 
+    // Every button of the game clicks, wherever it sits in the tree.
+    _listenButton = plat::ScopedListener(_engine.stage(), plat::events::kTriggered,
+                                         [](plat::Event&) { Ksound::Button_Click.play(); });
+
     // Until the achievements start loading, a tap reaches nothing below.
     _quadBlock = std::make_shared<plat::Quad>(StageHelper::stageWidth(), StageHelper::stageHeight(), 0x000000);
     _quadBlock->setAlpha(0);
@@ -112,7 +127,27 @@ void Game::onStartupDone() {
     addChild(_quadBlock);
 
     FlurryH::init();
-    startAchievements(hud);
+    Player::inst().resetAds();
+    startSecondDownload(hud);
+}
+
+void Game::startSecondDownload(const std::shared_ptr<SpriteUI>& hud) {
+    // One pass walks at a time: a pass of the start-up chain that is still on its way to "All"
+    // is asked to show its screen instead.
+    if (S3Helper::fDownloading()) {
+        if (SaveHelper::getkloadtype() == Kloadtype::All.stdesc()) Dispatcher::dispatchShowDownloading();
+        startAchievements(hud);
+        return;
+    }
+    std::weak_ptr<Game> weakSelf = std::static_pointer_cast<Game>(shared_from_this());
+    std::weak_ptr<SpriteUI> weakHud = hud;
+    S3Helper(
+        [weakSelf, weakHud] {
+            auto self = weakSelf.lock();
+            auto hudShown = weakHud.lock();
+            if (self && hudShown) self->startAchievements(hudShown);
+        },
+        std::static_pointer_cast<plat::DisplayObjectContainer>(shared_from_this()), true, nullptr, true);
 }
 
 void Game::startAchievements(const std::shared_ptr<SpriteUI>& hud) {

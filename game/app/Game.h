@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/display/DelayedCall.h"
+#include "platform/display/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 
@@ -40,6 +41,7 @@ private:
     void redrawLoading();
     void removeLoading();
     void onStartupDone();
+    void startSecondDownload(const std::shared_ptr<SpriteUI>& hud);
     void startAchievements(const std::shared_ptr<SpriteUI>& hud);
 
     plat::Engine& _engine;
@@ -48,4 +50,5 @@ private:
     int _cdot = 0;
     std::shared_ptr<plat::Quad> _quadBlock;
     std::shared_ptr<plat::DisplayObjectContainer> _spriteGettingTime;
+    plat::ScopedListener _listenButton;
 };

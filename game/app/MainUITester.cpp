@@ -4,23 +4,32 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "app/AppConfig.h"
 #include "app/FlurryH.h"
 #include "app/Game.h"
+#include "app/Ktimespecial.h"
 #include "app/LangH.h"
 #include "app/NativeAppStartup.h"
 #include "app/NotifyH.h"
 #include "app/Startup.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
+#include "assets/AudioMixer.h"
+#include "assets/Ksound.h"
 #include "data/Account.h"
 #include "data/leaderboard/Kleaderboard.h"
+#include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
 #include "helpers/FloxH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/StageHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/app/Engine.h"
@@ -70,6 +79,9 @@ MainUITester::MainUITester(plat::Engine& engineIn) : _engine(engineIn) {}
 
 MainUITester::~MainUITester() {
     if (_game) _game->removeFromParent(true);
+    // Retries and fades scheduled later must not reach a juggler that is gone.
+    AssetHost::setJuggler(nullptr);
+    AssetHost::setFonts(nullptr);
     if (engine == &_engine) engine = nullptr;
     if (stageGlobal == &_engine.stage()) stageGlobal = nullptr;
 }
@@ -106,8 +118,24 @@ void MainUITester::startEngine() {
     _listenResize = plat::ScopedListener(_engine.stage(), plat::events::kResize, [this](plat::Event&) { onResize(); });
     scaleX = factors.scaleX;
     scaleY = factors.scaleY;
+    connectAssets();
     activate();
     _game = Game::create(_engine);
+}
+
+void MainUITester::connectAssets() {
+    AssetHost::setJuggler(&_engine.juggler());
+    AssetHost::setFonts(_engine.fonts());
+    // The download screen is drawn in the root, whose space is the logical stage.
+    AssetHost::setStageSize(StageHelper::stageWidth(), StageHelper::stageHeight());
+    Ksound::connectParticles();
+    AssetBlock::activePeriodIds = [] {
+        std::vector<std::string> ids;
+        for (const Ktimespecial* period : Ktimespecial::rgActive()) ids.push_back(period->stid());
+        return ids;
+    };
+    // The stones' set registers itself when first made; a pass lists it with the others.
+    S3Helper::ensureKindTables = [] { (void)Kstone::assetblock(); };
 }
 
 void MainUITester::onResize() {
@@ -122,7 +150,13 @@ void MainUITester::deactivate() {
         return;
     }
     AutoClicker::deactivate();
+    AudioMixer::stopAll();
+    Ksound::pauseAll();
     NotifyH::createAllNotification();
+    _fMuteMusicBefore = Ksound::fMuteMusic();
+    _fMuteSoundBefore = Ksound::fMuteSound();
+    Ksound::setFMuteMusic(true);
+    Ksound::setFMuteSound(true);
     if (fActivated) {
         FlurryH::onDeactivate();
         Kleaderboard::updateScore();
@@ -136,8 +170,11 @@ void MainUITester::deactivate() {
 
 void MainUITester::activate() {
     if (!PlatHelper::fMobile() && !DebugMode::fDeactivateLogic()) return;
+    Ksound::setFMuteMusic(_fMuteMusicBefore);
+    Ksound::setFMuteSound(_fMuteSoundBefore);
     FlurryH::onActivate();
     _engine.start();
+    Ksound::unpauseAll();
     NotifyH::cancelAll();
     TimerGlobalSeconds::start();
     if (_fCatchUpRunning || !Startup::fInit) return;

@@ -59,6 +59,8 @@ public:
 
 private:
     void startEngine();
+    // What the picture sets, downloads and sounds take from the running engine.
+    void connectAssets();
     void onResize();
     // The second half of an activation: new hour and day, then every catch-up since dateSave.
     void catchUpSince(std::optional<double> dateSave);
@@ -70,4 +72,7 @@ private:
     plat::ScopedListener _listenDeactivate;
     plat::ScopedListener _listenResize;
     bool _fCatchUpRunning = false;
+    // The mute switches as the player had them before the last deactivation muted both.
+    bool _fMuteMusicBefore = false;
+    bool _fMuteSoundBefore = false;
 };

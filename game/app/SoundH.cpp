@@ -2,7 +2,7 @@
 
 #include <set>
 
-#include "assets/AssetHost.h"
+#include "app/FileH.h"
 #include "helpers/DebugMode.h"
 #include "platform/files/Files.h"
 
@@ -19,7 +19,7 @@ std::string SoundH::relativePath(bool fMusic, const std::string& url) { return (
 
 std::filesystem::path SoundH::getFilepathSound(bool fMusic, bool fSheep, const std::string& url) {
     const bool fShipped = fSheep || DebugMode::fLocalSound();
-    const auto& folder = fShipped ? AssetHost::appDir() : AssetHost::downloadDir();
+    const std::filesystem::path folder = FileH::folder(fShipped ? FileH::Folder::App : FileH::Folder::Download);
     // Sound names come from the sound tables; a name that would leave the folder finds nothing.
     return plat::Files::safeJoin(folder, relativePath(fMusic, url)).value_or(std::filesystem::path());
 }

@@ -12,6 +12,9 @@
 #include "app/PayHelper.h"
 #include "app/ReviewH.h"
 #include "app/SteamH.h"
+#include "assets/AssetScale.h"
+#include "assets/KlabelTabbar.h"
+#include "assets/Kloadtype.h"
 #include "data/Kgame.h"
 #include "data/KbuybagItem.h"
 #include "data/KbuybagStarterPack.h"
@@ -41,11 +44,16 @@
 #include "helpers/FloxH.h"
 #include "helpers/JsH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PopupH.h"
+#include "helpers/S3Download.h"
+#include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/ads/AdMan.h"
 #include "platform/net/HttpClient.h"
+#include "platform/particles/ParticlePool.h"
+#include "platform/storage/KeyValueStore.h"
 #include "special/Kspecialevent.h"
 #include "view/ScreenMan.h"
 #include "view/dialog/Dlg.h"
@@ -72,6 +80,7 @@ plat::HttpRequest& requestStop() {
 
 void stepTables(const ChainPtr& chain);
 void stepServices(const ChainPtr& chain);
+void stepDownload(const ChainPtr& chain);
 void stepServerTime(const ChainPtr& chain);
 void stepVersionAndSave(const ChainPtr& chain);
 void stepPostLoad(const ChainPtr& chain);
@@ -90,7 +99,7 @@ void stepStopFile(const ChainPtr& chain) {
 }
 
 void stepTables(const ChainPtr& chain) {
-    (void)Kgame::rg();
+    (void)Kgame::assetblock();
     FlashSaleH::init();
     Kspecialevent::initStatic();
     Kgame::initStatic();
@@ -115,6 +124,7 @@ void stepTables(const ChainPtr& chain) {
 
 void stepServices(const ChainPtr& chain) {
     ClickHelper::init();
+    plat::ParticlePool::prepareShared();
     BuildPhaseShip::init();
     if (PlatHelper::fMobile()) FirebaseH::init();
     Kbuilding::init();
@@ -123,9 +133,25 @@ void stepServices(const ChainPtr& chain) {
     KresourceSupply::init();
     KresourceRefined::init();
     Kartifact::init();
+    PopupH::init();
     BuildPhaseResearch::initRgAttrBResearch();
+    S3Download::addListenerSpecialBuildings();
 
-    FloxH::init([chain](bool) { Dlg::init([chain] { stepServerTime(chain); }); });
+    stepDownload(chain);
+}
+
+void stepDownload(const ChainPtr& chain) {
+    const bool fLoadAll = Startup::fAssetScaleChanged();
+    if (fLoadAll) {
+        if (plat::KeyValueStore* store = SaveHelper::getLocalSave())
+            store->set(SaveHelper::objectName("save"), "kloadtype", Kloadtype::All.stdesc());
+    }
+    std::shared_ptr<plat::DisplayObjectContainer> container;
+    if (chain->container != nullptr)
+        container = std::static_pointer_cast<plat::DisplayObjectContainer>(chain->container->shared_from_this());
+    S3Helper(
+        [chain] { FloxH::init([chain](bool) { Dlg::init([chain] { stepServerTime(chain); }); }); },
+        std::move(container), fLoadAll, nullptr, true);
 }
 
 void stepServerTime(const ChainPtr& chain) {
@@ -133,9 +159,12 @@ void stepServerTime(const ChainPtr& chain) {
 }
 
 void stepVersionAndSave(const ChainPtr& chain) {
-    Kstone::loadTextureLarge();
-    Startup::fInit = true;
-    VersionH::init([chain] { SaveHelper::initNormal(false, [chain] { stepPostLoad(chain); }); });
+    KlabelTabbar::Achievements.loadTexture([chain](const std::shared_ptr<plat::Texture>&) {
+        KlabelTabbar::loadAll();
+        Kstone::loadTextureLarge();
+        Startup::fInit = true;
+        VersionH::init([chain] { SaveHelper::initNormal(false, [chain] { stepPostLoad(chain); }); });
+    });
 }
 
 void stepPostLoad(const ChainPtr& chain) {
@@ -152,6 +181,16 @@ void stepPostLoad(const ChainPtr& chain) {
 }
 
 }  // namespace
+
+bool Startup::fAssetScaleChanged() {
+    plat::KeyValueStore* store = SaveHelper::getLocalSave();
+    if (store == nullptr) return false;
+    const std::string name = SaveHelper::objectName("save");
+    const nlohmann::json exists = store->get(name, "exists");
+    if (!exists.is_boolean() || !exists.get<bool>()) return false;
+    const nlohmann::json ascale = store->get(name, "ascale");
+    return ascale.is_number() && ascale.get<double>() != AssetScale::scale();
+}
 
 void Startup::init(std::function<void()> callback, plat::DisplayObjectContainer* container) {
     auto chain = std::make_shared<Chain>(Chain{std::move(callback), container});

@@ -26,4 +26,7 @@ public:
     // The stop file lets the game run only when it reads exactly "false": nothing before or
     // after it, not even a line end.
     static bool fStopFileAllowsRun(const std::string& body) { return body == "false"; }
+    // The stored save was made at another asset scale (another screen), so every picture has to
+    // be fetched again at this one.
+    static bool fAssetScaleChanged();
 };

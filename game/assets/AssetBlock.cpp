@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <system_error>
 
+#include "app/ExpansionH.h"
+#include "app/FileH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/Kloadtype.h"
@@ -73,8 +75,7 @@ std::string AssetBlock::getFolder(const AssetScale& scale) const { return getFol
 std::string AssetBlock::getFolderXMLInternal() const { return getFolderXML(_folder); }
 
 std::optional<std::filesystem::path> AssetBlock::getPath(const std::string& relativePath) {
-    const bool fShipped = relativePath.rfind("xml/", 0) == 0;
-    return plat::Files::safeJoin(fShipped ? AssetHost::appDir() : AssetHost::downloadDir(), relativePath);
+    return ExpansionH::getFile(relativePath);
 }
 
 bool AssetBlock::fExistsLocally(const std::string& relativePath) {
@@ -82,7 +83,7 @@ bool AssetBlock::fExistsLocally(const std::string& relativePath) {
     return path && plat::Files::exists(*path);
 }
 
-std::filesystem::path AssetBlock::assetDirectory() { return AssetHost::downloadDir(); }
+std::filesystem::path AssetBlock::assetDirectory() { return FileH::files().downloadDir(); }
 
 std::optional<std::uintmax_t> AssetBlock::getBytesFree() { return plat::Files::freeBytes(assetDirectory()); }
 

@@ -143,8 +143,8 @@ public:
     static std::string getFolder(const std::string& folder, const AssetScale& scale);
     static std::string getFolderXML(const std::string& folder);
     static std::string getUrlAsset(int scaleNumber);
-    // Where a relative path lives on the device: "xml/" ships with the application, everything
-    // else is downloaded. Nothing when the path would leave its folder.
+    // Where a relative path lives on the device (shipped or downloaded, as the build has it).
+    // Nothing when the path would leave its folder.
     static std::optional<std::filesystem::path> getPath(const std::string& relativePath);
     static bool fExistsLocally(const std::string& relativePath);
     static std::filesystem::path assetDirectory();

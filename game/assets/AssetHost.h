@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -10,8 +9,8 @@ class Juggler;
 
 // What the picture sets, the downloads and the sounds need from the running application: the
 // frame juggler their retries and fades are scheduled on, the fonts the download screen writes
-// with, the logical stage size, and the two local folders. The entry object sets them once the
-// display engine runs; tests set them from a headless engine.
+// with and the logical stage size. The entry object sets them once the display engine runs;
+// tests set them from a headless engine. The folders are the file layer's (FileH).
 class AssetHost {
 public:
     static void setJuggler(plat::Juggler* juggler) { _juggler = juggler; }
@@ -20,19 +19,12 @@ public:
         _stageWidth = width;
         _stageHeight = height;
     }
-    // The shipped, read-only folder and the folder downloads are written to.
-    static void setFolders(std::filesystem::path appDir, std::filesystem::path downloadDir) {
-        _appDir = std::move(appDir);
-        _downloadDir = std::move(downloadDir);
-    }
 
     // The frame animator: what moves once a frame with the elapsed time; none before the display runs.
     static plat::Juggler* juggler() { return _juggler; }
     static const std::shared_ptr<plat::FontRegistry>& fonts() { return _fonts; }
     static double stageWidth() { return _stageWidth; }
     static double stageHeight() { return _stageHeight; }
-    static const std::filesystem::path& appDir() { return _appDir; }
-    static const std::filesystem::path& downloadDir() { return _downloadDir; }
 
     // Runs call after `seconds` on the frame clock. Without a juggler (no display yet) nothing
     // would ever advance it, so the call runs at once.
@@ -43,6 +35,4 @@ private:
     static inline std::shared_ptr<plat::FontRegistry> _fonts;
     static inline double _stageWidth = 800;
     static inline double _stageHeight = 1280;
-    static inline std::filesystem::path _appDir = "app";
-    static inline std::filesystem::path _downloadDir = "downloads";
 };

@@ -157,6 +157,12 @@ void AudioMixer::stop(std::uint64_t id) {
     Mix_HaltChannel(it->second.channel);
 }
 
+void AudioMixer::stopAll() {
+    if (state != State::Open) return;
+    for (auto& [id, play] : plays()) play.onFinished = nullptr;
+    Mix_HaltChannel(-1);
+}
+
 void AudioMixer::fadeOut(std::uint64_t id, int ms) {
     const auto it = plays().find(id);
     if (it == plays().end() || !fNewestOnChannel(id, it->second.channel)) return;

@@ -24,6 +24,9 @@ public:
     // stopped or not.
     static std::uint64_t play(const Chunk& chunk, double startMs, double volume, std::function<void()> onFinished);
     static void stop(std::uint64_t play);
+    // Silences every channel. These plays end without their finish notices, as a stopped channel
+    // does not report completion, so no loop starts its next pass.
+    static void stopAll();
     // Volume falls linearly to silence over the time, then the play ends.
     static void fadeOut(std::uint64_t play, int ms);
     // Milliseconds into the chunk the play has reached.

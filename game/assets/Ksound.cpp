@@ -12,8 +12,8 @@
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "assets/Kparticle.h"
-#include "helpers/AssetFetch.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/S3Download.h"
 
 namespace {
 
@@ -205,7 +205,7 @@ void Ksound::play(int cRepeat, bool fRandomStart, bool) {
 void Ksound::request(int cRepeat, bool fRandomStart, bool fDownloadTried) {
     if (!SoundH::fExists(_fMusic, fSheep(), _url)) {
         if (fDownloadTried) return;
-        AssetFetch::fetch(SoundH::relativePath(_fMusic, _url), [this, cRepeat, fRandomStart](bool) {
+        S3Download::fetch(SoundH::relativePath(_fMusic, _url), [this, cRepeat, fRandomStart] {
             if (_fMusic && (_musicPlaying != this || _fMuteMusic)) return;
             request(cRepeat, fRandomStart, true);
         });

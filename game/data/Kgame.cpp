@@ -1,5 +1,7 @@
 #include "data/Kgame.h"
 
+#include "assets/AssetBlock.h"
+
 #include "helpers/PlatHelper.h"
 #include "special/Kspecialevent.h"
 
@@ -57,6 +59,11 @@ Kgame::Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links,
 const std::vector<Kgame*>& Kgame::rg() {
     static const std::vector<Kgame*> list{&Vornhall, &Monster, &Christmas, &Easter};
     return list;
+}
+
+AssetBlock& Kgame::assetblock() {
+    static AssetBlock block("games", 8);
+    return block;
 }
 
 Kgame& Kgame::kgameBuild() { return *buildEdition(); }

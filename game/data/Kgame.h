@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+class AssetBlock;
 class Kspecialevent;
 
 // The store editions built from this code: the base city game and three event editions.
@@ -20,6 +21,9 @@ public:
     static Kgame Christmas;
     static Kgame Easter;
     static const std::vector<Kgame*>& rg();
+    // The editions' pictures, "games": each edition's logo at its iasset and its main picture
+    // after it. Made, and so registered for the download, at the first call.
+    static AssetBlock& assetblock();
 
     // Builds the table state: the edition of this build becomes the edition in effect.
     static void initStatic();

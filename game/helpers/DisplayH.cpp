@@ -1,22 +1,295 @@
 #include "helpers/DisplayH.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include "app/MainUITester.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Kresource.h"
+#include "helpers/ButtonTouchExtendable.h"
+#include "helpers/CalloutH.h"
+#include "helpers/NumberText.h"
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
+#include "platform/display/Button.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
+#include "platform/input/Touch.h"
+#include "platform/ui/CheckBox.h"
 
-std::shared_ptr<plat::TextField> DisplayH::makeTextFieldSmall(const std::string& text, double size,
-                                                              const Kfont& font, plat::Color color) {
+namespace {
+
+std::shared_ptr<plat::FontRegistry> fonts() {
+    return MainUITester::engine ? MainUITester::engine->fonts() : std::make_shared<plat::FontRegistry>();
+}
+
+double s() { return AssetScale::scale(); }
+
+std::shared_ptr<plat::TextField> makeLabel(const std::string& text, double size, double width, double height,
+                                           const Kfont& font, plat::Color color) {
     plat::TextFormat format;
     format.font = font.name;
     format.size = std::trunc(size);
     format.color = color;
     format.hAlign = plat::HAlign::Left;
     format.vAlign = plat::VAlign::Top;
-    auto fonts = MainUITester::engine ? MainUITester::engine->fonts() : std::make_shared<plat::FontRegistry>();
-    auto field = std::make_shared<plat::TextField>(fonts, StageHelper::stageWidth(), StageHelper::stageHeight(), text,
-                                                   format);
+    return std::make_shared<plat::TextField>(fonts(), width, height, text, format);
+}
+
+std::uint32_t mapColor(SDL_Surface* surface, plat::Color color) {
+    return SDL_MapRGBA(surface->format, static_cast<Uint8>(color >> 16), static_cast<Uint8>(color >> 8),
+                       static_cast<Uint8>(color), 255);
+}
+
+std::shared_ptr<plat::TextureSource> filled(int width, int height, plat::Color color) {
+    auto source = plat::TextureSource::blank(std::max(1, width), std::max(1, height));
+    SDL_FillRect(source->surface(), nullptr, mapColor(source->surface(), color));
+    source->pixelsChanged();
+    return source;
+}
+
+// The menu pictures' sizes in full-size pixels, and the flat colour their placeholders take.
+struct Placeholder {
+    int width;
+    int height;
+    plat::Color color;
+};
+const std::map<std::string, Placeholder>& placeholders() {
+    static const std::map<std::string, Placeholder> table{
+        {"Button_Primary", {426, 119, 0x3F9A3A}},    {"Button_Back", {160, 160, 0x8A5A2B}},
+        {"select", {120, 120, 0xE0C060}},            {"Bg_Building_Small", {200, 200, 0xC8A064}},
+        {"Bg_Building_Small_Gray", {200, 200, 0x9A9A9A}}, {"Menu_Resources_Check", {120, 120, 0x2E8B2E}},
+    };
+    return table;
+}
+
+std::string upper(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool fAsciiSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
+
+bool fLocalRunCharacter(char c) {
+    static constexpr std::string_view kForbidden = "<>()[]\\.,;:@\"";
+    return !fAsciiSpace(c) && kForbidden.find(c) == std::string_view::npos;
+}
+
+// One or more dot-separated runs of allowed characters.
+bool fLocalPlain(std::string_view local) {
+    if (local.empty()) return false;
+    std::size_t begin = 0;
+    while (true) {
+        const std::size_t dot = local.find('.', begin);
+        const std::string_view run = local.substr(begin, dot == std::string_view::npos ? std::string_view::npos : dot - begin);
+        if (run.empty() || !std::all_of(run.begin(), run.end(), fLocalRunCharacter)) return false;
+        if (dot == std::string_view::npos) return true;
+        begin = dot + 1;
+    }
+}
+
+bool fDigits(std::string_view st, std::size_t min, std::size_t max) {
+    return st.size() >= min && st.size() <= max &&
+           std::all_of(st.begin(), st.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+}
+
+bool fDomain(std::string_view domain) {
+    if (domain.size() >= 2 && domain.front() == '[' && domain.back() == ']') {
+        std::string_view inside = domain.substr(1, domain.size() - 2);
+        for (int group = 0; group < 4; ++group) {
+            const std::size_t dot = inside.find('.');
+            if ((group < 3) != (dot != std::string_view::npos)) return false;
+            if (!fDigits(inside.substr(0, dot), 1, 3)) return false;
+            inside = group < 3 ? inside.substr(dot + 1) : std::string_view();
+        }
+        return true;
+    }
+    const std::size_t last = domain.rfind('.');
+    if (last == std::string_view::npos) return false;
+    const std::string_view tld = domain.substr(last + 1);
+    if (tld.size() < 2 || !std::all_of(tld.begin(), tld.end(), [](char c) { return std::isalpha(static_cast<unsigned char>(c)); }))
+        return false;
+    std::string_view labels = domain.substr(0, last + 1);
+    while (!labels.empty()) {
+        const std::size_t dot = labels.find('.');
+        const std::string_view label = labels.substr(0, dot);
+        if (label.empty() || !std::all_of(label.begin(), label.end(), [](char c) {
+                return std::isalnum(static_cast<unsigned char>(c)) || c == '-';
+            }))
+            return false;
+        labels = labels.substr(dot + 1);
+    }
+    return true;
+}
+
+}  // namespace
+
+void DisplayH::setMenuTextures(TextureSource source) { _menuTextures = std::move(source); }
+
+std::shared_ptr<plat::Texture> DisplayH::menuTexture(const std::string& name) {
+    if (_menuTextures)
+        if (auto texture = _menuTextures(name)) return texture;
+    const auto& table = placeholders();
+    const auto it = table.find(name);
+    const Placeholder shape = it != table.end() ? it->second : Placeholder{100, 100, 0xFF00FF};
+    return plat::Texture::fromSource(filled(static_cast<int>(std::lround(shape.width / s())),
+                                            static_cast<int>(std::lround(shape.height / s())), shape.color));
+}
+
+std::shared_ptr<plat::TextField> DisplayH::makeTextFieldSmall(const std::string& text, double size,
+                                                              const Kfont& font, plat::Color color) {
+    auto field = makeLabel(text, size, StageHelper::stageWidth(), StageHelper::stageHeight(), font, color);
     field->setAutoSize(plat::AutoSize::Both);
     return field;
+}
+
+std::shared_ptr<plat::TextField> DisplayH::makeTextFieldWrap(const std::string& text, double size, double width,
+                                                             const Kfont& font, plat::Color color) {
+    auto field = makeLabel(text, size, width, StageHelper::stageHeight(), font, color);
+    field->setAutoSize(plat::AutoSize::Vertical);
+    return field;
+}
+
+std::shared_ptr<plat::TextField> DisplayH::makeTextFieldScale(const std::string& text, double size, int width,
+                                                              int height, const Kfont& font, plat::Color color) {
+    auto field = makeLabel(text, size, width, height, font, color);
+    field->setShrinkToFit(true);
+    return field;
+}
+
+std::shared_ptr<plat::Button> DisplayH::makeButton(const std::string& label, double scale, double dxTouch,
+                                                   double dyTouch, double fontScale) {
+    auto texture = menuTexture("Button_Primary");
+    std::shared_ptr<plat::Button> button;
+    if (dxTouch != 0 || dyTouch != 0) {
+        button = std::make_shared<ButtonTouchExtendable>(texture, "", dxTouch, dyTouch);
+    } else {
+        button = plat::Button::fromTextures(texture);
+    }
+    plat::TextFormat format;
+    format.font = Kfont::MyriadBold.name;
+    format.size = kButtonLabelSize * 4 / s() * fontScale;
+    format.color = 0xFFFFFF;
+    button->setCaption(fonts(), upper(label), format);
+    button->setScale(scale);
+    return button;
+}
+
+std::shared_ptr<plat::Button> DisplayH::makeButtonBack() { return plat::Button::fromTextures(menuTexture("Button_Back")); }
+
+std::shared_ptr<plat::Button> DisplayH::makeButtonCheck(double dxTouch, double dyTouch) {
+    if (dxTouch == 0 && dyTouch == 0) return plat::Button::fromTextures(menuTexture("select"));
+    return std::make_shared<ButtonTouchExtendable>(menuTexture("select"), "", dxTouch, dyTouch);
+}
+
+std::shared_ptr<plat::CheckBox> DisplayH::makeCheckbox(double scale, std::function<void(bool)> callback,
+                                                       const std::string& label, double fontSize, double width,
+                                                       bool fSelected) {
+    auto unselected = std::make_shared<plat::Image>(menuTexture("Bg_Building_Small_Gray"));
+    auto selected = std::make_shared<plat::Sprite>();
+    auto box = std::make_shared<plat::Image>(menuTexture("Bg_Building_Small"));
+    selected->addChild(box);
+    auto tick = std::make_shared<plat::Image>(menuTexture("Menu_Resources_Check"));
+    tick->setWidth(box->width() * 0.8);
+    tick->setHeight(box->height() * 0.8);
+    tick->setPosition((box->width() - tick->width()) / 2, (box->height() - tick->height()) / 2);
+    selected->addChild(tick);
+
+    auto check = std::make_shared<plat::CheckBox>(unselected, selected);
+    check->setScale(scale);
+    check->setLabel(makeTextFieldWrap(label, fontSize, width, Kfont::KoriganBold), 20 / s());
+    check->setSelected(fSelected);
+    plat::CheckBox* raw = check.get();
+    check->addEventListener(plat::events::kChange, [raw, callback = std::move(callback)](plat::Event&) {
+        if (callback) callback(raw->isSelected());
+        Ksound::Button_Click.play();
+    });
+    return check;
+}
+
+void DisplayH::addKresourceCallout(const Kresource& kresource, const std::shared_ptr<plat::DisplayObject>& dobListenedTo,
+                                   const std::string& stalign) {
+    if (!dobListenedTo) return;
+    const std::string name = kresource.getName();
+    std::weak_ptr<plat::DisplayObject> weak = dobListenedTo;
+    dobListenedTo->addEventListener(plat::events::kTouch, [weak, name, stalign](plat::Event& event) {
+        auto origin = weak.lock();
+        if (!origin) return;
+        const plat::Touch* touch = static_cast<plat::TouchEvent&>(event).getTouch(*origin, plat::TouchPhase::Ended);
+        if (!touch || !origin->hitTest(touch->locationIn(*origin))) return;
+        CalloutH::showString(name, static_cast<int>(StageHelper::stageWidth() / 4), static_cast<int>(120 / s()),
+                             origin, false, false, stalign);
+    });
+}
+
+void DisplayH::removeSlow(const std::shared_ptr<plat::DisplayObjectContainer>& dob, bool, bool fRemoveSelf,
+                          bool fDisposeOnly) {
+    if (!dob || fDisposeOnly) return;
+    if (fRemoveSelf) {
+        dob->removeFromParent(true);
+    } else {
+        dob->removeChildren(0, -1, true);
+    }
+}
+
+void DisplayH::scaleToSize(plat::DisplayObject& dob, double maxWidth, double maxHeight, bool fScaleUp) {
+    const double width = dob.scaleX() != 0 ? dob.width() / std::abs(dob.scaleX()) : 0;
+    const double height = dob.scaleY() != 0 ? dob.height() / std::abs(dob.scaleY()) : 0;
+    if (width <= 0 || height <= 0) return;
+    double factor = std::min(maxWidth / width, maxHeight / height);
+    if (!fScaleUp) factor = std::min(factor, 1.0);
+    dob.setScale(factor);
+}
+
+const std::shared_ptr<plat::Texture>& DisplayH::textureList() {
+    static const std::shared_ptr<plat::Texture> texture = plat::Texture::fromSource(
+        filled(static_cast<int>(600 / s()), static_cast<int>(120 / s()), 0x333333));
+    return texture;
+}
+
+const std::shared_ptr<plat::Texture>& DisplayH::textureListArrow() {
+    static const std::shared_ptr<plat::Texture> texture = [] {
+        auto source = filled(static_cast<int>(600 / s()), static_cast<int>(120 / s()), 0x333333);
+        SDL_Surface* surface = source->surface();
+        const std::uint32_t gold = mapColor(surface, 0xFFD700);
+        // Corners (30, 30), (70, 30) and (50, 90): narrowing row by row down to its tip.
+        const double top = 30 / s(), bottom = 90 / s(), centre = 50 / s(), halfTop = 20 / s();
+        for (int y = static_cast<int>(std::floor(top)); y < static_cast<int>(std::ceil(bottom)); ++y) {
+            const double half = halfTop * (bottom - (y + 0.5)) / (bottom - top);
+            SDL_Rect row{static_cast<int>(std::lround(centre - half)), y,
+                         static_cast<int>(std::lround(2 * half)), 1};
+            if (row.w > 0) SDL_FillRect(surface, &row, gold);
+        }
+        source->pixelsChanged();
+        return plat::Texture::fromSource(source);
+    }();
+    return texture;
+}
+
+bool DisplayH::isValidEmail(std::string_view st) {
+    // A quoted local part may hold anything, "@" included, so every closing quote before an "@"
+    // is a candidate end.
+    if (!st.empty() && st.front() == '"') {
+        for (std::size_t at = st.find("\"@", 2); at != std::string_view::npos; at = st.find("\"@", at + 1))
+            if (fDomain(st.substr(at + 2))) return true;
+        return false;
+    }
+    const std::size_t at = st.find('@');
+    if (at == std::string_view::npos) return false;
+    return fLocalPlain(st.substr(0, at)) && fDomain(st.substr(at + 1));
+}
+
+std::string DisplayH::toStPercent(double multiplier) {
+    if (multiplier < 2) return toStNumber((multiplier - 1) * 100) + "%";
+    return toStNumber(multiplier) + "x";
 }

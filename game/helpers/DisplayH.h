@@ -1,17 +1,87 @@
 #pragma once
+#include <functional>
+#include <limits>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "data/Kfont.h"
 #include "platform/display/Color.h"
 #include "platform/display/TextField.h"
 
-// The label factories every view builds its texts with, so fonts and alignment follow one rule.
+namespace plat {
+class Button;
+class CheckBox;
+class DisplayObject;
+class DisplayObjectContainer;
+class Texture;
+}  // namespace plat
+class Kresource;
+
+// The factories every view builds its labels and standard buttons with, so fonts, alignment, the
+// primary-button skin and sizes follow one rule; and a few small display and text helpers.
+// Sizes are written for the largest pictures and divided by the asset scale.
 class DisplayH {
 public:
-    // A left-aligned label that sizes itself to its text in both directions. Sizes are whole
-    // numbers: a fraction is dropped.
+    // Where the menu pictures come from: the HUD's menu atlas once it is loaded. Until a source
+    // is set, plain placeholders of the pictures' sizes stand in.
+    using TextureSource = std::function<std::shared_ptr<plat::Texture>(const std::string& name)>;
+    static void setMenuTextures(TextureSource source);
+    // The named picture of the menu atlas ("Button_Primary", "Button_Back", "Bg_Building_Small",
+    // "Bg_Building_Small_Gray", "Menu_Resources_Check") or of the menu asset manager ("select").
+    static std::shared_ptr<plat::Texture> menuTexture(const std::string& name);
+
+    // Font sizes are whole numbers: a fraction is dropped.
+    // A left-aligned label that sizes itself to its text in both directions.
     static std::shared_ptr<plat::TextField> makeTextFieldSmall(const std::string& text, double size,
                                                                const Kfont& font = Kfont::Korigan,
                                                                plat::Color color = 0x000000);
+    // Lines wrap at width; the label grows downwards with its text.
+    static std::shared_ptr<plat::TextField> makeTextFieldWrap(const std::string& text, double size, double width,
+                                                              const Kfont& font = Kfont::Korigan,
+                                                              plat::Color color = 0x000000);
+    // A fixed box; the text shrinks to fit it.
+    static std::shared_ptr<plat::TextField> makeTextFieldScale(const std::string& text, double size, int width,
+                                                               int height, const Kfont& font = Kfont::Korigan,
+                                                               plat::Color color = 0x000000);
+
+    // What the display engine's button labels are sized at, before the asset scale.
+    static constexpr double kButtonLabelSize = 12;
+    // The primary button: its label in capitals, MyriadBold. With a touch margin it is a
+    // ButtonTouchExtendable.
+    static std::shared_ptr<plat::Button> makeButton(const std::string& label, double scale = 1, double dxTouch = 0,
+                                                    double dyTouch = 0, double fontScale = 1);
+    static std::shared_ptr<plat::Button> makeButtonBack();
+    static std::shared_ptr<plat::Button> makeButtonCheck(double dxTouch = 0, double dyTouch = 0);
+    // A check box with its wrapped label 20/S to its right; each change calls back with the new
+    // state.
+    static std::shared_ptr<plat::CheckBox> makeCheckbox(double scale, std::function<void(bool)> callback,
+                                                        const std::string& label, double fontSize, double width,
+                                                        bool fSelected = false);
+
+    // Each touch that ends on dobListenedTo opens a callout with the resource's name.
+    static void addKresourceCallout(const Kresource& kresource, const std::shared_ptr<plat::DisplayObject>& dobListenedTo,
+                                    const std::string& stalign = "left");
+
+    // Takes the container off its parent and disposes it, or, without fRemoveSelf, removes and
+    // disposes its children only. Nothing for none or with fDisposeOnly.
+    static void removeSlow(const std::shared_ptr<plat::DisplayObjectContainer>& dob, bool fDispose = false,
+                           bool fRemoveSelf = true, bool fDisposeOnly = false);
+    // Scales dob uniformly to fit the box, never above its own size unless fScaleUp. Measured
+    // unscaled, so fitting twice gives the same scale.
+    static void scaleToSize(plat::DisplayObject& dob, double maxWidth,
+                            double maxHeight = std::numeric_limits<int>::max(), bool fScaleUp = false);
+
+    // The plain list-row background, 600/S x 120/S, made once.
+    static const std::shared_ptr<plat::Texture>& textureList();
+    // The same with a small gold arrow pointing down near its left end.
+    static const std::shared_ptr<plat::Texture>& textureListArrow();
+
+    static bool isValidEmail(std::string_view st);
+    // A multiplier as the player reads it: below 2 the gain in percent ("50%"), from 2 on the
+    // factor ("3x").
+    static std::string toStPercent(double multiplier);
+
+private:
+    static inline TextureSource _menuTextures;
 };

@@ -1,15 +1,24 @@
 #include "helpers/S3Download.h"
 
+#include <list>
 #include <memory>
 
+#include "app/FileDownload.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/Kloadtype.h"
-#include "helpers/AssetFetch.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlatHelper.h"
+#include "platform/core/MainThreadQueue.h"
 
 namespace {
+
+// On-demand downloads in flight; each is dropped on the frame after it called back, since a
+// downloader cannot be destroyed from inside its own callback.
+std::list<std::unique_ptr<FileDownload>>& downloads() {
+    static std::list<std::unique_ptr<FileDownload>> list;
+    return list;
+}
 
 void downloadFlagged(bool AssetBlock::*flag) {
     for (AssetBlock* block : AssetBlock::rgassetblock()) {
@@ -39,7 +48,14 @@ S3Download::S3Download(const std::string& address, std::function<void()> callbac
         if (callback) callback();
         return;
     }
-    AssetFetch::fetch(relativePathOf(address), [callback = std::move(callback)](bool) {
+    fetch(relativePathOf(address), std::move(callback));
+}
+
+void S3Download::fetch(const std::string& relative, std::function<void()> callback) {
+    auto& list = downloads();
+    auto it = list.emplace(list.end());
+    *it = std::make_unique<FileDownload>(relative, [it, callback = std::move(callback)] {
+        plat::MainThreadQueue::instance().post([it] { downloads().erase(it); });
         if (callback) callback();
     });
 }

@@ -14,6 +14,10 @@ public:
     // has ended, whether the file arrived or not.
     explicit S3Download(const std::string& address, std::function<void()> callback = {});
 
+    // Downloads one relative path with a downloader of its own, kept until it has called back;
+    // the callback runs once, whether the file arrived or not.
+    static void fetch(const std::string& relative, std::function<void()> callback = {});
+
     // Once: the first start of the Magic Guild fetches the special buildings' sets, buying the
     // advisor fetches hers.
     static void addListenerSpecialBuildings();

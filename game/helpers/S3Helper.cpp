@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/CoreMobileH.h"
+#include "app/FileDownload.h"
 #include "app/NativeAppStartup.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
@@ -11,10 +12,10 @@
 #include "assets/Kloadtype.h"
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
-#include "helpers/AssetFetch.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Quad.h"
@@ -41,6 +42,7 @@ private:
     void walkBlock();
     void onList(std::vector<std::string> list);
     void downloadNext();
+    void onFileEnd();
     void nextBlock();
     void endStage();
     void stop();
@@ -60,6 +62,8 @@ private:
     std::size_t _iblock = 0;
     std::vector<std::string> _files;
     std::size_t _ifile = 0;
+    // Made for the pass's first file and given every later one.
+    std::unique_ptr<FileDownload> _downloader;
     Subscription _showDownload;
     std::shared_ptr<Pass> _self;
 
@@ -196,20 +200,24 @@ void S3Helper::Pass::onList(std::vector<std::string> list) {
 void S3Helper::Pass::downloadNext() {
     const std::string& path = _files[_ifile];
     if (_fileLabel) _fileLabel->setText(path);
-    auto self = shared_from_this();
-    AssetFetch::fetch(path, [self](bool) {
-        Pass& pass = *self;
-        ++pass._ifile;
-        _percent = percentAfter(static_cast<int>(pass._ifile), static_cast<int>(pass._files.size()),
-                                static_cast<int>(pass._iblock), static_cast<int>(pass._rgblock.size()));
-        if (pass._fShowing) pass.setBar(static_cast<int>(_percent));
-        if (pass._ifile < pass._files.size()) {
-            pass.downloadNext();
-            return;
-        }
-        pass._files.clear();
-        pass.nextBlock();
-    });
+    if (_downloader) {
+        _downloader->init(path);
+    } else {
+        _downloader = std::make_unique<FileDownload>(path, [this] { onFileEnd(); });
+    }
+}
+
+void S3Helper::Pass::onFileEnd() {
+    ++_ifile;
+    _percent = percentAfter(static_cast<int>(_ifile), static_cast<int>(_files.size()), static_cast<int>(_iblock),
+                            static_cast<int>(_rgblock.size()));
+    if (_fShowing) setBar(static_cast<int>(_percent));
+    if (_ifile < _files.size()) {
+        downloadNext();
+        return;
+    }
+    _files.clear();
+    nextBlock();
 }
 
 void S3Helper::Pass::nextBlock() {
@@ -233,11 +241,11 @@ void S3Helper::Pass::endStage() {
         store->set(SaveHelper::objectName("save"), "kloadtype", _stage->stdesc());
     }
     if (_stage == &Kloadtype::Complete && _fLoadAll) {
-        if (AssetFetch::fError()) _stage = &Kloadtype::All;
+        if (FileDownload::fError) _stage = &Kloadtype::All;
         callContinuation();
     }
     if (_stage != &Kloadtype::Complete) {
-        if (_stage == &Kloadtype::All && AssetFetch::fError()) {
+        if (_stage == &Kloadtype::All && FileDownload::fError) {
             stop();
             return;
         }
@@ -258,7 +266,8 @@ void S3Helper::Pass::stop() {
 void S3Helper::Pass::finish() {
     _fDownloading = false;
     _showDownload.reset();
-    _self.reset();
+    // The pass usually ends inside its downloader's callback; it goes on the next frame.
+    plat::MainThreadQueue::instance().post([self = std::move(_self)] {});
 }
 
 void S3Helper::Pass::callContinuation() {

@@ -6,4 +6,11 @@ class StageHelper {
 public:
     static double stageWidth();
     static double stageHeight();
+    // Screens no taller than 7 : 3.
+    static bool fFourThirds();
+    // How wide dialogs are. Wide screens would keep them near the top bar's width; the top bar
+    // spans the stage until the HUD builds its own.
+    static double getWidthDlg();
+    // The whole stage ignores touches for that many seconds.
+    static void disableScreen(double seconds);
 };

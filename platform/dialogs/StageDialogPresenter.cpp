@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/input/KeyInfo.h"
 #include "platform/input/Touch.h"
+#include "platform/ui/TextInput.h"
 
 namespace plat {
 
@@ -22,19 +23,6 @@ constexpr Color kFieldIdle = 0xDEDAD2;
 constexpr Color kFieldFocused = 0xFFFFFF;
 constexpr Color kButton = 0x3B6EA8;
 constexpr double kOverlayAlpha = 0.4;
-
-std::size_t countCharacters(const std::string& text) {
-    return static_cast<std::size_t>(
-        std::count_if(text.begin(), text.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
-void eraseLastCharacter(std::string& text) {
-    while (!text.empty()) {
-        const auto c = static_cast<unsigned char>(text.back());
-        text.pop_back();
-        if ((c & 0xC0) != 0x80) break;
-    }
-}
 
 std::shared_ptr<TextField> makeLabel(const std::shared_ptr<FontRegistry>& fonts, double width, const std::string& text,
                                      double size, HAlign align) {
@@ -56,9 +44,6 @@ StageDialogPresenter::StageDialogPresenter(Engine& engine) : engine_(engine), la
     Stage& stage = engine_.stage();
     stage.addChild(layer_);
     listenAdded_ = ScopedListener(stage, events::kAdded, [this](Event&) { keepOnTop(); });
-    listenText_ = ScopedListener(stage, events::kTextInput, [this](Event& event) {
-        if (const auto* text = event.dataAs<std::string>()) onTextInput(*text);
-    });
     listenKey_ = ScopedListener(stage, events::kKeyDown, [this](Event& event) {
         if (const auto* key = event.dataAs<KeyInfo>()) onKeyDown(*key);
     });
@@ -66,6 +51,9 @@ StageDialogPresenter::StageDialogPresenter(Engine& engine) : engine_(engine), la
 
 StageDialogPresenter::~StageDialogPresenter() {
     listenAdded_.reset();
+    listenKey_.reset();
+    for (auto& open : open_)
+        for (auto& field : open->fields) field->clearText();
     layer_->removeFromParent(true);
 }
 
@@ -129,35 +117,31 @@ void StageDialogPresenter::present(const NativeDialogSpec& spec, std::function<v
     }
     const Open* key = dialog.get();
     for (const NativeDialogField& fieldSpec : spec.fields) {
-        Field field;
-        field.spec = fieldSpec;
-        auto box = std::make_shared<Sprite>();
         const double fieldHeight = sizeText * 2;
-        field.background = std::make_shared<Quad>(inner, fieldHeight, kFieldIdle);
-        box->addChild(field.background);
         TextFormat format;
         format.size = sizeText;
-        format.hAlign = HAlign::Left;
-        format.vAlign = VAlign::Center;
-        field.view = std::make_shared<TextField>(fonts, inner - sizeText, fieldHeight, "", format);
-        field.view->setX(sizeText / 2);
-        field.view->setWordWrap(false);
-        box->addChild(field.view);
-        box->setPosition(pad, y);
+        format.color = kText;
+        auto field = std::make_shared<TextInput>(fonts, inner, fieldHeight, format);
+        field->setPlaceholder(fieldSpec.placeholder);
+        field->setPlaceholderColor(kPlaceholder);
+        field->setBackgroundColors(kFieldIdle, kFieldFocused);
+        field->setDisplayAsPassword(fieldSpec.fSecure);
+        field->setPosition(pad, y);
         const int index = static_cast<int>(dialog->fields.size());
-        box->addEventListener(events::kTouch, [this, key, index](Event& event) {
-            const auto& touch = static_cast<TouchEvent&>(event);
-            if (touch.phase() != TouchPhase::Ended) return;
+        // A tap focuses the field itself; the dialog only has to know which one it is.
+        field->addEventListener(events::kTouch, [key, index, this](Event& event) {
+            if (static_cast<TouchEvent&>(event).phase() != TouchPhase::Ended) return;
             for (auto& open : open_)
-                if (open.get() == key) focus(*open, index);
+                if (open.get() == key) open->focus = index;
         });
-        panel->addChild(box);
+        panel->addChild(field);
         dialog->fields.push_back(std::move(field));
         y += fieldHeight + pad / 2;
     }
     if (!spec.fields.empty()) y += pad / 2;
 
     const auto cbutton = static_cast<int>(spec.buttons.size());
+    dialog->cbutton = cbutton;
     if (cbutton > 0) {
         const double buttonHeight = sizeText * 2.4;
         const double buttonWidth = (inner - pad * (cbutton - 1)) / cbutton;
@@ -178,50 +162,28 @@ void StageDialogPresenter::present(const NativeDialogSpec& spec, std::function<v
     dialog->root->addChild(panel);
 
     layer_->addChild(dialog->root);
-    for (std::size_t i = 0; i < dialog->fields.size(); ++i) showField(dialog->fields[i], false);
     Open& shown = *dialog;
     open_.push_back(std::move(dialog));
-    if (!shown.fields.empty()) focus(shown, 0);
-}
-
-void StageDialogPresenter::showField(const Field& field, bool fFocused) {
-    TextFormat format = field.view->format();
-    if (field.text.empty()) {
-        field.view->setText(field.spec.placeholder);
-        format.color = kPlaceholder;
-    } else {
-        field.view->setText(field.spec.fSecure ? std::string(countCharacters(field.text), '*') : field.text);
-        format.color = kText;
+    if (!shown.fields.empty()) {
+        focus(shown, 0);
+    } else if (TextInput* typing = TextInput::focused()) {
+        // A dialog without fields still sits above the one that was taking typing.
+        typing->clearFocus();
     }
-    field.view->setFormat(format);
-    static_cast<Quad&>(*field.background).setColor(fFocused ? kFieldFocused : kFieldIdle);
 }
 
 void StageDialogPresenter::focus(Open& dialog, int index) {
     if (index < 0 || index >= static_cast<int>(dialog.fields.size())) return;
     dialog.focus = index;
-    for (std::size_t i = 0; i < dialog.fields.size(); ++i)
-        showField(dialog.fields[i], static_cast<int>(i) == index);
-}
-
-void StageDialogPresenter::onTextInput(const std::string& text) {
-    if (open_.empty()) return;
-    Open& top = *open_.back();
-    if (top.focus < 0) return;
-    Field& field = top.fields[static_cast<std::size_t>(top.focus)];
-    field.text += text;
-    showField(field, true);
+    dialog.fields[static_cast<std::size_t>(index)]->setFocus();
 }
 
 void StageDialogPresenter::onKeyDown(const KeyInfo& key) {
     if (open_.empty()) return;
     Open& top = *open_.back();
-    if (top.focus < 0) return;
-    if (key.key == SDLK_BACKSPACE) {
-        Field& field = top.fields[static_cast<std::size_t>(top.focus)];
-        eraseLastCharacter(field.text);
-        showField(field, true);
-    } else if (key.key == SDLK_TAB) {
+    if ((key.key == SDLK_RETURN || key.key == SDLK_KP_ENTER) && top.cbutton > 0) {
+        close(&top, 1);
+    } else if (key.key == SDLK_TAB && !top.fields.empty()) {
         focus(top, (top.focus + 1) % static_cast<int>(top.fields.size()));
     }
 }
@@ -231,10 +193,18 @@ void StageDialogPresenter::close(const Open* dialog, int button) {
     if (it == open_.end()) return;
     std::unique_ptr<Open> closing = std::move(*it);
     open_.erase(it);
-    closing->root->removeFromParent(true);
     NativeDialogResult result;
     result.button = button;
-    for (const Field& field : closing->fields) result.texts.push_back(field.text);
+    for (const auto& field : closing->fields) {
+        result.texts.push_back(field->text());
+        field->clearText();
+    }
+    closing->root->removeFromParent(true);
+    if (!open_.empty()) {
+        Open& top = *open_.back();
+        if (!top.fields.empty()) focus(top, std::max(0, top.focus));
+    }
+    // The texts move to the caller, who erases any secret among them once it is used.
     if (closing->onClose) closing->onClose(std::move(result));
 }
 

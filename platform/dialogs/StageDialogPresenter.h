@@ -12,7 +12,7 @@
 namespace plat {
 
 class Engine;
-class TextField;
+class TextInput;
 struct KeyInfo;
 
 // Presents the native dialogs on the engine's stage, above everything else: each dialog covers
@@ -21,10 +21,11 @@ struct KeyInfo;
 // newest takes typing. Pressing a button closes its dialog and reports the button (1 or 2) with
 // the fields' texts.
 //
-// Typing reaches the focused field of the newest dialog through the stage's text-input and key
-// events: text is appended, Backspace removes the last character and Tab moves to the next field.
-// A tap on a field focuses it. An empty field shows its placeholder; a secure one shows one "*"
-// per character.
+// Fields are single-line text inputs: typing reaches the focused field of the newest dialog
+// through the stage's text-input and key events, with a caret that Left, Right, Home and End move
+// and Backspace and Delete edit around; Tab moves to the next field and Return presses the first
+// button. A tap on a field focuses it. An empty field shows its placeholder; a secure one shows one
+// "*" per character, and its text is erased once the dialog has reported it.
 class StageDialogPresenter : public NativeDialogPresenter {
 public:
     explicit StageDialogPresenter(Engine& engine);
@@ -39,16 +40,11 @@ public:
     const std::shared_ptr<Sprite>& layer() const { return layer_; }
 
 private:
-    struct Field {
-        NativeDialogField spec;
-        std::string text;
-        std::shared_ptr<TextField> view;
-        std::shared_ptr<DisplayObject> background;
-    };
     struct Open {
         std::shared_ptr<Sprite> root;
-        std::vector<Field> fields;
+        std::vector<std::shared_ptr<TextInput>> fields;
         int focus = -1;
+        int cbutton = 0;
         std::function<void(NativeDialogResult)> onClose;
     };
 
@@ -56,15 +52,12 @@ private:
     void keepOnTop();
     void fitLayer();
     void focus(Open& dialog, int index);
-    void showField(const Field& field, bool fFocused);
-    void onTextInput(const std::string& text);
     void onKeyDown(const KeyInfo& key);
 
     Engine& engine_;
     std::shared_ptr<Sprite> layer_;
     std::vector<std::unique_ptr<Open>> open_;
     ScopedListener listenAdded_;
-    ScopedListener listenText_;
     ScopedListener listenKey_;
 };
 

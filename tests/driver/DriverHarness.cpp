@@ -1,5 +1,7 @@
 #include "DriverHarness.h"
 
+#include <curl/curl.h>
+
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -30,6 +32,8 @@ TempDir::~TempDir() {
 }
 
 LocalServer::LocalServer(const std::optional<std::string>& stopFile) {
+    // The build's asset tree, copied so that each server has a stop file of its own.
+    fs::copy(GAME_SERVED_DIR, _dir.path() / "assets", fs::copy_options::recursive);
     fs::create_directories(_dir.path() / "assets" / "xml");
     setStopFile(stopFile);
     gameserver::GameServerOptions options;
@@ -37,6 +41,7 @@ LocalServer::LocalServer(const std::optional<std::string>& stopFile) {
     options.assetsDir = _dir.path() / "assets";
     options.dbFile = _dir.path() / "server.db";
     options.secret = AppConfig::defaults().secret;
+    options.fTestMode = true;
     _server = std::make_unique<gameserver::GameServer>(options);
     _error = _server->start();
 }
@@ -49,13 +54,30 @@ void LocalServer::setStopFile(const std::optional<std::string>& stopFile) {
         fs::remove(file);
 }
 
+bool LocalServer::failScript(const std::string& script, int status) {
+    CURL* curl = curl_easy_init();
+    if (curl == nullptr) return false;
+    const std::string url = base() + "_test/fault";
+    const std::string body = "script=" + script + "&status=" + std::to_string(status);
+    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 5L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
+    long code = 0;
+    const bool fSent = curl_easy_perform(curl) == CURLE_OK;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    curl_easy_cleanup(curl);
+    return fSent && code == 200;
+}
+
 LocalServer::~LocalServer() { _server->stop(); }
 
 std::string LocalServer::base() const { return "http://127.0.0.1:" + std::to_string(_server->port()) + "/"; }
 
 fs::path writeSettings(const fs::path& folder, const std::string& serverUrl, const std::string& bucketUrl) {
     const fs::path file = folder / "settings.json";
-    std::ofstream(file) << nlohmann::json{{"gameServerUrl", serverUrl}, {"stS3Url", bucketUrl}}.dump();
+    std::ofstream(file) << nlohmann::json{
+        {"gameServerUrl", serverUrl}, {"stS3Url", bucketUrl}, {"stCloudfrontUrl", serverUrl + "cdn/"}}.dump();
     return file;
 }
 

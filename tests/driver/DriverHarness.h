@@ -26,7 +26,8 @@ private:
     std::filesystem::path _path;
 };
 
-// A game server on a free loopback port serving `assets` under /bucket/.
+// A game server on a free loopback port serving a copy of the build's asset tree under /bucket/
+// and /cdn/, with a stop file of the test's choosing.
 class LocalServer {
 public:
     // stopFile: the content of xml/stop.txt; none leaves the file out.
@@ -34,6 +35,8 @@ public:
     ~LocalServer();
     std::string base() const;
     void setStopFile(const std::optional<std::string>& stopFile);
+    // Test mode: the script answers with this HTTP status until cleared. False when the server refused.
+    bool failScript(const std::string& script, int status);
     const std::string& error() const { return _error; }
 
 private:
@@ -42,7 +45,8 @@ private:
     std::string _error;
 };
 
-// Writes a settings file that points the game's asset bucket at `bucketUrl`.
+// Writes a settings file that points the game at the server, its asset bucket at `bucketUrl` and its
+// content-delivery base at the server's /cdn/.
 std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& serverUrl,
                                     const std::string& bucketUrl);
 

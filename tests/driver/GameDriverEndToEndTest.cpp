@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 
 #include "DriverHarness.h"
@@ -20,6 +21,21 @@ std::vector<std::string> textsOf(const nlohmann::json& answer) {
 
 bool fContains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Steps the game 5 s at a time until start-up has ended: no loading label and no download
+// screen. The first start fetches its pictures from the server, which takes real time.
+bool waitStartUp(ChildDriver& game) {
+    for (int i = 0; i < 60; ++i) {
+        auto waited = game.ask("wait 5");
+        auto texts = game.ask("texts");
+        if (!waited || !texts) return false;
+        const auto shown = textsOf(*texts);
+        if (!fContains(shown, "Downloading...") &&
+            std::none_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("Loading", 0) == 0; }))
+            return true;
+    }
+    return false;
 }
 
 std::vector<std::string> driverArgs(const TempDir& dir, const fs::path& settings) {
@@ -56,9 +72,7 @@ TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile)
     EXPECT_EQ(missing->value("found", true), false);
 
     // The stop file lets the game run: the chain goes on and no error shows.
-    auto waited = game.ask("wait 5");
-    ASSERT_TRUE(waited);
-    EXPECT_EQ(waited->value("t", 0), 5000);
+    ASSERT_TRUE(waitStartUp(game));
     auto after = game.ask("texts");
     ASSERT_TRUE(after);
     EXPECT_FALSE(fContains(textsOf(*after), Startup::stMessageStop));
@@ -80,8 +94,39 @@ TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile)
     EXPECT_EQ(game.waitExit(), 0);
 }
 
-TEST(GameDriverEndToEnd, WaitingAMinuteTakesLittleRealTime) {
+// The base edition on Android: the first start shows the download screen and fetches the picture
+// sets the start-up chain asks for into the data folder, then reaches the end of start-up.
+TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScreen) {
     LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    ASSERT_TRUE(game.started());
+    auto screen = game.ask("until Downloading... 30", 30);
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->value("found", false), true);
+    ASSERT_TRUE(waitStartUp(game));
+    auto save = game.ask("save");
+    ASSERT_TRUE(save);
+    EXPECT_TRUE(save->at("save").is_object());
+
+    // A 540 x 960 phone takes the pictures of scale 4.
+    const fs::path downloads = dir.path() / "data" / "downloads" / "assets4";
+    std::vector<std::string> expected;
+    for (int i = 0; i < 8; ++i) expected.push_back("games/" + std::to_string(i) + ".png");
+    for (int i = 0; i < 26; ++i) {
+        expected.push_back("labels/" + std::to_string(i) + ".png");
+        expected.push_back("labels/" + std::to_string(i) + "_On.png");
+    }
+    for (int i = 0; i < 13; ++i) expected.push_back("stones/" + std::to_string(i) + ".png");
+    for (const std::string& file : expected) EXPECT_TRUE(fs::exists(downloads / file)) << file;
+    EXPECT_TRUE(game.ask("quit"));
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(GameDriverEndToEnd, WaitingAMinuteTakesLittleRealTime) {
+    // A stopped game makes no downloads, whose real transfer times would count here.
+    LocalServer server("true");
     ASSERT_EQ(server.error(), "");
     TempDir dir;
     ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
@@ -156,4 +201,60 @@ TEST(GameDriverEndToEnd, BadCommandLinesAndOptionsAreReportedNotObeyed) {
     auto still = game.ask("texts");
     ASSERT_TRUE(still);
     EXPECT_TRUE(still->contains("texts"));
+}
+
+TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    const auto settings = drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/");
+    auto playAndSave = [&] {
+        ChildDriver game(driverArgs(dir, settings));
+        EXPECT_TRUE(game.started());
+        EXPECT_TRUE(waitStartUp(game));
+        EXPECT_TRUE(game.ask("wait 10"));
+        auto texts = game.ask("texts");
+        EXPECT_TRUE(texts && !fContains(textsOf(*texts), "Load Error"));
+        auto save = game.ask("save");
+        EXPECT_TRUE(game.ask("quit"));
+        EXPECT_EQ(game.waitExit(), 0);
+        return save ? save->at("save") : nlohmann::json();
+    };
+    // A new game's pools take their refill rates from their maximum at the first load, so the
+    // state is compared from the second start on.
+    playAndSave();
+    nlohmann::json first = playAndSave();
+    nlohmann::json second = playAndSave();
+    ASSERT_TRUE(first.is_object() && second.is_object());
+    // Saving was not locked by the load: the second run wrote its own save.
+    EXPECT_NE(first.at("date"), second.at("date"));
+    first.erase("date");
+    second.erase("date");
+    for (const auto& [key, value] : first.items()) EXPECT_EQ(value, second.value(key, nlohmann::json())) << key;
+    EXPECT_EQ(first.size(), second.size());
+}
+
+TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    // The server answers the time request with an error until told otherwise.
+    ASSERT_TRUE(server.failScript("get_time", 500));
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    ASSERT_TRUE(game.started());
+    const std::string question = "Could not connect to service.  Please check connection.  Would you like to try again?";
+    // The first download pass comes before the time request.
+    auto asked = game.ask("until \"" + question + "\" 300", 60);
+    ASSERT_TRUE(asked);
+    ASSERT_EQ(asked->value("found", false), true);
+    // Yes asks again, and the server still fails: the question comes back.
+    auto yes = game.ask("tap-text Yes");
+    ASSERT_TRUE(yes && yes->value("found", false));
+    auto again = game.ask("until \"" + question + "\" 20", 30);
+    ASSERT_TRUE(again && again->value("found", false));
+    auto no = game.ask("tap-text No");
+    ASSERT_TRUE(no && no->value("found", false));
+    auto exited = game.read();
+    ASSERT_TRUE(exited);
+    EXPECT_EQ(exited->value("exited", false), true);
 }

@@ -1,7 +1,9 @@
+#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include "DriverHarness.h"
@@ -10,10 +12,19 @@
 #include "app/Game.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetBlockStones.h"
+#include "assets/AssetScale.h"
+#include "assets/KlabelTabbar.h"
+#include "assets/Ksound.h"
 #include "data/Kgame.h"
+#include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/S3Helper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/Inspection.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
 
@@ -34,6 +45,7 @@ protected:
         server->setStopFile(stopFile);
         AppConfig config = AppConfig::defaults();
         config.stS3Url = server->base() + "bucket/";
+        config.stCloudfrontUrl = server->base() + "cdn/";
         config.gameServerUrl = server->base();
         AppConfig::setCurrent(config);
         HostOptions options;
@@ -49,9 +61,12 @@ protected:
         TimerGlobalSeconds::resetForTests();
     }
 
-    // Frames until the stop file's reply has come and gone.
+    // Frames until every reply has come and gone and no download pass walks any more; at most
+    // a minute of real time.
     void settle() {
-        for (int i = 0; i < 2000 && plat::HttpClient::openRequestCount() > 0; ++i) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while ((plat::HttpClient::openRequestCount() > 0 || S3Helper::fDownloading()) &&
+               std::chrono::steady_clock::now() < deadline) {
             host->step(1.0 / 60);
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -107,4 +122,140 @@ TEST_F(StartupChainTest, AStoppedGameBuildsNoTable) {
     ASSERT_TRUE(Game::inst);
     EXPECT_TRUE(Game::inst->labelLoading());
     EXPECT_FALSE(host->fExited());
+}
+
+// A first start of the base edition on Android: the first download pass runs behind its screen,
+// and every picture set the chain asks for is on the device and held at its real size (no red
+// placeholder) once start-up has ended.
+TEST_F(StartupChainTest, FirstStartFetchesAndLoadsThePictureSetsTheChainAsksFor) {
+    start(std::string("false"));
+    bool fScreenSeen = false;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!Startup::fInit && std::chrono::steady_clock::now() < deadline) {
+        fScreenSeen = fScreenSeen || S3Helper::fScreenShowing();
+        host->step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_TRUE(fScreenSeen);
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    EXPECT_FALSE(S3Helper::fScreenShowing());
+
+    const auto registered = AssetBlock::rgassetblock();
+    EXPECT_NE(std::find(registered.begin(), registered.end(), &Kgame::assetblock()), registered.end());
+    const std::filesystem::path downloads = dir.path() / "data" / "downloads";
+    const std::string folder = AssetScale::Large.folder() + "/";
+    for (int level = 0; level < Kgame::assetblock().cAssets(); ++level) {
+        SCOPED_TRACE(level);
+        EXPECT_TRUE(std::filesystem::exists(downloads / (folder + "games/" + std::to_string(level) + ".png")));
+    }
+
+    struct Held {
+        AssetBlock* block;
+        int level;
+        bool fOn;
+    };
+    std::vector<Held> held;
+    for (KlabelTabbar* label : KlabelTabbar::rg()) {
+        held.push_back({&KlabelTabbar::assetblock(), label->iasset(), false});
+        held.push_back({&KlabelTabbar::assetblock(), label->iasset(), true});
+    }
+    for (int level = 0; level < Kstone::assetblock().cAssets(); ++level) held.push_back({&Kstone::assetblock(), level, false});
+    for (const Held& h : held) {
+        SCOPED_TRACE(h.block->stfolder() + " " + std::to_string(h.level) + (h.fOn ? " on" : ""));
+        const auto texture = h.block->assetman().getTexture(h.block->getStTexture(h.level, AssetScale::Large, h.fOn));
+        ASSERT_TRUE(texture);
+        EXPECT_GT(texture->width(), 12);
+    }
+}
+
+// Once start-up has ended, a press of any button, wherever it sits, clicks: the triggered event
+// that bubbles up to the stage plays Button_Click (fetched on its first play). An event that
+// does not bubble never reaches the stage.
+TEST_F(StartupChainTest, AButtonPressPlaysTheButtonSound) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Game::inst);
+    auto button = std::make_shared<plat::Sprite>();
+    auto inner = std::make_shared<plat::Sprite>();
+    button->addChild(inner);
+    Game::inst->addChild(button);
+    struct Case {
+        const char* name;
+        std::string type;
+        bool fBubbles;
+        bool fPlays;
+    };
+    const Case cases[] = {
+        {"triggered that stays on its button", plat::events::kTriggered, false, false},
+        {"another bubbling event", plat::events::kAdded, true, false},
+        {"triggered bubbling up", plat::events::kTriggered, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ksound::Button_Click.stop();
+        inner->dispatchEventWith(c.type, c.fBubbles);
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        for (int i = 0; i < 60 || (c.fPlays && !Ksound::Button_Click.fPlaying() &&
+                                   std::chrono::steady_clock::now() < deadline);
+             ++i) {
+            host->step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            if (Ksound::Button_Click.fPlaying()) break;
+        }
+        EXPECT_EQ(Ksound::Button_Click.fPlaying(), c.fPlays);
+    }
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "downloads" / "sound" / Ksound::Button_Click.url()));
+    button->removeFromParent(true);
+}
+
+// Going to the background silences every channel (no loop starts its next pass) and mutes both
+// switches; coming back gives the player's switches back and resumes the music.
+TEST_F(StartupChainTest, DeactivationSilencesAndMutesAndActivationRestores) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    struct Case {
+        const char* name;
+        bool fMuteMusic;
+        bool fMuteSound;
+    };
+    const Case cases[] = {
+        {"nothing muted", false, false},
+        {"music muted", true, false},
+        {"sounds muted", false, true},
+    };
+    auto drain = [this] {
+        for (int i = 0; i < 30; ++i) {
+            host->step(1.0 / 60);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Ksound::setFMuteMusic(false);
+        Ksound::setFMuteSound(false);
+        Ksound::playMusic(Ksound::MusicTrack1);
+        drain();
+        ASSERT_TRUE(Ksound::MusicTrack1.fPlaying()) << "the first track comes with the first download stage";
+        ASSERT_GT(Mix_Playing(-1), 0);
+        Ksound::setFMuteMusic(c.fMuteMusic);
+        Ksound::setFMuteSound(c.fMuteSound);
+
+        host->engine().deactivate();
+        EXPECT_TRUE(Ksound::fMuteMusic());
+        EXPECT_TRUE(Ksound::fMuteSound());
+        drain();
+        EXPECT_EQ(Mix_Playing(-1), 0);
+
+        host->engine().activate();
+        settle();
+        EXPECT_EQ(Ksound::fMuteMusic(), c.fMuteMusic);
+        EXPECT_EQ(Ksound::fMuteSound(), c.fMuteSound);
+        EXPECT_EQ(Mix_Playing(-1) > 0, !c.fMuteMusic);
+        Ksound::muteMusic();
+        drain();
+    }
+    Ksound::setFMuteMusic(false);
+    Ksound::setFMuteSound(false);
 }

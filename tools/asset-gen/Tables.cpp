@@ -1,5 +1,6 @@
 #include "tools/asset-gen/Tables.h"
 
+#include "tools/asset-gen/HudPictures.h"
 #include "tools/asset-gen/LivingPictures.h"
 
 #include <initializer_list>
@@ -426,6 +427,7 @@ AssetTables buildTables() {
     // The dialog panel; its nine-slice grid (118, 90, 1109, 383) keeps the corners whole.
     pictures.push_back({.path = "ui/Dialog", .width = 1345, .height = 563, .shape = Shape::Panel,
                         .fill = rgb(0xF6E7C1), .fillTo = rgb(0xE2C98E), .outline = rgb(0x6B4423)});
+    addHudPictures(pictures);
     addIcons(pictures);
     addTabLabels(pictures);
 

@@ -1,5 +1,8 @@
 #include "data/stones/Kstone.h"
 
+#include "assets/AssetBlockStones.h"
+#include "assets/AssetScale.h"
+
 KstoneOther KstoneOther::Gem("Gem");
 KstoneOther KstoneOther::Reset("Reset Stone");
 KstoneOther KstoneOther::NewGameBuild("New Game+");
@@ -14,4 +17,15 @@ const std::vector<Kstone*>& Kstone::rg() {
                                            &KstoneOther::Sheep, &KstoneOther::Treasure, &KstoneOther::City,
                                            &KstoneOther::Mine,  &KstoneOther::Sailing};
     return list;
+}
+
+AssetBlockStones& Kstone::assetblock() {
+    static AssetBlockStones block;
+    return block;
+}
+
+void Kstone::loadTextureLarge(const std::function<void()>& callback) {
+    assetblock().getTextureBlockLevel(AssetScale::Large, -1, [callback](std::vector<std::shared_ptr<plat::Texture>>) {
+        if (callback) callback();
+    });
 }

@@ -5,6 +5,8 @@
 
 #include "helpers/Notifier.h"
 
+class AssetBlockStones;
+
 // A stone kind, as far as the player's stock of stones deals with one.
 class Kstone {
 public:
@@ -15,11 +17,10 @@ public:
 
     // Every stone kind of the base game, in table order.
     static const std::vector<Kstone*>& rg();
-    // The stones' pictures at the large scale; they come with the stone pictures, until then
-    // there is nothing to load.
-    static void loadTextureLarge(const std::function<void()>& callback = {}) {
-        if (callback) callback();
-    }
+    // The stones' picture set, made (and so registered for the download) at the first call.
+    static AssetBlockStones& assetblock();
+    // Every stone picture at the large scale, into the set's store.
+    static void loadTextureLarge(const std::function<void()>& callback = {});
 
     const std::string& name() const { return _name; }
     // The sound of using one; empty for none.

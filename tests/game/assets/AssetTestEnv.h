@@ -15,12 +15,14 @@
 #include <thread>
 
 #include "app/AppConfig.h"
+#include "app/FileDownload.h"
+#include "app/FileH.h"
 #include "app/SoundH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
-#include "helpers/AssetFetch.h"
 #include "platform/app/Engine.h"
 #include "platform/files/Files.h"
+#include "platform/net/HttpClient.h"
 #include "server/GameServer.h"
 
 namespace assettest {
@@ -62,13 +64,15 @@ protected:
         _engine = std::move(*engine);
         AssetHost::setJuggler(&_engine->juggler());
         AssetHost::setFonts(_engine->fonts());
-        AssetHost::setFolders(_dir.path() / "app", _dir.path() / "downloads");
+        // The file layer downloads below the data folder's "downloads".
+        FileH::setAppDir(app());
+        FileH::setDataDir(_dir.path());
         fs::create_directories(app());
         fs::create_directories(downloads());
         fs::create_directories(served());
         // 800 pixels wide in portrait: screen factor 2.
         AssetScale::init(true, 800, 1280);
-        AssetFetch::resetForTests();
+        FileDownload::fError = false;
         SoundH::resetForTests();
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(served(), ignored)) fs::remove_all(entry.path(), ignored);
@@ -77,7 +81,8 @@ protected:
 
     void TearDown() override {
         // A fetch still under way would land in the next test's folders.
-        EXPECT_TRUE(runUntil([] { return AssetFetch::cPending() == 0; }));
+        EXPECT_TRUE(runUntil([] { return plat::HttpClient::openRequestCount() == 0; }));
+        _engine->step(0.02);
         AssetHost::setJuggler(nullptr);
         AssetHost::setFonts(nullptr);
         AppConfig::setCurrent(_configBefore);

@@ -1,0 +1,41 @@
+#include "app/SaveOwners.h"
+
+#include <string>
+#include <vector>
+
+#include "data/Account.h"
+#include "data/KgenStat.h"
+#include "data/Kresource.h"
+#include "data/Player.h"
+#include "data/worker/Kworker.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/SaveHooks.h"
+
+void connectSaveOwners(SaveHooks& hooks) {
+    SaveHelper::setSection("Account", {[] { return std::optional<SaveObject>(Account::getObjectSave()); },
+                                       [](const SaveObject& section) { Account::loadFromObject(section); }});
+    SaveHelper::setSection("General", {[] { return std::optional<SaveObject>(KgenStat::getObjectSaveGeneral()); },
+                                       [](const SaveObject& section) { KgenStat::loadGeneral(section); }});
+    SaveHelper::setSection("Workers", {[] { return std::optional<SaveObject>(Kworker::getObjectSave()); },
+                                       [](const SaveObject& section) { Kworker::loadFromObject(section); }});
+    for (Kresource* kresource : Kresource::rgTotal()) {
+        SaveHelper::setSection(kresource->getName(),
+                               {[kresource] { return std::optional<SaveObject>(kresource->getObjectSave()); },
+                                [kresource](const SaveObject& record) { kresource->loadFromSection(record); }});
+    }
+
+    hooks.rgResourceName = [] {
+        std::vector<std::string> names;
+        for (const Kresource* kresource : Kresource::rgTotal()) names.push_back(kresource->getName());
+        return names;
+    };
+    hooks.startNewGame = [] { Player::inst().init(); };
+    hooks.clearPlayer = [](bool fCompleteErase) { Player::inst().clear(fCompleteErase); };
+    // The owners' resets of an erase, in the order the erase runs them.
+    hooks.eraseGame = [](bool fCompleteErase) {
+        Player::inst().clear(fCompleteErase);
+        KgenStat::Population.reset(fCompleteErase);
+        Kworker::reset(false, fCompleteErase);
+        for (Kresource* kresource : Kresource::rgTotal()) kresource->reset(fCompleteErase);
+    };
+}

@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "DriverHarness.h"
+#include "app/CoreMobileH.h"
+
+namespace fs = std::filesystem;
+using drivertest::ChildDriver;
+using drivertest::LocalServer;
+using drivertest::TempDir;
+
+namespace {
+
+std::vector<std::string> textsOf(ChildDriver& game) {
+    std::vector<std::string> texts;
+    if (auto answer = game.ask("texts"))
+        for (const auto& text : answer->at("texts")) texts.push_back(text.get<std::string>());
+    return texts;
+}
+
+bool fShows(ChildDriver& game, const std::string& text) {
+    const auto texts = textsOf(game);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+// Replies of the server arrive in real time while the game's clock is virtual; waits for them
+// get a long virtual limit, bounded in real time by the read deadline.
+void ask(ChildDriver& game, const std::string& line, double secondsReal = 20) {
+    auto answer = game.ask(line, secondsReal);
+    ASSERT_TRUE(answer) << line;
+    EXPECT_FALSE(answer->contains("error")) << line << ": " << answer->dump();
+    if (answer->contains("found")) {
+        EXPECT_TRUE(answer->value("found", false)) << line;
+    }
+    if (answer->contains("ok")) {
+        EXPECT_TRUE(answer->value("ok", false)) << line;
+    }
+}
+
+// The game started against the local server, past its start-up.
+struct Session {
+    Session(LocalServer& server, const TempDir& dir, const std::string& name)
+        : game({"--settings", drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/").string(),
+                "--data", (dir.path() / name).string(), "--size", "540x960"}) {}
+    ChildDriver game;
+};
+
+}  // namespace
+
+TEST(AccountDialogsEndToEnd, RegistrationRefusesBadInputThenRegistersAndTheLoginFindsTheAccount) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    {
+        Session first(server, dir, "first");
+        ChildDriver& game = first.game;
+        ASSERT_TRUE(game.started());
+        ask(game, "wait 5");
+
+        const struct {
+            const char* email;
+            const char* password;
+            const char* verify;
+            const char* refusal;
+        } refused[] = {
+            {"ann@example", "secret1", "secret1", "Invalid Email"},
+            {"ann@example.com", "abc12", "abc12", CoreMobileH::stShortPassword},
+            {"ann@example.com", "secret1", "secret2", CoreMobileH::stNoMatch},
+        };
+        for (const auto& c : refused) {
+            SCOPED_TRACE(c.refusal);
+            ask(game, "open register");
+            ASSERT_TRUE(fShows(game, "Create Account"));
+            ask(game, std::string("type ") + c.email);
+            ask(game, "key Tab");
+            ask(game, std::string("type ") + c.password);
+            ask(game, "key Tab");
+            ask(game, std::string("type ") + c.verify);
+            const auto typed = textsOf(game);
+            EXPECT_EQ(std::count_if(typed.begin(), typed.end(),
+                                    [](const std::string& t) { return t.find_first_not_of('*') == std::string::npos; }),
+                      2);
+            EXPECT_EQ(std::find(typed.begin(), typed.end(), c.password), typed.end()) << "a password never shows";
+            ask(game, "tap-text Submit");
+            ask(game, std::string("until \"") + c.refusal + "\" 2");
+            ask(game, "tap-text OK");
+            EXPECT_FALSE(fShows(game, c.refusal));
+        }
+
+        ask(game, "open register");
+        ask(game, "type ann@example.com");
+        ask(game, "key Tab");
+        ask(game, "type secret1x");
+        ask(game, "key Backspace");
+        ask(game, "key Tab");
+        ask(game, "type secret1");
+        ask(game, "key Return");
+        EXPECT_FALSE(fShows(game, "Create Account"));
+        ask(game, "until \"Your Email has been registered!  You can now play your game from multiple devices\" 120", 60);
+        auto tree = game.ask("tree");
+        ASSERT_TRUE(tree);
+        EXPECT_EQ(tree->dump().find("secret1"), std::string::npos);
+        ask(game, "quit");
+        EXPECT_EQ(game.waitExit(), 0);
+    }
+
+    // Another device: a guest logs in with the account's e-mail, typed in capitals.
+    Session second(server, dir, "second");
+    ChildDriver& game = second.game;
+    ask(game, "wait 5");
+    ask(game, "open login");
+    ask(game, "until \"Input Email:\" 2");
+    ask(game, "type ANN@Example.com");
+    ask(game, "tap-text Okay");
+    ask(game, "until \"Enter your Password\" 120", 60);
+    ask(game, "type secret1");
+    EXPECT_TRUE(fShows(game, "*******"));
+    ask(game, "tap-text Submit");
+    ask(game, "until \"Your saved game has been loaded.\" 120", 60);
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}

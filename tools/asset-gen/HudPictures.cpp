@@ -1,0 +1,47 @@
+#include "tools/asset-gen/HudPictures.h"
+
+namespace assetgen {
+
+namespace {
+
+PictureRecipe button(const char* name, const char* label, Colour fill, Colour fillTo) {
+    return {.path = std::string("ui/") + name, .width = 220, .height = 220, .shape = Shape::IconDisc, .fill = fill,
+            .fillTo = fillTo, .outline = rgb(0x2B2B2B), .label = label};
+}
+
+PictureRecipe panel(const char* name, int width, int height, Colour fill, Colour fillTo) {
+    return {.path = std::string("ui/") + name, .width = width, .height = height, .shape = Shape::Panel, .fill = fill,
+            .fillTo = fillTo, .outline = rgb(0x6B4423)};
+}
+
+}  // namespace
+
+void addHudPictures(std::vector<PictureRecipe>& rows) {
+    const Colour parchment = rgb(0xF3E4BF), parchmentDark = rgb(0xD9BE86);
+    rows.push_back(panel("Bg_Menu", 1536, 1400, parchment, parchmentDark));
+    rows.push_back(panel("Bg_Building", 1360, 420, rgb(0xE9DDC0), rgb(0xCDB37A)));
+    rows.push_back(panel("Bg_MenuGroup_Empty", 1360, 342, rgb(0xEDE6D6), rgb(0xD3C6A6)));
+    rows.push_back(panel("top_ui", 1536, 230, rgb(0x6B4A2B), rgb(0x3F2A16)));
+    rows.push_back({.path = "ui/lock", .width = 160, .height = 200, .shape = Shape::Padlock, .fill = rgb(0xB0B0B0),
+                    .outline = rgb(0x404040)});
+    rows.push_back({.path = "ui/blueprint", .width = 260, .height = 200, .shape = Shape::Map, .fill = rgb(0x3A6FB0),
+                    .outline = rgb(0x1C3A63), .label = "Plan", .ink = rgb(0xFFFFFF)});
+    rows.push_back({.path = "ui/MenuButton_Explore", .width = 480, .height = 150, .shape = Shape::RoundedBox,
+                    .fill = rgb(0x3B8ED0), .fillTo = rgb(0x1F5E94), .outline = rgb(0x12385A), .label = "Explore"});
+    rows.push_back({.path = "ui/MenuButton_Use", .width = 480, .height = 150, .shape = Shape::RoundedBox,
+                    .fill = rgb(0x4CAF50), .fillTo = rgb(0x2E7D32), .outline = rgb(0x1B4D1E), .label = "Use"});
+    rows.push_back({.path = "ui/Button_Cart", .width = 240, .height = 200, .shape = Shape::RoundedBox,
+                    .fill = rgb(0xF2B33D), .fillTo = rgb(0xC98512), .outline = rgb(0x6E4706), .label = "Shop"});
+    rows.push_back(button("close", "X", rgb(0xD84A3A), rgb(0x9C2A1E)));
+    rows.push_back(button("mute", "M", rgb(0x8A8A8A), rgb(0x5A5A5A)));
+    rows.push_back(button("play", ">", rgb(0x4CAF50), rgb(0x2E7D32)));
+    rows.push_back(button("home", "H", rgb(0x3B8ED0), rgb(0x1F5E94)));
+    rows.push_back(button("select", "OK", rgb(0x4CAF50), rgb(0x2E7D32)));
+    rows.push_back(button("settings", "S", rgb(0x9A7BC4), rgb(0x6A4E94)));
+    rows.push_back({.path = "ui/numbers_level", .width = 180, .height = 180, .shape = Shape::Circle,
+                    .fill = rgb(0xE8C25A), .outline = rgb(0x8A6A12), .label = "1"});
+    rows.push_back({.path = "ui/logo", .width = 1000, .height = 400, .shape = Shape::Banner, .fill = rgb(0x2E5FA8),
+                    .fillTo = rgb(0x1B3A6B), .outline = rgb(0xE8C25A), .label = "Vornhall", .ink = rgb(0xFFFFFF)});
+}
+
+}  // namespace assetgen
