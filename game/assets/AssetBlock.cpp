@@ -53,6 +53,7 @@ AssetBlock::AssetBlock(std::string folder, int cAssets, const Kspecialevent* eve
 }
 
 AssetBlock::~AssetBlock() {
+    releaseFullSpriteState();
     auto& blocks = registry();
     blocks.erase(std::remove(blocks.begin(), blocks.end(), this), blocks.end());
 }
@@ -292,7 +293,9 @@ void AssetBlock::loadTexture(int level, const AssetScale& scale, bool fOn, Textu
                     const std::string stem = getFolder(scale) + armature.name + "/" + armature.name;
                     armatureFiles.emplace_back(stem + "_skeleton.xml", armature.name + "_skeleton");
                     armatureFiles.emplace_back(stem + "_texture.png", armature.name + "_texture");
-                    armatureFiles.emplace_back(stem + "_texture.xml", armature.name + "_texture");
+                    // Kept apart from the picture: armature atlases are written in their own
+                    // scale's pixels, unlike the scale-1 descriptions the store pairs up.
+                    armatureFiles.emplace_back(stem + "_texture.xml", armature.name + "_atlas");
                 }
             }
             ensureTextures(_assetman, std::move(armatureFiles), [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
@@ -431,17 +434,6 @@ void AssetBlock::getTextureBlockLevel(const AssetScale& scale, int levelMax, Tex
 
 void AssetBlock::disposeTexture(int level, const AssetScale& scale, bool fOn) {
     _assetman.removeTexture(getStTexture(level, scale, fOn));
-}
-
-void AssetBlock::disposeFullSpriteAssets(int level) {
-    _assetman.removeTexture(getStTexture(level, AssetScale::Large));
-    _assetman.removeTexture(getStTexture(level, AssetScale::Large, true));
-    if (const auto reader = getAssetXML(level)) {
-        if (const auto atlas = reader->getAtlasName()) _assetman.removeTextureAtlas(*atlas);
-    }
-    _assetman.removeXml(std::to_string(level));
-    _assetman.removeBitmap("flag" + std::to_string(level));
-    mplevel_assetxml.erase(level);
 }
 
 void AssetBlock::removeAll() { _assetman.purge(); }

@@ -14,12 +14,21 @@
 #include "assets/AssetStore.h"
 #include "assets/AssetXML.h"
 
+class AnimSubtextFunction;
 class AssetScale;
+class FlagWaving;
+class FrameStep;
 class Kloadtype;
 class Kspecialevent;
 
 namespace plat {
+class Armature;
+class DelayedCall;
+class DisplayObjectContainer;
 class Image;
+class Juggler;
+class ParticleSystem;
+class Sprite;
 class Texture;
 class TextureAtlas;
 }  // namespace plat
@@ -34,6 +43,8 @@ public:
     using TexturesCallback = std::function<void(std::vector<std::shared_ptr<plat::Texture>>)>;
     using ImageCallback = std::function<void(std::shared_ptr<plat::Image>)>;
     using UrlsCallback = std::function<void(std::vector<std::string>)>;
+    using SpriteCallback = std::function<void(std::shared_ptr<plat::Sprite>)>;
+    using RgAnimFunc = std::vector<std::shared_ptr<AnimSubtextFunction>>;
     // A file to prepare for a store: its relative path and the name to store it under (none: the
     // file name without extension).
     using FileList = std::vector<std::pair<std::string, std::string>>;
@@ -72,6 +83,32 @@ public:
     virtual double getPercentOffsetY();
     virtual void disposeTexture(int level, const AssetScale& scale, bool fOn = false);
     virtual void removeAll();
+
+    // --- Full sprites: the level picture with its flags, effects, parts, armatures and motion ---
+
+    // Hands back the container as soon as the level picture is in it; the extras follow when it
+    // first reaches the stage (at once for sets with fBuildFullSpriteWhenAdded off).
+    virtual void getFullSprite(int level, const AssetScale& scale, bool fOn, SpriteCallback callback, int iPlus = 0);
+    // Public because a scene that lays an on-state sprite over a plain one adds these itself.
+    void addFlagAnimation(const std::shared_ptr<plat::DisplayObjectContainer>& container, int level, const AssetScale& scale);
+    void addParticleEffects(const std::shared_ptr<plat::DisplayObjectContainer>& container, int level, const AssetScale& scale);
+    void pauseParticles(int level);
+    void startParticles(int level);
+    void pauseAnimFunc(int level);
+    void startAnimFunc(int level);
+    void speedAnimFunc(double multiplier, int level);
+    void resetAnimFunc(int level);
+    // The moving functions of a level, made once from its records; levels that share a record
+    // list share the functions. Empty for a level without any.
+    const RgAnimFunc& getRgAnimFunc(int level);
+
+    const std::shared_ptr<plat::Sprite>& currentFullSprite() const { return _sprite; }
+    const std::vector<std::shared_ptr<plat::ParticleSystem>>& rgpartsys() const { return _rgpartsys; }
+    const std::vector<std::shared_ptr<plat::Armature>>& rgarmature() const { return _rgarmature; }
+    const std::shared_ptr<FlagWaving>& flagwaving() const { return _flagwaving; }
+    // The one clock every armature of the application moves on: it joins the frame animator once
+    // and advances by the real elapsed time, one step a frame, however many sets show armatures.
+    static plat::Juggler& armatureClock();
 
     std::shared_ptr<AssetXML> getAssetXML(int level) const;
     AssetStore& assetman() { return _assetman; }
@@ -140,6 +177,8 @@ public:
     static inline std::function<void(const std::string&)> trackTextureMiss;
 
 protected:
+    // Adds the level's extras to a full sprite.
+    virtual void loadFinish(const std::shared_ptr<plat::Sprite>& sprite, int level, const AssetScale& scale, bool fOn);
     virtual void loadTexture(int level, const AssetScale& scale, bool fOn, TextureCallback callback);
     bool fSpecialXmlExists(int level) const;
     void loadFlag(int level, const AssetScale& scale, bool fOn, TextureCallback callback, bool fDownloadTried);
@@ -150,6 +189,38 @@ protected:
     bool _fLoading = false;
 
 private:
+    void addAssetAnim(plat::DisplayObjectContainer& parts, int level, const AssetScale& scale, bool fOn);
+    void addArmatures(plat::Sprite& sprite, plat::DisplayObjectContainer& parts, int level, bool fOn);
+    std::shared_ptr<plat::Armature> getArmature(const std::string& name);
+    void addArmature(const std::shared_ptr<plat::Armature>& armature, double delay, double duration);
+    void animateShip(const std::shared_ptr<plat::Sprite>& sprite, const std::shared_ptr<plat::Sprite>& group);
+    void shipFrame(double seconds);
+    void animateAirship(double amplitude);
+    void airshipFrame(double seconds);
+    void animateSled(const std::shared_ptr<plat::Sprite>& sprite);
+    void hopSled(const std::weak_ptr<plat::Sprite>& sprite);
+    void addFrameStep(const std::shared_ptr<plat::Sprite>& sprite, std::function<void(double)> step);
+    // Ends every motion, armature, effect and flag of the set's full sprites.
+    void releaseFullSpriteState();
+
+    // A parsed skeleton and its atlas, kept for the copies of one armature.
+    struct ArmatureFactory;
+
+    std::shared_ptr<plat::Sprite> _sprite;
+    std::vector<std::shared_ptr<plat::ParticleSystem>> _rgpartsys;
+    std::vector<std::shared_ptr<plat::Armature>> _rgarmature;
+    std::shared_ptr<FlagWaving> _flagwaving;
+    std::vector<std::shared_ptr<plat::DelayedCall>> _delayedCall;
+    double _angleStart = 0;
+    double _angleAirship = 0;
+    double _dyRange = 0;
+    std::vector<std::optional<double>> _rgdyOrig;
+    std::map<const std::vector<AnimSubtextSpec>*, std::shared_ptr<RgAnimFunc>> _mpspec_rgfunc;
+    std::map<std::string, std::shared_ptr<ArmatureFactory>> _rgfactory;
+    std::vector<std::weak_ptr<FrameStep>> _rgframestep;
+    // Delayed calls and frame steps hold this weakly, so none outlives the set.
+    std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+
     std::string _folder;
     int _cAssets;
     AssetStore _assetman;

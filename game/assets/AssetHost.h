@@ -20,6 +20,8 @@ public:
         _stageHeight = height;
     }
 
+    // The frame animator: what moves once a frame with the elapsed time; none before the display runs.
+    static plat::Juggler* juggler() { return _juggler; }
     static const std::shared_ptr<plat::FontRegistry>& fonts() { return _fonts; }
     static double stageWidth() { return _stageWidth; }
     static double stageHeight() { return _stageHeight; }

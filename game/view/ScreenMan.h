@@ -10,6 +10,8 @@ class SpriteUI;
 class ScreenMan {
 public:
     static inline std::unique_ptr<ScreenMan> current;
+    // Height of the bottom bar in stage units; scene pictures keep their waves above it.
+    static inline double dyHeightBottombar = 0;
 
     // Makes the event (or, for none, the eligible one) the running event, then calls back.
     static void gotoEvent(const std::function<void()>& callback, Kspecialevent* kspecialevent);

@@ -1,6 +1,7 @@
 #include "tools/asset-gen/Tables.h"
 
 #include "tools/asset-gen/HudPictures.h"
+#include "tools/asset-gen/LivingPictures.h"
 
 #include <initializer_list>
 #include <string>
@@ -454,6 +455,7 @@ AssetTables buildTables() {
     addPlaces(pictures);
     addChests(pictures, tables.layouts);
     addStones(pictures, tables.atlases, tables.layouts);
+    addLivingLayouts(tables);
     addSounds(tables.sounds);
     return tables;
 }
