@@ -46,14 +46,15 @@ TEST(AssetTreeRuns, TwoRunsWriteByteIdenticalTrees) {
     }
 }
 
-TEST(AssetTreeRuns, RerunWritesNothingAndAuthoredLayoutsWin) {
+TEST(AssetTreeRuns, RerunWritesNothingAndChangedLayoutsAreWrittenAgain) {
     TempDir dir;
-    const std::string authored = "<data><offsetX>12</offsetX></data>\n";
-    writeFile(dir.path() / "app/xml/games/0.xml", authored);
-
     const GenerateReport firstRun = generateAssetTree(dir.path() / "app", dir.path() / "served");
     EXPECT_GT(firstRun.cWritten, 0);
-    EXPECT_EQ(readFile(dir.path() / "app/xml/games/0.xml"), authored);
+    // A layout left over from an older generator is brought up to date.
+    const std::string generated = readFile(dir.path() / "app/xml/games/0.xml");
+    writeFile(dir.path() / "app/xml/games/0.xml", "<data><offsetX>12</offsetX></data>\n");
+    EXPECT_EQ(generateAssetTree(dir.path() / "app", dir.path() / "served").cWritten, 1);
+    EXPECT_EQ(readFile(dir.path() / "app/xml/games/0.xml"), generated);
 
     const GenerateReport rerun = generateAssetTree(dir.path() / "app", dir.path() / "served");
     EXPECT_EQ(rerun.cWritten, 0);

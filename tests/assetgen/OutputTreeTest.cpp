@@ -27,18 +27,9 @@ TEST_F(OutputTreeTest, WritesIntoNewFoldersAndRewritesOnlyChangedBytes) {
     EXPECT_EQ(listFiles(dir.path()), std::set<std::string>{"out/a/b/c.txt"});
 }
 
-TEST_F(OutputTreeTest, WriteUnlessPresentKeepsWhatIsThere) {
-    writeFile(dir.path() / "out/xml/level.xml", "authored");
-    EXPECT_EQ(tree.writeUnlessPresent("xml/level.xml", "<data/>"), WriteOutcome::KeptExisting);
-    EXPECT_EQ(readFile(dir.path() / "out/xml/level.xml"), "authored");
-    EXPECT_EQ(tree.writeUnlessPresent("xml/other.xml", "<data/>"), WriteOutcome::Written);
-    EXPECT_EQ(readFile(dir.path() / "out/xml/other.xml"), "<data/>");
-}
-
 TEST_F(OutputTreeTest, PathsThatLeaveTheTreeAreRefused) {
     for (const char* path : {"", "/tmp/escaped.txt", "../escaped.txt", "a/../../escaped.txt"}) {
         EXPECT_THROW(tree.write(path, "x"), AssetGenError) << path;
-        EXPECT_THROW(tree.writeUnlessPresent(path, "x"), AssetGenError) << path;
     }
     EXPECT_FALSE(fs::exists(dir.path() / "escaped.txt"));
     EXPECT_FALSE(fs::exists("/tmp/escaped.txt"));

@@ -1,5 +1,7 @@
 #include "tools/asset-gen/AssetTree.h"
 
+#include <set>
+
 #include "tools/asset-gen/AssetGenError.h"
 #include "tools/asset-gen/EffectFiles.h"
 #include "tools/asset-gen/LivingPictures.h"
@@ -66,9 +68,13 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
     served.write("xml/stop.txt", kStopFileText);
     served.write("xml/info2.xml", remoteConfigXml());
 
-    // Before the empty layouts, so a level with extras gets them; an authored file still wins.
+    // A level with extras gets its own layout, every other level an empty one. Authored layouts
+    // in content/app are copied over the tree after this run, so they always win.
+    std::set<std::string> laidOut;
     for (const auto& layout : tables.layouts) {
-        app.writeUnlessPresent("xml/" + layout.path + ".xml", layout.xml);
+        const std::string path = "xml/" + layout.path + ".xml";
+        app.write(path, layout.xml);
+        laidOut.insert(path);
     }
 
     for (const auto& picture : tables.pictures) {
@@ -76,8 +82,8 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
             const Surface surface = renderPicture(picture, scale);
             served.write(pictureFolder(scale) + "/" + picture.path + ".png", encodePng(surface.get()));
         }
-        if (const std::string layout = layoutPathOf(picture.path); !layout.empty()) {
-            app.writeUnlessPresent(layout, kEmptyLayout);
+        if (const std::string layout = layoutPathOf(picture.path); !layout.empty() && !laidOut.contains(layout)) {
+            app.write(layout, kEmptyLayout);
         }
     }
 

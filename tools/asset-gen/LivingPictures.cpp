@@ -260,7 +260,7 @@ void writeBackgroundFiles(OutputTree& app, OutputTree& served) {
             cairo_surface_flush(surface.get());
             served.write(pictureFolder(scale) + "/backgrounds/" + std::to_string(art.index) + ".png", encodePng(surface.get()));
         }
-        app.writeUnlessPresent("xml/backgrounds/" + std::to_string(art.index) + ".xml", "<data/>\n");
+        app.write("xml/backgrounds/" + std::to_string(art.index) + ".xml", "<data/>\n");
     }
     std::vector<Region> clouds;
     int x = 4;

@@ -73,13 +73,4 @@ WriteOutcome OutputTree::write(std::string_view relativePath, std::string_view b
     return WriteOutcome::Written;
 }
 
-WriteOutcome OutputTree::writeUnlessPresent(std::string_view relativePath, std::string_view bytes) {
-    std::error_code ec;
-    if (fs::exists(resolve(relativePath), ec)) {
-        ++_cUnchanged;
-        return WriteOutcome::KeptExisting;
-    }
-    return write(relativePath, bytes);
-}
-
 } // namespace assetgen

@@ -5,7 +5,7 @@
 
 namespace assetgen {
 
-enum class WriteOutcome { Written, Unchanged, KeptExisting };
+enum class WriteOutcome { Written, Unchanged };
 
 // A folder the generator writes into. Files are replaced atomically and only when their bytes
 // change, so an unchanged build touches nothing and an interrupted one never leaves a truncated file.
@@ -16,8 +16,6 @@ public:
     const std::filesystem::path& root() const { return _root; }
 
     WriteOutcome write(std::string_view relativePath, std::string_view bytes);
-    // For files a person may have authored into the tree before us (layouts): theirs wins.
-    WriteOutcome writeUnlessPresent(std::string_view relativePath, std::string_view bytes);
 
     int cWritten() const { return _cWritten; }
     int cUnchanged() const { return _cUnchanged; }
