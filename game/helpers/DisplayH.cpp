@@ -227,6 +227,12 @@ void DisplayH::loadMenuAssets(std::function<void()> callback) {
 
 bool DisplayH::fMenuLoaded() { return menuLoad().fLoaded; }
 
+void DisplayH::resetMenuForTests() {
+    menuStore().purge();
+    menuLoad() = MenuLoad{};
+    setMenuTextures({});
+}
+
 std::shared_ptr<plat::Texture> DisplayH::menuTexture(const std::string& name) {
     if (_menuTextures)
         if (auto texture = _menuTextures(name)) return texture;

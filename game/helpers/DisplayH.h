@@ -40,6 +40,8 @@ public:
     // a load runs only adds the callback.
     static void loadMenuAssets(std::function<void()> callback = {});
     static bool fMenuLoaded();
+    // Forgets the loaded menu pictures and the source, as at start.
+    static void resetMenuForTests();
 
     // Font sizes are whole numbers: a fraction is dropped.
     // A left-aligned label that sizes itself to its text in both directions.
