@@ -5,9 +5,13 @@
 #include <string>
 
 #include "AssetTestEnv.h"
+#include "assets/Ksound.h"
+#include "data/Settings.h"
 #include "helpers/DisplayH.h"
 #include "platform/display/Button.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
+#include "platform/ui/CheckBox.h"
 
 namespace {
 
@@ -78,4 +82,27 @@ TEST_F(MenuAssets, APictureMissingOnTheServerTooLeavesAPlaceholderAndTheMenuStil
     EXPECT_TRUE(DisplayH::fMenuLoaded());
     EXPECT_EQ(DisplayH::menuTexture("settings")->width(), 12) << "the red placeholder";
     EXPECT_NEAR(DisplayH::menuTexture("close")->width(), 70, 1);
+}
+
+TEST_F(MenuAssets, MutingSoundStopsTheAmbientLoopsAndUnmutingStartsNone) {
+    startServer();
+    install("sound/sfxlib/fountain.mp3");
+    Settings& settings = Settings::inst();
+    const bool fBefore = settings.fMuteSound;
+    settings.fMuteSound = false;
+    Ksound::setFMuteSound(false);
+    auto group = DisplayH::makeButtonMute(false);
+    auto* check = dynamic_cast<plat::CheckBox*>(group->getChildAt(0).get());
+    ASSERT_NE(check, nullptr);
+    Ksound::Fountain.playLoopAmbient();
+    ASSERT_TRUE(Ksound::Fountain.fPlaying());
+    check->setSelected(true);
+    EXPECT_TRUE(Ksound::fNoAmbient());
+    EXPECT_FALSE(Ksound::Fountain.fPlaying());
+    check->setSelected(false);
+    EXPECT_TRUE(Ksound::fNoAmbient());
+    EXPECT_FALSE(Ksound::Fountain.fPlaying());
+    EXPECT_FALSE(Ksound::fMuteSound());
+    Ksound::stopAllAmbient();
+    settings.fMuteSound = fBefore;
 }
