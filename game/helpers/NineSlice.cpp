@@ -28,11 +28,11 @@ std::shared_ptr<plat::Sprite> makeNineSlice(const std::shared_ptr<plat::Texture>
             const double dxTarget = xTargets[column + 1] - xTargets[column];
             const double dyTarget = yTargets[row + 1] - yTargets[row];
             if (dx <= 0 || dy <= 0 || dxTarget <= 0 || dyTarget <= 0) continue;
-            auto piece = std::make_shared<plat::Image>(plat::Texture::subTexture(texture, {xs[column], ys[row], dx, dy}));
-            piece->setPosition(xTargets[column], yTargets[row]);
-            piece->setWidth(dxTarget);
-            piece->setHeight(dyTarget);
-            sprite->addChild(piece);
+            auto slice = std::make_shared<plat::Image>(plat::Texture::subTexture(texture, {xs[column], ys[row], dx, dy}));
+            slice->setPosition(xTargets[column], yTargets[row]);
+            slice->setWidth(dxTarget);
+            slice->setHeight(dyTarget);
+            sprite->addChild(slice);
         }
     }
     return sprite;
