@@ -8,8 +8,10 @@
 
 #include "data/Account.h"
 #include "data/Player.h"
-#include "helpers/FloxH.h"
+#include "data/leaderboard/LeaderInfo.h"
+#include "helpers/CouponH.h"
 #include "helpers/DisplayH.h"
+#include "helpers/FloxH.h"
 #include "helpers/PlatHelper.h"
 #include "platform/dialogs/NativeDialogs.h"
 #include "platform/ui/TextInput.h"
@@ -38,7 +40,9 @@ void eraseAll(plat::NativeDialogResult& result) {
     for (std::string& text : result.texts) plat::eraseSecret(text);
 }
 
-CoreMobileH::Links defaultLinks() {
+}  // namespace
+
+CoreMobileH::Links CoreMobileH::defaultLinks() {
     CoreMobileH::Links links;
     links.fNeedsPassword = [](const std::string& email, std::function<void(bool)> answer) {
         FloxH::fNeedsPassword(email, std::move(answer));
@@ -51,12 +55,16 @@ CoreMobileH::Links defaultLinks() {
         FloxH::submitEmailRegister(email, password, std::move(done), true);
     };
     links.fGuest = [] { return Account::fGuest(); };
+    links.setLeaderboardName = [](const std::string& username) {
+        Player& player = Player::inst();
+        if (!player.leaderinfo) player.leaderinfo = std::make_shared<LeaderInfo>();
+        player.leaderinfo->username = username;
+    };
+    links.submitCode = [](const std::string& code) { CouponH::submitCode(code); };
     links.pausePowerStone = [] { Player::inst().pausePowerStoneTimer(); };
     links.resumePowerStone = [] { Player::inst().unpausePowerStoneTimer(); };
     return links;
 }
-
-}  // namespace
 
 CoreMobileH::Links& CoreMobileH::links() {
     static Links current = defaultLinks();

@@ -26,7 +26,10 @@ public:
         Action pausePowerStone;
         Action resumePowerStone;
     };
-    // The links of the running game; the player's power stone unless set otherwise.
+    // The links of the running game: the game-server client, the player's power stone and
+    // leaderboard identity, and the gem codes.
+    static Links defaultLinks();
+    // The links in use; the running game's unless set otherwise.
     static Links& links();
     static void setLinks(Links links);
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/leaderboard/LeaderInfo.h"
 #include "helpers/EventSource.h"
 #include "helpers/Notifier.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -130,6 +131,9 @@ public:
     bool fPowerStonePaused() const;
     void pausePowerStoneTimer();
     void unpausePowerStoneTimer();
+
+    // The player's leaderboard identity; none until they first enter a leaderboard name.
+    std::shared_ptr<LeaderInfo> leaderinfo;
 
     // Job choices.
     Kresource* kresourceRefine;

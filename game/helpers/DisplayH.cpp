@@ -5,16 +5,22 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <utility>
 #include <vector>
 
 #include "app/MainUITester.h"
+#include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
+#include "assets/AssetStore.h"
 #include "assets/Ksound.h"
 #include "data/Kresource.h"
+#include "data/Settings.h"
+#include "data/stones/Kstone.h"
 #include "helpers/ButtonTouchExtendable.h"
 #include "helpers/CalloutH.h"
+#include "helpers/NineSlice.h"
 #include "helpers/NumberText.h"
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
@@ -23,9 +29,15 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
 #include "platform/display/TextureSource.h"
+#include "platform/display/Transitions.h"
+#include "platform/display/Tween.h"
 #include "platform/input/Touch.h"
 #include "platform/ui/CheckBox.h"
+#include "view/SpriteUI.h"
+#include "view/dialog/Dlg.h"
+#include "view/dialog/DlgDob.h"
 
 namespace {
 
@@ -69,8 +81,57 @@ const std::map<std::string, Placeholder>& placeholders() {
         {"Button_Primary", {426, 119, 0x3F9A3A}},    {"Button_Back", {160, 160, 0x8A5A2B}},
         {"select", {120, 120, 0xE0C060}},            {"Bg_Building_Small", {200, 200, 0xC8A064}},
         {"Bg_Building_Small_Gray", {200, 200, 0x9A9A9A}}, {"Menu_Resources_Check", {120, 120, 0x2E8B2E}},
+        {"close", {140, 140, 0xD03030}},             {"settings", {160, 160, 0x8A9AA4}},
+        {"mute", {160, 160, 0xE8E8E8}},              {"play", {160, 160, 0xB8C4CA}},
+        {"Button_Arrow", {120, 160, 0xFFC040}},      {"Button_Skills", {200, 200, 0x607880}},
+        {"Gem", {128, 128, 0x30B8C8}},               {"Dialog", {1345, 563, 0xF0DDB0}},
     };
     return table;
+}
+
+// The menu asset manager: the "menu" atlas and the single pictures, at the device's scale.
+AssetStore& menuStore() {
+    static AssetStore store;
+    return store;
+}
+
+struct MenuLoad {
+    bool fLoaded = false;
+    bool fLoading = false;
+    std::vector<std::function<void()>> callbacks;
+};
+MenuLoad& menuLoad() {
+    static MenuLoad load;
+    return load;
+}
+
+constexpr const char* kMenuSingles[] = {"close", "mute", "play", "settings", "select", "Dialog"};
+
+std::shared_ptr<plat::Texture> menuStoreTexture(const std::string& name) {
+    if (auto atlas = menuStore().getTextureAtlas("menu"))
+        if (auto texture = atlas->getTexture(name)) return texture;
+    return menuStore().getTexture(name);
+}
+
+std::shared_ptr<plat::TextField> rowLabel(const std::string& text, double size) {
+    return DisplayH::makeTextFieldSmall(text, size, Kfont::MyriadBold, 0xFFFFFF);
+}
+
+// Lays the parts out left to right with the given gaps before each, centred on one line, and
+// centres the row on the button's skin.
+void placeRow(plat::Button& button, double dxSkin, double dySkin, plat::Sprite& row,
+              const std::vector<std::pair<std::shared_ptr<plat::DisplayObject>, double>>& parts) {
+    double height = 0;
+    for (const auto& part : parts) height = std::max(height, part.first->height());
+    double x = 0;
+    for (const auto& [part, gap] : parts) {
+        x += gap;
+        part->setPosition(x, (height - part->height()) / 2);
+        x += part->width();
+        row.addChild(part);
+    }
+    row.setPosition((dxSkin - x) / 2, (dySkin - height) / 2);
+    button.addChild(std::static_pointer_cast<plat::DisplayObject>(row.shared_from_this()));
 }
 
 std::string upper(std::string text) {
@@ -136,6 +197,42 @@ bool fDomain(std::string_view domain) {
 
 void DisplayH::setMenuTextures(TextureSource source) { _menuTextures = std::move(source); }
 
+void DisplayH::loadMenuAssets(std::function<void()> callback) {
+    MenuLoad& load = menuLoad();
+    if (callback) load.callbacks.push_back(std::move(callback));
+    if (load.fLoading) return;
+    load.fLoading = true;
+    const AssetScale& scale = AssetScale::Large;
+    AssetStore& store = menuStore();
+    const std::string description = AssetBlock::getFolderXML("ui") + "menu.xml";
+    if (const auto path = AssetBlock::getPath(description); path && AssetBlock::fExistsLocally(description)) {
+        store.enqueue(*path, "menu", AssetStore::Kind::Xml);
+    } else {
+        std::fprintf(stderr, "atlas description missing: %s\n", description.c_str());
+    }
+    AssetBlock::FileList files{{AssetBlock::getFolder("ui", scale) + "menu.png", "menu"}};
+    for (const char* name : kMenuSingles) files.emplace_back(AssetBlock::getFolder("ui", scale) + name + ".png", name);
+    AssetBlock::ensureTextures(store, std::move(files), [] {
+        AssetBlock::loadQueueChecked(menuStore(), [] {
+            MenuLoad& done = menuLoad();
+            setMenuTextures(menuStoreTexture);
+            done.fLoaded = true;
+            done.fLoading = false;
+            auto callbacks = std::move(done.callbacks);
+            done.callbacks.clear();
+            for (auto& call : callbacks) call();
+        });
+    });
+}
+
+bool DisplayH::fMenuLoaded() { return menuLoad().fLoaded; }
+
+void DisplayH::resetMenuForTests() {
+    menuStore().purge();
+    menuLoad() = MenuLoad{};
+    setMenuTextures({});
+}
+
 std::shared_ptr<plat::Texture> DisplayH::menuTexture(const std::string& name) {
     if (_menuTextures)
         if (auto texture = _menuTextures(name)) return texture;
@@ -187,6 +284,87 @@ std::shared_ptr<plat::Button> DisplayH::makeButton(const std::string& label, dou
 
 std::shared_ptr<plat::Button> DisplayH::makeButtonBack() { return plat::Button::fromTextures(menuTexture("Button_Back")); }
 
+std::shared_ptr<plat::Button> DisplayH::makeButtonClose() { return plat::Button::fromTextures(SpriteUI::textureClose()); }
+
+void DisplayH::makeButtonSettings(std::function<void(std::shared_ptr<plat::Button>)> callback) {
+    SpriteUI::ensureAtlas([callback = std::move(callback)] {
+        if (callback) callback(plat::Button::fromTextures(menuTexture("settings")));
+    });
+}
+
+std::shared_ptr<plat::Button> DisplayH::makeButtonTime(int cost, const std::string& label) {
+    auto button = makeButton("");
+    const double dxSkin = button->width(), dySkin = button->height();
+    std::weak_ptr<plat::Button> weak = button;
+    KstoneOther::Gem.getImageScale(
+        [weak, dxSkin, dySkin, cost, label](std::shared_ptr<plat::Image> gem) {
+            auto target = weak.lock();
+            if (!target || !gem) return;
+            auto row = std::make_shared<plat::Sprite>();
+            placeRow(*target, dxSkin, dySkin, *row,
+                     {{rowLabel(label, 50 / s()), 0},
+                      {gem, 10 / s()},
+                      {rowLabel(Kfont::formatInteger(cost, nullptr, false, false), 50 / s()), 10 / s()}});
+        },
+        AssetScale::Small);
+    return button;
+}
+
+std::shared_ptr<plat::Button> DisplayH::makeButtonTrade(int ratio, bool fForge) {
+    auto button = makeButton("");
+    const double dxSkin = button->width(), dySkin = button->height();
+    std::weak_ptr<plat::Button> weak = button;
+    KstoneOther::Gem.getImageScale(
+        [weak, dxSkin, dySkin, ratio, fForge](std::shared_ptr<plat::Image> gem) {
+            auto target = weak.lock();
+            if (!target || !gem) return;
+            std::vector<std::pair<std::shared_ptr<plat::DisplayObject>, double>> parts;
+            if (fForge) {
+                auto forge = std::make_shared<plat::Image>(menuTexture("Button_Skills"));
+                forge->setScale(0.7 * dySkin / forge->height());
+                parts.emplace_back(forge, 0);
+            }
+            parts.emplace_back(rowLabel(std::to_string(ratio), 90 / s()), fForge ? 20 / s() : 0);
+            parts.emplace_back(gem, 10 / s());
+            auto row = std::make_shared<plat::Sprite>();
+            placeRow(*target, dxSkin, dySkin, *row, parts);
+        },
+        AssetScale::Small);
+    return button;
+}
+
+std::shared_ptr<plat::Sprite> DisplayH::makeButtonMute(bool fMusic, bool) {
+    auto group = std::make_shared<plat::Sprite>();
+    Settings& settings = Settings::inst();
+    auto check = std::make_shared<plat::CheckBox>(std::make_shared<plat::Image>(menuTexture("mute")),
+                                                  std::make_shared<plat::Image>(menuTexture("play")));
+    check->setScale(1.3);
+    check->setSelected(fMusic ? settings.fMuteMusic : settings.fMuteSound);
+    plat::CheckBox* raw = check.get();
+    check->addEventListener(plat::events::kChange, [raw, fMusic](plat::Event&) {
+        const bool fMuted = raw->isSelected();
+        Settings& current = Settings::inst();
+        if (fMusic) {
+            current.fMuteMusic = fMuted;
+            if (fMuted) {
+                Ksound::muteMusic();
+            } else {
+                Ksound::unmuteMusic();
+            }
+        } else {
+            current.fMuteSound = fMuted;
+            Ksound::setFMuteSound(fMuted);
+            if (fMuted) Ksound::stopAllAmbient();
+        }
+        Ksound::Button_Click.play();
+    });
+    group->addChild(check);
+    auto label = makeTextFieldSmall(fMusic ? "Music" : "Sound", 70 / s(), Kfont::KoriganBold);
+    label->setPosition(check->width() + 20 / s(), (check->height() - label->height()) / 2);
+    group->addChild(label);
+    return group;
+}
+
 std::shared_ptr<plat::Button> DisplayH::makeButtonCheck(double dxTouch, double dyTouch) {
     if (dxTouch == 0 && dyTouch == 0) return plat::Button::fromTextures(menuTexture("select"));
     return std::make_shared<ButtonTouchExtendable>(menuTexture("select"), "", dxTouch, dyTouch);
@@ -230,6 +408,58 @@ void DisplayH::addKresourceCallout(const Kresource& kresource, const std::shared
         CalloutH::showString(name, static_cast<int>(StageHelper::stageWidth() / 4), static_cast<int>(120 / s()),
                              origin, false, false, stalign);
     });
+}
+
+void DisplayH::addDlgBackground(plat::DisplayObjectContainer& dobc, bool f9Slice) {
+    const double width = dobc.width(), height = dobc.height();
+    const double dxPanel = 1.2 * width, dyPanel = 1.3 * height;
+    std::shared_ptr<plat::DisplayObject> panel;
+    if (f9Slice) {
+        panel = makeNineSlice(Dlg::textureBg(), {100 / s(), 100 / s(), 200 / s(), 200 / s()}, dxPanel, dyPanel);
+    } else {
+        auto image = std::make_shared<plat::Image>(Dlg::textureBg());
+        image->setWidth(dxPanel);
+        image->setHeight(dyPanel);
+        panel = image;
+    }
+    panel->setPosition(-0.1 * width, -0.05 * height);
+    dobc.addChildAt(panel, 0);
+}
+
+std::shared_ptr<plat::Image> DisplayH::buildImageArrowTweening(bool fHorizontal) {
+    auto image = std::make_shared<plat::Image>(SpriteUI::textureArrow());
+    // The bob starts from where the arrow was placed, which is known only once it is shown.
+    struct Bob {
+        std::shared_ptr<plat::Tween> tween;
+        bool fStarted = false;
+    };
+    auto bob = std::make_shared<Bob>();
+    plat::Image* raw = image.get();
+    image->addEventListener(plat::events::kAddedToStage, [raw, bob, fHorizontal](plat::Event&) {
+        if (bob->fStarted || !MainUITester::engine) return;
+        bob->fStarted = true;
+        auto self = std::static_pointer_cast<plat::DisplayObject>(raw->shared_from_this());
+        bob->tween = std::make_shared<plat::Tween>(self, 0.5, plat::transitions::easeInOut);
+        if (fHorizontal) {
+            bob->tween->animate(plat::TweenProperty::X, raw->x() + raw->width() / 2);
+        } else {
+            bob->tween->animate(plat::TweenProperty::Y, raw->y() - raw->height() / 2);
+        }
+        bob->tween->setRepeatCount(0).setReverse(true);
+        MainUITester::engine->juggler().add(bob->tween);
+    });
+    image->addEventListener(plat::events::kRemovedFromStage, [bob](plat::Event&) {
+        if (bob->tween && MainUITester::engine) MainUITester::engine->juggler().remove(bob->tween.get());
+        bob->tween.reset();
+    });
+    return image;
+}
+
+std::shared_ptr<DlgDob> DisplayH::makeDlgWait(const std::string& stwaiting) {
+    auto text = makeTextFieldSmall(stwaiting, 130 / s(), Kfont::KoriganBold);
+    auto dlg = std::make_shared<DlgDob>(text, StageHelper::getWidthDlg(), 360 / s(), false);
+    dlg->showModal();
+    return dlg;
 }
 
 void DisplayH::removeSlow(const std::shared_ptr<plat::DisplayObjectContainer>& dob, bool, bool fRemoveSelf,

@@ -14,8 +14,11 @@ class Button;
 class CheckBox;
 class DisplayObject;
 class DisplayObjectContainer;
+class Image;
+class Sprite;
 class Texture;
 }  // namespace plat
+class DlgDob;
 class Kresource;
 
 // The factories every view builds its labels and standard buttons with, so fonts, alignment, the
@@ -28,9 +31,18 @@ public:
     using TextureSource = std::function<std::shared_ptr<plat::Texture>(const std::string& name)>;
     static void setMenuTextures(TextureSource source);
     static bool fMenuTexturesLoaded() { return static_cast<bool>(_menuTextures); }
-    // The named picture of the menu atlas ("Button_Primary", "Button_Back", "Bg_Building_Small",
-    // "Bg_Building_Small_Gray", "Menu_Resources_Check") or of the menu asset manager ("select").
+    // The named picture of the menu atlas ("Button_Primary", "Button_Back", "Button_Arrow",
+    // "Button_Skills", "Gem", "Bg_Building_Small", "Bg_Building_Small_Gray",
+    // "Menu_Resources_Check") or one of the menu's single pictures ("close", "mute", "play",
+    // "settings", "select", "Dialog").
     static std::shared_ptr<plat::Texture> menuTexture(const std::string& name);
+    // Loads the menu atlas and the single pictures of the device's scale, fetching what is
+    // missing, and makes them the source of menuTexture; then calls back. Loading again while
+    // a load runs only adds the callback.
+    static void loadMenuAssets(std::function<void()> callback = {});
+    static bool fMenuLoaded();
+    // Forgets the loaded menu pictures and the source, as at start.
+    static void resetMenuForTests();
 
     // Font sizes are whole numbers: a fraction is dropped.
     // A left-aligned label that sizes itself to its text in both directions.
@@ -53,7 +65,19 @@ public:
     static std::shared_ptr<plat::Button> makeButton(const std::string& label, double scale = 1, double dxTouch = 0,
                                                     double dyTouch = 0, double fontScale = 1);
     static std::shared_ptr<plat::Button> makeButtonBack();
+    static std::shared_ptr<plat::Button> makeButtonClose();
     static std::shared_ptr<plat::Button> makeButtonCheck(double dxTouch = 0, double dyTouch = 0);
+    // Hands a new settings button to callback once the menu pictures are loaded.
+    static void makeButtonSettings(std::function<void(std::shared_ptr<plat::Button>)> callback);
+    // A primary button showing label, the gem picture and the cost in a row, 10/S apart; the row
+    // is centred on the button when the gem picture arrives.
+    static std::shared_ptr<plat::Button> makeButtonTime(int cost, const std::string& label = "USE");
+    // A primary button showing the forge (when asked) at 70 % of the button's height, 20/S
+    // further the ratio and 10/S further the gem picture; centred when the gem picture arrives.
+    static std::shared_ptr<plat::Button> makeButtonTrade(int ratio, bool fForge = true);
+    // The music (or sound) toggle with its label: selected is muted. Each change sets the
+    // setting and the player, then clicks.
+    static std::shared_ptr<plat::Sprite> makeButtonMute(bool fMusic, bool = false);
     // A check box with its wrapped label 20/S to its right; each change calls back with the new
     // state.
     static std::shared_ptr<plat::CheckBox> makeCheckbox(double scale, std::function<void(bool)> callback,
@@ -63,6 +87,16 @@ public:
     // Each touch that ends on dobListenedTo opens a callout with the resource's name.
     static void addKresourceCallout(const Kresource& kresource, const std::shared_ptr<plat::DisplayObject>& dobListenedTo,
                                     const std::string& stalign = "left");
+
+    // Puts the dialog panel behind everything in dobc, reaching 0.1 of its width past either side
+    // and from 0.05 of its height above it to 0.25 below; with f9Slice the panel's corners keep
+    // their size.
+    static void addDlgBackground(plat::DisplayObjectContainer& dobc, bool f9Slice = false);
+    // The pointer arrow, bobbing by half its size (right, or up) and back for as long as it stays
+    // on the stage after it first arrives there.
+    static std::shared_ptr<plat::Image> buildImageArrowTweening(bool fHorizontal = false);
+    // A modal dialog showing only the text, shown at once; the caller closes it.
+    static std::shared_ptr<DlgDob> makeDlgWait(const std::string& stwaiting = "Please Wait...");
 
     // Takes the container off its parent and disposes it, or, without fRemoveSelf, removes and
     // disposes its children only. Nothing for none or with fDisposeOnly.

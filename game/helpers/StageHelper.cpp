@@ -1,7 +1,11 @@
 #include "helpers/StageHelper.h"
 
+#include <algorithm>
+
 #include "app/MainUITester.h"
+#include "helpers/PlatHelper.h"
 #include "platform/app/Engine.h"
+#include "view/ScreenMan.h"
 
 double StageHelper::stageWidth() {
     if (!MainUITester::engine) return 0;
@@ -19,8 +23,8 @@ bool StageHelper::fFourThirds() {
 }
 
 double StageHelper::getWidthDlg() {
-    // Wide screens take the smaller of 1.2 top-bar widths and the stage width; while the top bar
-    // spans the stage that is the stage width too.
+    // On a wide screen a dialog as wide as the stage would stretch far beyond the HUD.
+    if (PlatHelper::fWidescreen) return std::min(1.2 * ScreenMan::getWidthTopbar(), stageWidth());
     return stageWidth();
 }
 

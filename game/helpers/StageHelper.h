@@ -8,8 +8,8 @@ public:
     static double stageHeight();
     // Screens no taller than 7 : 3.
     static bool fFourThirds();
-    // How wide dialogs are. Wide screens would keep them near the top bar's width; the top bar
-    // spans the stage until the HUD builds its own.
+    // How wide dialogs are: the stage width, but on a wide screen no more than 1.2 times the top
+    // bar's width.
     static double getWidthDlg();
     // The whole stage ignores touches for that many seconds.
     static void disableScreen(double seconds);

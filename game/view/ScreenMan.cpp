@@ -1,6 +1,7 @@
 #include "view/ScreenMan.h"
 
 #include "app/ApplicationH.h"
+#include "helpers/StageHelper.h"
 #include "special/Kspecialevent.h"
 #include "view/SpriteUI.h"
 
@@ -24,6 +25,12 @@ void ScreenMan::setSpriteUI(std::shared_ptr<SpriteUI> hud) {
 }
 
 const std::shared_ptr<SpriteUI>& ScreenMan::spriteUI() { return hudBase(); }
+
+double ScreenMan::getWidthTopbar() {
+    const auto& hud = hudBase();
+    if (!hud || !hud->topbar()) return StageHelper::stageWidth();
+    return hud->topbar()->width();
+}
 
 void ScreenMan::gotoHomeScreen(const std::function<void()>& callback, bool fForce) {
     if (_fHomeScreen && !fForce) return;

@@ -18,6 +18,8 @@ public:
     static void setSpriteUI(std::shared_ptr<SpriteUI> hud);
     static const std::shared_ptr<SpriteUI>& spriteUI();
     static void resetCheevoSidetab() {}
+    // The width of the base HUD's top bar; the stage width while there is none.
+    static double getWidthTopbar();
 
     explicit ScreenMan(double dyOffset = 0) : _dyOffset(dyOffset) {}
     void gotoHomeScreen(const std::function<void()>& callback, bool fForce = false);

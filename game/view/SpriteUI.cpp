@@ -2,11 +2,13 @@
 
 #include "app/MainUITester.h"
 #include "data/Kgame.h"
+#include "helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 
 std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> onLoaded, std::function<void()> onBottombarReady) {
     auto hud = std::make_shared<SpriteUI>();
     hud->setVisible(!Kgame::fStandalone());
+    DisplayH::loadMenuAssets();
     // The bottom bar reports 0.01 s after it is built; the HUD is loaded once it is.
     MainUITester::engine->juggler()
         .delayCall(0.01, [onLoaded = std::move(onLoaded), onBottombarReady = std::move(onBottombarReady)] {
@@ -15,4 +17,19 @@ std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> onLoaded, std::
         })
         ->setOwner(hud);
     return hud;
+}
+
+std::shared_ptr<plat::Texture> SpriteUI::textureClose() { return DisplayH::menuTexture("close"); }
+
+std::shared_ptr<plat::Texture> SpriteUI::textureArrow() { return DisplayH::menuTexture("Button_Arrow"); }
+
+void SpriteUI::ensureAtlas(std::function<void()> callback) {
+    if (DisplayH::fMenuLoaded()) {
+        if (callback) callback();
+        return;
+    }
+    if (!MainUITester::engine) return;
+    MainUITester::engine->juggler().delayCall(0.5, [callback = std::move(callback)]() mutable {
+        ensureAtlas(std::move(callback));
+    });
 }

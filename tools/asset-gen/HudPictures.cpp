@@ -32,12 +32,8 @@ void addHudPictures(std::vector<PictureRecipe>& rows) {
                     .fill = rgb(0x4CAF50), .fillTo = rgb(0x2E7D32), .outline = rgb(0x1B4D1E), .label = "Use"});
     rows.push_back({.path = "ui/Button_Cart", .width = 240, .height = 200, .shape = Shape::RoundedBox,
                     .fill = rgb(0xF2B33D), .fillTo = rgb(0xC98512), .outline = rgb(0x6E4706), .label = "Shop"});
-    rows.push_back(button("close", "X", rgb(0xD84A3A), rgb(0x9C2A1E)));
-    rows.push_back(button("mute", "M", rgb(0x8A8A8A), rgb(0x5A5A5A)));
-    rows.push_back(button("play", ">", rgb(0x4CAF50), rgb(0x2E7D32)));
+    // The close, mute, play, select and settings buttons are drawn with the menu's pictures.
     rows.push_back(button("home", "H", rgb(0x3B8ED0), rgb(0x1F5E94)));
-    rows.push_back(button("select", "OK", rgb(0x4CAF50), rgb(0x2E7D32)));
-    rows.push_back(button("settings", "S", rgb(0x9A7BC4), rgb(0x6A4E94)));
     rows.push_back({.path = "ui/numbers_level", .width = 180, .height = 180, .shape = Shape::Circle,
                     .fill = rgb(0xE8C25A), .outline = rgb(0x8A6A12), .label = "1"});
     rows.push_back({.path = "ui/logo", .width = 1000, .height = 400, .shape = Shape::Banner, .fill = rgb(0x2E5FA8),

@@ -492,6 +492,91 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         fillAndOutline(cr, recipe, 0, 0.6 * h, lw);
         break;
     }
+    case Shape::Cross: {
+        cairo_arc(cr, 0.5 * w, 0.5 * h, 0.5 * m - lw, 0, 2 * pi);
+        fillAndOutline(cr, recipe, 0, h, lw);
+        cairo_set_line_width(cr, 0.14 * m);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_move_to(cr, 0.32 * w, 0.32 * h);
+        cairo_line_to(cr, 0.68 * w, 0.68 * h);
+        cairo_move_to(cr, 0.68 * w, 0.32 * h);
+        cairo_line_to(cr, 0.32 * w, 0.68 * h);
+        setColour(cr, rgb(0xFFFFFF));
+        cairo_stroke(cr);
+        break;
+    }
+    case Shape::Gear: {
+        constexpr int kTeeth = 8;
+        const double outer = 0.5 * m - lw, inner = 0.36 * m;
+        for (int i = 0; i < 2 * kTeeth; ++i) {
+            const double a0 = pi * i / kTeeth, a1 = pi * (i + 1) / kTeeth;
+            const double r = i % 2 == 0 ? outer : inner;
+            if (i == 0) cairo_move_to(cr, 0.5 * w + r * std::cos(a0), 0.5 * h + r * std::sin(a0));
+            cairo_line_to(cr, 0.5 * w + r * std::cos(a0), 0.5 * h + r * std::sin(a0));
+            cairo_line_to(cr, 0.5 * w + r * std::cos(a1), 0.5 * h + r * std::sin(a1));
+        }
+        cairo_close_path(cr);
+        fillAndOutline(cr, recipe, 0, h, lw);
+        cairo_arc(cr, 0.5 * w, 0.5 * h, 0.14 * m, 0, 2 * pi);
+        setColour(cr, outlineOf(recipe));
+        cairo_fill(cr);
+        break;
+    }
+    case Shape::Speaker: {
+        polygon(cr, w, h, {{0.12, 0.38}, {0.3, 0.38}, {0.52, 0.18}, {0.52, 0.82}, {0.3, 0.62}, {0.12, 0.62}});
+        fillAndOutline(cr, recipe, 0, h, lw);
+        cairo_set_line_width(cr, 0.07 * m);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        if (recipe.fLit) {
+            for (const double r : {0.14, 0.26}) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, 0.56 * w, 0.5 * h, r * m, -pi / 4, pi / 4);
+            }
+            setColour(cr, outlineOf(recipe));
+        } else {
+            cairo_move_to(cr, 0.62 * w, 0.36 * h);
+            cairo_line_to(cr, 0.88 * w, 0.64 * h);
+            cairo_move_to(cr, 0.88 * w, 0.36 * h);
+            cairo_line_to(cr, 0.62 * w, 0.64 * h);
+            setColour(cr, rgb(0xC62828));
+        }
+        cairo_stroke(cr);
+        break;
+    }
+    case Shape::Arrow: {
+        polygon(cr, w, h, {{0.32, 0.04}, {0.68, 0.04}, {0.68, 0.5}, {0.94, 0.5}, {0.5, 0.96}, {0.06, 0.5}, {0.32, 0.5}});
+        fillAndOutline(cr, recipe, 0, h, lw);
+        break;
+    }
+    case Shape::Anvil: {
+        polygon(cr, w, h, {{0.08, 0.5}, {0.92, 0.5}, {0.78, 0.64}, {0.66, 0.64}, {0.7, 0.9}, {0.3, 0.9},
+                           {0.34, 0.64}, {0.22, 0.64}});
+        fillAndOutline(cr, recipe, 0.5 * h, 0.9 * h, lw);
+        cairo_save(cr);
+        cairo_translate(cr, 0.56 * w, 0.28 * h);
+        cairo_rotate(cr, -pi / 6);
+        cairo_rectangle(cr, -0.03 * w, -0.02 * h, 0.32 * w, 0.06 * h);
+        setColour(cr, rgb(0x8D6E63));
+        cairo_fill(cr);
+        cairo_rectangle(cr, -0.1 * w, -0.1 * h, 0.14 * w, 0.2 * h);
+        fillAndOutline(cr, recipe, -0.1 * h, 0.1 * h, lw);
+        cairo_restore(cr);
+        break;
+    }
+    case Shape::Tick: {
+        cairo_move_to(cr, 0.16 * w, 0.54 * h);
+        cairo_line_to(cr, 0.42 * w, 0.8 * h);
+        cairo_line_to(cr, 0.86 * w, 0.22 * h);
+        cairo_set_line_width(cr, 0.16 * m);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        setColour(cr, outlineOf(recipe));
+        cairo_stroke_preserve(cr);
+        cairo_set_line_width(cr, 0.1 * m);
+        setFill(cr, recipe, 0, h);
+        cairo_stroke(cr);
+        break;
+    }
     case Shape::Landscape: {
         cairo_rectangle(cr, 0, 0, w, h);
         setFill(cr, recipe, 0, h);

@@ -33,6 +33,12 @@ enum class Shape {
     Bag,         // a tied sack of gems
     Person,      // a figure from the waist up; `fillTo` is the hair
     Banner,      // a flag on a pole
+    Cross,       // a close cross on a disc
+    Gear,        // a toothed wheel
+    Speaker,     // a loudspeaker; lit: sounding, with waves; else struck through
+    Arrow,       // a pointer arrow pointing down
+    Anvil,       // a forge's anvil with a hammer above it
+    Tick,        // a check mark
 };
 
 enum class LabelPlace { Centre, Top, Bottom };

@@ -430,6 +430,17 @@ AssetTables buildTables() {
     addHudPictures(pictures);
     addIcons(pictures);
     addTabLabels(pictures);
+    // The menu's single pictures, beside the atlas: the HUD loads them one by one.
+    pictures.push_back({.path = "ui/close", .width = 140, .height = 140, .shape = Shape::Cross, .fill = rgb(0xE53935),
+                        .fillTo = rgb(0xB71C1C), .outline = rgb(0x5D0F0F)});
+    pictures.push_back({.path = "ui/settings", .width = 160, .height = 160, .shape = Shape::Gear, .fill = rgb(0xB0BEC5),
+                        .fillTo = rgb(0x78909C), .outline = rgb(0x37474F)});
+    pictures.push_back({.path = "ui/mute", .width = 160, .height = 160, .shape = Shape::Speaker, .fill = rgb(0xFFFFFF),
+                        .fillTo = rgb(0xCFD8DC), .outline = rgb(0x263238), .fLit = true});
+    pictures.push_back({.path = "ui/play", .width = 160, .height = 160, .shape = Shape::Speaker, .fill = rgb(0xCFD8DC),
+                        .fillTo = rgb(0x90A4AE), .outline = rgb(0x263238)});
+    pictures.push_back({.path = "ui/select", .width = 120, .height = 120, .shape = Shape::Tick, .fill = rgb(0x66BB6A),
+                        .outline = rgb(0x1B5E20), .backdrop = rgb(0xFFF8E1)});
 
     tables.atlases.push_back({.folder = "ui", .name = "menu", .regions = {
         {.path = "Button_Up", .width = 480, .height = 150, .shape = Shape::RoundedBox, .fill = rgb(0x4CAF50),
@@ -442,6 +453,20 @@ AssetTables buildTables() {
          .outline = rgb(0x8A7A12), .label = "C"},
         {.path = "Gem", .width = 128, .height = 128, .shape = Shape::Gem, .fill = rgb(0x40E0D0),
          .fillTo = rgb(0x1E88A8), .outline = rgb(0x0F4C5C)},
+        {.path = "Button_Primary", .width = 426, .height = 119, .shape = Shape::RoundedBox, .fill = rgb(0x4CAF50),
+         .fillTo = rgb(0x2E7D32), .outline = rgb(0x1B4D1E)},
+        {.path = "Button_Back", .width = 160, .height = 160, .shape = Shape::IconDisc, .fill = rgb(0xA1887F),
+         .outline = rgb(0x4E342E), .label = "<"},
+        {.path = "Button_Arrow", .width = 120, .height = 160, .shape = Shape::Arrow, .fill = rgb(0xFFD54F),
+         .fillTo = rgb(0xFF8F00), .outline = rgb(0x6D3A00)},
+        {.path = "Button_Skills", .width = 200, .height = 200, .shape = Shape::Anvil, .fill = rgb(0x78909C),
+         .fillTo = rgb(0x455A64), .outline = rgb(0x1C262B)},
+        {.path = "Bg_Building_Small", .width = 200, .height = 200, .shape = Shape::RoundedBox, .fill = rgb(0xE0C080),
+         .fillTo = rgb(0xC8A064), .outline = rgb(0x6B4E1E)},
+        {.path = "Bg_Building_Small_Gray", .width = 200, .height = 200, .shape = Shape::RoundedBox,
+         .fill = rgb(0xB0B0B0), .fillTo = rgb(0x8A8A8A), .outline = rgb(0x4A4A4A)},
+        {.path = "Menu_Resources_Check", .width = 120, .height = 120, .shape = Shape::Tick, .fill = rgb(0x43A047),
+         .outline = rgb(0x1B5E20)},
     }});
 
     // Korigan stands in as DejaVu Sans; the loading label uses the light one.

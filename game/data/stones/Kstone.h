@@ -1,11 +1,16 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "helpers/Notifier.h"
 
 class AssetBlockStones;
+class AssetScale;
+namespace plat {
+class Image;
+}
 
 // A stone kind, as far as the player's stock of stones deals with one.
 class Kstone {
@@ -41,6 +46,10 @@ private:
 class KstoneOther : public Kstone {
 public:
     using Kstone::Kstone;
+
+    // A new image of the stone's picture as it is at that asset scale. The stone pictures come
+    // with the stone features; until then the gem of the menu atlas stands in, at once.
+    void getImageScale(const std::function<void(std::shared_ptr<plat::Image>)>& callback, const AssetScale& scale) const;
 
     static KstoneOther Gem;
     static KstoneOther Reset;

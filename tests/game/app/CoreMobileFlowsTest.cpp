@@ -5,7 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "data/Player.h"
+#include "data/leaderboard/LeaderInfo.h"
 #include "support/ScriptedDialogs.h"
+#include "view/dialog/DlgOkay.h"
 
 namespace {
 
@@ -193,4 +196,71 @@ TEST_F(CoreMobileFlowsTest, ErrorScreenOffersAGuestTheAccountCreation) {
     EXPECT_EQ(top().message.find("guest"), std::string::npos);
     dialogs->answer(1);
     EXPECT_TRUE(dialogs->open.empty());
+}
+
+// The running game's own links: the name goes into the player's leaderboard identity and the
+// code to the gem codes.
+class CoreMobileGameLinksTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dialogs = ScriptedDialogs::install();
+        saved = CoreMobileH::links();
+        CoreMobileH::setLinks(CoreMobileH::defaultLinks());
+        savedInfo = Player::inst().leaderinfo;
+        Player::inst().leaderinfo.reset();
+        DlgOkay::clearForTests();
+    }
+    void TearDown() override {
+        Player::inst().leaderinfo = savedInfo;
+        DlgOkay::clearForTests();
+        CoreMobileH::setLinks(saved);
+        ScriptedDialogs::uninstall();
+    }
+
+    std::shared_ptr<ScriptedDialogs> dialogs;
+    CoreMobileH::Links saved;
+    std::shared_ptr<LeaderInfo> savedInfo;
+};
+
+TEST_F(CoreMobileGameLinksTest, NameEntryCreatesTheIdentityOnceAndStoresTheNameAsTyped) {
+    const struct {
+        int button;
+        const char* typed;
+        const char* username;  // nullptr: still no identity
+    } steps[] = {
+        {2, "Cancelled", nullptr},
+        {0, "Dismissed", nullptr},
+        {1, "  Big Al  ", "  Big Al  "},
+        {1, "", ""},
+        {1, "ZED zed", "ZED zed"},
+    };
+    std::shared_ptr<LeaderInfo> first;
+    for (const auto& step : steps) {
+        int ccalled = 0;
+        CoreMobileH::showDisplayNameScreen([&] { ++ccalled; });
+        dialogs->answer(step.button, {step.typed});
+        const auto& info = Player::inst().leaderinfo;
+        if (!step.username) {
+            EXPECT_EQ(info, nullptr) << step.typed;
+            EXPECT_EQ(ccalled, 0);
+            continue;
+        }
+        ASSERT_NE(info, nullptr) << step.typed;
+        EXPECT_EQ(info->username, step.username);
+        EXPECT_EQ(ccalled, 1);
+        if (!first) first = info;
+        EXPECT_EQ(info, first) << "a second name goes into the same identity";
+        EXPECT_EQ(info->scoreIdLog, "");
+        EXPECT_EQ(info->scoreIdSupport, "");
+    }
+}
+
+TEST_F(CoreMobileGameLinksTest, GemCodeWithoutACodeListIsRefusedWithTheNotFoundMessage) {
+    CoreMobileH::showCouponScreen();
+    dialogs->answer(2, {"GEMS"});
+    EXPECT_TRUE(DlgOkay::rgshown().empty()) << "cancelled: nothing submitted";
+    CoreMobileH::showCouponScreen();
+    dialogs->answer(1, {"GEMS4ME"});
+    EXPECT_EQ(DlgOkay::rgshown(), (std::vector<std::string>{"Sorry, I can't find a Gem Code that matches."}));
+    EXPECT_EQ(Player::inst().leaderinfo, nullptr);
 }
