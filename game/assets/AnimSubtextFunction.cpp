@@ -40,17 +40,17 @@ double gradientNoise(std::uint32_t seed, double x, double y) {
 
 }  // namespace
 
-std::shared_ptr<AnimSubtextFunction> AnimSubtextFunction::fromSpec(const AnimSubtextSpec& spec) {
-    const std::string id = spec.idAnim.value_or("");
-    switch (spec.kind) {
+std::shared_ptr<AnimSubtextFunction> AnimSubtextFunction::fromSpec(const AnimSubtextSpec& desc) {
+    const std::string id = desc.idAnim.value_or("");
+    switch (desc.kind) {
     case AnimSubtextSpec::Kind::Sine:
-        return std::make_shared<AnimSubtextFunctionSine>(spec.name, spec.phase, static_cast<int>(spec.range), spec.speed);
+        return std::make_shared<AnimSubtextFunctionSine>(desc.name, desc.phase, static_cast<int>(desc.range), desc.speed);
     case AnimSubtextSpec::Kind::Flicker:
-        return std::make_shared<AnimSubtextFunctionFlicker>(spec.name, spec.low, spec.speed);
+        return std::make_shared<AnimSubtextFunctionFlicker>(desc.name, desc.low, desc.speed);
     case AnimSubtextSpec::Kind::Rotate:
-        return std::make_shared<AnimSubtextFunctionRotate>(spec.name, spec.turn, id);
+        return std::make_shared<AnimSubtextFunctionRotate>(desc.name, desc.turn, id);
     case AnimSubtextSpec::Kind::RotatePoint:
-        return std::make_shared<AnimSubtextFunctionRotatePoint>(spec.name, spec.cx, spec.cy, spec.turn, id);
+        return std::make_shared<AnimSubtextFunctionRotatePoint>(desc.name, desc.cx, desc.cy, desc.turn, id);
     }
     return nullptr;
 }

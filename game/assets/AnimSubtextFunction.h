@@ -21,7 +21,7 @@ class Image;
 class AnimSubtextFunction : public plat::Animatable, public std::enable_shared_from_this<AnimSubtextFunction> {
 public:
     // The moving function a set's record asks for.
-    static std::shared_ptr<AnimSubtextFunction> fromSpec(const AnimSubtextSpec& spec);
+    static std::shared_ptr<AnimSubtextFunction> fromSpec(const AnimSubtextSpec& desc);
 
     AnimSubtextFunction(std::string nameTexture, std::string idAnim = {});
     ~AnimSubtextFunction() override;

@@ -84,7 +84,7 @@ const AssetBlock::RgAnimFunc& AssetBlock::getRgAnimFunc(int level) {
     auto& functions = _mpspec_rgfunc[it->second.get()];
     if (!functions) {
         functions = std::make_shared<RgAnimFunc>();
-        for (const AnimSubtextSpec& spec : *it->second) functions->push_back(AnimSubtextFunction::fromSpec(spec));
+        for (const AnimSubtextSpec& desc : *it->second) functions->push_back(AnimSubtextFunction::fromSpec(desc));
     }
     return *functions;
 }

@@ -12,9 +12,9 @@ std::shared_ptr<NativeDialogPresenter>& presenter() {
 
 bool NativeDialogs::available() { return presenter() != nullptr; }
 
-void NativeDialogs::show(const NativeDialogSpec& spec, std::function<void(NativeDialogResult)> onClose) {
+void NativeDialogs::show(const NativeDialogSpec& desc, std::function<void(NativeDialogResult)> onClose) {
     // Keep the presenter alive for the call even if a close handler replaces it.
-    if (auto current = presenter()) current->present(spec, std::move(onClose));
+    if (auto current = presenter()) current->present(desc, std::move(onClose));
 }
 
 void NativeDialogs::setPresenter(std::shared_ptr<NativeDialogPresenter> newPresenter) {

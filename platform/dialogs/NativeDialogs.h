@@ -31,14 +31,14 @@ struct NativeDialogResult {
 class NativeDialogPresenter {
 public:
     virtual ~NativeDialogPresenter() = default;
-    virtual void present(const NativeDialogSpec& spec, std::function<void(NativeDialogResult)> onClose) = 0;
+    virtual void present(const NativeDialogSpec& desc, std::function<void(NativeDialogResult)> onClose) = 0;
 };
 
 class NativeDialogs {
 public:
     static bool available();
     // Shows the dialog; onClose runs once when it closes. Does nothing when unavailable.
-    static void show(const NativeDialogSpec& spec, std::function<void(NativeDialogResult)> onClose);
+    static void show(const NativeDialogSpec& desc, std::function<void(NativeDialogResult)> onClose);
     static void setPresenter(std::shared_ptr<NativeDialogPresenter> presenter);
 };
 

@@ -76,7 +76,7 @@ void StageDialogPresenter::fitLayer() {
     }
 }
 
-void StageDialogPresenter::present(const NativeDialogSpec& spec, std::function<void(NativeDialogResult)> onClose) {
+void StageDialogPresenter::present(const NativeDialogSpec& desc, std::function<void(NativeDialogResult)> onClose) {
     fitLayer();
     keepOnTop();
     const Stage& stage = engine_.stage();
@@ -103,20 +103,20 @@ void StageDialogPresenter::present(const NativeDialogSpec& spec, std::function<v
     panel->addChild(back);
 
     double y = pad;
-    if (!spec.title.empty()) {
-        auto title = makeLabel(fonts, inner, spec.title, sizeTitle, HAlign::Center);
+    if (!desc.title.empty()) {
+        auto title = makeLabel(fonts, inner, desc.title, sizeTitle, HAlign::Center);
         title->setPosition(pad, y);
         panel->addChild(title);
         y += title->height() + pad / 2;
     }
-    if (!spec.message.empty()) {
-        auto message = makeLabel(fonts, inner, spec.message, sizeText, HAlign::Center);
+    if (!desc.message.empty()) {
+        auto message = makeLabel(fonts, inner, desc.message, sizeText, HAlign::Center);
         message->setPosition(pad, y);
         panel->addChild(message);
         y += message->height() + pad;
     }
     const Open* key = dialog.get();
-    for (const NativeDialogField& fieldSpec : spec.fields) {
+    for (const NativeDialogField& fieldSpec : desc.fields) {
         const double fieldHeight = sizeText * 2;
         TextFormat format;
         format.size = sizeText;
@@ -138,9 +138,9 @@ void StageDialogPresenter::present(const NativeDialogSpec& spec, std::function<v
         dialog->fields.push_back(std::move(field));
         y += fieldHeight + pad / 2;
     }
-    if (!spec.fields.empty()) y += pad / 2;
+    if (!desc.fields.empty()) y += pad / 2;
 
-    const auto cbutton = static_cast<int>(spec.buttons.size());
+    const auto cbutton = static_cast<int>(desc.buttons.size());
     dialog->cbutton = cbutton;
     if (cbutton > 0) {
         const double buttonHeight = sizeText * 2.4;
@@ -150,7 +150,7 @@ void StageDialogPresenter::present(const NativeDialogSpec& spec, std::function<v
             TextFormat format;
             format.size = sizeText;
             format.color = 0xFFFFFF;
-            button->setCaption(fonts, spec.buttons[static_cast<std::size_t>(i)], format);
+            button->setCaption(fonts, desc.buttons[static_cast<std::size_t>(i)], format);
             button->setPosition(pad + i * (buttonWidth + pad), y);
             button->addEventListener(events::kTriggered, [this, key, i](Event&) { close(key, i + 1); });
             panel->addChild(button);

@@ -33,7 +33,7 @@ public:
     StageDialogPresenter(const StageDialogPresenter&) = delete;
     StageDialogPresenter& operator=(const StageDialogPresenter&) = delete;
 
-    void present(const NativeDialogSpec& spec, std::function<void(NativeDialogResult)> onClose) override;
+    void present(const NativeDialogSpec& desc, std::function<void(NativeDialogResult)> onClose) override;
 
     std::size_t openCount() const { return open_.size(); }
     // The layer the dialogs are drawn in; the stage's top child.

@@ -279,7 +279,7 @@ protected:
 
     std::vector<std::string> openTexts() const {
         std::vector<std::string> texts;
-        for (const auto& shown : dialogs->open) texts.push_back(shown.spec.message);
+        for (const auto& shown : dialogs->open) texts.push_back(shown.desc.message);
         return texts;
     }
 

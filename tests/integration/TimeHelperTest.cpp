@@ -96,8 +96,8 @@ TEST_P(TimeFailureTest, StartUpAsksToTryAgainAndYesRepeatsTheRequest) {
     EXPECT_EQ(openTexts(), (std::vector<std::string>{
                                GetParam().envelopeText,
                                "Could not connect to service.  Please check connection.  Would you like to try again?"}));
-    EXPECT_EQ(dialogs->open[1].spec.title, "Error");
-    EXPECT_EQ(dialogs->open[1].spec.buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(dialogs->open[1].desc.title, "Error");
+    EXPECT_EQ(dialogs->open[1].desc.buttons, (std::vector<std::string>{"Yes", "No"}));
     EXPECT_TRUE(dates.empty());
     EXPECT_FALSE(TimeHelper::fHasDate());
 

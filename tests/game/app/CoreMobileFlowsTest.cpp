@@ -51,7 +51,7 @@ protected:
         ScriptedDialogs::uninstall();
     }
 
-    const plat::NativeDialogSpec& top() { return dialogs->open.front().spec; }
+    const plat::NativeDialogSpec& top() { return dialogs->open.front().desc; }
 
     std::shared_ptr<ScriptedDialogs> dialogs;
     CoreMobileH::Links saved;

@@ -19,9 +19,9 @@ TEST_F(CoreMobileHTest, PopupShowsItsTextAndCallsBackOnOk) {
     int calls = 0;
     CoreMobileH::showPopup("Error", "Something broke", [&] { ++calls; });
     ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open.front().spec.title, "Error");
-    EXPECT_EQ(dialogs->open.front().spec.message, "Something broke");
-    EXPECT_EQ(dialogs->open.front().spec.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(dialogs->open.front().desc.title, "Error");
+    EXPECT_EQ(dialogs->open.front().desc.message, "Something broke");
+    EXPECT_EQ(dialogs->open.front().desc.buttons, std::vector<std::string>{"OK"});
     dialogs->answer(1);
     EXPECT_EQ(calls, 1);
     CoreMobileH::showPopup("Error", "No callback");
@@ -32,7 +32,7 @@ TEST_F(CoreMobileHTest, YesNoRunsTheChosenActionAndADismissalRunsNeither) {
     std::string chosen;
     auto ask = [&] { CoreMobileH::showYesNo("Error", "Again?", [&] { chosen += "y"; }, [&] { chosen += "n"; }); };
     ask();
-    EXPECT_EQ(dialogs->open.front().spec.buttons, (std::vector<std::string>{"Yes", "No"}));
+    EXPECT_EQ(dialogs->open.front().desc.buttons, (std::vector<std::string>{"Yes", "No"}));
     dialogs->answer(1);
     ask();
     dialogs->answer(2);

@@ -116,8 +116,8 @@ TEST_F(Pass, NotEnoughFreeSpaceShowsThePopupAndItsOkEndsTheApplication) {
         _stage = "";
         start(false);
         ASSERT_TRUE(runUntil([&] { return !_dialogs->open.empty(); }));
-        EXPECT_EQ(_dialogs->open.front().spec.title, "Error");
-        EXPECT_EQ(_dialogs->open.front().spec.message,
+        EXPECT_EQ(_dialogs->open.front().desc.title, "Error");
+        EXPECT_EQ(_dialogs->open.front().desc.message,
                   "There are some files to download.  You need at least 35mb of space to download these files.  "
                   "Please free up some space and try again.");
         EXPECT_EQ(cdnRequests(), 0);

@@ -191,8 +191,8 @@ TEST_P(SaveHelperBadInput, GoesToLoadErrorAndKeepsTheStoredCopy) {
 
     SaveHelper::initNormal(false, {});
     ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open[0].spec.title, "Load Error");
-    EXPECT_EQ(dialogs->open[0].spec.message.rfind(
+    EXPECT_EQ(dialogs->open[0].desc.title, "Load Error");
+    EXPECT_EQ(dialogs->open[0].desc.message.rfind(
                   "There was an error loading the game, saving has been disabled, please contact ", 0),
               0u);
     EXPECT_TRUE(SaveHelper::fSaveLocked());

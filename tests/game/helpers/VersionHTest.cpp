@@ -113,7 +113,7 @@ TEST_F(VersionHTest, AForcedStopEndsTheStartEvenWithARequiredUpdate) {
                       "<versionAndroid>3.0.0</versionAndroid>"));
     EXPECT_FALSE(start());
     ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open[0].spec.title, "Under Construction");
+    EXPECT_EQ(dialogs->open[0].desc.title, "Under Construction");
     dialogs->answer(1);
     EXPECT_EQ(cExit, 1);
 }
@@ -131,8 +131,8 @@ TEST_F(VersionHTest, ARequiredUpdateOpensOnlyAnHttpsStorePage) {
                           url + "</urlStoreAndroid>"));
         EXPECT_FALSE(start());
         ASSERT_EQ(dialogs->open.size(), 1u);
-        EXPECT_EQ(dialogs->open[0].spec.title, "Update: 2.1.0");
-        EXPECT_EQ(dialogs->open[0].spec.message,
+        EXPECT_EQ(dialogs->open[0].desc.title, "Update: 2.1.0");
+        EXPECT_EQ(dialogs->open[0].desc.message,
                   "There's an update for Vornhall!  This update is required.\n\nUpdate Notes:\n\n-Fixed a\n-Added b");
         dialogs->answer(1);
         EXPECT_EQ(opened, fOpened ? std::vector<std::string>{url} : std::vector<std::string>{}) << url;
@@ -144,7 +144,7 @@ TEST_F(VersionHTest, AnOptionalUpdateIsAskedUntilDeclined) {
                       "</urlStoreAndroid>"));
     EXPECT_TRUE(start()) << "the start goes on while the question is open";
     ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open[0].spec.title, "Update : 2.1.0");
+    EXPECT_EQ(dialogs->open[0].desc.title, "Update : 2.1.0");
     dialogs->answer(1);
     EXPECT_EQ(opened.size(), 1u);
 

@@ -9,7 +9,7 @@
 class ScriptedDialogs : public plat::NativeDialogPresenter {
 public:
     struct Shown {
-        plat::NativeDialogSpec spec;
+        plat::NativeDialogSpec desc;
         std::function<void(plat::NativeDialogResult)> onClose;
     };
 
@@ -20,8 +20,8 @@ public:
     }
     static void uninstall() { plat::NativeDialogs::setPresenter(nullptr); }
 
-    void present(const plat::NativeDialogSpec& spec, std::function<void(plat::NativeDialogResult)> onClose) override {
-        open.push_back({spec, std::move(onClose)});
+    void present(const plat::NativeDialogSpec& desc, std::function<void(plat::NativeDialogResult)> onClose) override {
+        open.push_back({desc, std::move(onClose)});
     }
 
     // Closes the oldest open dialog with the given button (1 first, 2 second, 0 dismissed).

@@ -29,9 +29,9 @@ protected:
     }
 
     // Shows a dialog whose result lands in the returned slot.
-    std::shared_ptr<std::optional<plat::NativeDialogResult>> show(plat::NativeDialogSpec spec) {
+    std::shared_ptr<std::optional<plat::NativeDialogResult>> show(plat::NativeDialogSpec desc) {
         auto result = std::make_shared<std::optional<plat::NativeDialogResult>>();
-        dialogs->present(spec, [result](plat::NativeDialogResult r) { *result = std::move(r); });
+        dialogs->present(desc, [result](plat::NativeDialogResult r) { *result = std::move(r); });
         return result;
     }
 
