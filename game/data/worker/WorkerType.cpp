@@ -28,6 +28,18 @@ double roundDown(double v) { return std::floor(v * divisor()) / divisor(); }
 
 WorkerType::WorkerType(std::string stname, std::string key, double dcoinPerSecond, double dpop, double dworkSec,
                        double dWorkLevelIn, double dCoinLevelIn, double dPopLevelIn)
+    : WorkerType(true, std::move(stname), std::move(key), dcoinPerSecond, dpop, dworkSec, dWorkLevelIn, dCoinLevelIn,
+                 dPopLevelIn) {
+    types().push_back(this);
+}
+
+WorkerType::WorkerType(Unlisted, std::string stname, std::string key, double dcoinPerSecond, double dpop,
+                       double dworkSec)
+    : WorkerType(false, std::move(stname), std::move(key), dcoinPerSecond, dpop, dworkSec, percentIncrease,
+                 percentIncrease, percentIncrease) {}
+
+WorkerType::WorkerType(bool fListed, std::string stname, std::string key, double dcoinPerSecond, double dpop,
+                       double dworkSec, double dWorkLevelIn, double dCoinLevelIn, double dPopLevelIn)
     : dWorkLevel(dWorkLevelIn),
       dCoinLevel(dCoinLevelIn),
       dPopLevel(dPopLevelIn),
@@ -39,24 +51,7 @@ WorkerType::WorkerType(std::string stname, std::string key, double dcoinPerSecon
       _dcoinOrig(dcoinPerSecond),
       _dpopOrig(dpop),
       _dworkOrig(dworkSec),
-      _fListed(true) {
-    types().push_back(this);
-}
-
-WorkerType::WorkerType(Unlisted, std::string stname, std::string key, double dcoinPerSecond, double dpop,
-                       double dworkSec)
-    : dWorkLevel(percentIncrease),
-      dCoinLevel(percentIncrease),
-      dPopLevel(percentIncrease),
-      _dcoinPerSecond(dcoinPerSecond),
-      _dpop(dpop),
-      _dworkSec(dworkSec),
-      _stnameBase(std::move(stname)),
-      _key(std::move(key)),
-      _dcoinOrig(dcoinPerSecond),
-      _dpopOrig(dpop),
-      _dworkOrig(dworkSec),
-      _fListed(false) {}
+      _fListed(fListed) {}
 
 WorkerType::~WorkerType() {
     if (_fListed) std::erase(types(), this);

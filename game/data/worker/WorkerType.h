@@ -83,6 +83,9 @@ protected:
     double _dworkSec;
 
 private:
+    WorkerType(bool fListed, std::string stname, std::string key, double dcoinPerSecond, double dpop, double dworkSec,
+               double dWorkLevel, double dCoinLevel, double dPopLevel);
+
     std::string _stnameBase;
     std::string _key;
     double _dcoinOrig;
