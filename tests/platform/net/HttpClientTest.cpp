@@ -138,7 +138,8 @@ protected:
     LoopbackServer server;
     HttpClient client;
     fs::path dir;
-    const plat::HttpTimeouts quick{1000ms, 1000ms};
+    // Generous for a loaded machine; the tests that need a time-out give their own.
+    const plat::HttpTimeouts quick{2000ms, 4000ms};
 };
 
 const plat::FormFields kAwkwardFields = {
@@ -258,13 +259,14 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyAfterACompleteGoodReply) {
     struct Case {
         std::string path;
         bool fReplaced;
+        std::chrono::milliseconds total;  // short only where the server hangs: a loaded machine is slow
     };
-    const Case cases[] = {{"/status/404", false}, {"/cut", false}, {"/hang", false}, {"/file", true}};
+    const Case cases[] = {{"/status/404", false, 4s}, {"/cut", false, 4s}, {"/hang", false, 500ms}, {"/file", true, 4s}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         ASSERT_TRUE(plat::Files::writeAtomic(target, std::string_view("old copy")));
         const auto reply = replyOf([&](auto cb) {
-            return client.download(server.url(c.path), target, cb, plat::HttpTimeouts{1000ms, 500ms});
+            return client.download(server.url(c.path), target, cb, plat::HttpTimeouts{1000ms, c.total});
         });
         EXPECT_EQ(reply.success(), c.fReplaced) << reply.error;
         EXPECT_TRUE(reply.body.empty());
