@@ -63,7 +63,9 @@ std::unique_ptr<SeaScene> seaScene(benchmark::State& state) {
     const fs::path data = fs::temp_directory_path() / "living-pictures-bench";
     std::error_code ignored;
     fs::create_directories(data, ignored);
-    if (!fs::exists(data / "downloads")) fs::create_directory_symlink(GAME_SERVED_DIR, data / "downloads", ignored);
+    // Made anew each run: a link left by another build tree would point at its pictures, or at nothing.
+    fs::remove(data / "downloads", ignored);
+    fs::create_directory_symlink(GAME_SERVED_DIR, data / "downloads", ignored);
     FileH::setAppDir(GAME_APP_DIR);
     FileH::setDataDir(data);
     AssetScale::init(true, kWidth, kHeight);
