@@ -9,7 +9,7 @@ function(add_layer_tests name)
   add_executable(${name} ${sources})
   game_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     GAME_SOURCE_DIR="${CMAKE_SOURCE_DIR}" GAME_BUILD_DIR="${CMAKE_BINARY_DIR}"
     GAME_APP_DIR="${GAME_APP_DIR}" GAME_SERVED_DIR="${GAME_SERVED_DIR}"

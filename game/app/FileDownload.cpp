@@ -4,29 +4,7 @@
 #include "app/FileH.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
-
-namespace {
-
-// Relative paths are plain names and folders; anything else is escaped so it reaches the server
-// as the same name.
-std::string escapePath(const std::string& relative) {
-    static const char* hex = "0123456789ABCDEF";
-    std::string out;
-    for (const unsigned char c : relative) {
-        const bool fPlain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
-                            c == '.' || c == '_' || c == '~' || c == '/';
-        if (fPlain) {
-            out += static_cast<char>(c);
-        } else {
-            out += '%';
-            out += hex[c >> 4];
-            out += hex[c & 15];
-        }
-    }
-    return out;
-}
-
-}  // namespace
+#include "platform/net/HttpClient.h"
 
 plat::HttpClient& FileDownload::http() {
     // The queue that carries the replies must outlive the client, which delivers on shut-down.
@@ -55,7 +33,7 @@ void FileDownload::init(std::string relative) {
         return;
     }
     const AppConfig& config = AppConfig::current();
-    const std::string url = (_fCloudfront ? config.stCloudfrontUrl : config.stS3Url) + escapePath(_relative);
+    const std::string url = (_fCloudfront ? config.stCloudfrontUrl : config.stS3Url) + plat::HttpClient::percentEncode(_relative, "/");
     _request = http().download(url, *target, [this](const plat::HttpReply& reply) {
         finish(!(reply.error.empty() && reply.status == 200));
     }, timeouts);

@@ -320,27 +320,28 @@ HttpClient::HttpClient() : worker_(std::make_shared<detail::HttpWorker>()) {}
 
 HttpClient::~HttpClient() = default;
 
-std::string HttpClient::encodeForm(const FormFields& fields) {
+std::string HttpClient::percentEncode(std::string_view text, std::string_view alsoPlain) {
     static const char* hex = "0123456789ABCDEF";
     std::string out;
-    auto append = [&](const std::string& text) {
-        for (const unsigned char c : text) {
-            const bool fPlain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-                                c == '-' || c == '.' || c == '_' || c == '~';
-            if (fPlain) {
-                out += static_cast<char>(c);
-            } else {
-                out += '%';
-                out += hex[c >> 4];
-                out += hex[c & 15];
-            }
+    for (const unsigned char c : text) {
+        const bool fPlain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' ||
+                            c == '.' || c == '_' || c == '~' || alsoPlain.find(static_cast<char>(c)) != std::string_view::npos;
+        if (fPlain) {
+            out += static_cast<char>(c);
+        } else {
+            out += '%';
+            out += hex[c >> 4];
+            out += hex[c & 15];
         }
-    };
+    }
+    return out;
+}
+
+std::string HttpClient::encodeForm(const FormFields& fields) {
+    std::string out;
     for (const auto& [name, value] : fields) {
         if (!out.empty()) out += '&';
-        append(name);
-        out += '=';
-        append(value);
+        out += percentEncode(name) + '=' + percentEncode(value);
     }
     return out;
 }

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -93,6 +94,8 @@ public:
 
     // application/x-www-form-urlencoded text of the fields.
     static std::string encodeForm(const FormFields& fields);
+    // Percent-encodes every byte but letters, digits, "-._~" and the characters in alsoPlain.
+    static std::string percentEncode(std::string_view text, std::string_view alsoPlain = {});
 
 private:
     HttpRequest start(std::string url, std::string postBody, bool fPost, std::filesystem::path target,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "support/TempDir.h"
 #include "tools/asset-gen/Cairo.h"
 
 #include <cairo.h>
@@ -16,28 +17,8 @@
 
 namespace assetgen::testing {
 
-// A fresh folder under the system's temp folder, removed with its contents afterwards.
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "assetgen-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("cannot make a temp folder");
-        }
-        _path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
+using testsupport::TempDir;
 
-    const std::filesystem::path& path() const { return _path; }
-
-private:
-    std::filesystem::path _path;
-};
 
 inline std::string readFile(const std::filesystem::path& path) {
     std::error_code ec;

@@ -19,18 +19,6 @@ namespace drivertest {
 
 namespace fs = std::filesystem;
 
-TempDir::TempDir() {
-    static std::atomic<int> counter{0};
-    _path = fs::temp_directory_path() /
-            ("driver-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
-    fs::create_directories(_path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    fs::remove_all(_path, ec);
-}
-
 LocalServer::LocalServer(const std::optional<std::string>& stopFile) {
     // The build's asset tree, copied so that each server has a stop file of its own.
     fs::copy(GAME_SERVED_DIR, _dir.path() / "assets", fs::copy_options::recursive);

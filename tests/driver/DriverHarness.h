@@ -1,6 +1,7 @@
 #pragma once
 // The real game-driver as a child process on pipes, and a local game server with an asset folder
 // of the test's own making.
+#include "support/TempDir.h"
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -13,18 +14,8 @@
 
 namespace drivertest {
 
-// A fresh folder under the system temp folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return _path; }
+using testsupport::TempDir;
 
-private:
-    std::filesystem::path _path;
-};
 
 // A game server on a free loopback port serving a copy of the build's asset tree under /bucket/
 // and /cdn/, with a stop file of the test's choosing.

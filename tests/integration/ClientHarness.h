@@ -1,6 +1,7 @@
 #pragma once
 // The game's network code against a real game server in test mode on a free loopback port, with
 // the game's folders in a fresh temporary folder and the player's native dialogs scripted.
+#include "support/TempDir.h"
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -35,24 +36,8 @@ namespace clienttest {
 inline constexpr const char* kSecret = "ClientSecret0123456789abcdefghIJ";
 inline constexpr const char* kSupport = "help@game.example";
 
-class TempDir {
-public:
-    TempDir() {
-        std::random_device random;
-        _path = std::filesystem::temp_directory_path() / ("game-client-test-" + std::to_string(random()));
-        std::filesystem::create_directories(_path);
-    }
-    ~TempDir() {
-        std::error_code ec;
-        std::filesystem::remove_all(_path, ec);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return _path; }
+using testsupport::TempDir;
 
-private:
-    std::filesystem::path _path;
-};
 
 // A stand-in server that records every request with its fields and answers with a scripted
 // body per path; for what the real server does not tell: which fields went out.

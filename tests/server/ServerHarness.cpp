@@ -70,17 +70,6 @@ HttpReply httpPost(const std::string& url, const std::string& body, long timeout
     return perform(curl, timeoutMs);
 }
 
-TempDir::TempDir() {
-    std::random_device random;
-    _path = std::filesystem::temp_directory_path() / ("game-server-test-" + std::to_string(random()));
-    std::filesystem::create_directories(_path);
-}
-
-TempDir::~TempDir() {
-    std::error_code ec;
-    std::filesystem::remove_all(_path, ec);
-}
-
 void ServerTest::SetUp() {
     std::filesystem::create_directories(assets);
     server = std::make_unique<gameserver::GameServer>(options());

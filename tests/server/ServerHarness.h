@@ -1,6 +1,7 @@
 #pragma once
 // A game server in test mode on a free loopback port, with its own asset folder and database,
 // and a plain libcurl client that talks to it over real HTTP.
+#include "support/TempDir.h"
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -30,18 +31,8 @@ std::string encodeForm(const Fields& fields);
 HttpReply httpGet(const std::string& url, long timeoutMs = 10000, bool fPathAsIs = false);
 HttpReply httpPost(const std::string& url, const std::string& body, long timeoutMs = 10000);
 
-// A fresh folder under the system temp folder, removed with the object.
-class TempDir {
-public:
-    TempDir();
-    ~TempDir();
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const std::filesystem::path& path() const { return _path; }
+using testsupport::TempDir;
 
-private:
-    std::filesystem::path _path;
-};
 
 class ServerTest : public ::testing::Test {
 protected:

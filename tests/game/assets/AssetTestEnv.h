@@ -2,6 +2,7 @@
 // A device for the picture-set, download and sound tests: a headless engine whose frames run the
 // retries and download replies, empty application and download folders, and a local asset server
 // that serves only the files a test puts into its folder and counts the requests it gets.
+#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -29,24 +30,8 @@ namespace assettest {
 
 namespace fs = std::filesystem;
 
-class TempDir {
-public:
-    TempDir() {
-        std::string pattern = (fs::temp_directory_path() / "asset-test-XXXXXX").string();
-        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a temp folder");
-        _path = pattern;
-    }
-    ~TempDir() {
-        std::error_code ignored;
-        fs::remove_all(_path, ignored);
-    }
-    TempDir(const TempDir&) = delete;
-    TempDir& operator=(const TempDir&) = delete;
-    const fs::path& path() const { return _path; }
+using testsupport::TempDir;
 
-private:
-    fs::path _path;
-};
 
 inline void writeFile(const fs::path& file, const std::string& content) {
     fs::create_directories(file.parent_path());
