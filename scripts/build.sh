@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds one build folder: build.sh [release|asan]
+# Configures and builds one build folder: build.sh [release|asan]; BUILD_JOBS caps the parallel jobs.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 kind=${1:-release}
@@ -10,4 +10,4 @@ case "$kind" in
 esac
 shift || true
 cmake -S . -B "$dir" -G Ninja "${flags[@]}" "$@" >/dev/null
-cmake --build "$dir" -j "$(nproc)"
+cmake --build "$dir" -j "${BUILD_JOBS:-$(nproc)}"
