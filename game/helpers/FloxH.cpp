@@ -1,6 +1,5 @@
 #include "helpers/FloxH.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <list>
 #include <stdexcept>
@@ -54,6 +53,11 @@ std::string describe(const plat::HttpReply& reply) {
 }
 
 void showBadReply(const std::string& script) { showGameMessage("Error Sending Request...bad reply " + script); }
+
+// The server's time must fall between 2019-01-01 and 2200-01-01 (UTC): a reply beyond would stamp
+// saves and work out days from a date no calendar can hold.
+constexpr double kSecondsEarliest = 1'546'300'800;
+constexpr double kSecondsLatest = 7'258'118'400;
 
 template <class Json>
 std::optional<std::string> optText(const Json& object, const char* key) {
@@ -389,7 +393,7 @@ void FloxH::getDate(std::function<void(double)> onDate, std::function<void()> on
         const std::string text = trimmed(reply);
         char* end = nullptr;
         const double seconds = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) || seconds <= 0) {
+        if (text.empty() || end != text.c_str() + text.size() || !(seconds >= kSecondsEarliest && seconds <= kSecondsLatest)) {
             showBadReply("get_time");
             if (onFailure) onFailure();
             return;
