@@ -15,6 +15,7 @@
 #include "data/Kgame.h"
 #include "data/Settings.h"
 #include "helpers/DelayedSeconds.h"
+#include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -469,7 +470,7 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         if (const SaveObject* special = section(object, "Special", false, true)) loadSection("Special", *special);
         if (const SaveObject* avatar = section(object, "Avatar", false, true)) loadSection("Avatar", *avatar);
         const double id = number(object, "id", 0);
-        if (id != 0 && s.store) s.store->set(nameSave(), "id", static_cast<long long>(id));
+        if (id != 0 && s.store) s.store->set(nameSave(), "id", MathH::toInteger<long long>(id));
         const SaveObject* events = section(object, "Special_Event", false);
         const bool fClear = !player.contains("fClearSteamXmas");
         loadSection("Special_Event", fClear || events == nullptr ? SaveObject::object() : *events);
@@ -613,8 +614,8 @@ const SaveHooks& SaveHelper::hooks() { return state().hooks; }
 
 std::string SaveHelper::dateToText(double date) {
     const double seconds = std::floor(date / 1000);
-    const auto millis = static_cast<int>(date - seconds * 1000);
-    const auto t = static_cast<std::time_t>(seconds);
+    const auto millis = MathH::toInteger<int>(date - seconds * 1000);
+    const auto t = MathH::toInteger<std::time_t>(seconds);
     std::tm utc{};
     gmtime_r(&t, &utc);
     char text[64];
