@@ -12,6 +12,7 @@
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/GameMessage.h"
+#include "helpers/JsonH.h"
 #include "helpers/NumberText.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
@@ -172,7 +173,7 @@ void FloxH::fetch(FetchCallback callback) {
             return;
         }
         // A copy that is not a JSON object cannot be loaded as a save, so it counts as unreadable.
-        SaveObject parsed = SaveObject::parse(reply, nullptr, false);
+        SaveObject parsed = JsonH::parse<SaveObject>(reply);
         if (!parsed.is_discarded() && parsed.is_object()) {
             jsonSaveBit = std::move(parsed);
             done(callback, true);
@@ -205,7 +206,7 @@ void FloxH::loginWithKeyAttempt(const std::string& key, FetchCallback callback, 
             else done(callback, false);
             return;
         }
-        const json parsed = json::parse(reply, nullptr, false);
+        const json parsed = JsonH::parse(reply);
         const auto playerid = parsed.is_object() ? optText(parsed, "playerid") : std::nullopt;
         if (!playerid) {
             showBadReply("loginWithKey");
@@ -236,7 +237,7 @@ void FloxH::loginWithPassword(const std::string& email, const std::string& passw
             showGameMessage("Could not find a user with that email");
             return;
         }
-        const json parsed = json::parse(reply, nullptr, false);
+        const json parsed = JsonH::parse(reply);
         if (!parsed.is_object() || !optText(parsed, "playerid")) {
             showBadReply("login");
             return;

@@ -15,6 +15,7 @@
 #include "data/Kgame.h"
 #include "data/Settings.h"
 #include "helpers/DelayedSeconds.h"
+#include "helpers/JsonH.h"
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/TimeHelper.h"
@@ -98,9 +99,10 @@ std::optional<SaveObject> readStoredSave(plat::KeyValueStore& store, std::string
         error = "The stored save is not a save object.";
         return std::nullopt;
     }
-    SaveObject object = SaveObject::parse(value.get<std::string>(), nullptr, false);
+    SaveObject object = JsonH::parse<SaveObject>(value.get<std::string>());
     if (object.is_discarded() || !object.is_object()) {
-        error = "The stored save is not valid JSON.";
+        error = "The stored save is not valid JSON, or nested deeper than " + std::to_string(JsonH::depthMax) +
+                " levels.";
         return std::nullopt;
     }
     return object;
