@@ -4,7 +4,9 @@
 #include <pugixml.hpp>
 
 #include <cstdlib>
-#include <optional>
+#include <filesystem>
+
+#include "app/FileH.h"
 
 namespace {
 
@@ -14,19 +16,6 @@ std::function<void()>& exitHandler() {
 }
 
 bool g_fExitRequested = false;
-
-std::optional<std::filesystem::path>& applicationDir() {
-    static std::optional<std::filesystem::path> dir;
-    return dir;
-}
-
-std::filesystem::path defaultApplicationDir() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) return "app";
-    std::filesystem::path dir = (std::filesystem::path(base) / ".." / "app").lexically_normal();
-    SDL_free(base);
-    return dir;
-}
 
 }  // namespace
 
@@ -46,10 +35,8 @@ void NativeAppStartup::setExitHandler(std::function<void()> handler) {
 bool NativeAppStartup::fExitRequested() { return g_fExitRequested; }
 
 std::shared_ptr<const pugi::xml_document> NativeAppStartup::getApplicationDescriptor() {
-    const auto dir = applicationDir() ? *applicationDir() : defaultApplicationDir();
     auto document = std::make_shared<pugi::xml_document>();
-    if (!document->load_file((dir / "application.xml").c_str())) return nullptr;
+    const std::filesystem::path file = FileH::folder(FileH::Folder::App) / "application.xml";
+    if (!document->load_file(file.c_str())) return nullptr;
     return document;
 }
-
-void NativeAppStartup::setApplicationDir(std::filesystem::path dir) { applicationDir() = std::move(dir); }

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -18,10 +17,9 @@ public:
     static void setExitHandler(std::function<void()> handler);
     static bool fExitRequested();
 
-    // The application descriptor "application.xml" that ships in the application folder; its
-    // elements live in kDescriptorNamespace. None when the file is missing or not XML.
+    // The application descriptor "application.xml" that ships in the application folder of
+    // FileH, the one the host was given; its elements live in kDescriptorNamespace. None when the
+    // file is missing or not XML.
     static constexpr std::string_view kDescriptorNamespace = "urn:vornhall:application:1";
     static std::shared_ptr<const pugi::xml_document> getApplicationDescriptor();
-    // The application folder; by default "app" beside the folder of the executable.
-    static void setApplicationDir(std::filesystem::path dir);
 };

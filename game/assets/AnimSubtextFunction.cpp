@@ -5,6 +5,7 @@
 
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
+#include "helpers/MathH.h"
 #include "helpers/Rndm.h"
 #include "platform/display/Event.h"
 #include "platform/display/Image.h"
@@ -24,7 +25,7 @@ double fade(double t) { return t * t * t * (t * (t * 6 - 15) + 10); }
 
 // One octave of gradient noise with one cell per unit, in [0, 1].
 double gradientNoise(std::uint32_t seed, double x, double y) {
-    const int x0 = static_cast<int>(std::floor(x)), y0 = static_cast<int>(std::floor(y));
+    const int x0 = MathH::toInteger<int>(std::floor(x)), y0 = MathH::toInteger<int>(std::floor(y));
     const double fx = x - x0, fy = y - y0;
     auto dot = [&](int ix, int iy, double dx, double dy) {
         const double angle = hash(seed, ix, iy) * (2 * 3.14159265358979323846 / 4294967296.0);

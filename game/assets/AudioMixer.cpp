@@ -10,6 +10,7 @@
 #include <deque>
 #include <map>
 
+#include "helpers/MathH.h"
 #include "platform/core/MainThreadQueue.h"
 
 namespace {
@@ -134,12 +135,12 @@ double AudioMixer::lengthMs(const Chunk& chunk) {
 std::uint64_t AudioMixer::play(const Chunk& chunk, double startMs, double volume, std::function<void()> onFinished) {
     if (!chunk || !fOpen()) return 0;
     const int frame = frameBytes();
-    Uint32 offset = static_cast<Uint32>(std::max(0.0, startMs) * bytesPerMs());
+    Uint32 offset = MathH::toInteger<Uint32>(std::max(0.0, startMs) * bytesPerMs());
     offset -= offset % static_cast<Uint32>(frame);
     if (offset >= chunk->alen) offset = 0;
     Mix_Chunk* view = Mix_QuickLoad_RAW(chunk->abuf + offset, chunk->alen - offset);
     if (view == nullptr) return 0;
-    Mix_VolumeChunk(view, static_cast<int>(std::lround(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
+    Mix_VolumeChunk(view, MathH::toInteger<int>(std::round(std::clamp(volume, 0.0, 1.0) * MIX_MAX_VOLUME)));
     const std::uint64_t id = playNext++;
     const int channel = Mix_PlayChannel(-1, view, 0);
     if (channel < 0) {

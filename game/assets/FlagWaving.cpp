@@ -5,10 +5,11 @@
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
+#include "helpers/MathH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 
-int FlagWaving::windRate(double wind) { return wind == 0 ? 10 : static_cast<int>(wind * 1.5); }
+int FlagWaving::windRate(double wind) { return wind == 0 ? 10 : MathH::toInteger<int>(wind * 1.5); }
 
 FlagWaving::FlagWaving(std::shared_ptr<plat::Texture> texture, const std::vector<XMLFlag>& entries, const AssetXML& layout,
                        const AssetScale& scale)

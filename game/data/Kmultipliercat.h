@@ -15,6 +15,8 @@ public:
     static const Kmultipliercat Mining;
     static const Kmultipliercat XP;
 
+    // In definition order.
+    static const std::vector<const Kmultipliercat*>& rg();
     static const Kmultipliercat* fromName(std::string_view name);
     // The hub names multiplier events by the category's name.
     static void fillHooks(DispatcherHooks& hooks);
@@ -29,6 +31,5 @@ public:
     const std::function<double()> functionValue;
 
 private:
-    static const std::vector<const Kmultipliercat*>& rg();
     std::string _key;
 };

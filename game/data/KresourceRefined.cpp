@@ -33,8 +33,9 @@ double KresourceRefined::harvestValue(double d) {
 void KresourceRefined::doWork(std::size_t i) {
     const WorkerType* worker = _rgworker[i];
     const double work = worker->dworkSec();
-    Coin.subtractValueFull(worker->dcoinPerSecond());
-    if (_source->getValue() > 0 && Coal.getValue() > 0) {
+    // Coin paid for a second without source or Coal is not returned: the worker still came.
+    const bool fPaid = Coin.subtractValueFull(worker->dcoinPerSecond());
+    if (fPaid && _source->getValue() > 0 && Coal.getValue() > 0) {
         const double harvested = harvestValue(work);
         _source->subtractValue(work);
         Coal.subtractValue(work);

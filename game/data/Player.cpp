@@ -27,6 +27,7 @@
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/EventStrings.h"
+#include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
@@ -496,7 +497,7 @@ void Player::addStoneUsed(const Kstone& kstone, double count, bool fReport) {
 
 int Player::getStoneValue(const Kstone& kstone) const {
     auto it = mpkstone_value.find(&kstone);
-    return it == mpkstone_value.end() ? 0 : static_cast<int>(it->second);
+    return it == mpkstone_value.end() ? 0 : MathH::toInteger<int>(it->second);
 }
 
 int Player::cGem() const { return getStoneValue(KstoneOther::Gem); }

@@ -16,6 +16,7 @@
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/EventStrings.h"
+#include "helpers/MathH.h"
 #include "special/Kspecialevent.h"
 #include "special/WorkerTypeElf.h"
 #include "view/dialog/DlgPopupBottom.h"
@@ -160,7 +161,7 @@ void Workable::removeWorker(bool fShowLabel) {
     if (fShowLabel) {
         // Elves are counted by population: one entry stands for a crowd of them.
         if (fElves()) {
-            _cRemoved = static_cast<int>(_rgworker.front()->dpop());
+            _cRemoved = MathH::toInteger<int>(_rgworker.front()->dpop());
         } else {
             ++_cRemoved;
         }
@@ -185,7 +186,7 @@ void Workable::removeWorkers(bool fSkipDlg) {
     const bool fHadWorkers = !_rgworker.empty();
     if (fHadWorkers) _workertypeNext = _rgworker.front();
     _cWorkerPrev = static_cast<int>(_rgworker.size());
-    _cRemoved = fElves() && fHadWorkers ? static_cast<int>(_rgworker.front()->dpop()) : static_cast<int>(_rgworker.size());
+    _cRemoved = fElves() && fHadWorkers ? MathH::toInteger<int>(_rgworker.front()->dpop()) : static_cast<int>(_rgworker.size());
     if (fHadWorkers && !fSkipDlg) {
         if (auto st = getStringAllWorkersRemoved()) DlgPopupBottom::show(*st, true, this);
     }

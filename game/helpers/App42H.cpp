@@ -6,6 +6,7 @@
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/FloxH.h"
 #include "helpers/GameMessage.h"
+#include "helpers/JsonH.h"
 #include "helpers/NumberText.h"
 
 using nlohmann::json;
@@ -36,7 +37,7 @@ void send(const std::string& script, plat::FormFields fields, bool fPost, std::f
 
 // The `results` list of a reply; none for a reply that is not the expected JSON.
 std::optional<json> results(const std::string& reply) {
-    json parsed = json::parse(reply, nullptr, false);
+    json parsed = JsonH::parse(reply);
     if (!parsed.is_object()) return std::nullopt;
     if (!parsed.contains("results") || !parsed.at("results").is_array()) return std::nullopt;
     return parsed.at("results");

@@ -14,6 +14,7 @@
 #include "helpers/AutoClicker.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/LootHelper.h"
+#include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Rndm.h"
 #include "helpers/Tutorial.h"
@@ -39,10 +40,8 @@ std::map<const Kresource*, double>& mpkresource_level() {
 // Levels and counts are announced as 32-bit integers; an overflowed or broken level must not
 // make that conversion undefined, nor the next level's number overflow.
 int toInt32(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double max = std::numeric_limits<int>::max() - 1;
-    constexpr double min = std::numeric_limits<int>::min() + 1;
-    return static_cast<int>(std::clamp(std::trunc(value), min, max));
+    return std::clamp(MathH::toInteger<int>(value), std::numeric_limits<int>::min() + 1,
+                      std::numeric_limits<int>::max() - 1);
 }
 
 double base() { return Player::inst().fUseNewLevelPercent ? 1.45 : 1.33; }

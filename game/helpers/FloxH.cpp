@@ -1,6 +1,5 @@
 #include "helpers/FloxH.h"
 
-#include <cmath>
 #include <cstdlib>
 #include <list>
 #include <stdexcept>
@@ -13,6 +12,7 @@
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/GameMessage.h"
+#include "helpers/JsonH.h"
 #include "helpers/NumberText.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
@@ -54,6 +54,11 @@ std::string describe(const plat::HttpReply& reply) {
 }
 
 void showBadReply(const std::string& script) { showGameMessage("Error Sending Request...bad reply " + script); }
+
+// The server's time must fall between 2019-01-01 and 2200-01-01 (UTC): a reply beyond would stamp
+// saves and work out days from a date no calendar can hold.
+constexpr double kSecondsEarliest = 1'546'300'800;
+constexpr double kSecondsLatest = 7'258'118'400;
 
 template <class Json>
 std::optional<std::string> optText(const Json& object, const char* key) {
@@ -168,7 +173,7 @@ void FloxH::fetch(FetchCallback callback) {
             return;
         }
         // A copy that is not a JSON object cannot be loaded as a save, so it counts as unreadable.
-        SaveObject parsed = SaveObject::parse(reply, nullptr, false);
+        SaveObject parsed = JsonH::parse<SaveObject>(reply);
         if (!parsed.is_discarded() && parsed.is_object()) {
             jsonSaveBit = std::move(parsed);
             done(callback, true);
@@ -201,7 +206,7 @@ void FloxH::loginWithKeyAttempt(const std::string& key, FetchCallback callback, 
             else done(callback, false);
             return;
         }
-        const json parsed = json::parse(reply, nullptr, false);
+        const json parsed = JsonH::parse(reply);
         const auto playerid = parsed.is_object() ? optText(parsed, "playerid") : std::nullopt;
         if (!playerid) {
             showBadReply("loginWithKey");
@@ -232,7 +237,7 @@ void FloxH::loginWithPassword(const std::string& email, const std::string& passw
             showGameMessage("Could not find a user with that email");
             return;
         }
-        const json parsed = json::parse(reply, nullptr, false);
+        const json parsed = JsonH::parse(reply);
         if (!parsed.is_object() || !optText(parsed, "playerid")) {
             showBadReply("login");
             return;
@@ -389,7 +394,7 @@ void FloxH::getDate(std::function<void(double)> onDate, std::function<void()> on
         const std::string text = trimmed(reply);
         char* end = nullptr;
         const double seconds = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !std::isfinite(seconds) || seconds <= 0) {
+        if (text.empty() || end != text.c_str() + text.size() || !(seconds >= kSecondsEarliest && seconds <= kSecondsLatest)) {
             showBadReply("get_time");
             if (onFailure) onFailure();
             return;

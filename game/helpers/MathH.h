@@ -1,4 +1,7 @@
 #pragma once
+#include <cmath>
+#include <concepts>
+#include <limits>
 #include <random>
 #include <utility>
 #include <vector>
@@ -18,6 +21,19 @@ public:
     static double binomialCoefficient(double top, double bot);
     // n cut to a whole number; 1 below 1.
     static double factorial(double n);
+
+    // value cut toward zero, held within T's range: casting a real that T cannot hold (a date or
+    // count from a server, a save or a layout file) is undefined. Not-a-number gives ifNaN.
+    template <std::integral T>
+    static T toInteger(double value, T ifNaN = 0) {
+        if (std::isnan(value)) return ifNaN;
+        // T's lowest value and 2^digits, one above its largest, are both exact as doubles.
+        constexpr double lowest = static_cast<double>(std::numeric_limits<T>::lowest());
+        constexpr double above = static_cast<double>(std::numeric_limits<T>::max() / 2 + 1) * 2;
+        if (value <= lowest) return std::numeric_limits<T>::lowest();
+        if (value >= above) return std::numeric_limits<T>::max();
+        return static_cast<T>(value);
+    }
 
     // Order that need not be reproducible (the ad providers): the platform's unseeded source,
     // never the shared seeded stream, so it cannot disturb a seeded offer.

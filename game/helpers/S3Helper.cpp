@@ -13,6 +13,7 @@
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/core/MainThreadQueue.h"
@@ -101,7 +102,7 @@ std::uint64_t S3Helper::bytesNeeded(int scale) {
 int S3Helper::percentAfter(int cDone, int cFiles, int iBlock, int cBlocks) {
     const double ofBlock = static_cast<double>(cDone) / cFiles * (1.0 / cBlocks) * 100;
     const double before = static_cast<double>(iBlock) / cBlocks * 100;
-    return static_cast<int>(ofBlock) + static_cast<int>(before);
+    return MathH::toInteger<int>(ofBlock) + MathH::toInteger<int>(before);
 }
 
 void S3Helper::resetForTests() {

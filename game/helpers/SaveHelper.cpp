@@ -15,6 +15,8 @@
 #include "data/Kgame.h"
 #include "data/Settings.h"
 #include "helpers/DelayedSeconds.h"
+#include "helpers/JsonH.h"
+#include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -97,9 +99,10 @@ std::optional<SaveObject> readStoredSave(plat::KeyValueStore& store, std::string
         error = "The stored save is not a save object.";
         return std::nullopt;
     }
-    SaveObject object = SaveObject::parse(value.get<std::string>(), nullptr, false);
+    SaveObject object = JsonH::parse<SaveObject>(value.get<std::string>());
     if (object.is_discarded() || !object.is_object()) {
-        error = "The stored save is not valid JSON.";
+        error = "The stored save is not valid JSON, or nested deeper than " + std::to_string(JsonH::depthMax) +
+                " levels.";
         return std::nullopt;
     }
     return object;
@@ -469,7 +472,7 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         if (const SaveObject* special = section(object, "Special", false, true)) loadSection("Special", *special);
         if (const SaveObject* avatar = section(object, "Avatar", false, true)) loadSection("Avatar", *avatar);
         const double id = number(object, "id", 0);
-        if (id != 0 && s.store) s.store->set(nameSave(), "id", static_cast<long long>(id));
+        if (id != 0 && s.store) s.store->set(nameSave(), "id", MathH::toInteger<long long>(id));
         const SaveObject* events = section(object, "Special_Event", false);
         const bool fClear = !player.contains("fClearSteamXmas");
         loadSection("Special_Event", fClear || events == nullptr ? SaveObject::object() : *events);
@@ -613,8 +616,8 @@ const SaveHooks& SaveHelper::hooks() { return state().hooks; }
 
 std::string SaveHelper::dateToText(double date) {
     const double seconds = std::floor(date / 1000);
-    const auto millis = static_cast<int>(date - seconds * 1000);
-    const auto t = static_cast<std::time_t>(seconds);
+    const auto millis = MathH::toInteger<int>(date - seconds * 1000);
+    const auto t = MathH::toInteger<std::time_t>(seconds);
     std::tm utc{};
     gmtime_r(&t, &utc);
     char text[64];

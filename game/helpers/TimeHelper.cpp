@@ -11,6 +11,7 @@
 #include "data/Kgame.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/MathH.h"
 #include "helpers/SaveHelper.h"
 
 namespace {
@@ -42,7 +43,7 @@ struct CalendarFields {
 
 std::optional<CalendarFields> calendar(std::optional<double> date) {
     if (!date || !std::isfinite(*date)) return std::nullopt;
-    const auto seconds = static_cast<std::time_t>(std::floor(*date / 1000));
+    const auto seconds = MathH::toInteger<std::time_t>(std::floor(*date / 1000));
     std::tm local{};
     if (localtime_r(&seconds, &local) == nullptr) return std::nullopt;
     return CalendarFields{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour};
@@ -182,7 +183,7 @@ bool TimeHelper::fDifferentDay(std::optional<double> date1, std::optional<double
 std::unique_ptr<TimeLeft> TimeHelper::getTimeLeftNewDay() {
     const auto now = getDateNow();
     if (!now) return nullptr;
-    const auto seconds = static_cast<std::time_t>(std::floor(*now / 1000));
+    const auto seconds = MathH::toInteger<std::time_t>(std::floor(*now / 1000));
     std::tm local{};
     localtime_r(&seconds, &local);
     const double dtick =

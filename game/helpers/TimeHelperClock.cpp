@@ -16,6 +16,7 @@
 #include "data/Gconst.h"
 #include "helpers/DebugMode.h"
 #include "helpers/FloxH.h"
+#include "helpers/MathH.h"
 #include "special/Kspecialevent.h"
 
 namespace {
@@ -32,7 +33,7 @@ double deviceNow() {
 double debugDate(double date, int secondNearMidnight) {
     if (DebugMode::fDateOverride()) date = DebugMode::dateOverride;
     if (!DebugMode::fNearMidnight() || std::exchange(g_fNearMidnightUsed, true)) return date;
-    std::time_t seconds = static_cast<std::time_t>(date / 1000);
+    std::time_t seconds = MathH::toInteger<std::time_t>(date / 1000);
     std::tm local{};
     localtime_r(&seconds, &local);
     local.tm_hour = 23;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "app/LangH.h"
+#include "helpers/MathH.h"
 #include "helpers/NumberText.h"
 
 namespace {
@@ -76,11 +77,11 @@ void TimeLeft::computeParts() {
     double d = std::isnan(_dtick) || _dtick < 0 ? 0 : _dtick;
     days = std::floor(d / kMsDay);
     double rest = std::fmod(d, kMsDay);
-    hours = static_cast<int>(rest / kMsHour);
+    hours = MathH::toInteger<int>(rest / kMsHour);
     rest = std::fmod(rest, kMsHour);
-    minutes = static_cast<int>(rest / kMsMinute);
+    minutes = MathH::toInteger<int>(rest / kMsMinute);
     rest = std::fmod(rest, kMsMinute);
-    seconds = static_cast<int>(rest / 1000);
+    seconds = MathH::toInteger<int>(rest / 1000);
 }
 
 void TimeLeft::join() {

@@ -15,6 +15,7 @@
 #include "app/NativeAppStartup.h"
 #include "data/Kgame.h"
 #include "helpers/DebugMode.h"
+#include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/files/Files.h"
@@ -242,7 +243,7 @@ std::string VersionH::stAdProvider() {
 int VersionH::cminuteBetweenAd() {
     if (DebugMode::fFastAd()) return 0;
     const auto value = number("cminuteBetweenAd");
-    return value ? static_cast<int>(*value) : 5;
+    return value ? MathH::toInteger<int>(*value) : 5;
 }
 
 double VersionH::percentUsersTrack() { return number("percentUsersTrack").value_or(0); }

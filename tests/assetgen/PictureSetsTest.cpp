@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 #include <pugixml.hpp>
 
+#include <cmath>
+#include <iterator>
+#include <map>
 #include <set>
 
 namespace assetgen::testing {
@@ -106,6 +109,60 @@ TEST(PictureSets, TimeStonesTurnPartsTheirAtlasHolds) {
     }
     for (const int scale : kAssetScales) {
         EXPECT_TRUE(fs::is_regular_file(kServed / pictureFolder(scale) / "stones/time_stones.png"));
+    }
+}
+
+// The gears and arms the time stones' animation records turn, where those records put them: the
+// Majestic stone's gear "gear_1" with id "2" stands at (160, 320) and so circles (160, 285) at 35
+// scale-1 pixels; its "gear_3" circles the same point and must stand off it; the arms share
+// (182, 205).
+TEST(PictureSets, TimeStoneLayoutsPlaceEveryAnimatedPartWhereItsRecordSaysItMoves) {
+    struct Part {
+        int stone;
+        const char* name;
+        const char* idAnim;
+        double orbitRadius;  // distance from (160, 285) the part circles at; 0: it only spins
+    };
+    const Part parts[] = {
+        {9, "gear_1", "", 0},      {9, "gear_2", "", 0},      {9, "gear_3", "", 0},
+        {10, "gear_1", "", 0},     {10, "gear_2", "", 0},     {10, "gear_3", "", 0},
+        {11, "gear_1", "", 0},     {11, "gear_2", "", 0},     {11, "gear_2", "1", 0},
+        {11, "arm_1", "", 0},      {11, "arm_2", "", 0},      {11, "gear_3", "", 35},
+        {11, "gear_1", "2", 35},
+    };
+    std::map<int, pugi::xml_document> layouts;
+    for (const int stone : {9, 10, 11}) {
+        ASSERT_TRUE(layouts[stone].load_file((kApp / "xml/stones" / (std::to_string(stone) + ".xml")).c_str()));
+        // The reader takes the first of a repeated field: a second one would be ignored.
+        for (const pugi::xml_node part : layouts[stone].document_element().children("subtexture")) {
+            for (const pugi::xml_node field : part.children()) {
+                const auto same = part.children(field.name());
+                EXPECT_EQ(std::distance(same.begin(), same.end()), 1) << stone << ": " << field.name() << " twice";
+            }
+        }
+    }
+    for (const Part& want : parts) {
+        const std::string what = std::to_string(want.stone) + " " + want.name + " #" + want.idAnim;
+        int cFound = 0;
+        for (const pugi::xml_node part : layouts[want.stone].document_element().children("subtexture")) {
+            if (std::string(part.child("name").text().as_string()) != want.name) continue;
+            if (std::string(part.child("idAnim").text().as_string()) != want.idAnim) continue;
+            ++cFound;
+            const double x = part.child("x").text().as_double(), y = part.child("y").text().as_double();
+            if (want.orbitRadius > 0) {
+                EXPECT_NEAR(std::hypot(x - 160, y - 285), want.orbitRadius, 1e-9) << what;
+            }
+            if (std::string(want.name).starts_with("arm_")) {
+                EXPECT_EQ(x, 182) << what;
+                EXPECT_EQ(y, 205) << what;
+                EXPECT_STREQ(part.child("pivotY").text().as_string(), "bottom") << what << " turns about its foot";
+            }
+            if (want.stone == 11 && std::string(want.idAnim) == "2") {
+                EXPECT_EQ(x, 160) << what;
+                EXPECT_EQ(y, 320) << what;
+            }
+        }
+        EXPECT_EQ(cFound, 1) << what;
     }
 }
 

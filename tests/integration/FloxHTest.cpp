@@ -264,10 +264,20 @@ TEST_F(FloxHTest, EmptyServerCopyWithoutStoredSaveMarksANewAccount) {
     EXPECT_THROW(FloxH::getSaveServer(), std::runtime_error);
 }
 
-TEST_F(FloxHTest, UnreadableServerCopyIsReplacedByTheStoredSaveAndForcedOnce) {
+// Server copies no save can be read from: a page instead of JSON, and a save with a member nested
+// so deep that building its tree would end the game at every start.
+struct UnreadableCopy {
+    const char* name;
+    std::string reply;
+    friend void PrintTo(const UnreadableCopy& c, std::ostream* os) { *os << c.name; }
+};
+
+class UnreadableServerCopy : public FloxHTest, public ::testing::WithParamInterface<UnreadableCopy> {};
+
+TEST_P(UnreadableServerCopy, IsReplacedByTheStoredSaveAndForcedOnce) {
     RecordingServer recorder;
     pointAt(recorder.base());
-    recorder.reply("/get_save.php", "<html>oops</html>");
+    recorder.reply("/get_save.php", GetParam().reply);
     stored = SaveObject{{"Player", {{"dtickPlayed", 4}}}};
     Account::init("e@x.y", std::nullopt, "p3");
     std::optional<bool> fetched;
@@ -287,6 +297,13 @@ TEST_F(FloxHTest, UnreadableServerCopyIsReplacedByTheStoredSaveAndForcedOnce) {
     EXPECT_EQ(seen[1].field("forcesave"), "true");
     EXPECT_FALSE(seen[2].fHas("forcesave"));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, UnreadableServerCopy,
+    ::testing::Values(UnreadableCopy{"Page", "<html>oops</html>"},
+                      UnreadableCopy{"NestedTooDeep", R"({"Player":{"dtickPlayed":9},"deep":)" +
+                                                          std::string(70'000, '[') + std::string(70'000, ']') + "}"}),
+    [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(FloxHTest, UnreadableServerCopyWithoutStoredSaveStartsOverWithAnApology) {
     RecordingServer recorder;

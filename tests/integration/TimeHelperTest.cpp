@@ -43,37 +43,37 @@ TEST_F(TimeHelperTest, ServerTimeWithFractionPlusOneSecondPerTick) {
 }
 
 TEST_F(TimeHelperTest, ReloadPutsGameTimeBackOnTheServersTime) {
-    fault("get_time", {{"body", "1000"}});
+    fault("get_time", {{"body", "1600000000"}});
     TimeHelper::ensureDateServer(record());
     ASSERT_TRUE(pumpUntil([&] { return dates.size() == 1; }));
     for (int i = 0; i < 7; ++i) TimerGlobalSeconds::advanceTime(1);
-    EXPECT_EQ(TimeHelper::getDateNow(), 1'007'000.0);
+    EXPECT_EQ(TimeHelper::getDateNow(), 1'600'000'007'000.0);
 
-    fault("get_time", {{"body", "2000.25"}});
+    fault("get_time", {{"body", "1600001000.25"}});
     TimeHelper::reloadDate(record());
     ASSERT_TRUE(pumpUntil([&] { return dates.size() == 2; }));
-    EXPECT_EQ(dates[1], 2'000'250.0);
-    EXPECT_EQ(TimeHelper::getDateNow(), 2'000'250.0);
+    EXPECT_EQ(dates[1], 1'600'001'000'250.0);
+    EXPECT_EQ(TimeHelper::getDateNow(), 1'600'001'000'250.0);
     TimerGlobalSeconds::advanceTime(1);
-    EXPECT_EQ(TimeHelper::getDateNow(), 2'001'250.0);
+    EXPECT_EQ(TimeHelper::getDateNow(), 1'600'001'001'250.0);
 }
 
 TEST_F(TimeHelperTest, ReloadAnnouncesCalendarPeriodsThatBeganAndEnded) {
-    Ktimespecial early("early", 0, 1'500'000);
-    Ktimespecial later("later", 1'500'000, 3'000'000);
+    Ktimespecial early("early", 0, 1'600'000'500'000);
+    Ktimespecial later("later", 1'600'000'500'000, 1'600'002'000'000);
     std::vector<std::string> heard;
     auto began = Dispatcher::addListenerTimeSpecial(&later, [&] { heard.push_back("began later"); });
     auto ended = Dispatcher::addListenerTimeSpecialEnd(&early, [&] { heard.push_back("ended early"); });
     auto earlyBegan = Dispatcher::addListenerTimeSpecial(&early, [&] { heard.push_back("began early"); });
 
-    fault("get_time", {{"body", "1000"}});
+    fault("get_time", {{"body", "1600000000"}});
     TimeHelper::ensureDateServer(record());
     ASSERT_TRUE(pumpUntil([&] { return dates.size() == 1; }));
     // The first working-out announces nothing.
     EXPECT_TRUE(heard.empty());
     EXPECT_EQ(Ktimespecial::rgActive(), std::vector<Ktimespecial*>{&early});
 
-    fault("get_time", {{"body", "2000"}});
+    fault("get_time", {{"body", "1600001000"}});
     TimeHelper::reloadDate(record());
     ASSERT_TRUE(pumpUntil([&] { return dates.size() == 2; }));
     EXPECT_EQ(heard, (std::vector<std::string>{"began later", "ended early"}));
@@ -129,7 +129,12 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FailureCase{"ServerError", {{"status", "500"}}, "Error Sending Request...500 get_time"},
                       FailureCase{"NotFound", {{"status", "404"}}, "Error Sending Request...404 get_time"},
                       FailureCase{"Hung", {{"hang", "3"}, {"body", "5"}}, "Error Sending Request...timeout get_time"},
-                      FailureCase{"NotANumber", {{"body", "soon"}}, "Error Sending Request...bad reply get_time"}),
+                      FailureCase{"NotANumber", {{"body", "soon"}}, "Error Sending Request...bad reply get_time"},
+                      // Times no save could carry: before 2019, after 2200, beyond any integer.
+                      FailureCase{"Before2019", {{"body", "1546300799"}}, "Error Sending Request...bad reply get_time"},
+                      FailureCase{"After2200", {{"body", "7258118401"}}, "Error Sending Request...bad reply get_time"},
+                      FailureCase{"Huge", {{"body", "1e300"}}, "Error Sending Request...bad reply get_time"},
+                      FailureCase{"Infinite", {{"body", "inf"}}, "Error Sending Request...bad reply get_time"}),
     [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(TimeHelperTest, StartUpNoExitsTheGame) {
@@ -142,7 +147,7 @@ TEST_F(TimeHelperTest, StartUpNoExitsTheGame) {
 }
 
 TEST_F(TimeHelperTest, ErrorWhileApplyingAReloadedDateEndsTheGameWithAMessage) {
-    fault("get_time", {{"body", "1000"}});
+    fault("get_time", {{"body", "1600000000"}});
     TimeHelper::reloadDate([](double) { throw std::runtime_error("catch-up broke"); });
     ASSERT_TRUE(pumpUntil([&] { return dialogs->open.size() == 1; }));
     EXPECT_EQ(openTexts()[0], std::string("Error reloading date: catch-up broke. Game will close but should work fine "
@@ -155,7 +160,7 @@ TEST_F(TimeHelperTest, ErrorWhileApplyingAReloadedDateEndsTheGameWithAMessage) {
 TEST_F(TimeHelperTest, TimeRequestCarriesNoFields) {
     RecordingServer recorder;
     pointAt(recorder.base());
-    recorder.reply("/get_time.php", "1234.5");
+    recorder.reply("/get_time.php", "1600000000.5");
     TimeHelper::ensureDateServer(record());
     ASSERT_TRUE(pumpUntil([&] { return !dates.empty(); }));
     const auto seen = recorder.requests();

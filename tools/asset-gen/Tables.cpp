@@ -265,16 +265,23 @@ void addStones(std::vector<PictureRecipe>& rows, std::vector<AtlasRecipe>& atlas
         {.path = "arm_1", .width = 16, .height = 110, .shape = Shape::RoundedBox, .fill = rgb(0x3E2723)},
         {.path = "arm_2", .width = 12, .height = 80, .shape = Shape::RoundedBox, .fill = rgb(0x3E2723)},
     }});
-    auto part = [](const char* name, int x, int y, const char* extra = "") {
+    auto part = [](const char* name, int x, int y, const char* extra = "", const char* pivotY = "center") {
         return std::string("  <subtexture><name>") + name + "</name><x>" + std::to_string(x) + "</x><y>" +
-               std::to_string(y) + "</y><pivotX>center</pivotX><pivotY>center</pivotY>" + extra + "</subtexture>\n";
+               std::to_string(y) + "</y><pivotX>center</pivotX><pivotY>" + pivotY + "</pivotY>" + extra +
+               "</subtexture>\n";
     };
+    // The Majestic stone's two planet gears circle this point at the distance they are placed
+    // from it, on opposite sides; on the centre itself a gear would only spin.
+    constexpr int orbitX = 160, orbitY = 285, orbitRadius = 35;
     for (int stone = 9; stone <= 11; ++stone) {
+        const bool fMajestic = stone == 11;
         std::string xml = "<data>\n  <atlas name=\"time_stones\"/>\n" + part("bg", 180, 240, "<at>0</at>") +
-                          part("gear_1", 120, 300) + part("gear_2", 240, 180) + part("gear_3", 160, 285);
-        if (stone == 11) {
-            xml += part("gear_2", 250, 320, "<idAnim>1</idAnim>") + part("gear_1", 210, 330, "<idAnim>2</idAnim>") +
-                   part("arm_1", 182, 205, "<pivotY>bottom</pivotY>") + part("arm_2", 182, 205, "<pivotY>bottom</pivotY>");
+                          part("gear_1", 120, 300) + part("gear_2", 240, 180) +
+                          part("gear_3", orbitX, fMajestic ? orbitY - orbitRadius : orbitY);
+        if (fMajestic) {
+            xml += part("gear_2", 250, 320, "<idAnim>1</idAnim>") +
+                   part("gear_1", orbitX, orbitY + orbitRadius, "<idAnim>2</idAnim>") +
+                   part("arm_1", 182, 205, "", "bottom") + part("arm_2", 182, 205, "", "bottom");
         }
         layouts.push_back({.path = levelPath("stones", stone), .xml = xml + "</data>\n"});
     }

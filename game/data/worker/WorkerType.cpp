@@ -11,6 +11,7 @@
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/stones/KstonePower.h"
+#include "helpers/MathH.h"
 #include "special/Kspecialevent.h"
 
 namespace {
@@ -157,7 +158,7 @@ void WorkerType::reset(bool fGiveBonus, bool fCompleteErase, bool fDivide) {
     _dpop = _dpopOrig;
     _dworkSec = _dworkOrig;
     if (fDivide) divideValues(std::pow(1000.0, Player::inst().iNGPSold()));
-    if (fGiveBonus) Player::inst().addLevelupWork(static_cast<int>(levelOld - 1));
+    if (fGiveBonus) Player::inst().addLevelupWork(MathH::toInteger<int>(levelOld - 1));
     if (!fCompleteErase) level = std::ceil(Player::inst().cHighestNGP * Gconst::cResetWorkBonus);
 }
 
@@ -193,7 +194,7 @@ double WorkerType::getCoinLevelup() {
 
 double WorkerType::getWorkNextLevelStatic(double levelIn) {
     double work = 2;
-    for (int i = 0; i < static_cast<int>(levelIn); ++i) work = std::ceil(work * percentIncrease * divisor()) / divisor();
+    for (int i = 0; i < MathH::toInteger<int>(levelIn); ++i) work = std::ceil(work * percentIncrease * divisor()) / divisor();
     return work;
 }
 

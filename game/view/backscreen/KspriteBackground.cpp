@@ -8,6 +8,7 @@
 #include "assets/AssetScale.h"
 #include "assets/FrameStep.h"
 #include "assets/Ksound.h"
+#include "helpers/MathH.h"
 #include "helpers/Rndm.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -178,7 +179,7 @@ void KspriteBackground::buildWaves(const std::shared_ptr<plat::Sprite>& containe
             if (!held || !state || state->fEnded) return;
             Rndm& rndm = Rndm::shared();
             const double width = AssetHost::stageWidth(), height = AssetHost::stageHeight();
-            const int percent = static_cast<int>(band + rndm.random() * 10 - 5);
+            const int percent = MathH::toInteger<int>(band + rndm.random() * 10 - 5);
             wave->setY((height - wave->height() - ScreenMan::dyHeightBottombar) * percent / 100);
             wave->setX((width - wave->width()) * rndm.random());
             wave->setAlpha(0);

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -11,12 +12,15 @@
 
 #include "app/AppConfig.h"
 #include "app/AppHost.h"
+#include "app/FileH.h"
 #include "app/Game.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "data/Gconst.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "helpers/VersionH.h"
 #include "platform/display/Inspection.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -149,4 +153,54 @@ TEST_F(GameHostTest, GettingTimeCoverIsBuiltAnewForEachShowing) {
     game.removeGettingTime();
     game.showGettingTime();
     EXPECT_TRUE(fShows("Getting Time..."));
+}
+
+namespace {
+
+// A host given its own copy of the application folder; the shared file layer is pointed back at
+// the build's folder afterwards.
+class GameHostFolderTest : public testing::Test {
+protected:
+    void SetUp() override {
+        TimerGlobalSeconds::resetForTests();
+        VersionH::resetForTests();
+        Startup::fInit = false;
+        MainUITester::fActivated = true;
+        AppConfig config = AppConfig::defaults();
+        config.stS3Url = "http://127.0.0.1:1/";
+        AppConfig::setCurrent(config);
+        std::filesystem::copy(GAME_APP_DIR, app(), std::filesystem::copy_options::recursive);
+    }
+    void TearDown() override {
+        host.reset();
+        VersionH::resetForTests();
+        FileH::setAppDir(GAME_APP_DIR);
+        TimerGlobalSeconds::resetForTests();
+    }
+
+    std::filesystem::path app() const { return dir.path() / "app"; }
+
+    void create() {
+        HostOptions options;
+        options.mode = plat::EngineOptions::Mode::Headless;
+        options.appDir = app().string();
+        options.dataDir = (dir.path() / "data").string();
+        auto created = AppHost::create(options);
+        ASSERT_TRUE(created) << created.error();
+        host = std::move(*created);
+    }
+
+    testsupport::TempDir dir;
+    std::unique_ptr<AppHost> host;
+};
+
+}  // namespace
+
+// A version read from anywhere but the folder the game was given comes out as "-1" when that
+// folder is the only one, and an older version than the save's locks saving.
+TEST_F(GameHostFolderTest, TheVersionIsReadFromTheApplicationFolderTheHostIsGiven) {
+    std::ofstream(app() / "application.xml") << "<application xmlns=\"urn:vornhall:application:1\">"
+                                                "<versionNumber>3.1.4</versionNumber></application>";
+    create();
+    EXPECT_EQ(VersionH::versionCurrent(), "3.1.4");
 }

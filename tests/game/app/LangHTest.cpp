@@ -4,6 +4,16 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
+
+#include "data/Kability.h"
+#include "data/KgenStat.h"
+#include "data/Kmultipliercat.h"
+#include "data/Kresource.h"
+#include "data/KresourceConfined.h"
+#include "data/worker/Kworker.h"
+#include "data/worker/WorkerType.h"
 
 namespace {
 
@@ -171,4 +181,50 @@ TEST_F(LangHTest, ShippedFileHoldsEveryKeyInUse) {
     EXPECT_EQ(LS("resource.confined.depleted", "Wool"), "Wool depleted for now!\nWait to collect more!");
     EXPECT_EQ(LS("resource.max_supply.title", "1,500"), "Max Supply:\n    1,500");
     EXPECT_EQ(LS("cheevo.daily_quest", "Monday"), "Monday Daily Quest:");
+}
+
+// Kinds carry the keys of their shown names, so no literal in the code names them: walk every
+// table that builds a text from its kinds and ask each kind for it, strictly.
+TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
+    LangH::stFolderApp = GAME_APP_DIR;
+    std::string error;
+    ASSERT_TRUE(LangH::init({}, error)) << error;
+    LangH::fStrict = true;
+
+    struct KindText {
+        std::string table;
+        std::string kind;
+        std::function<std::string()> text;
+    };
+    std::vector<KindText> rgtext;
+    std::vector<Kresource*> resources = Kresource::rgTotal();
+    resources.push_back(&Kresource::None);
+    for (Kresource* k : resources) {
+        rgtext.push_back({"resource", k->getName(), [k] { return k->getNameDisplay(); }});
+        rgtext.push_back({"workers removed", k->getName(), [k] { return k->getStringAllWorkersRemoved().value_or("none"); }});
+        if (auto* pool = dynamic_cast<KresourceConfined*>(k))
+            rgtext.push_back({"pool harvest", k->getName(), [pool] { return pool->nameHarvest(); }});
+    }
+    for (WorkerType* w : WorkerType::rg()) rgtext.push_back({"worker type", w->stname(), [w] { return w->nameDisplay(); }});
+    for (KgenStat* k : KgenStat::rg()) rgtext.push_back({"general stat", k->stname(), [k] { return k->nameDisplay(); }});
+    for (const Kmultipliercat* k : Kmultipliercat::rg())
+        rgtext.push_back({"multiplier category", k->name, [k] { return k->nameDisplay(); }});
+    for (std::size_t i = 0; i < Kability::rg().size(); ++i) {
+        const Kability* k = Kability::rg()[i];
+        rgtext.push_back({"ability", "#" + std::to_string(i), [k] { return k->stname(); }});
+    }
+
+    std::map<std::string, int> mptable_c;
+    for (const KindText& t : rgtext) {
+        ++mptable_c[t.table];
+        try {
+            EXPECT_FALSE(t.text().empty()) << t.table << " " << t.kind;
+        } catch (const LangError& e) {
+            ADD_FAILURE() << t.table << " " << t.kind << ": " << e.what();
+        }
+    }
+    for (const char* table : {"resource", "workers removed", "pool harvest", "worker type", "general stat",
+                              "multiplier category", "ability"})
+        EXPECT_GT(mptable_c[table], 0) << "no kinds walked in " << table;
+    EXPECT_EQ(LS("mine.worker_remove.simple", 1, Kworker::Miner.nameDisplay()), "1 Miner removed");
 }

@@ -157,6 +157,10 @@ TEST_F(FullSprites, TheMajesticTimeStonesSecondGearSpinsAndCirclesWhileTheOtherO
     ASSERT_TRUE(orbiting && spinning);
     const double cx = 160 / 2.0, cy = 285 / 2.0;
     const double radius = std::hypot(orbiting->x() - cx, orbiting->y() - cy);
+    // Placed at (160, 320): 35 scale-1 pixels below the centre, 17.5 units at device scale 2.
+    EXPECT_NEAR(orbiting->x(), 80, 1e-9);
+    EXPECT_NEAR(orbiting->y(), 160, 1e-9);
+    EXPECT_NEAR(radius, 35 / 2.0, 1e-9);
     const double startAngle = std::atan2(orbiting->y() - cy, orbiting->x() - cx);
     const double spinStart = spinning->rotation(), orbitSpinStart = orbiting->rotation();
     for (int frame = 0; frame < 10; ++frame) engine().step(0.02);
@@ -175,6 +179,31 @@ TEST_F(FullSprites, TheMajesticTimeStonesSecondGearSpinsAndCirclesWhileTheOtherO
     stones.startAnimFunc(11);
     engine().step(0.02);
     EXPECT_NEAR(spinning->rotation() - spinStart, 0.325, 1e-9) << "resumes from where it stood";
+}
+
+// Every gear and arm function of a time stone finds its part in the shipped layout, and the
+// parts that circle the centre stand off it: on the centre an orbit would leave them in place.
+TEST_F(FullSprites, EveryTimeStoneFunctionMovesAPartAndOrbitsHaveARadius) {
+    ship("xml/stones/time_stones.xml");
+    install("assets2/stones/time_stones.png");
+    for (const int level : {9, 10, 11}) {
+        ship("xml/stones/" + std::to_string(level) + ".xml");
+        install("assets2/stones/" + std::to_string(level) + ".png");
+        AssetBlockStones stones;
+        const SpritePtr sprite = build(stones, level, false);
+        engine().stage().addChild(sprite);
+        int cOrbit = 0;
+        for (const auto& function : stones.getRgAnimFunc(level)) {
+            const std::string what = std::to_string(level) + " " + function->nameTexture() + " #" + function->idAnim();
+            EXPECT_EQ(function->rgimage().size(), 1u) << what;
+            if (const auto* orbit = dynamic_cast<AnimSubtextFunctionRotatePoint*>(function.get())) {
+                ++cOrbit;
+                for (const auto& data : orbit->rgdata()) EXPECT_GT(data._dist, 10) << what;
+            }
+        }
+        EXPECT_EQ(cOrbit, level == 11 ? 2 : 0);
+        sprite->removeFromParent();
+    }
 }
 
 TEST_F(FullSprites, ExtrasAreBuiltOnceThoughTheSpriteReachesTheStageTwice) {

@@ -328,6 +328,30 @@ TEST_F(KresourcePoolsTest, ARefinerTakesWhatIsLeftOfItsSourceAndCoal) {
     EXPECT_EQ(coin().getValue(), 98) << "the second's coin stays spent";
 }
 
+TEST_F(KresourcePoolsTest, UnpaidRefinersRefineNothingAndLeaveOneATickWithOneNotice) {
+    KresourceRefined& cloth = KresourceRefined::Cloth;
+    fund(1, 5);
+    wool().setValue(100);
+    Kresource::Coal.setValue(100);
+    for (int i = 0; i < 3; ++i) ASSERT_TRUE(cloth.addWorker(true));
+    tick();
+    EXPECT_EQ(cloth.getCWorker(), 2U) << "refiner 1 is unpaid: the last leaves and the pass ends";
+    EXPECT_EQ(cloth.getValue(), 2) << "only the paid refiner refines";
+    EXPECT_EQ(wool().getValue(), 98);
+    EXPECT_EQ(Kresource::Coal.getValue(), 98);
+    const std::string removed = LS("mine.worker_remove.simple", 1, Kworker::Miner.nameDisplay(), "Cloth");
+    const auto shown = notices();
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), removed), 1);
+    tick();
+    EXPECT_EQ(cloth.getCWorker(), 1U) << "no coin at all: another refiner goes home";
+    EXPECT_EQ(cloth.getValue(), 2);
+    EXPECT_EQ(wool().getValue(), 98) << "an unpaid refiner takes no source";
+    EXPECT_EQ(Kresource::Coal.getValue(), 98) << "an unpaid refiner burns no Coal";
+    tick();
+    EXPECT_EQ(cloth.getCWorker(), 0U);
+    EXPECT_EQ(population().getValueUsed(), 0) << "the refiners' population is free again";
+}
+
 TEST_F(KresourcePoolsTest, RefinersStopWithoutCoalAndOilBurnsCoalTwice) {
     fund(100, 5);
     Kresource::Gold.setValue(100);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <ctime>
+#include <limits>
 
 #include "data/Kfont.h"
 #include "data/building/Building.h"
@@ -50,6 +51,12 @@ TEST_F(PlayerTest, ANewGameStartsFromTheTableValues) {
     EXPECT_EQ(player.rgcity[0]->meters(), 500);
     EXPECT_EQ(player.rgcity[0]->kresourceBuys(), &KresourceSupply::Lumber);
     EXPECT_EQ(player.kresourceBrickworks, &Kresource::Stone);
+}
+
+TEST_F(PlayerTest, AStoneCountBeyondAnIntegerReadsAsTheLargestOne) {
+    Player& player = Player::inst();
+    player.addStone(KstoneOther::Sheep, 1e300, false);
+    EXPECT_EQ(player.getStoneValue(KstoneOther::Sheep), std::numeric_limits<int>::max());
 }
 
 TEST_F(PlayerTest, ClearWorksInPlaceAndConvertsStonesToCappedGems) {

@@ -4,6 +4,8 @@
 
 #include <array>
 #include <limits>
+#include <cstdint>
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -106,6 +108,46 @@ TEST(MathH, Helpers) {
     EXPECT_EQ(MathH::lineLineIntersection({0, 0}, {2, 2}, {0, 2}, {2, 0}), (PointD{1, 1}));
     constexpr double far = std::numeric_limits<double>::max();
     EXPECT_EQ(MathH::lineLineIntersection({0, 0}, {1, 1}, {0, 1}, {1, 2}), (PointD{far, far}));
+}
+
+// Reals from servers, saves and layout files reach integers through one conversion: it cuts toward
+// zero and holds the result within the type, where a cast would be undefined.
+TEST(MathH, RealsBecomeIntegersCutTowardZeroAndHeldWithinTheType) {
+    constexpr double inf = std::numeric_limits<double>::infinity();
+    constexpr double nan = std::numeric_limits<double>::quiet_NaN();
+    struct Case {
+        const char* name;
+        double value;
+        int asInt;
+        std::uint32_t asUint32;
+        long long asInt64;
+    };
+    constexpr int intMax = std::numeric_limits<int>::max(), intMin = std::numeric_limits<int>::min();
+    constexpr long long llMax = std::numeric_limits<long long>::max(), llMin = std::numeric_limits<long long>::min();
+    constexpr std::uint32_t uMax = std::numeric_limits<std::uint32_t>::max();
+    const Case cases[] = {
+        {"fraction", 2.7, 2, 2, 2},
+        {"negative fraction", -2.7, -2, 0, -2},
+        {"largest int", 2147483647.0, intMax, 2147483647u, 2147483647},
+        {"just above int", 2147483648.0, intMax, 2147483648u, 2147483648LL},
+        {"lowest int", -2147483648.0, intMin, 0, -2147483648LL},
+        {"just below int", -2147483649.0, intMin, 0, -2147483649LL},
+        {"largest uint32", 4294967295.0, intMax, uMax, 4294967295LL},
+        {"just above uint32", 4294967296.0, intMax, uMax, 4294967296LL},
+        {"2^63", 9223372036854775808.0, intMax, uMax, llMax},
+        {"-2^63", -9223372036854775808.0, intMin, 0, llMin},
+        {"a server's time of 1e300", 1e300, intMax, uMax, llMax},
+        {"-1e300", -1e300, intMin, 0, llMin},
+        {"infinity", inf, intMax, uMax, llMax},
+        {"minus infinity", -inf, intMin, 0, llMin},
+        {"not a number", nan, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(MathH::toInteger<int>(c.value), c.asInt) << c.name;
+        EXPECT_EQ(MathH::toInteger<std::uint32_t>(c.value), c.asUint32) << c.name;
+        EXPECT_EQ(MathH::toInteger<long long>(c.value), c.asInt64) << c.name;
+    }
+    EXPECT_EQ(MathH::toInteger<int>(nan, 5), 5);
 }
 
 TEST(MathH, ShuffleKeepsEveryItemAndLeavesTheSeededStreamAlone) {

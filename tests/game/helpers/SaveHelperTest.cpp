@@ -178,7 +178,16 @@ TEST_F(SaveHelperTest, AutosaveEveryFifthTickServerAtThreeHundredFlushThreeLater
 struct BadSave {
     const char* name;
     std::function<void(SaveObject&)> spoil;
+    // The stored text itself, for what no save object can be made into; from the spoilt save without.
+    std::function<std::string(const SaveObject&)> text = [](const SaveObject& o) { return o.dump(); };
+    friend void PrintTo(const BadSave& c, std::ostream* os) { *os << c.name; }
 };
+
+// The save with one member nested levels arrays deep, as a broken or hostile copy could be: no
+// tree of it may be built, as copying one takes a stack frame per level.
+std::string nestedSave(const SaveObject& save, int levels) {
+    return R"({"deep":)" + std::string(levels, '[') + std::string(levels, ']') + "," + save.dump().substr(1);
+}
 
 class SaveHelperBadInput : public SaveHelperTest, public ::testing::WithParamInterface<BadSave> {};
 
@@ -186,7 +195,7 @@ TEST_P(SaveHelperBadInput, GoesToLoadErrorAndKeepsTheStoredCopy) {
     SaveObject object = saveWith({{"dtickPlayed", 5}, {"gold", 3}});
     GetParam().spoil(object);
     writeStore("exists", true);
-    writeStore("objectSave", object.dump());
+    writeStore("objectSave", GetParam().text(object));
     const auto before = storedOnDisk("objectSave");
 
     SaveHelper::initNormal(false, {});
@@ -215,7 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSave{"SettingsFlagText", [](SaveObject& o) { o["Settings"] = {{"fMuteMusic", "yes"}}; }},
                       BadSave{"ResourceNumber", [](SaveObject& o) { o["Gold"] = 12; }},
                       BadSave{"VersionNumber", [](SaveObject& o) { o["versionCurrent"] = 209; }},
-                      BadSave{"LevelText", [](SaveObject& o) { o["Player"]["iNewGamePlus"] = "two"; }}),
+                      BadSave{"LevelText", [](SaveObject& o) { o["Player"]["iNewGamePlus"] = "two"; }},
+                      BadSave{"NestedTooDeep", [](SaveObject&) {}, [](const SaveObject& o) { return nestedSave(o, 70'000); }},
+                      BadSave{"JustTooDeep", [](SaveObject&) {}, [](const SaveObject& o) { return nestedSave(o, 256); }}),
     [](const ::testing::TestParamInfo<BadSave>& param) { return std::string(param.param.name); });
 
 TEST_F(SaveHelperTest, SaveWithoutPlayerLocksSavingSilently) {

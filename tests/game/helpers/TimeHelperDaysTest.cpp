@@ -119,6 +119,11 @@ TEST_F(TimeHelperDaysTest, DateComparisons) {
     EXPECT_TRUE(TimeHelper::fDifferentHour(kNow, kNow + TimeHelper::dtickHour));
     EXPECT_FALSE(TimeHelper::fDifferentHour(kNow, kNow + 60'000));
     EXPECT_TRUE(TimeHelper::fDifferentHour(kNow, kNow + day)) << "the same hour of another day";
+    // A date no calendar holds (a broken save's) compares as no date at all.
+    for (const double beyond : {1e300, -1e300, 1e22}) {
+        EXPECT_FALSE(TimeHelper::fDifferentDay(kNow, beyond)) << beyond;
+        EXPECT_FALSE(TimeHelper::fDifferentHour(beyond, kNow)) << beyond;
+    }
 }
 
 TEST_F(TimeHelperDaysTest, FlashSaleStartsOrEndsAtANewHour) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <vector>
 
 #include "app/LangH.h"
@@ -66,6 +68,16 @@ TEST_F(TimeLeftTest, PartsAreCutNeverRounded) {
     EXPECT_EQ(t.seconds, 59);
     EXPECT_FALSE(TimeLeft(1000).fNone());
     EXPECT_TRUE(TimeLeft(999).fNone());
+}
+
+TEST_F(TimeLeftTest, AnEndlessCountdownIsAllDays) {
+    // A job with no end in sight (its rate is 0) lasts forever: no part may come from a cast of it.
+    TimeLeft t(std::numeric_limits<double>::infinity());
+    EXPECT_TRUE(std::isinf(t.days));
+    EXPECT_EQ(t.hours, 0);
+    EXPECT_EQ(t.minutes, 0);
+    EXPECT_EQ(t.seconds, 0);
+    EXPECT_FALSE(t.fNone());
 }
 
 TEST_F(TimeLeftTest, TicksDownThenFinishesBeforeComplete) {

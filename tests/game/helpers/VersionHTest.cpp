@@ -6,6 +6,8 @@
 #include <pugixml.hpp>
 #include <thread>
 
+#include "app/FileH.h"
+#include "app/LangH.h"
 #include "platform/core/MainThreadQueue.h"
 
 namespace {
@@ -74,6 +76,8 @@ protected:
 };
 
 TEST_F(VersionHTest, TheApplicationVersionComesFromItsDescriptor) {
+    const std::filesystem::path appDirSaved = FileH::folder(FileH::Folder::App);
+    const std::string langDirSaved = LangH::stFolderApp;
     EXPECT_EQ(VersionH::versionCurrent(), "2.0.9");
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
              {"missing", ""},
@@ -84,10 +88,11 @@ TEST_F(VersionHTest, TheApplicationVersionComesFromItsDescriptor) {
         const auto folder = dir / name;
         std::filesystem::create_directories(folder);
         if (!text.empty()) std::ofstream(folder / "application.xml") << text;
-        NativeAppStartup::setApplicationDir(folder);
+        FileH::setAppDir(folder);
         EXPECT_EQ(VersionH::versionCurrent(), name == "prefixed" ? "3.1.4" : "-1") << name;
     }
-    NativeAppStartup::setApplicationDir(GAME_APP_DIR);
+    FileH::setAppDir(appDirSaved);
+    LangH::stFolderApp = langDirSaved;
 }
 
 TEST_F(VersionHTest, TheVersionObjectMarksUpdatesOnly) {
