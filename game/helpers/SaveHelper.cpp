@@ -304,10 +304,10 @@ plat::KeyValueStore* SaveHelper::getLocalSave() {
     auto opened = plat::KeyValueStore::open(*s.storeFile);
     if (!opened) {
         s.fStoreFailed = true;
-        reportLoadError("The save file cannot be read: " + opened.error);
+        reportLoadError("The save file cannot be read: " + opened.error());
         return nullptr;
     }
-    s.store = std::move(opened.store);
+    s.store = std::move(*opened);
     std::string error;
     s.objectSave = readStoredSave(*s.store, error);
     return s.store.get();

@@ -161,7 +161,7 @@ void readConfiguration(const std::function<void()>& callback) {
         const auto file = plat::Files::readText(*s.downloadDir / kInfoPath);
         auto document = std::make_unique<pugi::xml_document>();
         // A copy that is no XML counts as none: the start goes on with the defaults.
-        if (file && document->load_string(file.value->c_str()) && document->document_element())
+        if (file && document->load_string(file->c_str()) && document->document_element())
             s.xml = std::move(document);
     }
     if (s.xml) {
