@@ -458,39 +458,6 @@ std::vector<std::string> AssetBlock::getAllStTexturePath() {
 
 // --- File lists of the staged download ---
 
-bool AssetBlock::fTutorialAdmits(const std::string& folder, int level, int s) {
-    const int large = scaleNumber(AssetScale::Large);
-    const int medium = scaleNumber(AssetScale::Medium);
-    const int small = scaleNumber(AssetScale::Small);
-    for (const char* word : {"backgrounds", "labels", "resources", "stones", "workers", "icons", "bags"}) {
-        if (fContains(folder, word) && s == large) return true;
-    }
-    if (fContains(folder, "building") || fContains(folder, "ships")) {
-        if (folder == "building/mine") return level == 5;
-        if (level > 0) return false;
-        if (s == large || s == medium) {
-            return fContains(folder, "small_farm") || fContains(folder, "cloth_factory") || fContains(folder, "knarr");
-        }
-        return true;
-    }
-    if (fContains(folder, "city")) return s == small || level == 4;
-    return false;
-}
-
-bool AssetBlock::fPriorityAdmits(const std::string& folder, int level, int s) {
-    if (fTutorialAdmits(folder, level, s)) return true;
-    if (fContains(folder, "artifacts")) return true;
-    if (fContains(folder, "building") || fContains(folder, "ships")) {
-        if (fContains(folder, "mine")) return level == 1;
-        if (s == scaleNumber(AssetScale::Large)) {
-            return level == 0 && (fContains(folder, "lumber_yard") || fContains(folder, "keep") ||
-                                  fContains(folder, "sailor_guild") || fContains(folder, "carpenter_guild"));
-        }
-        return true;
-    }
-    return false;
-}
-
 void AssetBlock::readLayouts(std::function<void()> callback) {
     const auto folder = getPath(getFolderXMLInternal());
     std::error_code error;
@@ -550,8 +517,7 @@ void AssetBlock::getAllFileUrlsInternal(int scaleHighest, UrlsCallback callback,
         const int cScale = fDownloadLowerScales ? 3 : 1;
         for (int i = 0, s = scaleHighest; i < cScale; ++i, s *= 2) {
             for (const int level : levels) {
-                if (&kloadtype == &Kloadtype::Tutorial && !fTutorialAdmits(_folder, level, s)) continue;
-                if (&kloadtype == &Kloadtype::Priority && !fPriorityAdmits(_folder, level, s)) continue;
+                if (!kloadtype.fAdmits(_folder, level, s)) continue;
                 appendLevelFiles(level, s, scaleHighest, list);
             }
         }
