@@ -17,6 +17,7 @@
 #include "helpers/DebugMode.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
+#include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/KeyValueStore.h"
@@ -27,7 +28,7 @@ struct VersionState {
     std::optional<std::string> versionCurrent;
     std::unique_ptr<pugi::xml_document> xml;
     std::optional<std::filesystem::path> downloadDir;
-    std::unique_ptr<plat::HttpClient> http;
+    plat::HttpClient* http = nullptr;
     plat::HttpRequest request;
     std::vector<std::function<void(const pugi::xml_document&)>> waiting;
     std::function<void()> onConfigRead;
@@ -220,7 +221,11 @@ void VersionH::init(std::function<void()> callback) {
         readConfiguration(callback);
         return;
     }
-    if (!s.http) s.http = std::make_unique<plat::HttpClient>();
+    if (s.http == nullptr) {
+        plat::log("configuration: no network client was handed in, the last copy is read");
+        readConfiguration(callback);
+        return;
+    }
     // A failed download leaves the copy of the last start in place, which is then read instead.
     s.request = s.http->download(AppConfig::current().stS3Url + kInfoPath, *s.downloadDir / kInfoPath,
                                  [callback](const plat::HttpReply&) { readConfiguration(callback); });
@@ -270,6 +275,11 @@ std::string VersionH::getUrliOSNew() { return text("urlStoreIOSNew"); }
 
 void VersionH::setDownloadDir(std::filesystem::path dir) { state().downloadDir = std::move(dir); }
 
+void VersionH::setHttp(plat::HttpClient* client) {
+    state().request.cancel();
+    state().http = client;
+}
+
 void VersionH::setOnConfigRead(std::function<void()> fn) { state().onConfigRead = std::move(fn); }
 
 void VersionH::openUrl(const std::string& url) {
@@ -288,7 +298,6 @@ void VersionH::setUrlOpener(std::function<void(const std::string&)> opener) { st
 void VersionH::resetForTests() {
     auto& s = state();
     s.request.cancel();
-    s.http.reset();
     s.versionCurrent.reset();
     s.xml.reset();
     s.downloadDir.reset();

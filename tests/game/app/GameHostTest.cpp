@@ -11,11 +11,13 @@
 
 #include "app/AppConfig.h"
 #include "app/AppHost.h"
+#include "app/FileDownload.h"
 #include "app/Game.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "data/Gconst.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/display/Inspection.h"
 
 namespace {
@@ -149,4 +151,27 @@ TEST_F(GameHostTest, GettingTimeCoverIsBuiltAnewForEachShowing) {
     game.removeGettingTime();
     game.showGettingTime();
     EXPECT_TRUE(fShows("Getting Time..."));
+}
+
+// The host hands its one client to the downloads and takes it back when it goes: a download asked
+// for afterwards fails as offline and says so, rather than reach for a client that is gone.
+TEST_F(GameHostTest, TheNetworkClientServesWhileTheHostLivesAndGoesWithIt) {
+    auto fetchFails = [] {
+        int cCalls = 0;
+        FileDownload downloader("xml/probe.xml", [&] { ++cCalls; }, false);
+        for (int i = 0; i < 10000 && cCalls == 0; ++i) {
+            plat::MainThreadQueue::instance().drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cCalls == 1 && downloader.fFailed();
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(fetchFails()) << "the bucket's address is unreachable";
+    const std::string whileHosted = testing::internal::GetCapturedStderr();
+    host.reset();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(fetchFails());
+    const std::string afterwards = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(whileHosted.find("no network client"), std::string::npos) << whileHosted;
+    EXPECT_NE(afterwards.find("downloads: no network client was handed in"), std::string::npos) << afterwards;
 }

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "platform/core/MainThreadQueue.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 
@@ -44,10 +45,12 @@ protected:
         config.stS3Url = server.base();
         AppConfig::setCurrent(config);
         VersionH::setDownloadDir(dir / "downloads");
+        VersionH::setHttp(&http);
         VersionH::setUrlOpener([this](const std::string& url) { opened.push_back(url); });
         SaveHelper::initNormal(false, {});
     }
     void TearDown() override {
+        VersionH::setHttp(nullptr);
         AppConfig::setCurrent(saved);
         SaveWorld::TearDown();
     }
@@ -69,6 +72,7 @@ protected:
 
     std::filesystem::path downloads;
     InfoServer server{downloads};
+    plat::HttpClient http;
     AppConfig saved;
     std::vector<std::string> opened;
 };
