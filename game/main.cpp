@@ -1,6 +1,5 @@
-#include <cstdio>
-
 #include "app/AppHost.h"
+#include "platform/core/Log.h"
 
 // The windowed game: --settings FILE (server addresses), --data DIR (the player's data folder),
 // --size WxH (the window, standing in for the device's screen).
@@ -8,12 +7,12 @@ int main(int argc, char** argv) {
     HostOptions options;
     std::string error;
     if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+        plat::log("{}", error);
         return 2;
     }
     auto host = AppHost::create(options);
     if (!host) {
-        std::fprintf(stderr, "%s\n", host.error().c_str());
+        plat::log("{}", host.error());
         return 1;
     }
     (*host)->run();

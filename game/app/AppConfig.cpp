@@ -42,6 +42,10 @@ std::optional<AppConfig> AppConfig::fromFile(const std::string& path, std::strin
         auto json = nlohmann::json::parse(in);
         if (!json.is_object()) throw std::runtime_error("not a JSON object");
         overlay(config, json);
+    } catch (const nlohmann::json::parse_error& e) {
+        // The parser's own message quotes the text it last read, which may be the secret.
+        error = "settings file " + path + " is not valid JSON near byte " + std::to_string(e.byte);
+        return std::nullopt;
     } catch (const std::exception& e) {
         error = "settings file " + path + " is not valid: " + e.what();
         return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/AppConfig.h"
+#include "app/FileDownload.h"
 #include "app/FileH.h"
 #include "app/HubHooks.h"
 #include "app/MainUITester.h"
@@ -12,6 +13,7 @@
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
+#include "helpers/App42H.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
@@ -20,9 +22,11 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/dialogs/NativeDialogs.h"
-#include "platform/input/Touch.h"
 #include "platform/dialogs/StageDialogPresenter.h"
+#include "platform/input/Touch.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 
@@ -35,6 +39,15 @@ bool parseSize(const std::string& text, int& width, int& height) {
     };
     const char* begin = text.data();
     return number(begin, begin + x, width) && number(begin + x + 1, begin + text.size(), height);
+}
+
+// Every service that talks to a server gets the host's client; nullptr takes it back.
+void handHttp(plat::HttpClient* client) {
+    Startup::setHttp(client);
+    FloxH::setHttp(client);
+    App42H::setHttp(client);
+    VersionH::setHttp(client);
+    FileDownload::setHttp(client);
 }
 
 }  // namespace
@@ -80,6 +93,11 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     FileH::setDataDir(host->_files.dataDir());
     SaveHelper::setStoreFile(host->_files.dataDir() / "store.sqlite");
     VersionH::setDownloadDir(host->_files.downloadDir());
+    // The queue that carries the replies is made first, so it outlives the client, which answers
+    // the requests still on their way when it goes.
+    plat::MainThreadQueue::instance();
+    host->_http = std::make_unique<plat::HttpClient>();
+    handHttp(host->_http.get());
     SaveHooks hooks;
     hooks.fInit = [] { return Startup::fInit; };
     hooks.assetScale = [] { return AssetScale::scale(); };
@@ -125,8 +143,10 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
 }
 
 AppHost::~AppHost() {
-    // The game's objects go before the engine that draws them.
+    // The game's objects go before the engine that draws them and the client they talk through.
     _entry.reset();
+    handHttp(nullptr);
+    _http.reset();
     NativeAppStartup::setExitHandler({});
     plat::NativeDialogs::setPresenter(nullptr);
     _dialogs.reset();

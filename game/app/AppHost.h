@@ -9,6 +9,7 @@
 
 class MainUITester;
 namespace plat {
+class HttpClient;
 class StageDialogPresenter;
 }
 
@@ -28,8 +29,9 @@ struct HostOptions {
 };
 
 // Runs the game on a display engine: the engine, the native dialogs drawn on its stage, the
-// entry object, and the one-second timer fed from the frame loop. The windowed game and the
-// headless driver are both this host.
+// entry object, the one-second timer fed from the frame loop, and the one network client that
+// every service of the game is handed. The windowed game and the headless driver are both this
+// host.
 class AppHost {
 public:
     static plat::Result<std::unique_ptr<AppHost>> create(const HostOptions& options);
@@ -52,6 +54,7 @@ private:
     AppHost();
 
     plat::Files _files;
+    std::unique_ptr<plat::HttpClient> _http;
     std::unique_ptr<plat::Engine> _engine;
     std::shared_ptr<plat::StageDialogPresenter> _dialogs;
     plat::ScopedListener _listenFrame;

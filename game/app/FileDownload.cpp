@@ -2,16 +2,16 @@
 
 #include "app/AppConfig.h"
 #include "app/FileH.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
 
-plat::HttpClient& FileDownload::http() {
-    // The queue that carries the replies must outlive the client, which delivers on shut-down.
-    plat::MainThreadQueue::instance();
-    static plat::HttpClient client;
-    return client;
-}
+namespace {
+plat::HttpClient* g_http = nullptr;
+}  // namespace
+
+void FileDownload::setHttp(plat::HttpClient* client) { g_http = client; }
 
 FileDownload::FileDownload(std::string relative, Callback callback, bool fCloudfront)
     : _callback(std::move(callback)), _fCloudfront(fCloudfront) {
@@ -25,18 +25,27 @@ void FileDownload::init(std::string relative) {
     if (!target) {
         // A path from a server or a data file that leads out of the download folder is never
         // fetched; the caller still hears back once, as for any other failure.
-        plat::MainThreadQueue::instance().post([self = std::weak_ptr<FileDownload*>(_self)] {
-            if (const auto alive = self.lock()) {
-                (*alive)->finish(true);
-            }
-        });
+        failLater();
+        return;
+    }
+    if (g_http == nullptr) {
+        plat::log("downloads: no network client was handed in, {} not fetched", _relative);
+        failLater();
         return;
     }
     const AppConfig& config = AppConfig::current();
     const std::string url = (_fCloudfront ? config.stCloudfrontUrl : config.stS3Url) + plat::HttpClient::percentEncode(_relative, "/");
-    _request = http().download(url, *target, [this](const plat::HttpReply& reply) {
+    _request = g_http->download(url, *target, [this](const plat::HttpReply& reply) {
         finish(!(reply.error.empty() && reply.status == 200));
     }, timeouts);
+}
+
+void FileDownload::failLater() {
+    plat::MainThreadQueue::instance().post([self = std::weak_ptr<FileDownload*>(_self)] {
+        if (const auto alive = self.lock()) {
+            (*alive)->finish(true);
+        }
+    });
 }
 
 void FileDownload::finish(bool fFailed) {

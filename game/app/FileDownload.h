@@ -31,10 +31,13 @@ public:
     // Whether the current file failed.
     bool fFailed() const { return _fFailed; }
 
-    // The client every download of the game shares.
-    static plat::HttpClient& http();
+    // The client every download of the game goes through, handed in by the host, which takes it
+    // back (nullptr) before it goes.
+    static void setHttp(plat::HttpClient* client);
 
 private:
+    // Fails the file on the frame loop, so the caller hears back later as it would from a transfer.
+    void failLater();
     void finish(bool fFailed);
 
     Callback _callback;

@@ -15,7 +15,7 @@ XmlFile readXml(const std::optional<std::filesystem::path>& path, const std::str
     const auto text = plat::Files::readText(*path);
     if (!text) return {nullptr, "The data file " + relative + " is missing and could not be downloaded."};
     auto doc = std::make_shared<pugi::xml_document>();
-    const pugi::xml_parse_result result = doc->load_buffer(text.value->data(), text.value->size());
+    const pugi::xml_parse_result result = doc->load_buffer(text->data(), text->size());
     if (!result) return {nullptr, "The data file " + relative + " is not valid XML: " + result.description() + "."};
     return {std::move(doc), {}};
 }

@@ -1,6 +1,5 @@
 #include "app/Game.h"
 
-#include <cstdio>
 #include <string>
 
 #include "app/FlurryH.h"
@@ -23,6 +22,7 @@
 #include "helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/display/Quad.h"
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
@@ -61,7 +61,7 @@ void Game::setup() {
         setScaleY(MainUITester::scaleY < 1 ? MainUITester::scaleY : 1);
     }
     for (const std::string& error : Kfont::init(*_engine.fonts(), LangH::stFolderApp))
-        std::fprintf(stderr, "%s\n", error.c_str());
+        plat::log("{}", error);
 
     _labelLoading = DisplayH::makeTextFieldSmall(Gconst::stLoading, 120.0 / AssetScale::scale(), Kfont::KoriganBitmap);
     centre(*_labelLoading);

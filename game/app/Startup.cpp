@@ -51,6 +51,7 @@
 #include "helpers/TimeHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/ads/AdMan.h"
+#include "platform/core/Log.h"
 #include "platform/net/HttpClient.h"
 #include "platform/particles/ParticlePool.h"
 #include "platform/storage/KeyValueStore.h"
@@ -67,11 +68,7 @@ struct Chain {
 };
 using ChainPtr = std::shared_ptr<Chain>;
 
-// Never destroyed: a reply may still be on its way while the program ends.
-plat::HttpClient& http() {
-    static auto* client = new plat::HttpClient;
-    return *client;
-}
+plat::HttpClient* g_http = nullptr;
 
 plat::HttpRequest& requestStop() {
     static auto* request = new plat::HttpRequest;
@@ -86,16 +83,20 @@ void stepVersionAndSave(const ChainPtr& chain);
 void stepPostLoad(const ChainPtr& chain);
 
 void stepStopFile(const ChainPtr& chain) {
-    requestStop() = http().get(AppConfig::current().stS3Url + Startup::stStopFile, {},
-                               [chain](const plat::HttpReply& reply) {
-                                   // A failed transfer has an empty body and fails the same test.
-                                   if (Startup::fStopFileAllowsRun(reply.body)) {
-                                       stepTables(chain);
-                                       return;
-                                   }
-                                   CoreMobileH::showPopup(Startup::stTitleStop, Startup::stMessageStop,
-                                                          [] { NativeAppStartup::exit(); });
-                               });
+    auto onReply = [chain](const plat::HttpReply& reply) {
+        // A failed transfer has an empty body and fails the same test.
+        if (Startup::fStopFileAllowsRun(reply.body)) {
+            stepTables(chain);
+            return;
+        }
+        CoreMobileH::showPopup(Startup::stTitleStop, Startup::stMessageStop, [] { NativeAppStartup::exit(); });
+    };
+    if (g_http == nullptr) {
+        plat::log("start-up: no network client was handed in, the stop file cannot be read");
+        onReply({});
+        return;
+    }
+    requestStop() = g_http->get(AppConfig::current().stS3Url + Startup::stStopFile, {}, std::move(onReply));
 }
 
 void stepTables(const ChainPtr& chain) {
@@ -190,6 +191,11 @@ bool Startup::fAssetScaleChanged() {
     if (!exists.is_boolean() || !exists.get<bool>()) return false;
     const nlohmann::json ascale = store->get(name, "ascale");
     return ascale.is_number() && ascale.get<double>() != AssetScale::scale();
+}
+
+void Startup::setHttp(plat::HttpClient* client) {
+    requestStop().cancel();
+    g_http = client;
 }
 
 void Startup::init(std::function<void()> callback, plat::DisplayObjectContainer* container) {

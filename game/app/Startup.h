@@ -4,6 +4,7 @@
 
 namespace plat {
 class DisplayObjectContainer;
+class HttpClient;
 }
 
 // The start-up chain: from an empty display tree to a loaded save, one asynchronous step after
@@ -22,6 +23,9 @@ public:
     // Runs the chain once. The container may show the first download pass's screen. callback
     // runs once at the end; never when a step ends the application or halts the chain.
     static void init(std::function<void()> callback, plat::DisplayObjectContainer* container);
+    // The client that fetches the stop file, handed in by the host, which takes it back (nullptr)
+    // before it goes; a fetch still on its way is dropped then.
+    static void setHttp(plat::HttpClient* client);
 
     // The stop file lets the game run only when it reads exactly "false": nothing before or
     // after it, not even a line end.

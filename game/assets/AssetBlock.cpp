@@ -3,7 +3,6 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <system_error>
 
 #include "app/ExpansionH.h"
@@ -13,6 +12,7 @@
 #include "assets/Kloadtype.h"
 #include "helpers/DebugMode.h"
 #include "helpers/S3Download.h"
+#include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
@@ -27,7 +27,7 @@ std::vector<AssetBlock*>& registry() {
 }
 
 void debugLine(const std::string& text) {
-    if (DebugMode::fEnabled) std::fprintf(stderr, "%s\n", text.c_str());
+    if (DebugMode::fEnabled) plat::log("{}", text);
 }
 
 bool fContains(const std::string& text, std::string_view part) { return text.find(part) != std::string::npos; }
@@ -160,7 +160,7 @@ void AssetBlock::ensureTexture(AssetStore& store, const std::string& file, std::
     const auto local = getPath(file);
     const std::string name = sttexture.empty() ? std::filesystem::path(file).stem().string() : sttexture;
     if (!local) {
-        std::fprintf(stderr, "asset path refused: \"%s\"\n", file.c_str());
+        plat::log("asset path refused: \"{}\"", file);
         store.addTexture(name, placeholderTexture());
         callback();
         return;
@@ -202,7 +202,7 @@ void AssetBlock::loadQueueChecked(AssetStore& store, std::function<void()> callb
     store.loadQueue([&store, callback = std::move(callback)]() mutable {
         FileList retry;
         for (const AssetStore::Failure& failure : store.failures()) {
-            std::fprintf(stderr, "cannot load %s\n", failure.error.c_str());
+            plat::log("cannot load {}", failure.error);
             const bool fPicture = failure.kind == AssetStore::Kind::Texture || failure.kind == AssetStore::Kind::Bitmap;
             if (!fPicture) continue;
             // Only a downloaded copy is ours to remove; the shipped folder is read-only.
@@ -232,7 +232,7 @@ void AssetBlock::loadQueueChecked(AssetStore& store, std::function<void()> callb
 void AssetBlock::addFileExternal(const std::string& path, std::vector<std::string>& list) {
     const auto local = getPath(path);
     if (!local) {
-        std::fprintf(stderr, "asset path refused: \"%s\"\n", path.c_str());
+        plat::log("asset path refused: \"{}\"", path);
         return;
     }
     if (!plat::Files::exists(*local)) list.push_back(path);
@@ -349,7 +349,7 @@ void AssetBlock::ensureAtlas(int level, const AssetScale& scale, std::function<v
         if (const auto path = getPath(description); path && plat::Files::exists(*path)) {
             _assetman.enqueue(*path, *atlas, AssetStore::Kind::Xml);
         } else {
-            std::fprintf(stderr, "atlas description missing: %s\n", description.c_str());
+            plat::log("atlas description missing: {}", description);
         }
         ensureTexture(_assetman, getFolder(scale) + *atlas + ".png", [this, callback = std::move(callback)]() mutable {
             loadQueueChecked(_assetman, std::move(callback));
@@ -458,39 +458,6 @@ std::vector<std::string> AssetBlock::getAllStTexturePath() {
 
 // --- File lists of the staged download ---
 
-bool AssetBlock::fTutorialAdmits(const std::string& folder, int level, int s) {
-    const int large = scaleNumber(AssetScale::Large);
-    const int medium = scaleNumber(AssetScale::Medium);
-    const int small = scaleNumber(AssetScale::Small);
-    for (const char* word : {"backgrounds", "labels", "resources", "stones", "workers", "icons", "bags"}) {
-        if (fContains(folder, word) && s == large) return true;
-    }
-    if (fContains(folder, "building") || fContains(folder, "ships")) {
-        if (folder == "building/mine") return level == 5;
-        if (level > 0) return false;
-        if (s == large || s == medium) {
-            return fContains(folder, "small_farm") || fContains(folder, "cloth_factory") || fContains(folder, "knarr");
-        }
-        return true;
-    }
-    if (fContains(folder, "city")) return s == small || level == 4;
-    return false;
-}
-
-bool AssetBlock::fPriorityAdmits(const std::string& folder, int level, int s) {
-    if (fTutorialAdmits(folder, level, s)) return true;
-    if (fContains(folder, "artifacts")) return true;
-    if (fContains(folder, "building") || fContains(folder, "ships")) {
-        if (fContains(folder, "mine")) return level == 1;
-        if (s == scaleNumber(AssetScale::Large)) {
-            return level == 0 && (fContains(folder, "lumber_yard") || fContains(folder, "keep") ||
-                                  fContains(folder, "sailor_guild") || fContains(folder, "carpenter_guild"));
-        }
-        return true;
-    }
-    return false;
-}
-
 void AssetBlock::readLayouts(std::function<void()> callback) {
     const auto folder = getPath(getFolderXMLInternal());
     std::error_code error;
@@ -550,8 +517,7 @@ void AssetBlock::getAllFileUrlsInternal(int scaleHighest, UrlsCallback callback,
         const int cScale = fDownloadLowerScales ? 3 : 1;
         for (int i = 0, s = scaleHighest; i < cScale; ++i, s *= 2) {
             for (const int level : levels) {
-                if (&kloadtype == &Kloadtype::Tutorial && !fTutorialAdmits(_folder, level, s)) continue;
-                if (&kloadtype == &Kloadtype::Priority && !fPriorityAdmits(_folder, level, s)) continue;
+                if (!kloadtype.fAdmits(_folder, level, s)) continue;
                 appendLevelFiles(level, s, scaleHighest, list);
             }
         }

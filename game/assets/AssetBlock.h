@@ -165,10 +165,6 @@ public:
     static std::vector<std::shared_ptr<plat::Texture>> getAllLoadedTexture();
     static std::vector<std::string> getAllStTexturePath();
 
-    // The staged download's stage rules for one level of a folder at a scale number.
-    static bool fTutorialAdmits(const std::string& folder, int level, int scaleNumber);
-    static bool fPriorityAdmits(const std::string& folder, int level, int scaleNumber);
-
     // The calendar's active periods, shortest first; none before the calendar is set up.
     static inline std::function<std::vector<std::string>()> activePeriodIds;
     // The tint of a new-game-plus level; white when none is set.

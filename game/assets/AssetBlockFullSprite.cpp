@@ -2,7 +2,6 @@
 // airships and sleds, the per-level controls and the release of what the sprites used.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -16,6 +15,7 @@
 #include "assets/FrameStep.h"
 #include "assets/Ksound.h"
 #include "platform/armature/Armature.h"
+#include "platform/core/Log.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -218,8 +218,7 @@ std::shared_ptr<plat::Armature> AssetBlock::getArmature(const std::string& name)
         auto data = plat::ArmatureData::fromXml(documentText(*skeleton));
         auto atlas = plat::TextureAtlas::fromXml(documentText(*description), texture);
         if (!data || !atlas) {
-            std::fprintf(stderr, "armature \"%s\" of %s cannot be read: %s\n", name.c_str(), stfolder().c_str(),
-                         (!data ? data.error() : atlas.error()).c_str());
+            plat::log("armature \"{}\" of {} cannot be read: {}", name, stfolder(), !data ? data.error() : atlas.error());
             _rgfactory.erase(name);
             return nullptr;
         }
@@ -227,8 +226,7 @@ std::shared_ptr<plat::Armature> AssetBlock::getArmature(const std::string& name)
     }
     auto armature = plat::Armature::create(factory->data, *factory->atlas);
     if (!armature) {
-        std::fprintf(stderr, "armature \"%s\" of %s cannot be built: %s\n", name.c_str(), stfolder().c_str(),
-                     armature.error().c_str());
+        plat::log("armature \"{}\" of {} cannot be built: {}", name, stfolder(), armature.error());
         return nullptr;
     }
     return *armature;

@@ -87,28 +87,28 @@ void AssetStore::loadEntry(const Entry& entry, std::map<std::string, std::string
     }
     case Kind::Xml: {
         auto text = plat::Files::readText(entry.file);
-        if (!text) return fail(text.error);
+        if (!text) return fail(text.error());
         auto doc = std::make_shared<pugi::xml_document>();
-        const pugi::xml_parse_result parsed = doc->load_string(text.value->c_str());
+        const pugi::xml_parse_result parsed = doc->load_string(text->c_str());
         if (!parsed) return fail(entry.file.string() + ": " + parsed.description());
         if (std::string_view(doc->document_element().name()) == "TextureAtlas") {
-            atlasDescriptions[entry.name] = *text.value;
+            atlasDescriptions[entry.name] = *text;
         }
         _xmls[entry.name] = std::move(doc);
         return;
     }
     case Kind::Json: {
         auto text = plat::Files::readText(entry.file);
-        if (!text) return fail(text.error);
-        nlohmann::json object = nlohmann::json::parse(*text.value, nullptr, false);
+        if (!text) return fail(text.error());
+        nlohmann::json object = nlohmann::json::parse(*text, nullptr, false);
         if (object.is_discarded()) return fail(entry.file.string() + ": not JSON");
         _objects[entry.name] = std::move(object);
         return;
     }
     case Kind::Bytes: {
         auto bytes = plat::Files::readBytes(entry.file);
-        if (!bytes) return fail(bytes.error);
-        _bytes[entry.name] = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes.value));
+        if (!bytes) return fail(bytes.error());
+        _bytes[entry.name] = std::make_shared<std::vector<std::uint8_t>>(std::move(*bytes));
         return;
     }
     }

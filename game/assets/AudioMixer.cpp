@@ -5,12 +5,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <deque>
 #include <map>
 
 #include "helpers/MathH.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 
 namespace {
@@ -102,7 +102,7 @@ bool AudioMixer::fOpen() {
     if (state == State::Open) return true;
     if (state == State::Unavailable) return false;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        std::fprintf(stderr, "sound is off: %s\n", Mix_GetError());
+        plat::log("sound is off: {}", Mix_GetError());
         state = State::Unavailable;
         return false;
     }
@@ -121,7 +121,7 @@ AudioMixer::Chunk AudioMixer::load(const std::filesystem::path& file) {
     if (!fOpen()) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(file.string().c_str());
     if (chunk == nullptr) {
-        std::fprintf(stderr, "cannot play %s: %s\n", file.string().c_str(), Mix_GetError());
+        plat::log("cannot play {}: {}", file.string(), Mix_GetError());
         return nullptr;
     }
     return Chunk(chunk, Mix_FreeChunk);

@@ -63,6 +63,14 @@ struct Gconst {
     // The gem timer bar's full period; the Gem Lantern artifact shortens it to 20 minutes.
     static inline double dtickGemFull = 1500000;
 
+    // Autosave, in ticks of the one-second timer: a save into the store every 5th tick (10th on the
+    // web, where writing is slow), one of them also to the server every 300 ticks, and the store
+    // flushed 3 seconds after each, once the save's own work is done.
+    static constexpr int ctickAutosave = 5;
+    static constexpr int ctickAutosaveWeb = 10;
+    static constexpr int ctickAutosaveServer = 300;
+    static constexpr double secondsFlushAfterSave = 3;
+
     // Progress reset.
     static constexpr double XPMultiplierGain = 1.25;
     static constexpr double shipSpeedGain = 1.2;

@@ -13,15 +13,6 @@ std::vector<Kability*>& list() {
 }
 }  // namespace
 
-Kability Kability::CityExplore("kability.cityexplore");
-Kability Kability::TreasureMap("kability.treasuremap");
-Kability Kability::CityPlunder("kability.cityplunder");
-Kability Kability::ClayRefine("kability.clayrefine");
-Kability Kability::SpecialBuildings("kability.specialbuildings");
-Kability Kability::IronFind("kability.ironfind");
-Kability Kability::MarbleFind("kability.marblefind");
-Kability Kability::TimeStones("kability.timestones");
-
 Kability::Kability(std::string key) : _key(std::move(key)) {
     if (!Kspecialevent::fOverrideInit) list().push_back(this);
 }

@@ -7,6 +7,7 @@
 #include "app/AppConfig.h"
 #include "app/LangH.h"
 #include "data/ClayFor.h"
+#include "data/Gconst.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/KresourceConfined.h"
@@ -328,9 +329,9 @@ void Kresource::reset(bool fCompleteErase) {
         if (this == &Experience) {
             _value = player.getXPReset();
         } else if (this == &KresourceRefined::Coin) {
-            _value = 10000 * WorkerType::getStartingPopulationReset();
+            _value = Gconst::coinResetMultiplier * WorkerType::getStartingPopulationReset();
         } else {
-            _value = 500 * std::pow(1000.0, player.cHighestNGP);
+            _value = Gconst::cResourceResetClickMultiple * std::pow(1000.0, player.cHighestNGP);
         }
     }
     raiseChange();

@@ -5,6 +5,7 @@
 
 #include "app/Ktimespecial.h"
 #include "app/LangH.h"
+#include "data/Gconst.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/Kmultipliercat.h"
@@ -328,7 +329,7 @@ void Player::divideValues(double num) {
 
 double Player::getXPReset() const {
     if (fNewLevelSystem) return Kresource::Experience.getValue();
-    return std::pow(2600.0, cHighestNGP) / getDivisorNGP() * 10000;
+    return std::pow(Gconst::multiplierNGPResource, cHighestNGP) / getDivisorNGP() * 10000;
 }
 
 // Mines and cities.

@@ -8,10 +8,14 @@
 #include "helpers/GameMessage.h"
 #include "helpers/JsonH.h"
 #include "helpers/NumberText.h"
+#include "platform/core/Log.h"
+#include "platform/net/HttpClient.h"
 
 using nlohmann::json;
 
 namespace {
+
+plat::HttpClient* g_http = nullptr;
 
 std::list<plat::HttpRequest>& requests() {
     static std::list<plat::HttpRequest> list;
@@ -20,6 +24,10 @@ std::list<plat::HttpRequest>& requests() {
 
 // Sends a leaderboard script; onReply runs only for a complete reply with status 200.
 void send(const std::string& script, plat::FormFields fields, bool fPost, std::function<void(const std::string&)> onReply) {
+    if (g_http == nullptr) {
+        plat::log("leaderboard: no network client was handed in, {} not sent", script);
+        return;
+    }
     const AppConfig& config = AppConfig::current();
     // A guest has no player id; the board still reads, and joining needs an account anyway.
     fields.insert(fields.begin(), {"player_id", FloxH::getPlayerId().value_or("")});
@@ -28,8 +36,8 @@ void send(const std::string& script, plat::FormFields fields, bool fPost, std::f
     auto onDone = [onReply = std::move(onReply)](const plat::HttpReply& reply) {
         if (reply.error.empty() && reply.status == 200) onReply(reply.body);
     };
-    plat::HttpRequest request = fPost ? FloxH::http().post(url, fields, std::move(onDone), FloxH::timeouts)
-                                      : FloxH::http().get(url, fields, std::move(onDone), FloxH::timeouts);
+    plat::HttpRequest request = fPost ? g_http->post(url, fields, std::move(onDone), FloxH::timeouts)
+                                      : g_http->get(url, fields, std::move(onDone), FloxH::timeouts);
     auto& list = requests();
     list.remove_if([](const plat::HttpRequest& r) { return !r.pending(); });
     list.push_back(std::move(request));
@@ -49,6 +57,11 @@ double number(const json& row, const char* key) {
 }
 
 }  // namespace
+
+void App42H::setHttp(plat::HttpClient* client) {
+    requests().clear();
+    g_http = client;
+}
 
 void App42H::getTopScores(std::function<void(const json&)> callback, const Kleaderboard& board, int offset, int count) {
     send("get_scores",

@@ -6,6 +6,9 @@
 #include <nlohmann/json.hpp>
 
 class Kleaderboard;
+namespace plat {
+class HttpClient;
+}
 
 // The leaderboard scripts of the game server: submitting the player's score, reading a page of
 // a board and the player's place on it. They carry the shared secret and no edition number.
@@ -28,4 +31,7 @@ public:
                                 std::optional<std::string> name = std::nullopt);
     static void getRank(const std::string& name, const Kleaderboard& board, std::function<void(const Rank&)> callback);
     static void init() {}
+    // The client of the leaderboard scripts, handed in by the host, which takes it back (nullptr)
+    // before it goes; the requests still on their way are dropped then.
+    static void setHttp(plat::HttpClient* client);
 };

@@ -1,11 +1,12 @@
 #include "helpers/AutoClicker.h"
 
+#include "data/Gconst.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "view/dialog/DlgOkay.h"
 
 namespace {
-constexpr double secondsIdleMax = 420;
+constexpr double secondsIdleMax = Gconst::dtickDisableAutoClickInactive / 1000;
 constexpr double rgdtick[] = {500, 250, 167, 125, 100, 71, 55, 45, 38};
 }  // namespace
 

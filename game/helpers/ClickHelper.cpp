@@ -9,6 +9,7 @@
 #include "app/FacebookH.h"
 #include "app/Ktimespecial.h"
 #include "app/Startup.h"
+#include "data/Gconst.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "helpers/AutoClicker.h"
@@ -44,7 +45,7 @@ int toInt32(double value) {
                       std::numeric_limits<int>::max() - 1);
 }
 
-double base() { return Player::inst().fUseNewLevelPercent ? 1.45 : 1.33; }
+double base() { return Player::inst().fUseNewLevelPercent ? Gconst::dpercentLevelNewNew : Gconst::dpercentLevelNew; }
 
 }  // namespace
 
@@ -114,9 +115,9 @@ void ClickHelper::addXP(double value, bool fIncludeMultiplier) {
 
 double ClickHelper::getExpForLevel(int level) {
     const Player& player = Player::inst();
-    if (!player.fNewLevelSystem) return 800.0 * level + 100.0 * level * (level + 1) / 2;
+    if (!player.fNewLevelSystem) return Gconst::level * level + Gconst::dlevel * level * (level + 1) / 2;
     if (level < 1) return 0;
-    return 800 * std::pow(base(), level) / player.getDivisorNGP();
+    return Gconst::level * std::pow(base(), level) / player.getDivisorNGP();
 }
 
 double ClickHelper::getLevel(double experience, bool fNewLevelSystemOverride) {
@@ -127,7 +128,7 @@ double ClickHelper::getLevel(double experience, bool fNewLevelSystemOverride) {
 
     double& level = levelRemembered();
     const double levelPrev = level;
-    const double x = experience * player.getDivisorNGP() / 800;
+    const double x = experience * player.getDivisorNGP() / Gconst::level;
     double levelNew = std::log(x) / std::log(base());
     if (std::isnan(levelNew)) {
         levelNew = experience < 0 ? 0 : levelNew;
@@ -189,14 +190,17 @@ void ClickHelperWork::onWork() {
 
 double ClickHelperWork::getExpForLevel(int level) {
     if (Player::inst().fNewLevelSystem) return 0;
-    return 240.0 * level + 60.0 * level * (level + 1) / 2;
+    return Gconst::levelWork * level + Gconst::dlevelWork * level * (level + 1) / 2;
 }
 
 double ClickHelperWork::getLevel(double experience) {
     if (Player::inst().fNewLevelSystem) return 0;
     if (experience == -1) experience = Kresource::ExperienceWork.getValue();
     const double levelPrev = _level;
-    double level = std::floor((-270 + std::sqrt(270.0 * 270.0 + 4 * 30 * experience)) / (2 * 30));
+    // The curve above is a L^2 + b L; its root gives the level of an experience total.
+    constexpr double a = Gconst::dlevelWork / 2;
+    constexpr double b = Gconst::levelWork + Gconst::dlevelWork / 2;
+    double level = std::floor((-b + std::sqrt(b * b + 4 * a * experience)) / (2 * a));
     // The root may land a hair below a whole number where a level begins.
     if (!std::isnan(level) && !std::isinf(level) && experience >= getExpForLevel(toInt32(level) + 1)) level += 1;
     _level = level;

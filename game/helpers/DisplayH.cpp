@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <cstdio>
 #include <map>
 #include <utility>
 #include <vector>
@@ -24,6 +23,7 @@
 #include "helpers/NumberText.h"
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
@@ -208,7 +208,7 @@ void DisplayH::loadMenuAssets(std::function<void()> callback) {
     if (const auto path = AssetBlock::getPath(description); path && AssetBlock::fExistsLocally(description)) {
         store.enqueue(*path, "menu", AssetStore::Kind::Xml);
     } else {
-        std::fprintf(stderr, "atlas description missing: %s\n", description.c_str());
+        plat::log("atlas description missing: {}", description);
     }
     AssetBlock::FileList files{{AssetBlock::getFolder("ui", scale) + "menu.png", "menu"}};
     for (const char* name : kMenuSingles) files.emplace_back(AssetBlock::getFolder("ui", scale) + name + ".png", name);

@@ -18,6 +18,7 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/FloxLinks.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
 
@@ -25,6 +26,7 @@ using nlohmann::json;
 
 namespace {
 
+plat::HttpClient* g_http = nullptr;
 bool g_fForceSave = false;
 std::vector<std::function<void()>> g_rgEnsure;
 Subscription g_waitDownload;
@@ -88,11 +90,9 @@ int editionNumber() {
 
 }  // namespace
 
-plat::HttpClient& FloxH::http() {
-    // The queue that carries the replies must outlive the client, which delivers on shut-down.
-    plat::MainThreadQueue::instance();
-    static plat::HttpClient client;
-    return client;
+void FloxH::setHttp(plat::HttpClient* client) {
+    requests().clear();
+    g_http = client;
 }
 
 void FloxH::sendRequest(const std::string& script, plat::FormFields fields, ReplyCallback onReply, Method method,
@@ -111,8 +111,15 @@ void FloxH::sendRequest(const std::string& script, plat::FormFields fields, Repl
         showGameMessage("Error Sending Request..." + describe(reply) + " " + script);
         if (onFailure) onFailure();
     };
-    keep(method == Method::Post ? http().post(url, fields, std::move(onDone), timeouts)
-                                : http().get(url, fields, std::move(onDone), timeouts));
+    if (g_http == nullptr) {
+        plat::log("game server: no network client was handed in, {} not sent", script);
+        plat::HttpReply refused;
+        refused.error = "no network client";
+        plat::MainThreadQueue::instance().post([onDone = std::move(onDone), refused] { onDone(refused); });
+        return;
+    }
+    keep(method == Method::Post ? g_http->post(url, fields, std::move(onDone), timeouts)
+                                : g_http->get(url, fields, std::move(onDone), timeouts));
 }
 
 void FloxH::init(FetchCallback continuation) {

@@ -69,7 +69,9 @@ public:
     // account and the server, and points FloxLinks at the container.
     static void connectSaves(SaveHooks& hooks);
 
-    static plat::HttpClient& http();
+    // The client of sendRequest, handed in by the host, which takes it back (nullptr) before it
+    // goes; the requests still on their way are dropped then.
+    static void setHttp(plat::HttpClient* client);
     // Drops requests in flight and every piece of state; for tests.
     static void resetForTests();
 

@@ -176,16 +176,11 @@ void S3Helper::Pass::onList(std::vector<std::string> list) {
             for (const std::string& path : getAllUrlsSound(_event)) list.push_back(path);
         }
     }
-    if (cBlock >= 3 && _iblock == cBlock - 3 && (fTutorial || fAll)) {
-        AssetBlock::addFileExternal("music/" + Ksound::MusicTrack1.url(), list);
-        if (fAll) {
-            for (Ksound* track : {&Ksound::MusicTrack2, &Ksound::MusicTrack3, &Ksound::MusicTrack4}) {
-                AssetBlock::addFileExternal("music/" + track->url(), list);
-            }
-        }
+    if (cBlock >= 3 && _iblock == cBlock - 3) {
+        for (const Ksound* track : _stage->rgksoundMusic()) AssetBlock::addFileExternal("music/" + track->url(), list);
     }
-    if (cBlock >= 2 && _iblock == cBlock - 2 && (fTutorial || fAll)) {
-        for (const std::string& name : rgstAssetUi) {
+    if (cBlock >= 2 && _iblock == cBlock - 2 && _stage->fAssetUi()) {
+        for (const std::string& name : Kloadtype::rgstAssetUi) {
             AssetBlock::addFileExternal(AssetScale::Large.folder() + "/ui/" + name + ".png", list);
         }
     }

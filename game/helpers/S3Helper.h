@@ -41,11 +41,6 @@ public:
     static inline Callback ensureKindTables;
     static inline std::function<std::vector<std::string>(const Kspecialevent*)> getAllUrlsSound;
     static inline std::function<std::optional<std::uintmax_t>()> getBytesFree;
-    // The HUD's pictures below "ui/" that the first stage brings along.
-    static inline std::vector<std::string> rgstAssetUi = {
-        "menu", "Bg_Menu", "Bg_Building", "Bg_MenuGroup_Empty", "lock", "blueprint", "MenuButton_Explore",
-        "MenuButton_Use", "close", "mute", "play", "home", "select", "settings", "Button_Cart", "top_ui",
-        "numbers_level", "logo", "Dialog"};
 
     // The space a stage needs at the device's scale, in bytes.
     static std::uint64_t bytesNeeded(int scale);

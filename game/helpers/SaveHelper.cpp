@@ -12,6 +12,7 @@
 #include "app/AppConfig.h"
 #include "app/CoreMobileH.h"
 #include "app/NativeAppStartup.h"
+#include "data/Gconst.h"
 #include "data/Kgame.h"
 #include "data/Settings.h"
 #include "helpers/DelayedSeconds.h"
@@ -272,13 +273,13 @@ void refuse(const std::function<void(bool)>& callbackSaveServer) {
 
 void onAutosaveTick() {
     auto& s = state();
-    const int every = PlatHelper::fWeb ? 10 : 5;
+    const int every = PlatHelper::fWeb ? Gconst::ctickAutosaveWeb : Gconst::ctickAutosave;
     if (s.counterAutosave % every == 0) {
         TimeHelper::onSeconds();
         SaveHelper::save(s.counterAutosave == 0);
-        DelayedSeconds::call(3, SaveHelper::flush);
+        DelayedSeconds::call(Gconst::secondsFlushAfterSave, SaveHelper::flush);
     }
-    s.counterAutosave = (s.counterAutosave + 1) % 300;
+    s.counterAutosave = (s.counterAutosave + 1) % Gconst::ctickAutosaveServer;
 }
 
 // The edition and event in effect, put back when a load or an erase is over.
@@ -307,10 +308,10 @@ plat::KeyValueStore* SaveHelper::getLocalSave() {
     auto opened = plat::KeyValueStore::open(*s.storeFile);
     if (!opened) {
         s.fStoreFailed = true;
-        reportLoadError("The save file cannot be read: " + opened.error);
+        reportLoadError("The save file cannot be read: " + opened.error());
         return nullptr;
     }
-    s.store = std::move(opened.store);
+    s.store = std::move(*opened);
     std::string error;
     s.objectSave = readStoredSave(*s.store, error);
     return s.store.get();

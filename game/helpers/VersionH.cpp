@@ -18,6 +18,7 @@
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
+#include "platform/core/Log.h"
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
 #include "platform/storage/KeyValueStore.h"
@@ -28,7 +29,7 @@ struct VersionState {
     std::optional<std::string> versionCurrent;
     std::unique_ptr<pugi::xml_document> xml;
     std::optional<std::filesystem::path> downloadDir;
-    std::unique_ptr<plat::HttpClient> http;
+    plat::HttpClient* http = nullptr;
     plat::HttpRequest request;
     std::vector<std::function<void(const pugi::xml_document&)>> waiting;
     std::function<void()> onConfigRead;
@@ -162,7 +163,7 @@ void readConfiguration(const std::function<void()>& callback) {
         const auto file = plat::Files::readText(*s.downloadDir / kInfoPath);
         auto document = std::make_unique<pugi::xml_document>();
         // A copy that is no XML counts as none: the start goes on with the defaults.
-        if (file && document->load_string(file.value->c_str()) && document->document_element())
+        if (file && document->load_string(file->c_str()) && document->document_element())
             s.xml = std::move(document);
     }
     if (s.xml) {
@@ -221,7 +222,11 @@ void VersionH::init(std::function<void()> callback) {
         readConfiguration(callback);
         return;
     }
-    if (!s.http) s.http = std::make_unique<plat::HttpClient>();
+    if (s.http == nullptr) {
+        plat::log("configuration: no network client was handed in, the last copy is read");
+        readConfiguration(callback);
+        return;
+    }
     // A failed download leaves the copy of the last start in place, which is then read instead.
     s.request = s.http->download(AppConfig::current().stS3Url + kInfoPath, *s.downloadDir / kInfoPath,
                                  [callback](const plat::HttpReply&) { readConfiguration(callback); });
@@ -271,6 +276,11 @@ std::string VersionH::getUrliOSNew() { return text("urlStoreIOSNew"); }
 
 void VersionH::setDownloadDir(std::filesystem::path dir) { state().downloadDir = std::move(dir); }
 
+void VersionH::setHttp(plat::HttpClient* client) {
+    state().request.cancel();
+    state().http = client;
+}
+
 void VersionH::setOnConfigRead(std::function<void()> fn) { state().onConfigRead = std::move(fn); }
 
 void VersionH::openUrl(const std::string& url) {
@@ -289,7 +299,6 @@ void VersionH::setUrlOpener(std::function<void(const std::string&)> opener) { st
 void VersionH::resetForTests() {
     auto& s = state();
     s.request.cancel();
-    s.http.reset();
     s.versionCurrent.reset();
     s.xml.reset();
     s.downloadDir.reset();

@@ -4,6 +4,9 @@
 #include <string>
 #include <string_view>
 
+namespace plat {
+class HttpClient;
+}
 namespace pugi {
 class xml_document;
 }
@@ -46,6 +49,9 @@ public:
     // Where the downloaded copy is kept ("xml/info2.xml" below it), so a start without the
     // network reads the copy of the last start that had it.
     static void setDownloadDir(std::filesystem::path dir);
+    // The client that fetches the configuration, handed in by the host, which takes it back
+    // (nullptr) before it goes; a fetch still on its way is dropped then.
+    static void setHttp(plat::HttpClient* client);
     // Run when the configuration has been read and the start goes on (the leaderboard client's set-up).
     static void setOnConfigRead(std::function<void()> fn);
     // Opens a store page; only https addresses are ever opened.

@@ -27,19 +27,19 @@ std::string describe(const std::string& what, const fs::path& path, int err) {
 }
 
 template <class Container>
-FileResult<Container> readWhole(const fs::path& path) {
+Result<Container> readWhole(const fs::path& path) {
     std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return {std::nullopt, "not a file: " + path.string()};
+    if (!fs::is_regular_file(path, ec)) return Error{"not a file: " + path.string()};
     std::ifstream in(path, std::ios::binary);
-    if (!in) return {std::nullopt, describe("cannot open", path, errno)};
+    if (!in) return Error{describe("cannot open", path, errno)};
     std::ostringstream buffer;
     buffer << in.rdbuf();
-    if (in.bad()) return {std::nullopt, describe("cannot read", path, errno)};
+    if (in.bad()) return Error{describe("cannot read", path, errno)};
     std::string text = std::move(buffer).str();
     if constexpr (std::is_same_v<Container, std::string>) {
-        return {std::move(text), {}};
+        return text;
     } else {
-        return {Container(text.begin(), text.end()), {}};
+        return Container(text.begin(), text.end());
     }
 }
 
@@ -65,9 +65,9 @@ bool Files::exists(const fs::path& path) {
     return fs::exists(path, ec);
 }
 
-FileResult<std::string> Files::readText(const fs::path& path) { return readWhole<std::string>(path); }
+Result<std::string> Files::readText(const fs::path& path) { return readWhole<std::string>(path); }
 
-FileResult<std::vector<std::uint8_t>> Files::readBytes(const fs::path& path) {
+Result<std::vector<std::uint8_t>> Files::readBytes(const fs::path& path) {
     return readWhole<std::vector<std::uint8_t>>(path);
 }
 
@@ -77,20 +77,20 @@ fs::path Files::temporarySibling(const fs::path& target) {
                                    std::to_string(counter++) + ".tmp");
 }
 
-FileStatus Files::writeAtomic(const fs::path& path, std::string_view content) {
+Result<void> Files::writeAtomic(const fs::path& path, std::string_view content) {
     return writeAtomic(path, std::span(reinterpret_cast<const std::uint8_t*>(content.data()), content.size()));
 }
 
-FileStatus Files::writeAtomic(const fs::path& path, std::span<const std::uint8_t> content) {
-    if (path.filename().empty()) return {"no file name in " + path.string()};
+Result<void> Files::writeAtomic(const fs::path& path, std::span<const std::uint8_t> content) {
+    if (path.filename().empty()) return Error{"no file name in " + path.string()};
     std::error_code ec;
     if (!path.parent_path().empty()) {
         fs::create_directories(path.parent_path(), ec);
-        if (ec) return {"cannot create folder " + path.parent_path().string() + ": " + ec.message()};
+        if (ec) return Error{"cannot create folder " + path.parent_path().string() + ": " + ec.message()};
     }
     const fs::path temporary = temporarySibling(path);
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
-    if (fd < 0) return {describe("cannot create", temporary, errno)};
+    if (fd < 0) return Error{describe("cannot create", temporary, errno)};
 
     std::string error;
     std::size_t written = 0;
@@ -107,8 +107,9 @@ FileStatus Files::writeAtomic(const fs::path& path, std::span<const std::uint8_t
     if (error.empty() && std::rename(temporary.c_str(), path.c_str()) != 0) {
         error = describe("cannot replace", path, errno);
     }
-    if (!error.empty()) fs::remove(temporary, ec);
-    return {error};
+    if (error.empty()) return {};
+    fs::remove(temporary, ec);
+    return Error{error};
 }
 
 std::optional<std::uintmax_t> Files::freeBytes(const fs::path& path) {

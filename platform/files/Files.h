@@ -7,24 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Result.h"
+
 namespace plat {
-
-// The outcome of a file operation: a value, or a message that says what went wrong.
-template <class T>
-struct FileResult {
-    std::optional<T> value;
-    std::string error;
-
-    explicit operator bool() const { return value.has_value(); }
-};
-
-// What failed, empty when the operation succeeded.
-struct FileStatus {
-    std::string error;
-
-    bool ok() const { return error.empty(); }
-    explicit operator bool() const { return ok(); }
-};
 
 // The game's folders and the file operations on them. Everything the game writes goes through
 // writeAtomic, so a crash or a full disk never leaves a truncated file behind.
@@ -41,13 +26,13 @@ public:
     void setDataDir(std::filesystem::path dir) { dataDir_ = std::move(dir); }
 
     static bool exists(const std::filesystem::path& path);
-    static FileResult<std::string> readText(const std::filesystem::path& path);
-    static FileResult<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path);
+    static Result<std::string> readText(const std::filesystem::path& path);
+    static Result<std::vector<std::uint8_t>> readBytes(const std::filesystem::path& path);
 
     // Writes to a temporary file beside the target and renames it into place, creating missing
     // folders; on failure the target keeps its old content and no temporary file is left.
-    static FileStatus writeAtomic(const std::filesystem::path& path, std::string_view content);
-    static FileStatus writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> content);
+    static Result<void> writeAtomic(const std::filesystem::path& path, std::string_view content);
+    static Result<void> writeAtomic(const std::filesystem::path& path, std::span<const std::uint8_t> content);
 
     // Free bytes for an unprivileged writer on the volume that holds path (or would hold it).
     static std::optional<std::uintmax_t> freeBytes(const std::filesystem::path& path);

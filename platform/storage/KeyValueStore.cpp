@@ -89,18 +89,18 @@ bool loadObjects(sqlite3* db, std::map<std::string, nlohmann::json>& objects, st
 
 }  // namespace
 
-StoreOpenResult KeyValueStore::open(const std::filesystem::path& file) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::filesystem::path& file) {
     std::error_code ec;
     if (!file.parent_path().empty()) {
         std::filesystem::create_directories(file.parent_path(), ec);
-        if (ec) return {nullptr, "cannot create folder " + file.parent_path().string() + ": " + ec.message()};
+        if (ec) return Error{"cannot create folder " + file.parent_path().string() + ": " + ec.message()};
     }
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX,
                         nullptr) != SQLITE_OK) {
         std::string error = db ? sqliteError(db, "cannot open " + file.string()) : "cannot open " + file.string();
         sqlite3_close(db);
-        return {nullptr, error};
+        return Error{error};
     }
     sqlite3_busy_timeout(db, 2000);
 
@@ -112,9 +112,9 @@ StoreOpenResult KeyValueStore::open(const std::filesystem::path& file) {
                     loadObjects(db, objects, error);
     if (!ok) {
         sqlite3_close(db);
-        return {nullptr, file.string() + ": " + error};
+        return Error{file.string() + ": " + error};
     }
-    return {std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(objects))), {}};
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(objects)));
 }
 
 KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path file, std::map<std::string, nlohmann::json> objects)

@@ -7,19 +7,11 @@
 #include <set>
 #include <string>
 
+#include "platform/core/Result.h"
+
 struct sqlite3;
 
 namespace plat {
-
-class KeyValueStore;
-
-// A store that opened, or the reason it did not.
-struct StoreOpenResult {
-    std::unique_ptr<KeyValueStore> store;
-    std::string error;
-
-    explicit operator bool() const { return store != nullptr; }
-};
 
 // Named objects of key -> JSON value kept in one SQLite file. Changes stay in memory until
 // flush, which writes every changed object in one transaction: after a crash the file holds
@@ -28,7 +20,7 @@ class KeyValueStore {
 public:
     // Creates the file (and its folder) when missing. A file that is not a readable store gives
     // an error and is left exactly as it was; the player's data is never thrown away here.
-    static StoreOpenResult open(const std::filesystem::path& file);
+    static Result<std::unique_ptr<KeyValueStore>> open(const std::filesystem::path& file);
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;

@@ -23,12 +23,15 @@
 #include "app/FileH.h"
 #include "app/Ktimespecial.h"
 #include "app/NativeAppStartup.h"
+#include "helpers/App42H.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "helpers/VersionH.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
+#include "platform/net/HttpClient.h"
 #include "server/GameServer.h"
 
 namespace clienttest {
@@ -162,8 +165,11 @@ protected:
     gameserver::GameServer* server = &SharedServer::instance().server();
     std::shared_ptr<ScriptedDialogs> dialogs;
     int cExit = 0;
+    // The test's network client, handed to the game's services as the host hands its own.
+    plat::HttpClient http;
 
     void SetUp() override {
+        handHttp(&http);
         std::error_code ec;
         for (const auto& entry : std::filesystem::directory_iterator(assets, ec)) std::filesystem::remove_all(entry.path(), ec);
         std::filesystem::create_directories(appDir);
@@ -183,6 +189,7 @@ protected:
 
     void TearDown() override {
         resetGame();
+        handHttp(nullptr);
         // Replies still on their way must not reach the next test.
         plat::MainThreadQueue::instance().drain();
         ScriptedDialogs::uninstall();
@@ -190,6 +197,13 @@ protected:
         FileH::setAppDir(_folderApp);
         FileH::setDataDir(_folderData);
         AppConfig::setCurrent(AppConfig::defaults());
+    }
+
+    static void handHttp(plat::HttpClient* client) {
+        FloxH::setHttp(client);
+        App42H::setHttp(client);
+        VersionH::setHttp(client);
+        FileDownload::setHttp(client);
     }
 
     static void resetGame() {
@@ -244,7 +258,7 @@ protected:
     // A request of the server's test interface, answered before it returns.
     std::string control(const std::string& path, const plat::FormFields& fields) {
         std::optional<std::string> body;
-        auto request = FloxH::http().post(base() + path, fields, [&body](const plat::HttpReply& reply) {
+        auto request = http.post(base() + path, fields, [&body](const plat::HttpReply& reply) {
             body = reply.status == 200 ? reply.body : "failed: " + std::to_string(reply.status) + " " + reply.error;
         });
         EXPECT_TRUE(pumpUntil([&] { return body.has_value(); }));
@@ -256,7 +270,7 @@ protected:
     }
     std::string rows(const std::string& table) {
         std::optional<std::string> body;
-        auto request = FloxH::http().get(base() + "_test/rows", {{"table", table}},
+        auto request = http.get(base() + "_test/rows", {{"table", table}},
                                          [&body](const plat::HttpReply& reply) { body = reply.body; });
         EXPECT_TRUE(pumpUntil([&] { return body.has_value(); }));
         return body.value_or("");

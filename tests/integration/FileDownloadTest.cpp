@@ -15,7 +15,7 @@ protected:
     }
     static std::string read(const std::filesystem::path& path) {
         const auto text = plat::Files::readText(path);
-        return text ? *text.value : "<missing>";
+        return text ? *text : "<missing>";
     }
     // Every file below the download folder, so stray temporary files show up.
     std::vector<std::string> filesBelow() const {

@@ -12,7 +12,3 @@ public:
     static const KstonePower RarePower;
     static const KstonePower MajesticPower;
 };
-
-inline constexpr KstonePower KstonePower::CommonPower{3, 0.5};
-inline constexpr KstonePower KstonePower::RarePower{5, 1};
-inline constexpr KstonePower KstonePower::MajesticPower{10, 3};

@@ -42,3 +42,13 @@ TEST(AppConfig, BrokenFilesAreReportedNotThrown) {
     std::string error;
     EXPECT_FALSE(AppConfig::fromFile("/nonexistent/settings.json", error));
 }
+
+// The reason is shown and logged; a settings file broken inside the secret must not show it.
+TEST(AppConfig, BrokenFileReasonNeverQuotesTheSecret) {
+    for (const char* text : {R"({"secret":"Hunter2Secret)", "{\"secret\":\"Hunter2Secret\x01\"}"}) {
+        std::string error;
+        EXPECT_FALSE(AppConfig::fromFile(writeTemp(text), error)) << text;
+        EXPECT_NE(error.find("not valid"), std::string::npos) << error;
+        EXPECT_EQ(error.find("Hunter2"), std::string::npos) << error;
+    }
+}

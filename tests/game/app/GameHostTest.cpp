@@ -12,6 +12,7 @@
 
 #include "app/AppConfig.h"
 #include "app/AppHost.h"
+#include "app/FileDownload.h"
 #include "app/FileH.h"
 #include "app/Game.h"
 #include "app/MainUITester.h"
@@ -19,6 +20,7 @@
 #include "data/Gconst.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/VersionH.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/display/Inspection.h"
 #include "support/TempDir.h"
 
@@ -154,6 +156,28 @@ TEST_F(GameHostTest, GettingTimeCoverIsBuiltAnewForEachShowing) {
     game.showGettingTime();
     EXPECT_TRUE(fShows("Getting Time..."));
 }
+
+// The host hands its one client to the downloads and takes it back when it goes: a download asked
+// for afterwards fails as offline and says so, rather than reach for a client that is gone.
+TEST_F(GameHostTest, TheNetworkClientServesWhileTheHostLivesAndGoesWithIt) {
+    auto fetchFails = [] {
+        int cCalls = 0;
+        FileDownload downloader("xml/probe.xml", [&] { ++cCalls; }, false);
+        for (int i = 0; i < 10000 && cCalls == 0; ++i) {
+            plat::MainThreadQueue::instance().drain();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return cCalls == 1 && downloader.fFailed();
+    };
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(fetchFails()) << "the bucket's address is unreachable";
+    const std::string whileHosted = testing::internal::GetCapturedStderr();
+    host.reset();
+    testing::internal::CaptureStderr();
+    EXPECT_TRUE(fetchFails());
+    const std::string afterwards = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(whileHosted.find("no network client"), std::string::npos) << whileHosted;
+    EXPECT_NE(afterwards.find("downloads: no network client was handed in"), std::string::npos) << afterwards;
 
 namespace {
 

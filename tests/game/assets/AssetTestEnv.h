@@ -58,6 +58,7 @@ protected:
         // 800 pixels wide in portrait: screen factor 2.
         AssetScale::init(true, 800, 1280);
         FileDownload::fError = false;
+        FileDownload::setHttp(&_http);
         SoundH::resetForTests();
         std::error_code ignored;
         for (const auto& entry : fs::directory_iterator(served(), ignored)) fs::remove_all(entry.path(), ignored);
@@ -68,6 +69,7 @@ protected:
         // A fetch still under way would land in the next test's folders.
         EXPECT_TRUE(runUntil([] { return plat::HttpClient::openRequestCount() == 0; }));
         _engine->step(0.02);
+        FileDownload::setHttp(nullptr);
         AssetHost::setJuggler(nullptr);
         AssetHost::setFonts(nullptr);
         AppConfig::setCurrent(_configBefore);
@@ -136,6 +138,8 @@ private:
     }
 
     TempDir _dir;
+    // The device's network client, handed to the downloads as the host hands its own.
+    plat::HttpClient _http;
     std::unique_ptr<plat::Engine> _engine;
     AppConfig _configBefore = AppConfig::current();
 };

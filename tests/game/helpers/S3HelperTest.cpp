@@ -6,6 +6,7 @@
 #include "app/NativeAppStartup.h"
 #include "assets/AssetBlock.h"
 #include "assets/KlabelTabbar.h"
+#include "assets/Kloadtype.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/S3Download.h"
 #include "helpers/S3Helper.h"
@@ -37,7 +38,7 @@ protected:
         S3Helper::readSavedStage = [this] { return _stage; };
         S3Helper::writeSavedStage = [this](const std::string& stage) { _stage = stage; };
         S3Helper::getBytesFree = [this] { return _free; };
-        S3Helper::rgstAssetUi = {"Dialog"};
+        _assetUiBefore = std::exchange(Kloadtype::rgstAssetUi, {"Dialog"});
         NativeAppStartup::setExitHandler([this] { ++_cExit; });
         _dialogs = ScriptedDialogs::install();
         _completed = Dispatcher::addListenerDownloadComplete([this] { ++_cCompleted; });
@@ -47,6 +48,7 @@ protected:
         S3Helper::readSavedStage = nullptr;
         S3Helper::writeSavedStage = nullptr;
         S3Helper::getBytesFree = nullptr;
+        Kloadtype::rgstAssetUi = _assetUiBefore;
         S3Helper::resetForTests();
         NativeAppStartup::setExitHandler(nullptr);
         ScriptedDialogs::uninstall();
@@ -72,6 +74,7 @@ protected:
     }
 
     std::string _stage;
+    std::vector<std::string> _assetUiBefore;
     std::optional<std::uintmax_t> _free = 1'000'000'000;
     int _cExit = 0;
     int _cContinued = 0;

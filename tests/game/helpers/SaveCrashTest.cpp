@@ -64,8 +64,8 @@ TEST_F(SaveCrashTest, EveryKillLeavesACompleteRecentSave) {
 
         const long flushed = shared->flushedTick.load();
         auto opened = plat::KeyValueStore::open(storeFile());
-        ASSERT_TRUE(opened) << "run " << run << ": " << opened.error;
-        const nlohmann::json text = opened.store->get("save", "objectSave");
+        ASSERT_TRUE(opened) << "run " << run << ": " << opened.error();
+        const nlohmann::json text = (*opened)->get("save", "objectSave");
         if (flushed < 0 && text.is_null()) continue;
         ASSERT_TRUE(text.is_string()) << "run " << run;
         const SaveObject object = SaveObject::parse(text.get<std::string>());

@@ -22,9 +22,9 @@ protected:
 
     void writeStore(const std::string& key, nlohmann::json value) {
         auto opened = plat::KeyValueStore::open(storeFile());
-        ASSERT_TRUE(opened) << opened.error;
-        opened.store->set("save", key, std::move(value));
-        ASSERT_EQ(opened.store->flush(), "");
+        ASSERT_TRUE(opened) << opened.error();
+        (*opened)->set("save", key, std::move(value));
+        ASSERT_EQ((*opened)->flush(), "");
     }
 };
 

@@ -9,6 +9,7 @@
 #include "app/FileH.h"
 #include "app/LangH.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/net/HttpClient.h"
 
 namespace {
 
@@ -46,10 +47,12 @@ protected:
         config.stS3Url = server.base();
         AppConfig::setCurrent(config);
         VersionH::setDownloadDir(dir / "downloads");
+        VersionH::setHttp(&http);
         VersionH::setUrlOpener([this](const std::string& url) { opened.push_back(url); });
         SaveHelper::initNormal(false, {});
     }
     void TearDown() override {
+        VersionH::setHttp(nullptr);
         AppConfig::setCurrent(saved);
         SaveWorld::TearDown();
     }
@@ -71,6 +74,7 @@ protected:
 
     std::filesystem::path downloads;
     InfoServer server{downloads};
+    plat::HttpClient http;
     AppConfig saved;
     std::vector<std::string> opened;
 };

@@ -109,8 +109,8 @@ protected:
     // The store as a fresh start would read it from the file.
     nlohmann::json storedOnDisk(const std::string& key) const {
         auto opened = plat::KeyValueStore::open(storeFile());
-        EXPECT_TRUE(opened) << opened.error;
-        return opened ? opened.store->get("save", key) : nlohmann::json();
+        EXPECT_TRUE(opened) << opened.error();
+        return opened ? (*opened)->get("save", key) : nlohmann::json();
     }
 
     static void tick(int count = 1) {

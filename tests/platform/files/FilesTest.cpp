@@ -71,8 +71,8 @@ TEST_F(FilesTest, AtomicWriteCreatesFoldersAndReplacesWholeFile) {
     ASSERT_TRUE(Files::writeAtomic(target, std::string(10000, 'a')));
     ASSERT_TRUE(Files::writeAtomic(target, std::string_view("short")));
     const auto text = Files::readText(target);
-    ASSERT_TRUE(text) << text.error;
-    EXPECT_EQ(*text.value, "short");
+    ASSERT_TRUE(text) << text.error();
+    EXPECT_EQ(*text, "short");
     EXPECT_EQ(namesIn(target.parent_path()), std::vector<std::string>{"save.json"});
 }
 
@@ -82,30 +82,30 @@ TEST_F(FilesTest, FailedAtomicWriteLeavesNoPartialFile) {
     fs::create_directories(blocked / "child");
     const auto status = Files::writeAtomic(blocked, std::string(4096, 'x'));
     EXPECT_FALSE(status);
-    EXPECT_FALSE(status.error.empty());
+    EXPECT_FALSE(status.error().empty());
     EXPECT_TRUE(fs::is_directory(blocked / "child"));
     EXPECT_EQ(namesIn(root / "base"), (std::vector<std::string>{"blocked", "inner"}));
 
     // A file where a folder should be.
     put(root / "base" / "plain", "keep");
     EXPECT_FALSE(Files::writeAtomic(root / "base" / "plain" / "x.txt", std::string_view("data")));
-    EXPECT_EQ(*Files::readText(root / "base" / "plain").value, "keep");
+    EXPECT_EQ(*Files::readText(root / "base" / "plain"), "keep");
 }
 
 TEST_F(FilesTest, ReadsTextAndBytesAndReportsMissingFiles) {
     const std::string content("line\n\0\xff", 7);
     put(root / "base" / "f.bin", content);
     EXPECT_TRUE(Files::exists(root / "base" / "f.bin"));
-    EXPECT_EQ(*Files::readText(root / "base" / "f.bin").value, content);
+    EXPECT_EQ(*Files::readText(root / "base" / "f.bin"), content);
     const auto bytes = Files::readBytes(root / "base" / "f.bin");
     ASSERT_TRUE(bytes);
-    EXPECT_EQ(bytes.value->size(), 7u);
-    EXPECT_EQ(bytes.value->back(), 0xff);
+    EXPECT_EQ(bytes->size(), 7u);
+    EXPECT_EQ(bytes->back(), 0xff);
 
     EXPECT_FALSE(Files::exists(root / "base" / "none"));
     const auto missing = Files::readText(root / "base" / "none");
     EXPECT_FALSE(missing);
-    EXPECT_NE(missing.error.find("none"), std::string::npos);
+    EXPECT_NE(missing.error().find("none"), std::string::npos);
     EXPECT_FALSE(Files::readBytes(root / "base" / "inner"));  // a folder is not a file
 }
 

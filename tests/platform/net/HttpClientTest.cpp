@@ -272,7 +272,7 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyAfterACompleteGoodReply) {
         EXPECT_TRUE(reply.body.empty());
         const auto content = plat::Files::readText(target);
         ASSERT_TRUE(content);
-        EXPECT_EQ(*content.value, c.fReplaced ? std::string(100000, 'n') : "old copy");
+        EXPECT_EQ(*content, c.fReplaced ? std::string(100000, 'n') : "old copy");
         EXPECT_EQ(namesIn(target.parent_path()), std::vector<std::string>{"0.png"});
     }
 }
@@ -308,7 +308,7 @@ TEST_F(HttpClientTest, CancelledDownloadKeepsTheOldFile) {
     request.cancel();
     pumpUntil([] { return false; }, 200ms);
     EXPECT_EQ(calls, 0);
-    EXPECT_EQ(*plat::Files::readText(target).value, "old copy");
+    EXPECT_EQ(*plat::Files::readText(target), "old copy");
     EXPECT_EQ(namesIn(dir), std::vector<std::string>{"keep.bin"});
 }
 

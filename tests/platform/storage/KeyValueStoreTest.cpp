@@ -26,8 +26,8 @@ public:
 
     std::unique_ptr<KeyValueStore> openStore() {
         auto result = KeyValueStore::open(file);
-        EXPECT_TRUE(result) << result.error;
-        return std::move(result.store);
+        EXPECT_TRUE(result) << result.error();
+        return std::move(*result);
     }
 
     // Runs SQL on the file behind the store's back, as another program or a damaged disk would.
@@ -40,7 +40,10 @@ public:
         sqlite3_close(db);
     }
 
-    static std::string bytesOf(const fs::path& path) { return plat::Files::readText(path).value.value_or(""); }
+    static std::string bytesOf(const fs::path& path) {
+        const auto text = plat::Files::readText(path);
+        return text ? *text : "";
+    }
 
     fs::path dir;
     fs::path file;
@@ -149,7 +152,7 @@ TEST_F(KeyValueStoreTest, UnreadableFilesGiveAnErrorAndStayAsTheyWere) {
         const std::string before = bytesOf(file);
         const auto result = KeyValueStore::open(file);
         EXPECT_FALSE(result);
-        EXPECT_NE(result.error.find(file.string()), std::string::npos) << result.error;
+        EXPECT_NE(result.error().find(file.string()), std::string::npos) << result.error();
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_FALSE(fs::exists(file.string() + "-journal"));
     }

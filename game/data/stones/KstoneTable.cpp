@@ -1,0 +1,24 @@
+// The base game's stone kinds: the stones of the player's stock, in table order, and the power
+// stones with their multiplier and minutes.
+#include "data/stones/Kstone.h"
+#include "data/stones/KstonePower.h"
+
+KstoneOther KstoneOther::Gem("Gem");
+KstoneOther KstoneOther::Reset("Reset Stone");
+KstoneOther KstoneOther::NewGameBuild("New Game+");
+KstoneOther KstoneOther::Sheep("Sheep");
+KstoneOther KstoneOther::Treasure("Treasure");
+KstoneOther KstoneOther::City("City");
+KstoneOther KstoneOther::Mine("Mine");
+KstoneOther KstoneOther::Sailing("Sailing");
+
+const std::vector<Kstone*>& Kstone::rg() {
+    static const std::vector<Kstone*> list{&KstoneOther::Gem,   &KstoneOther::Reset,    &KstoneOther::NewGameBuild,
+                                           &KstoneOther::Sheep, &KstoneOther::Treasure, &KstoneOther::City,
+                                           &KstoneOther::Mine,  &KstoneOther::Sailing};
+    return list;
+}
+
+const KstonePower KstonePower::CommonPower{3, 0.5};
+const KstonePower KstonePower::RarePower{5, 1};
+const KstonePower KstonePower::MajesticPower{10, 3};
