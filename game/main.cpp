@@ -2,14 +2,13 @@
 
 #include "app/AppHost.h"
 
-// The windowed game: --settings FILE (server addresses), --data DIR (the player's data folder),
-// --size WxH (the window, standing in for the device's screen).
 int main(int argc, char** argv) {
     HostOptions options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 2;
+    std::string message;
+    switch (options.parse(argc, argv, "Vornhall in a window standing in for the device's screen.", message)) {
+        case HostOptions::Parsed::Help: std::printf("%s", message.c_str()); return 0;
+        case HostOptions::Parsed::Refused: std::fprintf(stderr, "%s\n", message.c_str()); return 2;
+        case HostOptions::Parsed::Run: break;
     }
     auto host = AppHost::create(options);
     if (!host) {
