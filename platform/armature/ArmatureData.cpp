@@ -30,7 +30,7 @@ constexpr Range kRanges[] = {
     {"scaleX", -kMaxScale, kMaxScale},  {"scaleY", -kMaxScale, kMaxScale},
     {"width", 0, kMaxOffset},           {"height", 0, kMaxOffset},
 };
-// A shorter run would loop thousands of times a frame.
+// No frame could show a shorter run.
 constexpr double kMinDuration = 0.001;
 
 }  // namespace
