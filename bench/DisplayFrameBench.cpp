@@ -1,5 +1,5 @@
 // One frame of a busy screen (2,000 pictures and 200 labels) drawn by the display tree on the
-// software renderer, against the same quads drawn straight through SDL.
+// software renderer, against the same quads drawn straight through SDL; and an empty frame.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -67,6 +67,20 @@ void DisplayTreeFrame(benchmark::State& state) {
     state.counters["drawCalls"] = engine->lastDrawCalls();
 }
 BENCHMARK(DisplayTreeFrame)->Unit(benchmark::kMillisecond);
+
+// A frame with nothing on the stage: what every frame pays before the first picture.
+void EmptyStageFrame(benchmark::State& state) {
+    auto created = plat::Engine::create(plat::EngineOptions{
+        .mode = plat::EngineOptions::Mode::Headless, .pixelWidth = kWidth, .pixelHeight = kHeight});
+    if (!created) {
+        state.SkipWithError(created.error().c_str());
+        return;
+    }
+    std::unique_ptr<plat::Engine> engine = std::move(*created);
+    engine->stage().setColor(0x336699);
+    for (auto _ : state) engine->render();
+}
+BENCHMARK(EmptyStageFrame)->Unit(benchmark::kMicrosecond);
 
 void DirectSdlFrame(benchmark::State& state) {
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);

@@ -6,15 +6,24 @@
 #include "app/AppHost.h"
 #include "driver/DriverSession.h"
 
-// The real game, headless on a virtual clock, played by the commands on standard input.
-// Options: --settings FILE, --data DIR, --size WxH (the device's view in pixels).
+namespace {
+
+constexpr const char* kAbout =
+    "The real game, headless on a virtual clock, played by one command a line on standard input and\n"
+    "answering each with one JSON line. Commands: wait S, until TEXT [S], tap X Y, tap-text TEXT,\n"
+    "type TEXT, key NAME, texts, tree, shot FILE, save, deactivate, activate, quit.";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     HostOptions options;
     options.mode = plat::EngineOptions::Mode::Headless;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        std::cout << nlohmann::json{{"error", error}}.dump() << std::endl;
-        return 2;
+    std::string message;
+    switch (options.parse(argc, argv, kAbout, message)) {
+        case HostOptions::Parsed::Help: std::cout << message; return 0;
+        // A script reading the answers sees the refusal as one, too.
+        case HostOptions::Parsed::Refused: std::cout << nlohmann::json{{"error", message}}.dump() << std::endl; return 2;
+        case HostOptions::Parsed::Run: break;
     }
     auto host = AppHost::create(options);
     if (!host) {

@@ -1,14 +1,15 @@
+#include <cstdio>
+
 #include "app/AppHost.h"
 #include "platform/core/Log.h"
 
-// The windowed game: --settings FILE (server addresses), --data DIR (the player's data folder),
-// --size WxH (the window, standing in for the device's screen).
 int main(int argc, char** argv) {
     HostOptions options;
-    std::string error;
-    if (!options.parse(argc, argv, error)) {
-        plat::log("{}", error);
-        return 2;
+    std::string message;
+    switch (options.parse(argc, argv, "Vornhall in a window standing in for the device's screen.", message)) {
+        case HostOptions::Parsed::Help: std::printf("%s", message.c_str()); return 0;
+        case HostOptions::Parsed::Refused: plat::log("{}", message); return 2;
+        case HostOptions::Parsed::Run: break;
     }
     auto host = AppHost::create(options);
     if (!host) {

@@ -1,7 +1,10 @@
 #include "app/AppHost.h"
 
+#include <CLI/CLI.hpp>
+
 #include <charconv>
 #include <cstring>
+#include <filesystem>
 
 #include "app/AppConfig.h"
 #include "app/FileDownload.h"
@@ -52,28 +55,29 @@ void handHttp(plat::HttpClient* client) {
 
 }  // namespace
 
-bool HostOptions::parse(int argc, char** argv, std::string& error) {
-    for (int i = 1; i < argc; ++i) {
-        const std::string option = argv[i];
-        if (option != "--settings" && option != "--data" && option != "--size") {
-            error = "unknown option " + option + " (use --settings FILE, --data DIR, --size WxH)";
-            return false;
-        }
-        if (i + 1 >= argc) {
-            error = option + " needs a value";
-            return false;
-        }
-        const std::string value = argv[++i];
-        if (option == "--settings") {
-            settingsFile = value;
-        } else if (option == "--data") {
-            dataDir = value;
-        } else if (!parseSize(value, viewWidth, viewHeight)) {
-            error = "--size takes WIDTHxHEIGHT in pixels, such as 540x960, not " + value;
-            return false;
-        }
+HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string& about, std::string& message) {
+    CLI::App app(about, argc > 0 ? std::filesystem::path(argv[0]).filename().string() : "game");
+    app.option_defaults()->multi_option_policy(CLI::MultiOptionPolicy::TakeLast);
+    std::string size;
+    app.add_option("--settings", settingsFile, "Settings file: server addresses and the shared secret")->type_name("FILE");
+    app.add_option("--data", dataDir, "The player's data folder (default: the per-user folder)")->type_name("DIR");
+    app.add_option("--size", size,
+                   "The device's view in pixels (default: " + std::to_string(viewWidth) + "x" + std::to_string(viewHeight) + ")")
+        ->type_name("WxH");
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::CallForHelp&) {
+        message = app.help();
+        return Parsed::Help;
+    } catch (const CLI::ParseError& e) {
+        message = std::string(e.what()) + "\nRun with --help for the options.";
+        return Parsed::Refused;
     }
-    return true;
+    if (app.count("--size") && !parseSize(size, viewWidth, viewHeight)) {
+        message = "--size takes WIDTHxHEIGHT in pixels, such as 540x960, not " + size;
+        return Parsed::Refused;
+    }
+    return Parsed::Run;
 }
 
 AppHost::AppHost() : _files("Vornhall", Kgame::kgameBuild().name()) {}

@@ -23,9 +23,14 @@ struct HostOptions {
     std::string dataDir;       // empty: SDL's per-user folder
     std::string appDir;        // empty: <executable dir>/../app
 
-    // Reads --settings FILE, --data DIR and --size WxH. False with the reason in error for an
-    // unknown option, a missing value or a size that is not two positive whole numbers.
-    bool parse(int argc, char** argv, std::string& error);
+    enum class Parsed {
+        Run,      // the options are set
+        Help,     // --help: `message` holds the usage; the program ends successfully
+        Refused,  // `message` names the unknown option, the missing value or the bad size
+    };
+    // Reads --settings FILE, --data DIR and --size WxH (two positive whole numbers); `about` heads
+    // the usage. The last of a repeated option counts.
+    Parsed parse(int argc, char** argv, const std::string& about, std::string& message);
 };
 
 // Runs the game on a display engine: the engine, the native dialogs drawn on its stage, the

@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <cctype>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -15,6 +17,22 @@ namespace plat {
 namespace {
 constexpr int kMouseTouchId = 0;
 constexpr double kFrameSeconds = 1.0 / 60.0;
+
+// Which display the session should have had, for the message when there is none.
+std::string missingDisplay() {
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    if ((!x11 || !*x11) && (!wayland || !*wayland)) return "neither DISPLAY nor WAYLAND_DISPLAY is set";
+    std::string named;
+    if (x11 && *x11) named = std::string("DISPLAY=") + x11;
+    if (wayland && *wayland) named += (named.empty() ? "" : " nor ") + std::string("WAYLAND_DISPLAY=") + wayland;
+    return "cannot reach " + named;
+}
+
+std::string lowered(std::string text) {
+    for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
 }  // namespace
 
 Result<std::unique_ptr<Engine>> Engine::create(const EngineOptions& options) {
@@ -48,6 +66,7 @@ Result<void> Engine::open() {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0)
             return Error{std::string("cannot start SDL video: ") + SDL_GetError()};
         sdlVideo_ = true;
+        if (auto shown = checkDisplay(); !shown) return shown;
         window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                    options_.pixelWidth, options_.pixelHeight,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
@@ -62,6 +81,17 @@ Result<void> Engine::open() {
     updatePixelSize();
     lastTime_ = clock_->now();
     return {};
+}
+
+Result<void> Engine::checkDisplay() const {
+    // With no display SDL falls back to drivers that draw nowhere, and the game would run unseen.
+    // Those stay allowed when asked for by name (SDL_VIDEODRIVER=dummy), as tests and servers do.
+    const char* current = SDL_GetCurrentVideoDriver();
+    const std::string driver = lowered(current ? current : "");
+    if (driver != "offscreen" && driver != "dummy") return {};
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked && lowered(asked).find(driver) != std::string::npos) return {};
+    return Error{"cannot open the window: no display (" + missingDisplay() + ")"};
 }
 
 Engine::~Engine() {
@@ -239,6 +269,9 @@ void Engine::render() {
     SDL_RenderSetClipRect(renderer_, &clip);
     Color background = stage_->color();
     SDL_SetRenderDrawColor(renderer_, redOf(background), greenOf(background), blueOf(background), 255);
+    // The background is opaque, so blending it changes no pixel; the software renderer would still
+    // blend every one of them. The painter sets blending back for what it draws.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     SDL_RenderFillRect(renderer_, &clip);
     {
         Painter painter(renderer_, rendererAlive_);

@@ -99,6 +99,8 @@ public:
 private:
     explicit Engine(const EngineOptions& options);
     Result<void> open();
+    // Refuses a window that no one would see.
+    Result<void> checkDisplay() const;
     void pollEvents();
     void advance(double seconds);
     void updatePixelSize();

@@ -63,21 +63,20 @@ void Armature::advanceTime(double seconds) {
     if (!playing_ || !current_ || isDisposed() || !(seconds > 0)) return;
     double duration = current_->duration;
     time_ += seconds * speed_;
-    int completed = 0;
+    bool completed = false;
     if (time_ >= duration - kTimeSlack) {
         if (loop_) {
             double runs = std::floor((time_ + kTimeSlack) / duration);
             time_ = std::max(0.0, time_ - runs * duration);
-            completed = static_cast<int>(runs);
         } else {
             time_ = duration;
             playing_ = false;
-            completed = 1;
         }
+        completed = true;
     }
     data_->sample(*current_, time_, poses_);
     // A listener may play another animation; it is told once per frame however many runs ended.
-    if (completed > 0 && onComplete_) {
+    if (completed && onComplete_) {
         auto onComplete = onComplete_;
         onComplete();
     }

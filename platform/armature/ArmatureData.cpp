@@ -6,12 +6,34 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/display/TextFile.h"
 
 namespace plat {
 
 using Json = nlohmann::json;
+
+namespace {
+
+// What a figure's values may be, wherever they appear (setup pose, slot or key); a figure with a
+// value outside is refused. A scale or an offset beyond these is a slip of the keyboard that
+// would stretch a picture over millions of pixels.
+struct Range {
+    const char* key;
+    double min, max;
+};
+constexpr double kMaxOffset = 100000;
+constexpr double kMaxScale = 100;
+constexpr Range kRanges[] = {
+    {"x", -kMaxOffset, kMaxOffset},     {"y", -kMaxOffset, kMaxOffset},
+    {"scaleX", -kMaxScale, kMaxScale},  {"scaleY", -kMaxScale, kMaxScale},
+    {"width", 0, kMaxOffset},           {"height", 0, kMaxOffset},
+};
+// No frame could show a shorter run.
+constexpr double kMinDuration = 0.001;
+
+}  // namespace
 
 // Builds the data from the JSON form; the XML form is first turned into the same JSON tree.
 // The first thing found wrong is kept and the build refused, so a bad file never half-loads.
@@ -115,7 +137,7 @@ private:
             }
         }
         anim.duration = number(a, "duration", lastKey, where);
-        if (!(anim.duration > 0) && error_.empty()) fail(where + " needs a duration above 0");
+        if (!(anim.duration >= kMinDuration) && error_.empty()) fail(where + " needs a duration of at least 0.001 s");
         return anim;
     }
 
@@ -148,7 +170,16 @@ private:
             fail(where + ": " + key + " is not a number");
             return std::nullopt;
         }
-        return value.get<double>();
+        const double number = value.get<double>();
+        for (const Range& range : kRanges) {
+            if (std::string_view(key) != range.key || (number >= range.min && number <= range.max)) continue;
+            char text[128];
+            std::snprintf(text, sizeof text, "%s must be between %.10g and %.10g, not %.10g", key, range.min, range.max,
+                          number);
+            fail(where + ": " + text);
+            return std::nullopt;
+        }
+        return number;
     }
 
     double number(const Json& object, const char* key, double fallback, const std::string& where) {

@@ -73,6 +73,10 @@ struct AnimationData {
 //
 // A parent is named before its children. Keys are sorted by time; an animation without a
 // duration lasts until its last key. Positions are in the units of the atlas the figure is cut from.
+//
+// A description with a value out of range is refused, naming it: x and y within +-100000 units,
+// scaleX and scaleY within +-100, width and height 0 to 100000, key times 0 or more and durations
+// at least 0.001 s. Rotations may be any number of degrees; alpha is clamped to [0, 1] as drawn.
 class ArmatureData {
 public:
     static Result<std::shared_ptr<const ArmatureData>> fromJson(std::string_view text);

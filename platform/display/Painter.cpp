@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/display/GeometryClip.h"
 #include "platform/display/Texture.h"
 
 namespace plat {
@@ -16,15 +17,26 @@ Painter::Painter(SDL_Renderer* renderer, std::weak_ptr<void> rendererAlive)
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    reach_ = Rect{-static_cast<double>(w), -static_cast<double>(h), 3.0 * w, 3.0 * h};
 }
 
 Painter::~Painter() { flush(); }
 
 void Painter::fillRect(const Matrix& toTarget, double width, double height, Color color, double alpha) {
     if (canBlit(toTarget)) {
+        Rect area{toTarget.tx, toTarget.ty, toTarget.a * width, toTarget.d * height};
+        if (!withinReach(area)) {
+            // A plain colour has nothing to stretch: the part within reach is all there is to fill.
+            double left = std::max(area.left(), reach_.left()), top = std::max(area.top(), reach_.top());
+            double right = std::min(area.right(), reach_.right()), bottom = std::min(area.bottom(), reach_.bottom());
+            area = {left, top, right - left, bottom - top};
+            if (!(area.width > 0 && area.height > 0)) return;
+        }
         flush();
-        SDL_FRect to{static_cast<float>(toTarget.tx), static_cast<float>(toTarget.ty),
-                     static_cast<float>(toTarget.a * width), static_cast<float>(toTarget.d * height)};
+        SDL_FRect to{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
+                     static_cast<float>(area.height)};
         SDL_SetRenderDrawColor(renderer_, redOf(color), greenOf(color), blueOf(color), toByte(alpha));
         SDL_RenderFillRectF(renderer_, &to);
         ++drawCalls_;
@@ -43,7 +55,7 @@ void Painter::drawTexture(const Matrix& toTarget, const Texture& texture, Color 
         local.y = -texture.frame()->y;
     }
     Rect px = texture.pixelRegion();
-    if (canBlit(toTarget) || canBlitTurned(toTarget)) {
+    if ((canBlit(toTarget) || canBlitTurned(toTarget)) && withinReach(toTarget.apply(local))) {
         flush();
         SDL_Rect from{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
                       static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
@@ -103,16 +115,38 @@ void Painter::drawTriangles(const Texture& texture, const std::vector<SDL_Vertex
     if (!gpu) return;
     flush();
     SDL_SetTextureBlendMode(gpu, blendMode);
-    SDL_RenderGeometry(renderer_, gpu, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+    renderGeometry(gpu, vertices, indices, indexCount);
     // Every other drawing of this picture blends normally.
     SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
     ++drawCalls_;
 }
 
+void Painter::renderGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const int* indices,
+                             int indexCount) {
+    if (std::all_of(vertices.begin(), vertices.end(), [this](const SDL_Vertex& v) { return withinReach(v.position); })) {
+        SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices, indexCount);
+        return;
+    }
+    cutVertices_.clear();
+    cutIndices_.clear();
+    auto vertex = [&](int index) { return vertices[static_cast<std::size_t>(index)]; };
+    for (int i = 0; i + 2 < indexCount; i += 3) {
+        const SDL_Vertex triangle[3] = {vertex(indices[i]), vertex(indices[i + 1]), vertex(indices[i + 2])};
+        clipTriangle(triangle, reach_, cutPolygon_);
+        // The cut polygon is convex: a fan from its first corner covers it.
+        const auto base = static_cast<int>(cutVertices_.size());
+        for (int corner = 2; corner < static_cast<int>(cutPolygon_.size()); ++corner)
+            for (int offset : {0, corner - 1, corner}) cutIndices_.push_back(base + offset);
+        cutVertices_.insert(cutVertices_.end(), cutPolygon_.begin(), cutPolygon_.end());
+    }
+    if (cutIndices_.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, cutVertices_.data(), static_cast<int>(cutVertices_.size()),
+                       cutIndices_.data(), static_cast<int>(cutIndices_.size()));
+}
+
 void Painter::flush() {
     if (indices_.empty()) return;
-    SDL_RenderGeometry(renderer_, batchTexture_, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                       static_cast<int>(indices_.size()));
+    renderGeometry(batchTexture_, vertices_, indices_.data(), static_cast<int>(indices_.size()));
     ++drawCalls_;
     vertices_.clear();
     indices_.clear();

@@ -15,6 +15,10 @@ class Texture;
 // Draws transformed quads through one SDL_Renderer (window or software), batching consecutive
 // quads of the same picture into one SDL_RenderGeometry call; on the software renderer, unturned
 // quads are blitted instead. Display objects call it from render().
+//
+// Whatever a file or a tween makes of a scale, SDL only ever sees geometry within reach of its
+// target (the target grown by its own size on every side): a blit beyond it is drawn as triangles,
+// and triangles beyond it are cut to it. What lies within reach is drawn untouched.
 class Painter {
 public:
     // `renderer` is not owned; `rendererAlive` must expire when the renderer is destroyed.
@@ -45,12 +49,25 @@ private:
         return software_ && std::abs(m.a * m.c + m.b * m.d) < 1e-9 && m.determinant() > 0.0;
     }
     void addQuad(const Matrix& m, Rect local, Rect uv, Color color, double alpha, SDL_Texture* texture);
+    bool withinReach(const Rect& r) const {
+        return r.left() >= reach_.left() && r.right() <= reach_.right() && r.top() >= reach_.top() &&
+               r.bottom() <= reach_.bottom();
+    }
+    bool withinReach(const SDL_FPoint& p) const { return withinReach(Rect{p.x, p.y, 0, 0}); }
+    // SDL_RenderGeometry, with the triangles that leave the reach cut to it.
+    void renderGeometry(SDL_Texture* texture, const std::vector<SDL_Vertex>& vertices, const int* indices,
+                        int indexCount);
 
     SDL_Renderer* renderer_;
     std::weak_ptr<void> rendererAlive_;
     SDL_Texture* batchTexture_ = nullptr;
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    Rect reach_;
+    // Scratch space for cut triangles, kept between calls so cutting allocates once.
+    std::vector<SDL_Vertex> cutPolygon_;
+    std::vector<SDL_Vertex> cutVertices_;
+    std::vector<int> cutIndices_;
     int drawCalls_ = 0;
     bool software_ = false;
 };

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -75,6 +76,20 @@ public:
         if (auto v = attribute(node, "green")) out.g = *v;
         if (auto v = attribute(node, "blue")) out.b = *v;
         if (auto v = attribute(node, "alpha")) out.a = *v;
+    }
+
+    // Refuses a value outside [min, max], naming the element and the range.
+    void within(const char* name, double v, double min, double max, const char* unit) {
+        if (v >= min && v <= max) return;
+        char text[160];
+        std::snprintf(text, sizeof text, "%s must be between %.10g and %.10g %s, not %.10g", name, min, max, unit, v);
+        fail(text);
+    }
+    void atLeast(const char* name, double v, double min, const char* unit) {
+        if (v >= min) return;
+        char text[160];
+        std::snprintf(text, sizeof text, "%s must be at least %.10g %s, not %.10g", name, min, unit, v);
+        fail(text);
     }
 
     void fail(std::string message) {
@@ -150,11 +165,16 @@ Result<ParticleSettings> ParticleSettings::parse(std::string_view xml, std::shar
     s.blendFuncSource = static_cast<int>(blendSource);
     s.blendFuncDestination = static_cast<int>(blendDestination);
 
+    // The emission rate divides by the lifespan and the pool is sized by the count.
+    if (!hasMax) in.fail("maxParticles is missing");
+    in.within("maxParticles", maxParticles, 1, kMaxParticles, "particles");
+    if (!hasLifespan) in.fail("particleLifeSpan is missing");
+    in.atLeast("particleLifeSpan", s.lifespan, kMinLifespan, "seconds");
+    in.within("startParticleSize", s.startSize, 0, kMaxSize, "units");
+    in.within("startParticleSizeVariance", s.startSizeVariance, 0, kMaxSize, "units");
+    in.within("finishParticleSize", s.finishSize, 0, kMaxSize, "units");
+    in.within("finishParticleSizeVariance", s.finishSizeVariance, 0, kMaxSize, "units");
     if (!in.error().empty()) return Error{"particle configuration: " + in.error()};
-    // The emission rate divides by the lifespan and the pool is sized by the count: both must be real.
-    if (!hasMax || maxParticles < 1 || maxParticles > 1e6)
-        return Error{"particle configuration: maxParticles must be between 1 and 1000000"};
-    if (!hasLifespan || s.lifespan <= 0) return Error{"particle configuration: particleLifeSpan must be above 0"};
     s.maxParticles = static_cast<int>(maxParticles);
     return s;
 }

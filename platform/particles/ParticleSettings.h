@@ -47,8 +47,18 @@ enum class EmitterType { Gravity = 0, Radial = 1 };
 // A missing element leaves its default below. Angles are degrees, clockwise on screen, 0 pointing
 // right: 270 points up. Positive gravity y pulls down.
 //
+// A file whose values would hang the emitter or flood the renderer is refused, naming the value:
+// maxParticles must be 1 to 1000000, particleLifeSpan at least 0.001 seconds, and the start and
+// finish sizes and their variances 0 to 2048 units. Colour channels outside [0, 1] are clamped as
+// particles are born; any other finite number is taken as it is (a particle flung far away is
+// simply not seen).
+//
 // Values are plain fields: a system copies them and callers adjust the copy.
 struct ParticleSettings {
+    static constexpr int kMaxParticles = 1000000;
+    static constexpr double kMinLifespan = 0.001;
+    static constexpr double kMaxSize = 2048;
+
     std::string textureName;
     std::shared_ptr<Texture> texture;
 

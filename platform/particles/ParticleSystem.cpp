@@ -86,6 +86,10 @@ void ParticleSystem::advanceTime(double seconds) {
     double rate = settings_.emissionRate();
     double window = std::min(seconds, emitTimeLeft_);
     emitDebt_ += window * rate;
+    // Only the youngest of what fell due can still find room: the older rest is dropped unborn,
+    // so neither a long step nor an absurd rate keeps the loop below going.
+    const double room = std::max(0, std::min(settings_.maxParticles - numParticles(), pool_->available()));
+    if (emitDebt_ > room + 1.0) emitDebt_ = room + (std::isfinite(emitDebt_) ? std::fmod(emitDebt_, 1.0) : 0.0);
     // Each particle is aged by the part of the step since it was due, so emission does not come in
     // clumps at low frame rates and a window that ends inside the step emits only what it covers.
     bool closes = emitTimeLeft_ <= seconds + kTimeSlack;

@@ -178,6 +178,7 @@ TEST_F(GameHostTest, TheNetworkClientServesWhileTheHostLivesAndGoesWithIt) {
     const std::string afterwards = testing::internal::GetCapturedStderr();
     EXPECT_EQ(whileHosted.find("no network client"), std::string::npos) << whileHosted;
     EXPECT_NE(afterwards.find("downloads: no network client was handed in"), std::string::npos) << afterwards;
+}
 
 namespace {
 

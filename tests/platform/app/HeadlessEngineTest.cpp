@@ -2,8 +2,13 @@
 
 #include <SDL_image.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <numbers>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app/Engine.h"
 #include "platform/core/MainThreadQueue.h"
@@ -248,6 +253,72 @@ TEST(WindowedEngine, OpensAndRunsAFrameOnTheDummyVideoDriver) {
     EXPECT_TRUE((*engine)->runFrame());
     EXPECT_EQ((*engine)->pixelWidth(), 120);
     EXPECT_EQ((*engine)->virtualClock(), nullptr);
+}
+
+// Sets environment variables for one scope and puts back what was there.
+class ScopedEnvironment {
+public:
+    ScopedEnvironment(std::initializer_list<std::pair<const char*, const char*>> values) {
+        for (auto [name, value] : values) {
+            const char* old = std::getenv(name);
+            saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+            if (value)
+                ::setenv(name, value, 1);
+            else
+                ::unsetenv(name);
+        }
+    }
+    ~ScopedEnvironment() {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+// With no display SDL falls back to a driver that draws nowhere: a window there is refused with
+// the display named, rather than a game running unseen.
+TEST(WindowedEngine, RefusesAWindowNoOneCanSeeAndNamesTheMissingDisplay) {
+    struct Case {
+        const char* display;
+        const char* mentions;
+    } cases[] = {
+        {nullptr, "neither DISPLAY nor WAYLAND_DISPLAY is set"},
+        {":97", "cannot reach DISPLAY=:97"},
+    };
+    for (const auto& c : cases) {
+        ScopedEnvironment environment{{"SDL_VIDEODRIVER", nullptr}, {"DISPLAY", c.display}, {"WAYLAND_DISPLAY", nullptr}};
+        auto engine = Engine::create(EngineOptions{.mode = EngineOptions::Mode::Windowed, .pixelWidth = 120,
+                                                   .pixelHeight = 200, .vsync = false});
+        if (engine) {
+            const std::string driver = SDL_GetCurrentVideoDriver();
+            if (driver != "offscreen" && driver != "dummy") GTEST_SKIP() << "this machine has a display: " << driver;
+            FAIL() << "opened a window no one can see, on SDL's " << driver << " driver";
+        }
+        EXPECT_NE(engine.error().find("no display"), std::string::npos) << engine.error();
+        EXPECT_NE(engine.error().find(c.mentions), std::string::npos) << engine.error();
+    }
+}
+
+TEST(HeadlessEngine, FillsTheBackgroundOpaqueAndExactEveryFrame) {
+    auto engine = headless(300, 300);
+    engine->stage().setStageSize(100, 200);  // drawn 150 x 300, centred: bars of 75 pixels
+    engine->stage().setColor(0x336699);
+    auto veil = std::make_shared<plat::Quad>(100, 100, 0xFFFFFF);
+    veil->setAlpha(0.5);
+    veil->setPosition(0, 100);
+    engine->stage().addChild(veil);
+    for (int frame = 0; frame < 2; ++frame) {
+        engine->render();
+        EXPECT_EQ(engine->pixelAt(150, 50), 0xFF336699u) << "stage, frame " << frame;
+        EXPECT_EQ(engine->pixelAt(10, 150), 0xFF000000u) << "bar, frame " << frame;
+        EXPECT_TRUE(near(rgb(engine->pixelAt(150, 250)), 0x99B2CC)) << "what is drawn on it still blends, frame " << frame;
+    }
 }
 
 TEST(Inspection, DumpsTreesAndFindsTheTopmostTouchableText) {

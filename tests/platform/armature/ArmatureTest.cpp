@@ -151,6 +151,15 @@ TEST(Armature, RunLengthOneShotsAndCompletion) {
     EXPECT_EQ(figure->currentAnimation(), "once");
     figure->setToSetupPose();
     EXPECT_EQ(figure->bonePose("root").scaleX, 1);
+
+    // Squeezed past any count of runs, a frame still ends runs and says so once.
+    completed = 0;
+    figure->setOnComplete([&] { ++completed; });
+    ASSERT_TRUE(figure->play("swing", 1e-300));
+    figure->advanceTime(1.0 / 60);
+    EXPECT_EQ(completed, 1);
+    EXPECT_GE(figure->position(), 0);
+    EXPECT_LE(figure->position(), 2);
 }
 
 TEST(Armature, DrawsItsPartsWhereTheBonesPutThemAndLeavesTheJugglerWhenDisposed) {
@@ -222,12 +231,29 @@ TEST(ArmatureData, MalformedDescriptionsAreRefusedWithAReason) {
         {"<skeleton/>", true, "<armature>"},
         {"<armature><bone name='a' rotation='half'/></armature>", true, "rotation is not a number"},
         {"<armature><bone name='a'/><animation name='n' duration='1' loop='yes'/></armature>", true, "loop"},
+        // Values that would stretch a picture over millions of pixels or loop without end.
+        {R"({"bones": [{"name": "a", "scaleX": 1e6}]})", false, "bone \"a\": scaleX must be between -100 and 100"},
+        {R"({"bones": [{"name": "a", "y": -2e5}]})", false, "y must be between"},
+        {R"({"width": -1, "bones": [{"name": "a"}]})", false, "width"},
+        {R"({"bones": [{"name": "a"}], "slots": [{"name": "s", "bone": "a", "region": "r", "x": 1e9}]})", false,
+         "slot \"s\": x must be between"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "timelines": [{"bone": "a", "keys": [
+             {"time": 0, "scaleY": 1}, {"time": 1, "scaleY": -1e6}]}]}]})",
+         false, "scaleY must be between -100 and 100, not -1000000"},
+        {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "duration": 1e-9, "timelines": []}]})", false,
+         "duration of at least"},
+        {"<armature><bone name='a'/><animation name='n' duration='1'><timeline bone='a'>"
+         "<key time='0' scaleX='1e6'/></timeline></animation></armature>",
+         true, "scaleX must be between"},
     };
     for (const auto& c : cases) {
         auto result = c.xml ? ArmatureData::fromXml(c.text) : ArmatureData::fromJson(c.text);
         ASSERT_FALSE(result) << c.text;
         EXPECT_NE(result.error().find(c.mentions), std::string::npos) << c.text << " -> " << result.error();
     }
+    auto limits = ArmatureData::fromJson(R"({"width": 0, "bones": [{"name": "a", "scaleX": -100, "x": 100000}],
+        "animations": [{"name": "n", "duration": 0.001, "timelines": [{"bone": "a", "keys": [{"time": 0, "scaleY": 100}]}]}]})");
+    EXPECT_TRUE(limits) << "the ends of the ranges are allowed: " << limits.error();
 }
 
 TEST(Armature, MissingRegionsAndFilesAreErrors) {

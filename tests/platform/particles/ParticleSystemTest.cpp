@@ -104,6 +104,14 @@ TEST(ParticleSettings, MalformedConfigurationsAreRefusedWithAReason) {
         {config(minimal + R"(<gravity x="0" y="1e999"/>)"), "gravity"},
         {config(minimal + R"(<angle/>)"), "angle"},
         {config(minimal + R"(<emitterType value="2"/>)"), "emitterType"},
+        // Values that would hang the emitter or flood the renderer.
+        {config(R"(<maxParticles value="1000001"/><particleLifeSpan value="1"/>)"), "maxParticles"},
+        {config(R"(<maxParticles value="10"/><particleLifeSpan value="1e-9"/>)"), "particleLifeSpan must be at least"},
+        {config(R"(<maxParticles value="10"/><particleLifeSpan value="-2"/>)"), "particleLifeSpan"},
+        {config(minimal + R"(<startParticleSize value="1e6"/>)"), "startParticleSize must be between 0 and 2048"},
+        {config(minimal + R"(<startParticleSizeVariance value="5000"/>)"), "startParticleSizeVariance"},
+        {config(minimal + R"(<finishParticleSize value="-3"/>)"), "finishParticleSize"},
+        {config(minimal + R"(<FinishParticleSizeVariance value="1e6"/>)"), "finishParticleSizeVariance"},
     };
     for (const auto& c : cases) {
         auto result = ParticleSettings::parse(c.xml, nullptr);
@@ -111,6 +119,10 @@ TEST(ParticleSettings, MalformedConfigurationsAreRefusedWithAReason) {
         EXPECT_NE(result.error().find(c.mentions), std::string::npos) << c.xml << " -> " << result.error();
     }
     EXPECT_TRUE(ParticleSettings::parse(config(minimal), nullptr));
+    EXPECT_TRUE(ParticleSettings::parse(config(R"(<maxParticles value="1000000"/><particleLifeSpan value="0.001"/>
+                                                  <startParticleSize value="2048"/><finishParticleSize value="0"/>)"),
+                                        nullptr))
+        << "the ends of the ranges are allowed";
 }
 
 TEST(ParticleSettings, LoadFindsTheTextureBesideTheFileAndReportsWhatIsMissing) {
@@ -173,6 +185,24 @@ TEST(ParticleSystem, CountAndLifeFollowTheConfigurationOverVirtualTime) {
         EXPECT_EQ(pool->inUse(), c.expected) << c.what;
         EXPECT_EQ(system.isPlaying(), c.duration == 0 || c.at < c.duration) << c.what;
         for (int i = 0; i < system.numParticles(); ++i) EXPECT_LT(system.particle(i).age, c.lifespan) << c.what;
+    }
+}
+
+// Settings adjusted by code are not checked as files are: a frame still emits at most what there
+// is room for, keeping the youngest of what fell due, whatever the rate.
+TEST(ParticleSystem, AnyRateEmitsTheYoungestThatFitInOneFrame) {
+    for (double lifespan : {0.001, 1e-9, 1e-12}) {
+        auto settings = parsed(R"(<maxParticles value="5"/><particleLifeSpan value="1"/>)");
+        settings.lifespan = lifespan;  // 5 / lifespan particles a second
+        auto pool = std::make_shared<ParticlePool>();
+        ParticleSystem system(settings, pool, 1);
+        system.start();
+        system.advanceTime(1.0);
+        ASSERT_EQ(system.numParticles(), 5) << lifespan;
+        for (int i = 0; i < system.numParticles(); ++i)
+            EXPECT_LT(system.particle(i).age, lifespan) << "each was born within its life of the frame's end";
+        system.advanceTime(1.0);
+        EXPECT_EQ(system.numParticles(), 5) << "the next frame replaces them";
     }
 }
 
@@ -339,6 +369,15 @@ TEST(ParticleSystem, DrawsTexturedQuadsWhereItsParticlesAreWithAdditiveLightWhen
     normal->dispose();
     (*engine)->step(0.1);
     EXPECT_FALSE((*engine)->juggler().contains(normal.get())) << "a disposed system leaves its juggler";
+
+    // A particle a million units wide, as code may set it, covers the whole picture.
+    additive->settings().startSize = additive->settings().finishSize = 1e6;
+    additive->stop(true);
+    additive->start();
+    (*engine)->step(0.1);
+    (*engine)->render();
+    for (auto [x, y] : {std::pair{0, 0}, {199, 0}, {100, 50}, {0, 99}, {199, 99}})
+        EXPECT_NEAR(red(x, y), 128 + 32, 4) << x << ", " << y;
 }
 
 }  // namespace
