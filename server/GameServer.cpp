@@ -16,8 +16,11 @@
 #include <thread>
 
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
+#include <sys/socket.h>
 
 #include "server/AssetFiles.h"
 #include "server/PasswordHash.h"
@@ -40,6 +43,13 @@ constexpr std::size_t kMaxIdBytes = 256;
 constexpr std::size_t kMaxNameBytes = 64;
 constexpr std::int64_t kMaxScoreRows = 100;
 constexpr int kMaxKgame = 1000;
+
+// Each connection holds a worker while its request trickles in, so there are far more workers
+// than cores: a few slow or stalled clients must not shut the rest out.
+constexpr std::size_t kWorkers = 64;
+// No client on loopback pauses this long inside a request; one that does is hanging on to a worker.
+constexpr std::chrono::seconds kReadTimeout{2};
+constexpr std::chrono::seconds kWriteTimeout{5};
 
 constexpr const char* kText = "text/plain; charset=utf-8";
 constexpr const char* kJson = "application/json";
@@ -126,6 +136,35 @@ bool sameSecret(std::string_view given, std::string_view expected) {
     return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
 }
 
+// The library's default SO_REUSEPORT would let a second server bind a port this one listens on,
+// and the two would split the requests; SO_REUSEADDR alone still lets a restart bind at once.
+// An IPv6 wildcard takes IPv4 too, whatever the system default, so "::" and "0.0.0.0" collide.
+void listenerOptions(int sock) {
+    const int yes = 1;
+    const int no = 0;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    int domain = 0;
+    socklen_t length = sizeof domain;
+    if (::getsockopt(sock, SOL_SOCKET, SO_DOMAIN, &domain, &length) == 0 && domain == AF_INET6)
+        ::setsockopt(sock, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
+}
+
+// The library tries each address of a name until one binds; when the first is taken by another
+// server, the two would share the name's clients. Only the first address is ever tried.
+std::optional<std::string> firstAddress(const std::string& host) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
+    char numeric[NI_MAXHOST];
+    const bool fNamed = ::getnameinfo(found->ai_addr, found->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
+                                      NI_NUMERICHOST) == 0;
+    ::freeaddrinfo(found);
+    if (!fNamed) return std::nullopt;
+    return std::string(numeric);
+}
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -162,6 +201,12 @@ struct GameServer::Impl {
 
     explicit Impl(GameServerOptions o) : options(std::move(o)) {
         http.set_payload_max_length(kMaxBodyBytes);
+        http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        http.set_read_timeout(kReadTimeout);
+        http.set_write_timeout(kWriteTimeout);
+        http.set_socket_options(listenerOptions);
+        // Small replies on kept-alive connections would otherwise wait for the peer's delayed ACK.
+        http.set_tcp_nodelay(true);
         // The default would put the exception's text in a reply header.
         http.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
             res.status = 500;
@@ -475,11 +520,13 @@ struct GameServer::Impl {
     }
 
     std::string bindListener() {
+        const auto address = firstAddress(options.host);
+        if (!address) return "cannot listen on " + options.host + ": no such address";
         errno = 0;
         if (options.port == 0) {
-            boundPort = http.bind_to_any_port(options.host);
+            boundPort = http.bind_to_any_port(*address);
             if (boundPort > 0) return {};
-        } else if (http.bind_to_port(options.host, options.port)) {
+        } else if (http.bind_to_port(*address, options.port)) {
             boundPort = options.port;
             return {};
         }
