@@ -420,20 +420,45 @@ struct GameServer::Impl {
             // The body is read here rather than by the library, whose own form reading stops at
             // 8 KiB: far less than a save.
             http.Post(path, [this, &script](const Request& req, Response& res, const httplib::ContentReader& read) {
-                std::string body;
-                const bool fRead = read([&body](const char* data, std::size_t length) {
-                    if (body.size() + length > kMaxBodyBytes) return false;
-                    body.append(data, length);
-                    return true;
-                });
+                Params params = req.params;
+                std::size_t received = 0;
+                bool fTooLarge = false;
+                auto fits = [&](std::size_t length) {
+                    received += length;
+                    fTooLarge = received > kMaxBodyBytes;
+                    return !fTooLarge;
+                };
+                bool fRead = false;
+                if (req.is_multipart_form_data()) {
+                    // The game sends URL-encoded forms; a multipart one (from a browser or curl -F)
+                    // carries the same fields.
+                    auto part = params.end();
+                    fRead = read(
+                        [&](const httplib::MultipartFormData& header) {
+                            part = params.emplace(header.name, "");
+                            return true;
+                        },
+                        [&](const char* data, std::size_t length) {
+                            if (part == params.end() || !fits(length)) return false;
+                            part->second.append(data, length);
+                            return true;
+                        });
+                } else {
+                    std::string body;
+                    fRead = read([&](const char* data, std::size_t length) {
+                        if (!fits(length)) return false;
+                        body.append(data, length);
+                        return true;
+                    });
+                    const auto type = req.get_header_value("Content-Type");
+                    if (fRead && (type.empty() || type.rfind("application/x-www-form-urlencoded", 0) == 0))
+                        httplib::detail::parse_query_text(body, params);
+                }
                 if (!fRead) {
-                    answer(res, Reply{413, "error", kText});
+                    // The library itself refuses, with 413, a declared length above the cap.
+                    answer(res, Reply{fTooLarge || res.status == 413 ? 413 : 400, "error", kText});
                     return;
                 }
-                Params params = req.params;
-                const auto type = req.get_header_value("Content-Type");
-                if (type.empty() || type.rfind("application/x-www-form-urlencoded", 0) == 0)
-                    httplib::detail::parse_query_text(body, params);
                 serveScript(script, req, params, res);
             });
         }
