@@ -21,6 +21,7 @@
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
 #include <sys/socket.h>
+#include <utf8.h>
 
 #include "server/AssetFiles.h"
 #include "server/PasswordHash.h"
@@ -64,7 +65,10 @@ struct Reply {
 };
 
 Reply text(std::string body) { return Reply{200, std::move(body), kText}; }
-Reply jsonReply(const json& value) { return Reply{200, value.dump(), kJson}; }
+// Rows stored before text fields had to be UTF-8 must not make a whole reply fail.
+Reply jsonReply(const json& value) {
+    return Reply{200, value.dump(-1, ' ', false, json::error_handler_t::replace), kJson};
+}
 
 struct Fault {
     std::optional<int> status;
@@ -93,6 +97,15 @@ std::string field(const Params& params, const char* name, std::size_t maxBytes) 
     auto value = optField(params, name, maxBytes);
     if (!value || value->empty()) throw BadRequest{};
     return *value;
+}
+
+bool fUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+
+// A field that ends up in a JSON reply: one that is not UTF-8 could never be written out.
+std::string textField(const Params& params, const char* name, std::size_t maxBytes) {
+    auto text = field(params, name, maxBytes);
+    if (!fUtf8(text)) throw BadRequest{};
+    return text;
 }
 
 std::optional<double> parseReal(std::string_view textValue) {
@@ -305,12 +318,12 @@ struct GameServer::Impl {
 
     void defineScripts() {
         addScript("loginWithKey", "POST", true, Refusal::Status, [this](const Params& in, int) {
-            return jsonReply(accountJson(store->accountForPlatform(field(in, "platformid", kMaxIdBytes), now())));
+            return jsonReply(accountJson(store->accountForPlatform(textField(in, "platformid", kMaxIdBytes), now())));
         });
 
         addScript("login", "POST", true, Refusal::Status, [this](const Params& in, int) {
             const auto email = normalEmail(value(in, "email"));
-            if (email.empty() || email.size() > kMaxEmailBytes) return text("No usr");
+            if (email.empty() || email.size() > kMaxEmailBytes || !fUtf8(email)) return text("No usr");
             const auto password = value(in, "password");
             if (password.size() > kMaxPasswordBytes) return text("bad pass");
             const auto account = store->accountByEmail(email);
@@ -327,14 +340,14 @@ struct GameServer::Impl {
 
         addScript("needPassword", "GET", true, Refusal::Status, [this](const Params& in, int) {
             const auto email = normalEmail(value(in, "email"));
-            if (email.empty() || email.size() > kMaxEmailBytes) return text("No email");
+            if (email.empty() || email.size() > kMaxEmailBytes || !fUtf8(email)) return text("No email");
             const auto account = store->accountByEmail(email);
             if (!account) return text("No email");
             return text(account->passwordHash ? "ok" : "no pass");
         });
 
         addScript("registerEmail", "POST", true, Refusal::Status, [this](const Params& in, int kgame) {
-            const auto email = normalEmail(field(in, "email", kMaxEmailBytes));
+            const auto email = normalEmail(textField(in, "email", kMaxEmailBytes));
             if (email.empty()) throw BadRequest{};
             const auto password = optField(in, "password", kMaxPasswordBytes).value_or("");
             // A player without a stored save registers with none; the client uploads one later.
@@ -395,7 +408,7 @@ struct GameServer::Impl {
 
         addLeaderboardScript("add_score", "POST", [this](const Params& in) {
             const auto playerid = field(in, "player_id", kMaxIdBytes);
-            const auto name = field(in, "name", kMaxNameBytes);
+            const auto name = textField(in, "name", kMaxNameBytes);
             const auto board = field(in, "leaderboard", kMaxIdBytes);
             const auto score = parseReal(field(in, "score", 64));
             if (!score || !store->accountById(playerid)) throw BadRequest{};
