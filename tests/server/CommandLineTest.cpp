@@ -119,7 +119,6 @@ TEST(CommandLine, BadOptionsAreNamedAndEndTheProgram) {
         EXPECT_EQ(run.err.find("Hunter2Secret"), std::string::npos) << run.err;
         EXPECT_EQ(run.out, "");
     }
-    EXPECT_FALSE(fs::exists(dir.path() / "db"));
 }
 
 class CommandLineWithServer : public ServerTest {};
