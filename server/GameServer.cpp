@@ -16,8 +16,12 @@
 #include <thread>
 
 #include <httplib.h>
+#include <netdb.h>
+#include <netinet/in.h>
 #include <nlohmann/json.hpp>
 #include <openssl/crypto.h>
+#include <sys/socket.h>
+#include <utf8.h>
 
 #include "server/AssetFiles.h"
 #include "server/PasswordHash.h"
@@ -41,6 +45,13 @@ constexpr std::size_t kMaxNameBytes = 64;
 constexpr std::int64_t kMaxScoreRows = 100;
 constexpr int kMaxKgame = 1000;
 
+// Each connection holds a worker while its request trickles in, so there are far more workers
+// than cores: a few slow or stalled clients must not shut the rest out.
+constexpr std::size_t kWorkers = 64;
+// No client on loopback pauses this long inside a request; one that does is hanging on to a worker.
+constexpr std::chrono::seconds kReadTimeout{2};
+constexpr std::chrono::seconds kWriteTimeout{5};
+
 constexpr const char* kText = "text/plain; charset=utf-8";
 constexpr const char* kJson = "application/json";
 
@@ -54,7 +65,10 @@ struct Reply {
 };
 
 Reply text(std::string body) { return Reply{200, std::move(body), kText}; }
-Reply jsonReply(const json& value) { return Reply{200, value.dump(), kJson}; }
+// Rows stored before text fields had to be UTF-8 must not make a whole reply fail.
+Reply jsonReply(const json& value) {
+    return Reply{200, value.dump(-1, ' ', false, json::error_handler_t::replace), kJson};
+}
 
 struct Fault {
     std::optional<int> status;
@@ -83,6 +97,15 @@ std::string field(const Params& params, const char* name, std::size_t maxBytes) 
     auto value = optField(params, name, maxBytes);
     if (!value || value->empty()) throw BadRequest{};
     return *value;
+}
+
+bool fUtf8(std::string_view text) { return utf8::is_valid(text.begin(), text.end()); }
+
+// A field that ends up in a JSON reply: one that is not UTF-8 could never be written out.
+std::string textField(const Params& params, const char* name, std::size_t maxBytes) {
+    auto text = field(params, name, maxBytes);
+    if (!fUtf8(text)) throw BadRequest{};
+    return text;
 }
 
 std::optional<double> parseReal(std::string_view textValue) {
@@ -126,6 +149,35 @@ bool sameSecret(std::string_view given, std::string_view expected) {
     return given.size() == expected.size() && CRYPTO_memcmp(given.data(), expected.data(), given.size()) == 0;
 }
 
+// The library's default SO_REUSEPORT would let a second server bind a port this one listens on,
+// and the two would split the requests; SO_REUSEADDR alone still lets a restart bind at once.
+// An IPv6 wildcard takes IPv4 too, whatever the system default, so "::" and "0.0.0.0" collide.
+void listenerOptions(int sock) {
+    const int yes = 1;
+    const int no = 0;
+    ::setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof yes);
+    int domain = 0;
+    socklen_t length = sizeof domain;
+    if (::getsockopt(sock, SOL_SOCKET, SO_DOMAIN, &domain, &length) == 0 && domain == AF_INET6)
+        ::setsockopt(sock, IPPROTO_IPV6, IPV6_V6ONLY, &no, sizeof no);
+}
+
+// The library tries each address of a name until one binds; when the first is taken by another
+// server, the two would share the name's clients. Only the first address is ever tried.
+std::optional<std::string> firstAddress(const std::string& host) {
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_STREAM;
+    addrinfo* found = nullptr;
+    if (::getaddrinfo(host.c_str(), nullptr, &hints, &found) != 0 || !found) return std::nullopt;
+    char numeric[NI_MAXHOST];
+    const bool fNamed = ::getnameinfo(found->ai_addr, found->ai_addrlen, numeric, sizeof numeric, nullptr, 0,
+                                      NI_NUMERICHOST) == 0;
+    ::freeaddrinfo(found);
+    if (!fNamed) return std::nullopt;
+    return std::string(numeric);
+}
+
 }  // namespace
 
 struct GameServer::Impl {
@@ -162,6 +214,12 @@ struct GameServer::Impl {
 
     explicit Impl(GameServerOptions o) : options(std::move(o)) {
         http.set_payload_max_length(kMaxBodyBytes);
+        http.new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        http.set_read_timeout(kReadTimeout);
+        http.set_write_timeout(kWriteTimeout);
+        http.set_socket_options(listenerOptions);
+        // Small replies on kept-alive connections would otherwise wait for the peer's delayed ACK.
+        http.set_tcp_nodelay(true);
         // The default would put the exception's text in a reply header.
         http.set_exception_handler([](const Request&, Response& res, std::exception_ptr) {
             res.status = 500;
@@ -260,12 +318,12 @@ struct GameServer::Impl {
 
     void defineScripts() {
         addScript("loginWithKey", "POST", true, Refusal::Status, [this](const Params& in, int) {
-            return jsonReply(accountJson(store->accountForPlatform(field(in, "platformid", kMaxIdBytes), now())));
+            return jsonReply(accountJson(store->accountForPlatform(textField(in, "platformid", kMaxIdBytes), now())));
         });
 
         addScript("login", "POST", true, Refusal::Status, [this](const Params& in, int) {
             const auto email = normalEmail(value(in, "email"));
-            if (email.empty() || email.size() > kMaxEmailBytes) return text("No usr");
+            if (email.empty() || email.size() > kMaxEmailBytes || !fUtf8(email)) return text("No usr");
             const auto password = value(in, "password");
             if (password.size() > kMaxPasswordBytes) return text("bad pass");
             const auto account = store->accountByEmail(email);
@@ -282,14 +340,14 @@ struct GameServer::Impl {
 
         addScript("needPassword", "GET", true, Refusal::Status, [this](const Params& in, int) {
             const auto email = normalEmail(value(in, "email"));
-            if (email.empty() || email.size() > kMaxEmailBytes) return text("No email");
+            if (email.empty() || email.size() > kMaxEmailBytes || !fUtf8(email)) return text("No email");
             const auto account = store->accountByEmail(email);
             if (!account) return text("No email");
             return text(account->passwordHash ? "ok" : "no pass");
         });
 
         addScript("registerEmail", "POST", true, Refusal::Status, [this](const Params& in, int kgame) {
-            const auto email = normalEmail(field(in, "email", kMaxEmailBytes));
+            const auto email = normalEmail(textField(in, "email", kMaxEmailBytes));
             if (email.empty()) throw BadRequest{};
             const auto password = optField(in, "password", kMaxPasswordBytes).value_or("");
             // A player without a stored save registers with none; the client uploads one later.
@@ -350,7 +408,7 @@ struct GameServer::Impl {
 
         addLeaderboardScript("add_score", "POST", [this](const Params& in) {
             const auto playerid = field(in, "player_id", kMaxIdBytes);
-            const auto name = field(in, "name", kMaxNameBytes);
+            const auto name = textField(in, "name", kMaxNameBytes);
             const auto board = field(in, "leaderboard", kMaxIdBytes);
             const auto score = parseReal(field(in, "score", 64));
             if (!score || !store->accountById(playerid)) throw BadRequest{};
@@ -375,20 +433,45 @@ struct GameServer::Impl {
             // The body is read here rather than by the library, whose own form reading stops at
             // 8 KiB: far less than a save.
             http.Post(path, [this, &script](const Request& req, Response& res, const httplib::ContentReader& read) {
-                std::string body;
-                const bool fRead = read([&body](const char* data, std::size_t length) {
-                    if (body.size() + length > kMaxBodyBytes) return false;
-                    body.append(data, length);
-                    return true;
-                });
+                Params params = req.params;
+                std::size_t received = 0;
+                bool fTooLarge = false;
+                auto fits = [&](std::size_t length) {
+                    received += length;
+                    fTooLarge = received > kMaxBodyBytes;
+                    return !fTooLarge;
+                };
+                bool fRead = false;
+                if (req.is_multipart_form_data()) {
+                    // The game sends URL-encoded forms; a multipart one (from a browser or curl -F)
+                    // carries the same fields.
+                    auto part = params.end();
+                    fRead = read(
+                        [&](const httplib::MultipartFormData& header) {
+                            part = params.emplace(header.name, "");
+                            return true;
+                        },
+                        [&](const char* data, std::size_t length) {
+                            if (part == params.end() || !fits(length)) return false;
+                            part->second.append(data, length);
+                            return true;
+                        });
+                } else {
+                    std::string body;
+                    fRead = read([&](const char* data, std::size_t length) {
+                        if (!fits(length)) return false;
+                        body.append(data, length);
+                        return true;
+                    });
+                    const auto type = req.get_header_value("Content-Type");
+                    if (fRead && (type.empty() || type.rfind("application/x-www-form-urlencoded", 0) == 0))
+                        httplib::detail::parse_query_text(body, params);
+                }
                 if (!fRead) {
-                    answer(res, Reply{413, "error", kText});
+                    // The library itself refuses, with 413, a declared length above the cap.
+                    answer(res, Reply{fTooLarge || res.status == 413 ? 413 : 400, "error", kText});
                     return;
                 }
-                Params params = req.params;
-                const auto type = req.get_header_value("Content-Type");
-                if (type.empty() || type.rfind("application/x-www-form-urlencoded", 0) == 0)
-                    httplib::detail::parse_query_text(body, params);
                 serveScript(script, req, params, res);
             });
         }
@@ -475,11 +558,13 @@ struct GameServer::Impl {
     }
 
     std::string bindListener() {
+        const auto address = firstAddress(options.host);
+        if (!address) return "cannot listen on " + options.host + ": no such address";
         errno = 0;
         if (options.port == 0) {
-            boundPort = http.bind_to_any_port(options.host);
+            boundPort = http.bind_to_any_port(*address);
             if (boundPort > 0) return {};
-        } else if (http.bind_to_port(options.host, options.port)) {
+        } else if (http.bind_to_port(*address, options.port)) {
             boundPort = options.port;
             return {};
         }

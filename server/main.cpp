@@ -3,10 +3,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
-#include <optional>
 #include <string>
-#include <string_view>
 
+#include <CLI/CLI.hpp>
 #include <pthread.h>
 
 #include "server/GameServer.h"
@@ -16,18 +15,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: game-server [--host ADDR] [--port N] [--assets DIR] [--db FILE] [--secret TEXT] [--test-mode]\n"
-    "       game-server --db FILE --force-server-load PLAYERID [--kgame N]\n"
-    "  --host ADDR   address to listen on (default 127.0.0.1)\n"
-    "  --port N      port (default: the port of the game's default gameServerUrl)\n"
-    "  --assets DIR  folder served under /bucket/ and /cdn/ (default <exe dir>/../assetserver)\n"
-    "  --db FILE     SQLite file (default $XDG_DATA_HOME/vornhall/game-server.db)\n"
-    "  --secret TEXT shared secret of the game (default: the game's default settings)\n"
-    "  --test-mode   also answer /_test/clock, /_test/fault and /_test/rows\n"
-    "  --force-server-load PLAYERID  make the stored copy of that player's save win on the\n"
-    "                device's next start, then exit (kgame: the edition, default 0)\n";
 
 fs::path exeDir() {
     std::error_code ec;
@@ -42,19 +29,9 @@ fs::path defaultDb() {
     return base / "vornhall" / "game-server.db";
 }
 
-int usage(std::string_view problem) {
-    std::cerr << "game-server: " << problem << "\n" << kUsage;
-    return 2;
-}
-
-std::optional<int> parseInt(const std::string& text) {
-    try {
-        std::size_t used = 0;
-        const int value = std::stoi(text, &used);
-        if (used == text.size()) return value;
-    } catch (const std::exception&) {
-    }
-    return std::nullopt;
+// Errors keep the prefix scripts/run.sh picks out of the server's output.
+std::string failureMessage(const CLI::App*, const CLI::Error& error) {
+    return std::string("game-server: ") + error.what() + "\nRun with --help for more information.\n";
 }
 
 }  // namespace
@@ -70,52 +47,46 @@ int main(int argc, char** argv) {
     gameserver::GameServerOptions options;
     options.port = defaults.port;
     options.secret = defaults.secret;
-    options.assetsDir = exeDir() / ".." / "assetserver";
-    options.dbFile = defaultDb();
-    std::optional<std::string> forcePlayer;
+    std::string assetsDir = (exeDir() / ".." / "assetserver").string();
+    std::string dbFile = defaultDb().string();
+    std::string forcePlayer;
     int kgame = 0;
 
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        const bool fHasValue = i + 1 < argc;
-        auto value = [&]() { return std::string(argv[++i]); };
-        if (arg == "--help" || arg == "-h") {
-            std::cout << kUsage;
-            return 0;
-        } else if (arg == "--test-mode") {
-            options.fTestMode = true;
-        } else if (!fHasValue) {
-            return usage("missing value after " + arg);
-        } else if (arg == "--host") {
-            options.host = value();
-        } else if (arg == "--port") {
-            const auto port = parseInt(value());
-            if (!port || *port < 0 || *port > 65535) return usage("bad port");
-            options.port = *port;
-        } else if (arg == "--assets") {
-            options.assetsDir = value();
-        } else if (arg == "--db") {
-            options.dbFile = value();
-        } else if (arg == "--secret") {
-            options.secret = value();
-        } else if (arg == "--force-server-load") {
-            forcePlayer = value();
-        } else if (arg == "--kgame") {
-            const auto parsed = parseInt(value());
-            if (!parsed || *parsed < 0) return usage("bad kgame");
-            kgame = *parsed;
-        } else {
-            return usage("unknown option " + arg);
-        }
+    // Defaults are described, never printed: the secret's is the game's own.
+    CLI::App app("game-server: the local game server and asset server the game talks to.\n"
+                 "With --force-server-load it only marks a stored save and exits.");
+    app.failure_message(failureMessage);
+    app.add_option("--host", options.host, "address to listen on (default 127.0.0.1)")->type_name("ADDR");
+    app.add_option("--port", options.port, "port (default: the port of the game's default gameServerUrl)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    app.add_option("--assets", assetsDir, "folder served under /bucket/ and /cdn/ (default <exe dir>/../assetserver)")
+        ->type_name("DIR");
+    app.add_option("--db", dbFile, "SQLite file (default $XDG_DATA_HOME/vornhall/game-server.db)")->type_name("FILE");
+    app.add_option("--secret", options.secret, "shared secret of the game (default: the game's default settings)");
+    app.add_flag("--test-mode", options.fTestMode, "also answer /_test/clock, /_test/fault and /_test/rows");
+    const auto* force = app.add_option("--force-server-load", forcePlayer,
+                                       "make the stored copy of that player's save win on the device's next start, "
+                                       "then exit")
+                            ->type_name("PLAYERID");
+    app.add_option("--kgame", kgame, "the edition of --force-server-load (default 0)")
+        ->type_name("N")
+        ->check(CLI::NonNegativeNumber);
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& e) {
+        return app.exit(e);
     }
+    options.assetsDir = assetsDir;
+    options.dbFile = dbFile;
 
     std::error_code ec;
     if (options.dbFile.has_parent_path()) fs::create_directories(options.dbFile.parent_path(), ec);
 
-    if (forcePlayer) {
+    if (force->count() > 0) {
         try {
             gameserver::Store store(options.dbFile);
-            if (!store.markForceServerLoad(*forcePlayer, kgame)) {
+            if (!store.markForceServerLoad(forcePlayer, kgame)) {
                 std::cerr << "game-server: no save with a Player section for that player and edition\n";
                 return 1;
             }

@@ -91,5 +91,42 @@ TEST_F(Accounts, PlatformKeyLoginCreatesOnceThenFindsTheSamePlayer) {
     EXPECT_EQ(envelope("loginWithKey", "POST", {}).status, 400);
 }
 
+TEST_F(Accounts, TextThatIsNotUtf8IsRefusedAndNeverStored) {
+    // A stored e-mail or platform id that is not UTF-8 could never be written into a login reply.
+    struct Case {
+        const char* name;
+        std::string bytes;
+    };
+    const std::vector<Case> cases{
+        {"Latin-1", "caf\xE9@example.com"},
+        {"cut short", "cafe\xC3@example.com"},
+        {"overlong slash", "a\xC0\xAF@example.com"},
+        {"surrogate", "a\xED\xA0\x80@example.com"},
+        {"beyond U+10FFFF", "a\xF4\x90\x80\x80@example.com"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto registered = envelope("registerEmail", "POST",
+                                         {{"email", c.bytes}, {"password", "pw"}, {"save", "{}"}, {"dtickPlayed", "1"}});
+        EXPECT_EQ(registered.status, 400);
+        EXPECT_EQ(registered.body, "error");
+        EXPECT_EQ(envelope("loginWithKey", "POST", {{"platformid", c.bytes}}).status, 400);
+        const auto login = envelope("login", "POST", {{"email", c.bytes}, {"password", "pw"}});
+        EXPECT_EQ(login.status, 200);
+        EXPECT_EQ(login.body, "No usr");
+        EXPECT_EQ(envelope("needPassword", "GET", {{"email", c.bytes}}).body, "No email");
+    }
+    EXPECT_EQ(get("_test/rows?table=accounts").body, "[]");
+
+    const std::string accented = "Jos\xC3\xA9-\xE2\x82\xAC@example.com";  // é and €, as UTF-8
+    const auto playerid = registerPlayer(accented, "pw");
+    const auto login = json::parse(envelope("login", "POST", {{"email", accented}, {"password", "pw"}}).body);
+    EXPECT_EQ(login["playerid"], playerid);
+    EXPECT_EQ(login["email"], "jos\xC3\xA9-\xE2\x82\xAC@example.com");
+    const auto platform = envelope("loginWithKey", "POST", {{"platformid", "ga\xC3\xAF" "a"}});
+    ASSERT_EQ(platform.status, 200);
+    EXPECT_EQ(json::parse(platform.body)["platformid"], "ga\xC3\xAF" "a");
+}
+
 }  // namespace
 }  // namespace servertest

@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include "ServerHarness.h"
+#include "server/Store.h"
 
 namespace servertest {
 namespace {
@@ -80,6 +81,20 @@ TEST_F(Leaderboard, UnrankedPlayerGetsAnEmptyList) {
     EXPECT_TRUE(rank(a).empty());
     EXPECT_TRUE(rank("unknown").empty());
     EXPECT_TRUE(page("empty", 0, 50).empty());
+}
+
+TEST_F(Leaderboard, NamesMustBeUtf8AndAStoredBadOneSpoilsNoPage) {
+    const auto a = registerPlayer("a@example.com");
+    const auto b = registerPlayer("b@example.com");
+    EXPECT_EQ(add(a, "Ann\xE9", "10").status, 400);
+    EXPECT_TRUE(page("coins", 0, 50).empty());
+    ASSERT_EQ(add(a, "Ren\xC3\xA9", "10").status, 200);
+    // A name stored before names were checked.
+    gameserver::Store(db).addScore("coins", b, "Bo\xFF", 20);
+    const auto top = page("coins", 0, 50);
+    ASSERT_EQ(top.size(), 2u);
+    EXPECT_EQ(top[0]["name"], "Bo\xEF\xBF\xBD");  // U+FFFD stands in for the bad byte
+    EXPECT_EQ(top[1]["name"], "Ren\xC3\xA9");
 }
 
 TEST_F(Leaderboard, BadScoresAreRefused) {

@@ -121,6 +121,44 @@ TEST_F(Safety, OversizedBodiesAreRefusedBeforeTheyAreRead) {
     EXPECT_EQ(get("get_time.php").status, 200);
 }
 
+TEST_F(Safety, MultipartFormsAreReadAndBrokenOnesRefusedCleanly) {
+    const auto playerid = registerPlayer("multi@example.com");
+    auto part = [](const std::string& name, const std::string& value) {
+        return "--XyZ\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
+    };
+    const std::string save = R"({"Player":{"dtickPlayed":7}})";
+    const std::string fields = part("kgame", "1") + part("secret", kSecret) + part("playerid", playerid) +
+                               part("dtickPlayed", "7") + part("save", save);
+    const auto url = base() + "set_save4.php";
+    const auto stored = httpPost(url, fields + "--XyZ--\r\n", 10000, "multipart/form-data; boundary=XyZ");
+    EXPECT_EQ(stored.status, 200);
+    EXPECT_EQ(stored.body, "ok");
+    EXPECT_EQ(envelope("get_save", "GET", {{"playerid", playerid}}).body, save);
+
+    struct Case {
+        const char* name;
+        const char* type;
+        std::string body;
+    };
+    const std::string other = R"({"Player":{"dtickPlayed":8}})";
+    const std::string changed = part("kgame", "1") + part("secret", kSecret) + part("playerid", playerid) +
+                                part("dtickPlayed", "8") + part("save", other);
+    const std::vector<Case> cases{
+        {"no boundary named", "multipart/form-data", changed + "--XyZ--\r\n"},
+        {"another boundary named", "multipart/form-data; boundary=Other", changed + "--XyZ--\r\n"},
+        {"no body", "multipart/form-data; boundary=XyZ", ""},
+        {"a part without headers", "multipart/form-data; boundary=XyZ", "--XyZ\r\nsave=x\r\n--XyZ--\r\n"},
+    };
+    for (const auto& c : cases) {
+        const auto reply = httpPost(url, c.body, 10000, c.type);
+        // Refused as set_save4 refuses (a status or its "error" text), never as a server fault.
+        EXPECT_NE(reply.status, 0) << c.name;
+        EXPECT_LT(reply.status, 500) << c.name;
+        EXPECT_EQ(reply.body, "error") << c.name;
+    }
+    EXPECT_EQ(envelope("get_save", "GET", {{"playerid", playerid}}).body, save);
+}
+
 TEST(ServerStart, APortInUseGivesAClearError) {
     const int holder = ::socket(AF_INET, SOCK_STREAM, 0);
     ASSERT_GE(holder, 0);

@@ -61,13 +61,20 @@ HttpReply httpGet(const std::string& url, long timeoutMs, bool fPathAsIs) {
     return perform(curl, timeoutMs);
 }
 
-HttpReply httpPost(const std::string& url, const std::string& body, long timeoutMs) {
+HttpReply httpPost(const std::string& url, const std::string& body, long timeoutMs, const std::string& contentType) {
     ensureCurl();
     CURL* curl = curl_easy_init();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(body.size()));
-    return perform(curl, timeoutMs);
+    curl_slist* headers = nullptr;
+    if (!contentType.empty()) {
+        headers = curl_slist_append(headers, ("Content-Type: " + contentType).c_str());
+        curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    }
+    auto reply = perform(curl, timeoutMs);
+    curl_slist_free_all(headers);
+    return reply;
 }
 
 void ServerTest::SetUp() {

@@ -29,7 +29,9 @@ struct HttpReply {
 std::string encodeForm(const Fields& fields);
 
 HttpReply httpGet(const std::string& url, long timeoutMs = 10000, bool fPathAsIs = false);
-HttpReply httpPost(const std::string& url, const std::string& body, long timeoutMs = 10000);
+// An empty `contentType` leaves curl's form type.
+HttpReply httpPost(const std::string& url, const std::string& body, long timeoutMs = 10000,
+                   const std::string& contentType = "");
 
 using testsupport::TempDir;
 

@@ -1,0 +1,222 @@
+// The listener: a port shared with no other server, clients that trickle, stall or stop reading,
+// and replies that leave at once.
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+#include "ServerHarness.h"
+
+namespace servertest {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+
+// A plain TCP client on loopback, for what curl will not do: send half a request, or never read.
+class RawConnection {
+public:
+    explicit RawConnection(int port, int receiveBuffer = 0) : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+        if (_fd < 0) return;
+        if (receiveBuffer > 0) ::setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        if (::connect(_fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0) {
+            ::close(_fd);
+            _fd = -1;
+        }
+    }
+    ~RawConnection() {
+        if (_fd >= 0) ::close(_fd);
+    }
+    RawConnection(const RawConnection&) = delete;
+    RawConnection& operator=(const RawConnection&) = delete;
+
+    bool fConnected() const { return _fd >= 0; }
+
+    // False once the server has closed its end; never raises SIGPIPE.
+    bool send(std::string_view bytes) {
+        return _fd >= 0 && ::send(_fd, bytes.data(), bytes.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(bytes.size());
+    }
+
+    // True once the server has closed its end within `limit`; whatever it sent first is dropped.
+    bool waitClosed(std::chrono::seconds limit) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        char chunk[4096];
+        while (_fd >= 0) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) return false;
+            pollfd ready{_fd, POLLIN, 0};
+            if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+            if (::recv(_fd, chunk, sizeof chunk, 0) <= 0) return true;
+        }
+        return false;
+    }
+
+    // The socket of this process whose peer is this client: the server's end of the connection.
+    std::optional<int> serverEnd() const {
+        sockaddr_in mine{};
+        socklen_t length = sizeof mine;
+        if (_fd < 0 || ::getsockname(_fd, reinterpret_cast<sockaddr*>(&mine), &length) != 0) return std::nullopt;
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/proc/self/fd", ec)) {
+            const int fd = std::atoi(entry.path().filename().c_str());
+            sockaddr_in peer{};
+            socklen_t peerLength = sizeof peer;
+            if (fd == _fd || ::getpeername(fd, reinterpret_cast<sockaddr*>(&peer), &peerLength) != 0) continue;
+            if (peer.sin_family == AF_INET && peer.sin_port == mine.sin_port && peer.sin_addr.s_addr == mine.sin_addr.s_addr)
+                return fd;
+        }
+        return std::nullopt;
+    }
+
+private:
+    int _fd = -1;
+};
+
+// Polls `condition` until it holds or `limit` has passed.
+template <class Condition>
+bool eventually(Condition condition, std::chrono::seconds limit = 60s) {
+    const auto deadline = std::chrono::steady_clock::now() + limit;
+    while (!condition()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(10ms);
+    }
+    return true;
+}
+
+class Connections : public ServerTest {};
+
+TEST_F(Connections, TricklingClientsDoNotShutOthersOut) {
+    // More than the library's own pool of workers has on a machine with up to 16 cores.
+    constexpr int kSlowClients = 16;
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (int i = 0; i < kSlowClients; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(server->port()));
+        ASSERT_TRUE(slow.back()->send("GET /get_time.php HTTP/1.1\r\nHost: slow\r\n"));
+    }
+    // Each keeps its request open with a header line now and then, well inside any read time-out.
+    std::atomic<bool> fAnswered = false;
+    std::thread trickle([&] {
+        for (int round = 0; round < 240 && !fAnswered; ++round) {
+            for (int i = 0; i < kSlowClients; ++i) slow[i]->send("X-Slow-" + std::to_string(round) + ": 1\r\n");
+            std::this_thread::sleep_for(250ms);
+        }
+    });
+    const auto reply = get("get_time.php", 40000);
+    fAnswered = true;
+    trickle.join();
+    EXPECT_EQ(reply.status, 200);
+}
+
+TEST_F(Connections, StalledRequestsAreClosed) {
+    struct Case {
+        const char* name;
+        std::string request;
+    };
+    const std::vector<Case> cases{
+        {"connects and sends nothing", ""},
+        {"stops inside the headers", "GET /get_time.php HTTP/1.1\r\nHost: t\r\nX-Half"},
+        {"stops inside the body",
+         "POST /set_save4.php HTTP/1.1\r\nHost: t\r\nContent-Type: application/x-www-form-urlencoded\r\n"
+         "Content-Length: 1000\r\n\r\nplayerid=a&save="},
+    };
+    std::vector<std::unique_ptr<RawConnection>> clients;
+    for (const auto& c : cases) {
+        clients.push_back(std::make_unique<RawConnection>(server->port()));
+        if (!c.request.empty()) {
+            EXPECT_TRUE(clients.back()->send(c.request)) << c.name;
+        }
+    }
+    for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_TRUE(clients[i]->waitClosed(60s)) << cases[i].name;
+    EXPECT_EQ(get("get_time.php").status, 200);
+}
+
+TEST_F(Connections, AClientThatStopsReadingIsLetGo) {
+    // More than the buffers of both ends of the connection can take.
+    {
+        std::ofstream big(assets / "big.bin", std::ios::binary);
+        const std::string block(1 << 20, 'b');
+        for (int i = 0; i < 24; ++i) big << block;
+    }
+    RawConnection client(server->port(), 4096);
+    ASSERT_TRUE(client.send("GET /bucket/big.bin HTTP/1.1\r\nHost: t\r\n\r\n"));
+    // Until the write times out the server's end stays open, so it is surely seen first.
+    ASSERT_TRUE(eventually([&] { return client.serverEnd().has_value(); })) << "never accepted";
+    EXPECT_TRUE(eventually([&] { return !client.serverEnd().has_value(); })) << "still held";
+}
+
+TEST_F(Connections, AcceptedSocketsSendWithoutDelay) {
+    // The hang keeps the server's end open while it is looked at.
+    ASSERT_EQ(post("_test/fault", {{"script", "get_time"}, {"hang", "60"}}).status, 200);
+    RawConnection client(server->port());
+    ASSERT_TRUE(client.send("GET /get_time.php HTTP/1.1\r\nHost: t\r\n\r\n"));
+    std::optional<int> serverEnd;
+    ASSERT_TRUE(eventually([&] { return (serverEnd = client.serverEnd()).has_value(); }));
+    int noDelay = 0;
+    socklen_t length = sizeof noDelay;
+    ASSERT_EQ(::getsockopt(*serverEnd, IPPROTO_TCP, TCP_NODELAY, &noDelay, &length), 0);
+    EXPECT_NE(noDelay, 0);
+}
+
+bool fIpv6Loopback() {
+    const int probe = ::socket(AF_INET6, SOCK_STREAM, 0);
+    if (probe < 0) return false;
+    sockaddr_in6 address{};
+    address.sin6_family = AF_INET6;
+    address.sin6_addr = in6addr_loopback;
+    const bool fBound = ::bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+    ::close(probe);
+    return fBound;
+}
+
+TEST(ServerStart, ASecondServerCannotListenWhereOneAlreadyDoes) {
+    // Wildcard addresses are only bound here; nothing is sent to them.
+    struct Case {
+        const char* first;
+        const char* second;
+        bool fIpv6;
+    };
+    const std::vector<Case> cases{
+        {"127.0.0.1", "127.0.0.1", false}, {"0.0.0.0", "127.0.0.1", false}, {"127.0.0.1", "0.0.0.0", false},
+        {"::", "127.0.0.1", true},         {"::", "0.0.0.0", true},         {"0.0.0.0", "::", true},
+        {"::1", "::1", true},
+    };
+    const bool fIpv6 = fIpv6Loopback();
+    for (const auto& c : cases) {
+        if (c.fIpv6 && !fIpv6) continue;
+        SCOPED_TRACE(std::string(c.first) + " then " + c.second);
+        TempDir dir;
+        gameserver::GameServerOptions options;
+        options.assetsDir = dir.path();
+        options.secret = kSecret;
+        options.host = c.first;
+        options.port = 0;
+        options.dbFile = dir.path() / "first.db";
+        gameserver::GameServer first(options);
+        ASSERT_EQ(first.start(), "");
+        options.host = c.second;
+        options.port = first.port();
+        options.dbFile = dir.path() / "second.db";
+        gameserver::GameServer second(options);
+        EXPECT_EQ(second.start(), "port " + std::to_string(first.port()) + " on " + c.second + " is already in use");
+    }
+}
+
+}  // namespace
+}  // namespace servertest
