@@ -49,7 +49,8 @@ struct SaveState {
     std::vector<std::string> locks;
     int cRefused = 0;
     int counterAutosave = 1;
-    TimerGlobalSeconds::Subscription autosave;
+    plat::ScopedListener autosave;
+    plat::ScopedListener flushLater;
     SaveHooks hooks;
 };
 
@@ -273,7 +274,7 @@ void onAutosaveTick() {
     if (s.counterAutosave % every == 0) {
         TimeHelper::onSeconds();
         SaveHelper::save(s.counterAutosave == 0);
-        DelayedSeconds::call(3, SaveHelper::flush);
+        s.flushLater = DelayedSeconds::call(3, SaveHelper::flush);
     }
     s.counterAutosave = (s.counterAutosave + 1) % 300;
 }
@@ -654,5 +655,6 @@ void SaveHelper::clearForTests() {
     s.cRefused = 0;
     s.counterAutosave = 1;
     s.autosave.reset();
+    s.flushLater.reset();
     s.hooks = {};
 }

@@ -59,10 +59,10 @@ TEST_F(WorkableTest, WorkersHoldTheirPopulationUntilTheyLeave) {
 TEST_F(WorkableTest, TicksRunInSubscriptionOrderAndAnEmptyTickUnsubscribes) {
     fund(1000, 10);
     std::vector<std::string> order;
-    auto subStone = Kresource::Stone.events().addEventListener(Kworker::EVENT_CHANGE,
-                                                               [&](const Event&) { order.push_back("Stone"); });
-    auto subCoal = Kresource::Coal.events().addEventListener(Kworker::EVENT_CHANGE,
-                                                             [&](const Event&) { order.push_back("Coal"); });
+    plat::ScopedListener subStone(Kresource::Stone.events(), Kworker::EVENT_CHANGE,
+                                  [&](const plat::Event&) { order.push_back("Stone"); });
+    plat::ScopedListener subCoal(Kresource::Coal.events(), Kworker::EVENT_CHANGE,
+                                 [&](const plat::Event&) { order.push_back("Coal"); });
     ASSERT_TRUE(Kresource::Stone.addWorker());
     auto probe = TimerGlobalSeconds::addEventListener([&] { order.push_back("probe"); });
     ASSERT_TRUE(Kresource::Coal.addWorker());
@@ -86,9 +86,9 @@ TEST_F(WorkableTest, TickHandsOutItsGainsOnce) {
     ASSERT_TRUE(Kresource::Stone.addWorker());
     ASSERT_TRUE(Kresource::Stone.addWorker());
     std::vector<double> gains;
-    auto sub = Kresource::Stone.events().addEventListener(Kworker::EVENT_CHANGE, [&](const Event& e) {
-        ASSERT_NE(e.data.mpkresource_value, nullptr);
-        gains.push_back(e.data.mpkresource_value->at(&Kresource::Stone));
+    plat::ScopedListener sub(Kresource::Stone.events(), Kworker::EVENT_CHANGE, [&](const plat::Event& e) {
+        ASSERT_NE(eventData(e).mpkresource_value, nullptr);
+        gains.push_back(eventData(e).mpkresource_value->at(&Kresource::Stone));
     });
     tick(2);
     EXPECT_EQ(gains, (std::vector<double>{4, 4}));
@@ -100,7 +100,7 @@ TEST_F(WorkableTest, TickHandsOutItsGainsOnce) {
 TEST_F(WorkableTest, RemovingAllWorkersReportsOnTheHubUnlessSkipped) {
     fund(1000, 10);
     std::vector<Workable*> removed;
-    auto sub = Dispatcher::addListenerWorkersRemoved([&](Workable* w) { removed.push_back(w); });
+    auto sub = Dispatcher::listen(hub::workersRemoved, [&](const EventData& e) { removed.push_back(e.workable); });
     ASSERT_TRUE(Kresource::Stone.addWorker());
     Kresource::Stone.removeWorkers(true);
     EXPECT_TRUE(removed.empty());

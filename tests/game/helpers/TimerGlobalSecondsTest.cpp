@@ -38,7 +38,7 @@ TEST_F(TimerGlobalSecondsTest, TicksOncePerSecondInRegistrationOrder) {
 
 TEST_F(TimerGlobalSecondsTest, ReRegisteringThroughOneHandleKeepsOneRegistration) {
     int calls = 0;
-    TimerGlobalSeconds::Subscription sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
+    plat::ScopedListener sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
     sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_EQ(calls, 1);
@@ -62,7 +62,7 @@ TEST_F(TimerGlobalSecondsTest, PausedTimerStandsStillAndLateTicksAreNotMadeUp) {
 
 TEST_F(TimerGlobalSecondsTest, ListenersMayRemoveOthersDuringATick) {
     std::string order;
-    TimerGlobalSeconds::Subscription b;
+    plat::ScopedListener b;
     auto a = TimerGlobalSeconds::addEventListener([&] { order += 'a'; b.reset(); });
     b = TimerGlobalSeconds::addEventListener([&] { order += 'b'; });
     TimerGlobalSeconds::advanceTime(1);
