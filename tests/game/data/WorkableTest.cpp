@@ -2,7 +2,12 @@
 
 #include "app/LangH.h"
 #include "data/Kfont.h"
+#include "data/mine/Mine.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/EventStrings.h"
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -136,6 +141,35 @@ TEST_F(WorkableTest, CoinUsedTotalSumsEveryWorkable) {
     ASSERT_TRUE(KresourceSupply::Lumber.addWorker());
     EXPECT_EQ(Workable::getCoinUsedTotal(), 3);
     EXPECT_TRUE(Workable::fWorkerUsed()) << "Lumber is always a current job";
+}
+
+// Stands for a view: shows a workable's worker count and listens to it for as long as it lives.
+struct WorkerBadge {
+    explicit WorkerBadge(Workable& shown)
+        : workable(&shown),
+          listening(shown.events(), std::string(EventStrings::EVENT_WORKER_CHANGE),
+                    [this](plat::Event&) { cWorkers = workable->getCWorker(); }) {}
+    Workable* workable;
+    std::size_t cWorkers = 0;
+    plat::ScopedListener listening;
+};
+
+TEST_F(WorkableTest, AViewMayEndItsListeningAfterTheWorkableIsGone) {
+    fund(1000, 10);
+    for (const bool fResetFirst : {false, true}) {
+        SCOPED_TRACE(fResetFirst ? "the view stops listening, then goes" : "the view just goes");
+        auto mine = std::make_unique<Mine>(Kresource::Coal, 10);
+        auto badge = std::make_unique<WorkerBadge>(*mine);
+        ASSERT_TRUE(mine->addWorker());
+        EXPECT_EQ(badge->cWorkers, 1U);
+        mine->removeWorkers(true);
+        EXPECT_EQ(badge->cWorkers, 0U);
+        mine.reset();  // the model goes first
+        EXPECT_FALSE(badge->listening.isActive());
+        // Neither may reach into the gone workable's listeners.
+        if (fResetFirst) badge->listening.reset();
+        badge.reset();
+    }
 }
 
 }  // namespace
