@@ -22,7 +22,7 @@ struct HubEvent {
 
 namespace hub {
 
-// The comparisons of the catalogue, each over one payload field.
+// The comparisons the rows are made of, over the payload fields they name.
 template <auto Field>
 bool same(const EventData& sent, const EventData& wanted) {
     return sent.*Field == wanted.*Field;
