@@ -4,7 +4,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/core/Result.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/files/Files.h"
 
 class MainUITester;

@@ -135,7 +135,7 @@ void Game::startSecondDownload(const std::shared_ptr<SpriteUI>& hud) {
     // One pass walks at a time: a pass of the start-up chain that is still on its way to "All"
     // is asked to show its screen instead.
     if (S3Helper::fDownloading()) {
-        if (SaveHelper::getkloadtype() == Kloadtype::All.stdesc()) Dispatcher::dispatchShowDownloading();
+        if (SaveHelper::getkloadtype() == Kloadtype::All.stdesc()) Dispatcher::dispatch(hub::showDownload);
         startAchievements(hud);
         return;
     }

@@ -2,7 +2,7 @@
 #include <memory>
 
 #include "platform/display/DelayedCall.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 

@@ -43,9 +43,9 @@ void Ktimespecial::init(double dateNow) {
     const bool fAnnounce = std::exchange(_fInit, true);
     if (!fAnnounce) return;
     for (const Ktimespecial* row : active)
-        if (!contains(previous, row)) Dispatcher::dispatchTimeSpecial(row);
+        if (!contains(previous, row)) Dispatcher::dispatch(hub::timeSpecial, {.ktimespecial = row});
     for (const Ktimespecial* row : previous)
-        if (!contains(active, row)) Dispatcher::dispatchTimeSpecialEnd(row);
+        if (!contains(active, row)) Dispatcher::dispatch(hub::timeSpecialEnd, {.ktimespecial = row});
 }
 
 void Ktimespecial::resetForTests() {

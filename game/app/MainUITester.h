@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "helpers/ContextH.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 
 namespace plat {
 class Engine;

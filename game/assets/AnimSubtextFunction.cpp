@@ -7,7 +7,7 @@
 #include "assets/AssetScale.h"
 #include "helpers/MathH.h"
 #include "helpers/Rndm.h"
-#include "platform/display/Event.h"
+#include "platform/core/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 

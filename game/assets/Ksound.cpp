@@ -254,7 +254,7 @@ void Ksound::switchMusic(const std::vector<Ksound*>& list) {
         Ksound* next = it == list.end() || std::next(it) == list.end() ? list.front() : *std::next(it);
         playMusic(*next);
     }
-    Dispatcher::dispatchEventMusic();
+    Dispatcher::dispatch(hub::music);
 }
 
 void Ksound::muteMusic() {

@@ -5,7 +5,7 @@ Currency::Currency(std::string stname, std::function<void()> playSound)
 
 void Currency::add(double amount, bool fBought) {
     (fBought ? _bought : _earned) += amount;
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
     playSound();
 }
 
@@ -17,35 +17,35 @@ bool Currency::subtractValue(double amount) {
         _bought += _earned;
         _earned = 0;
     }
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
     playSound();
     return true;
 }
 
 void Currency::setValue(double earned) {
     _earned = earned;
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
 }
 
 void Currency::setValueBought(double bought) {
     _bought = bought;
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
 }
 
 void Currency::setValueUsed(double used) {
     _used = used;
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
 }
 
 void Currency::resetNonBought() {
     _earned = 0;
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
 }
 
 void Currency::resetAll() {
     _earned = 0;
     _bought = 0;
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
 }
 
 void Currency::playSound() const {

@@ -2,14 +2,13 @@
 #include <functional>
 #include <string>
 
-#include "helpers/Notifier.h"
+#include "platform/core/EventDispatcher.h"
 
 // A special event's main currency. What the player bought is kept apart from what was earned,
 // because the end of the event gives the bought part back as gems.
 class Currency {
 public:
     std::string name;
-    Notifier change;
 
     // playSound plays the currency's sound on every add and every successful spend; none when empty.
     explicit Currency(std::string stname, std::function<void()> playSound = {});
@@ -30,10 +29,13 @@ public:
     // The used count stays.
     void resetAll();
     void playSound() const;
+    // Raises plat::events::kChange whenever an amount changes.
+    plat::EventDispatcher& events() { return _events; }
 
 private:
     double _earned = 0;
     double _bought = 0;
     double _used = 0;
     std::function<void()> _playSound;
+    plat::EventDispatcher _events;
 };

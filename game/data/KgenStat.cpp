@@ -135,7 +135,7 @@ void KgenStat::setValueTotal(double v) {
     raiseChange();
 }
 
-void KgenStat::raiseChange() { _events.dispatchEvent(Event{"change", {}}); }
+void KgenStat::raiseChange() { _events.dispatchEventWith(plat::events::kChange); }
 
 SaveObject KgenStat::getObjectSaveGeneral() {
     SaveObject section = SaveObject::object();

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "data/Savable.h"
-#include "helpers/EventSource.h"
+#include "platform/core/EventDispatcher.h"
 
 // A capacity with a total and a part in use. Population limits how many workers the player can
 // have: each assigned worker holds its population until it leaves.
@@ -49,7 +49,7 @@ public:
     // Refuses the whole section, changing no stat, when any record of it is unsound.
     static bool loadGeneral(const SaveObject& section);
 
-    EventSource& events() { return _events; }
+    plat::EventDispatcher& events() { return _events; }
 
 private:
     void setValueTotal(double v);
@@ -62,5 +62,5 @@ private:
     bool _fShowUsed;
     bool _fSaveUsed;
     bool _fListed;
-    EventSource _events;
+    plat::EventDispatcher _events;
 };

@@ -2,7 +2,6 @@
 
 #include "app/LangH.h"
 #include "data/Player.h"
-#include "helpers/Dispatcher.h"
 
 const Kmultipliercat Kmultipliercat::Refining("Refining", "mult.refining",
                                               [] { return Player::inst().multiplierRefiningTrue(); });
@@ -20,10 +19,6 @@ const Kmultipliercat* Kmultipliercat::fromName(std::string_view name) {
     for (const Kmultipliercat* kmultcat : rg())
         if (kmultcat->name == name) return kmultcat;
     return nullptr;
-}
-
-void Kmultipliercat::fillHooks(DispatcherHooks& hooks) {
-    hooks.nameKmultipliercat = [](const Kmultipliercat& kmultcat) { return kmultcat.name; };
 }
 
 std::string Kmultipliercat::nameDisplay() const { return LS(_key); }

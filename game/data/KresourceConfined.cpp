@@ -107,10 +107,9 @@ void KresourceConfined::regenerateResourceAdd(double v) {
     const double part = v / 50;
     regenerateResourceValue(part);
     // The other 49 parts are due within the second, which the shared timer counts as one tick.
-    DelayedSeconds::call(1, [this, part, generation = _iRegenGeneration] {
-        if (generation != _iRegenGeneration) return;
+    holdDelayedRegen(DelayedSeconds::call(1, [this, part] {
         for (int i = 1; i < 50; ++i) regenerateResourceValue(part);
-    });
+    }));
 }
 
 void KresourceConfined::regenerateResourceFull() {
@@ -122,10 +121,14 @@ void KresourceConfined::regenerateResourceFull() {
     _valueRegenFullStep = std::max(_dRegen, 0.02 * missing);
     stepRegenFull();
     // The other 50 steps are due within the second, which the shared timer counts as one tick.
-    DelayedSeconds::call(1, [this, generation = _iRegenGeneration] {
-        if (generation != _iRegenGeneration) return;
+    holdDelayedRegen(DelayedSeconds::call(1, [this] {
         while (_cRegenFullStep > 0) stepRegenFull();
-    });
+    }));
+}
+
+void KresourceConfined::holdDelayedRegen(plat::ScopedListener delayed) {
+    std::erase_if(_rgdelayedRegen, [](const plat::ScopedListener& held) { return !held.isActive(); });
+    _rgdelayedRegen.push_back(std::move(delayed));
 }
 
 void KresourceConfined::stepRegenFull() {
@@ -155,7 +158,7 @@ void KresourceConfined::disableRegenTimer() {
 void KresourceConfined::pauseRegen() { _subRegen.reset(); }
 
 void KresourceConfined::unpauseRegen() {
-    if (!_subRegen.active()) subscribeRegen();
+    if (!_subRegen.isActive()) subscribeRegen();
 }
 
 // Texts.
@@ -273,7 +276,7 @@ void KresourceConfined::divideValue(double n) {
 
 void KresourceConfined::reset(bool fCompleteErase) {
     Kresource::reset(fCompleteErase);
-    ++_iRegenGeneration;
+    _rgdelayedRegen.clear();
     _cRegenFullStep = 0;
     // The reset takes the Sapphire too; the artifact shortens the refill again once it is back.
     _dtickFullRefill = _dtickFullRefillOrig;

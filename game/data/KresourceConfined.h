@@ -1,6 +1,9 @@
 #pragma once
 #include "data/Kresource.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/core/EventDispatcher.h"
+
+#include <vector>
 
 // A resource harvested out of a pool that refills every second up to a maximum. Clicks and
 // workers move amounts from the pool into the resource's amount.
@@ -54,7 +57,7 @@ public:
     void disableRegenTimer();
     void pauseRegen();
     void unpauseRegen();
-    bool fRegenSubscribed() const { return _subRegen.active(); }
+    bool fRegenSubscribed() const { return _subRegen.isActive(); }
 
     std::string nameHarvest() const;
     std::string getStringRegen() const;
@@ -86,6 +89,7 @@ private:
     void raisePoolChange();
     void subscribeRegen();
     void stepRegenFull();
+    void holdDelayedRegen(plat::ScopedListener delayed);
 
     double _valueCanHarvest = 0;
     double _valueCanHarvestTotal = 0;
@@ -98,7 +102,7 @@ private:
     int _cRegenFullStep = 0;
     // What one step of the sheep-stone fill adds, measured at its first step.
     double _valueRegenFullStep = 0;
-    // Raised by every reset, so the delayed steps of a fill or a stone begun before it do nothing.
-    int _iRegenGeneration = 0;
-    TimerGlobalSeconds::Subscription _subRegen;
+    // The delayed steps of fills and stones still to come; a reset drops them.
+    std::vector<plat::ScopedListener> _rgdelayedRegen;
+    plat::ScopedListener _subRegen;
 };

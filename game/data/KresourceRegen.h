@@ -21,5 +21,5 @@ protected:
 
 private:
     double _dRegen = 0;
-    TimerGlobalSeconds::Subscription _subRegen;
+    plat::ScopedListener _subRegen;
 };

@@ -12,11 +12,13 @@ NotMan NotMan::Game;
 
 void NotMan::setSpriteNotify(SpriteNotify* spritenotify) {
     _spritenotify = spritenotify;
-    _change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
     if (Ktimespecial::fGiveChristmasGift()) Game.addNotify();
 }
 
-Notifier::Subscription NotMan::addCallbackChange(std::function<void()> callback) { return _change.listen(std::move(callback)); }
+plat::ScopedListener NotMan::addCallbackChange(std::function<void()> callback) {
+    return plat::ScopedListener(_events, plat::events::kChange, [callback = std::move(callback)](plat::Event&) { callback(); });
+}
 
 void NotMan::addNotify() {
     if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound("Big_Horns");
@@ -26,7 +28,7 @@ void NotMan::addNotify() {
 void NotMan::removeAllNotify() {
     if (!_spritenotify) return;
     _spritenotify->removeAllNotify();
-    _change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
 }
 
 int NotMan::getCBuildUpdates() const {
@@ -43,10 +45,10 @@ int NotMan::getCBuildUpdates() const {
 
 void NotMan::reset() {
     if (!Startup::fInit) return;
-    if (Kspecialevent::current) _change.notify();
+    if (Kspecialevent::current) _events.dispatchEventWith(plat::events::kChange);
     if (!_spritenotify) return;
     int c = getCNotify();
     _spritenotify->setNumber(c);
     _spritenotify->setVisible(c > 0);
-    if (!Kspecialevent::current) _change.notify();
+    if (!Kspecialevent::current) _events.dispatchEventWith(plat::events::kChange);
 }

@@ -1,7 +1,7 @@
 #pragma once
 #include <functional>
 
-#include "helpers/Notifier.h"
+#include "platform/core/EventDispatcher.h"
 
 class SpriteNotify;
 
@@ -17,7 +17,7 @@ public:
     virtual ~NotMan() = default;
 
     void setSpriteNotify(SpriteNotify* spritenotify);
-    [[nodiscard]] Notifier::Subscription addCallbackChange(std::function<void()> callback);
+    plat::ScopedListener addCallbackChange(std::function<void()> callback);
     // Something new waits: the horn, then a recount.
     void addNotify();
     // Something was taken.
@@ -29,5 +29,5 @@ public:
 
 private:
     SpriteNotify* _spritenotify = nullptr;
-    Notifier _change;
+    plat::EventDispatcher _events;
 };

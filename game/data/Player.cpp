@@ -72,13 +72,13 @@ Player::~Player() = default;
 
 void Player::subscribeSecond() {
     // The duty stays for the whole run; only a rebuilt shared timer (a fresh start) can have lost it.
-    if (!_subSecond.active()) _subSecond = TimerGlobalSeconds::addEventListener([this] { onSecond(); });
+    if (!_subSecond.isActive()) _subSecond = TimerGlobalSeconds::addEventListener([this] { onSecond(); });
 }
 
 void Player::raise(std::string_view name, const Kstone* kstone) {
     EventData data;
     data.kstone = kstone;
-    _events.dispatchEvent(Event{std::string(name), data});
+    _events.dispatchEventWith(std::string(name), false, data);
 }
 
 void Player::syncNumberStyle() const {
@@ -207,7 +207,7 @@ void Player::onSecond() {
     }
     if (!_fCanCollect && fCanCollectFreeGem()) {
         _fCanCollect = true;
-        Dispatcher::dispatchFreeGem(true);
+        Dispatcher::dispatch(hub::freeGem, {.fShow = true});
     }
     if (Workable::fWorkerUsed()) ClickHelperWork::onWork();
 }
@@ -223,17 +223,18 @@ void Player::collectFreeGem() {
     dateFreeGem = TimeHelper::getDateNow();
     DlgOkay::show("You got a Free Gem Stone! Come back tomorrow for another!");
     _fCanCollect = false;
-    Dispatcher::dispatchFreeGem(false);
+    Dispatcher::dispatch(hub::freeGem, {.fShow = false});
     addStone(KstoneOther::Gem, 1);
 }
 
 void Player::initStarterPackTimer() {
     if (!timeleftStarterPack) return;
-    _subStarterPackComplete = timeleftStarterPack->complete.listen([this] {
-        _subStarterPackComplete.reset();
-        _timeleftStarterPackEnded = std::move(timeleftStarterPack);
-        Dispatcher::dispatchStarterPack();
-    });
+    _subStarterPackComplete =
+        plat::ScopedListener(timeleftStarterPack->events(), plat::events::kComplete, [this](plat::Event&) {
+            _subStarterPackComplete.reset();
+            _timeleftStarterPackEnded = std::move(timeleftStarterPack);
+            Dispatcher::dispatch(hub::starterPack);
+        });
 }
 
 void Player::resetAds() {
@@ -257,7 +258,8 @@ void Player::setKstonePower(const KstonePower& kstonePower) {
     _timeleftPowerEnded.reset();
     _kstonePower = &kstonePower;
     _timeleftPower = std::make_unique<TimeLeft>(kstonePower.dtick(), true);
-    _subPowerComplete = _timeleftPower->complete.listen([this] { onPowerComplete(); });
+    _subPowerComplete =
+        plat::ScopedListener(_timeleftPower->events(), plat::events::kComplete, [this](plat::Event&) { onPowerComplete(); });
     raise(EventStrings::POWER_STONE_ADDED);
 }
 
@@ -297,17 +299,17 @@ double Player::multiplierRefining() const { return _multiplierRefining * multipl
 
 void Player::setMultiplierBuilding(double value) {
     _multiplierBuilding = value;
-    Dispatcher::dispatchEventMultiplier(Kmultipliercat::Building, value);
+    Dispatcher::dispatch(HubEvent{Kmultipliercat::Building.name}, {.value = value});
 }
 
 void Player::setMultiplierMining(double value) {
     _multiplierMining = value;
-    Dispatcher::dispatchEventMultiplier(Kmultipliercat::Mining, value);
+    Dispatcher::dispatch(HubEvent{Kmultipliercat::Mining.name}, {.value = value});
 }
 
 void Player::setMultiplierRefining(double value) {
     _multiplierRefining = value;
-    Dispatcher::dispatchEventMultiplier(Kmultipliercat::Refining, value);
+    Dispatcher::dispatch(HubEvent{Kmultipliercat::Refining.name}, {.value = value});
 }
 
 double Player::getMultiplierMin() const { return std::min({_multiplierBuilding, _multiplierMining, _multiplierRefining}); }
@@ -475,7 +477,7 @@ void Player::addStone(Kstone& kstone, double count, bool fTutorialPossible, bool
     }
     if (&kstone == &KstoneOther::Reset || &kstone == &KstoneOther::NewGameBuild) kstone.unhide();
     mpkstone_value[&kstone] += count;
-    kstone.change.notify();
+    kstone.events().dispatchEventWith(plat::events::kChange);
     raise(EventStrings::STONE_CHANGE, &kstone);
 }
 
@@ -486,14 +488,14 @@ bool Player::removeStone(Kstone& kstone, double count, bool fCountAsUsed) {
     it->second -= count;
     if (fCountAsUsed) addStoneUsed(kstone, count);
     raise(EventStrings::STONE_CHANGE, &kstone);
-    kstone.change.notify();
+    kstone.events().dispatchEventWith(plat::events::kChange);
     return true;
 }
 
 void Player::addStoneUsed(const Kstone& kstone, double count, bool fReport) {
     double& used = _mpkstone_valueUsed[&kstone];
     used += count;
-    if (fReport) Dispatcher::dispatchStoneUsed(&kstone, used);
+    if (fReport) Dispatcher::dispatch(hub::stoneUsed, {.kstone = &kstone, .value = used});
 }
 
 int Player::getStoneValue(const Kstone& kstone) const {
@@ -517,7 +519,7 @@ void Player::setCTreasureOpened(double c) {
 
 void Player::setCGemsUsedTraded(int c) {
     _cGemsUsedTraded = c;
-    Dispatcher::dispatchGemTrade();
+    Dispatcher::dispatch(hub::gemTrade);
 }
 
 void Player::addClickShip() {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "data/leaderboard/LeaderInfo.h"
-#include "helpers/EventSource.h"
-#include "helpers/Notifier.h"
+#include "platform/core/EventDispatcher.h"
 #include "helpers/TimerGlobalSeconds.h"
 
 class Building;
@@ -47,7 +46,7 @@ public:
 
     // Events raised on the player itself: "stone_change", "power_stone_added", "blueprint_used",
     // "level_change_work", "mine_deplete", "treasure_open", "ship_click", "ad_watched".
-    EventSource& events() { return _events; }
+    plat::EventDispatcher& events() { return _events; }
 
     // Owned objects. Buildings and ships append themselves.
     std::vector<Building*> rgbuilding;
@@ -256,10 +255,10 @@ private:
     void raise(std::string_view name, const Kstone* kstone = nullptr);
     void syncNumberStyle() const;
 
-    EventSource _events;
-    TimerGlobalSeconds::Subscription _subSecond;
-    Notifier::Subscription _subPowerComplete;
-    Notifier::Subscription _subStarterPackComplete;
+    plat::EventDispatcher _events;
+    plat::ScopedListener _subSecond;
+    plat::ScopedListener _subPowerComplete;
+    plat::ScopedListener _subStarterPackComplete;
 
     std::map<const Kstone*, double> _mpkstone_valueUsed;
 

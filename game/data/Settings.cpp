@@ -111,7 +111,7 @@ void Settings::loadFromObject(const SaveObject* section) {
     _stMusicRemembered = stMusic ? *stMusic : defaultMusic();
 
     if (!Kgame::fStandalone()) {
-        DelayedSeconds::call(1, [stMusic] {
+        _delayedMusic = DelayedSeconds::call(1, [stMusic] {
             const auto& hooks = soundHooks();
             const bool fKnown = stMusic && hooks.fMusicTrack && hooks.fMusicTrack(*stMusic);
             const std::string track = fKnown ? *stMusic : defaultMusic();
@@ -121,12 +121,12 @@ void Settings::loadFromObject(const SaveObject* section) {
     }
 
     fLoaded = true;
-    Dispatcher::dispatchSettingsLoaded();
+    Dispatcher::dispatch(hub::settingsLoaded);
 }
 
 void Settings::markLoadedNew() {
     fLoaded = true;
-    Dispatcher::dispatchSettingsLoaded();
+    Dispatcher::dispatch(hub::settingsLoaded);
 }
 
 void Settings::setSoundHooks(SettingsSoundHooks hooks) { soundHooks() = std::move(hooks); }
@@ -140,5 +140,6 @@ void Settings::resetForTests() {
     s.ksoundMusic.reset();
     s.fLoaded = false;
     s._stMusicRemembered.clear();
+    s._delayedMusic.reset();
     soundHooks() = {};
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Savable.h"
+#include "platform/core/EventDispatcher.h"
 
 // What settings ask of the sound player. Until the sound player fills them, no music plays
 // and the mute flags stay here.
@@ -60,4 +61,6 @@ private:
     Settings() = default;
     // The file name the next save writes when no track plays.
     std::string _stMusicRemembered;
+    // The saved track starts a second after the load; a newer load replaces it.
+    plat::ScopedListener _delayedMusic;
 };

@@ -126,7 +126,7 @@ bool Workable::addWorker(bool fOverrideCheck, WorkerType* workertypeOverride) {
         _rgworker.push_back(workertype);
         // Holding the subscription in one member keeps one registration; a workable that lost
         // all its workers registers anew and so runs after everything already registered.
-        if (!_subTimerWork.active()) _subTimerWork = TimerGlobalSeconds::addEventListener([this] { onTimerWork(); });
+        if (!_subTimerWork.isActive()) _subTimerWork = TimerGlobalSeconds::addEventListener([this] { onTimerWork(); });
         dispatch(EventStrings::EVENT_WORKER_CHANGE);
         dispatch(EventStrings::UPDATE_TIME_LEFT);
         return true;
@@ -172,7 +172,7 @@ void Workable::removeWorker(bool fShowLabel) {
     _workertypeNext = worker;
     dispatch(EventStrings::EVENT_WORKER_CHANGE);
     dispatch(EventStrings::UPDATE_TIME_LEFT);
-    Dispatcher::dispatchWorkersRemoved(this);
+    Dispatcher::dispatch(hub::workersRemoved, {.workable = this});
 }
 
 void Workable::cutWorker(std::size_t i) {
@@ -197,7 +197,7 @@ void Workable::removeWorkers(bool fSkipDlg) {
     if (fSkipDlg) {
         _cRemoved = 0;
     } else {
-        Dispatcher::dispatchWorkersRemoved(this);
+        Dispatcher::dispatch(hub::workersRemoved, {.workable = this});
     }
 }
 
@@ -207,7 +207,7 @@ void Workable::reset(bool) {
 }
 
 void Workable::dispatch(std::string_view name, const EventData& data) {
-    _events.dispatchEvent(Event{std::string(name), data});
+    _events.dispatchEventWith(std::string(name), false, data);
 }
 
 // Save records.

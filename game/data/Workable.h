@@ -7,9 +7,8 @@
 
 #include "data/Savable.h"
 #include "helpers/Event.h"
-#include "helpers/EventSource.h"
-#include "helpers/EventTarget.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/core/EventDispatcher.h"
 
 class ClickHelper;
 class KgenStat;
@@ -20,10 +19,10 @@ class WorkerType;
 // Everything the player can put workers on. Each worker costs coin every second and holds its
 // population while assigned; its cost, population and work are read from its WorkerType when
 // used, so levelling a type changes every worker of it at once.
-class Workable : public EventTarget {
+class Workable {
 public:
     explicit Workable(Kworker* kworker);
-    ~Workable() override;
+    virtual ~Workable();
     Workable(const Workable&) = delete;
     Workable& operator=(const Workable&) = delete;
 
@@ -65,7 +64,7 @@ public:
     double getWorkPerSecond() const;
     int cWorkerPrev() const { return _cWorkerPrev; }
     const std::string& stError() const { return _stError; }
-    bool fTimerWorkSubscribed() const { return _subTimerWork.active(); }
+    bool fTimerWorkSubscribed() const { return _subTimerWork.isActive(); }
 
     // Coin per second of every worker of every workable.
     static double getCoinUsedTotal();
@@ -75,7 +74,7 @@ public:
     static std::size_t getCWorkerTotal();
 
     // The workable's own events: "event_worker_change", "update_time_left", "worker_change".
-    EventSource& events() { return _events; }
+    plat::EventDispatcher& events() { return _events; }
 
 protected:
     // One second of work of worker i: pay, work and record the gain, or let the worker go.
@@ -107,6 +106,6 @@ private:
     MpKresourceValue _mpkresource_value;
     // Event worker types made from a save record; one entry stands for a crowd of workers.
     std::vector<std::unique_ptr<WorkerType>> _rgworkertypeOwned;
-    TimerGlobalSeconds::Subscription _subTimerWork;
-    EventSource _events;
+    plat::ScopedListener _subTimerWork;
+    plat::EventDispatcher _events;
 };

@@ -19,13 +19,13 @@ double AutoClicker::delayForLevel(int level) {
 void AutoClicker::init(int level) {
     // The idle count joins the shared timer on the first call; a rebuilt timer (a fresh start)
     // takes it again.
-    if (!_subSecond.active()) _subSecond = TimerGlobalSeconds::addEventListener(onSecond);
+    if (!_subSecond.isActive()) _subSecond = TimerGlobalSeconds::addEventListener(onSecond);
     _level = level;
     const bool fWasRunning = _fRunning;
     _fRunning = false;
     _dtickElapsed = 0;
     // The switch in the HUD follows "AutoStarted"; stopping silently would leave it showing on.
-    if (fWasRunning) Dispatcher::dispatchAutoClick(false);
+    if (fWasRunning) Dispatcher::dispatch(hub::autoStarted, {.fStart = false});
     if (level == 0) return;
     if (DebugMode::fFastClick()) {
         _dtick = 50;
@@ -37,7 +37,7 @@ void AutoClicker::init(int level) {
 
 void AutoClicker::activate() {
     if (_dtick > 0 && _level > 0) _fRunning = true;
-    Dispatcher::dispatchAutoClick(true);
+    Dispatcher::dispatch(hub::autoStarted, {.fStart = true});
 }
 
 void AutoClicker::deactivate() {
@@ -45,7 +45,7 @@ void AutoClicker::deactivate() {
         _fRunning = false;
         _dtickElapsed = 0;
     }
-    Dispatcher::dispatchAutoClick(false);
+    Dispatcher::dispatch(hub::autoStarted, {.fStart = false});
 }
 
 void AutoClicker::advanceTime(double seconds) {

@@ -46,5 +46,5 @@ private:
     static inline double _secondsInactive = 0;
     static inline std::function<void(bool)> _callback;
     static inline std::function<void()> _callbackTreasure;
-    static inline TimerGlobalSeconds::Subscription _subSecond;
+    static inline plat::ScopedListener _subSecond;
 };

@@ -94,7 +94,7 @@ ClickResult& ClickHelper::onDoAction(double multiplierLoot, bool fAddXP) {
         return *_clickresult;
     }
     if (!AutoClicker::fClickFrame) ++_cclickSecond;
-    if (Ktimespecial::fHas(Ktimespecial::NewYear) && Rndm::shared().random() > 0.985) Dispatcher::dispatchFirework();
+    if (Ktimespecial::fHas(Ktimespecial::NewYear) && Rndm::shared().random() > 0.985) Dispatcher::dispatch(hub::firework);
     Player& player = Player::inst();
     if (fAddXP && !player.fNewLevelSystem) _kresourceXP->harvestValue(player.multiplierXP());
     player.addClickTotal();
@@ -168,7 +168,7 @@ void ClickHelper::grantLevels(double levelPrev, double level) {
         FacebookH::logEventLevel(n);
         player.addLevelBonus(level);
     }
-    Dispatcher::dispatchLevelup(n, false);
+    Dispatcher::dispatch(hub::levelChange, {.level = n, .fWork = false});
 }
 
 double ClickHelper::getDExpLevelNext() {
@@ -206,7 +206,7 @@ double ClickHelperWork::getLevel(double experience) {
     _level = level;
     if (levelPrev != -1 && level > 0 && level != levelPrev && Startup::fInit && level > levelPrev) {
         Player::inst().addLevelupWork(toInt32(level - levelPrev));
-        Dispatcher::dispatchLevelup(toInt32(level), true);
+        Dispatcher::dispatch(hub::levelChange, {.level = toInt32(level), .fWork = true});
     }
     return level;
 }

@@ -66,7 +66,7 @@ private:
     int _cclickSecond = 0;
     std::optional<ClickResult> _clickresult;
     std::optional<ClickResult> _clickresultEvent;
-    TimerGlobalSeconds::Subscription _subSecond;
+    plat::ScopedListener _subSecond;
 };
 
 // The work level of the old level system, earned by workers at work.

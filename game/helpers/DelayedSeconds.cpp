@@ -1,17 +1,19 @@
 #include "helpers/DelayedSeconds.h"
 
+#include <memory>
 #include <utility>
+
+#include "helpers/TimerGlobalSeconds.h"
 
 namespace {
 
-struct Pending {
-    int ticksLeft;
-    std::function<void()> fn;
-};
+constexpr const char* kSecond = "second";
 
+// Each pending call listens here and counts the ticks down itself, so a cancelled call is simply
+// a listener that has gone.
 struct DelayState {
-    std::vector<Pending> pending;
-    TimerGlobalSeconds::Subscription subscription;
+    std::unique_ptr<plat::EventDispatcher> pending = std::make_unique<plat::EventDispatcher>();
+    plat::ScopedListener subscription;
 };
 
 DelayState& state() {
@@ -19,33 +21,29 @@ DelayState& state() {
     return *s;
 }
 
-void onTick() {
-    auto& s = state();
-    std::vector<std::function<void()>> due;
-    for (auto it = s.pending.begin(); it != s.pending.end();) {
-        if (--it->ticksLeft <= 0) {
-            due.push_back(std::move(it->fn));
-            it = s.pending.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    // A due call may schedule another; it joins the list for the ticks that follow.
-    for (auto& fn : due) fn();
-}
-
 }  // namespace
 
-void DelayedSeconds::call(int seconds, std::function<void()> fn) {
+plat::ScopedListener DelayedSeconds::call(int seconds, std::function<void()> fn) {
     auto& s = state();
-    if (!s.subscription.active()) s.subscription = TimerGlobalSeconds::addEventListener(onTick);
-    s.pending.push_back({seconds < 1 ? 1 : seconds, std::move(fn)});
+    if (!s.subscription.isActive())
+        s.subscription = TimerGlobalSeconds::addEventListener([] { state().pending->dispatchEventWith(kSecond); });
+    auto id = std::make_shared<plat::ListenerId>(0);
+    plat::ScopedListener handle(*s.pending, kSecond,
+                                [id, ticksLeft = seconds < 1 ? 1 : seconds, fn = std::move(fn)](plat::Event&) mutable {
+                                    if (--ticksLeft > 0) return;
+                                    // Gone before the call, which may schedule another for the ticks
+                                    // that follow; the dispatch keeps fn alive while it runs.
+                                    state().pending->removeEventListener(*id);
+                                    fn();
+                                });
+    *id = handle.id();
+    return handle;
 }
 
-std::size_t DelayedSeconds::cPending() { return state().pending.size(); }
+std::size_t DelayedSeconds::cPending() { return state().pending->listenerCount(kSecond); }
 
 void DelayedSeconds::resetForTests() {
     auto& s = state();
-    s.pending.clear();
+    s.pending = std::make_unique<plat::EventDispatcher>();
     s.subscription.reset();
 }

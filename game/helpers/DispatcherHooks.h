@@ -1,56 +1,24 @@
 #pragma once
 #include <functional>
 #include <string>
-#include <vector>
 
-class AttrB;
-class Building;
-class Kability;
 class Kbuildable;
-class Kbuildcat;
-class Kcity;
-class Kmultipliercat;
-class Kresource;
 class Kstone;
-class ResVal;
-class Ship;
 
-// What the hub asks of the subsystems built on top of it: state it reads in its tests, the
-// names of data-driven event families, and the effects of its global rules. Each subsystem
-// fills its hooks at start-up. An unset hook answers false, zero, none or an empty name, and an
-// unset effect does nothing.
+// What the hub asks of the subsystems built on top of it: state it reads in its tests and the
+// effects of its global rules. Each subsystem fills its hooks at start-up. An unset hook answers
+// false, zero or none, and an unset effect does nothing.
 struct DispatcherHooks {
     // Edition and loading state.
-    std::function<bool()> fStandalone;      // the current edition is a stand-alone event edition
-    std::function<bool()> fCheevoLoaded;    // the base game's achievement list is loaded
-    std::function<bool()> fSettingsLoaded;  // the settings section has been loaded
+    std::function<bool()> fStandalone;    // the current edition is a stand-alone event edition
+    std::function<bool()> fCheevoLoaded;  // the base game's achievement list is loaded
     std::function<bool()> fMobile;
-
-    // Names of the data-driven event families.
-    std::function<std::string(const Kbuildcat&)> nameKbuildcat;
-    std::function<std::string(const Kmultipliercat&)> nameKmultipliercat;
-    std::function<std::string(const Kability&)> stnameKability;
 
     // Values read at the moment of an event.
     std::function<const void*(const Kbuildable&)> assetBlockOf;  // the kind's picture set
-    std::function<double()> populationUsed;
-    std::function<double(const std::vector<const Ship*>* rgship)> cShipsSailing;  // null: all ships
-    std::function<double()> cGemsUsedTraded;
-    std::function<double(const Kcity&)> countKcity;
-    std::function<double()> cCityDiscovered;
-    std::function<const Kresource*(const ResVal&)> resourceOfResVal;
-    std::function<double(const ResVal&)> amountOfResVal;
     std::function<double(const Kstone&)> valueStoneUsed;
 
-    // What kind of benefit an altar granted: "Stamina", "Power", "Other" or "" for a stone
-    // benefit's stone category, the resource of a resource benefit, the category of a
-    // multiplier benefit.
-    std::function<std::string(const AttrB&)> stoneCategoryOf;
-    std::function<const Kresource*(const AttrB&)> resourceOf;
-    std::function<const Kmultipliercat*(const AttrB&)> multiplierCategoryOf;
-
-    // Effects of a finished level and of the global rules.
-    std::function<void(const std::string& stPopup, const Building* building)> showBuildToast;
+    // Effects of the global rules, and of other subsystems that reach them through the hub.
     std::function<void(const std::string& name)> playSound;
     std::function<void(double seconds, std::function<void()> call)> delayedCall;
     // Calls back when the tutorial step completes; registers nothing while the tutorial is off.

@@ -29,7 +29,7 @@ namespace {
 plat::HttpClient* g_http = nullptr;
 bool g_fForceSave = false;
 std::vector<std::function<void()>> g_rgEnsure;
-Subscription g_waitDownload;
+plat::ScopedListener g_waitDownload;
 
 // A request's callback runs only while its handle lives, so the handles are kept until done.
 std::list<plat::HttpRequest>& requests() {
@@ -299,8 +299,8 @@ void FloxH::finishLogin(const std::string& email, EmailCallback callback) {
         if (fWaitCheevo) FloxLinks::ensureCheevo(loadCopy);
     };
     if (FloxLinks::fDownloading && FloxLinks::fDownloading()) {
-        g_waitDownload = Dispatcher::addListenerDownloadComplete(showLoaded);
-        Dispatcher::dispatchShowDownloading();
+        g_waitDownload = Dispatcher::listen(hub::downloadComplete, showLoaded);
+        Dispatcher::dispatch(hub::showDownload);
     } else {
         showLoaded();
     }

@@ -65,8 +65,8 @@ void S3Download::downloadAvatar() { downloadFlagged(&AssetBlock::fAvatar); }
 
 void S3Download::addListenerSpecialBuildings() {
     // The hub keeps these one-shot listeners; they end themselves when they fire.
-    Dispatcher::addListenerKbuildableStart(kbuildableMageSchool, [] { downloadSpecialBuildings(); }).release();
-    Dispatcher::addListenerAvatarBuy(kavatarAdvisor, [] { downloadAvatar(); }).release();
+    Dispatcher::listen(hub::buildStart, {.kbuildable = kbuildableMageSchool}, [] { downloadSpecialBuildings(); }).release();
+    Dispatcher::listen(hub::avatarBuy, {.kavatar = kavatarAdvisor}, [] { downloadAvatar(); }).release();
 }
 
 void S3Download::checkDownloadExtra() {

@@ -16,6 +16,7 @@
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/storage/KeyValueStore.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -65,7 +66,7 @@ private:
     std::size_t _ifile = 0;
     // Made for the pass's first file and given every later one.
     std::unique_ptr<FileDownload> _downloader;
-    Subscription _showDownload;
+    plat::ScopedListener _showDownload;
     std::shared_ptr<Pass> _self;
 
     bool _fShowing = false;
@@ -136,7 +137,7 @@ void S3Helper::Pass::start() {
     } else {
         callContinuation();
     }
-    _showDownload = Dispatcher::addListenerShowDownload([this] {
+    _showDownload = Dispatcher::listen(hub::showDownload, [this] {
         if (!_fShowing) showScreen();
         _fLoadAll = true;
     });
@@ -336,5 +337,5 @@ void S3Helper::Pass::closeScreen() {
     }
     _fShowing = false;
     if (showingPass == this) showingPass = nullptr;
-    Dispatcher::dispatchDownloadComplete();
+    Dispatcher::dispatch(hub::downloadComplete);
 }

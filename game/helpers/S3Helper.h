@@ -6,8 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "helpers/Subscription.h"
-
 class AssetBlock;
 class Kloadtype;
 class Kspecialevent;

@@ -52,7 +52,8 @@ struct SaveState {
     std::vector<std::string> locks;
     int cRefused = 0;
     int counterAutosave = 1;
-    TimerGlobalSeconds::Subscription autosave;
+    plat::ScopedListener autosave;
+    plat::ScopedListener flushLater;
     SaveHooks hooks;
 };
 
@@ -277,7 +278,7 @@ void onAutosaveTick() {
     if (s.counterAutosave % every == 0) {
         TimeHelper::onSeconds();
         SaveHelper::save(s.counterAutosave == 0);
-        DelayedSeconds::call(Gconst::secondsFlushAfterSave, SaveHelper::flush);
+        s.flushLater = DelayedSeconds::call(Gconst::secondsFlushAfterSave, SaveHelper::flush);
     }
     s.counterAutosave = (s.counterAutosave + 1) % Gconst::ctickAutosaveServer;
 }
@@ -658,5 +659,6 @@ void SaveHelper::clearForTests() {
     s.cRefused = 0;
     s.counterAutosave = 1;
     s.autosave.reset();
+    s.flushLater.reset();
     s.hooks = {};
 }

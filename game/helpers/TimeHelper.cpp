@@ -19,7 +19,7 @@ namespace {
 struct ClockState {
     std::optional<double> dateServer;
     double secondsGame = 0;
-    TimerGlobalSeconds::Subscription tick;
+    plat::ScopedListener tick;
 };
 
 ClockState& clockState() {
@@ -82,10 +82,10 @@ void runNewDay(const std::function<void()>& functionComplete) {
         showToast("A New Day has arrived!");
         if (!answer(h.fDailyQuest)) {
             callIf(h.buildCheevoDaily);
-            Dispatcher::dispatchDailyCheevo();
+            Dispatcher::dispatch(hub::dailyCheevo);
         }
         callIf(h.resetAds);
-        Dispatcher::dispatchNewDay();
+        Dispatcher::dispatch(hub::newDay);
         callIf(h.resetDailyBuildings);
         TimeHelper::fNewDaySinceStartup = false;
         callIf(h.resetUpdateBadge);
@@ -121,7 +121,7 @@ void TimeHelper::setDateServer(double date) {
     auto& c = clockState();
     c.dateServer = date;
     c.secondsGame = 0;
-    if (!c.tick.active()) c.tick = TimerGlobalSeconds::addEventListener([] { clockState().secondsGame += 1; });
+    if (!c.tick.isActive()) c.tick = TimerGlobalSeconds::addEventListener([] { clockState().secondsGame += 1; });
 }
 
 void TimeHelper::setHooks(TimeHelperHooks hooks) { hookTable() = std::move(hooks); }
@@ -138,10 +138,10 @@ void TimeHelper::onSeconds(std::function<void()> functionComplete, std::optional
     try {
         if (fNewHour(dateSave)) {
             if (answer(h.fFlashSaleNew) && !Kgame::fStandalone()) {
-                Dispatcher::dispatchFlashSaleStart();
+                Dispatcher::dispatch(hub::flashSaleStart);
                 callIf(h.openFlashSale);
             } else if (answer(h.fFlashSaleEnd)) {
-                Dispatcher::dispatchFlashSaleEnd();
+                Dispatcher::dispatch(hub::flashSaleEnd);
                 showToast("Flash Sale Ended!");
             }
         }

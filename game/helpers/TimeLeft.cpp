@@ -57,18 +57,18 @@ void TimeLeft::removeSeconds(double cseconds) {
     computeParts();
     if (fNone() && _fTick) {
         leave();
-        complete.notify();
+        _events.dispatchEventWith(plat::events::kComplete);
     }
 }
 
 void TimeLeft::onSecond() {
     removeSecond();
-    change.notify();
+    _events.dispatchEventWith(plat::events::kChange);
     if (_onSecond) _onSecond();
     if (fNone() && _fTick) {
         leave();
         if (_onFinish) _onFinish();
-        complete.notify();
+        _events.dispatchEventWith(plat::events::kComplete);
     }
 }
 
@@ -85,7 +85,7 @@ void TimeLeft::computeParts() {
 }
 
 void TimeLeft::join() {
-    if (!_onTimer.active()) _onTimer = TimerGlobalSeconds::addEventListener([this] { onSecond(); });
+    if (!_onTimer.isActive()) _onTimer = TimerGlobalSeconds::addEventListener([this] { onSecond(); });
 }
 
 void TimeLeft::leave() { _onTimer.reset(); }

@@ -2,12 +2,12 @@
 #include <functional>
 #include <string>
 
-#include "helpers/Notifier.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/core/EventDispatcher.h"
 
 // A remaining time in milliseconds with the text forms the interface shows. Told to tick, it
-// takes a second off at every beat of the shared one-second timer, raises change each time and
-// complete when it has run out.
+// takes a second off at every beat of the shared one-second timer, raises plat::events::kChange
+// each time and plat::events::kComplete when it has run out.
 class TimeLeft {
 public:
     double days = 0;
@@ -15,9 +15,6 @@ public:
     int minutes = 0;
     int seconds = 0;
     bool fPaused = false;
-
-    Notifier change;
-    Notifier complete;
 
     explicit TimeLeft(double dtick, bool fAddListener = false, std::function<void()> onSecondTick = {},
                       std::function<void()> onFinish = {});
@@ -38,7 +35,7 @@ public:
     double dtick() const { return _dtick; }
     bool fTicking() const { return _fTick; }
     // Whether the countdown is on the one-second timer.
-    bool fListening() const { return _onTimer.active(); }
+    bool fListening() const { return _onTimer.isActive(); }
 
     std::string getString(bool fIncludeSeconds = true) const;
     std::string getStringTenMinutes() const;
@@ -46,6 +43,7 @@ public:
     std::string getStringReallyShort() const;
 
     void onSecond();
+    plat::EventDispatcher& events() { return _events; }
 
 private:
     void computeParts();
@@ -54,7 +52,8 @@ private:
 
     double _dtick = 0;
     bool _fTick = false;
-    TimerGlobalSeconds::Subscription _onTimer;
+    plat::ScopedListener _onTimer;
     std::function<void()> _onSecond;
     std::function<void()> _onFinish;
+    plat::EventDispatcher _events;
 };

@@ -6,14 +6,16 @@
 
 namespace {
 
+constexpr const char* kTick = "tick";
+
 struct TimerState {
     bool fExists = false;
     bool fRunning = false;
     double elapsed = 0;
-    std::unique_ptr<Notifier> tick = std::make_unique<Notifier>();
+    std::unique_ptr<plat::EventDispatcher> tick = std::make_unique<plat::EventDispatcher>();
 };
 
-// Never destroyed: subscriptions held by static objects may end after everything else at exit.
+// Never destroyed, so static objects may still register or end a registration while the program exits.
 TimerState& state() {
     static auto* s = new TimerState;
     return *s;
@@ -21,14 +23,14 @@ TimerState& state() {
 
 }  // namespace
 
-TimerGlobalSeconds::Subscription TimerGlobalSeconds::addEventListener(std::function<void()> onTimer) {
+plat::ScopedListener TimerGlobalSeconds::addEventListener(std::function<void()> onTimer) {
     auto& s = state();
     if (!s.fExists) {
         s.fExists = true;
         s.fRunning = true;
         s.elapsed = 0;
     }
-    return s.tick->listen(std::move(onTimer));
+    return plat::ScopedListener(*s.tick, kTick, [onTimer = std::move(onTimer)](plat::Event&) { onTimer(); });
 }
 
 void TimerGlobalSeconds::pause() {
@@ -53,12 +55,12 @@ void TimerGlobalSeconds::advanceTime(double seconds) {
     s.elapsed += seconds;
     if (s.elapsed < 1 - kSlack) return;
     s.elapsed = std::max(0.0, std::fmod(s.elapsed + kSlack, 1.0) - kSlack);
-    s.tick->notify();
+    s.tick->dispatchEventWith(kTick);
 }
 
 void TimerGlobalSeconds::resetForTests() {
     auto& s = state();
-    s.tick = std::make_unique<Notifier>();
+    s.tick = std::make_unique<plat::EventDispatcher>();
     s.fExists = s.fRunning = false;
     s.elapsed = 0;
 }

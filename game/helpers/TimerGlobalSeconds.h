@@ -1,19 +1,17 @@
 #pragma once
 #include <functional>
 
-#include "helpers/Notifier.h"
+#include "platform/core/EventDispatcher.h"
 
 // The one shared once-a-second timer. Everything that happens once a second (autosave, game time,
 // workers, travel, countdowns) listens here, and the listeners run in the order they registered.
 // The frame loop feeds it elapsed time; a tick that comes late is not made up.
 class TimerGlobalSeconds {
 public:
-    // Ends the registration when destroyed or reset; holding it in one member means registering
-    // again replaces the old registration instead of adding a second one.
-    using Subscription = Notifier::Subscription;
-
-    // The first registration of the run creates the timer and starts it.
-    [[nodiscard]] static Subscription addEventListener(std::function<void()> onTimer);
+    // The first registration of the run creates the timer and starts it. The registration ends
+    // with the handle; holding it in one member means registering again replaces the old
+    // registration instead of adding a second one.
+    static plat::ScopedListener addEventListener(std::function<void()> onTimer);
     static void pause();
     static void start();
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "platform/dialogs/NativeDialogs.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {

@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 
 namespace plat {

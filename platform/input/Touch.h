@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/display/DisplayObject.h"
-#include "platform/display/Event.h"
+#include "platform/core/Event.h"
 #include "platform/display/Geometry.h"
 
 namespace plat {

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Geometry.h"
 #include "platform/ui/PopUpManager.h"
 

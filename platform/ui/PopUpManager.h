@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 
 namespace plat {
 

@@ -5,7 +5,7 @@
 
 #include "platform/display/Color.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/EventDispatcher.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/FontRegistry.h"
 #include "platform/display/TextFormat.h"
 

@@ -413,7 +413,7 @@ TEST_F(FloxHTest, LoginWaitsForTheDownloadAndTheAchievements) {
     FloxLinks::removeLevelCheckLock = [this](const std::string& lock) { hooks.push_back("level unlock " + lock); };
     FloxLinks::clearEventSaves = [this] { hooks.push_back("clear events"); };
     bool fShowDownload = false;
-    auto show = Dispatcher::addListenerShowDownload([&] { fShowDownload = true; });
+    auto show = Dispatcher::listen(hub::showDownload, [&] { fShowDownload = true; });
 
     std::optional<std::string> loggedIn;
     FloxH::loginWithPassword(email, "pw", [&](const std::string& e) { loggedIn = e; });
@@ -422,7 +422,7 @@ TEST_F(FloxHTest, LoginWaitsForTheDownloadAndTheAchievements) {
     EXPECT_EQ(hooks, (std::vector<std::string>{"lock loading", "clear events", "level lock flox"}));
 
     fDownloading = false;
-    Dispatcher::dispatchDownloadComplete();
+    Dispatcher::dispatch(hub::downloadComplete);
     EXPECT_EQ(loggedIn, email);
     EXPECT_EQ(mute, (std::pair<bool, bool>{true, true}));
     EXPECT_EQ(hooks.back(), "level unlock flox");

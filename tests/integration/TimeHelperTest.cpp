@@ -62,9 +62,12 @@ TEST_F(TimeHelperTest, ReloadAnnouncesCalendarPeriodsThatBeganAndEnded) {
     Ktimespecial early("early", 0, 1'600'000'500'000);
     Ktimespecial later("later", 1'600'000'500'000, 1'600'002'000'000);
     std::vector<std::string> heard;
-    auto began = Dispatcher::addListenerTimeSpecial(&later, [&] { heard.push_back("began later"); });
-    auto ended = Dispatcher::addListenerTimeSpecialEnd(&early, [&] { heard.push_back("ended early"); });
-    auto earlyBegan = Dispatcher::addListenerTimeSpecial(&early, [&] { heard.push_back("began early"); });
+    auto began = Dispatcher::listen(hub::timeSpecial, {.ktimespecial = &later},
+                                    [&] { heard.push_back("began later"); });
+    auto ended = Dispatcher::listen(hub::timeSpecialEnd, {.ktimespecial = &early},
+                                    [&] { heard.push_back("ended early"); });
+    auto earlyBegan = Dispatcher::listen(hub::timeSpecial, {.ktimespecial = &early},
+                                         [&] { heard.push_back("began early"); });
 
     fault("get_time", {{"body", "1600000000"}});
     TimeHelper::ensureDateServer(record());

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "helpers/Notifier.h"
+#include "platform/core/EventDispatcher.h"
 
 class AssetBlockStones;
 class AssetScale;
@@ -33,13 +33,14 @@ public:
     bool fHidden() const { return _fHidden; }
     void unhide() { _fHidden = false; }
 
-    // Raised when the player's count of the kind changes.
-    Notifier change;
+    // Raises plat::events::kChange when the player's count of the kind changes.
+    plat::EventDispatcher& events() { return _events; }
 
 private:
     std::string _name;
     std::string _ksound;
     bool _fHidden = false;
+    plat::EventDispatcher _events;
 };
 
 // The stones that are neither power, time nor stamina stones.

@@ -13,6 +13,6 @@ void DlgUpsellStarter::show() {
     player.fSeenStarterPack = true;
     player.timeleftStarterPack = std::make_unique<TimeLeft>(172'800'000, true);
     player.initStarterPackTimer();
-    Dispatcher::dispatchStarterPack();
+    Dispatcher::dispatch(hub::starterPack);
     ++cShown;
 }

@@ -17,10 +17,14 @@ TEST_F(KtimespecialTest, ActivePeriodsShortestFirstAndAnnouncedAfterTheFirstWork
     Ktimespecial holiday("holiday", 40, 50);
     Ktimespecial next("next", 100, 200);
     std::vector<std::string> heard;
-    auto a = Dispatcher::addListenerTimeSpecial(&season, [&] { heard.push_back("season began"); });
-    auto b = Dispatcher::addListenerTimeSpecialEnd(&holiday, [&] { heard.push_back("holiday ended"); });
-    auto c = Dispatcher::addListenerTimeSpecialEnd(&season, [&] { heard.push_back("season ended"); });
-    auto d = Dispatcher::addListenerTimeSpecial(&next, [&] { heard.push_back("next began"); });
+    auto a = Dispatcher::listen(hub::timeSpecial, {.ktimespecial = &season},
+                                [&] { heard.push_back("season began"); });
+    auto b = Dispatcher::listen(hub::timeSpecialEnd, {.ktimespecial = &holiday},
+                                [&] { heard.push_back("holiday ended"); });
+    auto c = Dispatcher::listen(hub::timeSpecialEnd, {.ktimespecial = &season},
+                                [&] { heard.push_back("season ended"); });
+    auto d = Dispatcher::listen(hub::timeSpecial, {.ktimespecial = &next},
+                                [&] { heard.push_back("next began"); });
 
     Ktimespecial::init(45);
     EXPECT_EQ(Ktimespecial::rgActive(), (std::vector<Ktimespecial*>{&holiday, &season}));

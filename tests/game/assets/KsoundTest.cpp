@@ -98,7 +98,7 @@ TEST_F(Sounds, TheDefaultDownloadListHoldsOnlyMissingEffects) {
 TEST_F(Sounds, MusicSwitchesThroughItsListAndMutingKeepsTheTrack) {
     for (int track = 1; track <= 4; ++track) install("music/track_" + std::to_string(track) + ".mp3");
     int cSwitch = 0;
-    const Subscription heard = Dispatcher::addListenerMusic([&](const auto&) { ++cSwitch; });
+    const auto heard = Dispatcher::listen(hub::music, [&] { ++cSwitch; });
     Ksound::playMusic(Ksound::MusicTrack3);
     EXPECT_TRUE(Ksound::MusicTrack3.fPlaying());
     Ksound::switchMusic({&Ksound::MusicTrack1, &Ksound::MusicTrack3});

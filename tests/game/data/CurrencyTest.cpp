@@ -13,7 +13,7 @@ protected:
     Currency currency{"Shine", [this] { ++csound; }};
     int csound = 0;
     int cchange = 0;
-    Notifier::Subscription sub = currency.change.listen([this] { ++cchange; });
+    plat::ScopedListener sub{currency.events(), plat::events::kChange, [this](plat::Event&) { ++cchange; }};
 
     void start(double earned, double bought) {
         currency.setValue(earned);

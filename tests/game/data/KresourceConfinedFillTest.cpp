@@ -53,8 +53,8 @@ TEST_F(KresourceConfinedFillTest, SheepStoneOnEmptyWoolTakesFiftyOneStepsWhileTh
     wool().addValueCanHarvestTotal(1000);
     wool().setValueCanHarvest(0);
     int cChange = 0;
-    auto sub = wool().events().addEventListener(KresourceConfined::stEventHarvestChange,
-                                                [&](const Event&) { ++cChange; });
+    plat::ScopedListener sub(wool().events(), KresourceConfined::stEventHarvestChange,
+                             [&](const plat::Event&) { ++cChange; });
     wool().regenerateResourceFull();
     EXPECT_EQ(cChange, 1);
     tick();
@@ -132,8 +132,8 @@ TEST_F(KresourceConfinedFillTest, StaminaStoneAddsAtMostWhatIsMissingInFiftyPart
         ship().setValueCanHarvest(c.pool);
         ship().pauseRegen();
         int cChange = 0;
-        auto sub = ship().events().addEventListener(KresourceConfined::stEventHarvestChange,
-                                                    [&](const Event&) { ++cChange; });
+        plat::ScopedListener sub(ship().events(), KresourceConfined::stEventHarvestChange,
+                                 [&](const plat::Event&) { ++cChange; });
         ship().regenerateResourceAdd(c.amount);
         EXPECT_NEAR(ship().getValueCanHarvest(), c.afterFirstPart, 1e-9);
         tick();

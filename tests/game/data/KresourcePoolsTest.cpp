@@ -394,7 +394,7 @@ TEST_F(KresourcePoolsTest, ARegeneratingResourceGrowsQuietly) {
     Kspecialevent::fOverrideInit = false;
     snow.addRegen(3);
     int cChange = 0;
-    auto sub = snow.events().addEventListener("change", [&](const Event&) { ++cChange; });
+    plat::ScopedListener sub(snow.events(), "change", [&](const plat::Event&) { ++cChange; });
     tick(4);
     EXPECT_EQ(snow.getValue(), 12);
     EXPECT_EQ(cChange, 0);

@@ -57,7 +57,8 @@ TEST_F(KresourceTest, AmountOperations) {
 
 TEST_F(KresourceTest, EveryChangeRaisesChangeAndAHarvestCarriesItsAmount) {
     std::vector<double> valueAdd;
-    auto sub = Kresource::Stone.events().addEventListener("change", [&](const Event& e) { valueAdd.push_back(e.data.value); });
+    plat::ScopedListener sub(Kresource::Stone.events(), "change",
+                             [&](const plat::Event& e) { valueAdd.push_back(eventData(e).value); });
     Kresource::Stone.harvestValue(0);
     EXPECT_TRUE(valueAdd.empty()) << "a harvest of nothing raises nothing";
     Kresource::Stone.harvestValue(4);

@@ -90,7 +90,8 @@ TEST_F(PlayerTest, MultiplierCategoriesByName) {
 TEST_F(PlayerTest, AbilityUnlockRaisesItsEventEveryTime) {
     EXPECT_EQ(Kability::rg().size(), 8U);
     int cHeard = 0;
-    Subscription sub = Dispatcher::addListenerKability(Kability::TimeStones, [&cHeard](const Event&) { ++cHeard; });
+    // The event is named by the ability's shown name.
+    auto sub = Dispatcher::listen(HubEvent{Kability::TimeStones.stname()}, [&cHeard] { ++cHeard; });
     Kability::TimeStones.unlock();
     Kability::TimeStones.unlock();
     EXPECT_EQ(cHeard, 2);

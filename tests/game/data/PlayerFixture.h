@@ -70,20 +70,21 @@ protected:
         DlgStoneTutorial::rgqueued().clear();
         DlgUpsellStarter::cShown = 0;
         NotMan::Game.setSpriteNotify(nullptr);
-        DispatcherHooks hooks;
-        Kmultipliercat::fillHooks(hooks);
-        Kability::fillHooks(hooks);
-        Dispatcher::setHooks(hooks);
+        Dispatcher::setHooks({});
     }
 
     // Names and data of the hub events heard while the recorder lives.
     struct HubRecorder {
+        struct Heard {
+            std::string name;
+            EventData data;
+        };
         explicit HubRecorder(std::vector<std::string> names) {
             for (const std::string& name : names)
-                subs.push_back(Dispatcher::getEventDispatcher().addEventListener(
-                    name, [this](const Event& event) { heard.push_back(event); }));
+                subs.emplace_back(Dispatcher::getEventDispatcher(), name,
+                                  [this](plat::Event& event) { heard.push_back({event.type(), eventData(event)}); });
         }
-        std::vector<Subscription> subs;
-        std::vector<Event> heard;
+        std::vector<plat::ScopedListener> subs;
+        std::vector<Heard> heard;
     };
 };

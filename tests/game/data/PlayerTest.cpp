@@ -312,7 +312,7 @@ TEST_F(PlayerTest, StonesCannotGoNegativeAndReportTheirUse) {
     player.addStone(KstoneOther::Gem, 2, false);
     HubRecorder hub({"stone_used"});
     int cChange = 0;
-    auto sub = player.events().addEventListener("stone_change", [&cChange](const Event&) { ++cChange; });
+    plat::ScopedListener sub(player.events(), "stone_change", [&cChange](plat::Event&) { ++cChange; });
 
     EXPECT_FALSE(player.removeStone(KstoneOther::Gem, 3));
     EXPECT_EQ(player.cGem(), 2);

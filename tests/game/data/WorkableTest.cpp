@@ -2,7 +2,12 @@
 
 #include "app/LangH.h"
 #include "data/Kfont.h"
+#include "data/mine/Mine.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/EventStrings.h"
+
+#include <memory>
+#include <string>
 
 namespace {
 
@@ -59,10 +64,10 @@ TEST_F(WorkableTest, WorkersHoldTheirPopulationUntilTheyLeave) {
 TEST_F(WorkableTest, TicksRunInSubscriptionOrderAndAnEmptyTickUnsubscribes) {
     fund(1000, 10);
     std::vector<std::string> order;
-    auto subStone = Kresource::Stone.events().addEventListener(Kworker::EVENT_CHANGE,
-                                                               [&](const Event&) { order.push_back("Stone"); });
-    auto subCoal = Kresource::Coal.events().addEventListener(Kworker::EVENT_CHANGE,
-                                                             [&](const Event&) { order.push_back("Coal"); });
+    plat::ScopedListener subStone(Kresource::Stone.events(), Kworker::EVENT_CHANGE,
+                                  [&](const plat::Event&) { order.push_back("Stone"); });
+    plat::ScopedListener subCoal(Kresource::Coal.events(), Kworker::EVENT_CHANGE,
+                                 [&](const plat::Event&) { order.push_back("Coal"); });
     ASSERT_TRUE(Kresource::Stone.addWorker());
     auto probe = TimerGlobalSeconds::addEventListener([&] { order.push_back("probe"); });
     ASSERT_TRUE(Kresource::Coal.addWorker());
@@ -86,9 +91,9 @@ TEST_F(WorkableTest, TickHandsOutItsGainsOnce) {
     ASSERT_TRUE(Kresource::Stone.addWorker());
     ASSERT_TRUE(Kresource::Stone.addWorker());
     std::vector<double> gains;
-    auto sub = Kresource::Stone.events().addEventListener(Kworker::EVENT_CHANGE, [&](const Event& e) {
-        ASSERT_NE(e.data.mpkresource_value, nullptr);
-        gains.push_back(e.data.mpkresource_value->at(&Kresource::Stone));
+    plat::ScopedListener sub(Kresource::Stone.events(), Kworker::EVENT_CHANGE, [&](const plat::Event& e) {
+        ASSERT_NE(eventData(e).mpkresource_value, nullptr);
+        gains.push_back(eventData(e).mpkresource_value->at(&Kresource::Stone));
     });
     tick(2);
     EXPECT_EQ(gains, (std::vector<double>{4, 4}));
@@ -100,7 +105,7 @@ TEST_F(WorkableTest, TickHandsOutItsGainsOnce) {
 TEST_F(WorkableTest, RemovingAllWorkersReportsOnTheHubUnlessSkipped) {
     fund(1000, 10);
     std::vector<Workable*> removed;
-    auto sub = Dispatcher::addListenerWorkersRemoved([&](Workable* w) { removed.push_back(w); });
+    auto sub = Dispatcher::listen(hub::workersRemoved, [&](const EventData& e) { removed.push_back(e.workable); });
     ASSERT_TRUE(Kresource::Stone.addWorker());
     Kresource::Stone.removeWorkers(true);
     EXPECT_TRUE(removed.empty());
@@ -136,6 +141,35 @@ TEST_F(WorkableTest, CoinUsedTotalSumsEveryWorkable) {
     ASSERT_TRUE(KresourceSupply::Lumber.addWorker());
     EXPECT_EQ(Workable::getCoinUsedTotal(), 3);
     EXPECT_TRUE(Workable::fWorkerUsed()) << "Lumber is always a current job";
+}
+
+// Stands for a view: shows a workable's worker count and listens to it for as long as it lives.
+struct WorkerBadge {
+    explicit WorkerBadge(Workable& shown)
+        : workable(&shown),
+          listening(shown.events(), std::string(EventStrings::EVENT_WORKER_CHANGE),
+                    [this](plat::Event&) { cWorkers = workable->getCWorker(); }) {}
+    Workable* workable;
+    std::size_t cWorkers = 0;
+    plat::ScopedListener listening;
+};
+
+TEST_F(WorkableTest, AViewMayEndItsListeningAfterTheWorkableIsGone) {
+    fund(1000, 10);
+    for (const bool fResetFirst : {false, true}) {
+        SCOPED_TRACE(fResetFirst ? "the view stops listening, then goes" : "the view just goes");
+        auto mine = std::make_unique<Mine>(Kresource::Coal, 10);
+        auto badge = std::make_unique<WorkerBadge>(*mine);
+        ASSERT_TRUE(mine->addWorker());
+        EXPECT_EQ(badge->cWorkers, 1U);
+        mine->removeWorkers(true);
+        EXPECT_EQ(badge->cWorkers, 0U);
+        mine.reset();  // the model goes first
+        EXPECT_FALSE(badge->listening.isActive());
+        // Neither may reach into the gone workable's listeners.
+        if (fResetFirst) badge->listening.reset();
+        badge.reset();
+    }
 }
 
 }  // namespace

@@ -10,8 +10,9 @@ using AutoClickerTest = PlayerTest;
 namespace {
 
 struct AutoClickRecorder {
-    AutoClickRecorder() : sub(Dispatcher::addListenerAutoClick([this](bool fStart) { heard.push_back(fStart); })) {}
-    Subscription sub;
+    AutoClickRecorder()
+        : sub(Dispatcher::listen(hub::autoStarted, [this](const EventData& e) { heard.push_back(e.fStart); })) {}
+    plat::ScopedListener sub;
     std::vector<bool> heard;
 };
 

@@ -41,7 +41,7 @@ protected:
         _assetUiBefore = std::exchange(Kloadtype::rgstAssetUi, {"Dialog"});
         NativeAppStartup::setExitHandler([this] { ++_cExit; });
         _dialogs = ScriptedDialogs::install();
-        _completed = Dispatcher::addListenerDownloadComplete([this] { ++_cCompleted; });
+        _completed = Dispatcher::listen(hub::downloadComplete, [this] { ++_cCompleted; });
         startServer();
     }
     void TearDown() override {
@@ -81,7 +81,7 @@ protected:
     int _cCompleted = 0;
     std::shared_ptr<ScriptedDialogs> _dialogs;
     std::shared_ptr<plat::Sprite> _container = std::make_shared<plat::Sprite>();
-    Subscription _completed;
+    plat::ScopedListener _completed;
 };
 
 TEST_F(Pass, TheBarFollowsEveryFinishedFileOverSeveralSets) {

@@ -74,7 +74,7 @@ TEST_F(TimeHelperDaysTest, WithoutGameTimeOnlyTheCallbackRuns) {
 
 TEST_F(TimeHelperDaysTest, MidnightIsHandledOnceByTheAutosave) {
     int cNewDay = 0;
-    auto listening = Dispatcher::addListenerNewDay([&](const Event&) { ++cNewDay; });
+    auto listening = Dispatcher::listen(hub::newDay, [&] { ++cNewDay; });
     savedAt(kLateEvening, kLateEvening);
     tick(15);  // the autosaves of the next seconds carry on past midnight
     EXPECT_EQ(cNewDay, 1);
@@ -102,7 +102,7 @@ TEST_F(TimeHelperDaysTest, AReturnOnALaterDayIsHandledEvenSoonAfterTheLastNewDay
 TEST_F(TimeHelperDaysTest, AnUncollectedDailyQuestStays) {
     fDailyQuest = true;
     int cDaily = 0;
-    auto listening = Dispatcher::addListenerDailyCheevo([&] { ++cDaily; });
+    auto listening = Dispatcher::listen(hub::dailyCheevo, [&] { ++cDaily; });
     savedAt(kNow - TimeHelper::dtickDay, kNow);
     TimeHelper::onSeconds();
     EXPECT_EQ(cQuestBuilt, 0);
@@ -128,8 +128,8 @@ TEST_F(TimeHelperDaysTest, DateComparisons) {
 
 TEST_F(TimeHelperDaysTest, FlashSaleStartsOrEndsAtANewHour) {
     int cStart = 0, cEnd = 0;
-    auto a = Dispatcher::addListenerFlashSaleStart([&] { ++cStart; });
-    auto b = Dispatcher::addListenerFlashSaleEnd([&] { ++cEnd; });
+    auto a = Dispatcher::listen(hub::flashSaleStart, [&] { ++cStart; });
+    auto b = Dispatcher::listen(hub::flashSaleEnd, [&] { ++cEnd; });
     fSaleNew = true;
     savedAt(kNow - TimeHelper::dtickHour, kNow);
     TimeHelper::onSeconds();

@@ -83,8 +83,9 @@ TEST_F(TimeLeftTest, AnEndlessCountdownIsAllDays) {
 TEST_F(TimeLeftTest, TicksDownThenFinishesBeforeComplete) {
     std::vector<std::string> events;
     TimeLeft t(2000, true, [&] { events.push_back("second"); }, [&] { events.push_back("finish"); });
-    auto onChange = t.change.listen([&] { events.push_back("change"); });
-    auto onComplete = t.complete.listen([&] { events.push_back("complete"); });
+    plat::ScopedListener onChange(t.events(), plat::events::kChange, [&](plat::Event&) { events.push_back("change"); });
+    plat::ScopedListener onComplete(t.events(), plat::events::kComplete,
+                                    [&](plat::Event&) { events.push_back("complete"); });
     tick();
     EXPECT_EQ(t.dtick(), 1000);
     EXPECT_TRUE(t.fListening());
@@ -102,7 +103,7 @@ TEST_F(TimeLeftTest, JoiningTwiceIsOnceAndSetDtickFalseStopsCompletion) {
     EXPECT_EQ(t.dtick(), 2000) << "one second off per tick, however often it joined";
     t.setDtick(3000, true);
     int ccomplete = 0;
-    auto sub = t.complete.listen([&] { ++ccomplete; });
+    plat::ScopedListener sub(t.events(), plat::events::kComplete, [&](plat::Event&) { ++ccomplete; });
     t.setDtick(1000, false);
     EXPECT_TRUE(t.fListening());
     tick();
@@ -136,7 +137,7 @@ TEST_F(TimeLeftTest, RemoveSecondsCompletesOnlyTickingCountdownsAndSkipsFinish) 
     TimeLeft ticking(10000, true, {}, [&] { ++cfinish; });
     int ccomplete = 0;
     double dtickSeen = -1;
-    auto sub = ticking.complete.listen([&] {
+    plat::ScopedListener sub(ticking.events(), plat::events::kComplete, [&](plat::Event&) {
         ++ccomplete;
         dtickSeen = ticking.seconds;
     });
@@ -147,7 +148,7 @@ TEST_F(TimeLeftTest, RemoveSecondsCompletesOnlyTickingCountdownsAndSkipsFinish) 
     EXPECT_FALSE(ticking.fListening());
 
     TimeLeft still(10000);
-    auto subStill = still.complete.listen([&] { ++ccomplete; });
+    plat::ScopedListener subStill(still.events(), plat::events::kComplete, [&](plat::Event&) { ++ccomplete; });
     still.removeSeconds(20);
     EXPECT_EQ(ccomplete, 1);
     EXPECT_TRUE(still.fNone());
@@ -157,7 +158,7 @@ TEST_F(TimeLeftTest, DroppedCountdownLeavesTheTimer) {
     int cchange = 0;
     {
         TimeLeft t(5000, true);
-        auto sub = t.change.listen([&] { ++cchange; });
+        plat::ScopedListener sub(t.events(), plat::events::kChange, [&](plat::Event&) { ++cchange; });
         tick();
     }
     tick();

@@ -38,7 +38,7 @@ TEST_F(TimerGlobalSecondsTest, TicksOncePerSecondInRegistrationOrder) {
 
 TEST_F(TimerGlobalSecondsTest, ReRegisteringThroughOneHandleKeepsOneRegistration) {
     int calls = 0;
-    TimerGlobalSeconds::Subscription sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
+    plat::ScopedListener sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
     sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_EQ(calls, 1);
@@ -62,11 +62,38 @@ TEST_F(TimerGlobalSecondsTest, PausedTimerStandsStillAndLateTicksAreNotMadeUp) {
 
 TEST_F(TimerGlobalSecondsTest, ListenersMayRemoveOthersDuringATick) {
     std::string order;
-    TimerGlobalSeconds::Subscription b;
+    plat::ScopedListener b;
     auto a = TimerGlobalSeconds::addEventListener([&] { order += 'a'; b.reset(); });
     b = TimerGlobalSeconds::addEventListener([&] { order += 'b'; });
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_EQ(order, "a");
+}
+
+TEST_F(TimerGlobalSecondsTest, AListenerAddedDuringATickFirstRunsAtTheNext) {
+    std::string order;
+    plat::ScopedListener late;
+    auto a = TimerGlobalSeconds::addEventListener([&] {
+        order += 'a';
+        if (!late.isActive()) late = TimerGlobalSeconds::addEventListener([&] { order += 'l'; });
+    });
+    auto b = TimerGlobalSeconds::addEventListener([&] { order += 'b'; });
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(order, "ab");
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(order, "ababl");
+}
+
+TEST_F(TimerGlobalSecondsTest, HandlesOutliveAFreshTimer) {
+    int calls = 0;
+    auto sub = TimerGlobalSeconds::addEventListener([&] { ++calls; });
+    TimerGlobalSeconds::resetForTests();
+    EXPECT_FALSE(sub.isActive());
+    auto again = TimerGlobalSeconds::addEventListener([&] { calls += 10; });
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(calls, 10);
+    sub.reset();  // must leave the new timer's listeners alone
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(calls, 20);
 }
 
 TEST_F(TimerGlobalSecondsTest, FrameTimesFromARunningClockTickOnEverySixtiethFrame) {

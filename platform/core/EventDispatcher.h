@@ -1,11 +1,13 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
-#include "platform/display/Event.h"
+#include "platform/core/Event.h"
 
 namespace plat {
 
@@ -28,10 +30,11 @@ public:
     ListenerId addEventListener(std::string type, Listener listener);
     // False when the token is unknown here (already removed, or registered elsewhere).
     bool removeEventListener(ListenerId id);
-    void removeEventListeners(const std::string& type);
+    void removeEventListeners(std::string_view type);
     // Strips every listener of every type, as the pop-up manager does to a dialog it shows.
     void removeEventListeners();
-    bool hasEventListener(const std::string& type) const;
+    bool hasEventListener(std::string_view type) const;
+    std::size_t listenerCount(std::string_view type) const;
 
     virtual void dispatchEvent(Event& event);
     void dispatchEventWith(std::string type, bool bubbles = false, std::any data = {});
@@ -48,16 +51,22 @@ private:
         Listener listener;
         bool removed = false;
     };
+    // Shared with the dispatches running and the scoped listeners, so either may outlive the
+    // dispatcher. Removal only marks an entry while a dispatch walks the list, and the list is
+    // compacted when no dispatch runs: a tick over K listeners stays O(K) whatever they remove.
     struct Registry {
         std::vector<std::shared_ptr<Entry>> entries;
-        bool remove(ListenerId id);
+        std::size_t cRemoved = 0;
+        int depthDispatch = 0;
+        void remove(Entry& entry);
+        void compact();
     };
     std::shared_ptr<Registry> registry_;
 };
 
 // A listener that ends with its owner: removes itself when destroyed. Safe when the dispatcher
 // died first. Use it where a view listens to a model that outlives it.
-class ScopedListener {
+class [[nodiscard]] ScopedListener {
 public:
     ScopedListener() = default;
     ScopedListener(EventDispatcher& dispatcher, std::string type, Listener listener);
@@ -67,12 +76,18 @@ public:
     ScopedListener(const ScopedListener&) = delete;
     ScopedListener& operator=(const ScopedListener&) = delete;
 
+    // Removes the listener now; nothing happens when it has already gone.
     void reset();
+    // Hands the listener to the dispatcher for good: it stays until it removes itself or its
+    // dispatcher strips it. For rules that live as long as the program.
+    void release();
     bool isActive() const;
+    // 0 once the listener has been handed over or reset.
+    ListenerId id() const;
 
 private:
     std::weak_ptr<EventDispatcher::Registry> registry_;
-    ListenerId id_ = 0;
+    std::weak_ptr<EventDispatcher::Entry> entry_;
 };
 
 }  // namespace plat

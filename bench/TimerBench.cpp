@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "helpers/TimerGlobalSeconds.h"
+
+namespace {
+
+// One beat of the shared one-second timer with K listeners, each doing the least work there is.
+void BM_TimerTick(benchmark::State& state) {
+    TimerGlobalSeconds::resetForTests();
+    std::int64_t calls = 0;
+    std::vector<plat::ScopedListener> listeners;
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+        listeners.push_back(TimerGlobalSeconds::addEventListener([&calls] { ++calls; }));
+    for (auto _ : state) TimerGlobalSeconds::advanceTime(1);
+    benchmark::DoNotOptimize(calls);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    listeners.clear();
+    TimerGlobalSeconds::resetForTests();
+}
+BENCHMARK(BM_TimerTick)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The floor for the same K calls: the same functions called from a plain vector.
+void BM_PlainVectorOfFunctions(benchmark::State& state) {
+    std::int64_t calls = 0;
+    std::vector<std::function<void()>> functions;
+    for (std::int64_t i = 0; i < state.range(0); ++i) functions.emplace_back([&calls] { ++calls; });
+    for (auto _ : state)
+        for (const auto& function : functions) function();
+    benchmark::DoNotOptimize(calls);
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_PlainVectorOfFunctions)->Arg(100)->Arg(1000)->Arg(10000);
+
+// A beat in which every one of K listeners ends its own registration, as countdowns that run
+// out do; the registrations are made again outside the measured time.
+void BM_TimerTickWhereEveryListenerLeaves(benchmark::State& state) {
+    TimerGlobalSeconds::resetForTests();
+    const auto count = static_cast<std::size_t>(state.range(0));
+    std::vector<std::optional<plat::ScopedListener>> listeners(count);
+    for (auto _ : state) {
+        state.PauseTiming();
+        for (std::size_t i = 0; i < count; ++i)
+            listeners[i] = TimerGlobalSeconds::addEventListener([&listeners, i] { listeners[i]->reset(); });
+        state.ResumeTiming();
+        TimerGlobalSeconds::advanceTime(1);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0));
+    listeners.clear();
+    TimerGlobalSeconds::resetForTests();
+}
+BENCHMARK(BM_TimerTickWhereEveryListenerLeaves)->Arg(100)->Arg(1000)->Arg(10000);
+
+}  // namespace

@@ -1,0 +1,79 @@
+#pragma once
+#include <string_view>
+
+#include "Event.h"
+#include "EventStrings.h"
+
+// Whether a listener of an event hears every one or only the first that answers its wish.
+enum class Hearing { Every, Once };
+
+// One event of the hub's catalogue: its name, how a listener's wish is compared with the payload
+// sent, how often a listener hears it, and whether it waits for the achievement list. Events named
+// by their data (an ability, a multiplier category) are rows made on the spot: HubEvent{name}.
+struct HubEvent {
+    std::string_view name;
+    // Whether the payload sent answers the payload a listener asked for; none: every event does.
+    bool (*matches)(const EventData& sent, const EventData& wanted) = nullptr;
+    Hearing hearing = Hearing::Every;
+    // Achievement conditions listen only once the base game's achievement list is loaded, so in
+    // the base game these events wait for it, in the order they were sent.
+    bool fWaitsForCheevos = false;
+};
+
+namespace hub {
+
+// The comparisons the rows are made of, over the payload fields they name.
+template <auto Field>
+bool same(const EventData& sent, const EventData& wanted) {
+    return sent.*Field == wanted.*Field;
+}
+// A listener that names no kind hears every kind.
+template <auto Field>
+bool sameOrAny(const EventData& sent, const EventData& wanted) {
+    return wanted.*Field == nullptr || sent.*Field == wanted.*Field;
+}
+template <auto Field>
+bool atLeast(const EventData& sent, const EventData& wanted) {
+    return sent.*Field >= wanted.*Field;
+}
+template <auto First, auto Second>
+bool both(const EventData& sent, const EventData& wanted) {
+    return First(sent, wanted) && Second(sent, wanted);
+}
+// The kind and level of a finished level, and its count plus one at least. Level -1 takes any
+// level of any kind that shares the wanted kind's picture set.
+bool kbuildableLevel(const EventData& sent, const EventData& wanted);
+
+// Buildings and workers.
+inline constexpr HubEvent kbuildable{"kbuildable", kbuildableLevel, Hearing::Once, true};
+inline constexpr HubEvent buildStart{"build_start", same<&EventData::kbuildable>, Hearing::Once};
+inline constexpr HubEvent workersRemoved{"workersRemoved"};
+
+// Stones, gems and the shop.
+inline constexpr HubEvent stoneUsed{EventStrings::STONE_USED,
+                                    both<sameOrAny<&EventData::kstone>, atLeast<&EventData::value>>, Hearing::Once};
+inline constexpr HubEvent gemTrade{"gemtrade"};
+inline constexpr HubEvent freeGem{"free_gem"};
+inline constexpr HubEvent starterPack{"starterpack"};
+
+// Progression and play.
+inline constexpr HubEvent levelChange{EventStrings::LEVEL_CHANGE};
+inline constexpr HubEvent autoStarted{"AutoStarted"};
+inline constexpr HubEvent avatarBuy{"Avatar_Buy", same<&EventData::kavatar>, Hearing::Once};
+inline constexpr HubEvent cheevoLoaded{EventStrings::CHEEVO_LOADED, nullptr, Hearing::Once};
+inline constexpr HubEvent dailyCheevo{"Daily_Cheevo"};
+inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
+inline constexpr HubEvent firework{"firework"};
+
+// Time, calendar and sales.
+inline constexpr HubEvent newDay{"new_day"};
+inline constexpr HubEvent timeSpecial{"Time_Special", same<&EventData::ktimespecial>, Hearing::Once};
+inline constexpr HubEvent timeSpecialEnd{"Time_Special_End", same<&EventData::ktimespecial>, Hearing::Once};
+inline constexpr HubEvent flashSaleStart{"flash_sale_start"};
+inline constexpr HubEvent flashSaleEnd{"flash_sale_end"};
+
+// Start-up, loading and downloads.
+inline constexpr HubEvent settingsLoaded{"settingsloaded", nullptr, Hearing::Once};
+inline constexpr HubEvent showDownload{"ShowDownload", nullptr, Hearing::Once};
+inline constexpr HubEvent downloadComplete{"CompletedDownload", nullptr, Hearing::Once};
+}  // namespace hub
