@@ -234,12 +234,25 @@ OwnedSections checkShape(const SaveObject& object) {
 
 // ---- Sections ---------------------------------------------------------------------------
 
+// An ordered object that grows copies every value it holds, as its keys are const and cannot be
+// moved: objects that take whole sections are sized first, and the version goes into a new one.
+SaveObject versioned(SaveObject section, int version) {
+    auto& from = section.get_ref<SaveObject::object_t&>();
+    SaveObject result = SaveObject::object();
+    auto& to = result.get_ref<SaveObject::object_t&>();
+    to.reserve(from.size() + 1);
+    to.emplace_back(kVersionKey, version);
+    for (auto& [key, value] : from)
+        if (key != kVersionKey) to.emplace_back(key, std::move(value));
+    return result;
+}
+
 std::optional<SaveObject> writeSection(const std::string& key, bool fAlways) {
     auto& s = state();
     const auto owner = s.sections.find(key);
     if (owner != s.sections.end() && owner->second.write) {
         auto section = owner->second.write();
-        if (section && section->is_object()) (*section)[kVersionKey] = owner->second.version;
+        if (section && section->is_object()) return versioned(std::move(*section), owner->second.version);
         return section;
     }
     const auto standIn = s.standIns.find(key);
@@ -269,6 +282,7 @@ SaveObject buildSaveObject() {
     auto& s = state();
     plat::KeyValueStore& store = *s.store;
     SaveObject object = SaveObject::object();
+    object.get_ref<SaveObject::object_t&>().reserve(resourceNames().size() + 32);
     object["id"] = store.get(nameSave(), "id");
     if (store.has(nameSave(), "email")) {
         object["email"] = store.get(nameSave(), "email");
