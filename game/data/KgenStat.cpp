@@ -1,8 +1,6 @@
 #include "data/KgenStat.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "app/LangH.h"
 #include "data/Kfont.h"

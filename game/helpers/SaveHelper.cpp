@@ -120,7 +120,7 @@ struct SaveFacts {
 const SaveFields<SaveFacts>& saveFacts() {
     using F = SaveFields<SaveFacts>;
     static const F table({
-        F::number("id", &SaveFacts::id).nullKeeps(),
+        F::integer("id", -9e15, 9e15, &SaveFacts::id).nullKeeps(),
         F::text("versionCurrent", &SaveFacts::versionCurrent),
         F::text("date", &SaveFacts::date).nullAllowed(),
     });
@@ -261,7 +261,8 @@ std::optional<SaveObject> writeSection(const std::string& key, bool fAlways) {
     return std::nullopt;
 }
 
-// An owner gets its prepared section; a key nobody owns keeps the value as it was saved.
+// An owner gets its prepared section, if owned has one; a key nobody owns keeps the value as it
+// was saved.
 void loadSection(const std::string& key, const SaveObject& value, const OwnedSections& owned) {
     auto& s = state();
     const auto owner = s.sections.find(key);
@@ -539,7 +540,8 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         if (facts.id != 0 && s.store) s.store->set(nameSave(), "id", static_cast<long long>(facts.id));
         const SaveObject* events = section(object, "Special_Event", false);
         const bool fClear = !player.contains("fClearSteamXmas");
-        loadSection("Special_Event", fClear || events == nullptr ? SaveObject::object() : *events, owned);
+        if (fClear || events == nullptr) loadSection("Special_Event", SaveObject::object(), {});
+        else loadSection("Special_Event", *events, owned);
         if (TimeHelper::fNewDay()) TimeHelper::fNewDaySinceStartup = true;
         if (events != nullptr && h.initSaveArtifactLevel) h.initSaveArtifactLevel(*events);
         TimeHelper::updateGameSinceLastTimeLoaded();

@@ -222,6 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSave{"LevelText", [](SaveObject& o) { o["Player"]["iNewGamePlus"] = "two"; }},
                       BadSave{"LevelNotWhole", [](SaveObject& o) { o["Player"]["iNGPSold"] = 1.5; }},
                       BadSave{"DividedFlagText", [](SaveObject& o) { o["Player"]["fDivideNGP"] = "no"; }},
+                      BadSave{"IdOutOfRange", [](SaveObject& o) { o["id"] = 1e300; }},
                       BadSave{"SectionOfANewerGame", [](SaveObject& o) { o["Player"]["v"] = 2; }},
                       BadSave{"SectionVersionText", [](SaveObject& o) { o["Player"]["v"] = "one"; }},
                       BadSave{"SectionVersionZero", [](SaveObject& o) { o["Settings"] = {{"v", 0}}; }}),
