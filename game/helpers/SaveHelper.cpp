@@ -669,6 +669,8 @@ void SaveHelper::setPlayerLoggedIn() {
 // ---- Registration -----------------------------------------------------------------------
 
 void SaveHelper::setSection(const std::string& key, SaveSection section) {
+    if (section.version > 1 && !section.upgrade)
+        throw std::logic_error("the " + key + " section raises its version without an upgrade");
     auto& s = state();
     s.standIns.erase(key);
     s.sections[key] = std::move(section);

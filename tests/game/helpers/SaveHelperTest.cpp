@@ -321,6 +321,9 @@ TEST_F(SaveHelperTest, AnOwnerThatRaisesItsVersionUpgradesOlderSectionsBeforeThe
 
     SaveHelper::save();
     EXPECT_EQ(SaveHelper::getObjectSave()->at("Review"), (SaveObject{{"v", 2}, {"secGoogle", 9}}));
+
+    EXPECT_THROW(SaveHelper::setSection("Review", {.write = {}, .load = {}, .version = 3}), std::logic_error)
+        << "a new version that could not read the older ones is refused at start-up";
 }
 
 TEST_F(SaveHelperTest, ASectionRefusedByItsOwnerStopsTheLoadBeforeAnyOwnerLoads) {
