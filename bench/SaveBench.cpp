@@ -1,6 +1,10 @@
 #include <benchmark/benchmark.h>
+#include <sqlite3.h>
 
+#include <chrono>
 #include <filesystem>
+#include <map>
+#include <string>
 #include <unistd.h>
 
 #include "data/Kgame.h"
@@ -11,6 +15,10 @@
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
+const char* const kSectionKeys[] = {"Player", "BuildPhase", "Special_Event", "Artifacts", "Avatar", "Cheevo"};
+
 // A late game: hundreds of buildings, ships and cities and a long record of finished events.
 SaveObject largeSection(const std::string& kind, int count) {
     SaveObject list = SaveObject::array();
@@ -20,10 +28,47 @@ SaveObject largeSection(const std::string& kind, int count) {
     return SaveObject{{"rg", list}};
 }
 
-// Builds, encodes and commits one save of a large synthetic game, as an autosave and its flush do.
+// Writes text the way the store writes a save, into a file of its own with the store's settings
+// (full synchronous commits, the default rollback journal): what an autosave of these bytes
+// cannot go below.
+class RawWriter {
+public:
+    explicit RawWriter(const std::filesystem::path& file) {
+        sqlite3_open(file.c_str(), &_db);
+        sqlite3_exec(_db, "PRAGMA synchronous = FULL", nullptr, nullptr, nullptr);
+        sqlite3_exec(_db, "CREATE TABLE IF NOT EXISTS texts (name TEXT NOT NULL, key TEXT NOT NULL, data TEXT NOT NULL, "
+                          "PRIMARY KEY (name, key))",
+                     nullptr, nullptr, nullptr);
+        sqlite3_prepare_v2(_db,
+                           "INSERT INTO texts (name, key, data) VALUES ('save', 'objectSave', ?1) "
+                           "ON CONFLICT(name, key) DO UPDATE SET data = excluded.data",
+                           -1, &_upsert, nullptr);
+    }
+    ~RawWriter() {
+        sqlite3_finalize(_upsert);
+        sqlite3_close(_db);
+    }
+    void write(const std::string& text) {
+        sqlite3_exec(_db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        sqlite3_reset(_upsert);
+        sqlite3_bind_text(_upsert, 1, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        sqlite3_step(_upsert);
+        sqlite3_exec(_db, "COMMIT", nullptr, nullptr, nullptr);
+    }
+
+private:
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _upsert = nullptr;
+};
+
+// One autosave of a large synthetic game, built, encoded and committed as an autosave and its
+// flush do, set against a raw SQLite write of the same bytes in the same run (x_raw). The
+// stand-in owners hand over sections made while the clock is stopped, so the time is the save
+// container's and the store's, not that of building the stand-ins.
 void BM_SaveLargeGame(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
     Kgame::initStatic();
     TimeHelper::setDateServer(1'709'634'030'000.0);
     SaveHelper::setStoreFile(dir / "store.sqlite");
@@ -31,17 +76,40 @@ void BM_SaveLargeGame(benchmark::State& state) {
     hooks.fInit = [] { return true; };
     SaveHelper::setHooks(hooks);
     const int count = static_cast<int>(state.range(0));
-    for (const char* key : {"Player", "BuildPhase", "Special_Event", "Artifacts", "Avatar", "Cheevo"}) {
-        const SaveObject section = largeSection(key, count);
-        SaveHelper::setSection(key, {[section] { return std::optional<SaveObject>(section); }, {}});
+    std::map<std::string, SaveObject> made;
+    std::map<std::string, SaveObject> handed;
+    for (const char* key : kSectionKeys) {
+        made[key] = largeSection(key, count);
+        SaveHelper::setSection(key, {[&handed, key] { return std::optional<SaveObject>(std::move(handed[key])); }, {}});
     }
     SaveHelper::initNormal(false, {});
+
+    Clock::duration spent{};
     for (auto _ : state) {
+        state.PauseTiming();
+        for (const char* key : kSectionKeys) handed[key] = made[key];
+        state.ResumeTiming();
+        const auto start = Clock::now();
         SaveHelper::save();
         SaveHelper::flush();
+        spent += Clock::now() - start;
     }
-    const auto text = SaveHelper::getLocalSave()->get("save", "objectSave").get<std::string>();
+    const std::string text = SaveHelper::getLocalSave()->get("save", "objectSave").get<std::string>();
+
+    RawWriter raw(dir / "raw.sqlite");
+    Clock::duration spentRaw{};
+    const auto cRaw = std::max<benchmark::IterationCount>(state.iterations(), 10);
+    for (benchmark::IterationCount i = 0; i < cRaw; ++i) {
+        const auto start = Clock::now();
+        raw.write(text);
+        spentRaw += Clock::now() - start;
+    }
+    const double msSave = std::chrono::duration<double, std::milli>(spent).count() / static_cast<double>(state.iterations());
+    const double msRaw = std::chrono::duration<double, std::milli>(spentRaw).count() / static_cast<double>(cRaw);
     state.counters["save_bytes"] = static_cast<double>(text.size());
+    state.counters["raw_ms"] = msRaw;
+    state.counters["x_raw"] = msSave / msRaw;
+
     SaveHelper::clearForTests();
     TimeHelper::resetForTests();
     TimerGlobalSeconds::resetForTests();

@@ -7,22 +7,33 @@
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
+#include "data/Settings.h"
 #include "data/worker/Kworker.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 
+SaveSection settingsSection() {
+    return {[] { return std::optional<SaveObject>(Settings::inst().getObjectSave()); },
+            [](const SaveObject& section) { Settings::inst().loadFromObject(&section); }, &Settings::checkObject};
+}
+
 void connectSaveOwners(SaveHooks& hooks) {
+    // Account takes what fits and keeps the rest, so its section is never refused.
     SaveHelper::setSection("Account", {[] { return std::optional<SaveObject>(Account::getObjectSave()); },
                                        [](const SaveObject& section) { Account::loadFromObject(section); }});
     SaveHelper::setSection("General", {[] { return std::optional<SaveObject>(KgenStat::getObjectSaveGeneral()); },
-                                       [](const SaveObject& section) { KgenStat::loadGeneral(section); }});
+                                       [](const SaveObject& section) { KgenStat::loadGeneral(section); },
+                                       &KgenStat::checkGeneral});
     SaveHelper::setSection("Workers", {[] { return std::optional<SaveObject>(Kworker::getObjectSave()); },
-                                       [](const SaveObject& section) { Kworker::loadFromObject(section); }});
+                                       [](const SaveObject& section) { Kworker::loadFromObject(section); },
+                                       &Kworker::checkObject});
     for (Kresource* kresource : Kresource::rgTotal()) {
         SaveHelper::setSection(kresource->getName(),
                                {[kresource] { return std::optional<SaveObject>(kresource->getObjectSave()); },
-                                [kresource](const SaveObject& record) { kresource->loadFromSection(record); }});
+                                [kresource](const SaveObject& record) { kresource->loadFromSection(record); },
+                                [kresource](const SaveObject& record) { return kresource->checkObject(record); }});
     }
+    SaveHelper::setSection("Settings", settingsSection());
 
     hooks.rgResourceName = [] {
         std::vector<std::string> names;

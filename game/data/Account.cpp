@@ -1,5 +1,6 @@
 #include "data/Account.h"
 
+#include "data/SaveFields.h"
 #include "helpers/FloxLinks.h"
 
 void Account::init(std::optional<std::string> emailIn, std::optional<std::string> platformidIn,
@@ -9,23 +10,30 @@ void Account::init(std::optional<std::string> emailIn, std::optional<std::string
     playerid = std::move(playeridIn);
 }
 
-SaveObject Account::getObjectSave() {
-    SaveObject section = SaveObject::object();
-    if (email) section["email"] = *email;
-    if (platformid) section["platformid"] = *platformid;
-    if (playerid) section["playerid"] = *playerid;
-    return section;
+namespace {
+
+// Account's identity is static; the table's owner is only a name for it.
+using Fields = SaveFields<Account>;
+
+Fields::Field identity(std::string key, std::optional<std::string>& field) {
+    return Fields::text(
+        std::move(key), [&field](const Account&) { return field; },
+        [&field](Account&, std::optional<std::string> value) { field = std::move(value); });
 }
 
+const Fields& fields() {
+    static const Fields table({identity("email", Account::email), identity("platformid", Account::platformid),
+                               identity("playerid", Account::playerid)});
+    return table;
+}
+
+}  // namespace
+
+SaveObject Account::getObjectSave() { return fields().write(Account()); }
+
 void Account::loadFromObject(const SaveObject& section) {
-    if (!section.is_object()) return;
-    auto take = [&section](const char* key, std::optional<std::string>& field) {
-        const auto it = section.find(key);
-        if (it != section.end() && it->is_string()) field = it->get<std::string>();
-    };
-    take("email", email);
-    take("platformid", platformid);
-    take("playerid", playerid);
+    Account account;
+    fields().readWhatFits(account, section);
 }
 
 void Account::logout() {

@@ -19,7 +19,7 @@ public:
                      std::optional<std::string> playeridIn);
     // The Account section: each field only when set.
     static SaveObject getObjectSave();
-    // Takes each field the section has (as text) and keeps the others.
+    // Takes each field the section has as a text and keeps the others.
     static void loadFromObject(const SaveObject& section);
     // Forgets the identity and saves locally.
     static void logout();

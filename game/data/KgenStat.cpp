@@ -1,8 +1,6 @@
 #include "data/KgenStat.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "app/LangH.h"
 #include "data/Kfont.h"
@@ -17,19 +15,6 @@ namespace {
 std::vector<KgenStat*>& stats() {
     static std::vector<KgenStat*> list;
     return list;
-}
-
-// A JSON copy of the save holds no infinity: null stands for the largest amount.
-std::string checkAmount(const SaveObject& record, const char* key) {
-    auto it = record.find(key);
-    if (it == record.end() || it->is_null()) return {};
-    if (!it->is_number()) return std::string(key) + " is not a number";
-    if (it->get<double>() < 0) return std::string(key) + " is negative";
-    return {};
-}
-
-double amountOf(const SaveObject& value) {
-    return value.is_null() ? std::numeric_limits<double>::max() : value.get<double>();
 }
 
 }  // namespace
@@ -110,24 +95,25 @@ void KgenStat::reset(bool fCompleteErase) {
     }
 }
 
-SaveObject KgenStat::getObjectSave() const {
-    SaveObject record;
-    record["valueTotal"] = _valueTotal;
-    if (_fSaveUsed) record["valueUsed"] = _valueUsed;
-    return record;
+const SaveFields<KgenStat>& KgenStat::fields() {
+    using F = SaveFields<KgenStat>;
+    // A key the record lacks keeps the stat's value.
+    static const F table({
+        F::number("valueTotal", &KgenStat::_valueTotal, &KgenStat::setValueTotal).atLeast(0),
+        F::number(
+             "valueUsed",
+             [](const KgenStat& stat) { return stat._fSaveUsed ? std::optional<double>(stat._valueUsed) : std::nullopt; },
+             [](KgenStat& stat, double v) { stat.addValueUsed(v); })
+            .atLeast(0),
+    });
+    return table;
 }
 
-std::string KgenStat::checkObject(const SaveObject& record) {
-    if (!record.is_object()) return "the record is not an object";
-    for (const char* key : {"valueTotal", "valueUsed"})
-        if (std::string why = checkAmount(record, key); !why.empty()) return why;
-    return {};
-}
+SaveObject KgenStat::getObjectSave() const { return fields().write(*this); }
 
-void KgenStat::loadDataFromObject(const SaveObject& record) {
-    if (auto it = record.find("valueTotal"); it != record.end()) setValueTotal(amountOf(*it));
-    if (auto it = record.find("valueUsed"); it != record.end()) addValueUsed(amountOf(*it));
-}
+std::string KgenStat::checkObject(const SaveObject& record) { return fields().check(record); }
+
+void KgenStat::loadDataFromObject(const SaveObject& record) { fields().read(*this, record); }
 
 void KgenStat::setValueTotal(double v) {
     if (v == _valueTotal) return;
@@ -143,18 +129,20 @@ SaveObject KgenStat::getObjectSaveGeneral() {
     return section;
 }
 
-bool KgenStat::loadGeneral(const SaveObject& section) {
-    if (!section.is_object()) {
-        SaveHelper::reportLoadError("General: the section is not an object");
-        return false;
-    }
+std::string KgenStat::checkGeneral(const SaveObject& section) {
+    if (!section.is_object()) return "the section is not a map";
     for (const KgenStat* stat : stats()) {
         auto it = section.find(stat->_stname);
         if (it == section.end()) continue;
-        if (std::string why = checkObject(*it); !why.empty()) {
-            SaveHelper::reportLoadError("General: " + stat->_stname + ": " + why);
-            return false;
-        }
+        if (std::string why = checkObject(*it); !why.empty()) return stat->_stname + ": " + why;
+    }
+    return {};
+}
+
+bool KgenStat::loadGeneral(const SaveObject& section) {
+    if (std::string why = checkGeneral(section); !why.empty()) {
+        SaveHelper::reportLoadError("General: " + why);
+        return false;
     }
     // A stat without a record keeps its state.
     for (KgenStat* stat : stats()) {

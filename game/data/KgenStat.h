@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Savable.h"
+#include "data/SaveFields.h"
 #include "platform/core/EventDispatcher.h"
 
 // A capacity with a total and a part in use. Population limits how many workers the player can
@@ -46,12 +47,15 @@ public:
 
     // The "General" section: one record per stat, keyed by its name.
     static SaveObject getObjectSaveGeneral();
+    // Why the section cannot be loaded, naming the stat and the key, or "" when it can.
+    static std::string checkGeneral(const SaveObject& section);
     // Refuses the whole section, changing no stat, when any record of it is unsound.
     static bool loadGeneral(const SaveObject& section);
 
     plat::EventDispatcher& events() { return _events; }
 
 private:
+    static const SaveFields<KgenStat>& fields();
     void setValueTotal(double v);
     void raiseChange();
 

@@ -46,19 +46,6 @@ bool fInRg(std::string_view name) {
     return name != "None" && name != "Stamina" && name != "Experience" && name != "ExperienceWork";
 }
 
-// Amounts in a record: a number, or null or missing for the largest amount.
-std::string checkAmount(const SaveObject& record, const char* key) {
-    auto it = record.find(key);
-    if (it == record.end() || it->is_null() || it->is_number()) return {};
-    return std::string(key) + " is not a number";
-}
-
-double amountOf(const SaveObject& record, const char* key) {
-    auto it = record.find(key);
-    if (it == record.end() || it->is_null()) return Kresource::valueMissing;
-    return it->get<double>();
-}
-
 }  // namespace
 
 Kresource::Kresource(std::string name, std::string key, std::uint32_t color, std::uint32_t colorText, int iassetIcon,
@@ -339,26 +326,31 @@ void Kresource::reset(bool fCompleteErase) {
 
 // Save record.
 
+const SaveFields<Kresource>& Kresource::fields() {
+    using F = SaveFields<Kresource>;
+    // A missing amount is the largest; the amount is read first, as a resource that holds some
+    // is never hidden.
+    static const F table({
+        F::number("value", &Kresource::_value, &Kresource::setValue).missingReads(nullptr),
+        F::number("valueTotalHarvested", &Kresource::_valueTotalHarvested).missingReads(nullptr),
+        F::number("valueTotalUsed", &Kresource::_valueTotalUsed).missingReads(nullptr),
+        F::flag("fMystery", &Kresource::_fMystery).missingReads(false),
+        F::flag(
+            "fHidden", [](const Kresource& k) { return k._fHidden ? std::optional<bool>(true) : std::nullopt; },
+            [](Kresource& k, bool f) { k._fHidden = f && !(k._value > 0); }),
+    });
+    return table;
+}
+
 SaveObject Kresource::getObjectSave() const {
-    SaveObject record;
-    record["value"] = _value;
-    record["valueTotalHarvested"] = _valueTotalHarvested;
-    record["valueTotalUsed"] = _valueTotalUsed;
-    record["fMystery"] = _fMystery;
-    if (_fHidden) record["fHidden"] = true;
+    SaveObject record = fields().write(*this);
     writeWorkersToObject(record);
     _valueAtSave = _value;
     return record;
 }
 
 std::string Kresource::checkObject(const SaveObject& record) const {
-    if (!record.is_object()) return "the record is not an object";
-    for (const char* key : {"value", "valueTotalHarvested", "valueTotalUsed"})
-        if (std::string why = checkAmount(record, key); !why.empty()) return why;
-    for (const char* key : {"fMystery", "fHidden"}) {
-        auto it = record.find(key);
-        if (it != record.end() && !it->is_boolean()) return std::string(key) + " is not a truth value";
-    }
+    if (std::string why = fields().check(record); !why.empty()) return why;
     return checkWorkersInObject(record);
 }
 
@@ -372,14 +364,7 @@ bool Kresource::loadFromSection(const SaveObject& record) {
 }
 
 void Kresource::loadDataFromObject(const SaveObject& record) {
-    setValue(amountOf(record, "value"));
-    _valueTotalHarvested = amountOf(record, "valueTotalHarvested");
-    _valueTotalUsed = amountOf(record, "valueTotalUsed");
-    _fMystery = record.value("fMystery", false);
-    if (auto it = record.find("fHidden"); it != record.end()) {
-        _fHidden = it->get<bool>();
-        if (_value > 0) _fHidden = false;
-    }
+    fields().read(*this, record);
     _valueAtSave = _value;
     addWorkersFromObject(record);
 }

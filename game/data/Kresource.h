@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Savable.h"
+#include "data/SaveFields.h"
 #include "data/Workable.h"
 
 // A resource kind and, at the same time, the player's running stock of it. Amounts change only
@@ -123,6 +124,8 @@ protected:
     mutable double _valueAtSave = 0;
 
 private:
+    static const SaveFields<Kresource>& fields();
+
     std::string _name;
     std::string _key;
     std::uint32_t _color;

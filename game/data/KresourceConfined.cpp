@@ -306,31 +306,37 @@ void KresourceConfined::reset(bool fCompleteErase) {
 
 // Save record.
 
+const SaveFields<KresourceConfined>& KresourceConfined::fields() {
+    using F = SaveFields<KresourceConfined>;
+    static const F table({
+        F::number("valueCanHarvest", &KresourceConfined::_valueCanHarvest,
+                  [](KresourceConfined& k, double v) { k._valueCanHarvest = std::max(0.0, v); })
+            .nullKeeps(),
+        F::number("valueCanHarvestTotal", &KresourceConfined::_valueCanHarvestTotal,
+                  [](KresourceConfined& k, double v) {
+                      if (k.getName().find("Magic") == std::string::npos) k._valueCanHarvestTotal = v;
+                  })
+            .nullKeeps(),
+        F::number("dRegen", &KresourceConfined::_dRegen, [](KresourceConfined& k, double v) { k._dRegen = round2(v); })
+            .nullKeeps(),
+    });
+    return table;
+}
+
 SaveObject KresourceConfined::getObjectSave() const {
     SaveObject record = Kresource::getObjectSave();
-    record["valueCanHarvest"] = _valueCanHarvest;
-    record["valueCanHarvestTotal"] = _valueCanHarvestTotal;
-    record["dRegen"] = _dRegen;
+    fields().write(*this, record);
     return record;
 }
 
 std::string KresourceConfined::checkObject(const SaveObject& record) const {
     if (std::string why = Kresource::checkObject(record); !why.empty()) return why;
-    for (const char* key : {"valueCanHarvest", "valueCanHarvestTotal", "dRegen"}) {
-        auto it = record.find(key);
-        if (it != record.end() && !it->is_null() && !it->is_number()) return std::string(key) + " is not a number";
-    }
-    return {};
+    return fields().check(record);
 }
 
 void KresourceConfined::loadDataFromObject(const SaveObject& record) {
     Kresource::loadDataFromObject(record);
-    if (auto it = record.find("valueCanHarvest"); it != record.end() && it->is_number())
-        _valueCanHarvest = std::max(0.0, it->get<double>());
-    if (auto it = record.find("valueCanHarvestTotal");
-        it != record.end() && it->is_number() && getName().find("Magic") == std::string::npos)
-        _valueCanHarvestTotal = it->get<double>();
+    fields().read(*this, record);
     if (this == &CasinoStamina) _valueCanHarvestTotal = Gconst::cstaminaCasino;
-    if (auto it = record.find("dRegen"); it != record.end() && it->is_number()) _dRegen = round2(it->get<double>());
     if (_dtickFullRefill > 0) setRegenTime();
 }

@@ -86,6 +86,7 @@ protected:
     void regenerateResourceFromSave(double secondsLastSave);
 
 private:
+    static const SaveFields<KresourceConfined>& fields();
     void raisePoolChange();
     void subscribeRegen();
     void stepRegenFull();

@@ -5,20 +5,24 @@ KresourceRegen::KresourceRegen(std::string name, std::string key, int iassetIcon
     _subRegen = TimerGlobalSeconds::addEventListener([this] { onTimer(); });
 }
 
+const SaveFields<KresourceRegen>& KresourceRegen::fields() {
+    using F = SaveFields<KresourceRegen>;
+    static const F table({F::number("dRegen", &KresourceRegen::_dRegen).nullRefused()});
+    return table;
+}
+
 SaveObject KresourceRegen::getObjectSave() const {
     SaveObject record = Kresource::getObjectSave();
-    record["dRegen"] = _dRegen;
+    fields().write(*this, record);
     return record;
 }
 
 std::string KresourceRegen::checkObject(const SaveObject& record) const {
     if (std::string why = Kresource::checkObject(record); !why.empty()) return why;
-    auto it = record.find("dRegen");
-    if (it != record.end() && !it->is_number()) return "dRegen is not a number";
-    return {};
+    return fields().check(record);
 }
 
 void KresourceRegen::loadDataFromObject(const SaveObject& record) {
     Kresource::loadDataFromObject(record);
-    if (auto it = record.find("dRegen"); it != record.end()) _dRegen = it->get<double>();
+    fields().read(*this, record);
 }

@@ -20,6 +20,8 @@ protected:
     void onTimer() { regenerateResourceSeconds(1); }
 
 private:
+    static const SaveFields<KresourceRegen>& fields();
+
     double _dRegen = 0;
     plat::ScopedListener _subRegen;
 };

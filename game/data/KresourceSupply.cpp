@@ -130,21 +130,24 @@ void KresourceSupply::reset(bool fCompleteErase) {
     _valueMaxSupply = fCompleteErase ? 300 : 500 * std::pow(1000.0, Player::inst().cHighestNGP);
 }
 
+const SaveFields<KresourceSupply>& KresourceSupply::fields() {
+    using F = SaveFields<KresourceSupply>;
+    static const F table({F::number("valueMaxSupply", &KresourceSupply::_valueMaxSupply)});
+    return table;
+}
+
 SaveObject KresourceSupply::getObjectSave() const {
     SaveObject record = Kresource::getObjectSave();
-    record["valueMaxSupply"] = _valueMaxSupply;
+    fields().write(*this, record);
     return record;
 }
 
 std::string KresourceSupply::checkObject(const SaveObject& record) const {
     if (std::string why = Kresource::checkObject(record); !why.empty()) return why;
-    auto it = record.find("valueMaxSupply");
-    if (it != record.end() && !it->is_null() && !it->is_number()) return "valueMaxSupply is not a number";
-    return {};
+    return fields().check(record);
 }
 
 void KresourceSupply::loadDataFromObject(const SaveObject& record) {
     Kresource::loadDataFromObject(record);
-    if (auto it = record.find("valueMaxSupply"); it != record.end())
-        _valueMaxSupply = it->is_null() ? valueMissing : it->get<double>();
+    fields().read(*this, record);
 }

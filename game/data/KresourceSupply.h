@@ -35,6 +35,7 @@ protected:
     void doWork(std::size_t i) override;
 
 private:
+    static const SaveFields<KresourceSupply>& fields();
     // What the unfinished buildings and ships with workers still need of this resource.
     double getValueNeededByBuildings() const;
 

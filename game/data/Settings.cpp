@@ -16,13 +16,6 @@ SettingsSoundHooks& soundHooks() {
     return *h;
 }
 
-bool readFlag(const SaveObject& section, const char* key, bool fallback) {
-    const auto it = section.find(key);
-    if (it == section.end()) return fallback;
-    if (!it->is_boolean()) throw std::invalid_argument(std::string("Settings: ") + key + " is not true or false");
-    return it->get<bool>();
-}
-
 std::string defaultMusic() {
     const auto& h = soundHooks();
     return h.filenameMusicDefault ? h.filenameMusicDefault() : std::string();
@@ -45,69 +38,49 @@ std::string Settings::stCloudfrontUrl() {
     return DebugMode::fEnabled ? AppConfig::current().stS3Url : AppConfig::current().stCloudfrontUrl;
 }
 
-SaveObject Settings::getObjectSave() const {
-    SaveObject section = SaveObject::object();
-    section["fNotifyCoin"] = fNotifyCoin;
-    section["fNotifyStamina"] = fNotifyStamina;
-    section["fNotifyShips"] = fNotifyShips;
-    section["fNotifyGift"] = fNotifyGift;
-    section["fMuteMusic"] = fMuteMusic;
-    section["fMuteSound"] = fMuteSound;
-    section["fAutoClicker"] = fAutoClicker;
-    section["fSubscribeEmail"] = fSubscribeEmail;
-    section["fNotifyFlash"] = fNotifyFlash;
-    section["fOldNumbers"] = fOldNumbers();
-    if (!Kgame::fStandalone()) {
-        const auto& h = soundHooks();
-        const std::string playing = h.filenameMusicPlaying ? h.filenameMusicPlaying() : std::string();
-        section["stMusic"] = playing.empty() ? _stMusicRemembered : playing;
-    }
-    return section;
+const SaveFields<Settings>& Settings::fields() {
+    using F = SaveFields<Settings>;
+    // A section without a notification key turns that notification off; the other flags keep
+    // their value.
+    static const F table({
+        F::flag("fNotifyCoin", &Settings::fNotifyCoin).missingReads(false),
+        F::flag("fNotifyStamina", &Settings::fNotifyStamina).missingReads(false),
+        F::flag("fNotifyShips", &Settings::fNotifyShips).missingReads(false),
+        F::flag("fNotifyGift", &Settings::fNotifyGift).missingReads(false),
+        F::flag("fMuteMusic", &Settings::fMuteMusic),
+        F::flag("fMuteSound", &Settings::fMuteSound),
+        F::flag("fAutoClicker", &Settings::fAutoClicker),
+        F::flag("fSubscribeEmail", &Settings::fSubscribeEmail),
+        F::flag("fNotifyFlash", &Settings::fNotifyFlash),
+        F::flag("fOldNumbers", &Settings::fOldNumbers, &Settings::setOldNumbers),
+        // Read by loadFromObject itself: a section without it still picks the music.
+        F::text("stMusic", &Settings::stMusicToSave, nullptr).nullAllowed(),
+    });
+    return table;
 }
 
-void Settings::checkObject(const SaveObject& section) {
-    if (!section.is_object()) throw std::invalid_argument("Settings is not a map");
-    for (const char* key : {"fNotifyCoin", "fNotifyStamina", "fNotifyShips", "fNotifyGift", "fMuteMusic", "fMuteSound",
-                            "fAutoClicker", "fSubscribeEmail", "fNotifyFlash", "fOldNumbers"})
-        readFlag(section, key, false);
-    const auto it = section.find("stMusic");
-    if (it != section.end() && !it->is_string() && !it->is_null())
-        throw std::invalid_argument("Settings: stMusic is not a text");
+std::optional<std::string> Settings::stMusicToSave() const {
+    if (Kgame::fStandalone()) return std::nullopt;
+    const auto& h = soundHooks();
+    const std::string playing = h.filenameMusicPlaying ? h.filenameMusicPlaying() : std::string();
+    return playing.empty() ? _stMusicRemembered : playing;
 }
+
+SaveObject Settings::getObjectSave() const { return fields().write(*this); }
+
+std::string Settings::checkObject(const SaveObject& section) { return fields().check(section); }
 
 void Settings::loadFromObject(const SaveObject* section) {
     if (section == nullptr) return;
-    checkObject(*section);
-    const SaveObject& s = *section;
-    const auto it = s.find("stMusic");
-
-    const bool notifyCoin = readFlag(s, "fNotifyCoin", false);
-    const bool notifyStamina = readFlag(s, "fNotifyStamina", false);
-    const bool notifyGift = readFlag(s, "fNotifyGift", false);
-    const bool notifyShips = readFlag(s, "fNotifyShips", false);
-    const bool muteMusic = readFlag(s, "fMuteMusic", fMuteMusic);
-    const bool muteSound = readFlag(s, "fMuteSound", fMuteSound);
-    const bool subscribeEmail = readFlag(s, "fSubscribeEmail", fSubscribeEmail);
-    const bool autoClicker = readFlag(s, "fAutoClicker", fAutoClicker);
-    const bool oldNumbers = readFlag(s, "fOldNumbers", fOldNumbers());
-    const bool notifyFlash = readFlag(s, "fNotifyFlash", fNotifyFlash);
-
-    fNotifyCoin = notifyCoin;
-    fNotifyStamina = notifyStamina;
-    fNotifyGift = notifyGift;
-    fNotifyShips = notifyShips;
-    fMuteMusic = muteMusic;
-    fMuteSound = muteSound;
-    fSubscribeEmail = subscribeEmail;
-    fAutoClicker = autoClicker;
-    setOldNumbers(oldNumbers);
-    fNotifyFlash = notifyFlash;
+    if (std::string why = checkObject(*section); !why.empty()) throw std::invalid_argument("Settings: " + why);
+    fields().read(*this, *section);
 
     const auto& h = soundHooks();
     if (h.applyMute) h.applyMute(fMuteMusic, fMuteSound);
 
+    const auto it = section->find("stMusic");
     const std::optional<std::string> stMusic =
-        it != s.end() && it->is_string() ? std::optional<std::string>(it->get<std::string>()) : std::nullopt;
+        it != section->end() && it->is_string() ? std::optional<std::string>(it->get<std::string>()) : std::nullopt;
     _stMusicRemembered = stMusic ? *stMusic : defaultMusic();
 
     if (!Kgame::fStandalone()) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "data/Savable.h"
+#include "data/SaveFields.h"
 #include "platform/core/EventDispatcher.h"
 
 // What settings ask of the sound player. Until the sound player fills them, no music plays
@@ -49,8 +50,8 @@ public:
     // Missing notification keys read as off; the other flags keep their value when absent.
     // Throws std::invalid_argument on a section that is not a map or a value of the wrong type.
     void loadFromObject(const SaveObject* section);
-    // Throws as loadFromObject would, changing nothing.
-    static void checkObject(const SaveObject& section);
+    // Why loadFromObject would refuse the section, or "" when it takes it.
+    static std::string checkObject(const SaveObject& section);
     // A new game: the defaults count as loaded.
     void markLoadedNew();
 
@@ -59,6 +60,9 @@ public:
 
 private:
     Settings() = default;
+    static const SaveFields<Settings>& fields();
+    // The track now playing, or the one the last load remembered; none in a stand-alone edition.
+    std::optional<std::string> stMusicToSave() const;
     // The file name the next save writes when no track plays.
     std::string _stMusicRemembered;
     // The saved track starts a second after the load; a newer load replaces it.

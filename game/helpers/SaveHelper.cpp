@@ -14,6 +14,7 @@
 #include "app/NativeAppStartup.h"
 #include "data/Gconst.h"
 #include "data/Kgame.h"
+#include "data/SaveFields.h"
 #include "data/Settings.h"
 #include "helpers/DelayedSeconds.h"
 #include "helpers/JsonH.h"
@@ -85,11 +86,11 @@ void exitApp() { NativeAppStartup::exit(); }
 // ---- The stored save object --------------------------------------------------------------
 
 // Kept as its JSON text: the store's own maps would sort the keys, and the order is part of
-// the format.
-void storeObjectSave(const SaveObject& object) {
+// the format. The text is made once and the store writes it as it stands.
+void storeObjectSave(SaveObject object) {
     auto& s = state();
-    s.store->set(nameSave(), "objectSave", object.dump());
-    s.objectSave = object;
+    s.store->setText(nameSave(), "objectSave", object.dump());
+    s.objectSave = std::move(object);
 }
 
 // The stored save object, or none; a stored value that is no save object says why.
@@ -110,7 +111,47 @@ std::optional<SaveObject> readStoredSave(plat::KeyValueStore& store, std::string
     return object;
 }
 
-// ---- Typed reads of a save being loaded ---------------------------------------------------
+// ---- What the container reads of a save itself -------------------------------------------
+
+// The key under which an owner's section carries its version.
+constexpr const char* kVersionKey = "v";
+
+struct SaveFacts {
+    double id = 0;
+    std::optional<std::string> versionCurrent;
+    std::optional<std::string> date;
+};
+
+const SaveFields<SaveFacts>& saveFacts() {
+    using F = SaveFields<SaveFacts>;
+    static const F table({
+        F::integer("id", -9e15, 9e15, &SaveFacts::id).nullKeeps(),
+        F::text("versionCurrent", &SaveFacts::versionCurrent),
+        F::text("date", &SaveFacts::date).nullAllowed(),
+    });
+    return table;
+}
+
+// The player section's values that the loader hands on before the player loads.
+struct PlayerFacts {
+    double iNewGamePlus = 0;
+    double iNGPSold = 0;
+    double dtickPlayed = 0;
+    bool fNewLevelSystem = false;
+    bool fDivideNGP = true;
+};
+
+const SaveFields<PlayerFacts>& playerFacts() {
+    using F = SaveFields<PlayerFacts>;
+    static const F table({
+        F::integer("iNewGamePlus", -1e9, 1e9, &PlayerFacts::iNewGamePlus).nullKeeps(),
+        F::integer("iNGPSold", -1e9, 1e9, &PlayerFacts::iNGPSold).nullKeeps(),
+        F::number("dtickPlayed", &PlayerFacts::dtickPlayed).nullKeeps(),
+        F::flag("fNewLevelSystem", &PlayerFacts::fNewLevelSystem),
+        F::flag("fDivideNGP", &PlayerFacts::fDivideNGP),
+    });
+    return table;
+}
 
 const SaveObject* find(const SaveObject& object, const char* key) {
     const auto it = object.find(key);
@@ -126,27 +167,6 @@ const SaveObject* section(const SaveObject& object, const std::string& key, bool
     if (it->is_null() && fNullAllowed) return nullptr;
     if (!it->is_object()) throw LoadError("The save's " + key + " section is not a map.");
     return &*it;
-}
-
-double number(const SaveObject& object, const char* key, double fallback) {
-    const SaveObject* value = find(object, key);
-    if (value == nullptr || value->is_null()) return fallback;
-    if (!value->is_number()) throw LoadError(std::string("The save's ") + key + " is not a number.");
-    return value->get<double>();
-}
-
-std::optional<bool> flag(const SaveObject& object, const char* key) {
-    const SaveObject* value = find(object, key);
-    if (value == nullptr) return std::nullopt;
-    if (!value->is_boolean()) throw LoadError(std::string("The save's ") + key + " is not true or false.");
-    return value->get<bool>();
-}
-
-int wholeNumber(const SaveObject& object, const char* key) {
-    const double value = number(object, key, 0);
-    if (!std::isfinite(value) || value < -1e9 || value > 1e9)
-        throw LoadError(std::string("The save's ") + key + " is out of range.");
-    return static_cast<int>(value);
 }
 
 double dtickPlayed(const SaveObject& object) {
@@ -168,9 +188,40 @@ std::vector<std::string> resourceNames() {
     return h.rgResourceName ? h.rgResourceName() : kResourceNamesDefault;
 }
 
+// The owners' sections of a save being loaded, each without its version, in its owner's current
+// form and checked by its owner.
+using OwnedSections = std::map<std::string, SaveObject>;
+
+OwnedSections prepareOwnedSections(const SaveObject& object) {
+    OwnedSections owned;
+    for (const auto& [key, owner] : state().sections) {
+        const SaveObject* value = find(object, key.c_str());
+        if (value == nullptr || !value->is_object()) continue;
+        SaveObject record = *value;
+        int versionSaved = 1;
+        if (const auto v = record.find(kVersionKey); v != record.end()) {
+            if (!v->is_number() || v->get<double>() < 1 || v->get<double>() > 1e6 ||
+                v->get<double>() != std::floor(v->get<double>()))
+                throw LoadError("The save's " + key + " section has no sound version.");
+            versionSaved = v->get<int>();
+            record.erase(v);
+        }
+        if (versionSaved > owner.version)
+            throw LoadError("The save's " + key + " section is of version " + std::to_string(versionSaved) +
+                            ", newer than this game reads.");
+        if (versionSaved < owner.version) record = owner.upgrade(std::move(record), versionSaved);
+        if (owner.check) {
+            if (const std::string why = owner.check(record); !why.empty())
+                throw LoadError("The save's " + key + " section: " + why + ".");
+        }
+        owned.emplace(key, std::move(record));
+    }
+    return owned;
+}
+
 // Checks the shape of everything the loader hands on before any state changes, so a broken
 // save is refused whole instead of half loaded.
-void checkShape(const SaveObject& object) {
+OwnedSections checkShape(const SaveObject& object) {
     section(object, "Player", true);
     section(object, "General", true);
     section(object, "BuildPhase", true);
@@ -179,44 +230,54 @@ void checkShape(const SaveObject& object) {
         section(object, key, false);
     section(object, "Special", false, true);
     section(object, "Avatar", false, true);
-    if (const SaveObject* settings = find(object, "Settings")) {
-        try {
-            Settings::checkObject(*settings);
-        } catch (const std::invalid_argument& e) {
-            throw LoadError(e.what());
-        }
-    }
     for (const auto& name : resourceNames()) section(object, name, false);
-    const SaveObject* version = find(object, "versionCurrent");
-    if (version != nullptr && !version->is_string()) throw LoadError("The save's versionCurrent is not a text.");
-    const SaveObject* date = find(object, "date");
-    if (date != nullptr && !date->is_string() && !date->is_null()) throw LoadError("The save's date is not a text.");
-    number(object, "id", 0);
-    const SaveObject& player = object.at("Player");
-    wholeNumber(player, "iNewGamePlus");
-    wholeNumber(player, "iNGPSold");
-    number(player, "dtickPlayed", 0);
-    flag(player, "fNewLevelSystem");
-    flag(player, "fDivideNGP");
+    if (const std::string why = saveFacts().check(object); !why.empty()) throw LoadError("The save's " + why + ".");
+    if (const std::string why = playerFacts().check(object.at("Player")); !why.empty())
+        throw LoadError("The save's Player section: " + why + ".");
+    return prepareOwnedSections(object);
 }
 
 // ---- Sections ---------------------------------------------------------------------------
 
+// An ordered object that grows copies every value it holds, as its keys are const and cannot be
+// moved: objects that take whole sections are sized first, and the version goes into a new one.
+SaveObject versioned(SaveObject section, int version) {
+    auto& from = section.get_ref<SaveObject::object_t&>();
+    SaveObject result = SaveObject::object();
+    auto& to = result.get_ref<SaveObject::object_t&>();
+    to.reserve(from.size() + 1);
+    to.emplace_back(kVersionKey, version);
+    for (auto& [key, value] : from)
+        if (key != kVersionKey) to.emplace_back(key, std::move(value));
+    return result;
+}
+
 std::optional<SaveObject> writeSection(const std::string& key, bool fAlways) {
     auto& s = state();
     const auto owner = s.sections.find(key);
-    if (owner != s.sections.end() && owner->second.write) return owner->second.write();
+    if (owner != s.sections.end() && owner->second.write) {
+        auto section = owner->second.write();
+        if (section && section->is_object()) return versioned(std::move(*section), owner->second.version);
+        return section;
+    }
     const auto standIn = s.standIns.find(key);
     if (standIn != s.standIns.end()) return standIn->second;
     if (fAlways) return SaveObject::object();
     return std::nullopt;
 }
 
-void loadSection(const std::string& key, const SaveObject& value) {
+// An owner gets its prepared section, if owned has one; a key nobody owns keeps the value as it
+// was saved.
+void loadSection(const std::string& key, const SaveObject& value, const OwnedSections& owned) {
     auto& s = state();
     const auto owner = s.sections.find(key);
-    if (owner != s.sections.end() && owner->second.load) owner->second.load(value);
-    else if (owner == s.sections.end()) s.standIns[key] = value;
+    if (owner == s.sections.end()) {
+        s.standIns[key] = value;
+        return;
+    }
+    if (!owner->second.load) return;
+    const auto prepared = owned.find(key);
+    owner->second.load(prepared != owned.end() ? prepared->second : value);
 }
 
 void put(SaveObject& object, const std::string& key, bool fAlways = true) {
@@ -227,6 +288,7 @@ SaveObject buildSaveObject() {
     auto& s = state();
     plat::KeyValueStore& store = *s.store;
     SaveObject object = SaveObject::object();
+    object.get_ref<SaveObject::object_t&>().reserve(resourceNames().size() + 32);
     object["id"] = store.get(nameSave(), "id");
     if (store.has(nameSave(), "email")) {
         object["email"] = store.get(nameSave(), "email");
@@ -249,7 +311,7 @@ SaveObject buildSaveObject() {
     put(object, "Player");
     put(object, "BuildPhase");
     object["versionCurrent"] = VersionH::versionCurrent();
-    object["Settings"] = Settings::inst().getObjectSave();
+    put(object, "Settings");
     put(object, "Avatar");
     put(object, "Special_Event");
     const auto now = TimeHelper::getDateNow();
@@ -391,13 +453,14 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
         if (callbackSaveServer) callbackSaveServer(false);
         return;
     }
-    storeObjectSave(object);
+    // A copy for the server carries its time in the stored copy too.
+    const bool fServer = fSaveServer && !answer(s.hooks.fGuest);
+    if (fServer) object["dtickSaveServer"] = *TimeHelper::getDateNow();
+    storeObjectSave(std::move(object));
 
-    if (fSaveServer && !answer(s.hooks.fGuest)) {
-        object["dtickSaveServer"] = *TimeHelper::getDateNow();
-        storeObjectSave(object);
+    if (fServer) {
         if (!callbackSaveServer) callbackSaveServer = [](bool) {};
-        if (s.hooks.setSave) s.hooks.setSave(object, std::move(callbackSaveServer));
+        if (s.hooks.setSave) s.hooks.setSave(*s.objectSave, std::move(callbackSaveServer));
         else callbackSaveServer(false);
     } else if (callbackSaveServer) {
         callbackSaveServer(true);
@@ -427,12 +490,15 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
     const std::optional<SaveObject> storedBefore = s.objectSave;
     const auto& h = s.hooks;
     try {
-        checkShape(object);
+        const OwnedSections owned = checkShape(object);
         const SaveObject& player = object.at("Player");
+        SaveFacts facts;
+        saveFacts().read(facts, object);
+        PlayerFacts playerSaved;
+        playerFacts().read(playerSaved, player);
 
-        const SaveObject* versionSaved = find(object, "versionCurrent");
-        const int numSaved = versionSaved ? VersionH::vToNum(versionSaved->get<std::string>()) : 0;
-        const int numApp = versionSaved ? VersionH::vToNum(VersionH::versionCurrent()) : 0;
+        const int numSaved = facts.versionCurrent ? VersionH::vToNum(*facts.versionCurrent) : 0;
+        const int numApp = facts.versionCurrent ? VersionH::vToNum(VersionH::versionCurrent()) : 0;
         if (numSaved > numApp && PlatHelper::fEmailAccount()) {
             addSaveLock("versionNoMatch");
             ensureAtlas([] {
@@ -444,40 +510,43 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         }
         if (h.clearPlayer) h.clearPlayer(true);
         if (s.store) storeObjectSave(object);
-        if (h.initNewGamePlus) h.initNewGamePlus(wholeNumber(player, "iNewGamePlus"), fCompleteErase);
-        if (const SaveObject* workers = section(object, "Workers", false)) loadSection("Workers", *workers);
-        loadSection("General", *section(object, "General", true));
-        if (h.setNewLevelSystem) h.setNewLevelSystem(flag(player, "fNewLevelSystem").value_or(false));
-        if (flag(player, "fDivideNGP").value_or(true) && h.setDivideNGP) h.setDivideNGP();
+        if (h.initNewGamePlus) h.initNewGamePlus(static_cast<int>(playerSaved.iNewGamePlus), fCompleteErase);
+        // Loads the section under key when the save has it.
+        auto loadPresent = [&](const std::string& key, bool fNullAllowed = false) {
+            if (const SaveObject* value = section(object, key, false, fNullAllowed)) loadSection(key, *value, owned);
+        };
+        loadPresent("Workers");
+        loadSection("General", *section(object, "General", true), owned);
+        if (h.setNewLevelSystem) h.setNewLevelSystem(playerSaved.fNewLevelSystem);
+        if (playerSaved.fDivideNGP && h.setDivideNGP) h.setDivideNGP();
         if (h.addLevelCheckLock) h.addLevelCheckLock("loadingsave");
-        if (h.divideOnLoad) h.divideOnLoad(wholeNumber(player, "iNGPSold"));
-        for (const auto& name : resourceNames())
-            if (const SaveObject* record = section(object, name, false)) loadSection(name, *record);
+        if (h.divideOnLoad) h.divideOnLoad(static_cast<int>(playerSaved.iNGPSold));
+        for (const auto& name : resourceNames()) loadPresent(name);
         if (h.recomputeWorkLevel) h.recomputeWorkLevel();
         if (const SaveObject* cheevo = section(object, "Cheevo", false)) {
             s.cheevoLoaded = *cheevo;
-            loadSection("Cheevo", *cheevo);
+            loadSection("Cheevo", *cheevo, owned);
         }
-        if (const SaveObject* artifacts = section(object, "Artifacts", false)) loadSection("Artifacts", *artifacts);
-        if (const SaveObject* daily = section(object, "CheevoDaily", false)) loadSection("CheevoDaily", *daily);
+        loadPresent("Artifacts");
+        if (const SaveObject* daily = section(object, "CheevoDaily", false)) loadSection("CheevoDaily", *daily, owned);
         else s.standIns.erase("CheevoDaily");
-        if (const SaveObject* account = section(object, "Account", false)) loadSection("Account", *account);
-        loadSection("Player", player);
+        loadPresent("Account");
+        loadSection("Player", player, owned);
         if (h.loadFixups) h.loadFixups();
         if (h.recomputeLevel) h.recomputeLevel();
         if (h.removeLevelCheckLock) h.removeLevelCheckLock("loadingsave");
-        if (const SaveObject* board = section(object, "Leaderboard", false)) loadSection("Leaderboard", *board);
-        if (const SaveObject* review = section(object, "Review", false)) loadSection("Review", *review);
-        loadSection("BuildPhase", *section(object, "BuildPhase", true));
-        Settings::inst().loadFromObject(section(object, "Settings", false));
+        loadPresent("Leaderboard");
+        loadPresent("Review");
+        loadSection("BuildPhase", *section(object, "BuildPhase", true), owned);
+        loadPresent("Settings");
         if (h.convertWorkers) h.convertWorkers();
-        if (const SaveObject* special = section(object, "Special", false, true)) loadSection("Special", *special);
-        if (const SaveObject* avatar = section(object, "Avatar", false, true)) loadSection("Avatar", *avatar);
-        const double id = number(object, "id", 0);
-        if (id != 0 && s.store) s.store->set(nameSave(), "id", MathH::toInteger<long long>(id));
+        loadPresent("Special", true);
+        loadPresent("Avatar", true);
+        if (facts.id != 0 && s.store) s.store->set(nameSave(), "id", MathH::toInteger<long long>(facts.id));
         const SaveObject* events = section(object, "Special_Event", false);
         const bool fClear = !player.contains("fClearSteamXmas");
-        loadSection("Special_Event", fClear || events == nullptr ? SaveObject::object() : *events);
+        if (fClear || events == nullptr) loadSection("Special_Event", SaveObject::object(), {});
+        else loadSection("Special_Event", *events, owned);
         if (TimeHelper::fNewDay()) TimeHelper::fNewDaySinceStartup = true;
         if (events != nullptr && h.initSaveArtifactLevel) h.initSaveArtifactLevel(*events);
         TimeHelper::updateGameSinceLastTimeLoaded();
@@ -605,6 +674,8 @@ void SaveHelper::setPlayerLoggedIn() {
 // ---- Registration -----------------------------------------------------------------------
 
 void SaveHelper::setSection(const std::string& key, SaveSection section) {
+    if (section.version > 1 && !section.upgrade)
+        throw std::logic_error("the " + key + " section raises its version without an upgrade");
     auto& s = state();
     s.standIns.erase(key);
     s.sections[key] = std::move(section);

@@ -53,6 +53,7 @@ public:
     // kept, and closing the message ends the application.
     static void reportLoadError(const std::string& message);
 
+    // Throws std::logic_error for a section above version 1 that cannot upgrade older ones.
     static void setSection(const std::string& key, SaveSection section);
     static void setHooks(SaveHooks hooks);
     static const SaveHooks& hooks();

@@ -7,11 +7,21 @@
 #include "data/Savable.h"
 
 // One top-level key of the save and its owner: write gives the section (none leaves the key
-// out), load takes it back. Owners register themselves with SaveHelper; a key nobody owns yet
-// keeps what was loaded into it and writes that back, so no section is ever lost.
+// out), check says why a loaded section cannot be used ("" when it can) and load takes it back.
+// The container checks every section of a save before it loads any, so a broken save changes
+// nothing. Owners register themselves with SaveHelper; a key nobody owns yet keeps what was
+// loaded into it and writes that back, so no section is ever lost.
+//
+// An owner's section carries its version under "v"; one saved without it is version 1. An owner
+// that changes its record raises version and gives upgrade, which turns a section of any older
+// version into the current form before it is checked and loaded. A section of a version newer
+// than its owner's is refused.
 struct SaveSection {
     std::function<std::optional<SaveObject>()> write;
     std::function<void(const SaveObject& section)> load;
+    std::function<std::string(const SaveObject& section)> check = {};
+    int version = 1;
+    std::function<SaveObject(SaveObject section, int versionSaved)> upgrade = {};
 };
 
 // What the save container asks of the subsystems around it: the account and server client, the

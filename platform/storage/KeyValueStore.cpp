@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <initializer_list>
+#include <string_view>
 #include <system_error>
 
 namespace plat {
@@ -12,6 +14,13 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS objects (name TEXT PRIMARY KEY NOT NULL, data TEXT NOT NULL)";
 constexpr const char* kUpsert =
     "INSERT INTO objects (name, data) VALUES (?1, ?2) ON CONFLICT(name) DO UPDATE SET data = excluded.data";
+// Made by the first flush that writes a text, so a store that never holds one keeps the old layout.
+constexpr const char* kCreateTexts =
+    "CREATE TABLE IF NOT EXISTS texts (name TEXT NOT NULL, key TEXT NOT NULL, data TEXT NOT NULL, "
+    "PRIMARY KEY (name, key))";
+constexpr const char* kUpsertText =
+    "INSERT INTO texts (name, key, data) VALUES (?1, ?2, ?3) ON CONFLICT(name, key) DO UPDATE SET data = excluded.data";
+constexpr const char* kDeleteText = "DELETE FROM texts WHERE name = ?1 AND key = ?2";
 
 struct Statement {
     sqlite3_stmt* stmt = nullptr;
@@ -46,13 +55,14 @@ bool checkReadable(sqlite3* db, std::string& error) {
     return true;
 }
 
-bool tableExists(sqlite3* db, bool& exists, std::string& error) {
+bool tableExists(sqlite3* db, const char* table, bool& exists, std::string& error) {
     Statement query;
-    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'objects'", -1,
-                           &query.stmt, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1", -1, &query.stmt,
+                           nullptr) != SQLITE_OK) {
         error = sqliteError(db, "cannot read the store's tables");
         return false;
     }
+    sqlite3_bind_text(query.stmt, 1, table, -1, SQLITE_STATIC);
     const int rc = sqlite3_step(query.stmt);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) {
         error = sqliteError(db, "cannot read the store's tables");
@@ -87,6 +97,46 @@ bool loadObjects(sqlite3* db, std::map<std::string, nlohmann::json>& objects, st
     return true;
 }
 
+bool loadTexts(sqlite3* db, std::map<std::string, nlohmann::json>& objects,
+               std::set<std::pair<std::string, std::string>>& texts, std::string& error) {
+    bool exists = false;
+    if (!tableExists(db, "texts", exists, error)) return false;
+    if (!exists) return true;
+    Statement query;
+    if (sqlite3_prepare_v2(db, "SELECT name, key, data FROM texts", -1, &query.stmt, nullptr) != SQLITE_OK) {
+        error = sqliteError(db, "cannot read the store's texts");
+        return false;
+    }
+    int rc;
+    while ((rc = sqlite3_step(query.stmt)) == SQLITE_ROW) {
+        auto column = [&query](int i) {
+            const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(query.stmt, i));
+            return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(query.stmt, i)));
+        };
+        std::string name = column(0);
+        std::string key = column(1);
+        auto [it, inserted] = objects.try_emplace(name, nlohmann::json::object());
+        it->second[key] = column(2);
+        texts.emplace(std::move(name), std::move(key));
+    }
+    if (rc != SQLITE_DONE) {
+        error = sqliteError(db, "cannot read the store's texts");
+        return false;
+    }
+    return true;
+}
+
+bool bindAndStep(sqlite3* db, sqlite3_stmt* stmt, std::initializer_list<std::string_view> values, std::string& error,
+                 const std::string& what) {
+    sqlite3_reset(stmt);
+    int i = 1;
+    for (std::string_view value : values)
+        sqlite3_bind_text(stmt, i++, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    if (sqlite3_step(stmt) == SQLITE_DONE) return true;
+    error = sqliteError(db, what);
+    return false;
+}
+
 }  // namespace
 
 Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::filesystem::path& file) {
@@ -107,18 +157,20 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::filesystem
     std::string error;
     bool hasTable = false;
     std::map<std::string, nlohmann::json> objects;
-    const bool ok = checkReadable(db, error) && tableExists(db, hasTable, error) &&
+    std::set<TextKey> texts;
+    const bool ok = checkReadable(db, error) && tableExists(db, "objects", hasTable, error) &&
                     (hasTable || exec(db, kCreateTable, error)) && exec(db, "PRAGMA synchronous = FULL", error) &&
-                    loadObjects(db, objects, error);
+                    loadObjects(db, objects, error) && loadTexts(db, objects, texts, error);
     if (!ok) {
         sqlite3_close(db);
         return Error{file.string() + ": " + error};
     }
-    return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(objects)));
+    return std::unique_ptr<KeyValueStore>(new KeyValueStore(db, file, std::move(objects), std::move(texts)));
 }
 
-KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path file, std::map<std::string, nlohmann::json> objects)
-    : db_(db), file_(std::move(file)), objects_(std::move(objects)) {}
+KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path file, std::map<std::string, nlohmann::json> objects,
+                             std::set<TextKey> texts)
+    : db_(db), file_(std::move(file)), objects_(std::move(objects)), texts_(std::move(texts)) {}
 
 KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
 
@@ -142,38 +194,82 @@ nlohmann::json& KeyValueStore::objectForWrite(const std::string& name) {
     return it->second;
 }
 
+void KeyValueStore::dropText(const std::string& name, const std::string& key) {
+    TextKey text{name, key};
+    if (texts_.erase(text) == 0) return;
+    textsDirty_.erase(text);
+    textsDropped_.insert(std::move(text));
+}
+
 void KeyValueStore::set(const std::string& name, const std::string& key, nlohmann::json value) {
+    dropText(name, key);
     objectForWrite(name)[key] = std::move(value);
 }
 
-void KeyValueStore::erase(const std::string& name, const std::string& key) { objectForWrite(name).erase(key); }
+void KeyValueStore::setText(const std::string& name, const std::string& key, std::string text) {
+    // The object's row is written again too: one from before texts had rows may still hold the key.
+    objectForWrite(name)[key] = std::move(text);
+    TextKey textKey{name, key};
+    textsDropped_.erase(textKey);
+    textsDirty_.insert(textKey);
+    texts_.insert(std::move(textKey));
+}
 
-void KeyValueStore::clear(const std::string& name) { objectForWrite(name) = nlohmann::json::object(); }
+void KeyValueStore::erase(const std::string& name, const std::string& key) {
+    dropText(name, key);
+    objectForWrite(name).erase(key);
+}
+
+void KeyValueStore::clear(const std::string& name) {
+    for (auto& [key, value] : object(name).items()) dropText(name, key);
+    objectForWrite(name) = nlohmann::json::object();
+}
+
+std::string KeyValueStore::writeObject(const std::string& name, sqlite3_stmt* upsert) {
+    const nlohmann::json& object = objects_.at(name);
+    std::string data;
+    try {
+        const auto first = texts_.lower_bound({name, std::string()});
+        if (first == texts_.end() || first->first != name) {
+            data = object.dump();
+        } else {
+            nlohmann::json rest = nlohmann::json::object();
+            for (const auto& [key, value] : object.items())
+                if (!texts_.contains({name, key})) rest[key] = value;
+            data = rest.dump();
+        }
+    } catch (const nlohmann::json::exception& e) {
+        return "cannot encode \"" + name + "\": " + e.what();
+    }
+    std::string error;
+    bindAndStep(db_, upsert, {name, data}, error, "cannot write \"" + name + "\"");
+    return error;
+}
 
 std::string KeyValueStore::flush() {
-    if (dirty_.empty()) return {};
+    if (!hasUnflushedChanges()) return {};
     std::string error;
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return error;
-    Statement upsert;
+    Statement upsert, upsertText, deleteText;
     bool ok = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert.stmt, nullptr) == SQLITE_OK;
-    if (!ok) error = sqliteError(db_, "cannot prepare the write");
+    const bool fTexts = !textsDirty_.empty() || !textsDropped_.empty();
+    if (ok && fTexts)
+        ok = exec(db_, kCreateTexts, error) &&
+             sqlite3_prepare_v2(db_, kUpsertText, -1, &upsertText.stmt, nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(db_, kDeleteText, -1, &deleteText.stmt, nullptr) == SQLITE_OK;
+    if (!ok && error.empty()) error = sqliteError(db_, "cannot prepare the write");
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-        std::string data;
-        try {
-            data = objects_.at(*it).dump();
-        } catch (const nlohmann::json::exception& e) {
-            error = "cannot encode \"" + *it + "\": " + e.what();
-            ok = false;
-            break;
-        }
-        sqlite3_reset(upsert.stmt);
-        sqlite3_bind_text(upsert.stmt, 1, it->c_str(), static_cast<int>(it->size()), SQLITE_TRANSIENT);
-        sqlite3_bind_text(upsert.stmt, 2, data.c_str(), static_cast<int>(data.size()), SQLITE_TRANSIENT);
-        if (sqlite3_step(upsert.stmt) != SQLITE_DONE) {
-            error = sqliteError(db_, "cannot write \"" + *it + "\"");
-            ok = false;
-        }
+        error = writeObject(*it, upsert.stmt);
+        ok = error.empty();
     }
+    for (auto it = textsDirty_.begin(); ok && it != textsDirty_.end(); ++it) {
+        const auto& text = objects_.at(it->first).at(it->second).get_ref<const std::string&>();
+        ok = bindAndStep(db_, upsertText.stmt, {it->first, it->second, text}, error,
+                         "cannot write \"" + it->first + "\" " + it->second);
+    }
+    for (auto it = textsDropped_.begin(); ok && it != textsDropped_.end(); ++it)
+        ok = bindAndStep(db_, deleteText.stmt, {it->first, it->second}, error,
+                         "cannot delete \"" + it->first + "\" " + it->second);
     if (ok && !exec(db_, "COMMIT", error)) ok = false;
     if (!ok) {
         std::string ignored;
@@ -181,6 +277,8 @@ std::string KeyValueStore::flush() {
         return error;
     }
     dirty_.clear();
+    textsDirty_.clear();
+    textsDropped_.clear();
     return {};
 }
 

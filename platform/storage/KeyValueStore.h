@@ -6,10 +6,12 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "platform/core/Result.h"
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace plat {
 
@@ -33,11 +35,15 @@ public:
     nlohmann::json get(const std::string& name, const std::string& key) const;
 
     void set(const std::string& name, const std::string& key, nlohmann::json value);
+    // A large value that is already JSON text, kept as that text in a row of its own: a flush
+    // writes it as it stands instead of escaping it into the object's row again. get gives it
+    // back as a JSON string, as if set had been given the text.
+    void setText(const std::string& name, const std::string& key, std::string text);
     void erase(const std::string& name, const std::string& key);
     // Removes every key of the object.
     void clear(const std::string& name);
 
-    bool hasUnflushedChanges() const { return !dirty_.empty(); }
+    bool hasUnflushedChanges() const { return !dirty_.empty() || !textsDirty_.empty() || !textsDropped_.empty(); }
     // Writes the changed objects. On failure nothing is written, the changes stay pending for
     // the next flush and the message says why; empty on success.
     std::string flush();
@@ -45,13 +51,23 @@ public:
     const std::filesystem::path& file() const { return file_; }
 
 private:
-    KeyValueStore(sqlite3* db, std::filesystem::path file, std::map<std::string, nlohmann::json> objects);
+    using TextKey = std::pair<std::string, std::string>;
+
+    KeyValueStore(sqlite3* db, std::filesystem::path file, std::map<std::string, nlohmann::json> objects,
+                  std::set<TextKey> texts);
     nlohmann::json& objectForWrite(const std::string& name);
+    // The key stops being a text row; the next flush deletes the row.
+    void dropText(const std::string& name, const std::string& key);
+    std::string writeObject(const std::string& name, sqlite3_stmt* upsert);
 
     sqlite3* db_;
     std::filesystem::path file_;
     std::map<std::string, nlohmann::json> objects_;
     std::set<std::string> dirty_;
+    // Keys held as text rows, the ones changed since the last flush and the rows to delete.
+    std::set<TextKey> texts_;
+    std::set<TextKey> textsDirty_;
+    std::set<TextKey> textsDropped_;
 };
 
 }  // namespace plat

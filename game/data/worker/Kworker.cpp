@@ -78,18 +78,20 @@ SaveObject Kworker::getObjectSave() {
     return section;
 }
 
-bool Kworker::loadFromObject(const SaveObject& section) {
-    if (!section.is_object()) {
-        SaveHelper::reportLoadError("Workers: the section is not an object");
-        return false;
-    }
+std::string Kworker::checkObject(const SaveObject& section) {
+    if (!section.is_object()) return "the section is not a map";
     for (const Kworker* kworker : kinds()) {
         auto it = section.find(kworker->name());
         if (it == section.end()) continue;
-        if (std::string why = WorkerType::checkObject(*it); !why.empty()) {
-            SaveHelper::reportLoadError("Workers: " + kworker->name() + ": " + why);
-            return false;
-        }
+        if (std::string why = WorkerType::checkObject(*it); !why.empty()) return kworker->name() + ": " + why;
+    }
+    return {};
+}
+
+bool Kworker::loadFromObject(const SaveObject& section) {
+    if (std::string why = checkObject(section); !why.empty()) {
+        SaveHelper::reportLoadError("Workers: " + why);
+        return false;
     }
     for (const Kworker* kworker : kinds()) {
         auto it = section.find(kworker->name());

@@ -49,6 +49,8 @@ public:
 
     // The "Workers" section: one member per kind, keyed by its name.
     static SaveObject getObjectSave();
+    // Why the section cannot be loaded, naming the kind and the key, or "" when it can.
+    static std::string checkObject(const SaveObject& section);
     // Refuses the whole section, changing no type, when any record of it is unsound; the
     // refusal goes to the save's load-error report.
     static bool loadFromObject(const SaveObject& section);

@@ -91,27 +91,25 @@ const std::string& WorkerType::stname() const {
 
 std::string WorkerType::nameDisplay() const { return LS(_key); }
 
-SaveObject WorkerType::getObjectSave() const {
-    SaveObject record;
-    record["level"] = level;
-    record["dpop"] = _dpop;
-    record["dcoinPerSecond"] = _dcoinPerSecond;
-    record["dworkSec"] = _dworkSec;
-    return record;
+const SaveFields<WorkerType>& WorkerType::fields() {
+    using F = SaveFields<WorkerType>;
+    // Only the level is read back: the stats follow from it.
+    static const F table({
+        F::integer("level", 1, levelMax, &WorkerType::level, [](WorkerType& type, double v) { type.level = v; })
+            .required(),
+        F::number("dpop", &WorkerType::_dpop, nullptr),
+        F::number("dcoinPerSecond", &WorkerType::_dcoinPerSecond, nullptr),
+        F::number("dworkSec", &WorkerType::_dworkSec, nullptr),
+    });
+    return table;
 }
 
-std::string WorkerType::checkObject(const SaveObject& record) {
-    if (!record.is_object()) return "a worker record is not an object";
-    auto it = record.find("level");
-    if (it == record.end() || !it->is_number()) return "a worker level is missing or not a number";
-    const double levelSaved = it->get<double>();
-    if (!std::isfinite(levelSaved) || levelSaved < 1 || levelSaved > levelMax || levelSaved != std::floor(levelSaved))
-        return "a worker level is out of range";
-    return {};
-}
+SaveObject WorkerType::getObjectSave() const { return fields().write(*this); }
+
+std::string WorkerType::checkObject(const SaveObject& record) { return fields().check(record); }
 
 void WorkerType::loadFromObject(const SaveObject& record) {
-    level = record.at("level").get<double>();
+    fields().read(*this, record);
     const int n = static_cast<int>(level) - 1;
     const double dpopLoaded = getDpopNextLevel(n);
     const double dcoinLoaded = getDcoinNextLevel(n);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/Savable.h"
+#include "data/SaveFields.h"
 
 // A worker kind's levelled stats. Every assigned worker of the type reads them from here, so a
 // level step makes all of them stronger and dearer at once. The raw stats are stored divided by
@@ -83,6 +84,7 @@ protected:
     double _dworkSec;
 
 private:
+    static const SaveFields<WorkerType>& fields();
     WorkerType(bool fListed, std::string stname, std::string key, double dcoinPerSecond, double dpop, double dworkSec,
                double dWorkLevel, double dCoinLevel, double dPopLevel);
 

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 class SaveHelperTest : public SaveWorld {
@@ -226,7 +228,13 @@ INSTANTIATE_TEST_SUITE_P(
                       BadSave{"VersionNumber", [](SaveObject& o) { o["versionCurrent"] = 209; }},
                       BadSave{"LevelText", [](SaveObject& o) { o["Player"]["iNewGamePlus"] = "two"; }},
                       BadSave{"NestedTooDeep", [](SaveObject&) {}, [](const SaveObject& o) { return nestedSave(o, 70'000); }},
-                      BadSave{"JustTooDeep", [](SaveObject&) {}, [](const SaveObject& o) { return nestedSave(o, 256); }}),
+                      BadSave{"JustTooDeep", [](SaveObject&) {}, [](const SaveObject& o) { return nestedSave(o, 256); }},
+                      BadSave{"LevelNotWhole", [](SaveObject& o) { o["Player"]["iNGPSold"] = 1.5; }},
+                      BadSave{"DividedFlagText", [](SaveObject& o) { o["Player"]["fDivideNGP"] = "no"; }},
+                      BadSave{"IdOutOfRange", [](SaveObject& o) { o["id"] = 1e300; }},
+                      BadSave{"SectionOfANewerGame", [](SaveObject& o) { o["Player"]["v"] = 2; }},
+                      BadSave{"SectionVersionText", [](SaveObject& o) { o["Player"]["v"] = "one"; }},
+                      BadSave{"SectionVersionZero", [](SaveObject& o) { o["Settings"] = {{"v", 0}}; }}),
     [](const ::testing::TestParamInfo<BadSave>& param) { return std::string(param.param.name); });
 
 TEST_F(SaveHelperTest, SaveWithoutPlayerLocksSavingSilently) {
@@ -253,6 +261,103 @@ TEST_F(SaveHelperTest, ASaveOfANewerVersionLoadsButIsNeverOverwritten) {
     EXPECT_EQ(cExit, 1);
 }
 
+// A save as this game wrote it before sections carried versions, kept in the store's old layout.
+constexpr const char* kSaveWithoutVersions =
+    R"({"id":77,"email":null,"Account":{},"Experience":{"value":3.0,"valueTotalHarvested":3.0,"valueTotalUsed":0.0,)"
+    R"("fMystery":false},"General":{"Population":{"valueTotal":4.0}},"Artifacts":{},"Special":{},)"
+    R"("Workers":{"Miner ":{"level":2.0,"dpop":1.45,"dcoinPerSecond":1.45,"dworkSec":3.0}},"Leaderboard":{},)"
+    R"("Review":{},"Player":{"dtickPlayed":4200.0,"gold":6.0,"fClearSteamXmas":true,"fForceServerLoad":false},)"
+    R"("BuildPhase":{},"versionCurrent":"2.0.9","Settings":{"fNotifyCoin":true,"fNotifyStamina":true,)"
+    R"("fNotifyShips":false,"fNotifyGift":true,"fMuteMusic":false,"fMuteSound":true,"fAutoClicker":false,)"
+    R"("fSubscribeEmail":true,"fNotifyFlash":true,"fOldNumbers":false,"stMusic":""},"Avatar":{},)"
+    R"("Special_Event":{},"date":"2024-03-05T10:19:30.000Z"})";
+
+TEST_F(SaveHelperTest, ASaveWrittenBeforeSectionVersionsLoadsAndIsWrittenAgainWithThem) {
+    writeStore("exists", true);
+    writeStore("objectSave", kSaveWithoutVersions);
+    SaveHelper::initNormal(false, {});
+    ASSERT_FALSE(SaveHelper::fSaveLocked()) << (messages.empty() ? "" : messages[0]);
+    EXPECT_EQ(player.gold, 6);
+    EXPECT_FALSE(Settings::inst().fNotifyShips);
+    EXPECT_TRUE(Settings::inst().fMuteSound);
+
+    SaveHelper::save();
+    SaveHelper::flush();
+    const auto stored = storedSave();
+    ASSERT_TRUE(stored);
+    for (const char* owned : {"Player", "Settings"}) {
+        SCOPED_TRACE(owned);
+        EXPECT_EQ(stored->at(owned).begin().key(), "v") << "an owner's section opens with its version";
+        EXPECT_EQ(stored->at(owned).at("v"), 1);
+    }
+    EXPECT_EQ(stored->at("Workers"), SaveObject::parse(kSaveWithoutVersions).at("Workers"))
+        << "a section nobody owns goes back as it came";
+
+    restart();
+    SaveHelper::initNormal(false, {});
+    EXPECT_FALSE(SaveHelper::fSaveLocked());
+    EXPECT_EQ(player.gold, 6);
+    EXPECT_EQ(player.cLoaded, 1);
+    EXPECT_FALSE(Settings::inst().fNotifyShips);
+}
+
+TEST_F(SaveHelperTest, AnOwnerThatRaisesItsVersionUpgradesOlderSectionsBeforeTheyAreChecked) {
+    // Version 2 of the rating section keeps its times in seconds.
+    std::optional<double> loaded;
+    std::vector<int> upgradedFrom;
+    SaveHelper::setSection("Review", {.write = [] { return std::optional<SaveObject>(SaveObject{{"secGoogle", 9}}); },
+                                      .load = [&](const SaveObject& section) { loaded = section.at("secGoogle"); },
+                                      .check = [](const SaveObject& section) {
+                                          return section.contains("secGoogle") ? std::string() : "secGoogle is missing";
+                                      },
+                                      .version = 2,
+                                      .upgrade = [&](SaveObject section, int versionSaved) {
+                                          upgradedFrom.push_back(versionSaved);
+                                          return SaveObject{{"secGoogle", section.at("dtickGoogle").get<double>() / 1000}};
+                                      }});
+    SaveHelper::initNormal(false, {});
+    SaveObject object = saveWith({{"dtickPlayed", 5}});
+    object["Review"] = {{"dtickGoogle", 7000}};
+    SaveHelper::load(object);
+    EXPECT_EQ(upgradedFrom, std::vector<int>{1}) << "a section without a version is version 1";
+    EXPECT_EQ(loaded, 7);
+
+    object["Review"] = {{"v", 2}, {"secGoogle", 3}};
+    SaveHelper::load(object);
+    EXPECT_EQ(upgradedFrom.size(), 1u) << "a section of the current version is taken as it is";
+    EXPECT_EQ(loaded, 3);
+    EXPECT_FALSE(SaveHelper::fSaveLocked());
+
+    SaveHelper::save();
+    EXPECT_EQ(SaveHelper::getObjectSave()->at("Review"), (SaveObject{{"v", 2}, {"secGoogle", 9}}));
+
+    EXPECT_THROW(SaveHelper::setSection("Review", {.write = {}, .load = {}, .version = 3}), std::logic_error)
+        << "a new version that could not read the older ones is refused at start-up";
+}
+
+TEST_F(SaveHelperTest, ASectionRefusedByItsOwnerStopsTheLoadBeforeAnyOwnerLoads) {
+    int cReviewLoaded = 0;
+    SaveHelper::setSection("Review", {.write = [] { return std::optional<SaveObject>(SaveObject::object()); },
+                                      .load = [&](const SaveObject&) { ++cReviewLoaded; },
+                                      .check = [](const SaveObject& section) {
+                                          return section.value("dtickGoogle", 0.0) < 0 ? "dtickGoogle is negative" : "";
+                                      }});
+    SaveHelper::initNormal(false, {});
+    SaveHelper::save();
+    const auto before = SaveHelper::getObjectSave();
+    SaveObject object = saveWith({{"dtickPlayed", 5}, {"gold", 4}});
+    object["Review"] = {{"dtickGoogle", -1}};
+    SaveHelper::load(object);
+    // The review section loads long after the player's; neither is taken.
+    EXPECT_EQ(player.cLoaded, 0);
+    EXPECT_EQ(cReviewLoaded, 0);
+    EXPECT_EQ(SaveHelper::getObjectSave(), before) << "the stored copy stays";
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    EXPECT_NE(dialogs->open[0].desc.message.find("The save's Review section: dtickGoogle is negative."),
+              std::string::npos)
+        << dialogs->open[0].desc.message;
+}
+
 struct CopyCase {
     const char* name;
     bool fGuest;
@@ -261,6 +366,8 @@ struct CopyCase {
     bool fForce;
     double goldExpected;  // 1 stored, 2 server
 };
+
+void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveHelperCopyChoice : public SaveHelperTest, public ::testing::WithParamInterface<CopyCase> {};
 

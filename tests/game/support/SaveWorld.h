@@ -10,6 +10,7 @@
 
 #include "app/AppConfig.h"
 #include "app/NativeAppStartup.h"
+#include "app/SaveOwners.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
 #include "data/Settings.h"
@@ -67,8 +68,8 @@ protected:
 
     std::filesystem::path storeFile() const { return dir / "store.sqlite"; }
 
-    // What a start of the application wires up: the store file, the start-up flag and the
-    // player's section.
+    // What a start of the application wires up: the store file, the start-up flag, the settings
+    // and the player's section.
     void boot() {
         SaveHelper::setStoreFile(storeFile());
         SaveHooks hooks = extraHooks;
@@ -80,6 +81,7 @@ protected:
             closers.push_back(std::move(onClose));
         };
         SaveHelper::setHooks(hooks);
+        SaveHelper::setSection("Settings", settingsSection());
         SaveHelper::setSection("Player", {[this] {
                                               return std::optional<SaveObject>(SaveObject{
                                                   {"dtickPlayed", player.dtickPlayed},

@@ -158,6 +158,94 @@ TEST_F(KeyValueStoreTest, UnreadableFilesGiveAnErrorAndStayAsTheyWere) {
     }
 }
 
+TEST_F(KeyValueStoreTest, TextsAreStoredAsTheyStandAndReadBackAsStrings) {
+    const std::string text = R"({"b":1,"a":"O'Brien \"quoted\""})";
+    {
+        auto store = openStore();
+        store->set("save", "exists", true);
+        store->setText("save", "objectSave", text);
+        EXPECT_EQ(store->get("save", "objectSave"), text);
+        ASSERT_EQ(store->flush(), "");
+    }
+    auto store = openStore();
+    EXPECT_EQ(store->get("save", "objectSave"), text);
+    EXPECT_EQ(store->object("save"), json({{"exists", true}, {"objectSave", text}}));
+
+    // On disk the text is the very bytes given, outside the object's row.
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    auto column = [db](const char* sql) {
+        sqlite3_stmt* stmt = nullptr;
+        std::string value;
+        if (sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr) == SQLITE_OK && sqlite3_step(stmt) == SQLITE_ROW)
+            value = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+        sqlite3_finalize(stmt);
+        return value;
+    };
+    EXPECT_EQ(column("SELECT data FROM texts WHERE name = 'save' AND key = 'objectSave'"), text);
+    EXPECT_EQ(column("SELECT data FROM objects WHERE name = 'save'"), R"({"exists":true})");
+    sqlite3_close(db);
+}
+
+TEST_F(KeyValueStoreTest, AValueKeptInTheObjectsRowBecomesATextAndBackInOneFlushEach) {
+    {
+        auto store = openStore();
+        store->set("save", "objectSave", "old layout");
+        store->set("save", "id", 7);
+        ASSERT_EQ(store->flush(), "");
+    }
+    {
+        auto store = openStore();
+        EXPECT_EQ(store->get("save", "objectSave"), "old layout");
+        store->setText("save", "objectSave", "{}");
+        ASSERT_EQ(store->flush(), "");
+    }
+    {
+        auto store = openStore();
+        EXPECT_EQ(store->object("save"), json({{"id", 7}, {"objectSave", "{}"}}));
+        store->set("save", "objectSave", 5);
+        ASSERT_EQ(store->flush(), "");
+    }
+    {
+        auto store = openStore();
+        EXPECT_EQ(store->get("save", "objectSave"), 5) << "a plain value again, its text row gone";
+        store->setText("save", "objectSave", "{\"a\":1}");
+        store->setText("version", "notes", "[]");
+        ASSERT_EQ(store->flush(), "");
+        store->clear("save");
+        store->erase("version", "notes");
+        EXPECT_TRUE(store->hasUnflushedChanges());
+        ASSERT_EQ(store->flush(), "");
+    }
+    auto store = openStore();
+    EXPECT_TRUE(store->object("save").empty());
+    EXPECT_TRUE(store->object("version").empty());
+}
+
+TEST_F(KeyValueStoreTest, AFailedTextWriteKeepsTheWholeOldFlush) {
+    {
+        auto store = openStore();
+        store->set("save", "exists", true);
+        store->setText("save", "objectSave", "first");
+        ASSERT_EQ(store->flush(), "");
+    }
+    rawSql("CREATE TRIGGER failText BEFORE UPDATE ON texts BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+    auto store = openStore();
+    store->set("save", "exists", false);
+    store->setText("save", "objectSave", "second");
+    EXPECT_NE(store->flush().find("disk trouble"), std::string::npos);
+    {
+        auto reader = openStore();
+        EXPECT_EQ(reader->get("save", "exists"), true) << "the object's row went back with the text";
+        EXPECT_EQ(reader->get("save", "objectSave"), "first");
+    }
+    rawSql("DROP TRIGGER failText");
+    ASSERT_EQ(store->flush(), "");
+    auto reader = openStore();
+    EXPECT_EQ(reader->get("save", "objectSave"), "second");
+    EXPECT_EQ(reader->get("save", "exists"), false);
+}
+
 TEST_F(KeyValueStoreTest, FlushReportsValuesThatCannotBeEncoded) {
     auto store = openStore();
     store->set("save", "name", std::string("\xff\xfe", 2));  // not UTF-8
