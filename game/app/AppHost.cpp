@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/AppConfig.h"
+#include "app/DialogNotices.h"
 #include "app/FileH.h"
 #include "app/HubHooks.h"
 #include "app/MainUITester.h"
@@ -80,6 +81,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     FileH::setDataDir(host->_files.dataDir());
     SaveHelper::setStoreFile(host->_files.dataDir() / "store.sqlite");
     VersionH::setDownloadDir(host->_files.downloadDir());
+    VersionH::setUrlOpener(plat::Engine::openUrl);
     SaveHooks hooks;
     hooks.fInit = [] { return Startup::fInit; };
     hooks.assetScale = [] { return AssetScale::scale(); };
@@ -102,6 +104,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     connectHubHooks(host->_engine->juggler());
     host->_dialogs = std::make_shared<plat::StageDialogPresenter>(*host->_engine);
     plat::NativeDialogs::setPresenter(host->_dialogs);
+    PlayerNotices::install(std::make_shared<DialogNotices>());
     AppHost* raw = host.get();
     NativeAppStartup::setExitHandler([raw] {
         raw->_fExited = true;
@@ -128,6 +131,7 @@ AppHost::~AppHost() {
     // The game's objects go before the engine that draws them.
     _entry.reset();
     NativeAppStartup::setExitHandler({});
+    PlayerNotices::install(nullptr);
     plat::NativeDialogs::setPresenter(nullptr);
     _dialogs.reset();
     _listenFrame.reset();

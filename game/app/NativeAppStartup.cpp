@@ -1,10 +1,11 @@
 #include "app/NativeAppStartup.h"
 
-#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <cstdlib>
 #include <optional>
+
+#include "platform/files/Files.h"
 
 namespace {
 
@@ -21,16 +22,11 @@ std::optional<std::filesystem::path>& applicationDir() {
 }
 
 std::filesystem::path defaultApplicationDir() {
-    char* base = SDL_GetBasePath();
-    if (base == nullptr) return "app";
-    std::filesystem::path dir = (std::filesystem::path(base) / ".." / "app").lexically_normal();
-    SDL_free(base);
-    return dir;
+    std::filesystem::path dir = plat::Files::defaultAppDir();
+    return dir.empty() ? "app" : dir;
 }
 
 }  // namespace
-
-void NativeAppStartup::init() { SDL_DisableScreenSaver(); }
 
 void NativeAppStartup::exit() {
     g_fExitRequested = true;

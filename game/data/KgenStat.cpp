@@ -8,9 +8,9 @@
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 #include "special/Kspecialevent.h"
-#include "view/dialog/DlgPopTutorial.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ void KgenStat::addValueTotal(double v) {
     const Player& player = Player::inst();
     if (this == &Population && _valueTotal == 0 && player.cResetTimes() == 0 && ClickHelper::rgLevelCheck &&
         ClickHelper::rgLevelCheck->empty()) {
-        DlgPopTutorial::open();
+        PlayerNotices::get().explainPopulation();
     }
     _valueTotal += v;
     raiseChange();
