@@ -8,6 +8,7 @@
 
 #include "app/AppConfig.h"
 #include "app/FileDownload.h"
+#include "app/DialogNotices.h"
 #include "app/FileH.h"
 #include "app/HubHooks.h"
 #include "app/MainUITester.h"
@@ -102,6 +103,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     plat::MainThreadQueue::instance();
     host->_http = std::make_unique<plat::HttpClient>();
     handHttp(host->_http.get());
+    VersionH::setUrlOpener(plat::Engine::openUrl);
     SaveHooks hooks;
     hooks.fInit = [] { return Startup::fInit; };
     hooks.assetScale = [] { return AssetScale::scale(); };
@@ -124,6 +126,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     connectHubHooks(host->_engine->juggler());
     host->_dialogs = std::make_shared<plat::StageDialogPresenter>(*host->_engine);
     plat::NativeDialogs::setPresenter(host->_dialogs);
+    PlayerNotices::install(std::make_shared<DialogNotices>());
     AppHost* raw = host.get();
     NativeAppStartup::setExitHandler([raw] {
         raw->_fExited = true;
@@ -152,6 +155,7 @@ AppHost::~AppHost() {
     handHttp(nullptr);
     _http.reset();
     NativeAppStartup::setExitHandler({});
+    PlayerNotices::install(nullptr);
     plat::NativeDialogs::setPresenter(nullptr);
     _dialogs.reset();
     _listenFrame.reset();

@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include <string>
+#include <vector>
 
 #include "app/FlurryH.h"
 #include "app/LangH.h"
@@ -33,6 +34,20 @@
 
 namespace {
 
+// Registers every font with the display engine's fonts under its name, the bitmap fonts from
+// the application folder. A font that cannot be read is left out (labels naming it fall back to
+// the default font); the returned texts say which and why.
+std::vector<std::string> registerFonts(plat::FontRegistry& fonts, const std::string& stFolderApp) {
+    std::vector<std::string> rgstError;
+    for (const Kfont* font : Kfont::rg()) {
+        auto registered = font->kind == Kfont::Kind::Outline
+                              ? fonts.registerTtf(font->name, font->file)
+                              : fonts.registerBitmapFont(font->name, stFolderApp + "/" + font->file);
+        if (!registered) rgstError.push_back("font " + font->name + ": " + registered.error());
+    }
+    return rgstError;
+}
+
 void centre(plat::DisplayObject& dob) {
     dob.setPosition((StageHelper::stageWidth() - dob.width()) / 2, (StageHelper::stageHeight() - dob.height()) / 2);
 }
@@ -60,7 +75,7 @@ void Game::setup() {
         setScaleX(MainUITester::scaleX < 1 ? MainUITester::scaleX : 1);
         setScaleY(MainUITester::scaleY < 1 ? MainUITester::scaleY : 1);
     }
-    for (const std::string& error : Kfont::init(*_engine.fonts(), LangH::stFolderApp))
+    for (const std::string& error : registerFonts(*_engine.fonts(), LangH::stFolderApp))
         plat::log("{}", error);
 
     _labelLoading = DisplayH::makeTextFieldSmall(Gconst::stLoading, 120.0 / AssetScale::scale(), Kfont::KoriganBitmap);

@@ -6,9 +6,13 @@
 #include <vector>
 
 #include "helpers/NumberText.h"
+#include "platform/files/Files.h"
 
 std::map<std::string, std::string, std::less<>> LangH::mpkey_st;
-std::string LangH::stFolderApp = ".";
+std::string LangH::stFolderApp = [] {
+    const std::string beside = plat::Files::defaultAppDir().string();
+    return beside.empty() ? std::string(".") : beside;
+}();
 bool LangH::fStrict = false;
 bool LangH::fTestLanguage = false;
 

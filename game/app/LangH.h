@@ -14,7 +14,8 @@ class LangH {
 public:
     // key -> text; a later entry of the same key replaces an earlier one.
     static std::map<std::string, std::string, std::less<>> mpkey_st;
-    // The folder that ships beside the game; the language file is read from below it.
+    // The folder that ships beside the game (<executable dir>/../app until the host names one);
+    // the language file and the application descriptor are read from below it.
     static std::string stFolderApp;
     // Mobile builds show the key for a missing text; other builds raise. This build is mobile.
     static bool fStrict;

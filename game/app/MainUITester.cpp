@@ -11,22 +11,22 @@
 #include "app/Game.h"
 #include "app/Ktimespecial.h"
 #include "app/LangH.h"
-#include "app/NativeAppStartup.h"
 #include "app/NotifyH.h"
 #include "app/Startup.h"
 #include "assets/AssetBlock.h"
+#include "assets/AssetBlockStones.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AudioMixer.h"
 #include "assets/Ksound.h"
 #include "data/Account.h"
 #include "data/leaderboard/Kleaderboard.h"
-#include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
 #include "helpers/FloxH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/StageHelper.h"
@@ -87,12 +87,15 @@ MainUITester::~MainUITester() {
 }
 
 std::string MainUITester::init() {
+    // The model tells the player everything through these; a start without them would lose
+    // every message.
+    if (!PlayerNotices::fInstalled()) return "the game's notices were not handed in before the start";
     PlatHelper::fWidescreen = _engine.stage().stageWidth() > _engine.stage().stageHeight();
     std::string error;
     bool fLoaded = LangH::init(
         [this] {
             KstoneStamina::init();
-            NativeAppStartup::init();
+            _engine.keepAwake();
             plat::Stage& stage = _engine.stage();
             // The game draws on white; its own screens cover it once they exist.
             stage.setColor(0xFFFFFF);
@@ -135,7 +138,7 @@ void MainUITester::connectAssets() {
         return ids;
     };
     // The stones' set registers itself when first made; a pass lists it with the others.
-    S3Helper::ensureKindTables = [] { (void)Kstone::assetblock(); };
+    S3Helper::ensureKindTables = [] { (void)AssetBlockStones::inst(); };
 }
 
 void MainUITester::onResize() {

@@ -49,7 +49,8 @@ public:
     MainUITester& operator=(const MainUITester&) = delete;
 
     // The stage has arrived: everything up to the running start-up chain. Returns why the game
-    // cannot start (the string table is unreadable), or "" once it has started.
+    // cannot start (no notices installed, the string table is unreadable), or "" once it has
+    // started.
     std::string init();
 
     void activate();

@@ -1,12 +1,13 @@
 #include "app/NativeAppStartup.h"
 
-#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <cstdlib>
 #include <filesystem>
 
-#include "app/FileH.h"
+#include "app/LangH.h"
+
+#include "platform/files/Files.h"
 
 namespace {
 
@@ -18,8 +19,6 @@ std::function<void()>& exitHandler() {
 bool g_fExitRequested = false;
 
 }  // namespace
-
-void NativeAppStartup::init() { SDL_DisableScreenSaver(); }
 
 void NativeAppStartup::exit() {
     g_fExitRequested = true;
@@ -36,7 +35,8 @@ bool NativeAppStartup::fExitRequested() { return g_fExitRequested; }
 
 std::shared_ptr<const pugi::xml_document> NativeAppStartup::getApplicationDescriptor() {
     auto document = std::make_shared<pugi::xml_document>();
-    const std::filesystem::path file = FileH::folder(FileH::Folder::App) / "application.xml";
+    // The application folder the host was given, as the string table reads it.
+    const std::filesystem::path file = std::filesystem::path(LangH::stFolderApp) / "application.xml";
     if (!document->load_file(file.c_str())) return nullptr;
     return document;
 }

@@ -7,10 +7,10 @@ namespace pugi {
 class xml_document;
 }
 
-// The native application's few services: keep-awake, ending the application and its descriptor.
+// The native application's few services: ending the application and its descriptor. Keeping
+// the screen on needs the display, so the engine does that (Engine::keepAwake).
 class NativeAppStartup {
 public:
-    static void init();
     // Ends the application at once; saves nothing. The host decides what ending means (the window
     // closes, the driver reports it); until a host sets it, the process exits.
     static void exit();

@@ -12,7 +12,9 @@
 #include "app/PayHelper.h"
 #include "app/ReviewH.h"
 #include "app/SteamH.h"
+#include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
+#include "assets/KgamePictures.h"
 #include "assets/KlabelTabbar.h"
 #include "assets/Kloadtype.h"
 #include "data/Kgame.h"
@@ -34,7 +36,6 @@
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
 #include "data/stones/FunctionCollect.h"
-#include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
@@ -100,7 +101,7 @@ void stepStopFile(const ChainPtr& chain) {
 }
 
 void stepTables(const ChainPtr& chain) {
-    (void)Kgame::assetblock();
+    (void)KgamePictures::assetblock();
     FlashSaleH::init();
     Kspecialevent::initStatic();
     Kgame::initStatic();
@@ -162,7 +163,7 @@ void stepServerTime(const ChainPtr& chain) {
 void stepVersionAndSave(const ChainPtr& chain) {
     KlabelTabbar::Achievements.loadTexture([chain](const std::shared_ptr<plat::Texture>&) {
         KlabelTabbar::loadAll();
-        Kstone::loadTextureLarge();
+        AssetBlockStones::loadTextureLarge();
         Startup::fInit = true;
         VersionH::init([chain] { SaveHelper::initNormal(false, [chain] { stepPostLoad(chain); }); });
     });

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string>
 
+#include "helpers/StartupState.h"
+
 namespace plat {
 class DisplayObjectContainer;
 class HttpClient;
@@ -9,12 +11,8 @@ class HttpClient;
 
 // The start-up chain: from an empty display tree to a loaded save, one asynchronous step after
 // another, each started by the previous one's completion.
-class Startup {
+class Startup : public StartupState {
 public:
-    // Set once the server time is known, just before the remote configuration is read; nothing
-    // is saved and no activation catches up before it.
-    static inline bool fInit = false;
-
     static constexpr const char* stStopFile = "xml/stop.txt";
     static constexpr const char* stTitleStop = "Error";
     static constexpr const char* stMessageStop =

@@ -1,6 +1,7 @@
 #include "assets/AssetBlockStones.h"
 
 #include "assets/AssetBlockFamily.h"
+#include "assets/AssetScale.h"
 
 AssetBlockStones::AssetBlockStones() : AssetBlock("stones", 13) {
     fLoadTextureAtlasForAllScales = true;
@@ -13,4 +14,15 @@ AssetBlockStones::AssetBlockStones() : AssetBlock("stones", 13) {
         spin("gear_2", 0.025), spin("gear_1", 0.025), spin("gear_2", -0.025, "1"), spin("arm_1", 0.2),
         spin("arm_2", 0.03), spin("gear_3", -0.025), spin("gear_1", 0.04, "2"),
         orbit("gear_3", 160, 285, 0.025), orbit("gear_1", 160, 285, 0.025, "2")});
+}
+
+AssetBlockStones& AssetBlockStones::inst() {
+    static AssetBlockStones block;
+    return block;
+}
+
+void AssetBlockStones::loadTextureLarge(const std::function<void()>& callback) {
+    inst().getTextureBlockLevel(AssetScale::Large, -1, [callback](std::vector<std::shared_ptr<plat::Texture>>) {
+        if (callback) callback();
+    });
 }

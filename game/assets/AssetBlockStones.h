@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "assets/AssetBlock.h"
 
 // The stones. Pictures 9, 10 and 11 are the time stones, whose gears and arms turn; 9 and 10
@@ -6,4 +8,9 @@
 class AssetBlockStones : public AssetBlock {
 public:
     AssetBlockStones();
+
+    // The stone kinds' set, made (and so registered for the download) at the first call.
+    static AssetBlockStones& inst();
+    // Every stone picture at the large scale, into the set's store.
+    static void loadTextureLarge(const std::function<void()>& callback = {});
 };

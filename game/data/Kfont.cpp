@@ -1,7 +1,5 @@
 #include "data/Kfont.h"
 
-#include "platform/display/FontRegistry.h"
-
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -135,16 +133,6 @@ const std::vector<const Kfont*>& Kfont::rg() {
     static const std::vector<const Kfont*> fonts{&Solemnity,     &Korigan,           &KoriganBold, &KoriganBitmap,
                                                  &KoriganBoldBitmap, &Myriad, &MyriadBold};
     return fonts;
-}
-
-std::vector<std::string> Kfont::init(plat::FontRegistry& fonts, const std::string& stFolderApp) {
-    std::vector<std::string> rgstError;
-    for (const Kfont* font : rg()) {
-        auto registered = font->kind == Kind::Outline ? fonts.registerTtf(font->name, font->file)
-                                                      : fonts.registerBitmapFont(font->name, stFolderApp + "/" + font->file);
-        if (!registered) rgstError.push_back("font " + font->name + ": " + registered.error());
-    }
-    return rgstError;
 }
 
 const Kfont* Kfont::find(std::string_view name) {

@@ -3,10 +3,6 @@
 #include <string_view>
 #include <vector>
 
-namespace plat {
-class FontRegistry;
-}
-
 // What the amount formatter needs to know of the running game. The settings section, the player
 // and the special events write it as their state changes; until they exist it holds the plain
 // base-game defaults (new style, no event, no prestige division).
@@ -39,16 +35,12 @@ public:
     static const Kfont KoriganBoldBitmap;
     static const Kfont Myriad;
     static const Kfont MyriadBold;
-    // Every font in definition order, for the display layer to register.
+    // Every font in definition order, for the display layer to register (Game does, under
+    // each font's name).
     static const std::vector<const Kfont*>& rg();
     static const Kfont* find(std::string_view name);
 
     static NumberStyle style;
-
-    // Registers every font with the display engine's fonts under its name, the bitmap fonts from
-    // the application folder. A font that cannot be read is left out (labels naming it fall back
-    // to the default font); the returned texts say which and why.
-    static std::vector<std::string> init(plat::FontRegistry& fonts, const std::string& stFolderApp);
 
     // An amount as the player sees it: thousands separated, and from a set length on either
     // "1,234 +e8" (default style) or "123,456 M" (old style). fAllowDecimal shows decimals for

@@ -1,11 +1,7 @@
 #include "data/Kgame.h"
 
-#include "assets/AssetBlock.h"
-#include "assets/AssetScale.h"
 #include "helpers/PlatHelper.h"
-#include "special/DlgSettingsHallow.h"
 #include "special/Kspecialevent.h"
-#include "view/dialog/DlgSettings.h"
 
 namespace {
 
@@ -61,32 +57,6 @@ Kgame::Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links,
 const std::vector<Kgame*>& Kgame::rg() {
     static const std::vector<Kgame*> list{&Vornhall, &Monster, &Christmas, &Easter};
     return list;
-}
-
-AssetBlock& Kgame::assetblock() {
-    static AssetBlock block("games", 8);
-    return block;
-}
-
-void Kgame::loadAssets(std::function<void(std::vector<std::shared_ptr<plat::Texture>>)> callback) {
-    assetblock().getTextureBlockLevel(AssetScale::Large, -1, std::move(callback));
-}
-
-void Kgame::getTextureLogo(std::function<void(std::shared_ptr<plat::Texture>)> callback) const {
-    assetblock().getTexture(_iasset, AssetScale::Large, false, std::move(callback));
-}
-
-void Kgame::getTextureMain(std::function<void(std::shared_ptr<plat::Texture>)> callback) const {
-    assetblock().getTexture(_iasset + 1, AssetScale::Large, false, std::move(callback));
-}
-
-void Kgame::getImageMain(std::function<void(std::shared_ptr<plat::Image>)> callback) const {
-    assetblock().getImage(_iasset + 1, AssetScale::Large, false, std::move(callback));
-}
-
-void Kgame::showSettings() const {
-    if (_settingsDialog == SettingsDialog::DlgSettings) DlgSettings();
-    else DlgSettingsHallow();
 }
 
 Kgame& Kgame::kgameBuild() { return *buildEdition(); }

@@ -1,17 +1,11 @@
 #pragma once
-#include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
-class AssetBlock;
 class Kspecialevent;
-namespace plat {
-class Image;
-class Texture;
-}  // namespace plat
 
-// The store editions built from this code: the base city game and three event editions.
+// The store editions built from this code: the base city game and three event editions. Their
+// pictures are KgamePictures', their settings dialogs DlgSettings::openFor's.
 class Kgame {
 public:
     struct Links {
@@ -27,11 +21,6 @@ public:
     static Kgame Christmas;
     static Kgame Easter;
     static const std::vector<Kgame*>& rg();
-    // The editions' pictures, "games": each edition's logo at its iasset and its main picture
-    // after it. Made, and so registered for the download, at the first call.
-    static AssetBlock& assetblock();
-    // All eight pictures of the set at the large scale.
-    static void loadAssets(std::function<void(std::vector<std::shared_ptr<plat::Texture>>)> callback);
 
     // Builds the table state: the edition of this build becomes the edition in effect.
     static void initStatic();
@@ -57,11 +46,6 @@ public:
     const std::string& desc() const { return _desc; }
     const std::string& linkFBPage() const { return _links.fbPage; }
     SettingsDialog settingsDialog() const { return _settingsDialog; }
-    void getTextureLogo(std::function<void(std::shared_ptr<plat::Texture>)> callback) const;
-    void getTextureMain(std::function<void(std::shared_ptr<plat::Texture>)> callback) const;
-    void getImageMain(std::function<void(std::shared_ptr<plat::Image>)> callback) const;
-    // Opens a new copy of the edition's settings dialog, which shows itself.
-    void showSettings() const;
     // The store page for the running build; empty when the edition has none there yet.
     const std::string& getLinkStore() const;
 

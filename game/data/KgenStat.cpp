@@ -6,9 +6,9 @@
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 #include "special/Kspecialevent.h"
-#include "view/dialog/DlgPopTutorial.h"
 
 namespace {
 
@@ -78,7 +78,7 @@ void KgenStat::addValueTotal(double v) {
     const Player& player = Player::inst();
     if (this == &Population && _valueTotal == 0 && player.cResetTimes() == 0 && ClickHelper::rgLevelCheck &&
         ClickHelper::rgLevelCheck->empty()) {
-        DlgPopTutorial::open();
+        PlayerNotices::get().explainPopulation();
     }
     _valueTotal += v;
     raiseChange();

@@ -16,14 +16,10 @@
 #include "data/Player.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
-#include "helpers/DisplayH.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
 #include "special/Kspecialevent.h"
-#include "view/dialog/DlgOkay.h"
-#include "view/dialog/DlgPopupBottom.h"
-#include "view/dialog/DlgResourceTutorial.h"
-#include "view/dialog/DlgReturnUpdates.h"
 
 namespace {
 
@@ -134,10 +130,10 @@ void Kresource::addHarvested(double d) {
 
 void Kresource::checkNotANumber() {
     if (!std::isnan(_value)) return;
-    DlgOkay::show("Your " + getNameDisplay() +
-                  " has overflowed or is null. Saving has been disabled because this could disrupt the game.  "
-                  "Contact " +
-                  AppConfig::current().supportAddress + " to fix, or try and restart the app");
+    PlayerNotices::get().message("Your " + getNameDisplay() +
+                                 " has overflowed or is null. Saving has been disabled because this could disrupt the "
+                                 "game.  Contact " +
+                                 AppConfig::current().supportAddress + " to fix, or try and restart the app");
     SaveHelper::addSaveLock("error_overflow");
 }
 
@@ -168,7 +164,7 @@ bool Kresource::subtractValueFull(double d) {
 
 void Kresource::noticeOutOfCoin() {
     if (this == &KresourceRefined::Coin && !Kspecialevent::current)
-        DlgPopupBottom::show(LS("resource.out_of_coin"), false);
+        PlayerNotices::get().bottomNotice(LS("resource.out_of_coin"), false);
 }
 
 double Kresource::addValueDirect(double d, bool fShowTut) {
@@ -192,9 +188,7 @@ void Kresource::raiseChange(double valueAdd) {
 }
 
 void Kresource::setfMystery(bool f, bool fShowTut) {
-    // The explanation needs the menu pictures; a first gain before they are loaded goes without.
-    if (_fMystery && !f && fShowTut && DlgResourceTutorial::fHasTutorial(*this) && DisplayH::fMenuTexturesLoaded())
-        DlgResourceTutorial::open(*this);
+    if (_fMystery && !f && fShowTut) PlayerNotices::get().explainResource(*this);
     _fMystery = f;
 }
 
@@ -295,7 +289,7 @@ void Kresource::updateSinceSave(double seconds, double) {
     }
 }
 
-void Kresource::addReturnRow() const { DlgReturnUpdates::addItem(*this); }
+void Kresource::addReturnRow() const { PlayerNotices::get().addReturnRow(*this); }
 
 std::optional<std::string> Kresource::getStringAllWorkersRemoved() const {
     const WorkerType* next = getWorkerTypeUnlocked();

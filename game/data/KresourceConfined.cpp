@@ -12,8 +12,7 @@
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/DelayedSeconds.h"
-#include "view/dialog/DlgPopupBottom.h"
-#include "view/dialog/DlgReturnUpdates.h"
+#include "helpers/PlayerNotices.h"
 
 namespace {
 
@@ -196,7 +195,7 @@ double KresourceConfined::harvestValue(double d) {
         if (this == &Wool && !KartifactPower::Sapphire.fCollected() && _valueTotalHarvested > 1000000000)
             KartifactPower::Sapphire.setCollected();
     } else if (d == 0 && !AutoClicker::fClickFrame) {
-        DlgPopupBottom::show(LS("resource.confined.depleted", getNameDisplay()), false, this);
+        PlayerNotices::get().bottomNotice(LS("resource.confined.depleted", getNameDisplay()), false, this);
         removeWorkers();
     }
     return d;
@@ -244,7 +243,7 @@ void KresourceConfined::updateSinceSave(double seconds, double secondsLastSave) 
     if (_value != valueBefore || (_valueCanHarvest != poolBefore && poolBefore < _valueCanHarvestTotal)) {
         if (this == &Stamina) return;
         setValuePrev(valueBefore);
-        if (DlgReturnUpdates::inst) addReturnRow();
+        addReturnRow();
     }
 }
 

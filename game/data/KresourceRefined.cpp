@@ -5,7 +5,7 @@
 #include "app/LangH.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/ClickHelper.h"
-#include "view/dialog/DlgPopupBottom.h"
+#include "helpers/PlayerNotices.h"
 
 KresourceRefined::KresourceRefined(std::string name, std::string key, Kresource& source, std::uint32_t color,
                                    std::uint32_t colorText, int iassetIcon, bool fUnlocked, bool fWorkerOnly,
@@ -16,7 +16,7 @@ KresourceRefined::KresourceRefined(std::string name, std::string key, Kresource&
       _fWorkerOnly(fWorkerOnly) {}
 
 void KresourceRefined::onTryRefine() {
-    if (this == &Paper) DlgPopupBottom::show(LS("resource.paper.no_touch"), false, this);
+    if (this == &Paper) PlayerNotices::get().bottomNotice(LS("resource.paper.no_touch"), false, this);
 }
 
 double KresourceRefined::harvestValue(double d) {

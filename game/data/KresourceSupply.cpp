@@ -10,7 +10,7 @@
 #include "data/worker/WorkerType.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
-#include "view/dialog/DlgPopupBottom.h"
+#include "helpers/PlayerNotices.h"
 
 KresourceSupply::KresourceSupply(std::string name, std::string key, std::uint32_t color, bool fMined, int iassetIcon,
                                  double valueMaxSupply)
@@ -31,7 +31,8 @@ std::string KresourceSupply::getStringSupply() const { return Kfont::formatInteg
 double KresourceSupply::harvestValue(double d) {
     if (_value + d > _valueMaxSupply) {
         d = std::max(0.0, _valueMaxSupply - _value);
-        if (!AutoClicker::fClickFrame) DlgPopupBottom::show(LS("resource.supply.full", getNameDisplay()), false, this);
+        if (!AutoClicker::fClickFrame)
+            PlayerNotices::get().bottomNotice(LS("resource.supply.full", getNameDisplay()), false, this);
     }
     return Kresource::harvestValue(d);
 }

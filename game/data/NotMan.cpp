@@ -1,16 +1,15 @@
 #include "data/NotMan.h"
 
 #include "app/Ktimespecial.h"
-#include "app/Startup.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/StartupState.h"
 #include "special/Kspecialevent.h"
-#include "view/bottombar/SpriteNotify.h"
 
 NotMan NotMan::Game;
 
-void NotMan::setSpriteNotify(SpriteNotify* spritenotify) {
+void NotMan::setSpriteNotify(NotifyBadge* spritenotify) {
     _spritenotify = spritenotify;
     _events.dispatchEventWith(plat::events::kChange);
     if (Ktimespecial::fGiveChristmasGift()) Game.addNotify();
@@ -44,7 +43,7 @@ int NotMan::getCBuildUpdates() const {
 }
 
 void NotMan::reset() {
-    if (!Startup::fInit) return;
+    if (!StartupState::fInit) return;
     if (Kspecialevent::current) _events.dispatchEventWith(plat::events::kChange);
     if (!_spritenotify) return;
     int c = getCNotify();

@@ -3,7 +3,14 @@
 
 #include "platform/core/EventDispatcher.h"
 
-class SpriteNotify;
+// What shows the count: the badge on the Updates button, which the bottom bar attaches.
+class NotifyBadge {
+public:
+    virtual ~NotifyBadge() = default;
+    virtual void setNumber(int c) = 0;
+    virtual void setVisible(bool f) = 0;
+    virtual void removeAllNotify() = 0;
+};
 
 // Counts what waits for the player behind the Updates badge and tells listeners when the count
 // may have changed. The base game has one; each event's data holds its own.
@@ -16,7 +23,7 @@ public:
     NotMan& operator=(const NotMan&) = delete;
     virtual ~NotMan() = default;
 
-    void setSpriteNotify(SpriteNotify* spritenotify);
+    void setSpriteNotify(NotifyBadge* spritenotify);
     plat::ScopedListener addCallbackChange(std::function<void()> callback);
     // Something new waits: the horn, then a recount.
     void addNotify();
@@ -28,6 +35,6 @@ public:
     void reset();
 
 private:
-    SpriteNotify* _spritenotify = nullptr;
+    NotifyBadge* _spritenotify = nullptr;
     plat::EventDispatcher _events;
 };

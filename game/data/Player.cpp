@@ -30,12 +30,10 @@
 #include "helpers/EventStrings.h"
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
 #include "special/Kspecialevent.h"
-#include "view/dialog/DlgOkay.h"
-#include "view/dialog/DlgStoneTutorial.h"
-#include "view/dialog/DlgUpsellStarter.h"
 
 namespace {
 
@@ -203,7 +201,7 @@ void Player::onSecond() {
     if (!PlatHelper::fUnderground() && !fSeenStarterPack &&
         (dtickTotal() > dtickStarterPackWait || DebugMode::fSupportUpsell())) {
         fSeenStarterPack = true;
-        DlgUpsellStarter::show();
+        PlayerNotices::get().offerStarterPack();
     }
     if (!_fCanCollect && fCanCollectFreeGem()) {
         _fCanCollect = true;
@@ -221,7 +219,7 @@ void Player::collectFreeGem() {
     // and without game time the gem could not be dated, so every call would give one.
     if (!fCanCollectFreeGem() || !TimeHelper::fHasDate()) return;
     dateFreeGem = TimeHelper::getDateNow();
-    DlgOkay::show("You got a Free Gem Stone! Come back tomorrow for another!");
+    PlayerNotices::get().message("You got a Free Gem Stone! Come back tomorrow for another!");
     _fCanCollect = false;
     Dispatcher::dispatch(hub::freeGem, {.fShow = false});
     addStone(KstoneOther::Gem, 1);
@@ -465,11 +463,11 @@ void Player::addStone(Kstone& kstone, double count, bool fTutorialPossible, bool
                 if (fTutorialNow) {
                     // The stone's own popup comes first; without a frame loop there is nothing to wait for.
                     if (Dispatcher::hooks().delayedCall)
-                        Dispatcher::hooks().delayedCall(3, [other] { DlgStoneTutorial::init(*other); });
+                        Dispatcher::hooks().delayedCall(3, [other] { PlayerNotices::get().explainStone(*other); });
                     else
-                        DlgStoneTutorial::init(*other);
+                        PlayerNotices::get().explainStone(*other);
                 } else {
-                    DlgStoneTutorial::addToQueue(*other);
+                    PlayerNotices::get().queueStoneExplanation(*other);
                 }
             }
             break;
@@ -528,12 +526,12 @@ void Player::addClickShip() {
 }
 
 void Player::checkArtifactTutorial() {
-    if (!_fSeenArtifactTutorial) DlgOkay::show(LS("tutorial.artifact"));
+    if (!_fSeenArtifactTutorial) PlayerNotices::get().message(LS("tutorial.artifact"));
     _fSeenArtifactTutorial = true;
 }
 
 void Player::checkTimeTutorial() {
-    if (!_fSeenTimeTutorial) DlgOkay::show(LS("tutorial.time_stones"));
+    if (!_fSeenTimeTutorial) PlayerNotices::get().message(LS("tutorial.time_stones"));
     _fSeenTimeTutorial = true;
 }
 

@@ -17,9 +17,9 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/EventStrings.h"
 #include "helpers/MathH.h"
+#include "helpers/PlayerNotices.h"
 #include "special/Kspecialevent.h"
 #include "special/WorkerTypeElf.h"
-#include "view/dialog/DlgPopupBottom.h"
 
 namespace {
 
@@ -131,7 +131,7 @@ bool Workable::addWorker(bool fOverrideCheck, WorkerType* workertypeOverride) {
         dispatch(EventStrings::UPDATE_TIME_LEFT);
         return true;
     }
-    DlgPopupBottom::show(_stError, false, this);
+    PlayerNotices::get().bottomNotice(_stError, false, this);
     _stError.clear();
     return false;
 }
@@ -144,7 +144,7 @@ void Workable::onTimerWork() {
     // The length is read again at every step: a worker removed during the pass shortens it.
     for (std::size_t i = 0; i < _rgworker.size(); ++i) doWork(i);
     if (_cRemoved > 0) {
-        if (auto st = getStringAllWorkersRemoved()) DlgPopupBottom::show(*st, false, this);
+        if (auto st = getStringAllWorkersRemoved()) PlayerNotices::get().bottomNotice(*st, false, this);
     }
     _cRemoved = 0;
     MpKresourceValue gains = std::move(_mpkresource_value);
@@ -188,7 +188,7 @@ void Workable::removeWorkers(bool fSkipDlg) {
     _cWorkerPrev = static_cast<int>(_rgworker.size());
     _cRemoved = fElves() && fHadWorkers ? MathH::toInteger<int>(_rgworker.front()->dpop()) : static_cast<int>(_rgworker.size());
     if (fHadWorkers && !fSkipDlg) {
-        if (auto st = getStringAllWorkersRemoved()) DlgPopupBottom::show(*st, true, this);
+        if (auto st = getStringAllWorkersRemoved()) PlayerNotices::get().bottomNotice(*st, true, this);
     }
     if (_kgenstat)
         for (const WorkerType* worker : _rgworker) _kgenstat->addValueUsed(-worker->dpop());

@@ -3,7 +3,7 @@
 #include "data/Gconst.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
-#include "view/dialog/DlgOkay.h"
+#include "helpers/PlayerNotices.h"
 
 namespace {
 constexpr double secondsIdleMax = Gconst::dtickDisableAutoClickInactive / 1000;
@@ -72,7 +72,7 @@ void AutoClicker::tick() {
 void AutoClicker::onSecond() {
     _secondsInactive += 1;
     if (_fRunning && _secondsInactive > secondsIdleMax) {
-        DlgOkay::show("Auto Clicker has been disabled due to inactivity...");
+        PlayerNotices::get().message("Auto Clicker has been disabled due to inactivity...");
         deactivate();
         _secondsInactive = 0;
     }

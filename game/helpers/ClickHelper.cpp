@@ -8,7 +8,6 @@
 
 #include "app/FacebookH.h"
 #include "app/Ktimespecial.h"
-#include "app/Startup.h"
 #include "data/Gconst.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
@@ -18,6 +17,7 @@
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Rndm.h"
+#include "helpers/StartupState.h"
 #include "helpers/Tutorial.h"
 #include "special/Kspecialevent.h"
 
@@ -204,7 +204,7 @@ double ClickHelperWork::getLevel(double experience) {
     // The root may land a hair below a whole number where a level begins.
     if (!std::isnan(level) && !std::isinf(level) && experience >= getExpForLevel(toInt32(level) + 1)) level += 1;
     _level = level;
-    if (levelPrev != -1 && level > 0 && level != levelPrev && Startup::fInit && level > levelPrev) {
+    if (levelPrev != -1 && level > 0 && level != levelPrev && StartupState::fInit && level > levelPrev) {
         Player::inst().addLevelupWork(toInt32(level - levelPrev));
         Dispatcher::dispatch(hub::levelChange, {.level = toInt32(level), .fWork = true});
     }

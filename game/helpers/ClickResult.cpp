@@ -3,7 +3,7 @@
 #include "app/LangH.h"
 #include "data/treasure/Loot.h"
 #include "helpers/Dispatcher.h"
-#include "view/dialog/DlgPopupBottom.h"
+#include "helpers/PlayerNotices.h"
 
 ClickResult::ClickResult(bool fSuccess, std::shared_ptr<Loot> loot, bool fSkipMessage, int cRepeatFloatTween)
     : _cRepeatFloatTween(cRepeatFloatTween) {
@@ -17,5 +17,5 @@ void ClickResult::setData(bool fSuccess, std::shared_ptr<Loot> loot, bool fSkipM
     if (const std::string ksound = _loot->getKsound(); !ksound.empty() && Dispatcher::hooks().playSound)
         Dispatcher::hooks().playSound(ksound);
     _loot->collect();
-    if (!fSkipMessage) DlgPopupBottom::show(LS("loot.found", _loot->getName()));
+    if (!fSkipMessage) PlayerNotices::get().bottomNotice(LS("loot.found", _loot->getName()));
 }

@@ -1,5 +1,5 @@
 #include "helpers/CouponH.h"
 
-#include "view/dialog/DlgOkay.h"
+#include "helpers/PlayerNotices.h"
 
-void CouponH::submitCode(const std::string&) { DlgOkay::show(stNotFound); }
+void CouponH::submitCode(const std::string&) { PlayerNotices::get().message(stNotFound); }

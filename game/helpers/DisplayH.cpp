@@ -16,7 +16,6 @@
 #include "assets/Ksound.h"
 #include "data/Kresource.h"
 #include "data/Settings.h"
-#include "data/stones/Kstone.h"
 #include "helpers/ButtonTouchExtendable.h"
 #include "helpers/CalloutH.h"
 #include "helpers/NineSlice.h"
@@ -35,9 +34,6 @@
 #include "platform/display/Tween.h"
 #include "platform/input/Touch.h"
 #include "platform/ui/CheckBox.h"
-#include "view/SpriteUI.h"
-#include "view/dialog/Dlg.h"
-#include "view/dialog/DlgDob.h"
 
 namespace {
 
@@ -134,6 +130,15 @@ void placeRow(plat::Button& button, double dxSkin, double dySkin, plat::Sprite& 
     button.addChild(std::static_pointer_cast<plat::DisplayObject>(row.shared_from_this()));
 }
 
+// A new image of the gem stone's picture as it is at that asset scale. The stone pictures come
+// with the stone features; until then the menu's gem stands in, at once. It is drawn for the
+// device's own scale, so a picture of another scale is that much smaller or larger on the stage.
+void getImageGem(const std::function<void(std::shared_ptr<plat::Image>)>& callback, const AssetScale& scale) {
+    auto image = std::make_shared<plat::Image>(DisplayH::menuTexture("Gem"));
+    image->setScale(AssetScale::Large.value() / scale.value());
+    callback(std::move(image));
+}
+
 std::string upper(std::string text) {
     for (char& c : text) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return text;
@@ -227,6 +232,17 @@ void DisplayH::loadMenuAssets(std::function<void()> callback) {
 
 bool DisplayH::fMenuLoaded() { return menuLoad().fLoaded; }
 
+void DisplayH::whenMenuLoaded(std::function<void()> callback) {
+    if (fMenuLoaded()) {
+        if (callback) callback();
+        return;
+    }
+    if (!MainUITester::engine) return;
+    MainUITester::engine->juggler().delayCall(0.5, [callback = std::move(callback)]() mutable {
+        whenMenuLoaded(std::move(callback));
+    });
+}
+
 void DisplayH::resetMenuForTests() {
     menuStore().purge();
     menuLoad() = MenuLoad{};
@@ -284,10 +300,10 @@ std::shared_ptr<plat::Button> DisplayH::makeButton(const std::string& label, dou
 
 std::shared_ptr<plat::Button> DisplayH::makeButtonBack() { return plat::Button::fromTextures(menuTexture("Button_Back")); }
 
-std::shared_ptr<plat::Button> DisplayH::makeButtonClose() { return plat::Button::fromTextures(SpriteUI::textureClose()); }
+std::shared_ptr<plat::Button> DisplayH::makeButtonClose() { return plat::Button::fromTextures(menuTexture("close")); }
 
 void DisplayH::makeButtonSettings(std::function<void(std::shared_ptr<plat::Button>)> callback) {
-    SpriteUI::ensureAtlas([callback = std::move(callback)] {
+    whenMenuLoaded([callback = std::move(callback)] {
         if (callback) callback(plat::Button::fromTextures(menuTexture("settings")));
     });
 }
@@ -296,7 +312,7 @@ std::shared_ptr<plat::Button> DisplayH::makeButtonTime(int cost, const std::stri
     auto button = makeButton("");
     const double dxSkin = button->width(), dySkin = button->height();
     std::weak_ptr<plat::Button> weak = button;
-    KstoneOther::Gem.getImageScale(
+    getImageGem(
         [weak, dxSkin, dySkin, cost, label](std::shared_ptr<plat::Image> gem) {
             auto target = weak.lock();
             if (!target || !gem) return;
@@ -314,7 +330,7 @@ std::shared_ptr<plat::Button> DisplayH::makeButtonTrade(int ratio, bool fForge) 
     auto button = makeButton("");
     const double dxSkin = button->width(), dySkin = button->height();
     std::weak_ptr<plat::Button> weak = button;
-    KstoneOther::Gem.getImageScale(
+    getImageGem(
         [weak, dxSkin, dySkin, ratio, fForge](std::shared_ptr<plat::Image> gem) {
             auto target = weak.lock();
             if (!target || !gem) return;
@@ -415,9 +431,9 @@ void DisplayH::addDlgBackground(plat::DisplayObjectContainer& dobc, bool f9Slice
     const double dxPanel = 1.2 * width, dyPanel = 1.3 * height;
     std::shared_ptr<plat::DisplayObject> panel;
     if (f9Slice) {
-        panel = makeNineSlice(Dlg::textureBg(), {100 / s(), 100 / s(), 200 / s(), 200 / s()}, dxPanel, dyPanel);
+        panel = makeNineSlice(menuTexture("Dialog"), {100 / s(), 100 / s(), 200 / s(), 200 / s()}, dxPanel, dyPanel);
     } else {
-        auto image = std::make_shared<plat::Image>(Dlg::textureBg());
+        auto image = std::make_shared<plat::Image>(menuTexture("Dialog"));
         image->setWidth(dxPanel);
         image->setHeight(dyPanel);
         panel = image;
@@ -427,7 +443,7 @@ void DisplayH::addDlgBackground(plat::DisplayObjectContainer& dobc, bool f9Slice
 }
 
 std::shared_ptr<plat::Image> DisplayH::buildImageArrowTweening(bool fHorizontal) {
-    auto image = std::make_shared<plat::Image>(SpriteUI::textureArrow());
+    auto image = std::make_shared<plat::Image>(menuTexture("Button_Arrow"));
     // The bob starts from where the arrow was placed, which is known only once it is shown.
     struct Bob {
         std::shared_ptr<plat::Tween> tween;
@@ -453,13 +469,6 @@ std::shared_ptr<plat::Image> DisplayH::buildImageArrowTweening(bool fHorizontal)
         bob->tween.reset();
     });
     return image;
-}
-
-std::shared_ptr<DlgDob> DisplayH::makeDlgWait(const std::string& stwaiting) {
-    auto text = makeTextFieldSmall(stwaiting, 130 / s(), Kfont::KoriganBold);
-    auto dlg = std::make_shared<DlgDob>(text, StageHelper::getWidthDlg(), 360 / s(), false);
-    dlg->showModal();
-    return dlg;
 }
 
 void DisplayH::removeSlow(const std::shared_ptr<plat::DisplayObjectContainer>& dob, bool, bool fRemoveSelf,

@@ -18,7 +18,6 @@ class Image;
 class Sprite;
 class Texture;
 }  // namespace plat
-class DlgDob;
 class Kresource;
 
 // The factories every view builds its labels and standard buttons with, so fonts, alignment, the
@@ -41,6 +40,9 @@ public:
     // a load runs only adds the callback.
     static void loadMenuAssets(std::function<void()> callback = {});
     static bool fMenuLoaded();
+    // Calls back once the menu pictures are loaded: at once when they are, else checking every
+    // 0.5 s; starts no load of its own.
+    static void whenMenuLoaded(std::function<void()> callback);
     // Forgets the loaded menu pictures and the source, as at start.
     static void resetMenuForTests();
 
@@ -95,8 +97,6 @@ public:
     // The pointer arrow, bobbing by half its size (right, or up) and back for as long as it stays
     // on the stage after it first arrives there.
     static std::shared_ptr<plat::Image> buildImageArrowTweening(bool fHorizontal = false);
-    // A modal dialog showing only the text, shown at once; the caller closes it.
-    static std::shared_ptr<DlgDob> makeDlgWait(const std::string& stwaiting = "Please Wait...");
 
     // Takes the container off its parent and disposes it, or, without fRemoveSelf, removes and
     // disposes its children only. Nothing for none or with fDisposeOnly.

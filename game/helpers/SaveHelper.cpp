@@ -10,7 +10,6 @@
 #include <stdexcept>
 
 #include "app/AppConfig.h"
-#include "app/CoreMobileH.h"
 #include "app/NativeAppStartup.h"
 #include "data/Gconst.h"
 #include "data/Kgame.h"
@@ -20,6 +19,7 @@
 #include "helpers/JsonH.h"
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/VersionH.h"
@@ -78,7 +78,7 @@ void ensureAtlas(std::function<void()> ready) {
 void showMessage(const std::string& text, std::function<void()> onClose = {}) {
     const auto& h = state().hooks;
     if (h.showMessage) h.showMessage(text, std::move(onClose));
-    else CoreMobileH::showPopup("", text, std::move(onClose));
+    else PlayerNotices::get().alert("", text, std::move(onClose));
 }
 
 void exitApp() { NativeAppStartup::exit(); }
@@ -448,7 +448,7 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
     try {
         object = buildSaveObject();
     } catch (const std::exception& e) {
-        CoreMobileH::showPopup("Saving Error", std::string(e.what()) + "\nStack Trace:");
+        PlayerNotices::get().alert("Saving Error", std::string(e.what()) + "\nStack Trace:");
         // The caller waiting for the server learns that nothing was sent.
         if (callbackSaveServer) callbackSaveServer(false);
         return;
@@ -582,7 +582,7 @@ void SaveHelper::reportLoadError(const std::string& message) {
     addSaveLock("loaderror2");
     const std::string text = "There was an error loading the game, saving has been disabled, please contact " +
                              supportAddress() + " with the error\n" + message + "\n";
-    if (CoreMobileH::fSupported()) CoreMobileH::showPopup("Load Error", text, exitApp);
+    if (PlayerNotices::get().fAlerts()) PlayerNotices::get().alert("Load Error", text, exitApp);
     else showMessage(text, exitApp);
 }
 

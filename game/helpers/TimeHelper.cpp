@@ -12,6 +12,7 @@
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/MathH.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 
 namespace {
@@ -62,12 +63,15 @@ void complete(const std::function<void()>& functionComplete) {
 
 std::string head(const std::string& text, std::size_t count) { return text.substr(0, count); }
 
+// Unset hooks fall back on the player's notices, so no message is lost.
 void showMessage(const std::string& text) {
     if (hookTable().showMessage) hookTable().showMessage(text);
+    else PlayerNotices::get().message(text);
 }
 
 void showToast(const std::string& text) {
     if (hookTable().showToast) hookTable().showToast(text);
+    else PlayerNotices::get().bottomNotice(text);
 }
 
 bool answer(const std::function<bool()>& fn) { return fn && fn(); }

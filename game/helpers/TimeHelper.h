@@ -21,7 +21,8 @@ struct TimeHelperHooks {
     std::function<bool()> fFlashSaleNew;
     std::function<bool()> fFlashSaleEnd;
     std::function<void()> openFlashSale;  // once the HUD's pictures are there
-    // A toast at the bottom of the screen and a message with an Okay button.
+    // A toast at the bottom of the screen and a message with an Okay button; unset, the
+    // player's notices show them.
     std::function<void(const std::string& text)> showToast;
     std::function<void(const std::string& text)> showMessage;
 

@@ -8,15 +8,15 @@
 #include <vector>
 
 #include "app/AppConfig.h"
-#include "app/CoreMobileH.h"
 #include "app/Ktimespecial.h"
 #include "app/NativeAppStartup.h"
-#include "app/Startup.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/Gconst.h"
 #include "helpers/DebugMode.h"
 #include "helpers/FloxH.h"
 #include "helpers/MathH.h"
+#include "helpers/PlayerNotices.h"
+#include "helpers/StartupState.h"
 #include "special/Kspecialevent.h"
 
 namespace {
@@ -69,7 +69,7 @@ void TimeHelper::ensureDateServer(DateCallback functionCallback) {
             releaseWaiting();
         },
         [functionCallback] {
-            CoreMobileH::showYesNo(
+            PlayerNotices::get().ask(
                 "Error", "Could not connect to service.  Please check connection.  Would you like to try again?",
                 [functionCallback] { ensureDateServer(functionCallback); }, [] { NativeAppStartup::exit(); });
         });
@@ -84,22 +84,22 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
                 if (!Ktimespecial::fHasOverride()) {
                     Ktimespecial::init(date);
                     Kspecialevent::init();
-                    if (Startup::fInit) KartifactTime::checkUnlock();
+                    if (StartupState::fInit) KartifactTime::checkUnlock();
                 }
                 if (callbackDate) callbackDate(date);
             } catch (const std::exception& e) {
                 // There is no stack trace to show; the error's own message stands in for it.
-                CoreMobileH::showPopup("Error",
-                                       std::string("Error reloading date: ") + e.what() +
-                                           ". Game will close but should work fine when reopened. Email " +
-                                           AppConfig::current().supportAddress + " so I can fix this.",
-                                       [] { NativeAppStartup::exit(); });
+                PlayerNotices::get().alert("Error",
+                                           std::string("Error reloading date: ") + e.what() +
+                                               ". Game will close but should work fine when reopened. Email " +
+                                               AppConfig::current().supportAddress + " so I can fix this.",
+                                           [] { NativeAppStartup::exit(); });
                 return;
             }
             releaseWaiting();
         },
         [callbackDate] {
-            CoreMobileH::showYesNo(
+            PlayerNotices::get().ask(
                 "Error", "Could not update the time in your game.  Please check connection.  Would you like to try again?",
                 [callbackDate] { reloadDate(callbackDate); }, [] { NativeAppStartup::exit(); });
         });

@@ -1,6 +1,5 @@
 #include "helpers/VersionH.h"
 
-#include <SDL.h>
 #include <pugixml.hpp>
 
 #include <cctype>
@@ -11,12 +10,12 @@
 #include <vector>
 
 #include "app/AppConfig.h"
-#include "app/CoreMobileH.h"
 #include "app/NativeAppStartup.h"
 #include "data/Kgame.h"
 #include "helpers/DebugMode.h"
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 #include "platform/core/Log.h"
 #include "platform/files/Files.h"
@@ -80,11 +79,11 @@ void exitApp() { NativeAppStartup::exit(); }
 
 // Without the device's dialogs a stop can only end the application.
 void showOrExit(const std::string& title, const std::string& message) {
-    if (!CoreMobileH::fSupported()) {
+    if (!PlayerNotices::get().fAlerts()) {
         exitApp();
         return;
     }
-    CoreMobileH::showPopup(title, message, exitApp);
+    PlayerNotices::get().alert(title, message, exitApp);
 }
 
 std::string storeUrl() {
@@ -138,18 +137,18 @@ void checkAndContinue(const std::function<void()>& callback) {
     const std::string notes = VersionH::updateNotes();
     if (flag("fForceUpdate")) {
         const std::string message = "There's an update for Vornhall!  This update is required.\n\nUpdate Notes:\n" + notes;
-        if (!CoreMobileH::fSupported()) {
+        if (!PlayerNotices::get().fAlerts()) {
             exitApp();
             return;
         }
-        CoreMobileH::showPopup("Update: " + VersionH::versionServer(), message, [] {
+        PlayerNotices::get().alert("Update: " + VersionH::versionServer(), message, [] {
             VersionH::openUrl(storeUrl());
             exitApp();
         });
         return;
     }
     if (fShowUpdateStored() || DebugMode::fLocalInfoFile()) {
-        CoreMobileH::showYesNo(
+        PlayerNotices::get().ask(
             "Update : " + VersionH::versionServer(),
             "There's an update for Vornhall!  Would you like to update?\n\nUpdate Notes:\n" + notes,
             [] { VersionH::openUrl(storeUrl()); }, [] { declineUpdate(); });
@@ -291,7 +290,6 @@ void VersionH::openUrl(const std::string& url) {
         if (c <= ' ' || c == 0x7f) return;
     auto& s = state();
     if (s.urlOpener) s.urlOpener(url);
-    else SDL_OpenURL(url.c_str());
 }
 
 void VersionH::setUrlOpener(std::function<void(const std::string&)> opener) { state().urlOpener = std::move(opener); }

@@ -56,6 +56,7 @@ public:
     static void setOnConfigRead(std::function<void()> fn);
     // Opens a store page; only https addresses are ever opened.
     static void openUrl(const std::string& url);
+    // The device's browser, handed in by the host; without one no page opens.
     static void setUrlOpener(std::function<void(const std::string&)> opener);
 
     static void resetForTests();

@@ -18,18 +18,3 @@ std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> onLoaded, std::
         ->setOwner(hud);
     return hud;
 }
-
-std::shared_ptr<plat::Texture> SpriteUI::textureClose() { return DisplayH::menuTexture("close"); }
-
-std::shared_ptr<plat::Texture> SpriteUI::textureArrow() { return DisplayH::menuTexture("Button_Arrow"); }
-
-void SpriteUI::ensureAtlas(std::function<void()> callback) {
-    if (DisplayH::fMenuLoaded()) {
-        if (callback) callback();
-        return;
-    }
-    if (!MainUITester::engine) return;
-    MainUITester::engine->juggler().delayCall(0.5, [callback = std::move(callback)]() mutable {
-        ensureAtlas(std::move(callback));
-    });
-}

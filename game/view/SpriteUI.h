@@ -6,7 +6,6 @@
 
 namespace plat {
 class DisplayObject;
-class Texture;
 }  // namespace plat
 
 // The base game's HUD. Its bars, buttons and side tabs come with the UI shell; until then it
@@ -15,13 +14,6 @@ class Texture;
 class SpriteUI : public plat::Sprite {
 public:
     static std::shared_ptr<SpriteUI> create(std::function<void()> onLoaded, std::function<void()> onBottombarReady);
-
-    // The menu's close cross and pointer arrow.
-    static std::shared_ptr<plat::Texture> textureClose();
-    static std::shared_ptr<plat::Texture> textureArrow();
-    // Calls back once the menu pictures are loaded: at once when they are, else checking every
-    // 0.5 s.
-    static void ensureAtlas(std::function<void()> callback);
 
     void enableTutorial() {}
     void enableCheevo() {}

@@ -170,6 +170,10 @@ void Engine::advance(double seconds) {
     stage_->dispatchEventWith(events::kEnterFrame, false, seconds);
 }
 
+void Engine::keepAwake() { SDL_DisableScreenSaver(); }
+
+void Engine::openUrl(const std::string& url) { SDL_OpenURL(url.c_str()); }
+
 void Engine::start() {
     if (running_) return;
     running_ = true;

@@ -69,6 +69,10 @@ public:
     void start();
     void stop();
     bool isRunning() const { return running_; }
+    // The screen stays on while the application runs.
+    void keepAwake();
+    // Hands the address to the system's browser.
+    static void openUrl(const std::string& url);
 
     // Raise events::kActivate / kDeactivate once per change; also called for SDL's window events.
     void activate();

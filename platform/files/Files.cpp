@@ -1,12 +1,13 @@
 #include "platform/files/Files.h"
 
-#include <SDL.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -17,10 +18,6 @@ namespace fs = std::filesystem;
 namespace plat {
 
 namespace {
-
-struct SdlFree {
-    void operator()(char* p) const { SDL_free(p); }
-};
 
 std::string describe(const std::string& what, const fs::path& path, int err) {
     return what + " " + path.string() + ": " + std::strerror(err);
@@ -49,16 +46,50 @@ bool isInside(const fs::path& base, const fs::path& candidate) {
     return baseEnd == base.end() || (std::next(baseEnd) == base.end() && baseEnd->empty());
 }
 
+// The folder the running executable was started from, with a trailing separator; empty when
+// the kernel does not say.
+std::string executableDir() {
+    const std::string links[] = {"/proc/self/exe", "/proc/" + std::to_string(::getpid()) + "/exe"};
+    for (const std::string& link : links) {
+        std::error_code ec;
+        const std::string exe = fs::read_symlink(link, ec).string();
+        const auto slash = exe.rfind('/');
+        if (!ec && slash != std::string::npos) return exe.substr(0, slash + 1);
+    }
+    return {};
+}
+
+// The per-user folder <XDG data home>/org/app/, made with owner-only rights where missing;
+// empty when neither XDG_DATA_HOME nor HOME says where it goes or a folder cannot be made.
+// Earlier builds took the folder from SDL, so this is the folder SDL names: stored saves stay
+// where they are.
+std::string userDataDir(const std::string& org, const std::string& app) {
+    std::string base;
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (xdg != nullptr && *xdg != '\0') {
+        base = xdg;
+    } else {
+        const char* home = std::getenv("HOME");
+        if (home == nullptr || *home == '\0') return {};
+        base = std::string(home) + (home[std::strlen(home) - 1] == '/' ? "" : "/") + ".local/share";
+    }
+    if (base.back() != '/') base += '/';
+    std::string dir = base + (org.empty() ? "" : org + "/") + app + "/";
+    for (std::size_t slash = dir.find('/', 1); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
+        if (::mkdir(dir.substr(0, slash).c_str(), 0700) != 0 && errno != EEXIST) return {};
+    }
+    return dir;
+}
+
 }  // namespace
 
-Files::Files(std::string org, std::string app) {
-    if (std::unique_ptr<char, SdlFree> base{SDL_GetBasePath()}) {
-        appDir_ = (fs::path(base.get()) / ".." / "app").lexically_normal();
-    }
-    if (std::unique_ptr<char, SdlFree> pref{SDL_GetPrefPath(org.c_str(), app.c_str())}) {
-        dataDir_ = fs::path(pref.get());
-    }
+fs::path Files::defaultAppDir() {
+    const std::string base = executableDir();
+    return base.empty() ? fs::path() : (fs::path(base) / ".." / "app").lexically_normal();
 }
+
+Files::Files(std::string org, std::string app)
+    : appDir_(defaultAppDir()), dataDir_(userDataDir(org, app)) {}
 
 bool Files::exists(const fs::path& path) {
     std::error_code ec;

@@ -15,9 +15,13 @@ namespace plat {
 // writeAtomic, so a crash or a full disk never leaves a truncated file behind.
 class Files {
 public:
-    // Folders default to <executable dir>/../app and the per-user folder SDL hands out for
-    // org/app; either may be set, for instance from a command-line option.
+    // Folders default to defaultAppDir() and the per-user folder <XDG data home>/org/app/
+    // (~/.local/share when XDG_DATA_HOME is not set), made if missing; either may be set, for
+    // instance from a command-line option.
     Files(std::string org, std::string app);
+
+    // <executable dir>/../app; empty when the executable's folder cannot be found.
+    static std::filesystem::path defaultAppDir();
 
     const std::filesystem::path& appDir() const { return appDir_; }
     const std::filesystem::path& dataDir() const { return dataDir_; }

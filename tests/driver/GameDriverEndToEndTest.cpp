@@ -38,6 +38,18 @@ bool waitStartUp(ChildDriver& game) {
     return false;
 }
 
+// The stored save once the first autosave has written it: it runs every few ticks once the
+// server's time is known, so the game is stepped a second at a time, a minute at most.
+nlohmann::json firstSave(ChildDriver& game) {
+    for (int i = 0; i < 60; ++i) {
+        auto save = game.ask("save");
+        if (!save) return nullptr;
+        if (save->at("save").is_object()) return save->at("save");
+        if (!game.ask("wait 1")) return nullptr;
+    }
+    return nullptr;
+}
+
 std::vector<std::string> driverArgs(const TempDir& dir, const fs::path& settings) {
     return {"--settings", settings.string(), "--data", (dir.path() / "data").string(), "--size", "540x960"};
 }
@@ -81,11 +93,10 @@ TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile)
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
     EXPECT_EQ(tree->at("tree").value("type", ""), "Stage");
-    auto save = game.ask("save");
-    ASSERT_TRUE(save);
-    // With the server's time known the autosave has run: a whole save object is stored.
-    ASSERT_TRUE(save->at("save").is_object()) << save->dump();
-    EXPECT_TRUE(save->at("save").contains("date"));
+    // With the server's time known the autosave runs: a whole save object is stored.
+    const nlohmann::json save = firstSave(game);
+    ASSERT_TRUE(save.is_object()) << save.dump();
+    EXPECT_TRUE(save.contains("date"));
 
     EXPECT_TRUE(game.ask("deactivate"));
     EXPECT_TRUE(game.ask("activate"));
@@ -106,9 +117,7 @@ TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScree
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->value("found", false), true);
     ASSERT_TRUE(waitStartUp(game));
-    auto save = game.ask("save");
-    ASSERT_TRUE(save);
-    EXPECT_TRUE(save->at("save").is_object());
+    EXPECT_TRUE(firstSave(game).is_object());
 
     // A 540 x 960 phone takes the pictures of scale 4.
     const fs::path downloads = dir.path() / "data" / "downloads" / "assets4";

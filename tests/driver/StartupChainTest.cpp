@@ -15,10 +15,10 @@
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
+#include "assets/KgamePictures.h"
 #include "assets/KlabelTabbar.h"
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
-#include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/S3Helper.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -146,10 +146,10 @@ TEST_F(StartupChainTest, FirstStartFetchesAndLoadsThePictureSetsTheChainAsksFor)
     EXPECT_FALSE(S3Helper::fScreenShowing());
 
     const auto registered = AssetBlock::rgassetblock();
-    EXPECT_NE(std::find(registered.begin(), registered.end(), &Kgame::assetblock()), registered.end());
+    EXPECT_NE(std::find(registered.begin(), registered.end(), &KgamePictures::assetblock()), registered.end());
     const std::filesystem::path downloads = dir.path() / "data" / "downloads";
     const std::string folder = AssetScale::Large.folder() + "/";
-    for (int level = 0; level < Kgame::assetblock().cAssets(); ++level) {
+    for (int level = 0; level < KgamePictures::assetblock().cAssets(); ++level) {
         SCOPED_TRACE(level);
         EXPECT_TRUE(std::filesystem::exists(downloads / (folder + "games/" + std::to_string(level) + ".png")));
     }
@@ -164,7 +164,8 @@ TEST_F(StartupChainTest, FirstStartFetchesAndLoadsThePictureSetsTheChainAsksFor)
         held.push_back({&KlabelTabbar::assetblock(), label->iasset(), false});
         held.push_back({&KlabelTabbar::assetblock(), label->iasset(), true});
     }
-    for (int level = 0; level < Kstone::assetblock().cAssets(); ++level) held.push_back({&Kstone::assetblock(), level, false});
+    for (int level = 0; level < AssetBlockStones::inst().cAssets(); ++level)
+        held.push_back({&AssetBlockStones::inst(), level, false});
     for (const Held& h : held) {
         SCOPED_TRACE(h.block->stfolder() + " " + std::to_string(h.level) + (h.fOn ? " on" : ""));
         const auto texture = h.block->assetman().getTexture(h.block->getStTexture(h.level, AssetScale::Large, h.fOn));

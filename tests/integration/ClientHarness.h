@@ -1,6 +1,7 @@
 #pragma once
 // The game's network code against a real game server in test mode on a free loopback port, with
-// the game's folders in a fresh temporary folder and the player's native dialogs scripted.
+// the game's folders in a fresh temporary folder and the player's native dialogs scripted; the
+// game's notices reach them as in the running game.
 #include "support/TempDir.h"
 #include <chrono>
 #include <cstdlib>
@@ -19,6 +20,7 @@
 
 #include "../game/support/ScriptedDialogs.h"
 #include "app/AppConfig.h"
+#include "app/DialogNotices.h"
 #include "app/FileDownload.h"
 #include "app/FileH.h"
 #include "app/Ktimespecial.h"
@@ -180,6 +182,7 @@ protected:
         FileH::setAppDir(appDir);
         FileH::setDataDir(dataDir);
         dialogs = ScriptedDialogs::install();
+        PlayerNotices::install(std::make_shared<DialogNotices>());
         NativeAppStartup::setExitHandler([this] { ++cExit; });
         FloxH::timeouts = {std::chrono::milliseconds(1000), std::chrono::milliseconds(1000)};
         resetGame();
@@ -192,6 +195,7 @@ protected:
         handHttp(nullptr);
         // Replies still on their way must not reach the next test.
         plat::MainThreadQueue::instance().drain();
+        PlayerNotices::install(nullptr);
         ScriptedDialogs::uninstall();
         NativeAppStartup::setExitHandler({});
         FileH::setAppDir(_folderApp);

@@ -1,11 +1,12 @@
 #pragma once
+#include "data/NotMan.h"
 
 // The badge on the Updates button: a number, shown only while there is something to see.
-class SpriteNotify {
+class SpriteNotify : public NotifyBadge {
 public:
-    void setNumber(int c) { _c = c; }
-    void setVisible(bool f) { _fVisible = f; }
-    void removeAllNotify() {
+    void setNumber(int c) override { _c = c; }
+    void setVisible(bool f) override { _fVisible = f; }
+    void removeAllNotify() override {
         _c = 0;
         _fVisible = false;
     }

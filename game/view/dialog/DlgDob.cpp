@@ -1,6 +1,8 @@
 #include "view/dialog/DlgDob.h"
 
+#include "assets/AssetScale.h"
 #include "helpers/DisplayH.h"
+#include "helpers/StageHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 
@@ -23,4 +25,12 @@ DlgDob::DlgDob(std::shared_ptr<plat::DisplayObject> dob, double width, double he
         button->addEventListener(plat::events::kTriggered, [self](plat::Event&) { self->close(); });
         addChild(button);
     }
+}
+
+std::shared_ptr<DlgDob> DlgDob::makeWait(const std::string& stwaiting) {
+    const double s = AssetScale::scale();
+    auto text = DisplayH::makeTextFieldSmall(stwaiting, 130 / s, Kfont::KoriganBold);
+    auto dlg = std::make_shared<DlgDob>(text, StageHelper::getWidthDlg(), 360 / s, false);
+    dlg->showModal();
+    return dlg;
 }

@@ -9,6 +9,8 @@ class DlgDob : public Dlg {
 public:
     // height -1: the object's height and a tenth of it above and below.
     DlgDob(std::shared_ptr<plat::DisplayObject> dob, double width, double height = -1, bool fClose = true);
+    // A modal dialog showing only the text, shown at once; the caller closes it.
+    static std::shared_ptr<DlgDob> makeWait(const std::string& stwaiting = "Please Wait...");
     // The dialog's own size, before it is scaled for showing.
     double dxDialog() const { return _width; }
     double dyDialog() const { return _height; }

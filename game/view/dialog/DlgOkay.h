@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-// A modal message with one "Okay" button. Until the dialog layer exists the model only records
+// A modal message with one "Okay" button. Until the dialog layer exists it only records
 // what it would show, in order, so the messages can be read back.
 class DlgOkay {
 public:

@@ -4,7 +4,7 @@
 
 class Workable;
 
-// The notices that slide in at the bottom. Until the dialog layer exists the model records each
+// The notices that slide in at the bottom. Until the dialog layer exists it records each
 // notice it would queue, in order, with whether it was important.
 class DlgPopupBottom {
 public:

@@ -4,8 +4,8 @@
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 
-// The first-time explanation of a resource, for the kinds that have one; the resource opens it
-// when the player first gains it.
+// The first-time explanation of a resource, for the kinds that have one; opened when the player
+// first gains the resource.
 class DlgResourceTutorial {
 public:
     static bool fHasTutorial(const Kresource& kresource) {

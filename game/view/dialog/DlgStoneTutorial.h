@@ -3,7 +3,7 @@
 
 class Kstone;
 
-// The first-stone tutorial. The model records the kinds shown and the kinds queued for later.
+// The first-stone tutorial. It records the kinds shown and the kinds queued for later.
 class DlgStoneTutorial {
 public:
     static void init(const Kstone& kstone) { rgshown().push_back(&kstone); }

@@ -1,7 +1,7 @@
 #pragma once
 
 // The starter-pack offer. Outside special events it starts the offer's two-day countdown and
-// tells the shop; the model records how often it was shown.
+// tells the shop; it records how often it was shown.
 class DlgUpsellStarter {
 public:
     static void show();

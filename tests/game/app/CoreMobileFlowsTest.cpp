@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <string>
 #include <vector>
 
+#include "app/DialogNotices.h"
 #include "data/Player.h"
 #include "data/leaderboard/LeaderInfo.h"
 #include "support/ScriptedDialogs.h"
@@ -198,12 +201,13 @@ TEST_F(CoreMobileFlowsTest, ErrorScreenOffersAGuestTheAccountCreation) {
     EXPECT_TRUE(dialogs->open.empty());
 }
 
-// The running game's own links: the name goes into the player's leaderboard identity and the
-// code to the gem codes.
+// The running game's own links and notices: the name goes into the player's leaderboard identity
+// and the code to the gem codes.
 class CoreMobileGameLinksTest : public testing::Test {
 protected:
     void SetUp() override {
         dialogs = ScriptedDialogs::install();
+        PlayerNotices::install(std::make_shared<DialogNotices>());
         saved = CoreMobileH::links();
         CoreMobileH::setLinks(CoreMobileH::defaultLinks());
         savedInfo = Player::inst().leaderinfo;
@@ -214,6 +218,7 @@ protected:
         Player::inst().leaderinfo = savedInfo;
         DlgOkay::clearForTests();
         CoreMobileH::setLinks(saved);
+        PlayerNotices::install(nullptr);
         ScriptedDialogs::uninstall();
     }
 

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "assets/AssetScale.h"
+#include "helpers/PlayerNotices.h"
+#include "platform/app/Engine.h"
 
 namespace {
 
@@ -78,4 +80,15 @@ TEST_F(MainUITesterTest, LogicalStageFollowsTheLargeAssetScale) {
     EXPECT_DOUBLE_EQ(MainUITester::computeFactors(2, 1000, 1600).stageWidth, 800);
     EXPECT_DOUBLE_EQ(MainUITester::computeFactors(4, 1000, 1600).stageWidth, 400);
     EXPECT_DOUBLE_EQ(MainUITester::computeFactors(1, 1000, 1600).stageWidth, 1536);
+}
+
+TEST(MainUITesterStart, RefusesToStartWithoutTheNotices) {
+    PlayerNotices::install(nullptr);
+    plat::EngineOptions options;
+    options.mode = plat::EngineOptions::Mode::Headless;
+    auto engine = plat::Engine::create(options);
+    ASSERT_TRUE(engine) << engine.error();
+    MainUITester entry(**engine);
+    EXPECT_NE(entry.init().find("notices"), std::string::npos);
+    EXPECT_EQ(MainUITester::stageGlobal, nullptr) << "nothing of the start ran";
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestEnv.h"
+#include "assets/KgamePictures.h"
 #include "data/Kgame.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
@@ -9,24 +10,24 @@
 
 namespace {
 
-class KgamePictures : public assettest::Device {};
+class KgamePicturesTest : public assettest::Device {};
 
 }  // namespace
 
-TEST_F(KgamePictures, EachEditionShowsItsOwnLogoAndMainPicture) {
+TEST_F(KgamePicturesTest, EachEditionShowsItsOwnLogoAndMainPicture) {
     startServer();
     for (int i = 0; i < 8; ++i) serve("assets2/games/" + std::to_string(i) + ".png");
     std::vector<std::shared_ptr<plat::Texture>> all;
-    Kgame::loadAssets([&](std::vector<std::shared_ptr<plat::Texture>> textures) { all = std::move(textures); });
+    KgamePictures::loadAssets([&](std::vector<std::shared_ptr<plat::Texture>> textures) { all = std::move(textures); });
     ASSERT_TRUE(runUntil([&] { return !all.empty(); }));
     ASSERT_EQ(all.size(), 8u);
     for (const Kgame* kgame : Kgame::rg()) {
         SCOPED_TRACE(kgame->name());
         std::shared_ptr<plat::Texture> logo, main;
         std::shared_ptr<plat::Image> image;
-        kgame->getTextureLogo([&](std::shared_ptr<plat::Texture> texture) { logo = std::move(texture); });
-        kgame->getTextureMain([&](std::shared_ptr<plat::Texture> texture) { main = std::move(texture); });
-        kgame->getImageMain([&](std::shared_ptr<plat::Image> shown) { image = std::move(shown); });
+        KgamePictures::getTextureLogo(*kgame, [&](std::shared_ptr<plat::Texture> texture) { logo = std::move(texture); });
+        KgamePictures::getTextureMain(*kgame, [&](std::shared_ptr<plat::Texture> texture) { main = std::move(texture); });
+        KgamePictures::getImageMain(*kgame, [&](std::shared_ptr<plat::Image> shown) { image = std::move(shown); });
         ASSERT_TRUE(runUntil([&] { return logo && main && image; }));
         EXPECT_EQ(logo, all[static_cast<std::size_t>(kgame->iasset())]);
         EXPECT_EQ(main, all[static_cast<std::size_t>(kgame->iasset() + 1)]);
@@ -36,8 +37,8 @@ TEST_F(KgamePictures, EachEditionShowsItsOwnLogoAndMainPicture) {
 
 TEST(KgameSettings, EachEditionOpensItsOwnSettingsDialog) {
     const int base = DlgSettings::cOpened, event = DlgSettingsHallow::cOpened;
-    Kgame::Vornhall.showSettings();
+    DlgSettings::openFor(Kgame::Vornhall);
     EXPECT_EQ(DlgSettings::cOpened, base + 1);
-    for (const Kgame* kgame : {&Kgame::Monster, &Kgame::Christmas, &Kgame::Easter}) kgame->showSettings();
+    for (const Kgame* kgame : {&Kgame::Monster, &Kgame::Christmas, &Kgame::Easter}) DlgSettings::openFor(*kgame);
     EXPECT_EQ(DlgSettingsHallow::cOpened, event + 3);
 }

@@ -19,18 +19,18 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/Kspecialevent.h"
-#include "view/dialog/DlgOkay.h"
-#include "view/dialog/DlgPopTutorial.h"
-#include "view/dialog/DlgPopupBottom.h"
-#include "view/dialog/DlgResourceTutorial.h"
-#include "view/dialog/DlgReturnUpdates.h"
+#include "support/RecordedNotices.h"
 
 // The economy's kind tables are static and shared by every test: each test starts from a new
-// game on a fresh one-second timer, with the pools refilling first as at start-up.
+// game on a fresh one-second timer, with the pools refilling first as at start-up, and with what
+// the player was told recorded afresh.
 class EconomyTest : public ::testing::Test {
 protected:
     void SetUp() override { newGame(); }
-    void TearDown() override { newGame(); }
+    void TearDown() override {
+        newGame();
+        RecordedNotices::uninstall();
+    }
 
     static void newGame() {
         TimerGlobalSeconds::resetForTests();
@@ -46,7 +46,6 @@ protected:
         for (Kability* kability : Kability::rg()) kability->lock();
         ClickHelper::rgLevelCheck.reset();
         AutoClicker::fClickFrame = false;
-        DlgReturnUpdates::inst = nullptr;
         for (Kresource* k : Kresource::rgTotal()) {
             k->reset(true);
             // A complete reset keeps the total used; a new game of the tests starts without one.
@@ -60,10 +59,7 @@ protected:
         KresourceConfined::init();
         for (KgenStat* stat : KgenStat::rg()) stat->reset(true);
         Kworker::reset();
-        DlgPopTutorial::cOpened = 0;
-        DlgResourceTutorial::clearForTests();
-        DlgPopupBottom::clearForTests();
-        DlgOkay::clearForTests();
+        told = RecordedNotices::install();
         SaveHelper::clearForTests();
     }
 
@@ -86,9 +82,8 @@ protected:
     static KgenStat& population() { return KgenStat::Population; }
     static WorkerType& miner() { return Kworker::Miner.workerType(); }
 
-    static std::vector<std::string> notices() {
-        std::vector<std::string> list;
-        for (const auto& notice : DlgPopupBottom::rgshown()) list.push_back(notice.text);
-        return list;
-    }
+    // The bottom notices' texts.
+    static std::vector<std::string> notices() { return told->bottomTexts(); }
+
+    static inline std::shared_ptr<RecordedNotices> told;
 };

@@ -29,12 +29,12 @@ TEST_F(KgenStatTest, TextsAndLookups) {
 TEST_F(KgenStatTest, ThePopulationExplanationOpensForTheFirstPopulationOfANewGame) {
     ClickHelper::addLevelCheckLock("loadingsave");
     population().addValueTotal(5);
-    EXPECT_EQ(DlgPopTutorial::cOpened, 0) << "never while a save loads";
+    EXPECT_EQ(told->cPopulationExplained, 0) << "never while a save loads";
     population().reset(true);
     ClickHelper::removeLevelCheckLock("loadingsave");
     population().addValueTotal(5);
     population().addValueTotal(5);
-    EXPECT_EQ(DlgPopTutorial::cOpened, 1);
+    EXPECT_EQ(told->cPopulationExplained, 1);
 }
 
 TEST_F(KgenStatTest, DivisionSparesTheCoinStat) {

@@ -199,7 +199,7 @@ TEST_F(KresourcePoolsTest, LumberStopsAtItsSupply) {
     EXPECT_EQ(lumber().harvestValue(25), 10);
     EXPECT_EQ(lumber().getValueTotalHarvested(), 10);
     EXPECT_EQ(notices(), std::vector<std::string>{LS("resource.supply.full", lumber().getNameDisplay())});
-    DlgPopupBottom::clearForTests();
+    told->bottoms.clear();
     lumber().setValue(290);
     lumber().harvestValue(10);
     EXPECT_TRUE(notices().empty()) << "ending exactly at the cap is no overflow";

@@ -4,7 +4,6 @@
 #include <limits>
 
 #include "app/LangH.h"
-#include "helpers/DisplayH.h"
 #include "helpers/Rndm.h"
 
 namespace {
@@ -84,8 +83,8 @@ TEST_F(KresourceTest, AHarvestThatLeavesNotANumberLocksSaving) {
     ASSERT_TRUE(std::isnan(Kresource::Stone.getValue()));
     Kresource::Stone.harvestValue(1);
     EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"error_overflow"});
-    ASSERT_EQ(DlgOkay::rgshown().size(), 1U);
-    EXPECT_EQ(DlgOkay::rgshown()[0].rfind("Your " + Kresource::Stone.getNameDisplay() + " has overflowed", 0), 0U);
+    ASSERT_EQ(told->messages.size(), 1U);
+    EXPECT_EQ(told->messages[0].rfind("Your " + Kresource::Stone.getNameDisplay() + " has overflowed", 0), 0U);
     SaveHelper::removeSaveLock("error_overflow");
     EXPECT_TRUE(SaveHelper::fSaveLocked()) << "the overflow lock stays for the run";
 }
@@ -133,14 +132,11 @@ TEST_F(KresourceTest, OfflineCatchUpOfAPlainResourceMatchesTheTicks) {
 }
 
 TEST_F(KresourceTest, OfflineCatchUpAddsAWelcomeBackRowOnlyWhenTheAmountChanged) {
-    DlgReturnUpdates list;
-    DlgReturnUpdates::inst = &list;
     fund(1000, 10);
     ASSERT_TRUE(Kresource::Stone.addWorker());
     Kresource::Coal.updateSinceSave(100, 100);
     Kresource::Stone.updateSinceSave(100, 100);
-    EXPECT_EQ(list.rgworkable(), std::vector<const Workable*>{&Kresource::Stone});
-    DlgReturnUpdates::inst = nullptr;
+    EXPECT_EQ(told->returnRows, std::vector<const Workable*>{&Kresource::Stone});
 }
 
 TEST_F(KresourceTest, RecordRoundTrips) {
@@ -285,64 +281,44 @@ TEST_F(KresourceTest, DivisionForNewGamePlus) {
 
 namespace {
 
-class KresourceFirstGainTest : public EconomyTest {
-protected:
-    void SetUp() override {
-        EconomyTest::SetUp();
-        DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
-    }
-    void TearDown() override {
-        DisplayH::setMenuTextures({});
-        EconomyTest::TearDown();
-    }
-};
+class KresourceFirstGainTest : public EconomyTest {};
 
-TEST_F(KresourceFirstGainTest, TheFirstGainOpensTheExplanationOfKindsThatHaveOne) {
-    struct Case {
-        Kresource* kresource;
-        bool fOpens;
-    };
-    const std::vector<Case> cases{
-        {&Kresource::Coal, true},  {&KresourceRefined::Oil, true}, {&Kresource::Clay, true},
-        {&Kresource::Iron, true},  {&Kresource::Gold, true},       {&Kresource::Marble, true},
-        {&Kresource::Stone, false}, {&KresourceRefined::Cloth, false},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.kresource->getName());
-        DlgResourceTutorial::clearForTests();
-        c.kresource->reset(true);
-        ASSERT_TRUE(c.kresource->fMystery());
-        c.kresource->harvestValue(5);
-        c.kresource->harvestValue(5);
-        EXPECT_FALSE(c.kresource->fMystery());
-        const auto expected = c.fOpens ? std::vector<const Kresource*>{c.kresource} : std::vector<const Kresource*>{};
-        EXPECT_EQ(DlgResourceTutorial::rgopened(), expected) << "once, at the first gain";
+// Which kinds have an explanation, and whether it can show yet, is the UI's to decide.
+TEST_F(KresourceFirstGainTest, TheFirstGainAsksForTheExplanationOnce) {
+    const std::vector<Kresource*> kinds{&Kresource::Coal, &KresourceRefined::Oil, &Kresource::Clay,
+                                        &Kresource::Iron, &Kresource::Gold,       &Kresource::Marble,
+                                        &Kresource::Stone, &KresourceRefined::Cloth};
+    for (Kresource* kresource : kinds) {
+        SCOPED_TRACE(kresource->getName());
+        told->resourcesExplained.clear();
+        kresource->reset(true);
+        ASSERT_TRUE(kresource->fMystery());
+        kresource->harvestValue(5);
+        kresource->harvestValue(5);
+        EXPECT_FALSE(kresource->fMystery());
+        EXPECT_EQ(told->resourcesExplained, std::vector<const Kresource*>{kresource}) << "once, at the first gain";
     }
 }
 
 TEST_F(KresourceFirstGainTest, QuietGainsClearTheMysteryWithoutTheExplanation) {
     struct Case {
         const char* name;
-        bool fMenuLoaded;
         std::function<void(Kresource&)> gain;
-        bool fOpensAtTheNextHarvest;
+        bool fAsksAtTheNextHarvest;
     };
     const std::vector<Case> cases{
-        {"a direct gain that asks for none", true, [](Kresource& k) { k.addValueDirect(5, false); }, false},
-        {"a gain before the menu pictures are loaded", false, [](Kresource& k) { k.harvestValue(5); }, false},
-        {"a gain of nothing keeps the mystery", true, [](Kresource& k) { k.harvestValue(0); }, true},
-        {"a loss keeps the mystery", true, [](Kresource& k) { k.addValueDirect(-5); }, true},
+        {"a direct gain that asks for none", [](Kresource& k) { k.addValueDirect(5, false); }, false},
+        {"a gain of nothing keeps the mystery", [](Kresource& k) { k.harvestValue(0); }, true},
+        {"a loss keeps the mystery", [](Kresource& k) { k.addValueDirect(-5); }, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         newGame();
-        if (!c.fMenuLoaded) DisplayH::setMenuTextures({});
         c.gain(Kresource::Coal);
         c.gain(Kresource::Coal);
-        EXPECT_TRUE(DlgResourceTutorial::rgopened().empty());
-        DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
+        EXPECT_TRUE(told->resourcesExplained.empty());
         Kresource::Coal.harvestValue(5);
-        EXPECT_EQ(DlgResourceTutorial::rgopened().size(), c.fOpensAtTheNextHarvest ? 1u : 0u);
+        EXPECT_EQ(told->resourcesExplained.size(), c.fAsksAtTheNextHarvest ? 1u : 0u);
     }
 }
 

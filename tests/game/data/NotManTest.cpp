@@ -2,19 +2,35 @@
 
 #include "data/Kclickable.h"
 #include "data/building/Building.h"
-#include "view/bottombar/SpriteNotify.h"
+
+// Stands in for the Updates button's badge.
+class RecordedBadge : public NotifyBadge {
+public:
+    void setNumber(int c) override { _c = c; }
+    void setVisible(bool f) override { _fVisible = f; }
+    void removeAllNotify() override {
+        _c = 0;
+        _fVisible = false;
+    }
+    int number() const { return _c; }
+    bool fVisible() const { return _fVisible; }
+
+private:
+    int _c = 0;
+    bool _fVisible = false;
+};
 
 class NotManTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        Startup::fInit = true;
+        StartupState::fInit = true;
     }
     void TearDown() override {
         NotMan::Game.setSpriteNotify(nullptr);
         PlayerTest::TearDown();
     }
-    SpriteNotify badge;
+    RecordedBadge badge;
 };
 
 TEST_F(NotManTest, BadgeCountsEachKindOfWaitingThing) {
@@ -50,7 +66,7 @@ TEST_F(NotManTest, ZeroHidesTheBadgeAndNothingChangesBeforeStartUpEnds) {
     EXPECT_EQ(badge.number(), 0);
     EXPECT_FALSE(badge.fVisible());
 
-    Startup::fInit = false;
+    StartupState::fInit = false;
     std::vector<std::string> sounds;
     DispatcherHooks hooks = Dispatcher::hooks();
     hooks.playSound = [&sounds](const std::string& name) { sounds.push_back(name); };

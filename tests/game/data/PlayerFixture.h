@@ -6,16 +6,14 @@
 
 #include "app/FacebookH.h"
 #include "app/Ktimespecial.h"
-#include "app/Startup.h"
 #include "data/Kmultipliercat.h"
 #include "data/NotMan.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/StartupState.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
 #include "helpers/Tutorial.h"
-#include "view/dialog/DlgStoneTutorial.h"
-#include "view/dialog/DlgUpsellStarter.h"
 
 // A new game as after start-up: fresh click rules with no lock held, the hub naming multiplier
 // and ability events, and none of the player's time, allowances or stones left from another test.
@@ -39,7 +37,6 @@ protected:
             TimeHelper::setDateServer(0);
             player.collectFreeGem();
         }
-        DlgOkay::clearForTests();
         player.clearOut();
         player.clear(true, 0);
         player.setCDivisor(0);
@@ -59,18 +56,16 @@ protected:
         AutoClicker::addListener(nullptr);
         AutoClicker::revertPrev();
         AutoClicker::onTouchEnded();
-        Startup::fInit = false;
+        StartupState::fInit = false;
         Tutorial::fEnabled = false;
         TimeHelper::resetForTests();
         for (Ktimespecial* k : {&Ktimespecial::NewYear, &Ktimespecial::EarthDay, &Ktimespecial::Christmas}) k->fActive = false;
         KartifactPower::Theater_Mask.reset();
         KartifactPower::Earth.reset();
         FacebookH::rglevelLogged().clear();
-        DlgStoneTutorial::rgshown().clear();
-        DlgStoneTutorial::rgqueued().clear();
-        DlgUpsellStarter::cShown = 0;
         NotMan::Game.setSpriteNotify(nullptr);
         Dispatcher::setHooks({});
+        told = RecordedNotices::install();
     }
 
     // Names and data of the hub events heard while the recorder lives.

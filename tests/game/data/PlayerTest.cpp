@@ -88,25 +88,34 @@ TEST_F(PlayerTest, StarterPackWaitsForMoreThanFiveDaysOfTotalTime) {
     EXPECT_FALSE(player.fSeenStarterPack) << "exactly five days is not more than five days";
     tick();
     EXPECT_TRUE(player.fSeenStarterPack);
-    EXPECT_EQ(DlgUpsellStarter::cShown, 1);
-    ASSERT_NE(player.timeleftStarterPack, nullptr);
-
-    HubRecorder hub({"starterpack"});
-    player.updateSinceSave(172'800);
-    EXPECT_EQ(player.timeleftStarterPack, nullptr) << "the two-day offer ran out while away";
-    EXPECT_EQ(hub.heard.size(), 1U);
+    EXPECT_EQ(told->cStarterPackOffers, 1);
     tick(3);
-    EXPECT_EQ(DlgUpsellStarter::cShown, 1);
+    EXPECT_EQ(told->cStarterPackOffers, 1);
 }
 
-TEST_F(PlayerTest, StarterPackDuringAnEventIsUsedUpUnseen) {
+TEST_F(PlayerTest, TheStarterPackOfferRunsOutWhileAway) {
+    // The countdown the offer's dialog starts.
+    Player& player = Player::inst();
+    player.timeleftStarterPack = std::make_unique<TimeLeft>(172'800'000, true);
+    player.initStarterPackTimer();
+    HubRecorder hub({"starterpack"});
+    player.updateSinceSave(172'799);
+    EXPECT_NE(player.timeleftStarterPack, nullptr);
+    player.updateSinceSave(1);
+    EXPECT_EQ(player.timeleftStarterPack, nullptr) << "the two-day offer ran out while away";
+    EXPECT_EQ(hub.heard.size(), 1U);
+}
+
+TEST_F(PlayerTest, StarterPackDuringAnEventIsUsedUp) {
+    // The offer's dialog itself shows nothing during an event.
     Kspecialevent::current = &Kspecialevent::Halloween;
     Player::inst().dtickWaited = 500'000'000;
     tick();
     Kspecialevent::current = nullptr;
     EXPECT_TRUE(Player::inst().fSeenStarterPack);
-    EXPECT_EQ(DlgUpsellStarter::cShown, 0);
-    EXPECT_EQ(Player::inst().timeleftStarterPack, nullptr);
+    EXPECT_EQ(told->cStarterPackOffers, 1);
+    tick();
+    EXPECT_EQ(told->cStarterPackOffers, 1);
 }
 
 TEST_F(PlayerTest, FreeGemComesBackOnTheNextCalendarDayNotAfterHours) {
@@ -130,7 +139,7 @@ TEST_F(PlayerTest, FreeGemComesBackOnTheNextCalendarDayNotAfterHours) {
     player.collectFreeGem();
     EXPECT_EQ(player.cGem(), 1) << "a second collect on the same day gives nothing";
     EXPECT_FALSE(player.fFreeGemReady());
-    EXPECT_EQ(DlgOkay::rgshown().size(), 1U);
+    EXPECT_EQ(told->messages.size(), 1U);
 
     tick(30);  // 23:59:31
     EXPECT_FALSE(player.fFreeGemReady());
@@ -334,15 +343,15 @@ TEST_F(PlayerTest, StonesCannotGoNegativeAndReportTheirUse) {
 TEST_F(PlayerTest, FirstStoneTutorialShowsOnceAndNotWhileLoading) {
     Player& player = Player::inst();
     player.addStone(KstoneOther::Gem, 1, false);
-    EXPECT_TRUE(DlgStoneTutorial::rgshown().empty());
+    EXPECT_TRUE(told->stonesExplained.empty());
     EXPECT_TRUE(player.fFirstGemStone()) << "loading keeps the flag";
     player.addStone(KstoneOther::Gem, 1);
     player.addStone(KstoneOther::Gem, 1);
-    ASSERT_EQ(DlgStoneTutorial::rgshown().size(), 1U);
-    EXPECT_EQ(DlgStoneTutorial::rgshown()[0], &KstoneOther::Gem);
+    ASSERT_EQ(told->stonesExplained.size(), 1U);
+    EXPECT_EQ(told->stonesExplained[0], &KstoneOther::Gem);
     EXPECT_FALSE(player.fFirstGemStone());
     player.addStone(KstoneOther::Sheep, 1, true, false);
-    EXPECT_EQ(DlgStoneTutorial::rgqueued().size(), 1U);
+    EXPECT_EQ(told->stonesQueued.size(), 1U);
 }
 
 TEST_F(PlayerTest, FoundMinesAndCitiesPushTheNextOneFurther) {

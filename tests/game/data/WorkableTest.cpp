@@ -37,11 +37,11 @@ TEST_F(WorkableTest, AddRuleNamesTheFirstFailingCondition) {
         const bool fAdded = Kresource::Coal.addWorker();
         EXPECT_EQ(fAdded, c.expectedError.empty());
         if (c.expectedError.empty()) {
-            EXPECT_TRUE(DlgPopupBottom::rgshown().empty());
+            EXPECT_TRUE(told->bottoms.empty());
         } else {
-            ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1U);
-            EXPECT_EQ(DlgPopupBottom::rgshown()[0].text, c.expectedError);
-            EXPECT_FALSE(DlgPopupBottom::rgshown()[0].fImportant);
+            ASSERT_EQ(told->bottoms.size(), 1U);
+            EXPECT_EQ(told->bottoms[0].text, c.expectedError);
+            EXPECT_FALSE(told->bottoms[0].fImportant);
             EXPECT_EQ(Kresource::Coal.getCWorker(), 0U);
         }
         EXPECT_TRUE(Kresource::Coal.stError().empty());
@@ -109,15 +109,15 @@ TEST_F(WorkableTest, RemovingAllWorkersReportsOnTheHubUnlessSkipped) {
     ASSERT_TRUE(Kresource::Stone.addWorker());
     Kresource::Stone.removeWorkers(true);
     EXPECT_TRUE(removed.empty());
-    EXPECT_TRUE(DlgPopupBottom::rgshown().empty());
+    EXPECT_TRUE(told->bottoms.empty());
 
     ASSERT_TRUE(Kresource::Stone.addWorker());
     ASSERT_TRUE(Kresource::Stone.addWorker());
     Kresource::Stone.removeWorkers();
     EXPECT_EQ(removed, std::vector<Workable*>{&Kresource::Stone});
-    ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1U);
-    EXPECT_TRUE(DlgPopupBottom::rgshown()[0].fImportant);
-    EXPECT_EQ(DlgPopupBottom::rgshown()[0].text,
+    ASSERT_EQ(told->bottoms.size(), 1U);
+    EXPECT_TRUE(told->bottoms[0].fImportant);
+    EXPECT_EQ(told->bottoms[0].text,
               LS("mine.worker_remove", 2, Kworker::Miner.nameDisplay(), "Stone"));
 }
 

@@ -92,7 +92,7 @@ TEST_F(AutoClickerTest, IdleStopComesAtThe421stSecondAfterTheLastTouch) {
     EXPECT_TRUE(AutoClicker::fActivated());
     tick();
     EXPECT_FALSE(AutoClicker::fActivated());
-    EXPECT_EQ(DlgOkay::rgshown(), (std::vector<std::string>{"Auto Clicker has been disabled due to inactivity..."}));
+    EXPECT_EQ(told->messages, (std::vector<std::string>{"Auto Clicker has been disabled due to inactivity..."}));
     EXPECT_EQ(AutoClicker::secondsInactive(), 0);
 }
 

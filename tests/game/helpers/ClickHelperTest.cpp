@@ -8,7 +8,6 @@
 #include "data/treasure/Loot.h"
 #include "app/LangH.h"
 #include "helpers/ClickResult.h"
-#include "view/dialog/DlgPopupBottom.h"
 
 namespace {
 
@@ -176,7 +175,7 @@ TEST_F(ClickHelperTest, OldSystemCurvesForClickAndWorkLevels) {
 TEST_F(ClickHelperTest, WorkLevelsGiveWorkerLevelupsOnceStartUpIsDone) {
     Player& player = Player::inst();
     player.fNewLevelSystem = false;
-    Startup::fInit = true;
+    StartupState::fInit = true;
     HubRecorder hub({"level_change"});
     EXPECT_EQ(ClickHelperWork::getLevel(), 0) << "the first computation only remembers";
     Kresource::ExperienceWork.harvestValue(1080);
@@ -281,11 +280,11 @@ TEST_F(ClickHelperTest, LootIsCollectedAndAnnouncedTheMomentItIsSet) {
     ClickResult result(true, std::make_shared<LootForTest>(cCollected));
     EXPECT_TRUE(result.fHasLoot());
     EXPECT_EQ(cCollected, 1);
-    ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1U);
-    EXPECT_NE(DlgPopupBottom::rgshown()[0].text.find("a Chest"), std::string::npos);
+    ASSERT_EQ(told->bottoms.size(), 1U);
+    EXPECT_NE(told->bottoms[0].text.find("a Chest"), std::string::npos);
     result.setData(true, std::make_shared<LootForTest>(cCollected), true);
     EXPECT_EQ(cCollected, 2);
-    EXPECT_EQ(DlgPopupBottom::rgshown().size(), 1U) << "told to skip the notice";
+    EXPECT_EQ(told->bottoms.size(), 1U) << "told to skip the notice";
     result.setData(false);
     EXPECT_FALSE(result.fHasLoot());
     EXPECT_EQ(result.cRepeatFloatTween(), 8);

@@ -165,7 +165,7 @@ TEST_F(DisplayFactories, CloseButtonDialogBackgroundAndWaitDialogFollowTheAssetS
             }
         }
 
-        auto wait = DisplayH::makeDlgWait();
+        auto wait = DlgDob::makeWait();
         ASSERT_NE(wait, nullptr);
         EXPECT_TRUE(PopupManMine::inst()->isPopUp(wait.get())) << "shown at once";
         EXPECT_DOUBLE_EQ(wait->dxDialog(), StageHelper::getWidthDlg());
@@ -179,7 +179,7 @@ TEST_F(DisplayFactories, CloseButtonDialogBackgroundAndWaitDialogFollowTheAssetS
             EXPECT_EQ(dynamic_cast<plat::Button*>(wait->getChildAt(i).get()), nullptr) << "no close button";
         wait->close();
         EXPECT_FALSE(PopupManMine::inst()->isPopUp(wait.get())) << "the caller closes it";
-        EXPECT_EQ(DisplayH::makeDlgWait("Saving")->dob()->textContent(), "Saving");
+        EXPECT_EQ(DlgDob::makeWait("Saving")->dob()->textContent(), "Saving");
     }
 }
 

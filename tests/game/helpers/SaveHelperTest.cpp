@@ -201,9 +201,9 @@ TEST_P(SaveHelperBadInput, GoesToLoadErrorAndKeepsTheStoredCopy) {
     const auto before = storedOnDisk("objectSave");
 
     SaveHelper::initNormal(false, {});
-    ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open[0].desc.title, "Load Error");
-    EXPECT_EQ(dialogs->open[0].desc.message.rfind(
+    ASSERT_EQ(notices->open.size(), 1u);
+    EXPECT_EQ(notices->open[0].title, "Load Error");
+    EXPECT_EQ(notices->open[0].text.rfind(
                   "There was an error loading the game, saving has been disabled, please contact ", 0),
               0u);
     EXPECT_TRUE(SaveHelper::fSaveLocked());
@@ -212,7 +212,7 @@ TEST_P(SaveHelperBadInput, GoesToLoadErrorAndKeepsTheStoredCopy) {
     SaveHelper::save();
     SaveHelper::flush();
     EXPECT_EQ(storedOnDisk("objectSave"), before);
-    dialogs->answer(1);
+    notices->answer(1);
     EXPECT_EQ(cExit, 1);
 }
 
@@ -241,7 +241,7 @@ TEST_F(SaveHelperTest, SaveWithoutPlayerLocksSavingSilently) {
     SaveHelper::initNormal(false, {});
     SaveHelper::load(SaveObject{{"id", 3}});
     EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"loadError"});
-    EXPECT_TRUE(dialogs->open.empty());
+    EXPECT_TRUE(notices->open.empty());
     EXPECT_TRUE(messages.empty());
 }
 
@@ -352,10 +352,9 @@ TEST_F(SaveHelperTest, ASectionRefusedByItsOwnerStopsTheLoadBeforeAnyOwnerLoads)
     EXPECT_EQ(player.cLoaded, 0);
     EXPECT_EQ(cReviewLoaded, 0);
     EXPECT_EQ(SaveHelper::getObjectSave(), before) << "the stored copy stays";
-    ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_NE(dialogs->open[0].desc.message.find("The save's Review section: dtickGoogle is negative."),
-              std::string::npos)
-        << dialogs->open[0].desc.message;
+    ASSERT_EQ(notices->open.size(), 1u);
+    EXPECT_NE(notices->open[0].text.find("The save's Review section: dtickGoogle is negative."), std::string::npos)
+        << notices->open[0].text;
 }
 
 struct CopyCase {

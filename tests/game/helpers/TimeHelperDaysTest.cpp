@@ -161,6 +161,22 @@ TEST_F(TimeHelperDaysTest, ANewDayErrorIsReportedAndTheDayStillEnds) {
     EXPECT_FALSE(TimeHelper::fNewDaySinceStartup);
 }
 
+TEST_F(TimeHelperDaysTest, WithoutTheirHooksToastsAndMessagesReachThePlayersNotices) {
+    TimeHelperHooks h = TimeHelper::hooks();
+    h.showToast = {};
+    h.showMessage = {};
+    h.resetAds = [this] {
+        if (++cAdsReset == 1) throw std::runtime_error("ads broke");
+    };
+    TimeHelper::setHooks(h);
+    savedAt(kNow - TimeHelper::dtickDay, kNow);
+    TimeHelper::onSeconds();
+    EXPECT_EQ(notices->bottomTexts(), std::vector<std::string>{"A New Day has arrived!"});
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0].rfind("Error updating game, if you see an issue contact the develpoer at ", 0), 0u);
+    EXPECT_TRUE(toasts.empty() && timeMessages.empty());
+}
+
 TEST_F(TimeHelperDaysTest, TimeLeftNewDayStopsOneSecondShortOfMidnight) {
     TimeHelper::setDateServer(kLateEvening + 9'000);  // 23:59:59
     const auto timeleft = TimeHelper::getTimeLeftNewDay();

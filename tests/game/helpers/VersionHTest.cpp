@@ -6,7 +6,6 @@
 #include <pugixml.hpp>
 #include <thread>
 
-#include "app/FileH.h"
 #include "app/LangH.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/net/HttpClient.h"
@@ -63,7 +62,7 @@ protected:
     bool start() {
         bool fContinued = false;
         VersionH::init([&] { fContinued = true; });
-        for (int i = 0; i < 2000 && !fContinued && dialogs->open.empty() && cExit == 0; ++i) {
+        for (int i = 0; i < 2000 && !fContinued && notices->open.empty() && cExit == 0; ++i) {
             plat::MainThreadQueue::instance().drain();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
@@ -80,7 +79,6 @@ protected:
 };
 
 TEST_F(VersionHTest, TheApplicationVersionComesFromItsDescriptor) {
-    const std::filesystem::path appDirSaved = FileH::folder(FileH::Folder::App);
     const std::string langDirSaved = LangH::stFolderApp;
     EXPECT_EQ(VersionH::versionCurrent(), "2.0.9");
     for (const auto& [name, text] : std::vector<std::pair<std::string, std::string>>{
@@ -92,10 +90,9 @@ TEST_F(VersionHTest, TheApplicationVersionComesFromItsDescriptor) {
         const auto folder = dir / name;
         std::filesystem::create_directories(folder);
         if (!text.empty()) std::ofstream(folder / "application.xml") << text;
-        FileH::setAppDir(folder);
+        LangH::stFolderApp = folder.string();
         EXPECT_EQ(VersionH::versionCurrent(), name == "prefixed" ? "3.1.4" : "-1") << name;
     }
-    FileH::setAppDir(appDirSaved);
     LangH::stFolderApp = langDirSaved;
 }
 
@@ -121,9 +118,9 @@ TEST_F(VersionHTest, AForcedStopEndsTheStartEvenWithARequiredUpdate) {
     server.serve(info("<fForceStop>true</fForceStop><fForceUpdate>true</fForceUpdate>"
                       "<versionAndroid>3.0.0</versionAndroid>"));
     EXPECT_FALSE(start());
-    ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open[0].desc.title, "Under Construction");
-    dialogs->answer(1);
+    ASSERT_EQ(notices->open.size(), 1u);
+    EXPECT_EQ(notices->open[0].title, "Under Construction");
+    notices->answer(1);
     EXPECT_EQ(cExit, 1);
 }
 
@@ -139,11 +136,11 @@ TEST_F(VersionHTest, ARequiredUpdateOpensOnlyAnHttpsStorePage) {
                           "<updateNotes>-Fixed a-Added b</updateNotes><urlStoreAndroid>" +
                           url + "</urlStoreAndroid>"));
         EXPECT_FALSE(start());
-        ASSERT_EQ(dialogs->open.size(), 1u);
-        EXPECT_EQ(dialogs->open[0].desc.title, "Update: 2.1.0");
-        EXPECT_EQ(dialogs->open[0].desc.message,
+        ASSERT_EQ(notices->open.size(), 1u);
+        EXPECT_EQ(notices->open[0].title, "Update: 2.1.0");
+        EXPECT_EQ(notices->open[0].text,
                   "There's an update for Vornhall!  This update is required.\n\nUpdate Notes:\n\n-Fixed a\n-Added b");
-        dialogs->answer(1);
+        notices->answer(1);
         EXPECT_EQ(opened, fOpened ? std::vector<std::string>{url} : std::vector<std::string>{}) << url;
     }
 }
@@ -152,17 +149,17 @@ TEST_F(VersionHTest, AnOptionalUpdateIsAskedUntilDeclined) {
     server.serve(info("<versionAndroid>2.1.0</versionAndroid><urlStoreAndroid>https://store.example/app"
                       "</urlStoreAndroid>"));
     EXPECT_TRUE(start()) << "the start goes on while the question is open";
-    ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open[0].desc.title, "Update : 2.1.0");
-    dialogs->answer(1);
+    ASSERT_EQ(notices->open.size(), 1u);
+    EXPECT_EQ(notices->open[0].title, "Update : 2.1.0");
+    notices->answer(1);
     EXPECT_EQ(opened.size(), 1u);
 
     EXPECT_TRUE(start());
-    ASSERT_EQ(dialogs->open.size(), 1u) << "asked again after Yes";
-    dialogs->answer(2);
+    ASSERT_EQ(notices->open.size(), 1u) << "asked again after Yes";
+    notices->answer(2);
     EXPECT_EQ(version("fShowUpdate"), false);
     EXPECT_TRUE(start());
-    EXPECT_TRUE(dialogs->open.empty());
+    EXPECT_TRUE(notices->open.empty());
 }
 
 TEST_F(VersionHTest, NoUpdateWithoutANumericallyNewerVersion) {
@@ -170,7 +167,7 @@ TEST_F(VersionHTest, NoUpdateWithoutANumericallyNewerVersion) {
                                         std::string("<versionAndroid>2.0.9</versionAndroid>")}) {
         server.serve(info(children + "<fForceUpdate>true</fForceUpdate>"));
         EXPECT_TRUE(start()) << children;
-        EXPECT_TRUE(dialogs->open.empty()) << children;
+        EXPECT_TRUE(notices->open.empty()) << children;
     }
 }
 

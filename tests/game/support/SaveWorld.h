@@ -20,10 +20,10 @@
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/VersionH.h"
 #include "platform/storage/KeyValueStore.h"
-#include "support/ScriptedDialogs.h"
+#include "support/RecordedNotices.h"
 
 // A game with saves and nothing else: a store file of its own, game time fixed at a known UTC
-// moment, a player section that keeps two numbers, and the device's dialogs scripted.
+// moment, a player section that keeps two numbers, and what the player is told recorded.
 class SaveWorld : public ::testing::Test {
 protected:
     // 2024-03-05 10:20:30 UTC.
@@ -43,7 +43,7 @@ protected:
         std::filesystem::remove_all(dir);
         std::filesystem::create_directories(dir);
         resetAll();
-        dialogs = ScriptedDialogs::install();
+        notices = RecordedNotices::install();
         NativeAppStartup::setExitHandler([this] { ++cExit; });
         Kgame::initStatic();
         TimeHelper::setDateServer(kNow);
@@ -52,7 +52,7 @@ protected:
 
     void TearDown() override {
         resetAll();
-        ScriptedDialogs::uninstall();
+        RecordedNotices::uninstall();
         NativeAppStartup::setExitHandler({});
         std::filesystem::remove_all(dir);
     }
@@ -120,7 +120,7 @@ protected:
     }
 
     std::filesystem::path dir;
-    std::shared_ptr<ScriptedDialogs> dialogs;
+    std::shared_ptr<RecordedNotices> notices;
     int cExit = 0;
     bool fGuest = true;
     std::optional<SaveObject> serverCopy;

@@ -1,10 +1,16 @@
 #include "platform/files/Files.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <optional>
+
+#include "support/TempDir.h"
 
 namespace fs = std::filesystem;
 using plat::Files;
@@ -127,6 +133,77 @@ TEST_F(FilesTest, FoldersDefaultBesideTheExecutableAndCanBeSet) {
     EXPECT_EQ(files.downloadDir(), root / "data" / "downloads");
     files.setAppDir(root / "app");
     EXPECT_EQ(files.appDir(), root / "app");
+}
+
+// Saves made while the folders came from SDL must still be found: the same folder names, made
+// with the same rights, for every way the environment can name the per-user folder.
+TEST(FilesFolders, AreTheFoldersSdlNamed) {
+    struct Case {
+        const char* name;
+        std::optional<std::string> xdg;   // relative to the case's root
+        std::optional<std::string> home;  // likewise
+        std::string org;
+    };
+    const Case cases[] = {
+        {"data home", "xdg", "home", "TestOrg"},
+        {"data home ending in a separator", "xdg/", "home", "TestOrg"},
+        {"data home several folders deep", "a/b/xdg", std::nullopt, "TestOrg"},
+        {"home only", std::nullopt, "home", "TestOrg"},
+        {"home ending in a separator", std::nullopt, "home/", "TestOrg"},
+        {"no organisation", "xdg", "home", ""},
+        {"neither", std::nullopt, std::nullopt, "TestOrg"},
+    };
+    const auto restore = [](const char* variable, const char* value) {
+        if (value) ::setenv(variable, value, 1);
+        else ::unsetenv(variable);
+    };
+    const char* xdgBefore = std::getenv("XDG_DATA_HOME");
+    const char* homeBefore = std::getenv("HOME");
+    const std::string xdgSaved = xdgBefore ? xdgBefore : "", homeSaved = homeBefore ? homeBefore : "";
+
+    // Each side answers in a root of its own; what it answered and made is compared relative to it.
+    struct Answer {
+        std::string folder;
+        std::map<std::string, unsigned> made;  // relative folder -> permission bits
+    };
+    const auto answer = [](const Case& c, const fs::path& root, bool fSdl) {
+        if (c.xdg) ::setenv("XDG_DATA_HOME", (root.string() + "/" + *c.xdg).c_str(), 1);
+        else ::unsetenv("XDG_DATA_HOME");
+        if (c.home) ::setenv("HOME", (root.string() + "/" + *c.home).c_str(), 1);
+        else ::unsetenv("HOME");
+        Answer result;
+        if (fSdl) {
+            if (char* pref = SDL_GetPrefPath(c.org.c_str(), "FilesTest")) {
+                result.folder = pref;
+                SDL_free(pref);
+            }
+        } else {
+            result.folder = Files(c.org, "FilesTest").dataDir().string();
+        }
+        if (result.folder.rfind(root.string(), 0) == 0) result.folder.erase(0, root.string().size());
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            struct stat info{};
+            ::stat(entry.path().c_str(), &info);
+            result.made[fs::relative(entry.path(), root).string()] = info.st_mode & 07777;
+        }
+        return result;
+    };
+
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::TempDir sdlRoot, ownRoot;
+        const Answer sdl = answer(c, sdlRoot.path(), true);
+        const Answer own = answer(c, ownRoot.path(), false);
+        EXPECT_EQ(own.folder, sdl.folder);
+        EXPECT_EQ(own.made, sdl.made);
+    }
+    restore("XDG_DATA_HOME", xdgBefore ? xdgSaved.c_str() : nullptr);
+    restore("HOME", homeBefore ? homeSaved.c_str() : nullptr);
+
+    char* base = SDL_GetBasePath();
+    ASSERT_NE(base, nullptr);
+    EXPECT_EQ(Files::defaultAppDir(), (fs::path(base) / ".." / "app").lexically_normal());
+    SDL_free(base);
 }
 
 }  // namespace

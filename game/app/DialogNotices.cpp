@@ -1,0 +1,45 @@
+#include "app/DialogNotices.h"
+
+#include <utility>
+
+#include "app/CoreMobileH.h"
+#include "helpers/DisplayH.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgPopTutorial.h"
+#include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgResourceTutorial.h"
+#include "view/dialog/DlgReturnUpdates.h"
+#include "view/dialog/DlgStoneTutorial.h"
+#include "view/dialog/DlgUpsellStarter.h"
+
+bool DialogNotices::fAlerts() { return CoreMobileH::fSupported(); }
+
+void DialogNotices::alert(const std::string& title, const std::string& text, Action onClose) {
+    CoreMobileH::showPopup(title, text, std::move(onClose));
+}
+
+void DialogNotices::ask(const std::string& title, const std::string& text, Action yes, Action no) {
+    CoreMobileH::showYesNo(title, text, std::move(yes), std::move(no));
+}
+
+void DialogNotices::message(const std::string& text) { DlgOkay::show(text); }
+
+void DialogNotices::bottomNotice(const std::string& text, bool fImportant, const Workable* workable) {
+    DlgPopupBottom::show(text, fImportant, workable);
+}
+
+void DialogNotices::explainResource(const Kresource& kresource) {
+    // The explanation needs the menu pictures; a first gain before they are loaded goes without.
+    if (DlgResourceTutorial::fHasTutorial(kresource) && DisplayH::fMenuTexturesLoaded())
+        DlgResourceTutorial::open(kresource);
+}
+
+void DialogNotices::explainPopulation() { DlgPopTutorial::open(); }
+
+void DialogNotices::explainStone(const Kstone& kstone) { DlgStoneTutorial::init(kstone); }
+
+void DialogNotices::queueStoneExplanation(const Kstone& kstone) { DlgStoneTutorial::addToQueue(kstone); }
+
+void DialogNotices::offerStarterPack() { DlgUpsellStarter::show(); }
+
+void DialogNotices::addReturnRow(const Workable& workable) { DlgReturnUpdates::addItem(workable); }

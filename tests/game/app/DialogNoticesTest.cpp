@@ -1,0 +1,118 @@
+#include "app/DialogNotices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/Kresource.h"
+#include "data/KresourceRefined.h"
+#include "data/stones/Kstone.h"
+#include "helpers/DisplayH.h"
+#include "support/ScriptedDialogs.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgPopTutorial.h"
+#include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgResourceTutorial.h"
+#include "view/dialog/DlgReturnUpdates.h"
+#include "view/dialog/DlgStoneTutorial.h"
+
+namespace {
+
+class DialogNoticesTest : public testing::Test {
+protected:
+    void SetUp() override {
+        dialogs = ScriptedDialogs::install();
+        clearDialogs();
+    }
+    void TearDown() override {
+        clearDialogs();
+        DisplayH::setMenuTextures({});
+        ScriptedDialogs::uninstall();
+    }
+    static void clearDialogs() {
+        DlgOkay::clearForTests();
+        DlgPopupBottom::clearForTests();
+        DlgResourceTutorial::clearForTests();
+        DlgStoneTutorial::rgshown().clear();
+        DlgStoneTutorial::rgqueued().clear();
+        DlgReturnUpdates::inst = nullptr;
+    }
+    static void loadMenuPictures(bool fLoaded) {
+        if (fLoaded) DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
+        else DisplayH::setMenuTextures({});
+    }
+
+    std::shared_ptr<ScriptedDialogs> dialogs;
+    DialogNotices notices;
+};
+
+}  // namespace
+
+TEST_F(DialogNoticesTest, AlertsAndQuestionsAreTheDevicesOwnDialogs) {
+    int cClosed = 0;
+    std::string chosen;
+    ASSERT_TRUE(notices.fAlerts());
+    notices.alert("Load Error", "broken", [&] { ++cClosed; });
+    notices.ask("Error", "Again?", [&] { chosen += "y"; }, [&] { chosen += "n"; });
+    ASSERT_EQ(dialogs->open.size(), 2u);
+    EXPECT_EQ(dialogs->open[0].desc.title, "Load Error");
+    EXPECT_EQ(dialogs->open[0].desc.message, "broken");
+    EXPECT_EQ(dialogs->open[0].desc.buttons, std::vector<std::string>{"OK"});
+    EXPECT_EQ(dialogs->open[1].desc.buttons, (std::vector<std::string>{"Yes", "No"}));
+    dialogs->answer(1);
+    dialogs->answer(2);
+    EXPECT_EQ(cClosed, 1);
+    EXPECT_EQ(chosen, "n");
+
+    ScriptedDialogs::uninstall();
+    EXPECT_FALSE(notices.fAlerts()) << "no dialog service, no alerts";
+}
+
+TEST_F(DialogNoticesTest, EachNoticeReachesItsDialog) {
+    const int cPopulation = DlgPopTutorial::cOpened;
+    notices.message("You got a Free Gem Stone!");
+    notices.bottomNotice("Out of coin", false, nullptr);
+    notices.explainPopulation();
+    notices.explainStone(KstoneOther::Gem);
+    notices.queueStoneExplanation(KstoneOther::Sheep);
+    EXPECT_EQ(DlgOkay::rgshown(), std::vector<std::string>{"You got a Free Gem Stone!"});
+    ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1u);
+    EXPECT_EQ(DlgPopupBottom::rgshown()[0].text, "Out of coin");
+    EXPECT_FALSE(DlgPopupBottom::rgshown()[0].fImportant);
+    EXPECT_EQ(DlgPopTutorial::cOpened, cPopulation + 1);
+    EXPECT_EQ(DlgStoneTutorial::rgshown(), std::vector<const Kstone*>{&KstoneOther::Gem});
+    EXPECT_EQ(DlgStoneTutorial::rgqueued(), std::vector<const Kstone*>{&KstoneOther::Sheep});
+    EXPECT_TRUE(dialogs->open.empty()) << "the game's own dialogs, not the device's";
+}
+
+TEST_F(DialogNoticesTest, WelcomeBackRowsGoToTheListWhileItIsOpen) {
+    notices.addReturnRow(Kresource::Stone);
+    DlgReturnUpdates list;
+    DlgReturnUpdates::inst = &list;
+    notices.addReturnRow(Kresource::Coal);
+    EXPECT_EQ(list.rgworkable(), std::vector<const Workable*>{&Kresource::Coal});
+}
+
+TEST_F(DialogNoticesTest, AFirstGainIsExplainedForKindsThatHaveOneOnceTheMenuPicturesAreThere) {
+    struct Case {
+        const Kresource* kresource;
+        bool fMenuLoaded;
+        bool fOpens;
+    };
+    const std::vector<Case> cases{
+        {&Kresource::Coal, true, true},    {&KresourceRefined::Oil, true, true}, {&Kresource::Clay, true, true},
+        {&Kresource::Iron, true, true},    {&Kresource::Gold, true, true},       {&Kresource::Marble, true, true},
+        {&Kresource::Stone, true, false},  {&KresourceRefined::Cloth, true, false},
+        {&Kresource::Coal, false, false},  // before the menu pictures: the gain goes without
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kresource->getName() + (c.fMenuLoaded ? "" : " before the menu pictures"));
+        DlgResourceTutorial::clearForTests();
+        loadMenuPictures(c.fMenuLoaded);
+        notices.explainResource(*c.kresource);
+        const auto expected = c.fOpens ? std::vector<const Kresource*>{c.kresource} : std::vector<const Kresource*>{};
+        EXPECT_EQ(DlgResourceTutorial::rgopened(), expected);
+    }
+}

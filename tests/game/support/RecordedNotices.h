@@ -1,0 +1,78 @@
+#pragma once
+#include <deque>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "helpers/PlayerNotices.h"
+
+// Stands in for the UI's notices: keeps what the model told the player, in order, and answers
+// the open alerts and questions on request.
+class RecordedNotices : public PlayerNotices {
+public:
+    // An alert (one button) or a question (Yes first, No second) waiting for its answer.
+    struct Dialog {
+        std::string title;
+        std::string text;
+        Action first;
+        Action second;
+        bool fQuestion = false;
+    };
+    struct Bottom {
+        std::string text;
+        bool fImportant = true;
+        const Workable* workable = nullptr;
+    };
+
+    // Installs a fresh recorder for the model to use until uninstall.
+    static std::shared_ptr<RecordedNotices> install() {
+        auto notices = std::make_shared<RecordedNotices>();
+        PlayerNotices::install(notices);
+        return notices;
+    }
+    static void uninstall() { PlayerNotices::install(nullptr); }
+
+    bool fAlerts() override { return fAlertsAvailable; }
+    void alert(const std::string& title, const std::string& text, Action onClose) override {
+        if (fAlertsAvailable) open.push_back({title, text, std::move(onClose), {}, false});
+    }
+    void ask(const std::string& title, const std::string& text, Action yes, Action no) override {
+        if (fAlertsAvailable) open.push_back({title, text, std::move(yes), std::move(no), true});
+    }
+    void message(const std::string& text) override { messages.push_back(text); }
+    void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override {
+        bottoms.push_back({text, fImportant, workable});
+    }
+    void explainResource(const Kresource& kresource) override { resourcesExplained.push_back(&kresource); }
+    void explainPopulation() override { ++cPopulationExplained; }
+    void explainStone(const Kstone& kstone) override { stonesExplained.push_back(&kstone); }
+    void queueStoneExplanation(const Kstone& kstone) override { stonesQueued.push_back(&kstone); }
+    void offerStarterPack() override { ++cStarterPackOffers; }
+    void addReturnRow(const Workable& workable) override { returnRows.push_back(&workable); }
+
+    // Closes the oldest open dialog with its first (1) or second (2) button.
+    void answer(int button) {
+        Dialog dialog = std::move(open.front());
+        open.pop_front();
+        const Action& chosen = button == 1 ? dialog.first : dialog.second;
+        if (chosen) chosen();
+    }
+
+    std::vector<std::string> bottomTexts() const {
+        std::vector<std::string> texts;
+        for (const Bottom& bottom : bottoms) texts.push_back(bottom.text);
+        return texts;
+    }
+
+    // As on a device without its own dialogs: alerts show nothing and call nothing back.
+    bool fAlertsAvailable = true;
+    std::deque<Dialog> open;
+    std::vector<std::string> messages;
+    std::vector<Bottom> bottoms;
+    std::vector<const Kresource*> resourcesExplained;
+    int cPopulationExplained = 0;
+    std::vector<const Kstone*> stonesExplained;
+    std::vector<const Kstone*> stonesQueued;
+    int cStarterPackOffers = 0;
+    std::vector<const Workable*> returnRows;
+};
