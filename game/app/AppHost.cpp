@@ -5,18 +5,13 @@
 
 #include "app/AppConfig.h"
 #include "app/FileH.h"
-#include "app/HubHooks.h"
 #include "app/MainUITester.h"
 #include "app/NativeAppStartup.h"
-#include "app/SaveOwners.h"
 #include "app/Startup.h"
-#include "assets/AssetScale.h"
+#include "app/StartupLinks.h"
 #include "data/Kgame.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/DispatcherHooks.h"
-#include "helpers/FloxH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -80,14 +75,6 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     FileH::setDataDir(host->_files.dataDir());
     SaveHelper::setStoreFile(host->_files.dataDir() / "store.sqlite");
     VersionH::setDownloadDir(host->_files.downloadDir());
-    SaveHooks hooks;
-    hooks.fInit = [] { return Startup::fInit; };
-    hooks.assetScale = [] { return AssetScale::scale(); };
-    hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
-    hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
-    connectSaveOwners(hooks);
-    FloxH::connectSaves(hooks);
-    SaveHelper::setHooks(std::move(hooks));
 
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);
     plat::EngineOptions engineOptions;
@@ -99,7 +86,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (!engine) return plat::Error{engine.error()};
     host->_engine = std::move(*engine);
 
-    connectHubHooks(host->_engine->juggler());
+    connectStartupLinks(host->_engine->juggler());
     host->_dialogs = std::make_shared<plat::StageDialogPresenter>(*host->_engine);
     plat::NativeDialogs::setPresenter(host->_dialogs);
     AppHost* raw = host.get();

@@ -8,8 +8,10 @@
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/worker/Kworker.h"
+#include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
+#include "helpers/Tutorial.h"
 
 void connectSaveOwners(SaveHooks& hooks) {
     SaveHelper::setSection("Account", {[] { return std::optional<SaveObject>(Account::getObjectSave()); },
@@ -30,6 +32,20 @@ void connectSaveOwners(SaveHooks& hooks) {
         return names;
     };
     hooks.startNewGame = [] { Player::inst().init(); };
+    hooks.storedGameFound = [] { Tutorial::fEnabled = false; };
+    hooks.setPlayerLoggedIn = [] { Player::inst().fLoggedIn = true; };
+    hooks.setNewLevelSystem = [](bool fNewLevelSystem) { Player::inst().fNewLevelSystem = fNewLevelSystem; };
+    hooks.setDivideNGP = [] { Player::inst().setFDivideNGP(true); };
+    hooks.recomputeWorkLevel = [] { ClickHelperWork::getLevel(); };
+    hooks.recomputeLevel = [] {
+        if (ClickHelper::Game) ClickHelper::Game->getLevel();
+    };
+    hooks.convertWorkers = [] {
+        Player& player = Player::inst();
+        if (player.fWorkersConverted) return;
+        Kworker::removeUnlockedWorkers();
+        player.fWorkersConverted = true;
+    };
     hooks.clearPlayer = [](bool fCompleteErase) { Player::inst().clear(fCompleteErase); };
     // The owners' resets of an erase, in the order the erase runs them.
     hooks.eraseGame = [](bool fCompleteErase) {

@@ -1,5 +1,6 @@
 #include "data/Account.h"
 
+#include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
 
 void Account::init(std::optional<std::string> emailIn, std::optional<std::string> platformidIn,
@@ -32,5 +33,5 @@ void Account::logout() {
     email.reset();
     platformid.reset();
     playerid.reset();
-    FloxLinks::call(FloxLinks::save);
+    if (const auto& save = FloxH::links().save) save();
 }

@@ -28,10 +28,6 @@ Kability::Kability(std::string key) : _key(std::move(key)) {
 
 const std::vector<Kability*>& Kability::rg() { return list(); }
 
-void Kability::fillHooks(DispatcherHooks& hooks) {
-    hooks.stnameKability = [](const Kability& kability) { return kability.stname(); };
-}
-
 std::string Kability::stname() const { return LS(_key); }
 
 bool Kability::fUnlocked() const { return _fUnlocked || DebugMode::fDisableAbilityLock(); }

@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-struct DispatcherHooks;
 
 // The abilities that building levels unlock. Unlocking raises a hub event named by the
 // ability's shown name, which the menus waiting to open a tab listen to. Abilities are not
@@ -19,8 +18,6 @@ public:
     static Kability TimeStones;
     // The base game's abilities in declaration order; those an event makes are not listed.
     static const std::vector<Kability*>& rg();
-    // The hub names ability events by the shown name.
-    static void fillHooks(DispatcherHooks& hooks);
 
     explicit Kability(std::string key);
     Kability(const Kability&) = delete;

@@ -22,8 +22,4 @@ const Kmultipliercat* Kmultipliercat::fromName(std::string_view name) {
     return nullptr;
 }
 
-void Kmultipliercat::fillHooks(DispatcherHooks& hooks) {
-    hooks.nameKmultipliercat = [](const Kmultipliercat& kmultcat) { return kmultcat.name; };
-}
-
 std::string Kmultipliercat::nameDisplay() const { return LS(_key); }

@@ -4,7 +4,6 @@
 #include <string_view>
 #include <vector>
 
-struct DispatcherHooks;
 
 // The four multiplier categories. A category's name is also the hub event its multiplier's
 // setter raises, and achievements name categories to watch.
@@ -16,8 +15,6 @@ public:
     static const Kmultipliercat XP;
 
     static const Kmultipliercat* fromName(std::string_view name);
-    // The hub names multiplier events by the category's name.
-    static void fillHooks(DispatcherHooks& hooks);
 
     Kmultipliercat(std::string nameIn, std::string key, std::function<double()> functionValueIn)
         : name(std::move(nameIn)), functionValue(std::move(functionValueIn)), _key(std::move(key)) {}

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "helpers/HookSlots.h"
+
 class AttrB;
 class Building;
 class Kability;
@@ -62,4 +64,40 @@ struct DispatcherHooks {
     std::function<const Kstone*()> kstoneMine;
     std::function<bool()> fNewGamePlusRun;  // either new-game-plus counter is above 0
     std::function<void()> showSuperMineHint;
+
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const {
+        return unsetSlots("DispatcherHooks", {HOOK_SLOT(fStandalone),
+                          HOOK_SLOT(fCheevoLoaded),
+                          HOOK_SLOT(fSettingsLoaded),
+                          HOOK_SLOT(fMobile),
+                          HOOK_SLOT(nameKbuildcat),
+                          HOOK_SLOT(nameKmultipliercat),
+                          HOOK_SLOT(stnameKability),
+                          HOOK_SLOT(assetBlockOf),
+                          HOOK_SLOT(populationUsed),
+                          HOOK_SLOT(cShipsSailing),
+                          HOOK_SLOT(cGemsUsedTraded),
+                          HOOK_SLOT(countKcity),
+                          HOOK_SLOT(cCityDiscovered),
+                          HOOK_SLOT(resourceOfResVal),
+                          HOOK_SLOT(amountOfResVal),
+                          HOOK_SLOT(valueStoneUsed),
+                          HOOK_SLOT(stoneCategoryOf),
+                          HOOK_SLOT(resourceOf),
+                          HOOK_SLOT(multiplierCategoryOf),
+                          HOOK_SLOT(showBuildToast),
+                          HOOK_SLOT(playSound),
+                          HOOK_SLOT(delayedCall),
+                          HOOK_SLOT(addTutorialStepComplete),
+                          HOOK_SLOT(showTutorialToast),
+                          HOOK_SLOT(kbuildingSailingSchool),
+                          HOOK_SLOT(fUpsellBattleSeen),
+                          HOOK_SLOT(openBattleshipUpsell),
+                          HOOK_SLOT(kstoneMine),
+                          HOOK_SLOT(fNewGamePlusRun),
+                          HOOK_SLOT(showSuperMineHint)});
+    }
 };
+static_assert(sizeof(DispatcherHooks) == 30 * kHookSlotSize, "every slot is listed in unset()");
+

@@ -71,8 +71,8 @@ protected:
         DlgUpsellStarter::cShown = 0;
         NotMan::Game.setSpriteNotify(nullptr);
         DispatcherHooks hooks;
-        Kmultipliercat::fillHooks(hooks);
-        Kability::fillHooks(hooks);
+        hooks.nameKmultipliercat = [](const Kmultipliercat& kmultcat) { return kmultcat.name; };
+        hooks.stnameKability = [](const Kability& kability) { return kability.stname(); };
         Dispatcher::setHooks(hooks);
     }
 
