@@ -9,6 +9,7 @@
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Player.h"
+#include "data/Settings.h"
 #include "data/achievements/Cheevo.h"
 #include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
@@ -83,6 +84,24 @@ void connectCatchUp() {
     TimeHelper::setHooks(std::move(hooks));
 }
 
+void connectSettingsSound() {
+    SettingsSoundHooks hooks;
+    hooks.filenameMusicPlaying = [] { return Ksound::getFilenameMusic().value_or(""); };
+    hooks.fMusicTrack = [](const std::string& filename) {
+        const Ksound* ksound = Ksound::fromFilename(filename);
+        return ksound != nullptr && ksound->fMusic();
+    };
+    hooks.filenameMusicDefault = [] { return Ksound::MusicTrack1.url(); };
+    hooks.playMusic = [](const std::string& filename) {
+        if (Ksound* track = Ksound::fromFilename(filename)) Ksound::playMusic(*track);
+    };
+    hooks.applyMute = [](bool fMuteMusic, bool fMuteSound) {
+        Ksound::setFMuteMusic(fMuteMusic);
+        Ksound::setFMuteSound(fMuteSound);
+    };
+    Settings::setSoundHooks(std::move(hooks));
+}
+
 template <class Table>
 void append(std::vector<std::string>& all, const Table& table) {
     for (std::string& slot : table.unset()) all.push_back(std::move(slot));
@@ -93,6 +112,7 @@ void append(std::vector<std::string>& all, const Table& table) {
 void connectStartupLinks(plat::Juggler& juggler) {
     connectSaves();
     connectCatchUp();
+    connectSettingsSound();
     connectHubHooks(juggler);
 }
 
@@ -102,5 +122,7 @@ std::vector<std::string> unsetStartupLinks() {
     append(all, FloxH::links());
     append(all, TimeHelper::hooks());
     append(all, Dispatcher::hooks());
+    append(all, S3Download::hooks());
+    append(all, Settings::soundHooks());
     return all;
 }

@@ -169,12 +169,6 @@ public:
     static bool fTutorialAdmits(const std::string& folder, int level, int scaleNumber);
     static bool fPriorityAdmits(const std::string& folder, int level, int scaleNumber);
 
-    // The calendar's active periods, shortest first; none before the calendar is set up.
-    static inline std::function<std::vector<std::string>()> activePeriodIds;
-    // The tint of a new-game-plus level; white when none is set.
-    static inline std::function<std::uint32_t(int ngp)> getColorPlus;
-    // Told the address each time a file is found missing.
-    static inline std::function<void(const std::string&)> trackTextureMiss;
 
 protected:
     // Adds the level's extras to a full sprite.

@@ -11,7 +11,7 @@
 
 namespace {
 
-SettingsSoundHooks& soundHooks() {
+SettingsSoundHooks& soundHookTable() {
     static auto* h = new SettingsSoundHooks;
     return *h;
 }
@@ -24,7 +24,7 @@ bool readFlag(const SaveObject& section, const char* key, bool fallback) {
 }
 
 std::string defaultMusic() {
-    const auto& h = soundHooks();
+    const auto& h = soundHookTable();
     return h.filenameMusicDefault ? h.filenameMusicDefault() : std::string();
 }
 
@@ -58,7 +58,7 @@ SaveObject Settings::getObjectSave() const {
     section["fNotifyFlash"] = fNotifyFlash;
     section["fOldNumbers"] = fOldNumbers();
     if (!Kgame::fStandalone()) {
-        const auto& h = soundHooks();
+        const auto& h = soundHookTable();
         const std::string playing = h.filenameMusicPlaying ? h.filenameMusicPlaying() : std::string();
         section["stMusic"] = playing.empty() ? _stMusicRemembered : playing;
     }
@@ -103,7 +103,7 @@ void Settings::loadFromObject(const SaveObject* section) {
     setOldNumbers(oldNumbers);
     fNotifyFlash = notifyFlash;
 
-    const auto& h = soundHooks();
+    const auto& h = soundHookTable();
     if (h.applyMute) h.applyMute(fMuteMusic, fMuteSound);
 
     const std::optional<std::string> stMusic =
@@ -112,7 +112,7 @@ void Settings::loadFromObject(const SaveObject* section) {
 
     if (!Kgame::fStandalone()) {
         DelayedSeconds::call(1, [stMusic] {
-            const auto& hooks = soundHooks();
+            const auto& hooks = soundHookTable();
             const bool fKnown = stMusic && hooks.fMusicTrack && hooks.fMusicTrack(*stMusic);
             const std::string track = fKnown ? *stMusic : defaultMusic();
             if (hooks.playMusic) hooks.playMusic(track);
@@ -129,7 +129,9 @@ void Settings::markLoadedNew() {
     Dispatcher::dispatchSettingsLoaded();
 }
 
-void Settings::setSoundHooks(SettingsSoundHooks hooks) { soundHooks() = std::move(hooks); }
+void Settings::setSoundHooks(SettingsSoundHooks hooks) { soundHookTable() = std::move(hooks); }
+
+const SettingsSoundHooks& Settings::soundHooks() { return soundHookTable(); }
 
 void Settings::resetForTests() {
     Settings& s = inst();
@@ -140,5 +142,5 @@ void Settings::resetForTests() {
     s.ksoundMusic.reset();
     s.fLoaded = false;
     s._stMusicRemembered.clear();
-    soundHooks() = {};
+    soundHookTable() = {};
 }

@@ -315,6 +315,8 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"DispatcherHooks.openBattleshipUpsell", "shop"},
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},
+        {"S3DownloadHooks.fAdvisorBought", "avatars"},
+        {"S3DownloadHooks.fOwnsMageSchool", "buildings"},
     };
     std::vector<std::string> unexpected;
     std::vector<std::string> unset = unsetStartupLinks();
