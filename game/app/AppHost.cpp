@@ -10,19 +10,15 @@
 #include "app/FileDownload.h"
 #include "app/DialogNotices.h"
 #include "app/FileH.h"
-#include "app/HubHooks.h"
 #include "app/MainUITester.h"
 #include "app/NativeAppStartup.h"
-#include "app/SaveOwners.h"
 #include "app/Startup.h"
-#include "assets/AssetScale.h"
+#include "app/StartupLinks.h"
 #include "data/Kgame.h"
 #include "helpers/App42H.h"
-#include "helpers/AutoClicker.h"
-#include "helpers/ClickHelper.h"
-#include "helpers/Dispatcher.h"
-#include "helpers/DispatcherHooks.h"
 #include "helpers/FloxH.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/Dispatcher.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -104,14 +100,6 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     host->_http = std::make_unique<plat::HttpClient>();
     handHttp(host->_http.get());
     VersionH::setUrlOpener(plat::Engine::openUrl);
-    SaveHooks hooks;
-    hooks.fInit = [] { return Startup::fInit; };
-    hooks.assetScale = [] { return AssetScale::scale(); };
-    hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
-    hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
-    connectSaveOwners(hooks);
-    FloxH::connectSaves(hooks);
-    SaveHelper::setHooks(std::move(hooks));
 
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);
     plat::EngineOptions engineOptions;
@@ -123,7 +111,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (!engine) return plat::Error{engine.error()};
     host->_engine = std::move(*engine);
 
-    connectHubHooks(host->_engine->juggler());
+    connectStartupLinks(host->_engine->juggler());
     host->_dialogs = std::make_shared<plat::StageDialogPresenter>(*host->_engine);
     plat::NativeDialogs::setPresenter(host->_dialogs);
     PlayerNotices::install(std::make_shared<DialogNotices>());

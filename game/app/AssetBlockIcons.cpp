@@ -1,6 +1,8 @@
 #include "app/AssetBlockIcons.h"
 
 #include "assets/AssetScale.h"
+#include "data/Kresource.h"
+#include "data/KresourceConfined.h"
 
 AssetBlockIcons::AssetBlockIcons(std::string folder, int cAssets, const Kspecialevent* event, bool fHasOn)
     : AssetBlock(std::move(folder), cAssets, event) {
@@ -12,10 +14,9 @@ void AssetBlockIcons::loadAllIcons(std::function<void()> callback, bool fInclude
     std::vector<int> icons;
     if (rgiassetIcon) {
         icons = *rgiassetIcon;
-    } else if (iassetIconsOfBase) {
-        icons = iassetIconsOfBase();
     } else {
-        for (int i = 0; i < cAssets(); ++i) icons.push_back(i);
+        for (const Kresource* kresource : Kresource::rg()) icons.push_back(kresource->iassetIcon());
+        icons.push_back(KresourceConfined::Stamina.iassetIcon());
     }
     FileList files;
     const std::string folder = getFolder(AssetScale::Large);

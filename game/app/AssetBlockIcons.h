@@ -14,8 +14,6 @@ public:
 
     // Icon indexes of the resources this set serves; unset: the base game's resources and Stamina.
     std::optional<std::vector<int>> rgiassetIcon;
-    // The base game's resources followed by Stamina, as their table lists them.
-    static inline std::function<std::vector<int>()> iassetIconsOfBase;
 
     // Every icon of the set at the large scale, with the "on" pictures when asked (whatever the
     // set's own flag says), then the callback.

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 // Analytics hooks; this build sends no analytics.
 class FlurryH {
@@ -6,4 +7,6 @@ public:
     static void init() {}
     static void onActivate() {}
     static void onDeactivate() {}
+    // A picture or layout that was not on the device.
+    static void trackTextureMiss(const std::string& /*address*/) {}
 };

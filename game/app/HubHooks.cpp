@@ -2,6 +2,9 @@
 
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
+#include "data/NewGamePlus.h"
+#include "data/Player.h"
+#include "data/achievements/Cheevo.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DispatcherHooks.h"
 #include "helpers/PlatHelper.h"
@@ -10,7 +13,15 @@
 void connectHubHooks(plat::Juggler& juggler) {
     DispatcherHooks hooks;
     hooks.fStandalone = [] { return Kgame::fStandalone(); };
+    hooks.fCheevoLoaded = [] { return Cheevo::cheevomanDefault().fLoaded(); };
     hooks.fMobile = [] { return PlatHelper::fMobile(); };
+    hooks.valueStoneUsed = [](const Kstone& kstone) {
+        const auto& used = Player::inst().mpkstone_valueUsed();
+        const auto found = used.find(&kstone);
+        return found == used.end() ? 0.0 : found->second;
+    };
+    hooks.fUpsellBattleSeen = [] { return Player::inst().fUpsellBattleSeen; };
+    hooks.fNewGamePlusRun = [] { return NewGamePlus::iNewGamePlus > 0 || NewGamePlus::iNewNewGamePlus > 0; };
     hooks.playSound = [](const std::string& name) {
         if (Ksound* ksound = Ksound::fromName(name)) ksound->play();
     };

@@ -132,11 +132,6 @@ void MainUITester::connectAssets() {
     // The download screen is drawn in the root, whose space is the logical stage.
     AssetHost::setStageSize(StageHelper::stageWidth(), StageHelper::stageHeight());
     Ksound::connectParticles();
-    AssetBlock::activePeriodIds = [] {
-        std::vector<std::string> ids;
-        for (const Ktimespecial* period : Ktimespecial::rgActive()) ids.push_back(period->stid());
-        return ids;
-    };
     // The stones' set registers itself when first made; a pass lists it with the others.
     S3Helper::ensureKindTables = [] { (void)AssetBlockStones::inst(); };
 }

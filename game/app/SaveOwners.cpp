@@ -9,8 +9,10 @@
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "data/worker/Kworker.h"
+#include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
+#include "helpers/Tutorial.h"
 
 SaveSection settingsSection() {
     return {[] { return std::optional<SaveObject>(Settings::inst().getObjectSave()); },
@@ -41,6 +43,20 @@ void connectSaveOwners(SaveHooks& hooks) {
         return names;
     };
     hooks.startNewGame = [] { Player::inst().init(); };
+    hooks.storedGameFound = [] { Tutorial::fEnabled = false; };
+    hooks.setPlayerLoggedIn = [] { Player::inst().fLoggedIn = true; };
+    hooks.setNewLevelSystem = [](bool fNewLevelSystem) { Player::inst().fNewLevelSystem = fNewLevelSystem; };
+    hooks.setDivideNGP = [] { Player::inst().setFDivideNGP(true); };
+    hooks.recomputeWorkLevel = [] { ClickHelperWork::getLevel(); };
+    hooks.recomputeLevel = [] {
+        if (ClickHelper::Game) ClickHelper::Game->getLevel();
+    };
+    hooks.convertWorkers = [] {
+        Player& player = Player::inst();
+        if (player.fWorkersConverted) return;
+        Kworker::removeUnlockedWorkers();
+        player.fWorkersConverted = true;
+    };
     hooks.clearPlayer = [](bool fCompleteErase) { Player::inst().clear(fCompleteErase); };
     // The owners' resets of an erase, in the order the erase runs them.
     hooks.eraseGame = [](bool fCompleteErase) {

@@ -7,9 +7,12 @@
 
 #include "app/ExpansionH.h"
 #include "app/FileH.h"
+#include "app/FlurryH.h"
+#include "app/Ktimespecial.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/Kloadtype.h"
+#include "data/NewGamePlus.h"
 #include "helpers/DebugMode.h"
 #include "helpers/S3Download.h"
 #include "platform/core/Log.h"
@@ -105,21 +108,18 @@ std::shared_ptr<AssetXML> AssetBlock::getAssetXML(int level) const {
 // --- Layout files ---
 
 bool AssetBlock::fSpecialXmlExists(int level) const {
-    if (!activePeriodIds) return false;
     const std::string stem = getFolderXMLInternal() + std::to_string(level);
-    for (const std::string& id : activePeriodIds()) {
-        if (fExistsLocally(stem + "_" + id + ".xml")) return true;
+    for (const Ktimespecial* period : Ktimespecial::rgActive()) {
+        if (fExistsLocally(stem + "_" + period->stid() + ".xml")) return true;
     }
     return false;
 }
 
 std::string AssetBlock::getFileXML(int level) const {
     const std::string stem = getFolderXMLInternal() + std::to_string(level);
-    if (activePeriodIds) {
-        for (const std::string& id : activePeriodIds()) {
-            const std::string variant = stem + "_" + id + ".xml";
-            if (fExistsLocally(variant)) return variant;
-        }
+    for (const Ktimespecial* period : Ktimespecial::rgActive()) {
+        const std::string variant = stem + "_" + period->stid() + ".xml";
+        if (fExistsLocally(variant)) return variant;
     }
     return stem + ".xml";
 }
@@ -166,7 +166,7 @@ void AssetBlock::ensureTexture(AssetStore& store, const std::string& file, std::
         return;
     }
     if (!plat::Files::exists(*local)) {
-        if (trackTextureMiss) trackTextureMiss(local->string());
+        FlurryH::trackTextureMiss(local->string());
         if (!fDownloadTried) {
             S3Download(local->string(), [&store, file, callback = std::move(callback), sttexture]() mutable {
                 ensureTexture(store, file, std::move(callback), std::move(sttexture), true);
@@ -381,7 +381,7 @@ void AssetBlock::getImageAttempt(int level, const AssetScale& scale, bool fOn, I
         }
         if (!texture) texture = placeholderTexture();
         auto image = std::make_shared<plat::Image>(texture);
-        if (ngp > 0 && getColorPlus) image->setColor(getColorPlus(ngp));
+        if (ngp > 0) image->setColor(NewGamePlus::getColorPlus(ngp));
         if (fOn && !fOnTextureOverridesPreviousImage) {
             if (auto on = _assetman.getTexture(getStTexture(level, scale, true))) image = std::make_shared<plat::Image>(on);
         }

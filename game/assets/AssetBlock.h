@@ -165,12 +165,6 @@ public:
     static std::vector<std::shared_ptr<plat::Texture>> getAllLoadedTexture();
     static std::vector<std::string> getAllStTexturePath();
 
-    // The calendar's active periods, shortest first; none before the calendar is set up.
-    static inline std::function<std::vector<std::string>()> activePeriodIds;
-    // The tint of a new-game-plus level; white when none is set.
-    static inline std::function<std::uint32_t(int ngp)> getColorPlus;
-    // Told the address each time a file is found missing.
-    static inline std::function<void(const std::string&)> trackTextureMiss;
 
 protected:
     // Adds the level's extras to a full sprite.

@@ -6,6 +6,7 @@
 #include <random>
 #include <sstream>
 
+#include "app/FlurryH.h"
 #include "assets/AnimSubtextFunction.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
@@ -299,7 +300,7 @@ void AssetBlock::addFlagAnimation(const std::shared_ptr<plat::DisplayObjectConta
     if (!reader || !reader->fHasFlagAnimation()) return;
     const auto bitmap = _assetman.getBitmap("flag" + std::to_string(level));
     if (!bitmap) {
-        if (trackTextureMiss) trackTextureMiss(getFolder(scale) + "flag" + std::to_string(level) + ".png");
+        FlurryH::trackTextureMiss(getFolder(scale) + "flag" + std::to_string(level) + ".png");
         return;
     }
     auto texture = plat::Texture::fromSource(bitmap, fDownscaleFlag ? 0.5 : 1.0);

@@ -286,9 +286,7 @@ void Ksound::pauseAll() {
             ksound->pauseChannel();
         }
     }
-    if (ksoundAmbientCurrent) {
-        if (Ksound* screen = ksoundAmbientCurrent(); screen != nullptr && !screen->fMixed()) screen->pauseChannel();
-    }
+    if (ksoundAmbientCurrent != nullptr && !ksoundAmbientCurrent->fMixed()) ksoundAmbientCurrent->pauseChannel();
     if (_musicPlaying != nullptr && _soundChannelMusic != 0) _musicPlaying->pauseChannel();
 }
 
@@ -300,10 +298,9 @@ void Ksound::unpauseAll() {
             ksound->playLoop();
         }
     }
-    if (ksoundAmbientCurrent) {
-        Ksound* screen = ksoundAmbientCurrent();
+    if (Ksound* screen = ksoundAmbientCurrent) {
         const bool fRestarted = std::find(_rgksoundAmbient.begin(), _rgksoundAmbient.end(), screen) != _rgksoundAmbient.end();
-        if (screen != nullptr && !fRestarted && !screen->fMixed()) screen->playLoop();
+        if (!fRestarted && !screen->fMixed()) screen->playLoop();
     }
     if (_musicPlaying != nullptr) playMusic(*_musicPlaying);
 }

@@ -81,8 +81,9 @@ public:
     static inline bool fMute = false;
     // Lets the particle effects start and fade their loops through this table.
     static void connectParticles();
-    // The current screen's ambient loop, which pausing and resuming treat with the ambient list.
-    static inline std::function<Ksound*()> ksoundAmbientCurrent;
+    // The current scene's ambient loop, set by the scene; pausing and resuming treat it with the
+    // ambient list.
+    static inline Ksound* ksoundAmbientCurrent = nullptr;
 
     // The audio, loaded at the first play; none when the file is not audio.
     AudioMixer::Chunk sound;

@@ -1,6 +1,7 @@
 #include "data/Account.h"
 
 #include "data/SaveFields.h"
+#include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
 
 void Account::init(std::optional<std::string> emailIn, std::optional<std::string> platformidIn,
@@ -40,5 +41,5 @@ void Account::logout() {
     email.reset();
     platformid.reset();
     playerid.reset();
-    FloxLinks::call(FloxLinks::save);
+    if (const auto& save = FloxH::links().save) save();
 }

@@ -2,11 +2,18 @@
 #include <functional>
 
 // An achievement manager: the list of achievements and the current ones. The list itself comes
-// with the progression; until then it is empty and loading it is done at once.
+// with the progression; until then it is empty and loading it ends at once, telling the hub so
+// that events held back for the achievements go out.
 class CheevoMan {
 public:
-    void init(const std::function<void()>& callback) {
-        if (callback) callback();
-    }
+    // Loads the list, then calls back.
+    void init(const std::function<void()>& callback);
+    // Calls back once the list is loaded: at once, or when it arrives.
+    void ensure(std::function<void()> callback);
+    bool fLoaded() const { return _fLoaded; }
     void setupCurrent() {}
+    void resetForTests() { _fLoaded = false; }
+
+private:
+    bool _fLoaded = false;
 };

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 // The new-game-plus level and the new-new-game-plus counter, and the plus names of copied kinds.
@@ -6,6 +8,14 @@ class NewGamePlus {
 public:
     static inline int iNewGamePlus = 0;
     static inline int iNewNewGamePlus = 0;
+
+    // The tint of a copied kind's pictures; every 14th level is untinted again.
+    static std::uint32_t getColorPlus(int ngp) {
+        static constexpr std::array<std::uint32_t, 14> colors = {0xFFFFFF, 0xFFFF00, 0xFF59D4, 0xBB9ECC, 0x00FFFF,
+                                                                 0xFFA500, 0x00FF00, 0xFF69B4, 0xF433FF, 0xC11B17,
+                                                                 0xCD7F32, 0xAAEEDD, 0xFFCC99, 0x0099CC};
+        return colors[static_cast<std::size_t>(((ngp % 14) + 14) % 14)];
+    }
 
     // The count of "+" signs that end the name: the plus level of a copied kind.
     static int getPlusFromName(std::string_view name) {

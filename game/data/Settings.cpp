@@ -11,13 +11,13 @@
 
 namespace {
 
-SettingsSoundHooks& soundHooks() {
+SettingsSoundHooks& soundHookTable() {
     static auto* h = new SettingsSoundHooks;
     return *h;
 }
 
 std::string defaultMusic() {
-    const auto& h = soundHooks();
+    const auto& h = soundHookTable();
     return h.filenameMusicDefault ? h.filenameMusicDefault() : std::string();
 }
 
@@ -61,7 +61,7 @@ const SaveFields<Settings>& Settings::fields() {
 
 std::optional<std::string> Settings::stMusicToSave() const {
     if (Kgame::fStandalone()) return std::nullopt;
-    const auto& h = soundHooks();
+    const auto& h = soundHookTable();
     const std::string playing = h.filenameMusicPlaying ? h.filenameMusicPlaying() : std::string();
     return playing.empty() ? _stMusicRemembered : playing;
 }
@@ -75,7 +75,7 @@ void Settings::loadFromObject(const SaveObject* section) {
     if (std::string why = checkObject(*section); !why.empty()) throw std::invalid_argument("Settings: " + why);
     fields().read(*this, *section);
 
-    const auto& h = soundHooks();
+    const auto& h = soundHookTable();
     if (h.applyMute) h.applyMute(fMuteMusic, fMuteSound);
 
     const auto it = section->find("stMusic");
@@ -85,7 +85,7 @@ void Settings::loadFromObject(const SaveObject* section) {
 
     if (!Kgame::fStandalone()) {
         _delayedMusic = DelayedSeconds::call(1, [stMusic] {
-            const auto& hooks = soundHooks();
+            const auto& hooks = soundHookTable();
             const bool fKnown = stMusic && hooks.fMusicTrack && hooks.fMusicTrack(*stMusic);
             const std::string track = fKnown ? *stMusic : defaultMusic();
             if (hooks.playMusic) hooks.playMusic(track);
@@ -102,7 +102,9 @@ void Settings::markLoadedNew() {
     Dispatcher::dispatch(hub::settingsLoaded);
 }
 
-void Settings::setSoundHooks(SettingsSoundHooks hooks) { soundHooks() = std::move(hooks); }
+void Settings::setSoundHooks(SettingsSoundHooks hooks) { soundHookTable() = std::move(hooks); }
+
+const SettingsSoundHooks& Settings::soundHooks() { return soundHookTable(); }
 
 void Settings::resetForTests() {
     Settings& s = inst();
@@ -114,5 +116,5 @@ void Settings::resetForTests() {
     s.fLoaded = false;
     s._stMusicRemembered.clear();
     s._delayedMusic.reset();
-    soundHooks() = {};
+    soundHookTable() = {};
 }

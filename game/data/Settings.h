@@ -2,20 +2,30 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "data/Savable.h"
 #include "data/SaveFields.h"
 #include "platform/core/EventDispatcher.h"
+#include "helpers/HookSlots.h"
 
-// What settings ask of the sound player. Until the sound player fills them, no music plays
-// and the mute flags stay here.
+// What settings ask of the sound player, handed in at start-up; without them (in tests) no
+// music plays and the mute flags stay here.
 struct SettingsSoundHooks {
     std::function<std::string()> filenameMusicPlaying;       // empty while no track plays
     std::function<bool(const std::string&)> fMusicTrack;     // a music track has this file name
     std::function<std::string()> filenameMusicDefault;
     std::function<void(const std::string& filename)> playMusic;
     std::function<void(bool fMuteMusic, bool fMuteSound)> applyMute;
+
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const {
+        return unsetSlots("SettingsSoundHooks", {HOOK_SLOT(filenameMusicPlaying), HOOK_SLOT(fMusicTrack),
+                                                 HOOK_SLOT(filenameMusicDefault), HOOK_SLOT(playMusic),
+                                                 HOOK_SLOT(applyMute)});
+    }
 };
+static_assert(sizeof(SettingsSoundHooks) == 5 * kHookSlotSize, "every slot is listed in unset()");
 
 // The player's choices, saved as the `Settings` section, and the asset server's two base
 // addresses. One object for the run.
@@ -56,6 +66,7 @@ public:
     void markLoadedNew();
 
     static void setSoundHooks(SettingsSoundHooks hooks);
+    static const SettingsSoundHooks& soundHooks();
     static void resetForTests();
 
 private:

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "app/AppConfig.h"
+#include "data/Player.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/FloxH.h"
 #include "helpers/GameMessage.h"
@@ -16,6 +17,13 @@ using nlohmann::json;
 namespace {
 
 plat::HttpClient* g_http = nullptr;
+
+// The name the player chose for the leaderboards; none until the name entry gave one.
+std::optional<std::string> leaderboardName() {
+    const auto& info = Player::inst().leaderinfo;
+    if (!info || info->username.empty()) return std::nullopt;
+    return info->username;
+}
 
 std::list<plat::HttpRequest>& requests() {
     static std::list<plat::HttpRequest> list;
@@ -75,7 +83,7 @@ void App42H::getTopScores(std::function<void(const json&)> callback, const Klead
 }
 
 void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> callback, std::optional<std::string> name) {
-    if (!name && getUsername) name = getUsername();
+    if (!name) name = leaderboardName();
     if (!board.fVerify()) {
         showGameMessage("Sorry, something is wrong with your leaderboard score, so it wasn't submitted");
         return;

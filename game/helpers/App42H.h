@@ -22,8 +22,6 @@ public:
         double score = 0;
     };
 
-    // The player's leaderboard name; none until the player chose one.
-    static inline std::function<std::optional<std::string>()> getUsername;
 
     static void getTopScores(std::function<void(const nlohmann::json& results)> callback, const Kleaderboard& board,
                              int offset, int count);

@@ -2,6 +2,10 @@
 #include <functional>
 #include <string>
 
+#include <vector>
+
+#include "helpers/HookSlots.h"
+
 class Kbuildable;
 class Kstone;
 
@@ -30,4 +34,25 @@ struct DispatcherHooks {
     std::function<const Kstone*()> kstoneMine;
     std::function<bool()> fNewGamePlusRun;  // either new-game-plus counter is above 0
     std::function<void()> showSuperMineHint;
+
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const {
+        return unsetSlots("DispatcherHooks", {HOOK_SLOT(fStandalone),
+                          HOOK_SLOT(fCheevoLoaded),
+                          HOOK_SLOT(fMobile),
+                          HOOK_SLOT(assetBlockOf),
+                          HOOK_SLOT(valueStoneUsed),
+                          HOOK_SLOT(playSound),
+                          HOOK_SLOT(delayedCall),
+                          HOOK_SLOT(addTutorialStepComplete),
+                          HOOK_SLOT(showTutorialToast),
+                          HOOK_SLOT(kbuildingSailingSchool),
+                          HOOK_SLOT(fUpsellBattleSeen),
+                          HOOK_SLOT(openBattleshipUpsell),
+                          HOOK_SLOT(kstoneMine),
+                          HOOK_SLOT(fNewGamePlusRun),
+                          HOOK_SLOT(showSuperMineHint)});
+    }
 };
+static_assert(sizeof(DispatcherHooks) == 15 * kHookSlotSize, "every slot is listed in unset()");
+

@@ -30,6 +30,22 @@ plat::HttpClient* g_http = nullptr;
 bool g_fForceSave = false;
 std::vector<std::function<void()>> g_rgEnsure;
 plat::ScopedListener g_waitDownload;
+FloxLinks g_links;
+
+void callLink(const std::function<void()>& link) {
+    if (link) link();
+}
+
+void callLink(const std::function<void(const std::string&)>& link, const std::string& st) {
+    if (link) link(st);
+}
+
+double valueLink(const std::function<double()>& link) { return link ? link() : 0; }
+
+std::optional<SaveObject> storedSave() {
+    const auto& get = FloxH::links().getObjectSave;
+    return get ? get() : std::nullopt;
+}
 
 // A request's callback runs only while its handle lives, so the handles are kept until done.
 std::list<plat::HttpRequest>& requests() {
@@ -123,7 +139,7 @@ void FloxH::sendRequest(const std::string& script, plat::FormFields fields, Repl
 }
 
 void FloxH::init(FetchCallback continuation) {
-    const auto stored = FloxLinks::objectSave();
+    const auto stored = storedSave();
     const SaveObject* section = nullptr;
     if (stored && stored->is_object()) {
         const auto it = stored->find("Account");
@@ -169,7 +185,7 @@ void FloxH::fetch(FetchCallback callback) {
             return;
         }
         if (trimmed(reply).empty()) {
-            const auto stored = FloxLinks::objectSave();
+            const auto stored = storedSave();
             jsonSaveBit = stored;
             if (!stored) {
                 fNewAccount = true;
@@ -186,7 +202,7 @@ void FloxH::fetch(FetchCallback callback) {
             done(callback, true);
             return;
         }
-        jsonSaveBit = FloxLinks::objectSave();
+        jsonSaveBit = storedSave();
         g_fForceSave = true;
         if (!jsonSaveBit) {
             fErrorDialog = true;
@@ -196,7 +212,7 @@ void FloxH::fetch(FetchCallback callback) {
                                 "purchases. I'm sorry about this, I'm not sure why it happens, but hopefully it will "
                                 "not happen in the newest update.  I've started you out with 200 gems..." + playerid,
                             [] { fErrorDialog = false; });
-            FloxLinks::call(FloxLinks::grantCorruptSaveApology);
+            callLink(links().grantCorruptSaveApology);
         }
         done(callback, true);
     }, Method::Get, [callback] { done(callback, false); });
@@ -251,13 +267,13 @@ void FloxH::loginWithPassword(const std::string& email, const std::string& passw
         }
         const auto previous = std::make_tuple(Account::email, Account::platformid, Account::playerid);
         Account::init(optText(parsed, "email"), optText(parsed, "platformid"), optText(parsed, "playerid"));
-        FloxLinks::call(FloxLinks::addSaveLock, "loading");
+        callLink(links().addSaveLock, "loading");
         fetch([callback, previous](bool fFetched) {
             if (!fFetched) {
                 // Without the server copy the local game would be saved over it under the new
                 // account, so the login is undone and the player keeps playing as before.
                 Account::init(std::get<0>(previous), std::get<1>(previous), std::get<2>(previous));
-                FloxLinks::call(FloxLinks::removeSaveLock, "loading");
+                callLink(links().removeSaveLock, "loading");
                 return;
             }
             finishLogin(Account::email.value_or(""), callback);
@@ -266,39 +282,39 @@ void FloxH::loginWithPassword(const std::string& email, const std::string& passw
 }
 
 void FloxH::finishLogin(const std::string& email, EmailCallback callback) {
-    FloxLinks::call(FloxLinks::clearEventSaves);
-    if (Kspecialevent::current && Kgame::fStandalone() && jsonSaveBit && FloxLinks::loadEventSaves) {
+    callLink(links().clearEventSaves);
+    if (Kspecialevent::current && Kgame::fStandalone() && jsonSaveBit && links().loadEventSaves) {
         const auto section = jsonSaveBit->find("Special_Event");
-        FloxLinks::loadEventSaves(section != jsonSaveBit->end() ? *section : SaveObject::object());
+        links().loadEventSaves(section != jsonSaveBit->end() ? *section : SaveObject::object());
     }
     Kgame* kgameWas = Kgame::kgameCurrent();
     Kspecialevent* eventWas = Kspecialevent::current;
     Kspecialevent::current = nullptr;
     Kgame::setKgameCurrent(&Kgame::Vornhall);
-    FloxLinks::call(FloxLinks::addLevelCheckLock, "flox");
+    callLink(links().addLevelCheckLock, "flox");
 
     auto showLoaded = [email, callback, kgameWas, eventWas] {
         showGameMessage("Your saved game has been loaded.");
-        const auto muteWas = FloxLinks::getMute ? FloxLinks::getMute() : std::pair<bool, bool>{false, false};
-        if (FloxLinks::setMute) FloxLinks::setMute(true, true);
+        const auto muteWas = links().getMute ? links().getMute() : std::pair<bool, bool>{false, false};
+        if (links().setMute) links().setMute(true, true);
         auto loadCopy = [kgameWas, eventWas, muteWas] {
-            FloxLinks::call(FloxLinks::setPlayerLoggedIn);
-            if (jsonSaveBit && FloxLinks::load) FloxLinks::load(*jsonSaveBit);
-            FloxLinks::call(FloxLinks::removeSaveLock, "loading");
-            FloxLinks::call(FloxLinks::save);
+            callLink(links().setPlayerLoggedIn);
+            if (jsonSaveBit && links().load) links().load(*jsonSaveBit);
+            callLink(links().removeSaveLock, "loading");
+            callLink(links().save);
             Kgame::setKgameCurrent(kgameWas);
             Kspecialevent::current = eventWas;
-            if (FloxLinks::setMute) FloxLinks::setMute(muteWas.first, muteWas.second);
+            if (links().setMute) links().setMute(muteWas.first, muteWas.second);
         };
         // An event edition's save needs no base achievements; the base game's does.
-        const bool fWaitCheevo = !eventWas && FloxLinks::ensureCheevo;
+        const bool fWaitCheevo = !eventWas && links().ensureCheevo;
         if (!fWaitCheevo) loadCopy();
-        FloxLinks::call(FloxLinks::removeLevelCheckLock, "flox");
-        FloxLinks::call(FloxLinks::checkDownloadExtra);
+        callLink(links().removeLevelCheckLock, "flox");
+        callLink(links().checkDownloadExtra);
         if (callback) callback(email);
-        if (fWaitCheevo) FloxLinks::ensureCheevo(loadCopy);
+        if (fWaitCheevo) links().ensureCheevo(loadCopy);
     };
-    if (FloxLinks::fDownloading && FloxLinks::fDownloading()) {
+    if (links().fDownloading && links().fDownloading()) {
         g_waitDownload = Dispatcher::listen(hub::downloadComplete, showLoaded);
         Dispatcher::dispatch(hub::showDownload);
     } else {
@@ -313,11 +329,11 @@ void FloxH::submitEmailRegister(const std::string& emailGiven, const std::string
         Account::logout();
         throw std::logic_error("Not a guest");
     }
-    const auto stored = FloxLinks::objectSave();
+    const auto stored = storedSave();
     plat::FormFields fields{{"email", email},
                             {"password", password},
                             {"save", stored ? toJsonText(*stored) : "null"},
-                            {"dtickPlayed", toStNumber(FloxLinks::value(FloxLinks::dtickPlayed))}};
+                            {"dtickPlayed", toStNumber(valueLink(links().dtickPlayed))}};
     sendRequest("registerEmail", std::move(fields), [email, callback, fCallbackLogic](const std::string& reply) {
         const std::string answer = trimmed(reply);
         if (answer == "User exists") {
@@ -330,8 +346,8 @@ void FloxH::submitEmailRegister(const std::string& emailGiven, const std::string
         }
         if (fCallbackLogic) {
             Account::init(email, PlatHelper::getPlatformId(), answer);
-            FloxLinks::call(FloxLinks::setPlayerLoggedIn);
-            FloxLinks::call(FloxLinks::saveServer);
+            callLink(links().setPlayerLoggedIn);
+            callLink(links().saveServer);
             showGameMessage("Your Email has been registered!  You can now play your game from multiple devices");
         }
         if (callback) callback(email);
@@ -350,7 +366,7 @@ void FloxH::setSave(const SaveObject& save, DoneCallback callback) {
     plat::FormFields fields{{"playerid", Account::playerid.value_or("")}};
     if (const auto platformid = PlatHelper::getPlatformId()) fields.emplace_back("platformid", *platformid);
     if (Account::email) fields.emplace_back("email", *Account::email);
-    fields.emplace_back("dtickPlayed", toStNumber(FloxLinks::value(FloxLinks::dtickTotal)));
+    fields.emplace_back("dtickPlayed", toStNumber(valueLink(links().dtickTotal)));
     fields.emplace_back("save", toJsonText(save));
     if (std::exchange(g_fForceSave, false)) fields.emplace_back("forcesave", "true");
     sendRequest("set_save4", std::move(fields), [save, report](const std::string& reply) {
@@ -374,7 +390,7 @@ void FloxH::setSave(const SaveObject& save, DoneCallback callback) {
             jsonSaveBit = save;
             if (!Account::playerid) {
                 Account::platformid = PlatHelper::getPlatformId();
-                FloxLinks::call(FloxLinks::save);
+                callLink(links().save);
             }
             report(true);
         }
@@ -412,27 +428,27 @@ void FloxH::getDate(std::function<void(double)> onDate, std::function<void()> on
 
 void FloxH::logout() {
     if (Account::fGuest()) return;
-    FloxLinks::call(FloxLinks::clearPlayedTimes);
+    callLink(links().clearPlayedTimes);
     Account::logout();
     jsonSaveBit.reset();
 }
 
-void FloxH::connectSaves(SaveHooks& hooks) {
+void FloxH::connectSaves(SaveHooks& hooks, FloxLinks& links) {
     hooks.fGuest = [] { return Account::fGuest(); };
     hooks.takeNewAccount = [] { return std::exchange(fNewAccount, false); };
     hooks.emailPlayer = [] { return Account::email; };
     hooks.serverCopy = [] { return jsonSaveBit; };
     hooks.setSave = [](const SaveObject& save, std::function<void(bool)> callback) { setSave(save, std::move(callback)); };
     hooks.logout = [] { logout(); };
-    FloxLinks::getObjectSave = [] { return SaveHelper::getObjectSave(); };
-    FloxLinks::save = [] { SaveHelper::save(); };
-    FloxLinks::saveServer = [] { SaveHelper::save(true); };
-    FloxLinks::load = [](const SaveObject& save) { SaveHelper::load(save); };
-    FloxLinks::addSaveLock = [](const std::string& reason) { SaveHelper::addSaveLock(reason); };
-    FloxLinks::removeSaveLock = [](const std::string& reason) { SaveHelper::removeSaveLock(reason); };
-    FloxLinks::setPlayerLoggedIn = [] { SaveHelper::setPlayerLoggedIn(); };
-    FloxLinks::addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
-    FloxLinks::removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+    links.getObjectSave = [] { return SaveHelper::getObjectSave(); };
+    links.save = [] { SaveHelper::save(); };
+    links.saveServer = [] { SaveHelper::save(true); };
+    links.load = [](const SaveObject& save) { SaveHelper::load(save); };
+    links.addSaveLock = [](const std::string& reason) { SaveHelper::addSaveLock(reason); };
+    links.removeSaveLock = [](const std::string& reason) { SaveHelper::removeSaveLock(reason); };
+    links.setPlayerLoggedIn = [] { SaveHelper::setPlayerLoggedIn(); };
+    links.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
+    links.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
 }
 
 bool FloxH::fGuestPlayer() { return Account::fGuest(); }
@@ -440,6 +456,10 @@ bool FloxH::fGuestPlayer() { return Account::fGuest(); }
 std::optional<std::string> FloxH::getPlayerId() { return Account::playerid; }
 
 std::optional<std::string> FloxH::getEmailPlayer() { return Account::email; }
+
+void FloxH::setLinks(FloxLinks links) { g_links = std::move(links); }
+
+const FloxLinks& FloxH::links() { return g_links; }
 
 void FloxH::resetForTests() {
     requests().clear();

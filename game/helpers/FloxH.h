@@ -8,11 +8,12 @@
 
 #include "platform/net/HttpClient.h"
 
+struct FloxLinks;
 struct SaveHooks;
 
 // The client of the game's own server: one request envelope for every script, the logins,
 // e-mail registration, the server copy of the save and the server time. What it needs of the
-// save container and the player goes through FloxLinks.
+// save container and the player goes through the FloxLinks it is handed.
 class FloxH {
 public:
     enum class Method { Get, Post };
@@ -66,8 +67,11 @@ public:
     static std::optional<std::string> getEmailPlayer();
 
     // Joins the client and the save container: fills the hooks the container asks of the
-    // account and the server, and points FloxLinks at the container.
-    static void connectSaves(SaveHooks& hooks);
+    // account and the server, and the links of this client that lead to the container.
+    static void connectSaves(SaveHooks& hooks, FloxLinks& links);
+    // What the client reaches of the game above it, handed in at start-up.
+    static void setLinks(FloxLinks links);
+    static const FloxLinks& links();
 
     // The client of sendRequest, handed in by the host, which takes it back (nullptr) before it
     // goes; the requests still on their way are dropped then.

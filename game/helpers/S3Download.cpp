@@ -32,6 +32,9 @@ void downloadFlagged(bool AssetBlock::*flag) {
     }
 }
 
+
+S3DownloadHooks g_hooks;
+
 }  // namespace
 
 std::string S3Download::relativePathOf(const std::string& address) {
@@ -69,7 +72,11 @@ void S3Download::addListenerSpecialBuildings() {
     Dispatcher::listen(hub::avatarBuy, {.kavatar = kavatarAdvisor}, [] { downloadAvatar(); }).release();
 }
 
+void S3Download::setHooks(S3DownloadHooks hooks) { g_hooks = std::move(hooks); }
+
+const S3DownloadHooks& S3Download::hooks() { return g_hooks; }
+
 void S3Download::checkDownloadExtra() {
-    if (fAdvisorBought && fAdvisorBought()) downloadAvatar();
-    if (fOwnsMageSchool && fOwnsMageSchool()) downloadSpecialBuildings();
+    if (g_hooks.fAdvisorBought && g_hooks.fAdvisorBought()) downloadAvatar();
+    if (g_hooks.fOwnsMageSchool && g_hooks.fOwnsMageSchool()) downloadSpecialBuildings();
 }

@@ -1,9 +1,23 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
+
+#include "helpers/HookSlots.h"
 
 class Kavatar;
 class Kbuildable;
+
+struct S3DownloadHooks {
+    std::function<bool()> fAdvisorBought;
+    std::function<bool()> fOwnsMageSchool;
+
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const {
+        return unsetSlots("S3DownloadHooks", {HOOK_SLOT(fAdvisorBought), HOOK_SLOT(fOwnsMageSchool)});
+    }
+};
+static_assert(sizeof(S3DownloadHooks) == 2 * kHookSlotSize, "every slot is listed in unset()");
 
 // One on-demand download of a picture or sound, and the picture sets that arrive as a group when
 // the player first needs them.
@@ -24,11 +38,12 @@ public:
     // After a server save has loaded: what the loaded player already has is fetched now.
     static void checkDownloadExtra();
 
-    // The kinds that trigger the extra sets, and what the loaded player owns; set by their tables.
+    // The kinds that trigger the extra sets; set by their tables.
     static inline const Kbuildable* kbuildableMageSchool = nullptr;
     static inline const Kavatar* kavatarAdvisor = nullptr;
-    static inline std::function<bool()> fAdvisorBought;
-    static inline std::function<bool()> fOwnsMageSchool;
+    // What the loaded player owns, answered by the buildings and the avatars.
+    static void setHooks(S3DownloadHooks hooks);
+    static const S3DownloadHooks& hooks();
 
     // The relative path of a local address: the "app-storage:/" prefix dropped, then the rest from
     // the first "assets" on; a path without "assets" stays as it is.

@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "helpers/HookSlots.h"
+
 #include "data/Savable.h"
 
 // One top-level key of the save and its owner: write gives the section (none leaves the key
@@ -71,4 +73,42 @@ struct SaveHooks {
     std::function<void(bool fCompleteErase)> eraseGame;
     std::function<void(bool fCompleteErase)> eraseEnd;
     std::function<void(bool fMute)> muteAllSound;
+
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const {
+        return unsetSlots("SaveHooks", {HOOK_SLOT(fInit),
+                          HOOK_SLOT(fGuest),
+                          HOOK_SLOT(takeNewAccount),
+                          HOOK_SLOT(emailPlayer),
+                          HOOK_SLOT(serverCopy),
+                          HOOK_SLOT(setSave),
+                          HOOK_SLOT(logout),
+                          HOOK_SLOT(assetScale),
+                          HOOK_SLOT(setPlayerLoggedIn),
+                          HOOK_SLOT(fAtlasLoaded),
+                          HOOK_SLOT(ensureAtlas),
+                          HOOK_SLOT(showMessage),
+                          HOOK_SLOT(startNewGame),
+                          HOOK_SLOT(storedGameFound),
+                          HOOK_SLOT(ensureBrickworks),
+                          HOOK_SLOT(clearPlayer),
+                          HOOK_SLOT(initNewGamePlus),
+                          HOOK_SLOT(setNewLevelSystem),
+                          HOOK_SLOT(setDivideNGP),
+                          HOOK_SLOT(addLevelCheckLock),
+                          HOOK_SLOT(removeLevelCheckLock),
+                          HOOK_SLOT(divideOnLoad),
+                          HOOK_SLOT(recomputeWorkLevel),
+                          HOOK_SLOT(loadFixups),
+                          HOOK_SLOT(recomputeLevel),
+                          HOOK_SLOT(convertWorkers),
+                          HOOK_SLOT(initSaveArtifactLevel),
+                          HOOK_SLOT(rgResourceName),
+                          HOOK_SLOT(eraseBegin),
+                          HOOK_SLOT(eraseGame),
+                          HOOK_SLOT(eraseEnd),
+                          HOOK_SLOT(muteAllSound)});
+    }
 };
+static_assert(sizeof(SaveHooks) == 32 * kHookSlotSize, "every slot is listed in unset()");
+

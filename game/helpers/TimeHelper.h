@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "helpers/HookSlots.h"
 #include "helpers/TimeLeft.h"
 
 // A job's run-out estimate: how long it keeps going and what its workers cost meanwhile.
@@ -51,7 +52,38 @@ struct TimeHelperHooks {
     std::function<void()> readjustOverSupply;
     // Account's fFloxTransfer, cleared when read: the catch-up's save then goes to the server.
     std::function<bool()> takeFloxTransfer;
+
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const {
+        return unsetSlots("TimeHelperHooks", {HOOK_SLOT(fFlashSaleNew),
+                          HOOK_SLOT(fFlashSaleEnd),
+                          HOOK_SLOT(openFlashSale),
+                          HOOK_SLOT(showToast),
+                          HOOK_SLOT(showMessage),
+                          HOOK_SLOT(initTimeSpecial),
+                          HOOK_SLOT(initSpecialEvent),
+                          HOOK_SLOT(fDailyQuest),
+                          HOOK_SLOT(buildCheevoDaily),
+                          HOOK_SLOT(resetAds),
+                          HOOK_SLOT(resetDailyBuildings),
+                          HOOK_SLOT(resetUpdateBadge),
+                          HOOK_SLOT(addDtickWaited),
+                          HOOK_SLOT(openReturnUpdates),
+                          HOOK_SLOT(showReturnUpdates),
+                          HOOK_SLOT(closeReturnUpdates),
+                          HOOK_SLOT(updatePlayerSinceSave),
+                          HOOK_SLOT(jobs),
+                          HOOK_SLOT(coin),
+                          HOOK_SLOT(fWorkerUsed),
+                          HOOK_SLOT(fNewLevelSystem),
+                          HOOK_SLOT(harvestWorkExperience),
+                          HOOK_SLOT(advanceSinceSave),
+                          HOOK_SLOT(readjustOverSupply),
+                          HOOK_SLOT(takeFloxTransfer)});
+    }
 };
+static_assert(sizeof(TimeHelperHooks) == 25 * kHookSlotSize, "every slot is listed in unset()");
+
 
 // Game time and what follows from it. Dates are milliseconds since 1970-01-01 00:00 UTC; their
 // calendar fields are those of the device's time zone.

@@ -42,20 +42,27 @@ void LocalServer::setStopFile(const std::optional<std::string>& stopFile) {
         fs::remove(file);
 }
 
-bool LocalServer::failScript(const std::string& script, int status) {
+bool LocalServer::postTest(const std::string& path, const std::string& body) {
     CURL* curl = curl_easy_init();
     if (curl == nullptr) return false;
-    const std::string url = base() + "_test/fault";
-    const std::string body = "script=" + script + "&status=" + std::to_string(status);
+    const std::string url = base() + "_test/" + path;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 5L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
     long code = 0;
     const bool fSent = curl_easy_perform(curl) == CURLE_OK;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     curl_easy_cleanup(curl);
     return fSent && code == 200;
+}
+
+bool LocalServer::failScript(const std::string& script, int status) {
+    return postTest("fault", "script=" + script + "&status=" + std::to_string(status));
+}
+
+bool LocalServer::setClock(const std::optional<long long>& seconds) {
+    return postTest("clock", "t=" + (seconds ? std::to_string(*seconds) : std::string("real")));
 }
 
 LocalServer::~LocalServer() { _server->stop(); }

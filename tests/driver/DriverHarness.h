@@ -28,9 +28,13 @@ public:
     void setStopFile(const std::optional<std::string>& stopFile);
     // Test mode: the script answers with this HTTP status until cleared. False when the server refused.
     bool failScript(const std::string& script, int status);
+    // The server's clock in seconds since 1970 from now on, counting on from there; none: real time.
+    bool setClock(const std::optional<long long>& seconds);
     const std::string& error() const { return _error; }
 
 private:
+    bool postTest(const std::string& path, const std::string& body);
+
     TempDir _dir;
     std::unique_ptr<gameserver::GameServer> _server;
     std::string _error;

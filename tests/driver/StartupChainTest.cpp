@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <map>
 #include <thread>
 
 #include "DriverHarness.h"
@@ -12,6 +13,7 @@
 #include "app/Game.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
+#include "app/StartupLinks.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
@@ -19,8 +21,13 @@
 #include "assets/KlabelTabbar.h"
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
+#include "data/KgenStat.h"
+#include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
+#include "data/Player.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/S3Helper.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/Inspection.h"
 #include "platform/display/Sprite.h"
@@ -38,15 +45,12 @@ protected:
         Startup::fInit = false;
         ScreenMan::current.reset();
         ClickHelper::rgLevelCheck.reset();
-        // One server for the whole run: the game's network client keeps its connection alive,
-        // which would hold up stopping a server after each test.
-        static auto* server = new drivertest::LocalServer(std::nullopt);
-        ASSERT_EQ(server->error(), "");
-        server->setStopFile(stopFile);
+        ASSERT_EQ(server().error(), "");
+        server().setStopFile(stopFile);
         AppConfig config = AppConfig::defaults();
-        config.stS3Url = server->base() + "bucket/";
-        config.stCloudfrontUrl = server->base() + "cdn/";
-        config.gameServerUrl = server->base();
+        config.stS3Url = server().base() + "bucket/";
+        config.stCloudfrontUrl = server().base() + "cdn/";
+        config.gameServerUrl = server().base();
         AppConfig::setCurrent(config);
         HostOptions options;
         options.mode = plat::EngineOptions::Mode::Headless;
@@ -56,7 +60,15 @@ protected:
         ASSERT_TRUE(created) << created.error();
         host = std::move(*created);
     }
+    // One server for the whole run: the game's network client keeps its connection alive,
+    // which would hold up stopping a server after each test.
+    static drivertest::LocalServer& server() {
+        static auto* shared = new drivertest::LocalServer(std::nullopt);
+        return *shared;
+    }
+
     void TearDown() override {
+        server().setClock(std::nullopt);
         host.reset();
         TimerGlobalSeconds::resetForTests();
     }
@@ -263,4 +275,85 @@ TEST_F(StartupChainTest, DeactivationSilencesAndMutesAndActivationRestores) {
     }
     Ksound::setFMuteMusic(false);
     Ksound::setFMuteSound(false);
+}
+
+// Every callback a lower layer reaches the game through is handed in by the real start-up; the
+// slots below stay empty until the part of the game that answers them exists, and calling one
+// does the neutral thing (nothing, false, zero).
+TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    const std::map<std::string, std::string> waiting = {
+        {"SaveHooks.ensureBrickworks", "buildings"},
+        {"SaveHooks.initNewGamePlus", "new game plus"},
+        {"SaveHooks.divideOnLoad", "new game plus"},
+        {"SaveHooks.loadFixups", "ships and artifacts"},
+        {"SaveHooks.initSaveArtifactLevel", "artifacts"},
+        {"FloxLinks.clearEventSaves", "special events"},
+        {"FloxLinks.loadEventSaves", "special events"},
+        {"TimeHelperHooks.fFlashSaleNew", "shop"},
+        {"TimeHelperHooks.fFlashSaleEnd", "shop"},
+        {"TimeHelperHooks.openFlashSale", "shop"},
+        {"TimeHelperHooks.showToast", "bottom-bar toasts"},
+        {"TimeHelperHooks.initSpecialEvent", "special events"},
+        {"TimeHelperHooks.fDailyQuest", "achievements"},
+        {"TimeHelperHooks.buildCheevoDaily", "achievements"},
+        {"TimeHelperHooks.resetDailyBuildings", "buildings"},
+        {"TimeHelperHooks.openReturnUpdates", "welcome-back dialog"},
+        {"TimeHelperHooks.showReturnUpdates", "welcome-back dialog"},
+        {"TimeHelperHooks.closeReturnUpdates", "welcome-back dialog"},
+        {"DispatcherHooks.assetBlockOf", "buildings"},
+        {"DispatcherHooks.addTutorialStepComplete", "tutorial"},
+        {"DispatcherHooks.showTutorialToast", "tutorial"},
+        {"DispatcherHooks.kbuildingSailingSchool", "buildings"},
+        {"DispatcherHooks.openBattleshipUpsell", "shop"},
+        {"DispatcherHooks.kstoneMine", "stones"},
+        {"DispatcherHooks.showSuperMineHint", "stones"},
+        {"S3DownloadHooks.fAdvisorBought", "avatars"},
+        {"S3DownloadHooks.fOwnsMageSchool", "buildings"},
+    };
+    std::vector<std::string> unexpected;
+    std::vector<std::string> unset = unsetStartupLinks();
+    for (const std::string& slot : unset)
+        if (!waiting.contains(slot)) unexpected.push_back(slot);
+    EXPECT_EQ(unexpected, std::vector<std::string>{}) << "filled by nobody in the running game";
+    // A slot that is filled now comes off the waiting list.
+    for (const auto& [slot, part] : waiting)
+        EXPECT_NE(std::find(unset.begin(), unset.end(), slot), unset.end()) << slot << " is filled now, no longer waiting for " << part;
+}
+
+// Time away is caught up by the classes that do the work: a worker on Lumber paid in coin for
+// the hour the game spent in the background.
+TEST_F(StartupChainTest, AnHourInTheBackgroundIsCaughtUpOnReturn) {
+    constexpr long long kStart = 1'767'225'600;  // 2026-01-01 00:00 UTC
+    ASSERT_TRUE(server().setClock(kStart));
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    KresourceRefined::Coin.setValue(1e9);
+    KgenStat::Population.addValueTotal(10);
+    ASSERT_TRUE(KresourceSupply::Lumber.addWorker(true));
+    const double lumberBefore = KresourceSupply::Lumber.getValue();
+    const double coinBefore = KresourceRefined::Coin.getValue();
+    const double waitedBefore = Player::inst().dtickWaited;
+    // Time away is measured from the stored save, which the autosave writes every few seconds.
+    for (int i = 0; i < 600 && !SaveHelper::getDateSave(); ++i) host->step(0.1);
+    ASSERT_TRUE(SaveHelper::getDateSave());
+
+    host->engine().deactivate();
+    ASSERT_TRUE(server().setClock(kStart + 3600));
+    host->engine().activate();
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!MainUITester::fActivated && std::chrono::steady_clock::now() < deadline) {
+        host->step(1.0 / 60);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(MainUITester::fActivated);
+    // Nearly the whole hour counts as time away: the game ran a few seconds before it left.
+    EXPECT_GT(Player::inst().dtickWaited - waitedBefore, 3'000'000);
+    EXPECT_LE(Player::inst().dtickWaited - waitedBefore, 3'600'000);
+    EXPECT_GT(KresourceSupply::Lumber.getValue(), lumberBefore);
+    EXPECT_LT(KresourceRefined::Coin.getValue(), coinBefore);
+    KresourceSupply::Lumber.removeWorkers(true);
 }

@@ -216,19 +216,7 @@ protected:
         TimerGlobalSeconds::resetForTests();
         Ktimespecial::resetForTests();
         FileDownload::fError = false;
-        FloxLinks::getObjectSave = {};
-        FloxLinks::save = FloxLinks::saveServer = FloxLinks::setPlayerLoggedIn = FloxLinks::clearPlayedTimes =
-            FloxLinks::grantCorruptSaveApology = {};
-        FloxLinks::load = {};
-        FloxLinks::addSaveLock = FloxLinks::removeSaveLock = {};
-        FloxLinks::fDownloading = {};
-        FloxLinks::checkDownloadExtra = FloxLinks::clearEventSaves = {};
-        FloxLinks::loadEventSaves = {};
-        FloxLinks::addLevelCheckLock = FloxLinks::removeLevelCheckLock = {};
-        FloxLinks::getMute = {};
-        FloxLinks::setMute = {};
-        FloxLinks::ensureCheevo = {};
-        FloxLinks::dtickPlayed = FloxLinks::dtickTotal = {};
+        FloxH::setLinks({});
     }
 
     std::string base() const { return "http://127.0.0.1:" + std::to_string(server->port()) + "/"; }

@@ -17,25 +17,27 @@ class FloxHTest : public ClientTest {
 protected:
     std::optional<SaveObject> stored;
     std::vector<std::string> hooks;
+    FloxLinks links;
 
     void SetUp() override {
         ClientTest::SetUp();
-        FloxLinks::getObjectSave = [this] { return stored; };
-        FloxLinks::save = [this] { hooks.push_back("save"); };
-        FloxLinks::saveServer = [this] { hooks.push_back("saveServer"); };
-        FloxLinks::setPlayerLoggedIn = [this] { hooks.push_back("loggedIn"); };
-        FloxLinks::load = [this](const SaveObject& save) {
+        links.getObjectSave = [this] { return stored; };
+        links.save = [this] { hooks.push_back("save"); };
+        links.saveServer = [this] { hooks.push_back("saveServer"); };
+        links.setPlayerLoggedIn = [this] { hooks.push_back("loggedIn"); };
+        links.load = [this](const SaveObject& save) {
             // While a save object loads, the base edition is in effect and no event runs.
             EXPECT_EQ(Kgame::kgameCurrent(), &Kgame::Vornhall);
             EXPECT_EQ(Kspecialevent::current, nullptr);
             hooks.push_back("load " + save.dump());
         };
-        FloxLinks::addSaveLock = [this](const std::string& lock) { hooks.push_back("lock " + lock); };
-        FloxLinks::removeSaveLock = [this](const std::string& lock) { hooks.push_back("unlock " + lock); };
-        FloxLinks::grantCorruptSaveApology = [this] { hooks.push_back("apology"); };
-        FloxLinks::clearPlayedTimes = [this] { hooks.push_back("clearPlayed"); };
-        FloxLinks::dtickPlayed = [] { return 1000.0; };
-        FloxLinks::dtickTotal = [] { return 1500.5; };
+        links.addSaveLock = [this](const std::string& lock) { hooks.push_back("lock " + lock); };
+        links.removeSaveLock = [this](const std::string& lock) { hooks.push_back("unlock " + lock); };
+        links.grantCorruptSaveApology = [this] { hooks.push_back("apology"); };
+        links.clearPlayedTimes = [this] { hooks.push_back("clearPlayed"); };
+        links.dtickPlayed = [] { return 1000.0; };
+        links.dtickTotal = [] { return 1500.5; };
+        FloxH::setLinks(links);
     }
 
     static std::string kgame() {
@@ -405,13 +407,14 @@ TEST_F(FloxHTest, LoginWaitsForTheDownloadAndTheAchievements) {
     bool fDownloading = true;
     std::function<void()> cheevoLoaded;
     std::pair<bool, bool> mute{false, true};
-    FloxLinks::fDownloading = [&] { return fDownloading; };
-    FloxLinks::ensureCheevo = [&](std::function<void()> then) { cheevoLoaded = std::move(then); };
-    FloxLinks::getMute = [&] { return mute; };
-    FloxLinks::setMute = [&](bool fMute, bool fMuteMusic) { mute = {fMute, fMuteMusic}; };
-    FloxLinks::addLevelCheckLock = [this](const std::string& lock) { hooks.push_back("level lock " + lock); };
-    FloxLinks::removeLevelCheckLock = [this](const std::string& lock) { hooks.push_back("level unlock " + lock); };
-    FloxLinks::clearEventSaves = [this] { hooks.push_back("clear events"); };
+    links.fDownloading = [&] { return fDownloading; };
+    links.ensureCheevo = [&](std::function<void()> then) { cheevoLoaded = std::move(then); };
+    links.getMute = [&] { return mute; };
+    links.setMute = [&](bool fMute, bool fMuteMusic) { mute = {fMute, fMuteMusic}; };
+    links.addLevelCheckLock = [this](const std::string& lock) { hooks.push_back("level lock " + lock); };
+    links.removeLevelCheckLock = [this](const std::string& lock) { hooks.push_back("level unlock " + lock); };
+    links.clearEventSaves = [this] { hooks.push_back("clear events"); };
+    FloxH::setLinks(links);
     bool fShowDownload = false;
     auto show = Dispatcher::listen(hub::showDownload, [&] { fShowDownload = true; });
 
@@ -437,7 +440,8 @@ TEST_F(FloxHTest, LoginWaitsForTheDownloadAndTheAchievements) {
 // What the save container asks of the account and the server goes to this client.
 TEST_F(FloxHTest, SaveContainerHooksAnswerFromTheAccount) {
     SaveHooks saveHooks;
-    FloxH::connectSaves(saveHooks);
+    FloxLinks saveLinks;
+    FloxH::connectSaves(saveHooks, saveLinks);
     EXPECT_TRUE(saveHooks.fGuest());
     Account::init("me@x.y", std::nullopt, "p8");
     EXPECT_FALSE(saveHooks.fGuest());
@@ -453,7 +457,7 @@ TEST_F(FloxHTest, SaveContainerHooksAnswerFromTheAccount) {
     std::optional<bool> result;
     saveHooks.setSave(SaveObject::object(), [&](bool f) { result = f; });
     EXPECT_EQ(result, false);
-    EXPECT_TRUE(FloxLinks::load && FloxLinks::getObjectSave && FloxLinks::addSaveLock);
+    EXPECT_TRUE(saveLinks.load && saveLinks.getObjectSave && saveLinks.addSaveLock);
 }
 
 }  // namespace

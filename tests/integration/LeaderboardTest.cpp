@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "data/Account.h"
+#include "data/Player.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/App42H.h"
 
@@ -14,8 +15,17 @@ namespace {
 class LeaderboardTest : public ClientTest {
 protected:
     void TearDown() override {
-        App42H::getUsername = {};
+        Player::inst().leaderinfo.reset();
         ClientTest::TearDown();
+    }
+
+    static void setUsername(const std::optional<std::string>& name) {
+        auto& info = Player::inst().leaderinfo;
+        info.reset();
+        if (name) {
+            info = std::make_shared<LeaderInfo>();
+            info->username = *name;
+        }
     }
 
     // An account on the shared server, for scripts that need a known player id.
@@ -113,7 +123,7 @@ TEST_F(LeaderboardTest, ChecksBeforeSubmittingTellThePlayer) {
         Kleaderboard board("b", c.fTotal);
         board.score = c.score;
         board.scoreStored = c.scoreStored;
-        App42H::getUsername = [&] { return c.username; };
+        setUsername(c.username);
         bool fCalled = false;
         App42H::createScoreMain(board, [&] { fCalled = true; });
         EXPECT_EQ(fCalled, c.fCallback);
@@ -124,7 +134,7 @@ TEST_F(LeaderboardTest, ChecksBeforeSubmittingTellThePlayer) {
     Kleaderboard board("b", true);
     board.score = 0.1;
     board.scoreStored = 2;
-    App42H::getUsername = [] { return std::optional<std::string>("Cy"); };
+    setUsername("Cy");
     bool fSent = false;
     App42H::createScoreMain(board, [&] { fSent = true; });
     ASSERT_TRUE(pumpUntil([&] { return fSent; }));

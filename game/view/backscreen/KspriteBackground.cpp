@@ -73,7 +73,6 @@ std::vector<std::shared_ptr<plat::Tween>> KspriteBackground::rgtween() const {
 }
 
 void KspriteBackground::buildSprite(SpriteCallback callback) {
-    if (!Ksound::ksoundAmbientCurrent) Ksound::ksoundAmbientCurrent = [] { return KspriteBackground::ksoundAmbientCurrent; };
     Rndm::shared().setSeed(static_cast<double>(static_cast<std::uint32_t>(platformRandom() * 2147483647)));
     auto container = std::make_shared<plat::Sprite>();
     auto scenery = std::make_shared<Scenery>();
@@ -115,13 +114,13 @@ void KspriteBackground::buildSprite(SpriteCallback callback) {
 void KspriteBackground::switchAmbient() {
     // The parchment opens over a scene and leaves the scene's loop alone.
     if (this == &Treasure) return;
-    if (_ksoundAmbient && (_ksoundAmbient != ksoundAmbientCurrent || Ksound::fNoAmbient())) {
-        if (ksoundAmbientCurrent) ksoundAmbientCurrent->stop();
+    if (_ksoundAmbient && (_ksoundAmbient != Ksound::ksoundAmbientCurrent || Ksound::fNoAmbient())) {
+        if (Ksound::ksoundAmbientCurrent) Ksound::ksoundAmbientCurrent->stop();
         _ksoundAmbient->playLoopAmbient();
-        ksoundAmbientCurrent = _ksoundAmbient;
-    } else if (ksoundAmbientCurrent && ksoundAmbientCurrent != _ksoundAmbient) {
-        ksoundAmbientCurrent->stop();
-        ksoundAmbientCurrent = nullptr;
+        Ksound::ksoundAmbientCurrent = _ksoundAmbient;
+    } else if (Ksound::ksoundAmbientCurrent && Ksound::ksoundAmbientCurrent != _ksoundAmbient) {
+        Ksound::ksoundAmbientCurrent->stop();
+        Ksound::ksoundAmbientCurrent = nullptr;
     }
 }
 

@@ -25,8 +25,6 @@ public:
     static KspriteBackground Building, Tree, Sheep, City, Ship, Mine, Treasure;
     // Every row made, base and event rows alike.
     static inline int length = 0;
-    // The ambient loop background building last started, or none.
-    static inline Ksound* ksoundAmbientCurrent = nullptr;
 
     explicit KspriteBackground(TextureSource functionTexture, Ksound* ksoundAmbient = nullptr, bool fClouds = true,
                                bool fPosition = true, bool fWaves = false, double dyOffset = 0);

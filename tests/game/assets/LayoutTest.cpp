@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestEnv.h"
+#include "app/Ktimespecial.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetXML.h"
 
@@ -99,14 +100,13 @@ TEST(AssetXML, ArmaturesFlagsParticlesAndLocks) {
 
 class CalendarVariants : public Device {
 protected:
-    void SetUp() override {
-        Device::SetUp();
-        AssetBlock::activePeriodIds = [this] { return _active; };
-    }
     void TearDown() override {
-        AssetBlock::activePeriodIds = nullptr;
+        Ktimespecial::resetForTests();
         Device::TearDown();
     }
+
+    // The calendar at a game date; its active periods come shortest first.
+    static void calendarAt(double date) { Ktimespecial::init(date); }
 
     double offsetAfterLoad(AssetBlock& block) {
         bool fDone = false;
@@ -117,7 +117,10 @@ protected:
         return layout ? layout->offsetX() : -1;
     }
 
-    std::vector<std::string> _active;
+    // Halloween lies inside winter; the new year after Halloween, still in winter.
+    Ktimespecial _halloween{"halloween", 100, 200};
+    Ktimespecial _winter{"winter", 0, 1000};
+    Ktimespecial _newYear{"new_year", 300, 310};
 };
 
 TEST_F(CalendarVariants, TheShortestActivePeriodsVariantIsReadAndStaysUntilTheLayoutIsReleased) {
@@ -130,12 +133,12 @@ TEST_F(CalendarVariants, TheShortestActivePeriodsVariantIsReadAndStaysUntilTheLa
     writeFile(app() / "xml/resources/sheep/0_winter.xml", "<data><offsetX>3</offsetX></data>");
 
     EXPECT_EQ(offsetAfterLoad(sheep), 1);
-    _active = {"halloween", "winter"};  // shortest first
+    calendarAt(150);  // halloween, then winter
     EXPECT_EQ(sheep.getFileXML(0), "xml/resources/sheep/0_halloween.xml");
     EXPECT_EQ(offsetAfterLoad(sheep), 2);
-    _active = {"new_year", "winter"};
+    calendarAt(305);  // new_year, then winter
     EXPECT_EQ(offsetAfterLoad(sheep), 3);
-    _active.clear();
+    calendarAt(5000);  // no period
     EXPECT_EQ(offsetAfterLoad(sheep), 3);
     sheep.disposeFullSpriteAssets(0);
     EXPECT_EQ(offsetAfterLoad(sheep), 1);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
 
 namespace {
@@ -11,7 +12,7 @@ protected:
     void SetUp() override { Account::init(std::nullopt, std::nullopt, std::nullopt); }
     void TearDown() override {
         Account::init(std::nullopt, std::nullopt, std::nullopt);
-        FloxLinks::save = {};
+        FloxH::setLinks({});
     }
 };
 
@@ -40,10 +41,12 @@ TEST_F(AccountTest, SectionHoldsOnlyWhatIsSetAndLoadKeepsWhatIsMissing) {
 
 TEST_F(AccountTest, LogoutForgetsEverythingAndSavesLocally) {
     int cSaves = 0;
-    FloxLinks::save = [&] {
+    FloxLinks links;
+    links.save = [&] {
         ++cSaves;
         EXPECT_TRUE(Account::fGuest());
     };
+    FloxH::setLinks(std::move(links));
     Account::init("a@b.c", "k", "p1");
     Account::logout();
     EXPECT_FALSE(Account::email || Account::platformid || Account::playerid);

@@ -23,7 +23,7 @@ protected:
         Device::SetUp();
         AssetBlockBackground::resetForTests();
         Ksound::stopAllAmbient();
-        KspriteBackground::ksoundAmbientCurrent = nullptr;
+        Ksound::ksoundAmbientCurrent = nullptr;
         AssetHost::setStageSize(800, 1280);
         for (const char* layout : {"xml/backgrounds/clouds.xml", "xml/backgrounds/waves/waves.xml"}) {
             fs::create_directories((app() / layout).parent_path());
@@ -174,12 +174,12 @@ TEST_F(Backgrounds, TheAmbientLoopFollowsTheScene) {
     for (const Step& step : steps) {
         if (step.fEmptyAmbientFirst) Ksound::stopAllAmbient();
         step.row->buildSprite([](SpritePtr) {});
-        EXPECT_EQ(KspriteBackground::ksoundAmbientCurrent, step.expected);
+        EXPECT_EQ(Ksound::ksoundAmbientCurrent, step.expected);
         if (step.expected) {
             EXPECT_FALSE(Ksound::fNoAmbient()) << "the loop is on the ambient list again";
         }
     }
-    EXPECT_EQ(Ksound::ksoundAmbientCurrent(), &Ksound::Ambient_Forest);
+    EXPECT_EQ(Ksound::ksoundAmbientCurrent, &Ksound::Ambient_Forest);
     runFor(0.2);
 }
 

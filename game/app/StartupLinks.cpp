@@ -1,0 +1,127 @@
+#include "app/StartupLinks.h"
+
+#include <utility>
+
+#include "app/CatchUpOwners.h"
+#include "app/HubHooks.h"
+#include "app/SaveOwners.h"
+#include "app/Startup.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Player.h"
+#include "data/Settings.h"
+#include "data/achievements/Cheevo.h"
+#include "data/stones/Kstone.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
+#include "helpers/DisplayH.h"
+#include "helpers/FloxH.h"
+#include "helpers/FloxLinks.h"
+#include "helpers/GameMessage.h"
+#include "helpers/S3Download.h"
+#include "helpers/S3Helper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/SaveHooks.h"
+#include "helpers/TimeHelper.h"
+
+namespace {
+
+bool g_fMuteBeforeErase = false;
+
+void connectSaves() {
+    SaveHooks hooks;
+    FloxLinks links;
+    hooks.fInit = [] { return Startup::fInit; };
+    hooks.assetScale = [] { return AssetScale::scale(); };
+    hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
+    hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
+    hooks.fAtlasLoaded = [] { return DisplayH::fMenuLoaded(); };
+    hooks.ensureAtlas = [](std::function<void()> ready) { DisplayH::whenMenuLoaded(std::move(ready)); };
+    hooks.showMessage = [](const std::string& text, std::function<void()> onClose) {
+        showGameMessage(text, std::move(onClose));
+    };
+    // An erase runs with level checks held and sound effects silenced, as a reload does.
+    hooks.eraseBegin = [](bool) {
+        ClickHelper::addLevelCheckLock("erase");
+        g_fMuteBeforeErase = Ksound::fMute;
+        Ksound::fMute = true;
+    };
+    hooks.eraseEnd = [](bool) {
+        Ksound::fMute = g_fMuteBeforeErase;
+        ClickHelper::removeLevelCheckLock("erase");
+    };
+    hooks.muteAllSound = [](bool fMute) { Ksound::fMute = fMute; };
+    connectSaveOwners(hooks);
+    FloxH::connectSaves(hooks, links);
+
+    links.fDownloading = [] { return S3Helper::fDownloading(); };
+    links.checkDownloadExtra = [] { S3Download::checkDownloadExtra(); };
+    links.getMute = [] { return std::pair<bool, bool>{Ksound::fMute, Ksound::fMuteMusic()}; };
+    links.setMute = [](bool fMute, bool fMuteMusic) {
+        Ksound::fMute = fMute;
+        Ksound::setFMuteMusic(fMuteMusic);
+    };
+    links.ensureCheevo = [](std::function<void()> loaded) { Cheevo::cheevomanDefault().ensure(std::move(loaded)); };
+    links.dtickPlayed = [] { return Player::inst().dtickPlayed; };
+    links.dtickTotal = [] { return Player::inst().dtickTotal(); };
+    links.clearPlayedTimes = [] {
+        Player::inst().dtickPlayed = 0;
+        Player::inst().dtickWaited = 0;
+    };
+    // The gift for a server copy that could not be read; the auto-clicker artifact joins it
+    // once artifacts can be collected.
+    links.grantCorruptSaveApology = [] { Player::inst().addStone(KstoneOther::Gem, 200, false); };
+    SaveHelper::setHooks(std::move(hooks));
+    FloxH::setLinks(std::move(links));
+}
+
+void connectCatchUp() {
+    TimeHelperHooks hooks;
+    hooks.showMessage = [](const std::string& text) { showGameMessage(text); };
+    connectCatchUpOwners(hooks);
+    TimeHelper::setHooks(std::move(hooks));
+}
+
+void connectSettingsSound() {
+    SettingsSoundHooks hooks;
+    hooks.filenameMusicPlaying = [] { return Ksound::getFilenameMusic().value_or(""); };
+    hooks.fMusicTrack = [](const std::string& filename) {
+        const Ksound* ksound = Ksound::fromFilename(filename);
+        return ksound != nullptr && ksound->fMusic();
+    };
+    hooks.filenameMusicDefault = [] { return Ksound::MusicTrack1.url(); };
+    hooks.playMusic = [](const std::string& filename) {
+        if (Ksound* track = Ksound::fromFilename(filename)) Ksound::playMusic(*track);
+    };
+    hooks.applyMute = [](bool fMuteMusic, bool fMuteSound) {
+        Ksound::setFMuteMusic(fMuteMusic);
+        Ksound::setFMuteSound(fMuteSound);
+    };
+    Settings::setSoundHooks(std::move(hooks));
+}
+
+template <class Table>
+void append(std::vector<std::string>& all, const Table& table) {
+    for (std::string& slot : table.unset()) all.push_back(std::move(slot));
+}
+
+}  // namespace
+
+void connectStartupLinks(plat::Juggler& juggler) {
+    connectSaves();
+    connectCatchUp();
+    connectSettingsSound();
+    connectHubHooks(juggler);
+}
+
+std::vector<std::string> unsetStartupLinks() {
+    std::vector<std::string> all;
+    append(all, SaveHelper::hooks());
+    append(all, FloxH::links());
+    append(all, TimeHelper::hooks());
+    append(all, Dispatcher::hooks());
+    append(all, S3Download::hooks());
+    append(all, Settings::soundHooks());
+    return all;
+}
