@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <random>
 #include <sstream>
 
 #include "assets/AnimSubtextFunction.h"
@@ -16,6 +15,7 @@
 #include "assets/FrameStep.h"
 #include "assets/Ksound.h"
 #include "platform/armature/Armature.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -33,10 +33,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double uniform01() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(random);
-}
+double uniform01() { return plat::RandomSource::unit(); }
 
 bool fMotionPart(const std::string& name) { return name == "wake" || name == "float"; }
 

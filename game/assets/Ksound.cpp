@@ -5,7 +5,6 @@
 #include <cmath>
 #include <map>
 #include <memory>
-#include <random>
 #include <stdexcept>
 
 #include "app/SoundH.h"
@@ -14,6 +13,7 @@
 #include "assets/Kparticle.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/S3Download.h"
+#include "platform/core/RandomSource.h"
 
 namespace {
 
@@ -22,10 +22,7 @@ std::vector<Ksound*>& constructed() {
     return all;
 }
 
-double random01() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(random);
-}
+double random01() { return plat::RandomSource::unit(); }
 
 }  // namespace
 

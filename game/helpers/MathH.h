@@ -1,7 +1,8 @@
 #pragma once
-#include <random>
 #include <utility>
 #include <vector>
+
+#include "platform/core/RandomSource.h"
 
 struct PointD {
     double x = 0;
@@ -19,17 +20,14 @@ public:
     // n cut to a whole number; 1 below 1.
     static double factorial(double n);
 
-    // Order that need not be reproducible (the ad providers): the platform's unseeded source,
-    // never the shared seeded stream, so it cannot disturb a seeded offer.
+    // Order that need not be reproducible (the ad providers): the platform's source, never the
+    // shared seeded stream, so it cannot disturb a seeded offer.
     template <typename T>
     static void shuffleArray(std::vector<T>& items) {
         for (std::size_t i = items.size(); i-- > 0;) {
-            std::size_t j = static_cast<std::size_t>(unseeded()() % (i + 1));
+            std::size_t j = static_cast<std::size_t>(plat::RandomSource::next() % (i + 1));
             using std::swap;
             swap(items[i], items[j]);
         }
     }
-
-private:
-    static std::mt19937_64& unseeded();
 };

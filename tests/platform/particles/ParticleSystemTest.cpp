@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app/Engine.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/TextureSource.h"
 #include "platform/particles/ParticleSystem.h"
 
@@ -213,6 +216,27 @@ TEST(ParticleSystem, SameSeedSameParticlesAndVariancesStayInRange) {
         differs |= a.particle(i).x != other.particle(i).x;
     }
     EXPECT_TRUE(differs);
+}
+
+// A system made without a seed takes one from the RandomSource, so seeding the source replays it.
+TEST(ParticleSystem, UnseededSystemsReplayWhenTheRandomSourceIsSeededAgain) {
+    auto settings = parsed(R"(<maxParticles value="20"/><particleLifeSpan value="2"/><sourcePositionVariance x="20" y="5"/>)");
+    auto positions = [&] {
+        ParticleSystem system(settings);
+        system.start();
+        run(system, 0.5, 0.1);
+        std::vector<std::pair<double, double>> seen;
+        for (int i = 0; i < system.numParticles(); ++i) seen.emplace_back(system.particle(i).x, system.particle(i).y);
+        return seen;
+    };
+    plat::RandomSource::seed(7);
+    const auto first = positions();
+    const auto next = positions();
+    plat::RandomSource::seed(7);
+    const auto replayed = positions();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(replayed, first);
+    EXPECT_NE(next, first) << "each system draws a seed of its own";
 }
 
 TEST(ParticleSystem, ColourAndSizeChangeOverLifeAndGravityPulls) {
