@@ -20,6 +20,7 @@
 #include "helpers/VersionH.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/ScriptedDialogs.h"
+#include "support/TempDir.h"
 
 // A game with saves and nothing else: a store file of its own, game time fixed at a known UTC
 // moment, a player section that keeps two numbers, and the device's dialogs scripted.
@@ -37,10 +38,6 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        dir = std::filesystem::temp_directory_path() /
-              ("saves-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         resetAll();
         dialogs = ScriptedDialogs::install();
         NativeAppStartup::setExitHandler([this] { ++cExit; });
@@ -53,7 +50,6 @@ protected:
         resetAll();
         ScriptedDialogs::uninstall();
         NativeAppStartup::setExitHandler({});
-        std::filesystem::remove_all(dir);
     }
 
     static void resetAll() {
@@ -117,7 +113,8 @@ protected:
         for (int i = 0; i < count; ++i) TimerGlobalSeconds::advanceTime(1);
     }
 
-    std::filesystem::path dir;
+    testsupport::TempDir tempDir;
+    const std::filesystem::path dir = tempDir.path();
     std::shared_ptr<ScriptedDialogs> dialogs;
     int cExit = 0;
     bool fGuest = true;

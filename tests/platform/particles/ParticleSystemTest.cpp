@@ -13,6 +13,7 @@
 #include "platform/core/RandomSource.h"
 #include "platform/display/TextureSource.h"
 #include "platform/particles/ParticleSystem.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -117,8 +118,8 @@ TEST(ParticleSettings, MalformedConfigurationsAreRefusedWithAReason) {
 }
 
 TEST(ParticleSettings, LoadFindsTheTextureBesideTheFileAndReportsWhatIsMissing) {
-    auto folder = std::filesystem::temp_directory_path() / ("plat-particles-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::TempDir dir;
+    const std::filesystem::path& folder = dir.path();
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
         return (folder / name).string();
@@ -140,7 +141,6 @@ TEST(ParticleSettings, LoadFindsTheTextureBesideTheFileAndReportsWhatIsMissing) 
     EXPECT_FALSE(ParticleSettings::load((folder / "nothing.pex").string()));
     write("garbage.png", "not a picture");
     EXPECT_FALSE(ParticleSettings::load(write("bad.pex", config(R"(<texture name="garbage.png"/>)" + body))));
-    std::filesystem::remove_all(folder);
 }
 
 // Emission follows maxParticles / lifespan: with no variance, the count at a moment is exactly
