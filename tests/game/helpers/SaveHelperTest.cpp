@@ -178,6 +178,7 @@ TEST_F(SaveHelperTest, AutosaveEveryFifthTickServerAtThreeHundredFlushThreeLater
 struct BadSave {
     const char* name;
     std::function<void(SaveObject&)> spoil;
+    friend void PrintTo(const BadSave& c, std::ostream* os) { *os << c.name; }
 };
 
 class SaveHelperBadInput : public SaveHelperTest, public ::testing::WithParamInterface<BadSave> {};
@@ -249,6 +250,7 @@ struct CopyCase {
     std::optional<double> playedServer;
     bool fForce;
     double goldExpected;  // 1 stored, 2 server
+    friend void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class SaveHelperCopyChoice : public SaveHelperTest, public ::testing::WithParamInterface<CopyCase> {};

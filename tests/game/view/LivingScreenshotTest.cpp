@@ -19,6 +19,7 @@ using SpritePtr = std::shared_ptr<plat::Sprite>;
 struct DeviceSize {
     int width, height;
     const char* suffix;
+    friend void PrintTo(const DeviceSize& size, std::ostream* os) { *os << size.width << "x" << size.height; }
 };
 
 class LivingScreenshots : public Device, public ::testing::WithParamInterface<DeviceSize> {
