@@ -49,7 +49,7 @@ bool LocalServer::failScript(const std::string& script, int status) {
     const std::string body = "script=" + script + "&status=" + std::to_string(status);
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 5L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(testsupport::kPatience.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
     long code = 0;
     const bool fSent = curl_easy_perform(curl) == CURLE_OK;

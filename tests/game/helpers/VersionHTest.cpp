@@ -4,9 +4,10 @@
 
 #include <fstream>
 #include <pugixml.hpp>
-#include <thread>
 
 #include "platform/core/MainThreadQueue.h"
+#include "support/ClosedAddress.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -28,7 +29,7 @@ public:
         std::filesystem::create_directories(downloads_ / "xml");
         std::ofstream(downloads_ / "xml" / "info2.xml") << body;
     }
-    static std::string base() { return "http://127.0.0.1:1/"; }
+    static std::string base() { return testsupport::closedAddress(); }
 
 private:
     const std::filesystem::path& downloads_;
@@ -58,10 +59,8 @@ protected:
     bool start() {
         bool fContinued = false;
         VersionH::init([&] { fContinued = true; });
-        for (int i = 0; i < 2000 && !fContinued && dialogs->open.empty() && cExit == 0; ++i) {
-            plat::MainThreadQueue::instance().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::waitUntil([&] { return fContinued || !dialogs->open.empty() || cExit != 0; },
+                               [] { plat::MainThreadQueue::instance().drain(); });
         return fContinued;
     }
 
