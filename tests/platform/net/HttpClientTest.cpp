@@ -254,7 +254,7 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyAfterACompleteGoodReply) {
         SCOPED_TRACE(c.path);
         ASSERT_TRUE(plat::Files::writeAtomic(target, std::string_view("old copy")));
         const auto reply = replyOf([&](auto cb) {
-            return client.download(server.url(c.path), target, cb, plat::HttpTimeouts{1000ms, c.total});
+            return client.download(server.url(c.path), target, cb, plat::HttpTimeouts{testsupport::kPatience, c.total});
         });
         EXPECT_EQ(reply.success(), c.fReplaced) << reply.error;
         EXPECT_TRUE(reply.body.empty());
