@@ -2,6 +2,7 @@
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
+#include "support/ClosedAddress.h"
 #include "support/TempDir.h"
 #include "support/Waiting.h"
 
@@ -165,7 +166,7 @@ TEST_F(HttpClientTest, ErrorStatusesAndTransportFailuresAreReported) {
         {server.url("/status/404"), 404, false},
         {server.url("/status/500"), 500, false},
         {server.url("/status/204"), 204, false},
-        {"http://127.0.0.1:1/refused", 0, true},
+        {testsupport::closedAddress() + "refused", 0, true},
         {"ftp://127.0.0.1/not-http", 0, true},
     };
     for (const auto& c : cases) {
