@@ -1,7 +1,8 @@
 #include "assets/AssetBlockFamily.h"
 
 #include <numbers>
-#include <random>
+
+#include "platform/core/RandomSource.h"
 
 namespace {
 
@@ -40,8 +41,7 @@ void setRefineryFlags(AssetBlock& block) {
 }  // namespace
 
 double randomPhase() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 2 * std::numbers::pi)(random);
+    return plat::RandomSource::unit() * 2 * std::numbers::pi;
 }
 
 AnimSubtextSpec bob(std::string name, double phase, double range, double speed) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <random>
 #include <sstream>
 
 #include "app/FlurryH.h"
@@ -17,6 +16,7 @@
 #include "assets/Ksound.h"
 #include "platform/armature/Armature.h"
 #include "platform/core/Log.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -34,10 +34,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double uniform01() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(random);
-}
+double uniform01() { return plat::RandomSource::unit(); }
 
 bool fMotionPart(const std::string& name) { return name == "wake" || name == "float"; }
 

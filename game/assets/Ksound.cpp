@@ -4,7 +4,6 @@
 #include <climits>
 #include <cmath>
 #include <memory>
-#include <random>
 #include <stdexcept>
 
 #include "app/SoundH.h"
@@ -13,6 +12,7 @@
 #include "assets/Kparticle.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/S3Download.h"
+#include "platform/core/RandomSource.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ std::vector<Ksound*>& constructed() {
     return all;
 }
 
-double random01() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(random);
-}
+double random01() { return plat::RandomSource::unit(); }
 
 }  // namespace
 

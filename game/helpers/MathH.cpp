@@ -33,8 +33,3 @@ double MathH::factorial(double n) {
     for (auto i = static_cast<std::int32_t>(whole); i > 1; --i) product *= i;
     return product;
 }
-
-std::mt19937_64& MathH::unseeded() {
-    static std::mt19937_64 engine{std::random_device{}()};
-    return engine;
-}

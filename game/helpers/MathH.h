@@ -2,9 +2,10 @@
 #include <cmath>
 #include <concepts>
 #include <limits>
-#include <random>
 #include <utility>
 #include <vector>
+
+#include "platform/core/RandomSource.h"
 
 struct PointD {
     double x = 0;
@@ -35,17 +36,14 @@ public:
         return static_cast<T>(value);
     }
 
-    // Order that need not be reproducible (the ad providers): the platform's unseeded source,
-    // never the shared seeded stream, so it cannot disturb a seeded offer.
+    // Order that need not be reproducible (the ad providers): the platform's source, never the
+    // shared seeded stream, so it cannot disturb a seeded offer.
     template <typename T>
     static void shuffleArray(std::vector<T>& items) {
         for (std::size_t i = items.size(); i-- > 0;) {
-            std::size_t j = static_cast<std::size_t>(unseeded()() % (i + 1));
+            std::size_t j = static_cast<std::size_t>(plat::RandomSource::next() % (i + 1));
             using std::swap;
             swap(items[i], items[j]);
         }
     }
-
-private:
-    static std::mt19937_64& unseeded();
 };

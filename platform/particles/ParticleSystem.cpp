@@ -2,8 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
-
+#include "platform/core/RandomSource.h"
 #include "platform/display/Painter.h"
 
 namespace plat {
@@ -19,11 +18,6 @@ double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
 
 Uint8 channel(double v) { return static_cast<Uint8>(std::lround(clamp01(v) * 255.0)); }
 
-std::uint64_t freshSeed() {
-    std::random_device device;
-    return (static_cast<std::uint64_t>(device()) << 32) ^ device();
-}
-
 }  // namespace
 
 ParticleSystem::ParticleSystem(ParticleSettings settings, std::shared_ptr<ParticlePool> pool, std::uint64_t seed)
@@ -32,7 +26,7 @@ ParticleSystem::ParticleSystem(ParticleSettings settings, std::shared_ptr<Partic
 }
 
 ParticleSystem::ParticleSystem(ParticleSettings settings)
-    : ParticleSystem(std::move(settings), ParticlePool::shared(), freshSeed()) {}
+    : ParticleSystem(std::move(settings), ParticlePool::shared(), RandomSource::next()) {}
 
 ParticleSystem::~ParticleSystem() { clear(); }
 

@@ -28,8 +28,8 @@ bool fShows(ChildDriver& game, const std::string& text) {
 
 // Replies of the server arrive in real time while the game's clock is virtual; waits for them
 // get a long virtual limit, bounded in real time by the read deadline.
-void ask(ChildDriver& game, const std::string& line, double secondsReal = 20) {
-    auto answer = game.ask(line, secondsReal);
+void ask(ChildDriver& game, const std::string& line) {
+    auto answer = game.ask(line);
     ASSERT_TRUE(answer) << line;
     EXPECT_FALSE(answer->contains("error")) << line << ": " << answer->dump();
     if (answer->contains("found")) {
@@ -99,7 +99,7 @@ TEST(AccountDialogsEndToEnd, RegistrationRefusesBadInputThenRegistersAndTheLogin
         ask(game, "type secret1");
         ask(game, "key Return");
         EXPECT_FALSE(fShows(game, "Create Account"));
-        ask(game, "until \"Your Email has been registered!  You can now play your game from multiple devices\" 120", 60);
+        ask(game, "until \"Your Email has been registered!  You can now play your game from multiple devices\" 3600");
         auto tree = game.ask("tree");
         ASSERT_TRUE(tree);
         EXPECT_EQ(tree->dump().find("secret1"), std::string::npos);
@@ -115,11 +115,11 @@ TEST(AccountDialogsEndToEnd, RegistrationRefusesBadInputThenRegistersAndTheLogin
     ask(game, "until \"Input Email:\" 2");
     ask(game, "type ANN@Example.com");
     ask(game, "tap-text Okay");
-    ask(game, "until \"Enter your Password\" 120", 60);
+    ask(game, "until \"Enter your Password\" 3600");
     ask(game, "type secret1");
     EXPECT_TRUE(fShows(game, "*******"));
     ask(game, "tap-text Submit");
-    ask(game, "until \"Your saved game has been loaded.\" 120", 60);
+    ask(game, "until \"Your saved game has been loaded.\" 3600");
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

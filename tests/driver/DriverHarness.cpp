@@ -48,7 +48,7 @@ bool LocalServer::postTest(const std::string& path, const std::string& body) {
     const std::string url = base() + "_test/" + path;
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
     curl_easy_setopt(curl, CURLOPT_POSTFIELDS, body.c_str());
-    curl_easy_setopt(curl, CURLOPT_TIMEOUT, 30L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT, static_cast<long>(testsupport::kPatience.count()));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, +[](char*, size_t size, size_t count, void*) { return size * count; });
     long code = 0;
     const bool fSent = curl_easy_perform(curl) == CURLE_OK;

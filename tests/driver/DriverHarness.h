@@ -1,7 +1,7 @@
 #pragma once
 // The real game-driver as a child process on pipes, and a local game server with an asset folder
 // of the test's own making.
-#include "support/TempDir.h"
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -11,11 +11,15 @@
 #include <nlohmann/json.hpp>
 
 #include "server/GameServer.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
 
 namespace drivertest {
 
 using testsupport::TempDir;
 
+// Real seconds a test waits for an answer of the child.
+inline constexpr double kAnswerSeconds = std::chrono::duration<double>(testsupport::kPatience).count();
 
 // A game server on a free loopback port serving a copy of the build's asset tree under /bucket/
 // and /cdn/, with a stop file of the test's choosing.
@@ -31,6 +35,7 @@ public:
     // The server's clock in seconds since 1970 from now on, counting on from there; none: real time.
     bool setClock(const std::optional<long long>& seconds);
     const std::string& error() const { return _error; }
+    const std::filesystem::path& folder() const { return _dir.path(); }
 
 private:
     bool postTest(const std::string& path, const std::string& body);
@@ -57,11 +62,11 @@ public:
     bool started() const { return _pid > 0; }
     void send(const std::string& line);
     // The next answer, or none when the deadline passes or the child closed its output.
-    std::optional<nlohmann::json> read(double seconds = 20);
+    std::optional<nlohmann::json> read(double seconds = kAnswerSeconds);
     // Sends a command and reads its answer.
-    std::optional<nlohmann::json> ask(const std::string& line, double seconds = 20);
+    std::optional<nlohmann::json> ask(const std::string& line, double seconds = kAnswerSeconds);
     // Waits for the child to end; its exit status, or none at the deadline.
-    std::optional<int> waitExit(double seconds = 10);
+    std::optional<int> waitExit(double seconds = kAnswerSeconds);
 
 private:
     int _pid = -1;

@@ -5,6 +5,7 @@
 
 #include "DriverHarness.h"
 #include "app/Startup.h"
+#include "support/ClosedAddress.h"
 
 namespace fs = std::filesystem;
 using drivertest::ChildDriver;
@@ -23,19 +24,23 @@ bool fContains(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
 
-// Steps the game 5 s at a time until start-up has ended: no loading label and no download
-// screen. The first start fetches its pictures from the server, which takes real time.
+// Steps the game 5 s at a time until start-up has ended: no loading label (which reads "Getting
+// Time" while the server's time is fetched, between two download stages) and no download screen.
+// The first start fetches its pictures from the server, which takes real time.
 bool waitStartUp(ChildDriver& game) {
-    for (int i = 0; i < 60; ++i) {
+    const auto fStartUpText = [](const std::string& t) {
+        return t == "Downloading..." || t.rfind("Loading", 0) == 0 || t.rfind("Getting Time", 0) == 0;
+    };
+    bool fAnswering = true;
+    const bool fEnded = testsupport::waitUntil([&] {
         auto waited = game.ask("wait 5");
         auto texts = game.ask("texts");
-        if (!waited || !texts) return false;
+        fAnswering = waited && texts;
+        if (!fAnswering) return true;
         const auto shown = textsOf(*texts);
-        if (!fContains(shown, "Downloading...") &&
-            std::none_of(shown.begin(), shown.end(), [](const std::string& t) { return t.rfind("Loading", 0) == 0; }))
-            return true;
-    }
-    return false;
+        return std::none_of(shown.begin(), shown.end(), fStartUpText);
+    });
+    return fEnded && fAnswering;
 }
 
 // The stored save once the first autosave has written it: it runs every few ticks once the
@@ -113,7 +118,7 @@ TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScree
     TempDir dir;
     ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
     ASSERT_TRUE(game.started());
-    auto screen = game.ask("until Downloading... 30", 30);
+    auto screen = game.ask("until Downloading... 3600");
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->value("found", false), true);
     ASSERT_TRUE(waitStartUp(game));
@@ -133,17 +138,17 @@ TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScree
     EXPECT_EQ(game.waitExit(), 0);
 }
 
-TEST(GameDriverEndToEnd, WaitingAMinuteTakesLittleRealTime) {
+TEST(GameDriverEndToEnd, WaitingTakesVirtualTimeNotRealTime) {
     // A stopped game makes no downloads, whose real transfer times would count here.
     LocalServer server("true");
     ASSERT_EQ(server.error(), "");
     TempDir dir;
     ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
-    const auto begun = std::chrono::steady_clock::now();
-    auto waited = game.ask("wait 60", 10);
+    // Three times as long as the test waits for the answer: waited out in real time, it could not come.
+    const long seconds = 3 * testsupport::kPatience.count();
+    auto waited = game.ask("wait " + std::to_string(seconds));
     ASSERT_TRUE(waited);
-    EXPECT_EQ(waited->value("t", 0), 60000);
-    EXPECT_LT(std::chrono::steady_clock::now() - begun, std::chrono::seconds(5));
+    EXPECT_EQ(waited->value("t", 0L), seconds * 1000);
 }
 
 // Anything but exactly "false" from the asset server stops the game before a save is touched.
@@ -164,11 +169,11 @@ TEST(GameDriverEndToEnd, BadStopFileShowsTheErrorPopupWhoseOkEndsTheGame) {
         LocalServer server(c.stopFile);
         ASSERT_EQ(server.error(), "");
         TempDir dir;
-        const std::string bucket = c.fReachable ? server.base() + "bucket/" : "http://127.0.0.1:1/bucket/";
+        const std::string bucket = c.fReachable ? server.base() + "bucket/" : testsupport::closedAddress() + "bucket/";
         ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), bucket)));
         ASSERT_TRUE(game.started());
 
-        auto until = game.ask("until Error 20", 30);
+        auto until = game.ask("until Error 3600");
         ASSERT_TRUE(until);
         EXPECT_EQ(until->value("found", false), true);
         auto texts = game.ask("texts");
@@ -253,13 +258,13 @@ TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
     ASSERT_TRUE(game.started());
     const std::string question = "Could not connect to service.  Please check connection.  Would you like to try again?";
     // The first download pass comes before the time request.
-    auto asked = game.ask("until \"" + question + "\" 300", 60);
+    auto asked = game.ask("until \"" + question + "\" 3600");
     ASSERT_TRUE(asked);
     ASSERT_EQ(asked->value("found", false), true);
     // Yes asks again, and the server still fails: the question comes back.
     auto yes = game.ask("tap-text Yes");
     ASSERT_TRUE(yes && yes->value("found", false));
-    auto again = game.ask("until \"" + question + "\" 20", 30);
+    auto again = game.ask("until \"" + question + "\" 3600");
     ASSERT_TRUE(again && again->value("found", false));
     auto no = game.ask("tap-text No");
     ASSERT_TRUE(no && no->value("found", false));

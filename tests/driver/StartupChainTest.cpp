@@ -7,6 +7,8 @@
 #include <map>
 #include <thread>
 
+#include "support/Waiting.h"
+
 #include "DriverHarness.h"
 #include "app/AppConfig.h"
 #include "app/AppHost.h"
@@ -63,7 +65,11 @@ protected:
     // One server for the whole run: the game's network client keeps its connection alive,
     // which would hold up stopping a server after each test.
     static drivertest::LocalServer& server() {
-        static auto* shared = new drivertest::LocalServer(std::nullopt);
+        static auto* shared = [] {
+            auto* made = new drivertest::LocalServer(std::nullopt);
+            testsupport::removeAtExit(made->folder());
+            return made;
+        }();
         return *shared;
     }
 
@@ -73,16 +79,12 @@ protected:
         TimerGlobalSeconds::resetForTests();
     }
 
-    // Frames until every reply has come and gone and no download pass walks any more; at most
-    // a minute of real time.
+    void frame() { host->step(1.0 / 60); }
+    // Frames until every reply has come and gone and no download pass walks any more.
     void settle() {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        while ((plat::HttpClient::openRequestCount() > 0 || S3Helper::fDownloading()) &&
-               std::chrono::steady_clock::now() < deadline) {
-            host->step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        for (int i = 0; i < 30; ++i) host->step(1.0 / 60);
+        EXPECT_TRUE(testsupport::waitUntil(
+            [] { return plat::HttpClient::openRequestCount() == 0 && !S3Helper::fDownloading(); }, [this] { frame(); }));
+        for (int i = 0; i < 30; ++i) frame();
     }
 
     drivertest::TempDir dir;
@@ -119,12 +121,7 @@ TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
     host->engine().activate();
     // The time is fetched again first, behind the "Getting Time..." cover.
     EXPECT_FALSE(MainUITester::fActivated);
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    while (!MainUITester::fActivated && std::chrono::steady_clock::now() < deadline) {
-        host->step(1.0 / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    EXPECT_TRUE(MainUITester::fActivated);
+    EXPECT_TRUE(testsupport::waitUntil([] { return MainUITester::fActivated; }, [this] { frame(); }));
     // The cover is gone again once the time is known.
     for (const auto& shown : plat::inspect::visibleTexts(host->engine().stage())) EXPECT_NE(shown.text, "Getting Time...");
 }
@@ -146,12 +143,10 @@ TEST_F(StartupChainTest, AStoppedGameBuildsNoTable) {
 TEST_F(StartupChainTest, FirstStartFetchesAndLoadsThePictureSetsTheChainAsksFor) {
     start(std::string("false"));
     bool fScreenSeen = false;
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (!Startup::fInit && std::chrono::steady_clock::now() < deadline) {
+    EXPECT_TRUE(testsupport::waitUntil([] { return Startup::fInit; }, [&] {
         fScreenSeen = fScreenSeen || S3Helper::fScreenShowing();
-        host->step(1.0 / 60);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+        frame();
+    }));
     EXPECT_TRUE(fScreenSeen);
     settle();
     ASSERT_TRUE(Startup::fInit);
@@ -212,13 +207,15 @@ TEST_F(StartupChainTest, AButtonPressPlaysTheButtonSound) {
         SCOPED_TRACE(c.name);
         Ksound::Button_Click.stop();
         inner->dispatchEventWith(c.type, c.fBubbles);
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-        for (int i = 0; i < 60 || (c.fPlays && !Ksound::Button_Click.fPlaying() &&
-                                   std::chrono::steady_clock::now() < deadline);
-             ++i) {
-            host->step(1.0 / 60);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            if (Ksound::Button_Click.fPlaying()) break;
+        // The sound is fetched on its first play, so a click may take real time; silence gets a second.
+        const auto fPlaying = [] { return Ksound::Button_Click.fPlaying(); };
+        if (c.fPlays) {
+            testsupport::waitUntil(fPlaying, [this] { frame(); });
+        } else {
+            for (int i = 0; i < 60 && !fPlaying(); ++i) {
+                frame();
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         }
         EXPECT_EQ(Ksound::Button_Click.fPlaying(), c.fPlays);
     }
@@ -244,7 +241,7 @@ TEST_F(StartupChainTest, DeactivationSilencesAndMutesAndActivationRestores) {
     };
     auto drain = [this] {
         for (int i = 0; i < 30; ++i) {
-            host->step(1.0 / 60);
+            frame();
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
         }
     };

@@ -2,7 +2,7 @@
 // The game's network code against a real game server in test mode on a free loopback port, with
 // the game's folders in a fresh temporary folder and the player's native dialogs scripted; the
 // game's notices reach them as in the running game.
-#include "support/TempDir.h"
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -10,13 +10,15 @@
 #include <map>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <httplib.h>
+
+#include "support/TempDir.h"
+#include "support/Waiting.h"
 
 #include "../game/support/ScriptedDialogs.h"
 #include "app/AppConfig.h"
@@ -43,6 +45,11 @@ inline constexpr const char* kSupport = "help@game.example";
 
 using testsupport::TempDir;
 
+// Time-outs of the game's requests: patient, but for a server that hangs on purpose. A hang of a
+// few seconds outlasts the short time-out however slow the machine, as the client's clock starts
+// before the server's.
+inline constexpr plat::HttpTimeouts kPatientTimeouts{testsupport::kPatience, testsupport::kPatience};
+inline constexpr plat::HttpTimeouts kHangTimeouts{testsupport::kPatience, std::chrono::seconds(1)};
 
 // A stand-in server that records every request with its fields and answers with a scripted
 // body per path; for what the real server does not tell: which fields went out.
@@ -136,11 +143,7 @@ private:
         _server = std::make_unique<gameserver::GameServer>(options);
         const std::string error = _server->start();
         if (!error.empty()) throw std::runtime_error("game server did not start: " + error);
-        // The server is never destroyed, so its folder goes when the process ends.
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(instance()._dir.path(), ec);
-        });
+        testsupport::removeAtExit(_dir.path());
     }
     TempDir _dir;
     std::filesystem::path _assets = _dir.path() / "served";
@@ -151,12 +154,12 @@ inline const std::vector<std::string> kScripts{"loginWithKey", "login",     "nee
                                                "get_save",     "set_save4", "get_time",     "get_scores",
                                                "add_score",    "get_rank"};
 
-// A unique e-mail per call, since the accounts stay on the shared server.
-inline std::string freshEmail(const std::string& stem) {
+// A name not used before in this process, since accounts and boards stay on the shared server.
+inline std::string freshName(const std::string& stem) {
     static int counter = 0;
-    static const std::string run = std::to_string(std::random_device{}());
-    return stem + run + "x" + std::to_string(++counter) + "@example.com";
+    return stem + "x" + std::to_string(++counter);
 }
+inline std::string freshEmail(const std::string& stem) { return freshName(stem) + "@example.com"; }
 
 class ClientTest : public ::testing::Test {
 protected:
@@ -184,7 +187,7 @@ protected:
         dialogs = ScriptedDialogs::install();
         PlayerNotices::install(std::make_shared<DialogNotices>());
         NativeAppStartup::setExitHandler([this] { ++cExit; });
-        FloxH::timeouts = {std::chrono::milliseconds(1000), std::chrono::milliseconds(1000)};
+        FloxH::timeouts = kPatientTimeouts;
         resetGame();
         for (const auto& script : kScripts) fault(script, {{"clear", "1"}});
         ASSERT_EQ(control("_test/clock", {{"t", "real"}}), "ok");
@@ -232,15 +235,9 @@ protected:
         AppConfig::setCurrent(config);
     }
 
-    // Runs the frame loop's queue until done() holds or a few seconds passed.
-    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = std::chrono::seconds(5)) {
-        const auto end = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > end) return false;
-            plat::MainThreadQueue::instance().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+    // Runs the frame loop's queue until done() holds.
+    static bool pumpUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = testsupport::kPatience) {
+        return testsupport::waitUntil(done, [] { plat::MainThreadQueue::instance().drain(); }, limit);
     }
     // Runs the queue for a while, for checking that something does not happen.
     static void pumpFor(std::chrono::milliseconds span) {
@@ -250,20 +247,25 @@ protected:
     // A request of the server's test interface, answered before it returns.
     std::string control(const std::string& path, const plat::FormFields& fields) {
         std::optional<std::string> body;
-        auto request = http.post(base() + path, fields, [&body](const plat::HttpReply& reply) {
-            body = reply.status == 200 ? reply.body : "failed: " + std::to_string(reply.status) + " " + reply.error;
-        });
+        auto request = http.post(base() + path, fields,
+            [&body](const plat::HttpReply& reply) {
+                body = reply.status == 200 ? reply.body : "failed: " + std::to_string(reply.status) + " " + reply.error;
+            },
+            kPatientTimeouts);
         EXPECT_TRUE(pumpUntil([&] { return body.has_value(); }));
         return body.value_or("");
     }
+    // A fault that hangs the script also shortens the game's time-outs; any other puts them back.
     void fault(const std::string& script, plat::FormFields fields) {
+        const bool fHang = std::any_of(fields.begin(), fields.end(), [](const auto& field) { return field.first == "hang"; });
+        FloxH::timeouts = fHang ? kHangTimeouts : kPatientTimeouts;
         fields.emplace_back("script", script);
         ASSERT_EQ(control("_test/fault", fields), "ok");
     }
     std::string rows(const std::string& table) {
         std::optional<std::string> body;
         auto request = http.get(base() + "_test/rows", {{"table", table}},
-                                         [&body](const plat::HttpReply& reply) { body = reply.body; });
+                                         [&body](const plat::HttpReply& reply) { body = reply.body; }, kPatientTimeouts);
         EXPECT_TRUE(pumpUntil([&] { return body.has_value(); }));
         return body.value_or("");
     }

@@ -106,6 +106,7 @@ TEST_F(FloxHTest, GuestStoreSendsNothing) {
     FloxH::setSave(json::object(), [&](bool f) { result = f; });
     EXPECT_EQ(result, false);
     EXPECT_EQ(openTexts(), std::vector<std::string>{"Error: Trying to set server save on a guest account"});
+    EXPECT_EQ(plat::HttpClient::openRequestCount(), 0u) << "a request would be open from the moment it is made";
     pumpFor(std::chrono::milliseconds(100));
     EXPECT_TRUE(recorder.requests().empty());
 }

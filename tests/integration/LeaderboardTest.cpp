@@ -6,6 +6,7 @@
 #include "data/Player.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/App42H.h"
+#include "platform/net/HttpClient.h"
 
 using nlohmann::json;
 
@@ -39,7 +40,7 @@ protected:
 
 TEST_F(LeaderboardTest, SubmittedScoreShowsOnThePageAndInTheRank) {
     registerPlayer();
-    const std::string id = "board" + std::to_string(std::random_device{}());
+    const std::string id = freshName("board");
     Kleaderboard board(id, true);
     board.score = 1234.5;
     bool fSent = false;
@@ -158,8 +159,8 @@ TEST_F(LeaderboardTest, FailuresAreSilent) {
         App42H::getTopScores([&](const json&) { ++cCallback; }, board, 0, 50);
         App42H::getRank("", board, [&](const App42H::Rank&) { ++cCallback; });
         if (fHang || f.front().first == "status") App42H::createScoreMain(board, [&] { ++cCallback; }, "Di");
-        // Past the client's time-out, so every request of this case has ended before the next.
-        pumpFor(std::chrono::milliseconds(fHang ? 1300 : 300));
+        // Every request of this case ends (a hung one at the client's time-out) before the next.
+        ASSERT_TRUE(pumpUntil([] { return plat::HttpClient::openRequestCount() == 0; }));
     }
     EXPECT_EQ(cCallback, 0);
     EXPECT_TRUE(dialogs->open.empty());

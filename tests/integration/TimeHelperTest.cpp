@@ -111,7 +111,8 @@ TEST_P(TimeFailureTest, StartUpAsksToTryAgainAndYesRepeatsTheRequest) {
     dialogs->answer(1);
     ASSERT_TRUE(pumpUntil([&] { return !dates.empty(); }));
     EXPECT_EQ(Gconst::stLoading, "Getting Time");
-    EXPECT_NEAR(dates[0], 1'700'000'000'000.0, 5000);
+    // The test clock runs on in real time from the moment it was set.
+    EXPECT_NEAR(dates[0], 1'700'000'000'000.0, std::chrono::milliseconds(testsupport::kPatience).count());
     EXPECT_EQ(cExit, 0);
 }
 

@@ -67,7 +67,7 @@ TEST_F(Assets, PathsCannotLeaveTheFolder) {
                                    "bucket/%2E%2E%2Fsecret.txt", "cdn/xml/%2e%2e/%2e%2e/secret.txt",
                                    "cdn/../assets-other/x.txt", "cdn/xml/link.txt", "cdn/up/secret.txt",
                                    "cdn/" + absolute, "cdn/%2F" + absolute.substr(1), "cdn/xml/stop.txt%00.png"}) {
-        const auto reply = httpGet(base() + path, 5000, true);
+        const auto reply = httpGet(base() + path, kPatientMs, true);
         EXPECT_NE(reply.status, 200) << path;
         EXPECT_EQ(reply.body.find("outside"), std::string::npos) << path;
     }

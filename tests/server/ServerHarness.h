@@ -1,7 +1,7 @@
 #pragma once
 // A game server in test mode on a free loopback port, with its own asset folder and database,
 // and a plain libcurl client that talks to it over real HTTP.
-#include "support/TempDir.h"
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -12,6 +12,8 @@
 #include <gtest/gtest.h>
 
 #include "server/GameServer.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
 
 namespace servertest {
 
@@ -28,9 +30,12 @@ struct HttpReply {
 // Form-encodes fields the way a browser or the game's client does.
 std::string encodeForm(const Fields& fields);
 
-HttpReply httpGet(const std::string& url, long timeoutMs = 10000, bool fPathAsIs = false);
+// Requests wait as long as any test waits; the ones meant to time out give their own limit.
+inline constexpr long kPatientMs = std::chrono::milliseconds(testsupport::kPatience).count();
+
+HttpReply httpGet(const std::string& url, long timeoutMs = kPatientMs, bool fPathAsIs = false);
 // An empty `contentType` leaves curl's form type.
-HttpReply httpPost(const std::string& url, const std::string& body, long timeoutMs = 10000,
+HttpReply httpPost(const std::string& url, const std::string& body, long timeoutMs = kPatientMs,
                    const std::string& contentType = "");
 
 using testsupport::TempDir;
@@ -55,8 +60,8 @@ protected:
     HttpReply envelope(const std::string& script, const char* method, Fields fields, int kgame = 1);
     // A script with `secret` only, as the leaderboard requests send it.
     HttpReply leaderboard(const std::string& script, const char* method, Fields fields);
-    HttpReply get(const std::string& pathAndQuery, long timeoutMs = 10000);
-    HttpReply post(const std::string& path, const Fields& fields, long timeoutMs = 10000);
+    HttpReply get(const std::string& pathAndQuery, long timeoutMs = kPatientMs);
+    HttpReply post(const std::string& path, const Fields& fields, long timeoutMs = kPatientMs);
 
     // Registers an e-mail account and returns its player id.
     std::string registerPlayer(const std::string& email, const std::string& password = "pw",

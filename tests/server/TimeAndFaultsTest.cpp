@@ -1,4 +1,5 @@
 // Server time, the test clock, fault injection, and that the test requests exist only in test mode.
+#include <atomic>
 #include <chrono>
 #include <cmath>
 #include <string>
@@ -13,11 +14,17 @@ class TimeAndFaults : public ServerTest {};
 
 double seconds(const HttpReply& reply) { return std::stod(reply.body); }
 
+// How far the test clock may have run on from the time it was set by the next request.
+constexpr double kPatienceSeconds = std::chrono::duration<double>(testsupport::kPatience).count();
+
 TEST_F(TimeAndFaults, GetTimeAnswersTheRealClockWithoutAnyFields) {
+    const double before = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
     const auto reply = get("get_time.php");
     ASSERT_EQ(reply.status, 200);
-    const double now = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
-    EXPECT_NEAR(seconds(reply), now, 5.0);
+    const double after = std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+    // Within the time the request took, and a second either side for the clocks' rounding.
+    EXPECT_GE(seconds(reply), before - 1.0);
+    EXPECT_LE(seconds(reply), after + 1.0);
     EXPECT_NE(reply.body.find('.'), std::string::npos);
 }
 
@@ -25,7 +32,7 @@ TEST_F(TimeAndFaults, TestClockRunsOnFromTheSetTimeAndCanBeReset) {
     ASSERT_EQ(post("_test/clock", {{"t", "1700000000.25"}}).status, 200);
     const double first = seconds(get("get_time.php"));
     EXPECT_GE(first, 1700000000.25);
-    EXPECT_LT(first, 1700000002.0);
+    EXPECT_LT(first, 1700000000.25 + kPatienceSeconds);
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     EXPECT_GE(seconds(get("get_time.php")) - first, 0.25);
 
@@ -48,7 +55,7 @@ TEST_F(TimeAndFaults, InjectedFaultsReachAPlainClient) {
     ASSERT_EQ(post("_test/fault", {{"script", "get_time"}, {"hang", "1"}}).status, 200);
     const auto impatient = get("get_time.php", 300);
     EXPECT_EQ(impatient.status, 0);
-    const auto patient = get("get_time.php", 5000);
+    const auto patient = get("get_time.php");
     EXPECT_EQ(patient.status, 200);
 
     EXPECT_EQ(post("_test/fault", {{"script", "no_such_script"}, {"status", "500"}}).status, 400);
@@ -73,12 +80,18 @@ TEST_F(TimeAndFaults, TestRequestsAreAbsentOutsideTestMode) {
 }
 
 TEST_F(TimeAndFaults, StopEndsAHangingRequestPromptly) {
-    ASSERT_EQ(post("_test/fault", {{"script", "get_time"}, {"hang", "60"}}).status, 200);
-    std::thread client([this] { get("get_time.php", 30000); });
+    // Three times as long as the test waits for the stop, so a stop that waited the hang out fails.
+    const auto hang = std::to_string(3 * testsupport::kPatience.count());
+    ASSERT_EQ(post("_test/fault", {{"script", "get_time"}, {"hang", hang}}).status, 200);
+    std::thread client([this] { get("get_time.php"); });
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    const auto before = std::chrono::steady_clock::now();
-    server->stop();
-    EXPECT_LT(std::chrono::steady_clock::now() - before, std::chrono::seconds(10));
+    std::atomic<bool> fStopped = false;
+    std::thread stopping([this, &fStopped] {
+        server->stop();
+        fStopped = true;
+    });
+    EXPECT_TRUE(testsupport::waitUntil([&] { return fStopped.load(); }));
+    stopping.join();
     client.join();
 }
 

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <vector>
 
 namespace testsupport {
 
@@ -27,5 +28,17 @@ public:
 private:
     std::filesystem::path _path;
 };
+
+// Removes the folder when the program exits: for the folder of an object that every test of the
+// program shares and that is never destroyed (a server whose stop would wait out idle connections).
+inline void removeAtExit(std::filesystem::path folder) {
+    // Made before the handler is registered, so it is still there when the handler runs.
+    static std::vector<std::filesystem::path> folders;
+    static const bool registered = std::atexit([] {
+        std::error_code ignored;
+        for (const auto& each : folders) std::filesystem::remove_all(each, ignored);
+    }) == 0;
+    if (registered) folders.push_back(std::move(folder));
+}
 
 }  // namespace testsupport

@@ -1,6 +1,5 @@
 #include "view/backscreen/KspriteBackground.h"
 
-#include <random>
 #include <string>
 
 #include "app/AssetBlockBackground.h"
@@ -10,6 +9,7 @@
 #include "assets/Ksound.h"
 #include "helpers/MathH.h"
 #include "helpers/Rndm.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -28,10 +28,7 @@ struct KspriteBackground::Scenery {
 
 namespace {
 
-double platformRandom() {
-    static std::mt19937 random{std::random_device{}()};
-    return std::uniform_real_distribution<double>(0, 1)(random);
-}
+double platformRandom() { return plat::RandomSource::unit(); }
 
 AssetBlockBackground& block() { return AssetBlockBackground::inst(); }
 

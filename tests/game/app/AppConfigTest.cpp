@@ -2,15 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
+
+#include "support/TempDir.h"
 
 namespace {
 
-// Each test gets its own file: CTest runs the tests of this file side by side.
-std::string writeTemp(const std::string& text) {
-    const auto* test = testing::UnitTest::GetInstance()->current_test_info();
-    std::string path = testing::TempDir() + "settings_" + test->name() + ".json";
+std::string writeTemp(const testsupport::TempDir& dir, const std::string& text) {
+    const std::string path = (dir.path() / "settings.json").string();
     std::ofstream(path) << text;
     return path;
 }
@@ -26,17 +25,19 @@ TEST(AppConfig, DefaultsPointAtTheLocalServer) {
 }
 
 TEST(AppConfig, FileOverridesOnlyTheKeysItHas) {
+    const testsupport::TempDir dir;
     std::string error;
-    auto config = AppConfig::fromFile(writeTemp(R"({"secret":"abc"})"), error);
+    auto config = AppConfig::fromFile(writeTemp(dir, R"({"secret":"abc"})"), error);
     ASSERT_TRUE(config) << error;
     EXPECT_EQ(config->secret, "abc");
     EXPECT_EQ(config->stS3Url, AppConfig::defaults().stS3Url);
 }
 
 TEST(AppConfig, BrokenFilesAreReportedNotThrown) {
+    const testsupport::TempDir dir;
     for (const char* text : {"{not json", "[1,2]", R"({"secret":5})"}) {
         std::string error;
-        EXPECT_FALSE(AppConfig::fromFile(writeTemp(text), error)) << text;
+        EXPECT_FALSE(AppConfig::fromFile(writeTemp(dir, text), error)) << text;
         EXPECT_FALSE(error.empty());
     }
     std::string error;
@@ -45,9 +46,10 @@ TEST(AppConfig, BrokenFilesAreReportedNotThrown) {
 
 // The reason is shown and logged; a settings file broken inside the secret must not show it.
 TEST(AppConfig, BrokenFileReasonNeverQuotesTheSecret) {
+    const testsupport::TempDir dir;
     for (const char* text : {R"({"secret":"Hunter2Secret)", "{\"secret\":\"Hunter2Secret\x01\"}"}) {
         std::string error;
-        EXPECT_FALSE(AppConfig::fromFile(writeTemp(text), error)) << text;
+        EXPECT_FALSE(AppConfig::fromFile(writeTemp(dir, text), error)) << text;
         EXPECT_NE(error.find("not valid"), std::string::npos) << error;
         EXPECT_EQ(error.find("Hunter2"), std::string::npos) << error;
     }

@@ -7,10 +7,8 @@
 #include <fstream>
 #include <memory>
 #include <string>
-#include <thread>
 #include <vector>
 
-#include "app/AppConfig.h"
 #include "app/AppHost.h"
 #include "app/FileDownload.h"
 #include "app/FileH.h"
@@ -23,13 +21,14 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Inspection.h"
 #include "support/TempDir.h"
+#include "support/Waiting.h"
 
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
 
-// The real game on a headless host. The asset server is unreachable, so start-up halts at the
-// stop file behind its popup and the loading label keeps cycling underneath.
+// The real game on a headless host. The tests' settings reach no server, so start-up halts at
+// the stop file behind its popup and the loading label keeps cycling underneath.
 class GameHostTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -37,23 +36,18 @@ protected:
         Startup::fInit = false;
         MainUITester::fActivated = true;
         Gconst::stLoading = "Loading";
-        AppConfig config = AppConfig::defaults();
-        config.stS3Url = "http://127.0.0.1:1/";
-        AppConfig::setCurrent(config);
-        dataDir = std::filesystem::temp_directory_path() / ("game-host-test-" + std::to_string(::getpid()));
         HostOptions options;
         options.mode = plat::EngineOptions::Mode::Headless;
         options.viewWidth = 540;
         options.viewHeight = 960;
         options.appDir = GAME_APP_DIR;
-        options.dataDir = dataDir.string();
+        options.dataDir = dataDir.path().string();
         auto created = AppHost::create(options);
         ASSERT_TRUE(created) << created.error();
         host = std::move(*created);
     }
     void TearDown() override {
         host.reset();
-        std::filesystem::remove_all(dataDir);
         TimerGlobalSeconds::resetForTests();
     }
 
@@ -70,7 +64,7 @@ protected:
         return false;
     }
 
-    std::filesystem::path dataDir;
+    testsupport::TempDir dataDir;
     std::unique_ptr<AppHost> host;
 };
 
@@ -123,11 +117,7 @@ TEST_F(GameHostTest, TheFrameLoopFeedsTheOneSecondTimerAndTheBackgroundPausesIt)
 }
 
 TEST_F(GameHostTest, StopFileFailureShowsTheErrorPopupAboveTheLoadingLabel) {
-    for (int i = 0; i < 600 && !fShows(Startup::stMessageStop); ++i) {
-        host->step(kFrame);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
-    ASSERT_TRUE(fShows(Startup::stMessageStop));
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fShows(Startup::stMessageStop); }, [&] { host->step(kFrame); }));
     auto texts = plat::inspect::visibleTexts(host->engine().stage());
     ASSERT_GE(texts.size(), 3u);
     EXPECT_EQ(texts[0].text, "OK");
@@ -191,9 +181,6 @@ protected:
         VersionH::resetForTests();
         Startup::fInit = false;
         MainUITester::fActivated = true;
-        AppConfig config = AppConfig::defaults();
-        config.stS3Url = "http://127.0.0.1:1/";
-        AppConfig::setCurrent(config);
         std::filesystem::copy(GAME_APP_DIR, app(), std::filesystem::copy_options::recursive);
     }
     void TearDown() override {

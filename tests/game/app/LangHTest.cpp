@@ -15,6 +15,8 @@
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 
+#include "support/TempDir.h"
+
 namespace {
 
 // Each test starts from an empty lenient table and leaves the shared statics as it found them.
@@ -33,11 +35,13 @@ protected:
 
     // An application folder holding only a language file with the given contents.
     std::string makeAppFolder(const std::string& name, const std::string& xml) {
-        std::filesystem::path folder = std::filesystem::path(testing::TempDir()) / name;
+        std::filesystem::path folder = dir.path() / name;
         std::filesystem::create_directories(folder / "xml/lang/en");
         std::ofstream(folder / "xml/lang/en/en.xml") << xml;
         return folder.string();
     }
+
+    testsupport::TempDir dir;
 
 private:
     std::map<std::string, std::string, std::less<>> _saved;
@@ -90,7 +94,7 @@ TEST_F(LangHTest, BadLanguageFilesAreReportedAndStartUpDoesNotGoOn) {
         EXPECT_NE(error.find("xml/lang/en/en.xml"), std::string::npos) << error;
         EXPECT_TRUE(LangH::mpkey_st.empty()) << c.name;
     }
-    LangH::stFolderApp = testing::TempDir() + "/no_such_app_folder";
+    LangH::stFolderApp = (dir.path() / "no_such_app_folder").string();
     std::string error;
     EXPECT_FALSE(LangH::init([] { FAIL() << "must not be called"; }, error));
     EXPECT_NE(error.find("missing"), std::string::npos) << error;

@@ -50,6 +50,7 @@ struct StageCase {
     std::function<std::unique_ptr<AssetBlock>()> make;
     const Kloadtype* stage;
     Paths expected;
+    friend void PrintTo(const StageCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class StageRules : public FileLists, public ::testing::WithParamInterface<StageCase> {};

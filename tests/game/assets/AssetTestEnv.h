@@ -2,18 +2,15 @@
 // A device for the picture-set, download and sound tests: a headless engine whose frames run the
 // retries and download replies, empty application and download folders, and a local asset server
 // that serves only the files a test puts into its folder and counts the requests it gets.
-#include "support/TempDir.h"
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 #include "app/AppConfig.h"
 #include "app/FileDownload.h"
@@ -25,6 +22,8 @@
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
 #include "server/GameServer.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
 
 namespace assettest {
 
@@ -107,15 +106,9 @@ protected:
         fs::copy_file(generated(relative), downloads() / relative, fs::copy_options::overwrite_existing);
     }
 
-    // Runs frames until the condition holds; false after ten seconds of real time.
+    // Runs frames until the condition holds.
     bool runUntil(const std::function<bool()>& condition) {
-        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-        while (!condition()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            _engine->step(0.02);
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
-        return true;
+        return testsupport::waitUntil(condition, [this] { _engine->step(0.02); });
     }
     void runFor(double seconds) {
         for (double t = 0; t < seconds; t += 0.02) _engine->step(0.02);

@@ -16,6 +16,8 @@ protected:
     void SetUp() override {
         Device::SetUp();
         startServer();
+        // A sprite of an earlier test in this process may have left its loop on the ambient list.
+        Ksound::stopAllAmbient();
     }
     void TearDown() override {
         Ksound::stopAllAmbient();

@@ -1,4 +1,5 @@
 #include "support/SaveWorld.h"
+#include "support/Waiting.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,15 @@ TEST_F(SaveCrashTest, EveryKillLeavesACompleteRecentSave) {
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) autosaveForever(shared, run * 1'000'000L);
+        // Half the kills fall anywhere from the start on; the other half fall into the autosaving,
+        // after the first flush, however long a loaded machine takes to get there.
+        const bool fFlushing = run % 2 == 1 || testsupport::waitUntil([&] { return shared->flushedTick.load() >= 0; });
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
         ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+        ASSERT_TRUE(fFlushing) << "run " << run << ": the child never flushed";
 
         const long flushed = shared->flushedTick.load();
         auto opened = plat::KeyValueStore::open(storeFile());
@@ -75,7 +80,7 @@ TEST_F(SaveCrashTest, EveryKillLeavesACompleteRecentSave) {
         ++cChecked;
     }
     munmap(shared, sizeof(Shared));
-    EXPECT_GT(cChecked, cRun / 2) << "most runs got as far as a flush";
+    EXPECT_GT(cChecked, cRun / 2) << "every other run got as far as a flush";
 }
 
 }  // namespace

@@ -364,9 +364,8 @@ struct CopyCase {
     std::optional<double> playedServer;
     bool fForce;
     double goldExpected;  // 1 stored, 2 server
+    friend void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 };
-
-void PrintTo(const CopyCase& c, std::ostream* os) { *os << c.name; }
 
 class SaveHelperCopyChoice : public SaveHelperTest, public ::testing::WithParamInterface<CopyCase> {};
 

@@ -191,6 +191,7 @@ struct CoinCase {
     double coin;
     std::vector<JobEstimate> jobs;
     double expected;
+    friend void PrintTo(const CoinCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class TimeHelperCoin : public TimeHelperDaysTest, public ::testing::WithParamInterface<CoinCase> {};

@@ -4,11 +4,12 @@
 
 #include <fstream>
 #include <pugixml.hpp>
-#include <thread>
 
 #include "app/LangH.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/net/HttpClient.h"
+#include "support/ClosedAddress.h"
+#include "support/Waiting.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ public:
         std::filesystem::create_directories(downloads_ / "xml");
         std::ofstream(downloads_ / "xml" / "info2.xml") << body;
     }
-    static std::string base() { return "http://127.0.0.1:1/"; }
+    static std::string base() { return testsupport::closedAddress(); }
 
 private:
     const std::filesystem::path& downloads_;
@@ -62,10 +63,8 @@ protected:
     bool start() {
         bool fContinued = false;
         VersionH::init([&] { fContinued = true; });
-        for (int i = 0; i < 2000 && !fContinued && notices->open.empty() && cExit == 0; ++i) {
-            plat::MainThreadQueue::instance().drain();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        }
+        testsupport::waitUntil([&] { return fContinued || !notices->open.empty() || cExit != 0; },
+                               [] { plat::MainThreadQueue::instance().drain(); });
         return fContinued;
     }
 

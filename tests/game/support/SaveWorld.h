@@ -21,6 +21,7 @@
 #include "helpers/VersionH.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/RecordedNotices.h"
+#include "support/TempDir.h"
 
 // A game with saves and nothing else: a store file of its own, game time fixed at a known UTC
 // moment, a player section that keeps two numbers, and what the player is told recorded.
@@ -38,10 +39,6 @@ protected:
     void SetUp() override {
         setenv("TZ", "UTC", 1);
         tzset();
-        dir = std::filesystem::temp_directory_path() /
-              ("saves-" + std::to_string(::getpid()) + "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(dir);
-        std::filesystem::create_directories(dir);
         resetAll();
         notices = RecordedNotices::install();
         NativeAppStartup::setExitHandler([this] { ++cExit; });
@@ -54,7 +51,6 @@ protected:
         resetAll();
         RecordedNotices::uninstall();
         NativeAppStartup::setExitHandler({});
-        std::filesystem::remove_all(dir);
     }
 
     static void resetAll() {
@@ -119,7 +115,8 @@ protected:
         for (int i = 0; i < count; ++i) TimerGlobalSeconds::advanceTime(1);
     }
 
-    std::filesystem::path dir;
+    testsupport::TempDir tempDir;
+    const std::filesystem::path dir = tempDir.path();
     std::shared_ptr<RecordedNotices> notices;
     int cExit = 0;
     bool fGuest = true;

@@ -5,6 +5,7 @@
 #include "../assets/AssetTestEnv.h"
 #include "app/AssetBlockBackground.h"
 #include "assets/Ksound.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -115,7 +116,8 @@ TEST_F(Backgrounds, TheSeaShowsItsPictureOverTheStageFortyToFortyNineCloudsAndFa
     const auto& cloud = clouds.front();
     cloud->setX(800 - 1e-6);
     engine().step(0.02);
-    EXPECT_DOUBLE_EQ(cloud->x(), -cloud->width());
+    // The width is measured in the parent's space, so it carries the rounding of the new position.
+    EXPECT_NEAR(cloud->x(), -cloud->width(), 1e-9);
     EXPECT_GE(cloud->y(), 0);
     EXPECT_LT(cloud->y(), 1280 * 0.2);
 
@@ -141,6 +143,26 @@ TEST_F(Backgrounds, TheSeaShowsItsPictureOverTheStageFortyToFortyNineCloudsAndFa
     sprite->removeFromParent();
     EXPECT_TRUE(sprite->isDisposed());
     EXPECT_TRUE(KspriteBackground::Ship.rgtween().empty());
+}
+
+// The scene's variety comes from the platform's random source, so one seed gives one sky.
+TEST_F(Backgrounds, TheSameSeedGivesTheSameSky) {
+    installScene(6);
+    installAtlases();
+    auto sky = [&] {
+        const SpritePtr sprite = build(KspriteBackground::Ship);
+        engine().stage().addChild(sprite);
+        std::vector<std::pair<double, double>> clouds;
+        for (const auto& cloud : KspriteBackground::Ship.rgimageCloud()) clouds.emplace_back(cloud->x(), cloud->y());
+        sprite->removeFromParent();
+        return clouds;
+    };
+    plat::RandomSource::seed(11);
+    const auto first = sky();
+    const auto next = sky();
+    plat::RandomSource::seed(11);
+    EXPECT_EQ(sky(), first);
+    EXPECT_NE(next, first);
 }
 
 TEST_F(Backgrounds, APictureMissingEverywhereShowsAsAStageSizedBlueQuad) {

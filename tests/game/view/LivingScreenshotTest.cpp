@@ -19,6 +19,7 @@ using SpritePtr = std::shared_ptr<plat::Sprite>;
 struct DeviceSize {
     int width, height;
     const char* suffix;
+    friend void PrintTo(const DeviceSize& size, std::ostream* os) { *os << size.width << "x" << size.height; }
 };
 
 class LivingScreenshots : public Device, public ::testing::WithParamInterface<DeviceSize> {
@@ -81,8 +82,7 @@ protected:
         SpritePtr result;
         block.getFullSprite(level, AssetScale::Large, fOn, [&](SpritePtr s) { result = std::move(s); });
         // A flag picture that is not here is asked of the server first.
-        for (int frame = 0; frame < 600 && !result; ++frame) _device->step(1.0 / 60);
-        EXPECT_TRUE(result);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return result != nullptr; }, [this] { _device->step(1.0 / 60); }));
         if (!result) return result;
         result->setPosition(GetParam().width * xFraction - result->width() / 2, GetParam().height * yFraction);
         _device->stage().addChild(result);

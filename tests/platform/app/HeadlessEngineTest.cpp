@@ -19,6 +19,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/input/KeyInfo.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -112,8 +113,8 @@ TEST(HeadlessEngine, LetterboxesAStageOfAnotherShapeAndTintsImages) {
 TEST(HeadlessEngine, ScreenshotIsAReadablePngAndBadPathsFailCleanly) {
     auto engine = headless(64, 128);
     engine->stage().setColor(0xFF8000);
-    auto folder = std::filesystem::temp_directory_path() / ("plat-shot-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::TempDir dir;
+    const std::filesystem::path& folder = dir.path();
     auto path = (folder / "shot.png").string();
     auto written = engine->screenshot(path);
     ASSERT_TRUE(written) << written.error();
@@ -129,7 +130,6 @@ TEST(HeadlessEngine, ScreenshotIsAReadablePngAndBadPathsFailCleanly) {
     SDL_FreeSurface(back);
     EXPECT_FALSE(engine->screenshot((folder / "no-such-folder" / "shot.png").string()));
     EXPECT_FALSE(std::filesystem::exists(folder / "no-such-folder"));
-    std::filesystem::remove_all(folder);
 }
 
 TEST(HeadlessEngine, StepsAdvanceTimeExactlyAndStoppingFreezesTheLoop) {

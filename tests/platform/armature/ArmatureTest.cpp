@@ -7,6 +7,7 @@
 #include "platform/app/Engine.h"
 #include "platform/armature/Armature.h"
 #include "platform/display/TextureSource.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -263,14 +264,13 @@ TEST(Armature, MissingRegionsAndFilesAreErrors) {
     ASSERT_FALSE(made);
     EXPECT_NE(made.error().find("gone"), std::string::npos);
 
-    auto folder = std::filesystem::temp_directory_path() / ("plat-armature-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::TempDir dir;
+    const std::filesystem::path& folder = dir.path();
     std::ofstream(folder / "fig.json") << kArmJson;
     std::ofstream(folder / "fig_texture.xml") << R"(<TextureAtlas imagePath="missing.png"/>)";
     EXPECT_FALSE(Armature::load((folder / "none.json").string(), (folder / "fig_texture.xml").string()));
     auto noPicture = Armature::load((folder / "fig.json").string(), (folder / "fig_texture.xml").string());
     EXPECT_FALSE(noPicture);
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -7,15 +7,9 @@
 #include <string>
 
 #include "platform/display/Color.h"
+#include "support/TempDir.h"
 
 namespace testpics {
-
-// A fresh folder per test binary run, removed by the caller's fixture if it wants.
-inline std::filesystem::path scratchFolder(const std::string& name) {
-    auto folder = std::filesystem::temp_directory_path() / ("plat-display-" + name + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    return folder;
-}
 
 // Writes a w x h PNG filled with one opaque colour; the left half gets `left` when given.
 inline void writePng(const std::filesystem::path& path, int w, int h, plat::Color color, long left = -1) {

@@ -90,7 +90,8 @@ TEST(TextField, UnknownFontsFallBackToTheDefault) {
 }
 
 TEST(BitmapFont, MeasuresWithAdvancesAndKerningScaledToTheSize) {
-    auto folder = testpics::scratchFolder("bmfont");
+    const testsupport::TempDir dir;
+    const std::filesystem::path& folder = dir.path();
     testpics::writePng(folder / "glyphs.png", 64, 16, 0xFFFFFF);
     testpics::writeText(folder / "digits.fnt", R"(<font>
         <info face="Digits" size="16"/>
@@ -119,7 +120,6 @@ TEST(BitmapFont, MeasuresWithAdvancesAndKerningScaledToTheSize) {
     EXPECT_FALSE(registry->registerBitmapFont("Broken", (folder / "broken.fnt").string()));
     testpics::writeText(folder / "nopage.fnt", "<font><chars/></font>");
     EXPECT_FALSE(registry->registerBitmapFont("NoPage", (folder / "nopage.fnt").string()));
-    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

@@ -16,13 +16,10 @@ using plat::TextureAtlas;
 
 class TextureFiles : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = testpics::scratchFolder(::testing::UnitTest::GetInstance()->current_test_info()->name());
-        testpics::writePng(folder / "good.png", 64, 32, 0x00FF00);
-    }
-    void TearDown() override { fs::remove_all(folder); }
+    void SetUp() override { testpics::writePng(folder / "good.png", 64, 32, 0x00FF00); }
     std::string path(const char* name) const { return (folder / name).string(); }
-    fs::path folder;
+    testsupport::TempDir dir;
+    const fs::path folder = dir.path();
 };
 
 TEST_F(TextureFiles, ScaleFactorSetsTheLogicalSize) {

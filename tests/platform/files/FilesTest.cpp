@@ -1,4 +1,5 @@
 #include "platform/files/Files.h"
+#include "support/TempDir.h"
 
 #include <SDL.h>
 #include <gtest/gtest.h>
@@ -20,13 +21,9 @@ namespace {
 class FilesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        root = fs::temp_directory_path() /
-               ("files-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(root);
         fs::create_directories(root / "base" / "inner");
         fs::create_directories(root / "outside");
     }
-    void TearDown() override { fs::remove_all(root); }
 
     static void put(const fs::path& path, const std::string& text) { std::ofstream(path) << text; }
 
@@ -37,7 +34,8 @@ protected:
         return names;
     }
 
-    fs::path root;
+    testsupport::TempDir tempDir;
+    const fs::path root = tempDir.path();
 };
 
 TEST_F(FilesTest, SafeJoinRefusesPathsThatLeaveTheBase) {

@@ -2,6 +2,9 @@
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
+#include "support/ClosedAddress.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
 
 #include <gtest/gtest.h>
 #include <httplib.h>
@@ -35,7 +38,7 @@ public:
         server_.Get("/hang", [this](const httplib::Request&, httplib::Response& res) {
             std::unique_lock lock(mutex_);
             ++hung_;
-            released_.wait_for(lock, 10s, [this] { return fRelease_; });
+            released_.wait(lock, [this] { return fRelease_; });
             res.set_content("late", "text/plain");
         });
         server_.Get("/file", [](const httplib::Request&, httplib::Response& res) {
@@ -91,25 +94,12 @@ private:
 
 class HttpClientTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        plat::MainThreadQueue::instance().drain();
-        dir = fs::temp_directory_path() /
-              ("http-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
+    void SetUp() override { plat::MainThreadQueue::instance().drain(); }
 
     // Drives the main-thread queue as the frame loop would, until done() or the deadline.
     template <class Done>
-    bool pumpUntil(Done done, std::chrono::milliseconds limit = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            plat::MainThreadQueue::instance().drain();
-            std::this_thread::sleep_for(2ms);
-        }
-        return true;
+    bool pumpUntil(Done done, std::chrono::milliseconds limit = testsupport::kPatience) {
+        return testsupport::waitUntil(done, [] { plat::MainThreadQueue::instance().drain(); }, limit);
     }
 
     // Runs one request to its single reply and checks that no second reply follows.
@@ -137,9 +127,10 @@ protected:
 
     LoopbackServer server;
     HttpClient client;
-    fs::path dir;
+    testsupport::TempDir tempDir;
+    const fs::path dir = tempDir.path();
     // Generous for a loaded machine; the tests that need a time-out give their own.
-    const plat::HttpTimeouts quick{2000ms, 4000ms};
+    const plat::HttpTimeouts patient{testsupport::kPatience, testsupport::kPatience};
 };
 
 const plat::FormFields kAwkwardFields = {
@@ -150,17 +141,17 @@ const std::string kAwkwardEcho =
     "email=ann+bob@example.com\nempty=\nkgame=1\nsave={\"a\": \"b&c=d\", \"e\": [1, 2]}\ntext=space ü ✓ %20 ?#\n";
 
 TEST_F(HttpClientTest, GetSendsFieldsAsQueryString) {
-    const auto reply = replyOf([&](auto cb) { return client.get(server.url("/echo"), kAwkwardFields, cb, quick); });
+    const auto reply = replyOf([&](auto cb) { return client.get(server.url("/echo"), kAwkwardFields, cb, patient); });
     EXPECT_TRUE(reply.success()) << reply.error;
     EXPECT_EQ(reply.status, 200);
     EXPECT_EQ(reply.body, kAwkwardEcho);
 
-    const auto joined = replyOf([&](auto cb) { return client.get(server.url("/echo?x=1"), {{"y", "2"}}, cb, quick); });
+    const auto joined = replyOf([&](auto cb) { return client.get(server.url("/echo?x=1"), {{"y", "2"}}, cb, patient); });
     EXPECT_EQ(joined.body, "x=1\ny=2\n");
 }
 
 TEST_F(HttpClientTest, PostSendsFieldsAsFormBody) {
-    const auto reply = replyOf([&](auto cb) { return client.post(server.url("/echo"), kAwkwardFields, cb, quick); });
+    const auto reply = replyOf([&](auto cb) { return client.post(server.url("/echo"), kAwkwardFields, cb, patient); });
     EXPECT_TRUE(reply.success()) << reply.error;
     EXPECT_EQ(reply.body, kAwkwardEcho + "content-type=application/x-www-form-urlencoded");
 }
@@ -175,12 +166,12 @@ TEST_F(HttpClientTest, ErrorStatusesAndTransportFailuresAreReported) {
         {server.url("/status/404"), 404, false},
         {server.url("/status/500"), 500, false},
         {server.url("/status/204"), 204, false},
-        {"http://127.0.0.1:1/refused", 0, true},
+        {testsupport::closedAddress() + "refused", 0, true},
         {"ftp://127.0.0.1/not-http", 0, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.url);
-        const auto reply = replyOf([&](auto cb) { return client.get(c.url, {}, cb, quick); });
+        const auto reply = replyOf([&](auto cb) { return client.get(c.url, {}, cb, patient); });
         EXPECT_EQ(reply.status, c.status);
         EXPECT_EQ(reply.error.empty(), !c.fTransportError) << reply.error;
         EXPECT_EQ(reply.success(), c.status == 204);
@@ -188,20 +179,19 @@ TEST_F(HttpClientTest, ErrorStatusesAndTransportFailuresAreReported) {
     }
 }
 
+// The server holds the request until the test ends, so only the client's time-out can end it.
 TEST_F(HttpClientTest, HungServerIsGivenUpAfterTheTimeOut) {
-    const auto started = std::chrono::steady_clock::now();
     const auto reply =
         replyOf([&](auto cb) { return client.get(server.url("/hang"), {}, cb, plat::HttpTimeouts{1000ms, 300ms}); });
     EXPECT_TRUE(reply.fTimedOut);
     EXPECT_FALSE(reply.error.empty());
     EXPECT_FALSE(reply.success());
-    EXPECT_LT(std::chrono::steady_clock::now() - started, 3s);
 }
 
 TEST_F(HttpClientTest, CancelledOrDroppedRequestsNeverCallBack) {
     int calls = 0;
-    auto cancelled = client.get(server.url("/hang"), {}, [&](const HttpReply&) { ++calls; }, quick);
-    std::optional<plat::HttpRequest> owned = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++calls; }, quick);
+    auto cancelled = client.get(server.url("/hang"), {}, [&](const HttpReply&) { ++calls; }, patient);
+    std::optional<plat::HttpRequest> owned = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++calls; }, patient);
     owned.reset();  // its owner went away
     ASSERT_TRUE(pumpUntil([&] { return server.hungRequests() == 1; }));
     EXPECT_TRUE(cancelled.pending());
@@ -210,12 +200,8 @@ TEST_F(HttpClientTest, CancelledOrDroppedRequestsNeverCallBack) {
 
     // A reply that already waits in the queue is not delivered either.
     int late = 0;
-    auto queued = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++late; }, quick);
-    const auto deadline = std::chrono::steady_clock::now() + 2s;
-    while (plat::MainThreadQueue::instance().pending() == 0 && std::chrono::steady_clock::now() < deadline) {
-        std::this_thread::sleep_for(1ms);
-    }
-    ASSERT_GT(plat::MainThreadQueue::instance().pending(), 0u);
+    auto queued = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++late; }, patient);
+    ASSERT_TRUE(testsupport::waitUntil([] { return plat::MainThreadQueue::instance().pending() > 0; }));
     queued.cancel();
     pumpUntil([] { return false; }, 300ms);
     EXPECT_EQ(calls, 0);
@@ -225,8 +211,8 @@ TEST_F(HttpClientTest, CancelledOrDroppedRequestsNeverCallBack) {
 TEST_F(HttpClientTest, OpenRequestsCountUntilAnsweredOrCancelled) {
     const std::size_t before = HttpClient::openRequestCount();
     int calls = 0;
-    auto answered = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++calls; }, quick);
-    auto hung = client.get(server.url("/hang"), {}, [&](const HttpReply&) { ++calls; }, quick);
+    auto answered = client.get(server.url("/echo"), {}, [&](const HttpReply&) { ++calls; }, patient);
+    auto hung = client.get(server.url("/hang"), {}, [&](const HttpReply&) { ++calls; }, patient);
     EXPECT_EQ(HttpClient::openRequestCount(), before + 2);
     ASSERT_TRUE(pumpUntil([&] { return calls == 1; }));
     EXPECT_EQ(HttpClient::openRequestCount(), before + 1);
@@ -245,7 +231,7 @@ TEST_F(HttpClientTest, ClientShutDownAnswersRequestsInFlightOnce) {
         request = local.get(server.url("/hang"), {}, [&](const HttpReply& r) {
             ++calls;
             reply = r;
-        }, quick);
+        }, patient);
         ASSERT_TRUE(pumpUntil([&] { return server.hungRequests() == 1; }));
     }
     ASSERT_TRUE(pumpUntil([&] { return calls > 0; }));
@@ -261,12 +247,15 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyAfterACompleteGoodReply) {
         bool fReplaced;
         std::chrono::milliseconds total;  // short only where the server hangs: a loaded machine is slow
     };
-    const Case cases[] = {{"/status/404", false, 4s}, {"/cut", false, 4s}, {"/hang", false, 500ms}, {"/file", true, 4s}};
+    const Case cases[] = {{"/status/404", false, testsupport::kPatience},
+                          {"/cut", false, testsupport::kPatience},
+                          {"/hang", false, 500ms},
+                          {"/file", true, testsupport::kPatience}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         ASSERT_TRUE(plat::Files::writeAtomic(target, std::string_view("old copy")));
         const auto reply = replyOf([&](auto cb) {
-            return client.download(server.url(c.path), target, cb, plat::HttpTimeouts{1000ms, c.total});
+            return client.download(server.url(c.path), target, cb, plat::HttpTimeouts{testsupport::kPatience, c.total});
         });
         EXPECT_EQ(reply.success(), c.fReplaced) << reply.error;
         EXPECT_TRUE(reply.body.empty());
@@ -279,7 +268,7 @@ TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyAfterACompleteGoodReply) {
 
 TEST_F(HttpClientTest, FailedFirstDownloadWritesNothingAndCreatesFolders) {
     const fs::path target = dir / "new" / "deep" / "file.xml";
-    const auto missing = replyOf([&](auto cb) { return client.download(server.url("/status/404"), target, cb, quick); });
+    const auto missing = replyOf([&](auto cb) { return client.download(server.url("/status/404"), target, cb, patient); });
     EXPECT_EQ(missing.status, 404);
     EXPECT_FALSE(fs::exists(target));
     EXPECT_TRUE(namesIn(target.parent_path()).empty());
@@ -287,7 +276,7 @@ TEST_F(HttpClientTest, FailedFirstDownloadWritesNothingAndCreatesFolders) {
     std::uint64_t lastReceived = 0;
     int reports = 0;
     int calls = 0;
-    auto request = client.download(server.url("/file"), target, [&](const HttpReply&) { ++calls; }, quick,
+    auto request = client.download(server.url("/file"), target, [&](const HttpReply&) { ++calls; }, patient,
                                    [&](std::uint64_t received, std::uint64_t total) {
                                        ++reports;
                                        EXPECT_GE(received, lastReceived);
@@ -303,7 +292,7 @@ TEST_F(HttpClientTest, CancelledDownloadKeepsTheOldFile) {
     const fs::path target = dir / "keep.bin";
     ASSERT_TRUE(plat::Files::writeAtomic(target, std::string_view("old copy")));
     int calls = 0;
-    auto request = client.download(server.url("/hang"), target, [&](const HttpReply&) { ++calls; }, quick);
+    auto request = client.download(server.url("/hang"), target, [&](const HttpReply&) { ++calls; }, patient);
     ASSERT_TRUE(pumpUntil([&] { return server.hungRequests() == 1; }));
     request.cancel();
     pumpUntil([] { return false; }, 200ms);

@@ -6,10 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/app/Engine.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/TextureSource.h"
 #include "platform/particles/ParticleSystem.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -126,8 +130,8 @@ TEST(ParticleSettings, MalformedConfigurationsAreRefusedWithAReason) {
 }
 
 TEST(ParticleSettings, LoadFindsTheTextureBesideTheFileAndReportsWhatIsMissing) {
-    auto folder = std::filesystem::temp_directory_path() / ("plat-particles-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
+    const testsupport::TempDir dir;
+    const std::filesystem::path& folder = dir.path();
     auto write = [&](const std::string& name, const std::string& text) {
         std::ofstream(folder / name, std::ios::binary) << text;
         return (folder / name).string();
@@ -149,7 +153,6 @@ TEST(ParticleSettings, LoadFindsTheTextureBesideTheFileAndReportsWhatIsMissing) 
     EXPECT_FALSE(ParticleSettings::load((folder / "nothing.pex").string()));
     write("garbage.png", "not a picture");
     EXPECT_FALSE(ParticleSettings::load(write("bad.pex", config(R"(<texture name="garbage.png"/>)" + body))));
-    std::filesystem::remove_all(folder);
 }
 
 // Emission follows maxParticles / lifespan: with no variance, the count at a moment is exactly
@@ -243,6 +246,27 @@ TEST(ParticleSystem, SameSeedSameParticlesAndVariancesStayInRange) {
         differs |= a.particle(i).x != other.particle(i).x;
     }
     EXPECT_TRUE(differs);
+}
+
+// A system made without a seed takes one from the RandomSource, so seeding the source replays it.
+TEST(ParticleSystem, UnseededSystemsReplayWhenTheRandomSourceIsSeededAgain) {
+    auto settings = parsed(R"(<maxParticles value="20"/><particleLifeSpan value="2"/><sourcePositionVariance x="20" y="5"/>)");
+    auto positions = [&] {
+        ParticleSystem system(settings);
+        system.start();
+        run(system, 0.5, 0.1);
+        std::vector<std::pair<double, double>> seen;
+        for (int i = 0; i < system.numParticles(); ++i) seen.emplace_back(system.particle(i).x, system.particle(i).y);
+        return seen;
+    };
+    plat::RandomSource::seed(7);
+    const auto first = positions();
+    const auto next = positions();
+    plat::RandomSource::seed(7);
+    const auto replayed = positions();
+    ASSERT_FALSE(first.empty());
+    EXPECT_EQ(replayed, first);
+    EXPECT_NE(next, first) << "each system draws a seed of its own";
 }
 
 TEST(ParticleSystem, ColourAndSizeChangeOverLifeAndGravityPulls) {

@@ -1,6 +1,7 @@
 #include "platform/storage/KeyValueStore.h"
 
 #include "platform/files/Files.h"
+#include "support/TempDir.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -16,13 +17,6 @@ namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
 public:
-    void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("kv-test-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        file = dir / "user" / "store.db";
-    }
-    void TearDown() override { fs::remove_all(dir); }
 
     std::unique_ptr<KeyValueStore> openStore() {
         auto result = KeyValueStore::open(file);
@@ -45,8 +39,9 @@ public:
         return text ? *text : "";
     }
 
-    fs::path dir;
-    fs::path file;
+    testsupport::TempDir tempDir;
+    const fs::path dir = tempDir.path();
+    const fs::path file = dir / "user" / "store.db";
 };
 
 TEST_F(KeyValueStoreTest, ValuesSurviveReopenAfterFlushOnly) {
