@@ -22,7 +22,7 @@ void DialogNotices::ask(const std::string& title, const std::string& text, Actio
     CoreMobileH::showYesNo(title, text, std::move(yes), std::move(no));
 }
 
-void DialogNotices::message(const std::string& text) { DlgOkay::show(text); }
+void DialogNotices::message(const std::string& text, Action onClose) { DlgOkay::show(text, std::move(onClose)); }
 
 void DialogNotices::bottomNotice(const std::string& text, bool fImportant, const Workable* workable) {
     DlgPopupBottom::show(text, fImportant, workable);

@@ -18,7 +18,6 @@
 #include "helpers/DisplayH.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
-#include "helpers/GameMessage.h"
 #include "helpers/S3Download.h"
 #include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
@@ -37,10 +36,6 @@ void connectSaves() {
     hooks.addLevelCheckLock = [](const std::string& reason) { ClickHelper::addLevelCheckLock(reason); };
     hooks.removeLevelCheckLock = [](const std::string& reason) { ClickHelper::removeLevelCheckLock(reason); };
     hooks.fAtlasLoaded = [] { return DisplayH::fMenuLoaded(); };
-    hooks.ensureAtlas = [](std::function<void()> ready) { DisplayH::whenMenuLoaded(std::move(ready)); };
-    hooks.showMessage = [](const std::string& text, std::function<void()> onClose) {
-        showGameMessage(text, std::move(onClose));
-    };
     // An erase runs with level checks held and sound effects silenced, as a reload does.
     hooks.eraseBegin = [](bool) {
         ClickHelper::addLevelCheckLock("erase");
@@ -78,7 +73,6 @@ void connectSaves() {
 
 void connectCatchUp() {
     TimeHelperHooks hooks;
-    hooks.showMessage = [](const std::string& text) { showGameMessage(text); };
     connectCatchUpOwners(hooks);
     TimeHelper::setHooks(std::move(hooks));
 }

@@ -1,6 +1,6 @@
 #include "helpers/PlayerNotices.h"
 
-#include <cstdio>
+#include "platform/core/Log.h"
 
 namespace {
 
@@ -11,7 +11,7 @@ public:
     bool fAlerts() override { return false; }
     void alert(const std::string& title, const std::string& text, Action) override { write(title + ": " + text); }
     void ask(const std::string& title, const std::string& text, Action, Action) override { write(title + "? " + text); }
-    void message(const std::string& text) override { write(text); }
+    void message(const std::string& text, Action) override { write(text); }
     void bottomNotice(const std::string& text, bool, const Workable*) override { write(text); }
     void explainResource(const Kresource&) override { write("a resource's first-gain explanation"); }
     void explainPopulation() override { write("the population explanation"); }
@@ -22,7 +22,7 @@ public:
 
 private:
     static void write(const std::string& text) {
-        std::fprintf(stderr, "notice not shown (no notices installed): %s\n", text.c_str());
+        plat::log("notice not shown (no notices installed): {}", text);
     }
 };
 

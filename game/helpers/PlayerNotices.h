@@ -22,9 +22,9 @@ public:
     virtual void alert(const std::string& title, const std::string& text, Action onClose = {}) = 0;
     virtual void ask(const std::string& title, const std::string& text, Action yes, Action no) = 0;
 
-    // The game's own dialogs: a message with one Okay button, and a notice that slides in at the
-    // bottom, about the job workable when one is given.
-    virtual void message(const std::string& text) = 0;
+    // The game's own dialogs: a message with one Okay button whose closing calls back, and a
+    // notice that slides in at the bottom, about the job workable when one is given.
+    virtual void message(const std::string& text, Action onClose = {}) = 0;
     virtual void bottomNotice(const std::string& text, bool fImportant = true, const Workable* workable = nullptr) = 0;
 
     // First-use explanations. A resource gained for the first time is explained when its kind

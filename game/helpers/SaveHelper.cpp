@@ -69,16 +69,8 @@ std::string nameSave() { return SaveHelper::objectName("save"); }
 
 bool answer(const std::function<bool()>& fn) { return fn && fn(); }
 
-void ensureAtlas(std::function<void()> ready) {
-    const auto& h = state().hooks;
-    if (h.ensureAtlas) h.ensureAtlas(std::move(ready));
-    else ready();
-}
-
 void showMessage(const std::string& text, std::function<void()> onClose = {}) {
-    const auto& h = state().hooks;
-    if (h.showMessage) h.showMessage(text, std::move(onClose));
-    else PlayerNotices::get().alert("", text, std::move(onClose));
+    PlayerNotices::get().message(text, std::move(onClose));
 }
 
 void exitApp() { NativeAppStartup::exit(); }
@@ -475,7 +467,7 @@ void SaveHelper::flush() {
         return;
     }
     const std::string error = s.store->flush();
-    if (!error.empty()) ensureAtlas([error] { showMessage("Error Saving file: Error " + error); });
+    if (!error.empty()) showMessage("Error Saving file: Error " + error);
 }
 
 // ---- Load -------------------------------------------------------------------------------
@@ -501,12 +493,10 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         const int numApp = facts.versionCurrent ? VersionH::vToNum(VersionH::versionCurrent()) : 0;
         if (numSaved > numApp && PlatHelper::fEmailAccount()) {
             addSaveLock("versionNoMatch");
-            ensureAtlas([] {
-                showMessage("Your save file is on a higher version than this game file.  This means that you're "
-                            "playing on multiple platforms, and this one hasn't updated yet. Saving has been "
-                            "disabled, you must update the game on this platform before playing with this save file.",
-                            exitApp);
-            });
+            showMessage("Your save file is on a higher version than this game file.  This means that you're "
+                        "playing on multiple platforms, and this one hasn't updated yet. Saving has been "
+                        "disabled, you must update the game on this platform before playing with this save file.",
+                        exitApp);
         }
         if (h.clearPlayer) h.clearPlayer(true);
         if (s.store) storeObjectSave(object);

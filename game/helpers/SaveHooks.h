@@ -43,10 +43,8 @@ struct SaveHooks {
     std::function<int()> assetScale;                           // the asset scale in use
     std::function<void()> setPlayerLoggedIn;
 
-    // The game's dialogs: once the menu pictures are there, a message whose closing calls back.
+    // The game's menu pictures are there, so its own dialogs can show.
     std::function<bool()> fAtlasLoaded;
-    std::function<void(std::function<void()> ready)> ensureAtlas;
-    std::function<void(const std::string& text, std::function<void()> onClose)> showMessage;
 
     // A new game and a stored one.
     std::function<void()> startNewGame;     // tutorial, level system, leaderboard, daily quest, player set-up
@@ -86,8 +84,6 @@ struct SaveHooks {
                           HOOK_SLOT(assetScale),
                           HOOK_SLOT(setPlayerLoggedIn),
                           HOOK_SLOT(fAtlasLoaded),
-                          HOOK_SLOT(ensureAtlas),
-                          HOOK_SLOT(showMessage),
                           HOOK_SLOT(startNewGame),
                           HOOK_SLOT(storedGameFound),
                           HOOK_SLOT(ensureBrickworks),
@@ -110,5 +106,5 @@ struct SaveHooks {
                           HOOK_SLOT(muteAllSound)});
     }
 };
-static_assert(sizeof(SaveHooks) == 32 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(SaveHooks) == 30 * kHookSlotSize, "every slot is listed in unset()");
 

@@ -64,15 +64,9 @@ void complete(const std::function<void()>& functionComplete) {
 std::string head(const std::string& text, std::size_t count) { return text.substr(0, count); }
 
 // Unset hooks fall back on the player's notices, so no message is lost.
-void showMessage(const std::string& text) {
-    if (hookTable().showMessage) hookTable().showMessage(text);
-    else PlayerNotices::get().message(text);
-}
+void showMessage(const std::string& text) { PlayerNotices::get().message(text); }
 
-void showToast(const std::string& text) {
-    if (hookTable().showToast) hookTable().showToast(text);
-    else PlayerNotices::get().bottomNotice(text);
-}
+void showToast(const std::string& text) { PlayerNotices::get().bottomNotice(text); }
 
 bool answer(const std::function<bool()>& fn) { return fn && fn(); }
 

@@ -24,8 +24,6 @@ struct TimeHelperHooks {
     std::function<void()> openFlashSale;  // once the HUD's pictures are there
     // A toast at the bottom of the screen and a message with an Okay button; unset, the
     // player's notices show them.
-    std::function<void(const std::string& text)> showToast;
-    std::function<void(const std::string& text)> showMessage;
 
     // The new day's work, in the order it runs.
     std::function<void(double dateNow)> initTimeSpecial;
@@ -58,8 +56,6 @@ struct TimeHelperHooks {
         return unsetSlots("TimeHelperHooks", {HOOK_SLOT(fFlashSaleNew),
                           HOOK_SLOT(fFlashSaleEnd),
                           HOOK_SLOT(openFlashSale),
-                          HOOK_SLOT(showToast),
-                          HOOK_SLOT(showMessage),
                           HOOK_SLOT(initTimeSpecial),
                           HOOK_SLOT(initSpecialEvent),
                           HOOK_SLOT(fDailyQuest),
@@ -82,7 +78,7 @@ struct TimeHelperHooks {
                           HOOK_SLOT(takeFloxTransfer)});
     }
 };
-static_assert(sizeof(TimeHelperHooks) == 25 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(TimeHelperHooks) == 23 * kHookSlotSize, "every slot is listed in unset()");
 
 
 // Game time and what follows from it. Dates are milliseconds since 1970-01-01 00:00 UTC; their

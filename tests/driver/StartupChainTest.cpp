@@ -292,7 +292,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.fFlashSaleNew", "shop"},
         {"TimeHelperHooks.fFlashSaleEnd", "shop"},
         {"TimeHelperHooks.openFlashSale", "shop"},
-        {"TimeHelperHooks.showToast", "bottom-bar toasts"},
         {"TimeHelperHooks.initSpecialEvent", "special events"},
         {"TimeHelperHooks.fDailyQuest", "achievements"},
         {"TimeHelperHooks.buildCheevoDaily", "achievements"},

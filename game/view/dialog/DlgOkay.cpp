@@ -1,5 +1,7 @@
 #include "view/dialog/DlgOkay.h"
 
+#include "app/CoreMobileH.h"
+
 namespace {
 std::vector<std::string>& shown() {
     static std::vector<std::string> list;
@@ -7,7 +9,10 @@ std::vector<std::string>& shown() {
 }
 }  // namespace
 
-void DlgOkay::show(std::string message) { shown().push_back(std::move(message)); }
+void DlgOkay::show(std::string message, std::function<void()> onClose) {
+    shown().push_back(message);
+    CoreMobileH::showPopup("", message, std::move(onClose));
+}
 
 const std::vector<std::string>& DlgOkay::rgshown() { return shown(); }
 

@@ -72,7 +72,7 @@ TEST_F(DialogNoticesTest, AlertsAndQuestionsAreTheDevicesOwnDialogs) {
 
 TEST_F(DialogNoticesTest, EachNoticeReachesItsDialog) {
     const int cPopulation = DlgPopTutorial::cOpened;
-    notices.message("You got a Free Gem Stone!");
+    notices.message("You got a Free Gem Stone!", {});
     notices.bottomNotice("Out of coin", false, nullptr);
     notices.explainPopulation();
     notices.explainStone(KstoneOther::Gem);
@@ -84,7 +84,18 @@ TEST_F(DialogNoticesTest, EachNoticeReachesItsDialog) {
     EXPECT_EQ(DlgPopTutorial::cOpened, cPopulation + 1);
     EXPECT_EQ(DlgStoneTutorial::rgshown(), std::vector<const Kstone*>{&KstoneOther::Gem});
     EXPECT_EQ(DlgStoneTutorial::rgqueued(), std::vector<const Kstone*>{&KstoneOther::Sheep});
-    EXPECT_TRUE(dialogs->open.empty()) << "the game's own dialogs, not the device's";
+    // Until the game's own message dialog is drawn, the device's alert carries the message, and
+    // closing it calls back; nothing else reaches the device's dialogs.
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    EXPECT_EQ(dialogs->open[0].desc.message, "You got a Free Gem Stone!");
+}
+
+TEST_F(DialogNoticesTest, ClosingAMessageCallsBack) {
+    int cClosed = 0;
+    notices.message("Saving has been disabled", [&] { ++cClosed; });
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    dialogs->answer(1);
+    EXPECT_EQ(cClosed, 1);
 }
 
 TEST_F(DialogNoticesTest, WelcomeBackRowsGoToTheListWhileItIsOpen) {

@@ -121,10 +121,10 @@ TEST_F(SaveHelperTest, ALockedServerSaveTellsTheCallerAndEndsOnClose) {
     std::optional<bool> result;
     SaveHelper::save(true, [&](bool fOk) { result = fOk; });
     EXPECT_EQ(result, false);
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("There's a lock on your save for some reason: loading Contact the developer at ", 0),
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0].rfind("There's a lock on your save for some reason: loading Contact the developer at ", 0),
               0u);
-    closers[0]();
+    notices->closers[0]();
     EXPECT_EQ(cExit, 1);
 }
 
@@ -242,7 +242,7 @@ TEST_F(SaveHelperTest, SaveWithoutPlayerLocksSavingSilently) {
     SaveHelper::load(SaveObject{{"id", 3}});
     EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"loadError"});
     EXPECT_TRUE(notices->open.empty());
-    EXPECT_TRUE(messages.empty());
+    EXPECT_TRUE(notices->messages.empty());
 }
 
 TEST_F(SaveHelperTest, ASaveOfANewerVersionLoadsButIsNeverOverwritten) {
@@ -252,12 +252,12 @@ TEST_F(SaveHelperTest, ASaveOfANewerVersionLoadsButIsNeverOverwritten) {
     SaveHelper::load(object);
     EXPECT_EQ(player.gold, 8) << "still loaded";
     EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"versionNoMatch"});
-    ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0].rfind("Your save file is on a higher version than this game file.", 0), 0u);
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0].rfind("Your save file is on a higher version than this game file.", 0), 0u);
     player.gold = 100;
     SaveHelper::save();
     EXPECT_EQ(SaveHelper::getObjectSave()->at("versionCurrent"), "2.1.0");
-    closers[0]();
+    notices->closers[0]();
     EXPECT_EQ(cExit, 1);
 }
 
@@ -276,7 +276,7 @@ TEST_F(SaveHelperTest, ASaveWrittenBeforeSectionVersionsLoadsAndIsWrittenAgainWi
     writeStore("exists", true);
     writeStore("objectSave", kSaveWithoutVersions);
     SaveHelper::initNormal(false, {});
-    ASSERT_FALSE(SaveHelper::fSaveLocked()) << (messages.empty() ? "" : messages[0]);
+    ASSERT_FALSE(SaveHelper::fSaveLocked()) << (notices->messages.empty() ? "" : notices->messages[0]);
     EXPECT_EQ(player.gold, 6);
     EXPECT_FALSE(Settings::inst().fNotifyShips);
     EXPECT_TRUE(Settings::inst().fMuteSound);
@@ -426,7 +426,7 @@ TEST_F(SaveHelperTest, EraseUnderALockKeepsTheOldGame) {
     SaveHelper::eraseSave(false, true, true);
     EXPECT_EQ(storedOnDisk("objectSave"), before);
     EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"progressreset"});
-    ASSERT_EQ(messages.size(), 1u);
+    ASSERT_EQ(notices->messages.size(), 1u);
 }
 
 TEST_F(SaveHelperTest, CheckReloadTakesANewerServerCopyOnlyWhenBothTimesAreAhead) {

@@ -21,8 +21,6 @@ protected:
 
     void installHooks() {
         TimeHelperHooks h;
-        h.showToast = [this](const std::string& text) { toasts.push_back(text); };
-        h.showMessage = [this](const std::string& text) { timeMessages.push_back(text); };
         h.fDailyQuest = [this] { return fDailyQuest; };
         h.buildCheevoDaily = [this] { ++cQuestBuilt; };
         h.resetAds = [this] { ++cAdsReset; };
@@ -53,7 +51,6 @@ protected:
         TimeHelper::setDateServer(now);
     }
 
-    std::vector<std::string> toasts, timeMessages;
     bool fDailyQuest = false, fSaleNew = false, fSaleEnd = false;
     int cQuestBuilt = 0, cAdsReset = 0, cBuildingsReset = 0, cSaleOpened = 0;
     int cWelcomeShown = 0, cWelcomeClosed = 0;
@@ -69,7 +66,7 @@ TEST_F(TimeHelperDaysTest, WithoutGameTimeOnlyTheCallbackRuns) {
     int cDone = 0;
     TimeHelper::onSeconds([&] { ++cDone; }, std::nullopt, true);
     EXPECT_EQ(cDone, 1);
-    EXPECT_TRUE(toasts.empty());
+    EXPECT_TRUE(notices->bottomTexts().empty());
 }
 
 TEST_F(TimeHelperDaysTest, MidnightIsHandledOnceByTheAutosave) {
@@ -78,7 +75,7 @@ TEST_F(TimeHelperDaysTest, MidnightIsHandledOnceByTheAutosave) {
     savedAt(kLateEvening, kLateEvening);
     tick(15);  // the autosaves of the next seconds carry on past midnight
     EXPECT_EQ(cNewDay, 1);
-    EXPECT_EQ(toasts, std::vector<std::string>{"A New Day has arrived!"});
+    EXPECT_EQ(notices->bottomTexts(), std::vector<std::string>{"A New Day has arrived!"});
     EXPECT_EQ(cQuestBuilt, 1);
     EXPECT_EQ(cAdsReset, 1);
     EXPECT_EQ(cBuildingsReset, 1);
@@ -139,7 +136,7 @@ TEST_F(TimeHelperDaysTest, FlashSaleStartsOrEndsAtANewHour) {
     fSaleEnd = true;
     TimeHelper::onSeconds();
     EXPECT_EQ(cEnd, 1);
-    EXPECT_EQ(toasts, std::vector<std::string>{"Flash Sale Ended!"});
+    EXPECT_EQ(notices->bottomTexts(), std::vector<std::string>{"Flash Sale Ended!"});
 }
 
 TEST_F(TimeHelperDaysTest, ANewDayErrorIsReportedAndTheDayStillEnds) {
@@ -152,29 +149,13 @@ TEST_F(TimeHelperDaysTest, ANewDayErrorIsReportedAndTheDayStillEnds) {
     int cDone = 0;
     savedAt(kNow - TimeHelper::dtickDay, kNow);
     TimeHelper::onSeconds([&] { ++cDone; });
-    ASSERT_EQ(timeMessages.size(), 1u);
-    EXPECT_EQ(timeMessages[0], "Error updating game, if you see an issue contact the develpoer at " +
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0], "Error updating game, if you see an issue contact the develpoer at " +
                                    AppConfig::current().supportAddress + " ads broke");
     EXPECT_EQ(cDone, 1);
     EXPECT_EQ(cAdsReset, 2);
     EXPECT_EQ(cBuildingsReset, 1);
     EXPECT_FALSE(TimeHelper::fNewDaySinceStartup);
-}
-
-TEST_F(TimeHelperDaysTest, WithoutTheirHooksToastsAndMessagesReachThePlayersNotices) {
-    TimeHelperHooks h = TimeHelper::hooks();
-    h.showToast = {};
-    h.showMessage = {};
-    h.resetAds = [this] {
-        if (++cAdsReset == 1) throw std::runtime_error("ads broke");
-    };
-    TimeHelper::setHooks(h);
-    savedAt(kNow - TimeHelper::dtickDay, kNow);
-    TimeHelper::onSeconds();
-    EXPECT_EQ(notices->bottomTexts(), std::vector<std::string>{"A New Day has arrived!"});
-    ASSERT_EQ(notices->messages.size(), 1u);
-    EXPECT_EQ(notices->messages[0].rfind("Error updating game, if you see an issue contact the develpoer at ", 0), 0u);
-    EXPECT_TRUE(toasts.empty() && timeMessages.empty());
 }
 
 TEST_F(TimeHelperDaysTest, TimeLeftNewDayStopsOneSecondShortOfMidnight) {

@@ -39,7 +39,10 @@ public:
     void ask(const std::string& title, const std::string& text, Action yes, Action no) override {
         if (fAlertsAvailable) open.push_back({title, text, std::move(yes), std::move(no), true});
     }
-    void message(const std::string& text) override { messages.push_back(text); }
+    void message(const std::string& text, Action onClose) override {
+        messages.push_back(text);
+        closers.push_back(std::move(onClose));
+    }
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override {
         bottoms.push_back({text, fImportant, workable});
     }
@@ -68,6 +71,7 @@ public:
     bool fAlertsAvailable = true;
     std::deque<Dialog> open;
     std::vector<std::string> messages;
+    std::vector<Action> closers;
     std::vector<Bottom> bottoms;
     std::vector<const Kresource*> resourcesExplained;
     int cPopulationExplained = 0;

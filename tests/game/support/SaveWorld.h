@@ -72,10 +72,6 @@ protected:
         hooks.fInit = [] { return true; };
         hooks.fGuest = [this] { return fGuest; };
         hooks.serverCopy = [this] { return serverCopy; };
-        hooks.showMessage = [this](const std::string& text, std::function<void()> onClose) {
-            messages.push_back(text);
-            closers.push_back(std::move(onClose));
-        };
         SaveHelper::setHooks(hooks);
         SaveHelper::setSection("Settings", settingsSection());
         SaveHelper::setSection("Player", {[this] {
@@ -123,6 +119,4 @@ protected:
     std::optional<SaveObject> serverCopy;
     PlayerStandIn player;
     SaveHooks extraHooks;
-    std::vector<std::string> messages;
-    std::vector<std::function<void()>> closers;
 };
