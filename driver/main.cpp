@@ -11,7 +11,8 @@ namespace {
 constexpr const char* kAbout =
     "The real game, headless on a virtual clock, played by one command a line on standard input and\n"
     "answering each with one JSON line. Commands: wait S, until TEXT [S], tap X Y, tap-text TEXT,\n"
-    "type TEXT, key NAME, texts, tree, shot FILE, save, deactivate, activate, quit.";
+    "type TEXT, key NAME, open login|register|name|gem-code, texts, tree, shot FILE, save, deactivate,\n"
+    "activate, quit.";
 
 }  // namespace
 
