@@ -23,6 +23,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "special/Kspecialevent.h"
 
 namespace {
 
@@ -172,9 +173,12 @@ void S3Helper::Pass::onList(std::vector<std::string> list) {
         }
     }
     const std::size_t cBlock = _rgblock.size();
-    if (cBlock >= 2 && _iblock == cBlock - 2 && (fTutorial || fAll || _event != nullptr) && getAllUrlsSound) {
-        if (Kgame::fStandalone() || (fTutorial && _event != nullptr)) {
-            for (const std::string& path : getAllUrlsSound(_event)) list.push_back(path);
+    // An event brings its own sounds (a stand-alone edition's is the one running); the base
+    // game's are fetched when first played.
+    if (cBlock >= 2 && _iblock == cBlock - 2 && (fTutorial || fAll || _event != nullptr)) {
+        const Kspecialevent* event = _event != nullptr ? _event : Kspecialevent::current;
+        if (event != nullptr && (Kgame::fStandalone() || (fTutorial && _event != nullptr))) {
+            for (const std::string& path : event->getAllUrlsSound()) list.push_back(path);
         }
     }
     if (cBlock >= 3 && _iblock == cBlock - 3) {

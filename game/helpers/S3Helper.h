@@ -37,7 +37,6 @@ public:
     static inline std::function<std::string()> readSavedStage;
     static inline std::function<void(const std::string&)> writeSavedStage;
     static inline Callback ensureKindTables;
-    static inline std::function<std::vector<std::string>(const Kspecialevent*)> getAllUrlsSound;
     static inline std::function<std::optional<std::uintmax_t>()> getBytesFree;
 
     // The space a stage needs at the device's scale, in bytes.

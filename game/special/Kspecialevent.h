@@ -38,6 +38,9 @@ public:
     static bool fCustomWorkers();
     // A new day: the running event's player may watch its daily rewarded ads again.
     static void resetAds();
+    // The event's sounds and music not yet on the device, as download paths; the events' sound
+    // tables come with the events, so there are none yet.
+    std::vector<std::string> getAllUrlsSound() const { return {}; }
 
     const std::string& id() const { return _id; }
 
