@@ -17,6 +17,8 @@ TEST(AssetGenCommand, ExitCodesTellUsageErrorsFromFailedWritesFromSuccess) {
     TempDir dir;
     const std::string app = (dir.path() / "app").string();
     const std::string served = (dir.path() / "served").string();
+    EXPECT_EQ(runGenerator("--help"), 0);
+    EXPECT_FALSE(std::filesystem::exists(dir.path() / "served")) << "help draws nothing";
     EXPECT_EQ(runGenerator(""), 2);
     EXPECT_EQ(runGenerator("--app " + app), 2);
     EXPECT_EQ(runGenerator("--app " + app + " --served " + served + " --extra"), 2);

@@ -7,11 +7,24 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+constexpr const char* kUsage =
+    "usage: asset-gen --app DIR --served DIR\n"
+    "Draws the placeholder asset tree: the application folder (DIR of --app) and the tree the asset\n"
+    "server serves (DIR of --served). Files whose bytes are unchanged are not rewritten.\n";
+
+}  // namespace
+
 int main(int argc, char** argv) {
     std::string appDir;
     std::string servedDir;
     for (int i = 1; i < argc; ++i) {
         const std::string_view arg = argv[i];
+        if (arg == "--help" || arg == "-h") {
+            std::printf("%s", kUsage);
+            return 0;
+        }
         if ((arg == "--app" || arg == "--served") && i + 1 < argc) {
             (arg == "--app" ? appDir : servedDir) = argv[++i];
         } else {
@@ -21,7 +34,7 @@ int main(int argc, char** argv) {
         }
     }
     if (appDir.empty() || servedDir.empty()) {
-        std::fprintf(stderr, "usage: asset-gen --app DIR --served DIR\n");
+        std::fprintf(stderr, "%s", kUsage);
         return 2;
     }
     try {
