@@ -60,6 +60,8 @@ struct SaveHead {
 // the tree is made only for the rare reader of the whole save, from the store's text, and the
 // values read often are kept apart.
 struct StoredSave {
+    // The store object holding the text: the name follows the edition in effect, which may change.
+    std::string name;
     SaveHead head;
     std::optional<SaveObject> tree;
 };
@@ -117,7 +119,7 @@ void exitApp() { NativeAppStartup::exit(); }
 void storeObjectSave(std::string text, SaveHead head) {
     auto& s = state();
     s.store->setText(nameSave(), "objectSave", std::move(text));
-    s.objectSave = StoredSave{std::move(head), std::nullopt};
+    s.objectSave = StoredSave{nameSave(), std::move(head), std::nullopt};
 }
 
 void storeObjectSave(SaveObject object) {
@@ -128,9 +130,10 @@ void storeObjectSave(SaveObject object) {
 // The stored save object whole; there must be one.
 const SaveObject& storedTree() {
     auto& s = state();
-    auto& tree = s.objectSave->tree;
-    if (!tree) tree = SaveObject::parse(s.store->object(nameSave()).at("objectSave").get_ref<const std::string&>());
-    return *tree;
+    auto& stored = *s.objectSave;
+    if (!stored.tree)
+        stored.tree = SaveObject::parse(s.store->object(stored.name).at("objectSave").get_ref<const std::string&>());
+    return *stored.tree;
 }
 
 // The stored save object, or none; a stored value that is no save object says why.
@@ -287,7 +290,6 @@ std::string versioned(SaveObject section, int version) {
     return text.size() == 2 ? head + "}" : head + "," + text.substr(1);
 }
 
-
 // An owner gets its prepared section, if owned has one; a key nobody owns keeps the value as it
 // was saved.
 void loadSection(const std::string& key, const SaveObject& value, const OwnedSections& owned) {
@@ -442,7 +444,7 @@ plat::KeyValueStore* SaveHelper::getLocalSave() {
     }
     s.store = std::move(*opened);
     std::string error;
-    if (auto object = readStoredSave(*s.store, error)) s.objectSave = StoredSave{SaveHead::of(*object), std::move(object)};
+    if (auto object = readStoredSave(*s.store, error)) s.objectSave = StoredSave{nameSave(), SaveHead::of(*object), std::move(object)};
     return s.store.get();
 }
 

@@ -120,4 +120,21 @@ TEST_F(SaveTextTest, ASaveOfEveryOwnerAndStandInIsWrittenAsTheWholeTreeWasEncode
     EXPECT_EQ(SaveHelper::getObjectSave()->dump(), kExpected);
 }
 
+TEST_F(SaveTextTest, ASectionThatCannotBeEncodedKeepsTheStoredSaveAndTellsThePlayer) {
+    std::string name = "ok";
+    SaveHelper::setSection("Review", {[&name] { return std::optional<SaveObject>(SaveObject{{"name", name}}); }, {}});
+    SaveHelper::initNormal(false, {});
+    SaveHelper::save();
+    SaveHelper::flush();
+    const nlohmann::json before = storedOnDisk("objectSave");
+
+    name = "\xff\xfe not UTF-8";
+    SaveHelper::save();
+    SaveHelper::flush();
+    EXPECT_EQ(storedOnDisk("objectSave"), before);
+    ASSERT_EQ(notices->open.size(), 1u);
+    EXPECT_EQ(notices->open[0].title, "Saving Error");
+    EXPECT_EQ(SaveHelper::getObjectSave()->dump(), before.get<std::string>());
+}
+
 }  // namespace
