@@ -3,10 +3,10 @@
 
 #include <chrono>
 #include <filesystem>
-#include <map>
 #include <string>
 #include <unistd.h>
 
+#include "app/SaveOwners.h"
 #include "data/Kgame.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
@@ -62,9 +62,9 @@ private:
 };
 
 // One autosave of a large synthetic game, built, encoded and committed as an autosave and its
-// flush do, set against a raw SQLite write of the same bytes in the same run (x_raw). The
-// stand-in owners hand over sections made while the clock is stopped, so the time is the save
-// container's and the store's, not that of building the stand-ins.
+// flush do, set against a raw SQLite write of the same bytes in the same run (x_raw). The game's
+// own owners write their sections; the large ones, whose owners are not built yet, were loaded
+// from the store and pass through.
 void BM_SaveLargeGame(benchmark::State& state) {
     const auto dir = std::filesystem::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir);
@@ -73,22 +73,22 @@ void BM_SaveLargeGame(benchmark::State& state) {
     TimeHelper::setDateServer(1'709'634'030'000.0);
     SaveHelper::setStoreFile(dir / "store.sqlite");
     SaveHooks hooks;
+    connectSaveOwners(hooks);
     hooks.fInit = [] { return true; };
     SaveHelper::setHooks(hooks);
-    const int count = static_cast<int>(state.range(0));
-    std::map<std::string, SaveObject> made;
-    std::map<std::string, SaveObject> handed;
-    for (const char* key : kSectionKeys) {
-        made[key] = largeSection(key, count);
-        SaveHelper::setSection(key, {[&handed, key] { return std::optional<SaveObject>(std::move(handed[key])); }, {}});
-    }
     SaveHelper::initNormal(false, {});
+
+    const int count = static_cast<int>(state.range(0));
+    SaveObject loaded = {{"id", 77}, {"General", SaveObject::object()}, {"versionCurrent", "2.0.9"},
+                         {"date", SaveHelper::dateToText(1'709'634'000'000.0)}};
+    for (const char* key : kSectionKeys) loaded[key] = largeSection(key, count);
+    // Without it the loaded events would be cleared.
+    loaded["Player"]["fClearSteamXmas"] = true;
+    SaveHelper::load(loaded);
+    if (SaveHelper::fSaveLocked()) state.SkipWithError("the large game did not load");
 
     Clock::duration spent{};
     for (auto _ : state) {
-        state.PauseTiming();
-        for (const char* key : kSectionKeys) handed[key] = made[key];
-        state.ResumeTiming();
         const auto start = Clock::now();
         SaveHelper::save();
         SaveHelper::flush();

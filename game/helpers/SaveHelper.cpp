@@ -39,16 +39,45 @@ const std::vector<std::string> kResourceNamesDefault = {
     "Experience", "ExperienceWork", "Stone", "Clay",  "Iron",     "Marble", "Coal", "Gold",  "Lumber",
     "Wool",       "Stamina",        "Casino_Stamina", "Ship_Stamina", "Inn_Coins", "Cloth", "Coin", "Oil", "Paper"};
 
+// The top-level values of the stored save that are read on every save or every second.
+struct SaveHead {
+    std::optional<SaveObject> versionAchieve;
+    std::optional<SaveObject> date;
+    std::optional<SaveObject> dtickSaveServer;
+
+    static SaveHead of(const SaveObject& object) {
+        auto member = [&object](const char* key) -> std::optional<SaveObject> {
+            const auto it = object.find(key);
+            if (it == object.end()) return std::nullopt;
+            return *it;
+        };
+        return {member("versionAchieve"), member("date"), member("dtickSaveServer")};
+    }
+};
+
+// What the container keeps of the save object in the store. An autosave makes the save as
+// text, and decoding a large save and freeing its tree would cost many times the write itself:
+// the tree is made only for the rare reader of the whole save, from the store's text, and the
+// values read often are kept apart.
+struct StoredSave {
+    // The store object holding the text: the name follows the edition in effect, which may change.
+    std::string name;
+    SaveHead head;
+    std::optional<SaveObject> tree;
+};
+
 struct SaveState {
     std::optional<std::filesystem::path> storeFile;
     std::unique_ptr<plat::KeyValueStore> store;
     bool fStoreFailed = false;
-    // The stored save object, kept decoded so the hour and day tests need not read it again.
-    std::optional<SaveObject> objectSave;
+    std::optional<StoredSave> objectSave;
+    std::size_t sizeSaveLast = 0;
 
     std::map<std::string, SaveSection> sections;
-    std::map<std::string, SaveObject> standIns;
-    std::optional<SaveObject> cheevoLoaded;
+    // Sections without an owner, kept as the text they were loaded as: an autosave writes them
+    // as they stand.
+    std::map<std::string, std::string> standIns;
+    std::optional<std::string> cheevoLoaded;
 
     std::vector<std::string> locks;
     int cRefused = 0;
@@ -78,11 +107,25 @@ void exitApp() { NativeAppStartup::exit(); }
 // ---- The stored save object --------------------------------------------------------------
 
 // Kept as its JSON text: the store's own maps would sort the keys, and the order is part of
-// the format. The text is made once and the store writes it as it stands.
-void storeObjectSave(SaveObject object) {
+// the format. The store writes the text as it stands.
+void storeObjectSave(std::string text, SaveHead head) {
     auto& s = state();
-    s.store->setText(nameSave(), "objectSave", object.dump());
-    s.objectSave = std::move(object);
+    s.store->setText(nameSave(), "objectSave", std::move(text));
+    s.objectSave = StoredSave{nameSave(), std::move(head), std::nullopt};
+}
+
+void storeObjectSave(SaveObject object) {
+    storeObjectSave(object.dump(), SaveHead::of(object));
+    state().objectSave->tree = std::move(object);
+}
+
+// The stored save object whole; there must be one.
+const SaveObject& storedTree() {
+    auto& s = state();
+    auto& stored = *s.objectSave;
+    if (!stored.tree)
+        stored.tree = SaveObject::parse(s.store->object(stored.name).at("objectSave").get_ref<const std::string&>());
+    return *stored.tree;
 }
 
 // The stored save object, or none; a stored value that is no save object says why.
@@ -231,31 +274,12 @@ OwnedSections checkShape(const SaveObject& object) {
 
 // ---- Sections ---------------------------------------------------------------------------
 
-// An ordered object that grows copies every value it holds, as its keys are const and cannot be
-// moved: objects that take whole sections are sized first, and the version goes into a new one.
-SaveObject versioned(SaveObject section, int version) {
-    auto& from = section.get_ref<SaveObject::object_t&>();
-    SaveObject result = SaveObject::object();
-    auto& to = result.get_ref<SaveObject::object_t&>();
-    to.reserve(from.size() + 1);
-    to.emplace_back(kVersionKey, version);
-    for (auto& [key, value] : from)
-        if (key != kVersionKey) to.emplace_back(key, std::move(value));
-    return result;
-}
-
-std::optional<SaveObject> writeSection(const std::string& key, bool fAlways) {
-    auto& s = state();
-    const auto owner = s.sections.find(key);
-    if (owner != s.sections.end() && owner->second.write) {
-        auto section = owner->second.write();
-        if (section && section->is_object()) return versioned(std::move(*section), owner->second.version);
-        return section;
-    }
-    const auto standIn = s.standIns.find(key);
-    if (standIn != s.standIns.end()) return standIn->second;
-    if (fAlways) return SaveObject::object();
-    return std::nullopt;
+// The section's text with its version as the first key.
+std::string versioned(SaveObject section, int version) {
+    section.erase(kVersionKey);
+    std::string text = section.dump();
+    const std::string head = "{\"" + std::string(kVersionKey) + "\":" + std::to_string(version);
+    return text.size() == 2 ? head + "}" : head + "," + text.substr(1);
 }
 
 // An owner gets its prepared section, if owned has one; a key nobody owns keeps the value as it
@@ -264,7 +288,7 @@ void loadSection(const std::string& key, const SaveObject& value, const OwnedSec
     auto& s = state();
     const auto owner = s.sections.find(key);
     if (owner == s.sections.end()) {
-        s.standIns[key] = value;
+        s.standIns[key] = value.dump();
         return;
     }
     if (!owner->second.load) return;
@@ -272,44 +296,88 @@ void loadSection(const std::string& key, const SaveObject& value, const OwnedSec
     owner->second.load(prepared != owned.end() ? prepared->second : value);
 }
 
-void put(SaveObject& object, const std::string& key, bool fAlways = true) {
-    if (auto value = writeSection(key, fAlways)) object[key] = std::move(*value);
+// A save object written key by key as text. Its keys are all different, so the text is the one
+// encoding the object's tree would give, without the tree.
+class SaveText {
+public:
+    explicit SaveText(std::size_t sizeExpected) { _text.reserve(sizeExpected); }
+
+    // valueText is the value's JSON text.
+    void addText(std::string_view key, std::string_view valueText) {
+        _text += _text.empty() ? '{' : ',';
+        _text += SaveObject(key).dump();
+        _text += ':';
+        _text += valueText;
+    }
+    void add(std::string_view key, const SaveObject& value) { addText(key, value.dump()); }
+
+    std::string finish() && {
+        _text += _text.empty() ? "{}" : "}";
+        return std::move(_text);
+    }
+
+private:
+    std::string _text;
+};
+
+// Writes the section under key: its owner's, else the one kept from the load, else an empty
+// one when fAlways. False when it is left out.
+bool put(SaveText& text, const std::string& key, bool fAlways = true) {
+    auto& s = state();
+    const auto owner = s.sections.find(key);
+    if (owner != s.sections.end() && owner->second.write) {
+        auto section = owner->second.write();
+        if (!section) return false;
+        text.addText(key, section->is_object() ? versioned(std::move(*section), owner->second.version) : section->dump());
+        return true;
+    }
+    const auto standIn = s.standIns.find(key);
+    if (standIn != s.standIns.end()) text.addText(key, standIn->second);
+    else if (fAlways) text.addText(key, "{}");
+    else return false;
+    return true;
 }
 
-SaveObject buildSaveObject() {
+// The save's text and the values kept beside it; a copy for the server also carries the time it
+// was sent.
+std::pair<std::string, SaveHead> buildSave(bool fServer) {
     auto& s = state();
     plat::KeyValueStore& store = *s.store;
-    SaveObject object = SaveObject::object();
-    object.get_ref<SaveObject::object_t&>().reserve(resourceNames().size() + 32);
-    object["id"] = store.get(nameSave(), "id");
+    // The last save's size, so the text grows without being copied again and again.
+    SaveText text(s.sizeSaveLast + s.sizeSaveLast / 8);
+    SaveHead head;
+    text.add("id", store.get(nameSave(), "id"));
     if (store.has(nameSave(), "email")) {
-        object["email"] = store.get(nameSave(), "email");
+        text.add("email", store.get(nameSave(), "email"));
     } else {
         const auto email = s.hooks.emailPlayer ? s.hooks.emailPlayer() : std::nullopt;
-        if (!email) object["email"] = nullptr;
-        else if (!email->empty()) object["email"] = *email;
+        if (!email) text.addText("email", "null");
+        else if (!email->empty()) text.add("email", SaveObject(*email));
     }
-    put(object, "Account");
-    for (const auto& name : resourceNames()) put(object, name);
-    for (const char* key : {"General", "Artifacts", "Special", "Workers", "Leaderboard", "Review"}) put(object, key);
+    put(text, "Account");
+    for (const auto& name : resourceNames()) put(text, name);
+    for (const char* key : {"General", "Artifacts", "Special", "Workers", "Leaderboard", "Review"}) put(text, key);
     // While the achievement list is not there yet, the loaded achievements pass through unchanged.
-    auto cheevo = writeSection("Cheevo", false);
-    if (!cheevo) cheevo = s.cheevoLoaded;
-    if (cheevo) object["Cheevo"] = std::move(*cheevo);
-    put(object, "CheevoDaily", false);
-    if (VersionH::fHasXML()) object["versionAchieve"] = VersionH::versionAchieve();
-    else if (s.objectSave && s.objectSave->contains("versionAchieve"))
-        object["versionAchieve"] = s.objectSave->at("versionAchieve");
-    put(object, "Player");
-    put(object, "BuildPhase");
-    object["versionCurrent"] = VersionH::versionCurrent();
-    put(object, "Settings");
-    put(object, "Avatar");
-    put(object, "Special_Event");
+    if (!put(text, "Cheevo", false) && s.cheevoLoaded) text.addText("Cheevo", *s.cheevoLoaded);
+    put(text, "CheevoDaily", false);
+    if (VersionH::fHasXML()) head.versionAchieve = VersionH::versionAchieve();
+    else if (s.objectSave) head.versionAchieve = s.objectSave->head.versionAchieve;
+    if (head.versionAchieve) text.add("versionAchieve", *head.versionAchieve);
+    put(text, "Player");
+    put(text, "BuildPhase");
+    text.add("versionCurrent", SaveObject(VersionH::versionCurrent()));
+    put(text, "Settings");
+    put(text, "Avatar");
+    put(text, "Special_Event");
     const auto now = TimeHelper::getDateNow();
     if (!now) throw std::runtime_error("no game time to date the save with");
-    object["date"] = SaveHelper::dateToText(*now);
-    return object;
+    head.date = SaveHelper::dateToText(*now);
+    text.add("date", *head.date);
+    if (fServer) {
+        head.dtickSaveServer = *now;
+        text.add("dtickSaveServer", *head.dtickSaveServer);
+    }
+    return {std::move(text).finish(), std::move(head)};
 }
 
 // ---- Refusal, autosave and flush --------------------------------------------------------
@@ -368,7 +436,7 @@ plat::KeyValueStore* SaveHelper::getLocalSave() {
     }
     s.store = std::move(*opened);
     std::string error;
-    s.objectSave = readStoredSave(*s.store, error);
+    if (auto object = readStoredSave(*s.store, error)) s.objectSave = StoredSave{nameSave(), SaveHead::of(*object), std::move(object)};
     return s.store.get();
 }
 
@@ -436,23 +504,23 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
     s.store->set(nameSave(), "exists", true);
     s.store->set(nameSave(), "ascale", s.hooks.assetScale ? s.hooks.assetScale() : 1);
 
-    SaveObject object;
+    // A copy for the server carries its time in the stored copy too.
+    const bool fServer = fSaveServer && !answer(s.hooks.fGuest);
+    std::pair<std::string, SaveHead> built;
     try {
-        object = buildSaveObject();
+        built = buildSave(fServer);
     } catch (const std::exception& e) {
         PlayerNotices::get().alert("Saving Error", std::string(e.what()) + "\nStack Trace:");
         // The caller waiting for the server learns that nothing was sent.
         if (callbackSaveServer) callbackSaveServer(false);
         return;
     }
-    // A copy for the server carries its time in the stored copy too.
-    const bool fServer = fSaveServer && !answer(s.hooks.fGuest);
-    if (fServer) object["dtickSaveServer"] = *TimeHelper::getDateNow();
-    storeObjectSave(std::move(object));
+    s.sizeSaveLast = built.first.size();
+    storeObjectSave(std::move(built.first), std::move(built.second));
 
     if (fServer) {
         if (!callbackSaveServer) callbackSaveServer = [](bool) {};
-        if (s.hooks.setSave) s.hooks.setSave(*s.objectSave, std::move(callbackSaveServer));
+        if (s.hooks.setSave) s.hooks.setSave(storedTree(), std::move(callbackSaveServer));
         else callbackSaveServer(false);
     } else if (callbackSaveServer) {
         callbackSaveServer(true);
@@ -479,7 +547,7 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         return;
     }
     const BaseEdition edition;
-    const std::optional<SaveObject> storedBefore = s.objectSave;
+    const std::optional<SaveObject> storedBefore = s.objectSave ? std::optional<SaveObject>(storedTree()) : std::nullopt;
     const auto& h = s.hooks;
     try {
         const OwnedSections owned = checkShape(object);
@@ -514,7 +582,7 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         for (const auto& name : resourceNames()) loadPresent(name);
         if (h.recomputeWorkLevel) h.recomputeWorkLevel();
         if (const SaveObject* cheevo = section(object, "Cheevo", false)) {
-            s.cheevoLoaded = *cheevo;
+            s.cheevoLoaded = cheevo->dump();
             loadSection("Cheevo", *cheevo, owned);
         }
         loadPresent("Artifacts");
@@ -557,15 +625,16 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
 
 std::optional<SaveObject> SaveHelper::getObjectSave() {
     getLocalSave();
-    return state().objectSave;
+    if (!state().objectSave) return std::nullopt;
+    return storedTree();
 }
 
 std::optional<double> SaveHelper::getDateSave() {
     const auto& s = state();
     if (!s.store || !s.objectSave) return std::nullopt;
-    const auto it = s.objectSave->find("date");
-    if (it == s.objectSave->end() || !it->is_string()) return std::nan("");
-    return dateFromText(it->get<std::string>()).value_or(std::nan(""));
+    const auto& date = s.objectSave->head.date;
+    if (!date || !date->is_string()) return std::nan("");
+    return dateFromText(date->get<std::string>()).value_or(std::nan(""));
 }
 
 void SaveHelper::reportLoadError(const std::string& message) {
@@ -647,13 +716,13 @@ void SaveHelper::reloadSaveFile(const SaveObject& object) {
 void SaveHelper::checkReload() {
     auto& s = state();
     if (!s.store || answer(s.hooks.fGuest) || !s.objectSave) return;
-    const auto storedServer = s.objectSave->find("dtickSaveServer");
-    if (storedServer == s.objectSave->end() || !storedServer->is_number()) return;
+    const auto& storedServer = s.objectSave->head.dtickSaveServer;
+    if (!storedServer || !storedServer->is_number()) return;
     const auto server = s.hooks.serverCopy ? s.hooks.serverCopy() : std::nullopt;
     if (!server || !server->is_object()) return;
     const auto serverSaved = server->find("dtickSaveServer");
     if (serverSaved == server->end() || !serverSaved->is_number()) return;
-    if (serverSaved->get<double>() > storedServer->get<double>() && dtickPlayed(*server) > dtickPlayed(*s.objectSave))
+    if (serverSaved->get<double>() > storedServer->get<double>() && dtickPlayed(*server) > dtickPlayed(storedTree()))
         reloadSaveFile(*server);
 }
 
@@ -713,6 +782,7 @@ void SaveHelper::clearForTests() {
     s.storeFile.reset();
     s.fStoreFailed = false;
     s.objectSave.reset();
+    s.sizeSaveLast = 0;
     s.sections.clear();
     s.standIns.clear();
     s.cheevoLoaded.reset();

@@ -172,7 +172,17 @@ KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path file, std::map<s
                              std::set<TextKey> texts)
     : db_(db), file_(std::move(file)), objects_(std::move(objects)), texts_(std::move(texts)) {}
 
-KeyValueStore::~KeyValueStore() { sqlite3_close(db_); }
+KeyValueStore::~KeyValueStore() {
+    dropTextStatements();
+    sqlite3_finalize(upsert_);
+    sqlite3_close(db_);
+}
+
+void KeyValueStore::dropTextStatements() {
+    sqlite3_finalize(upsertText_);
+    sqlite3_finalize(deleteText_);
+    upsertText_ = deleteText_ = nullptr;
+}
 
 const nlohmann::json& KeyValueStore::object(const std::string& name) const {
     static const nlohmann::json empty = nlohmann::json::object();
@@ -250,30 +260,31 @@ std::string KeyValueStore::flush() {
     if (!hasUnflushedChanges()) return {};
     std::string error;
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return error;
-    Statement upsert, upsertText, deleteText;
-    bool ok = sqlite3_prepare_v2(db_, kUpsert, -1, &upsert.stmt, nullptr) == SQLITE_OK;
+    bool ok = upsert_ || sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) == SQLITE_OK;
     const bool fTexts = !textsDirty_.empty() || !textsDropped_.empty();
-    if (ok && fTexts)
+    if (ok && fTexts && !upsertText_)
         ok = exec(db_, kCreateTexts, error) &&
-             sqlite3_prepare_v2(db_, kUpsertText, -1, &upsertText.stmt, nullptr) == SQLITE_OK &&
-             sqlite3_prepare_v2(db_, kDeleteText, -1, &deleteText.stmt, nullptr) == SQLITE_OK;
+             sqlite3_prepare_v2(db_, kUpsertText, -1, &upsertText_, nullptr) == SQLITE_OK &&
+             sqlite3_prepare_v2(db_, kDeleteText, -1, &deleteText_, nullptr) == SQLITE_OK;
     if (!ok && error.empty()) error = sqliteError(db_, "cannot prepare the write");
     for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-        error = writeObject(*it, upsert.stmt);
+        error = writeObject(*it, upsert_);
         ok = error.empty();
     }
     for (auto it = textsDirty_.begin(); ok && it != textsDirty_.end(); ++it) {
         const auto& text = objects_.at(it->first).at(it->second).get_ref<const std::string&>();
-        ok = bindAndStep(db_, upsertText.stmt, {it->first, it->second, text}, error,
+        ok = bindAndStep(db_, upsertText_, {it->first, it->second, text}, error,
                          "cannot write \"" + it->first + "\" " + it->second);
     }
     for (auto it = textsDropped_.begin(); ok && it != textsDropped_.end(); ++it)
-        ok = bindAndStep(db_, deleteText.stmt, {it->first, it->second}, error,
+        ok = bindAndStep(db_, deleteText_, {it->first, it->second}, error,
                          "cannot delete \"" + it->first + "\" " + it->second);
     if (ok && !exec(db_, "COMMIT", error)) ok = false;
     if (!ok) {
         std::string ignored;
         exec(db_, "ROLLBACK", ignored);
+        // The rollback may take back the texts table their first flush made.
+        dropTextStatements();
         return error;
     }
     dirty_.clear();

@@ -59,6 +59,7 @@ private:
     // The key stops being a text row; the next flush deletes the row.
     void dropText(const std::string& name, const std::string& key);
     std::string writeObject(const std::string& name, sqlite3_stmt* upsert);
+    void dropTextStatements();
 
     sqlite3* db_;
     std::filesystem::path file_;
@@ -68,6 +69,11 @@ private:
     std::set<TextKey> texts_;
     std::set<TextKey> textsDirty_;
     std::set<TextKey> textsDropped_;
+    // Prepared by the first flush that needs them: preparing them for every flush costs an
+    // autosave a good part of the write itself.
+    sqlite3_stmt* upsert_ = nullptr;
+    sqlite3_stmt* upsertText_ = nullptr;
+    sqlite3_stmt* deleteText_ = nullptr;
 };
 
 }  // namespace plat

@@ -241,6 +241,28 @@ TEST_F(KeyValueStoreTest, AFailedTextWriteKeepsTheWholeOldFlush) {
     EXPECT_EQ(reader->get("save", "exists"), false);
 }
 
+TEST_F(KeyValueStoreTest, AFailedFirstTextFlushIsRetriedOnceTheTroubleIsGone) {
+    {
+        auto store = openStore();
+        store->set("version", "version", "1.0");
+        ASSERT_EQ(store->flush(), "");
+    }
+    // The texts table this flush makes goes back with the failed transaction.
+    rawSql("CREATE TRIGGER failVersion BEFORE UPDATE ON objects WHEN NEW.name = 'version' "
+           "BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+    auto store = openStore();
+    store->set("version", "version", "2.0");
+    store->setText("save", "objectSave", "first");
+    EXPECT_NE(store->flush().find("disk trouble"), std::string::npos);
+    rawSql("DROP TRIGGER failVersion");
+    ASSERT_EQ(store->flush(), "");
+    store->setText("save", "objectSave", "second");
+    ASSERT_EQ(store->flush(), "");
+    auto reader = openStore();
+    EXPECT_EQ(reader->get("save", "objectSave"), "second");
+    EXPECT_EQ(reader->get("version", "version"), "2.0");
+}
+
 TEST_F(KeyValueStoreTest, FlushReportsValuesThatCannotBeEncoded) {
     auto store = openStore();
     store->set("save", "name", std::string("\xff\xfe", 2));  // not UTF-8
