@@ -29,6 +29,9 @@ void connectSaveOwners(SaveHooks& hooks) {
     SaveHelper::setSection("Workers", {[] { return std::optional<SaveObject>(Kworker::getObjectSave()); },
                                        [](const SaveObject& section) { Kworker::loadFromObject(section); },
                                        &Kworker::checkObject});
+    SaveHelper::setSection("Player", {[] { return std::optional<SaveObject>(Player::inst().getObjectSave()); },
+                                      [](const SaveObject& section) { Player::inst().loadFromObject(section); },
+                                      &Player::checkObject});
     for (Kresource* kresource : Kresource::rgTotal()) {
         SaveHelper::setSection(kresource->getName(),
                                {[kresource] { return std::optional<SaveObject>(kresource->getObjectSave()); },

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "data/Savable.h"
 #include "data/leaderboard/LeaderInfo.h"
 #include "platform/core/EventDispatcher.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -43,6 +44,13 @@ public:
     void init();
     // Log-out: what belongs to the person goes (the stone stock and its use, the login).
     void clearOut();
+
+    // The "Player" section of the save: the played times and the flags the save container and
+    // the account read. The keys of records whose owners do not write them yet are carried on
+    // as they were loaded, so nothing of an older save is lost.
+    SaveObject getObjectSave() const;
+    static std::string checkObject(const SaveObject& section);
+    void loadFromObject(const SaveObject& section);
 
     // Events raised on the player itself: "stone_change", "power_stone_added", "blueprint_used",
     // "level_change_work", "mine_deplete", "treasure_open", "ship_click", "ad_watched".
@@ -303,4 +311,6 @@ private:
     bool _fSeenTreasureTutorial = false;
     bool _fSeenArtifactTutorial = false;
     bool _fSeenTimeTutorial = false;
+    // The loaded section's keys that no owner writes yet.
+    SaveObject _sectionCarried = SaveObject::object();
 };

@@ -244,6 +244,13 @@ TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
     EXPECT_NE(first.at("date"), second.at("date"));
     first.erase("date");
     second.erase("date");
+    // The played time goes on from where the stored save left it.
+    const double playedFirst = first["Player"].value("dtickPlayed", 0.0);
+    const double playedSecond = second["Player"].value("dtickPlayed", 0.0);
+    EXPECT_GT(playedFirst, 0);
+    EXPECT_GT(playedSecond, playedFirst);
+    first["Player"].erase("dtickPlayed");
+    second["Player"].erase("dtickPlayed");
     for (const auto& [key, value] : first.items()) EXPECT_EQ(value, second.value(key, nlohmann::json())) << key;
     EXPECT_EQ(first.size(), second.size());
 }
