@@ -6,8 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "../PlayerFixture.h"
-#include "app/LangH.h"
+#include "BenefitFixture.h"
 #include "data/Kfont.h"
 #include "data/KresourceRegen.h"
 #include "data/building/AttrBGenStat.h"
@@ -22,30 +21,7 @@
 
 namespace {
 
-// The texts these benefits fill in, as the shipped language file words them.
-class AttrBAmountsTest : public PlayerTest {
-protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        for (const auto& [key, st] : texts) {
-            auto it = LangH::mpkey_st.find(key);
-            if (it != LangH::mpkey_st.end()) saved[key] = it->second;
-            LangH::mpkey_st[key] = st;
-        }
-    }
-    void TearDown() override {
-        for (const auto& [key, st] : texts) LangH::mpkey_st.erase(key);
-        for (const auto& [key, st] : saved) LangH::mpkey_st[key] = st;
-        Kfont::style = NumberStyle{};
-        PlayerTest::TearDown();
-    }
-
-    const std::map<std::string, std::string> texts{{"attrb.res_supply", "+{0} {1} Max Supply"},
-                                                   {"attrb.confine_regen", "{0} Regeneration"},
-                                                   {"attrb.ship_explore.underground", "Explore for {0}longer"},
-                                                   {"resource.population.short", "Pop."}};
-    std::map<std::string, std::string> saved;
-};
+using AttrBAmountsTest = BenefitTest;
 
 // One member with the amount its copies carry.
 struct CopyCase {
