@@ -400,7 +400,7 @@ void Player::removeDailyReward(const DailyReward& dailyreward) {
 }
 
 bool Player::fHasDailyRewardPermanent() const {
-    return std::any_of(rgdailyreward.begin(), rgdailyreward.end(), [](const auto& d) { return d->fPermanent; });
+    return std::any_of(rgdailyreward.begin(), rgdailyreward.end(), [](const auto& d) { return d->fPermanent(); });
 }
 
 bool Player::fHasDailyRewardSpecific(const DailyReward& dailyreward) const { return containsOwned(rgdailyreward, dailyreward); }
@@ -413,7 +413,7 @@ std::string Player::getStringDailyRewardLevels() const {
     std::string st;
     for (const auto& dailyreward : rgdailyreward) {
         if (!st.empty()) st += ",";
-        st += std::to_string(dailyreward->level);
+        st += std::to_string(dailyreward->levelCurrent());
     }
     return st;
 }

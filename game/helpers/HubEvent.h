@@ -64,6 +64,7 @@ inline constexpr HubEvent cheevoLoaded{EventStrings::CHEEVO_LOADED, nullptr, Hea
 inline constexpr HubEvent dailyCheevo{"Daily_Cheevo"};
 inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
 inline constexpr HubEvent firework{"firework"};
+inline constexpr HubEvent lootFound{"Loot_Found"};
 
 // Time, calendar and sales.
 inline constexpr HubEvent newDay{"new_day"};

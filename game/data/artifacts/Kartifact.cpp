@@ -1,6 +1,7 @@
 #include "data/artifacts/Kartifact.h"
 
 Kartifact KartifactTime::Beads("ancient_mask");
+Kartifact KartifactTime::Lucky_Clover("lucky_hat");
 Kartifact KartifactPower::Sapphire("sapphire");
 Kartifact KartifactPower::Theater_Mask("theater_mask");
 Kartifact KartifactPower::Earth("earth");

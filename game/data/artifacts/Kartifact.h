@@ -30,6 +30,8 @@ class KartifactTime {
 public:
     // Workers work 10% more.
     static Kartifact Beads;
+    // Taps find loot 5% more often.
+    static Kartifact Lucky_Clover;
     // Collects the holiday artifacts whose calendar periods are active; the periods come with
     // the calendar table.
     static void checkUnlock() {}

@@ -1,17 +1,43 @@
 #pragma once
+#include <string>
 
-// A daily stone: levelled once a calendar day, collected for the rewards of its level.
-class DailyReward {
+#include "data/treasure/Loot.h"
+
+// A daily stone, level 1 to 7. On each calendar day of game time the player either collects it
+// for the rewards of its level or powers it up one level for the next day; the permanent one
+// goes back to level 1 when collected instead of being used up.
+class DailyReward : public Loot {
 public:
-    DailyReward(int levelIn, double dateLevelledIn, bool fPermanentIn)
-        : level(levelIn), dateLevelled(dateLevelledIn), fPermanent(fPermanentIn) {}
-    int level;
-    double dateLevelled;  // milliseconds of game time
-    bool fPermanent;
-    // Shown in the Updates list; a stone the player has seen today may be hidden there.
-    bool fShow() const { return _fShow; }
-    void setShow(bool f) { _fShow = f; }
+    static constexpr int levelMax = 7;
+
+    // A level above 7 is capped; a date of 0 (a new stone) shows at once.
+    DailyReward(int levelIn = 1, double dateLevelledIn = 0, bool fPermanentIn = false);
+
+    // A found stone of a random level, rarely a high one: max(1, 7 r^3), halves upward.
+    static DailyReward buildRandomLevel();
+
+    int levelCurrent() const { return _level; }
+    double dateLevelled() const { return _dateLevelled; }  // milliseconds of game time
+    bool fPermanent() const { return _fPermanent; }
+
+    // One level up for tomorrow; the stone hides for the rest of today. Nothing at level 7.
+    void levelup();
+    // Levels from an artifact; the day is not used up.
+    void addLevel(int n);
+    // The permanent stone after collecting: level 1, hidden until tomorrow.
+    void resetPermanent();
+    // Shown while it was not levelled today: calendar days of game time, never elapsed hours.
+    bool fShow() const;
+    bool fCanLevel() const { return _level < levelMax; }
+
+    std::string getName() const override;
+    std::string getKsound() const override { return "Daily_Reward"; }
+    void collect() override;
 
 private:
-    bool _fShow = true;
+    void setLevel(int level);
+
+    int _level = 1;
+    double _dateLevelled = 0;
+    bool _fPermanent = false;
 };

@@ -14,6 +14,8 @@ public:
 
     // Every stone kind of the base game, in table order; their pictures are AssetBlockStones'.
     static const std::vector<Kstone*>& rg();
+    // A stone found as loot, from the shared seeded stream: one draw for the group, one inside.
+    static Kstone& getRandomOdds();
 
     const std::string& name() const { return _name; }
     // The sound of using one; empty for none.

@@ -2,6 +2,7 @@
 // stones with their multiplier and minutes.
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
+#include "helpers/Rndm.h"
 
 KstoneOther KstoneOther::Gem("Gem");
 KstoneOther KstoneOther::Reset("Reset Stone");
@@ -17,6 +18,14 @@ const std::vector<Kstone*>& Kstone::rg() {
                                            &KstoneOther::Sheep, &KstoneOther::Treasure, &KstoneOther::City,
                                            &KstoneOther::Mine,  &KstoneOther::Sailing};
     return list;
+}
+
+Kstone& Kstone::getRandomOdds() {
+    // The group draw is taken as the odds will need it; the power and time stones join this
+    // table with the stones' own menus, so until then every group gives one of the others.
+    Rndm::shared().random();
+    const std::vector<Kstone*>& kinds = rg();
+    return *kinds[static_cast<std::size_t>(Rndm::shared().integer(static_cast<double>(kinds.size())))];
 }
 
 const KstonePower KstonePower::CommonPower{3, 0.5};

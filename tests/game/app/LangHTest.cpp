@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "data/Kability.h"
+#include "data/artifacts/KartifactClick.h"
 #include "data/KgenStat.h"
 #include "data/Kmultipliercat.h"
 #include "data/Kresource.h"
@@ -217,6 +218,8 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
         const Kability* k = Kability::rg()[i];
         rgtext.push_back({"ability", "#" + std::to_string(i), [k] { return k->stname(); }});
     }
+    for (const KartifactClick* k : KartifactClick::rg())
+        rgtext.push_back({"click artifact", k->name(), [k] { return k->getName(); }});
 
     std::map<std::string, int> mptable_c;
     for (const KindText& t : rgtext) {
@@ -228,7 +231,7 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
         }
     }
     for (const char* table : {"resource", "workers removed", "pool harvest", "worker type", "general stat",
-                              "multiplier category", "ability"})
+                              "multiplier category", "ability", "click artifact"})
         EXPECT_GT(mptable_c[table], 0) << "no kinds walked in " << table;
     EXPECT_EQ(LS("mine.worker_remove.simple", 1, Kworker::Miner.nameDisplay()), "1 Miner removed");
 }

@@ -1,0 +1,10 @@
+#pragma once
+#include "data/building/AttrB.h"
+
+// One blueprint for the player to claim later.
+class AttrBBlueprint : public AttrB {
+public:
+    void trigger() override;
+    std::string getStDescriptor() const override;
+    std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
+};

@@ -1,0 +1,20 @@
+#pragma once
+#include "data/building/AttrB.h"
+
+class KgenStat;
+
+// A general stat grown by a share of its current value, the same in every new-game-plus copy.
+class AttrBKGenStatMultiply : public AttrB {
+public:
+    AttrBKGenStatMultiply(KgenStat& kgenstatIn, double percentIn = 0) : kgenstat(kgenstatIn), percent(percentIn) {}
+
+    KgenStat& kgenstat;
+    double percent;
+
+    void trigger() override;
+    std::string getStDescriptor() const override;
+    std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
+
+private:
+    double getValueAdded() const;
+};

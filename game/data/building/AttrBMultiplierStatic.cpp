@@ -1,0 +1,56 @@
+#include "data/building/AttrBMultiplierStatic.h"
+
+#include <cmath>
+
+#include "data/Kfont.h"
+#include "data/Player.h"
+
+double AttrBMultiplierStatic::getValuePlus(int iPlus) { return std::pow(2600.0, iPlus); }
+
+void AttrBMultiplierStaticBuild::trigger() { Player::inst().addMultiplierBuilding(_value); }
+double AttrBMultiplierStaticBuild::getValue() const { return Player::inst().multiplierBuildingTrue(); }
+std::string AttrBMultiplierStaticBuild::getStDescriptor() const {
+    return "+" + Kfont::formatInteger(_value) + " Build per Click";
+}
+std::shared_ptr<AttrB> AttrBMultiplierStaticBuild::makeAttrBPlus(int iPlus) {
+    return std::make_shared<AttrBMultiplierStaticBuild>(_value * getValuePlus(iPlus));
+}
+
+void AttrBMultiplierStaticMine::trigger() { Player::inst().addMultiplierMine(_value); }
+double AttrBMultiplierStaticMine::getValue() const { return Player::inst().multiplierMiningTrue(); }
+std::string AttrBMultiplierStaticMine::getStDescriptor() const {
+    return "+" + Kfont::formatInteger(_value) + " Mine per Click";
+}
+std::shared_ptr<AttrB> AttrBMultiplierStaticMine::makeAttrBPlus(int iPlus) {
+    return std::make_shared<AttrBMultiplierStaticMine>(_value * getValuePlus(iPlus));
+}
+
+void AttrBMultiplierStaticRefine::trigger() { Player::inst().addMultiplierRefine(_value); }
+double AttrBMultiplierStaticRefine::getValue() const { return Player::inst().multiplierRefiningTrue(); }
+std::string AttrBMultiplierStaticRefine::getStDescriptor() const {
+    return "+" + Kfont::formatInteger(_value) + " Refine per Click";
+}
+std::shared_ptr<AttrB> AttrBMultiplierStaticRefine::makeAttrBPlus(int iPlus) {
+    return std::make_shared<AttrBMultiplierStaticRefine>(_value * getValuePlus(iPlus));
+}
+
+void AttrBMultiplierStaticAll::trigger() {
+    _refine.trigger();
+    _mine.trigger();
+    _build.trigger();
+}
+
+std::string AttrBMultiplierStaticAll::getStDescriptor() const {
+    return "Add " + Kfont::formatInteger(_value) + " to all Click Multipliers";
+}
+
+std::shared_ptr<AttrB> AttrBMultiplierStaticAll::makeAttrBPlus(int iPlus) {
+    return std::make_shared<AttrBMultiplierStaticAll>(_value * AttrBMultiplierStatic::getValuePlus(iPlus));
+}
+
+void AttrBMultiplierStaticAll::divideNGPSold(double num) {
+    _value /= num;
+    _refine.divideNGPSold(num);
+    _build.divideNGPSold(num);
+    _mine.divideNGPSold(num);
+}

@@ -1,0 +1,18 @@
+#include "data/building/AttrBResConfine.h"
+
+#include <cmath>
+
+#include "data/Kfont.h"
+#include "data/KresourceConfined.h"
+
+void AttrBResConfine::trigger() { kresourceConfined.addValueCanHarvestTotal(value); }
+
+std::shared_ptr<AttrB> AttrBResConfine::makeAttrBPlus(int iPlus) {
+    // Inn coins grow with the rest of the economy; the other pools a little slower.
+    const double growth = &kresourceConfined == &KresourceConfined::InnCoin ? 2600 : 2500;
+    return std::make_shared<AttrBResConfine>(kresourceConfined, value * std::pow(growth, iPlus));
+}
+
+std::string AttrBResConfine::getStDescriptor() const {
+    return Kfont::formatInteger(value) + " " + kresourceConfined.nameHarvest();
+}

@@ -1,0 +1,9 @@
+#include "data/building/AttrBResRegen.h"
+
+#include "data/KresourceRegen.h"
+
+AttrBResRegen::AttrBResRegen(KresourceRegen& kresourceRegenIn, int valueIn)
+    : AttrBBasic("Adds " + std::to_string(valueIn) + " " + kresourceRegenIn.getNameDisplay() + " every second",
+                 [this] { kresourceRegen.addRegen(value); }),
+      kresourceRegen(kresourceRegenIn),
+      value(valueIn) {}

@@ -1,0 +1,51 @@
+#include "helpers/LootHelper.h"
+
+#include <cmath>
+
+#include "data/Kability.h"
+#include "data/Player.h"
+#include "data/artifacts/KartifactClick.h"
+#include "data/daily/DailyReward.h"
+#include "data/stones/Kstone.h"
+#include "data/stones/LootStone.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/Rndm.h"
+#include "helpers/VersionH.h"
+
+namespace {
+
+// Below 0.94 of the second draw a stone; then a daily stone for players who hold the permanent
+// one. The treasure-map share above 0.96 gives stones until the maps can be found.
+std::shared_ptr<Loot> drawOrdinaryLoot() {
+    const double r = Rndm::shared().random();
+    if (r >= 0.94 && r < 0.96 && Player::inst().fHasDailyRewardPermanent())
+        return std::make_shared<DailyReward>(DailyReward::buildRandomLevel());
+    return std::make_shared<LootStone>(Kstone::getRandomOdds());
+}
+
+}  // namespace
+
+double LootHelper::getPercentLootChance(double multiplier) {
+    double p = VersionH::percentLootClickChance();
+    if (Kability::TimeStones.fUnlocked()) p *= 1.15;
+    if (KartifactTime::Lucky_Clover.fCollected()) p *= 1.05;
+    if (KartifactClick::Lucky_Horseshoe.fCollected()) p *= 1.05;
+    if (PlatHelper::fRemoveStamina) p *= 0.9;
+    return 1 - std::pow(1 - p, multiplier);
+}
+
+std::shared_ptr<Loot> LootHelper::getRandomLootOnClick(double multiplier) {
+    const double q = getPercentLootChance(multiplier);
+    const double r = Rndm::shared().random();
+    for (KartifactClick* kartifact : KartifactClick::rg()) {
+        // The artifact is a static table row: the result only points at it.
+        if (kartifact->checkFound(r)) return std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, kartifact);
+    }
+    if (r > 0.5 && r <= 0.5 + q) {
+        std::shared_ptr<Loot> loot = drawOrdinaryLoot();
+        Dispatcher::dispatch(hub::lootFound);
+        return loot;
+    }
+    return nullptr;
+}

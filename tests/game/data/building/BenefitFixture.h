@@ -1,0 +1,29 @@
+#pragma once
+#include "../PlayerFixture.h"
+
+#include <map>
+#include <string>
+
+#include "app/LangH.h"
+#include "data/Kfont.h"
+
+// A new game with the shipped language file read, so benefit texts read as the player sees
+// them; the string table and the number style are put back afterwards.
+class BenefitTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        _mpkey_stSaved = LangH::mpkey_st;
+        std::string error;
+        ASSERT_TRUE(LangH::loadFile(std::string(GAME_APP_DIR) + "/" + LangH::pathLanguage(LangH::stCode), error))
+            << error;
+    }
+    void TearDown() override {
+        LangH::mpkey_st = _mpkey_stSaved;
+        Kfont::style = NumberStyle{};
+        PlayerTest::TearDown();
+    }
+
+private:
+    std::map<std::string, std::string, std::less<>> _mpkey_stSaved;
+};
