@@ -133,7 +133,9 @@ void MainUITester::connectAssets() {
     AssetHost::setStageSize(StageHelper::stageWidth(), StageHelper::stageHeight());
     Ksound::connectParticles();
     // The stones' set registers itself when first made; a pass lists it with the others.
-    S3Helper::ensureKindTables = [] { (void)AssetBlockStones::inst(); };
+    S3HelperHooks downloads;
+    downloads.ensureKindTables = [] { (void)AssetBlockStones::inst(); };
+    S3Helper::setHooks(std::move(downloads));
 }
 
 void MainUITester::onResize() {

@@ -116,6 +116,7 @@ std::vector<std::string> unsetStartupLinks() {
     append(all, TimeHelper::hooks());
     append(all, Dispatcher::hooks());
     append(all, S3Download::hooks());
+    append(all, S3Helper::hooks());
     append(all, Settings::soundHooks());
     return all;
 }

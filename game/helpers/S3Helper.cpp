@@ -107,6 +107,27 @@ int S3Helper::percentAfter(int cDone, int cFiles, int iBlock, int cBlocks) {
     return MathH::toInteger<int>(ofBlock) + MathH::toInteger<int>(before);
 }
 
+S3HelperHooks::S3HelperHooks()
+    : readSavedStage([] { return SaveHelper::getkloadtype(); }),
+      writeSavedStage([](const std::string& stage) {
+          if (plat::KeyValueStore* store = SaveHelper::getLocalSave())
+              store->set(SaveHelper::objectName("save"), "kloadtype", stage);
+      }),
+      bytesFree([] { return AssetBlock::getBytesFree(); }) {}
+
+namespace {
+
+S3HelperHooks& hookTable() {
+    static S3HelperHooks table;
+    return table;
+}
+
+}  // namespace
+
+void S3Helper::setHooks(S3HelperHooks hooks) { hookTable() = std::move(hooks); }
+
+const S3HelperHooks& S3Helper::hooks() { return hookTable(); }
+
 void S3Helper::resetForTests() {
     _fDownloading = false;
     _percent = -1;
@@ -114,13 +135,13 @@ void S3Helper::resetForTests() {
 }
 
 void S3Helper::Pass::start() {
-    _stage = &Kloadtype::fromName(readSavedStage ? readSavedStage() : SaveHelper::getkloadtype());
+    _stage = &Kloadtype::fromName(hooks().readSavedStage());
     if (PlatHelper::fWeb) _stage = &Kloadtype::Tutorial;
     if (_stage == &Kloadtype::Complete && (_event == nullptr || Kgame::fStandalone())) {
         callContinuation();
         return;
     }
-    if (ensureKindTables) ensureKindTables();
+    if (hooks().ensureKindTables) hooks().ensureKindTables();
     for (AssetBlock* block : AssetBlock::rgassetblock()) {
         if (block->fSpecial || block->fAvatar) continue;
         if (_event != nullptr && block->kspecialevent != _event) continue;
@@ -160,7 +181,7 @@ void S3Helper::Pass::onList(std::vector<std::string> list) {
     const bool fAll = _stage == &Kloadtype::All;
     if (_iblock == 0 && !list.empty()) {
         const std::uint64_t needed = bytesNeeded(AssetScale::scale());
-        const auto free = getBytesFree ? getBytesFree() : AssetBlock::getBytesFree();
+        const auto free = hooks().bytesFree();
         // An unknown amount of free space does not stop the download; a full disk fails the
         // files, which are fetched again when needed.
         if (free && needed >= *free) {
@@ -236,11 +257,7 @@ void S3Helper::Pass::endStage() {
     if (_event != nullptr || (_fShowing && (fTutorial || (_stage == &Kloadtype::All && _fLoadAll)))) closeScreen();
     if (fTutorial) callContinuation();
     _stage = &_stage->getNext();
-    if (writeSavedStage) {
-        writeSavedStage(_stage->stdesc());
-    } else if (plat::KeyValueStore* store = SaveHelper::getLocalSave()) {
-        store->set(SaveHelper::objectName("save"), "kloadtype", _stage->stdesc());
-    }
+    hooks().writeSavedStage(_stage->stdesc());
     if (_stage == &Kloadtype::Complete && _fLoadAll) {
         if (FileDownload::fError) _stage = &Kloadtype::All;
         callContinuation();

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "helpers/HookSlots.h"
+
 class AssetBlock;
 class Kloadtype;
 class Kspecialevent;
@@ -13,6 +15,24 @@ class Kspecialevent;
 namespace plat {
 class DisplayObjectContainer;
 }
+
+// What a download pass reads and writes of the rest of the game. Out of the box the stage
+// reached is kept in the local store and the space is the download folder's; the host adds the
+// kind tables whose picture sets register themselves when first made, tests their own device.
+struct S3HelperHooks {
+    std::function<std::string()> readSavedStage;
+    std::function<void(const std::string& stage)> writeSavedStage;
+    std::function<std::optional<std::uintmax_t>()> bytesFree;
+    std::function<void()> ensureKindTables;
+
+    S3HelperHooks();
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const {
+        return unsetSlots("S3HelperHooks", {HOOK_SLOT(readSavedStage), HOOK_SLOT(writeSavedStage),
+                                            HOOK_SLOT(bytesFree), HOOK_SLOT(ensureKindTables)});
+    }
+};
+static_assert(sizeof(S3HelperHooks) == 4 * kHookSlotSize, "every slot is listed in unset()");
 
 // A download pass: walks the registered picture sets stage by stage and fetches every file of
 // the stage that is missing on the device, one at a time. The first stage runs behind the
@@ -32,12 +52,8 @@ public:
     static double getPercent() { return _percent; }
     static bool fScreenShowing();
 
-    // What the pass reads from the rest of the game; set by their owners at start-up. The saved
-    // stage is the local store's unless replaced.
-    static inline std::function<std::string()> readSavedStage;
-    static inline std::function<void(const std::string&)> writeSavedStage;
-    static inline Callback ensureKindTables;
-    static inline std::function<std::optional<std::uintmax_t>()> getBytesFree;
+    static void setHooks(S3HelperHooks hooks);
+    static const S3HelperHooks& hooks();
 
     // The space a stage needs at the device's scale, in bytes.
     static std::uint64_t bytesNeeded(int scale);

@@ -35,9 +35,11 @@ protected:
     void SetUp() override {
         Device::SetUp();
         S3Helper::resetForTests();
-        S3Helper::readSavedStage = [this] { return _stage; };
-        S3Helper::writeSavedStage = [this](const std::string& stage) { _stage = stage; };
-        S3Helper::getBytesFree = [this] { return _free; };
+        S3HelperHooks device;
+        device.readSavedStage = [this] { return _stage; };
+        device.writeSavedStage = [this](const std::string& stage) { _stage = stage; };
+        device.bytesFree = [this] { return _free; };
+        S3Helper::setHooks(std::move(device));
         _assetUiBefore = std::exchange(Kloadtype::rgstAssetUi, {"Dialog"});
         NativeAppStartup::setExitHandler([this] { ++_cExit; });
         _dialogs = ScriptedDialogs::install();
@@ -45,9 +47,7 @@ protected:
         startServer();
     }
     void TearDown() override {
-        S3Helper::readSavedStage = nullptr;
-        S3Helper::writeSavedStage = nullptr;
-        S3Helper::getBytesFree = nullptr;
+        S3Helper::setHooks({});
         Kloadtype::rgstAssetUi = _assetUiBefore;
         S3Helper::resetForTests();
         NativeAppStartup::setExitHandler(nullptr);
