@@ -38,14 +38,20 @@ std::shared_ptr<plat::TextureSource> checker() {
     return source;
 }
 
-void DisplayTreeFrame(benchmark::State& state) {
+// A headless engine of the benchmark's size; none, with the benchmark skipped, when it cannot start.
+std::unique_ptr<plat::Engine> headlessEngine(benchmark::State& state) {
     auto created = plat::Engine::create(plat::EngineOptions{
         .mode = plat::EngineOptions::Mode::Headless, .pixelWidth = kWidth, .pixelHeight = kHeight});
     if (!created) {
         state.SkipWithError(created.error().c_str());
-        return;
+        return nullptr;
     }
-    std::unique_ptr<plat::Engine> engine = std::move(*created);
+    return std::move(*created);
+}
+
+void DisplayTreeFrame(benchmark::State& state) {
+    std::unique_ptr<plat::Engine> engine = headlessEngine(state);
+    if (!engine) return;
     auto texture = plat::Texture::fromSource(checker());
     auto layer = std::make_shared<plat::Sprite>();
     for (const auto& p : placements(kImages, 1)) {
@@ -70,13 +76,8 @@ BENCHMARK(DisplayTreeFrame)->Unit(benchmark::kMillisecond);
 
 // A frame with nothing on the stage: what every frame pays before the first picture.
 void EmptyStageFrame(benchmark::State& state) {
-    auto created = plat::Engine::create(plat::EngineOptions{
-        .mode = plat::EngineOptions::Mode::Headless, .pixelWidth = kWidth, .pixelHeight = kHeight});
-    if (!created) {
-        state.SkipWithError(created.error().c_str());
-        return;
-    }
-    std::unique_ptr<plat::Engine> engine = std::move(*created);
+    std::unique_ptr<plat::Engine> engine = headlessEngine(state);
+    if (!engine) return;
     engine->stage().setColor(0x336699);
     for (auto _ : state) engine->render();
 }
