@@ -9,6 +9,11 @@ public:
     static inline int iNewGamePlus = 0;
     static inline int iNewNewGamePlus = 0;
 
+    // One level up, refused with a message while ten levels above the lowest enabled one are
+    // open already. The copies of the kind tables for a level come with the new-game-plus
+    // tables; until then the advance moves the level and the highest level reached.
+    static bool addNewGamePlus();
+
     // The tint of a copied kind's pictures; every 14th level is untinted again.
     static std::uint32_t getColorPlus(int ngp) {
         static constexpr std::array<std::uint32_t, 14> colors = {0xFFFFFF, 0xFFFF00, 0xFF59D4, 0xBB9ECC, 0x00FFFF,

@@ -22,6 +22,7 @@
 #include "data/daily/LevelBonus.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
+#include "data/treasure/MapTreasure.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
@@ -155,6 +156,7 @@ void Player::clear(bool, int) {
     rgship.clear();
     rgmine.clear();
     rgcity.clear();
+    rgmap.clear();
     cAdsWatchedTotal = 0;
 
     NotMan::Game.removeAllNotify();
@@ -326,6 +328,7 @@ void Player::divideValues(double num) {
     meterNearestCity = std::max(meterNearestCity, getMpsFastest());
     cmpsShipFaster /= num;
     for (const auto& city : rgcity) city->divideValues(num);
+    for (const auto& map : rgmap) map->divideValues(num);
 }
 
 double Player::getXPReset() const {
@@ -370,6 +373,8 @@ double Player::getMpsFastest() const {
         if (ship->fPhaseFinished()) mps = std::max(mps, ship->getMps());
     return mps;
 }
+
+void Player::addMapMeters(double meters) { rgmap.push_back(std::make_unique<MapTreasure>(meters)); }
 
 void Player::addDtickExploreMax(double dtick) {
     timeExploreMax = std::make_unique<TimeLeft>(timeExploreMax->dtick() + dtick);

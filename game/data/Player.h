@@ -18,6 +18,7 @@ class Kstone;
 class KstonePower;
 class Kworker;
 class LevelBonus;
+class MapTreasure;
 class TimeLeft;
 class Workable;
 class WorkerType;
@@ -61,6 +62,7 @@ public:
     std::vector<Building*> rgship;
     std::vector<Workable*> rgmine;
     std::vector<std::unique_ptr<City>> rgcity;
+    std::vector<std::unique_ptr<MapTreasure>> rgmap;
     std::vector<std::unique_ptr<LevelBonus>> rglevelbonus;
     std::vector<std::unique_ptr<DailyReward>> rgdailyreward;
     std::map<const Kstone*, double> mpkstone_value;
@@ -211,6 +213,8 @@ public:
     int getCountKcity(const std::string* stkcity = nullptr) const;
     // The largest speed of a finished ship, at least 1 m/s.
     double getMpsFastest() const;
+    // A plain treasure map at that distance.
+    void addMapMeters(double meters);
 
     // Level bonuses and daily rewards.
     void addLevelBonus(double level);

@@ -2,6 +2,7 @@
 // stones with their multiplier and minutes.
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
+#include "data/stones/KstoneTime.h"
 #include "helpers/Rndm.h"
 
 KstoneOther KstoneOther::Gem("Gem");
@@ -12,6 +13,15 @@ KstoneOther KstoneOther::Treasure("Treasure");
 KstoneOther KstoneOther::City("City");
 KstoneOther KstoneOther::Mine("Mine");
 KstoneOther KstoneOther::Sailing("Sailing");
+
+KstoneTime KstoneTime::Common("Common Time");
+KstoneTime KstoneTime::Rare("Rare Time");
+KstoneTime KstoneTime::Majestic("Majestic Time");
+
+const std::vector<KstoneTime*>& KstoneTime::rg() {
+    static const std::vector<KstoneTime*> list{&Common, &Rare, &Majestic};
+    return list;
+}
 
 const std::vector<Kstone*>& Kstone::rg() {
     static const std::vector<Kstone*> list{&KstoneOther::Gem,   &KstoneOther::Reset,    &KstoneOther::NewGameBuild,
