@@ -22,6 +22,8 @@
 #include "data/daily/LevelBonus.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
+#include "data/mine/Mine.h"
+#include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasure.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/AutoClicker.h"
@@ -155,8 +157,10 @@ void Player::clear(bool, int) {
     rgbuilding.clear();
     rgship.clear();
     rgmine.clear();
+    _rgmineKept.clear();
     rgcity.clear();
     rgmap.clear();
+    rgtreasure.clear();
     cAdsWatchedTotal = 0;
 
     NotMan::Game.removeAllNotify();
@@ -373,6 +377,10 @@ double Player::getMpsFastest() const {
         if (ship->fPhaseFinished()) mps = std::max(mps, ship->getMps());
     return mps;
 }
+
+void Player::keepMine(std::unique_ptr<Mine> mine) { _rgmineKept.push_back(std::move(mine)); }
+
+void Player::addTreasure(std::unique_ptr<Treasure> treasure) { rgtreasure.push_back(std::move(treasure)); }
 
 void Player::addMapMeters(double meters) { rgmap.push_back(std::make_unique<MapTreasure>(meters)); }
 

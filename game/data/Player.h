@@ -19,6 +19,8 @@ class KstonePower;
 class Kworker;
 class LevelBonus;
 class MapTreasure;
+class Mine;
+class Treasure;
 class TimeLeft;
 class Workable;
 class WorkerType;
@@ -63,6 +65,7 @@ public:
     std::vector<Workable*> rgmine;
     std::vector<std::unique_ptr<City>> rgcity;
     std::vector<std::unique_ptr<MapTreasure>> rgmap;
+    std::vector<std::unique_ptr<Treasure>> rgtreasure;
     std::vector<std::unique_ptr<LevelBonus>> rglevelbonus;
     std::vector<std::unique_ptr<DailyReward>> rgdailyreward;
     std::map<const Kstone*, double> mpkstone_value;
@@ -206,6 +209,9 @@ public:
 
     // Mines and cities; the next find lies further away.
     void addMine(Workable& mine);
+    // A mine found in play: it joined the mines when it was made, and the player keeps it until
+    // the next clear.
+    void keepMine(std::unique_ptr<Mine> mine);
     void removeMine(Workable& mine);
     bool fIsMine(const Workable& workable) const;
     void addCity(std::unique_ptr<City> city);
@@ -215,6 +221,7 @@ public:
     double getMpsFastest() const;
     // A plain treasure map at that distance.
     void addMapMeters(double meters);
+    void addTreasure(std::unique_ptr<Treasure> treasure);
 
     // Level bonuses and daily rewards.
     void addLevelBonus(double level);
@@ -315,6 +322,7 @@ private:
     bool _fSeenTreasureTutorial = false;
     bool _fSeenArtifactTutorial = false;
     bool _fSeenTimeTutorial = false;
+    std::vector<std::unique_ptr<Mine>> _rgmineKept;
     // The loaded section's keys that no owner writes yet.
     SaveObject _sectionCarried = SaveObject::object();
 };

@@ -13,6 +13,8 @@
 #include "data/Kmultipliercat.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
+#include "data/mine/Kmine.h"
+#include "data/treasure/Ktreasure.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 
@@ -220,6 +222,14 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
     }
     for (const KartifactClick* k : KartifactClick::rg())
         rgtext.push_back({"click artifact", k->name(), [k] { return k->getName(); }});
+    for (std::size_t i = 0; i < Kmine::rg().size(); ++i) {
+        const Kmine* k = Kmine::rg()[i];
+        rgtext.push_back({"mine", "#" + std::to_string(i), [k] { return k->nameDisplay(); }});
+    }
+    for (std::size_t i = 0; i < Ktreasure::rg().size(); ++i) {
+        const Ktreasure* k = Ktreasure::rg()[i];
+        rgtext.push_back({"chest", "#" + std::to_string(i), [k] { return k->nameDisplay(); }});
+    }
 
     std::map<std::string, int> mptable_c;
     for (const KindText& t : rgtext) {
@@ -231,7 +241,7 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
         }
     }
     for (const char* table : {"resource", "workers removed", "pool harvest", "worker type", "general stat",
-                              "multiplier category", "ability", "click artifact"})
+                              "multiplier category", "ability", "click artifact", "mine", "chest"})
         EXPECT_GT(mptable_c[table], 0) << "no kinds walked in " << table;
     EXPECT_EQ(LS("mine.worker_remove.simple", 1, Kworker::Miner.nameDisplay()), "1 Miner removed");
 }
