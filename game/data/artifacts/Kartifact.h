@@ -16,6 +16,10 @@ public:
     // Back to not owned; for a fresh game.
     void reset() { _fCollected = false; }
 
+    // Gives every owned power artifact its uses back. Uses come with the power artifacts; until
+    // then no artifact has any to restore.
+    static void resetSoft() {}
+
     // Start-up, before the save loads: the listeners that award the automatic artifacts come
     // with the artifacts' conditions.
     static void init() {}

@@ -1,5 +1,6 @@
 #include "data/leaderboard/Kleaderboard.h"
 
+#include "data/Gconst.h"
 #include "helpers/App42H.h"
 
 std::vector<Kleaderboard*>& Kleaderboard::rg() {
@@ -10,4 +11,9 @@ std::vector<Kleaderboard*>& Kleaderboard::rg() {
 void Kleaderboard::updateScore() {
     for (const Kleaderboard* board : rg())
         if (board->fCanCreateScore() && !board->idServer().empty() && board->fGreaterZero()) App42H::createScoreMain(*board);
+}
+
+void Kleaderboard::addScoreBonus(double bonus) {
+    for (Kleaderboard* board : rg())
+        if (board->fCanCreateScore()) board->scoreBonus += bonus / Gconst::scoreLeaderboardSalt;
 }

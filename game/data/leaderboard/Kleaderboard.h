@@ -13,6 +13,8 @@ public:
     static std::vector<Kleaderboard*>& rg();
     // Sends the score of every total-score board that has a place on the server.
     static void updateScore();
+    // Adds to the bonus of every total-score board.
+    static void addScoreBonus(double bonus);
 
     const std::string& idServer() const { return _idServer; }
     // Boards that collect a total score.
@@ -21,6 +23,8 @@ public:
     // The score to send, and the one stored when it was last sent.
     double score = 0;
     double scoreStored = 0;
+    // Added to a total-score board's shown score; kept divided by the scaling constant, as scores are.
+    double scoreBonus = 0;
 
     double getScoreTrue() const { return score; }
     // Scores are not checked on the device.

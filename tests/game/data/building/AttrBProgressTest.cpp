@@ -4,8 +4,15 @@
 #include <string>
 
 #include "BenefitFixture.h"
+#include "data/Gconst.h"
 #include "data/NewGamePlus.h"
+#include "data/building/AttrBArtifactReset.h"
+#include "data/building/AttrBLeaderBonus.h"
 #include "data/building/AttrBNewGamePlus.h"
+#include "data/building/AttrBSpecialClick.h"
+#include "data/building/AttrBUI.h"
+#include "data/leaderboard/Kleaderboard.h"
+#include "special/SpecialPlayer.h"
 
 namespace {
 
@@ -70,5 +77,84 @@ INSTANTIATE_TEST_SUITE_P(Cases, AttrBNewGamePlusStep,
                                            NewGamePlusCase{"TenOpenIsRefused", 10, 0, 10, kStTenOpen},
                                            NewGamePlusCase{"TenOpenAfterSales", 12, 3, 13, ""}),
                          [](const auto& param) { return std::string(param.param.name); });
+
+struct SpecialClickCase {
+    const char* name;
+    double factor;
+    const char* lead;  // null: the usual one
+    const char* text;
+    double multiplierBefore;
+    double multiplierAfter;
+};
+
+void PrintTo(const SpecialClickCase& c, std::ostream* os) { *os << c.name; }
+
+class AttrBSpecialClicks : public AttrBProgressTest, public ::testing::WithParamInterface<SpecialClickCase> {};
+
+// The event's click power is multiplied and rounded up; the base game's is left alone.
+TEST_P(AttrBSpecialClicks, MultiplyTheEventsClickPower) {
+    const SpecialClickCase& c = GetParam();
+    SpecialPlayer specialplayer;
+    specialplayer.setMultiplierBuilding(c.multiplierBefore);
+    auto eventPlayer = [&specialplayer] { return &specialplayer; };
+    auto benefit = c.lead ? std::make_shared<AttrBSpecialClick>(c.factor, eventPlayer, c.lead)
+                          : std::make_shared<AttrBSpecialClick>(c.factor, eventPlayer);
+    EXPECT_EQ(benefit->getStDescriptor(), c.text);
+    const double multiplierBase = Player::inst().multiplierBuildingTrue();
+    benefit->trigger();
+    EXPECT_DOUBLE_EQ(specialplayer.multiplierBuildingTrue(), c.multiplierAfter);
+    EXPECT_DOUBLE_EQ(Player::inst().multiplierBuildingTrue(), multiplierBase);
+    EXPECT_EQ(benefit->makeAttrBPlus(3), benefit);
+    EXPECT_FALSE(benefit->fTriggerBuildAttrOnLoad());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, AttrBSpecialClicks,
+    ::testing::Values(SpecialClickCase{"HalfAgain", 1.5, nullptr, "Increase Click power by 50%", 3, 5},
+                      SpecialClickCase{"Double", 2, nullptr, "Increase Click power by 2x", 3, 6},
+                      SpecialClickCase{"OwnLeadQuarter", 1.25, "Stronger Taps: ", "Stronger Taps: 25%", 7, 9},
+                      SpecialClickCase{"TenPercentOfOne", 1.1, nullptr, "Increase Click power by 10%", 1, 2}),
+    [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(AttrBProgressTest, AnEventClickBenefitOutsideItsEventGrantsNothing) {
+    AttrBSpecialClick benefit(2, [] { return static_cast<SpecialPlayer*>(nullptr); });
+    benefit.trigger();
+    EXPECT_DOUBLE_EQ(Player::inst().multiplierBuildingTrue(), 2);
+}
+
+TEST_F(AttrBProgressTest, LeaderboardBonusesGoToTotalScoreBoards) {
+    Kleaderboard total("total", true);
+    Kleaderboard ranked("ranked", false);
+    Kleaderboard::rg() = {&total, &ranked};
+    auto benefit = std::make_shared<AttrBLeaderBonus>(10000);
+    EXPECT_EQ(benefit->getStDescriptor(), LS("attrb.leader_bonus", Kfont::formatInteger(10000)));
+    benefit->trigger();
+    benefit->trigger();
+    EXPECT_NEAR(total.scoreBonus, 20000 / Gconst::scoreLeaderboardSalt, 1e-9) << "kept scaled, as scores are";
+    EXPECT_EQ(ranked.scoreBonus, 0);
+    EXPECT_EQ(benefit->makeAttrBPlus(2), benefit);
+    Kleaderboard::rg().clear();
+}
+
+TEST_F(AttrBProgressTest, ArtifactResetsAndPanelsShareTheirObjectInCopies) {
+    auto reset = std::make_shared<AttrBArtifactReset>();
+    EXPECT_EQ(reset->getStDescriptor(), "Resets all your Artifact Powers!");
+    reset->trigger();
+    EXPECT_EQ(reset->makeAttrBPlus(7), reset);
+
+    int cBuilt = 0;
+    auto panel = std::make_shared<AttrBUI>([&cBuilt] {
+        ++cBuilt;
+        return std::shared_ptr<plat::DisplayObjectContainer>();
+    });
+    EXPECT_EQ(panel->getStDescriptor(), "") << "the collect dialog lists nothing for a panel";
+    panel->trigger();
+    EXPECT_EQ(cBuilt, 0);
+    panel->buildUI();
+    panel->buildUI();
+    EXPECT_EQ(cBuilt, 2) << "every screen gets a panel of its own";
+    EXPECT_EQ(panel->makeAttrBPlus(1), panel);
+    EXPECT_EQ(AttrBUI(nullptr).buildUI(), nullptr);
+}
 
 }  // namespace
