@@ -106,7 +106,7 @@ void stepTables(const ChainPtr& chain) {
     Kspecialevent::initStatic();
     Kgame::initStatic();
     AdMan::init();
-    // Tables of static rows (Kartifact, KartifactTime, KstonePower, PlatHelper) exist before main;
+    // Tables of static rows (Kartifact, KartifactTime, the stone kinds, PlatHelper) exist before main;
     // the others are built here, in this order, so that every table exists before the first
     // download pass lists their pictures.
     (void)KartifactLevel::rg();

@@ -65,6 +65,7 @@ inline constexpr HubEvent dailyCheevo{"Daily_Cheevo"};
 inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
 inline constexpr HubEvent firework{"firework"};
 inline constexpr HubEvent lootFound{"Loot_Found"};
+inline constexpr HubEvent dailyCollect{"daily_collect"};
 
 // Time, calendar and sales.
 inline constexpr HubEvent newDay{"new_day"};

@@ -1,14 +1,18 @@
 #pragma once
+#include <string>
+
+#include "data/stones/Kstone.h"
 
 // A power stone: while it runs, clicks and workers are multiplied.
-class KstonePower {
+class KstonePower : public Kstone {
 public:
-    constexpr KstonePower(double multiplierIn, double minutesIn) : multiplier(multiplierIn), minutes(minutesIn) {}
+    KstonePower(std::string name, double multiplierIn, double minutesIn)
+        : Kstone(std::move(name)), multiplier(multiplierIn), minutes(minutesIn) {}
     double multiplier;
     double minutes;
     double dtick() const { return minutes * 60000; }
 
-    static const KstonePower CommonPower;
-    static const KstonePower RarePower;
-    static const KstonePower MajesticPower;
+    static KstonePower CommonPower;
+    static KstonePower RarePower;
+    static KstonePower MajesticPower;
 };

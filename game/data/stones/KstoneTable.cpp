@@ -38,6 +38,6 @@ Kstone& Kstone::getRandomOdds() {
     return *kinds[static_cast<std::size_t>(Rndm::shared().integer(static_cast<double>(kinds.size())))];
 }
 
-const KstonePower KstonePower::CommonPower{3, 0.5};
-const KstonePower KstonePower::RarePower{5, 1};
-const KstonePower KstonePower::MajesticPower{10, 3};
+KstonePower KstonePower::CommonPower("Common Power", 3, 0.5);
+KstonePower KstonePower::RarePower("Rare Power", 5, 1);
+KstonePower KstonePower::MajesticPower("Majestic Power", 10, 3);
