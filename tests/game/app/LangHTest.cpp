@@ -214,14 +214,6 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
     }
     for (WorkerType* w : WorkerType::rg()) rgtext.push_back({"worker type", w->stname(), [w] { return w->nameDisplay(); }});
     for (KgenStat* k : KgenStat::rg()) rgtext.push_back({"general stat", k->stname(), [k] { return k->nameDisplay(); }});
-    for (const Kmultipliercat* k : Kmultipliercat::rg())
-        rgtext.push_back({"multiplier category", k->name, [k] { return k->nameDisplay(); }});
-    for (std::size_t i = 0; i < Kability::rg().size(); ++i) {
-        const Kability* k = Kability::rg()[i];
-        rgtext.push_back({"ability", "#" + std::to_string(i), [k] { return k->stname(); }});
-    }
-    for (const KartifactClick* k : KartifactClick::rg())
-        rgtext.push_back({"click artifact", k->name(), [k] { return k->getName(); }});
     for (std::size_t i = 0; i < Kmine::rg().size(); ++i) {
         const Kmine* k = Kmine::rg()[i];
         rgtext.push_back({"mine", "#" + std::to_string(i), [k] { return k->nameDisplay(); }});
@@ -230,6 +222,14 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
         const Ktreasure* k = Ktreasure::rg()[i];
         rgtext.push_back({"chest", "#" + std::to_string(i), [k] { return k->nameDisplay(); }});
     }
+    for (const Kmultipliercat* k : Kmultipliercat::rg())
+        rgtext.push_back({"multiplier category", k->name, [k] { return k->nameDisplay(); }});
+    for (std::size_t i = 0; i < Kability::rg().size(); ++i) {
+        const Kability* k = Kability::rg()[i];
+        rgtext.push_back({"ability", "#" + std::to_string(i), [k] { return k->stname(); }});
+    }
+    for (const KartifactClick* k : KartifactClick::rg())
+        rgtext.push_back({"click artifact", k->name(), [k] { return k->getName(); }});
 
     std::map<std::string, int> mptable_c;
     for (const KindText& t : rgtext) {
@@ -241,7 +241,8 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
         }
     }
     for (const char* table : {"resource", "workers removed", "pool harvest", "worker type", "general stat",
-                              "multiplier category", "ability", "click artifact", "mine", "chest"})
+                              "multiplier category", "ability", "click artifact"})
         EXPECT_GT(mptable_c[table], 0) << "no kinds walked in " << table;
     EXPECT_EQ(LS("mine.worker_remove.simple", 1, Kworker::Miner.nameDisplay()), "1 Miner removed");
+    for (const char* table : {"mine", "chest"}) EXPECT_GT(mptable_c[table], 0) << "no kinds walked in " << table;
 }
