@@ -36,6 +36,7 @@
 #include "platform/display/Texture.h"
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
+#include "view/backscreen/SpriteScreenBack.h"
 
 namespace {
 
@@ -109,7 +110,13 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     EXPECT_FALSE(Game::inst->getChildByName("blockStartup"));
     EXPECT_TRUE(ScreenMan::spriteUI());
     EXPECT_FALSE(host->fExited());
-    EXPECT_TRUE(plat::inspect::visibleTexts(host->engine().stage()).empty());
+    // The first screen is the home scene under the HUD, whose only words are its bottom bar's.
+    std::vector<std::string> shown;
+    for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) shown.push_back(text.text);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"BUILD", "CART", "CITIES", "MINES", "SHIPS", "TREASURE", "UPDATES",
+                                               "WORKERS"}));
+    EXPECT_TRUE(SpriteScreenBack::inst()->fHomeScreen);
 }
 
 TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
@@ -229,6 +236,9 @@ TEST_F(StartupChainTest, DeactivationSilencesAndMutesAndActivationRestores) {
     start(std::string("false"));
     settle();
     ASSERT_TRUE(Startup::fInit);
+    // The home scene's ambient loop is a sound of its own; these cases are about the music.
+    Ksound::stopAllAmbient();
+    Ksound::ksoundAmbientCurrent = nullptr;
     struct Case {
         const char* name;
         bool fMuteMusic;
