@@ -1,5 +1,7 @@
 #include "view/SpriteUI.h"
 
+#include <vector>
+
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
@@ -13,6 +15,7 @@
 #include "helpers/PlatHelper.h"
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
+#include "platform/display/DelayedCall.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
 #include "view/ScreenMan.h"
@@ -56,21 +59,55 @@ std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> callbackLoad, s
     return hud;
 }
 
+namespace {
+
+bool fAtlasReady() { return SpriteUI::fLoaded && ScreenMan::fHasTopbar() && ScreenMan::getWidthTopbar() > 0; }
+
+// The callers still waiting for the gate, in the order they came, and the one poll for them all.
+std::vector<std::function<void()>>& waiting() {
+    static std::vector<std::function<void()>> callbacks;
+    return callbacks;
+}
+
+std::weak_ptr<plat::DelayedCall>& poll() {
+    static std::weak_ptr<plat::DelayedCall> call;
+    return call;
+}
+
+void answerWaiting() {
+    auto callbacks = std::move(waiting());
+    waiting().clear();
+    for (auto& callback : callbacks)
+        if (callback) callback();
+}
+
+void startPoll() {
+    if (!poll().expired() || !MainUITester::engine) return;
+    poll() = MainUITester::engine->juggler().repeatCall(0.5, [] {
+        if (!fAtlasReady()) return;
+        if (auto call = poll().lock()) call->cancel();
+        answerWaiting();
+    });
+}
+
+}  // namespace
+
 void SpriteUI::ensureAtlas(std::function<void()> callback) {
-    if (fLoaded && ScreenMan::fHasTopbar() && ScreenMan::getWidthTopbar() > 0) {
+    if (fAtlasReady()) {
+        answerWaiting();
         if (callback) callback();
         return;
     }
-    if (!MainUITester::engine) return;
-    MainUITester::engine->juggler().delayCall(0.5, [callback = std::move(callback)]() mutable {
-        ensureAtlas(std::move(callback));
-    });
+    waiting().push_back(std::move(callback));
+    startPoll();
 }
 
 std::shared_ptr<plat::Texture> SpriteUI::textureClose() { return DisplayH::menuTexture("close"); }
 
 void SpriteUI::resetStatics() {
     fLoaded = false;
+    waiting().clear();
+    if (auto call = poll().lock()) call->cancel();
     workableCurrent = nullptr;
 }
 

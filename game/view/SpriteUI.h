@@ -37,7 +37,8 @@ public:
     // The workable of the screen on show, whether or not it takes workers; none on the home screen.
     static inline Workable* workableCurrent = nullptr;
     // Calls back once the menu pictures are loaded and the top bar has a width: at once when they
-    // are, else checking every 0.5 s, without limit. Each caller is answered once.
+    // are, else checking every 0.5 s, without limit. Each caller is answered once, in the order
+    // they came.
     static void ensureAtlas(std::function<void()> callback);
     static std::shared_ptr<plat::Texture> textureClose();
     // As before the first HUD: nothing loaded, no workable on show.
