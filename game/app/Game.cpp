@@ -65,10 +65,6 @@ Game::~Game() {
     if (inst == this) {
         inst = nullptr;
         PopupManMine::uninstall();
-        // The HUD and the scene layer hang on the root; a new root starts them afresh.
-        ScreenMan::setSpriteUI(nullptr);
-        SpriteUI::resetStatics();
-        SpriteScreenBack::inst()->reset();
     }
 }
 
