@@ -8,10 +8,12 @@
 #include "assets/AssetStore.h"
 #include "data/Kgame.h"
 #include "data/KresourceSupply.h"
+#include "data/Player.h"
 #include "data/Workable.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ButtonTouchExtendable.h"
 #include "helpers/DisplayH.h"
+#include "helpers/EventStrings.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
@@ -19,9 +21,12 @@
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
 #include "view/ScreenMan.h"
+#include "view/SpriteKstonePower.h"
 #include "view/SpriteTimeLeft.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgPrePreReset.h"
 #include "view/jobinfo/SpriteJobInfo.h"
 #include "view/menu/SpriteMenuBackground.h"
 #include "view/topbar/SpriteTopbar.h"
@@ -158,6 +163,16 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
     addChild(_spriteButtons);
     if (PlatHelper::fWidescreen) buildTopbar();
     buildButtons(_assetman->getTexture(sticonLumber()));
+    buildKstonePower();
+    _listenPowerStone = plat::ScopedListener(Player::inst().events(), std::string(EventStrings::POWER_STONE_ADDED),
+                                             [weak](plat::Event&) {
+                                                 if (auto self = weak.lock()) self->buildKstonePower();
+                                             });
+    if (Player::inst().fNewLevelSystem == false && !Kgame::fStandalone()) {
+        DlgOkay::show("Sorry, you are on an old level system that was removed years ago and must do a reset to "
+                      "continue playing the game.  You will keep all your Artifacts and Stones, however.",
+                      [] { DlgPrePreReset::open(false); });
+    }
     if (callbackLoad) callbackLoad();
 }
 
@@ -182,6 +197,16 @@ void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber)
         if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
     });
     _spriteButtons->addChild(_buttonHome);
+}
+
+void SpriteUI::buildKstonePower() {
+    if (_spriteKstonePower) _spriteKstonePower->removeFromParent(true);
+    _spriteKstonePower.reset();
+    const Player& player = Player::inst();
+    if (!player.fHasPowerStone()) return;
+    _spriteKstonePower = std::make_shared<SpriteKstonePower>(*player.kstonePower());
+    _spriteKstonePower->setPosition(0.02 * StageHelper::stageWidth(), 0.6 * StageHelper::stageHeight());
+    addChildAt(_spriteKstonePower, 0);
 }
 
 void SpriteUI::switchToWorkable(Workable* workable) {
@@ -233,7 +258,7 @@ void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnim
 
 void SpriteUI::restoreLayering() {
     const std::shared_ptr<plat::DisplayObject> rgdob[] = {_spriteWorkerChooser, _spriteJob, _spriteButtons,
-                                                          _spriteTimeLeft};
+                                                          _spriteTimeLeft, _spriteKstonePower};
     for (const auto& dob : rgdob)
         if (dob && dob->parent() == this) setChildIndex(dob.get(), 0);
 }

@@ -14,6 +14,7 @@ class Texture;
 class AssetStore;
 class SpriteBottomBar;
 class SpriteJobInfo;
+class SpriteKstonePower;
 class SpriteMenuBackground;
 class SpriteTimeLeft;
 class SpriteTopbar;
@@ -73,6 +74,7 @@ public:
     const std::shared_ptr<SpriteWorkerChooser>& spriteWorkerChooser() const { return _spriteWorkerChooser; }
     const std::shared_ptr<SpriteBottomBar>& spriteBottomBar() const { return _spriteBottomBar; }
     const std::shared_ptr<SpriteMenuBackground>& spriteMenuBottom() const { return _spriteMenuBottom; }
+    const std::shared_ptr<SpriteKstonePower>& spriteKstonePower() const { return _spriteKstonePower; }
     const std::shared_ptr<plat::Button>& buttonResources() const { return _buttonResources; }
     const std::shared_ptr<plat::Button>& buttonHome() const { return _buttonHome; }
     std::string typeName() const override { return "SpriteUI"; }
@@ -81,6 +83,8 @@ private:
     void onLoaded(const std::function<void()>& callbackLoad, const std::function<void()>& callbackBottomBar);
     void buildTopbar();
     void buildButtons(const std::shared_ptr<plat::Texture>& textureLumber);
+    // The badge of the running power stone, made anew; none without one.
+    void buildKstonePower();
     // Puts the children that exist back into their fixed order, back to front.
     void restoreLayering();
 
@@ -94,6 +98,8 @@ private:
     std::shared_ptr<SpriteWorkerChooser> _spriteWorkerChooser;
     std::shared_ptr<SpriteTimeLeft> _spriteTimeLeft;
     std::shared_ptr<SpriteMenuBackground> _spriteMenuBottom;
+    std::shared_ptr<SpriteKstonePower> _spriteKstonePower;
+    plat::ScopedListener _listenPowerStone;
     bool _fHideTimeLeft = false;
     double _dySqueeze = 0;
 };
