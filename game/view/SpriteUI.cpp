@@ -149,15 +149,19 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
             if (auto self = weak.lock()) self->openMenuBottom(option);
         },
         [weak, callbackBottomBar] {
-            if (!MainUITester::engine) return;
-            MainUITester::engine->juggler().delayCall(0.01, [weak, callbackBottomBar] {
-                auto self = weak.lock();
-                if (!self) return;
-                const auto& bar = self->_spriteBottomBar;
-                bar->setY(StageHelper::stageHeight() - bar->dyHeight() - self->y());
-                self->addChild(bar);
-                if (callbackBottomBar) callbackBottomBar();
-            });
+            auto owner = weak.lock();
+            if (!owner || !MainUITester::engine) return;
+            MainUITester::engine->juggler()
+                .delayCall(0.01,
+                           [weak, callbackBottomBar] {
+                               auto self = weak.lock();
+                               if (!self) return;
+                               const auto& bar = self->_spriteBottomBar;
+                               bar->setY(StageHelper::stageHeight() - bar->dyHeight() - self->y());
+                               self->addChild(bar);
+                               if (callbackBottomBar) callbackBottomBar();
+                           })
+                ->setOwner(owner);
         });
     _spriteButtons = std::make_shared<plat::Sprite>();
     addChild(_spriteButtons);
