@@ -3,7 +3,9 @@
 #include <utility>
 
 #include "app/CoreMobileH.h"
+#include "app/MainUITester.h"
 #include "helpers/DisplayH.h"
+#include "view/SpriteUI.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgPopupBottom.h"
@@ -22,7 +24,14 @@ void DialogNotices::ask(const std::string& title, const std::string& text, Actio
     CoreMobileH::showYesNo(title, text, std::move(yes), std::move(no));
 }
 
-void DialogNotices::message(const std::string& text, Action onClose) { DlgOkay::show(text, std::move(onClose)); }
+void DialogNotices::message(const std::string& text, Action onClose) {
+    // A message raised before the HUD has its pictures waits for them, then shows.
+    if (SpriteUI::fLoaded || !MainUITester::engine) {
+        DlgOkay::show(text, std::move(onClose));
+        return;
+    }
+    SpriteUI::ensureAtlas([text, onClose = std::move(onClose)] { DlgOkay::show(text, onClose); });
+}
 
 void DialogNotices::bottomNotice(const std::string& text, bool fImportant, const Workable* workable) {
     DlgPopupBottom::show(text, fImportant, workable);

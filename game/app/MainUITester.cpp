@@ -34,6 +34,10 @@
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/app/Engine.h"
 #include "special/Kspecialevent.h"
+#include "helpers/PopupManMine.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/DlgOkay.h"
 
 MainUITester::Factors MainUITester::computeFactors(int scaleLarge, double viewWidth, double viewHeight) {
@@ -79,6 +83,13 @@ MainUITester::MainUITester(plat::Engine& engineIn) : _engine(engineIn) {}
 
 MainUITester::~MainUITester() {
     if (_game) _game->removeFromParent(true);
+    // The HUD and the scene layer hang on the root; the next entry object starts them afresh.
+    // Done here, not by the root, which a download pass may keep until the program ends.
+    ScreenMan::closeMenus();
+    ScreenMan::setSpriteUI(nullptr);
+    SpriteUI::resetStatics();
+    PopupManMine::uninstall();
+    SpriteScreenBack::inst()->reset();
     // Retries and fades scheduled later must not reach a juggler that is gone.
     AssetHost::setJuggler(nullptr);
     AssetHost::setFonts(nullptr);

@@ -1,9 +1,19 @@
 #include "view/ScreenMan.h"
 
+#include <optional>
+
 #include "app/ApplicationH.h"
+#include "data/Kresource.h"
+#include "data/building/Building.h"
+#include "data/mine/Mine.h"
 #include "helpers/StageHelper.h"
 #include "special/Kspecialevent.h"
 #include "view/SpriteUI.h"
+#include "view/backscreen/SpriteScreenBack.h"
+#include "view/dialog/PowerStoneHold.h"
+#include "view/jobinfo/SpriteJobInfo.h"
+
+// The scenes arrive later; their panels go to the screen manager current by then.
 
 namespace {
 
@@ -11,6 +21,13 @@ std::shared_ptr<SpriteUI>& hudBase() {
     static std::shared_ptr<SpriteUI> hud;
     return hud;
 }
+
+std::optional<PowerStoneHold>& holdMainDisplay() {
+    static std::optional<PowerStoneHold> hold;
+    return hold;
+}
+
+double dyBottom() { return hudBase() ? hudBase()->dyBottom() : StageHelper::stageHeight() - 200; }
 
 }  // namespace
 
@@ -20,20 +37,111 @@ void ScreenMan::gotoEvent(const std::function<void()>& callback, Kspecialevent* 
 }
 
 void ScreenMan::setSpriteUI(std::shared_ptr<SpriteUI> hud) {
-    if (hud) hud->setY(ApplicationH::getPixelCutoutTop());
     hudBase() = std::move(hud);
+    moveSpriteUIdown(ApplicationH::getPixelCutoutTop());
 }
 
 const std::shared_ptr<SpriteUI>& ScreenMan::spriteUI() { return hudBase(); }
 
-double ScreenMan::getWidthTopbar() {
-    const auto& hud = hudBase();
-    if (!hud || !hud->topbar()) return StageHelper::stageWidth();
-    return hud->topbar()->width();
+void ScreenMan::moveSpriteUIdown(double dy) {
+    if (hudBase()) hudBase()->squeeze(dy);
 }
 
-void ScreenMan::gotoHomeScreen(const std::function<void()>& callback, bool fForce) {
-    if (_fHomeScreen && !fForce) return;
-    _fHomeScreen = true;
-    if (callback) callback();
+bool ScreenMan::fHasUI() { return hudBase() != nullptr; }
+
+bool ScreenMan::fHasTopbar() { return hudBase() && hudBase()->fHasTopbar(); }
+
+double ScreenMan::getWidthTopbar() { return hudBase() ? hudBase()->getWidthTopbar() : StageHelper::stageWidth(); }
+
+double ScreenMan::dyHeightBottombar() { return hudBase() ? hudBase()->dyBottomHeight() : 0; }
+
+double ScreenMan::dyTopbar() { return hudBase() ? hudBase()->dyTopbar() : 0; }
+
+void ScreenMan::closeMenus() {
+    if (hudBase()) hudBase()->closeMenus();
+}
+
+void ScreenMan::pauseMainDisplay() {
+    if (!holdMainDisplay()) holdMainDisplay().emplace();
+    SpriteScreenBack::inst()->disableScreen();
+}
+
+void ScreenMan::unpauseMainDisplay() {
+    holdMainDisplay().reset();
+    SpriteScreenBack::inst()->enableScreen();
+}
+
+void ScreenMan::moveUp(double dy) {
+    const auto& layer = SpriteScreenBack::inst();
+    layer->setY(layer->y() - dy);
+    if (hudBase()) hudBase()->setY(hudBase()->y() - dy);
+}
+
+void ScreenMan::resetPosition() {
+    SpriteScreenBack::inst()->setY(0);
+    if (!hudBase()) return;
+    hudBase()->setY(0);
+    moveSpriteUIdown(ApplicationH::getPixelCutoutTop());
+}
+
+void ScreenMan::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable, bool fAnimate) {
+    if (hudBase()) {
+        hudBase()->switchToWorkable(workable);
+        hudBase()->addSpriteJob(std::move(spriteJob), fAnimate);
+    }
+    SpriteScreenBack::inst()->fCallbackCalled = true;
+}
+
+void ScreenMan::switchToBuilding(Building& building) {
+    SpriteScreenBack::inst()->addSpriteBackgroundBuild(building, _dyBuilding, [&building] {
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoBuild>(&building, dyBottom()), &building);
+    });
+}
+
+void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
+    SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(building, fAnimate, _dyBuilding, [&building] {
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoBuildFinished>(&building, dyBottom()), &building);
+    });
+}
+
+void ScreenMan::switchToHarvest(const Kresource& kresource) {
+    // The resource is the workable on show; the kind tables live for the whole run.
+    auto* workable = const_cast<Kresource*>(&kresource);
+    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(kresource, [workable] {
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoHarvest>(workable, dyBottom()), workable);
+    });
+}
+
+void ScreenMan::switchToMine(Mine& mine) {
+    SpriteScreenBack::inst()->addSpriteBackgroundMine(mine, true, [&mine] {
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoMine>(&mine, dyBottom()), &mine);
+    });
+}
+
+void ScreenMan::gotoHomeScreen(const std::function<void()>& callback, bool fOverride) {
+    const auto& layer = SpriteScreenBack::inst();
+    if (layer->fHomeScreen && !fOverride) return;
+    layer->addSpriteBackgroundLogo([callback] {
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoLogo>(dyBottom()));
+        if (callback) callback();
+    });
+}
+
+void ScreenMan::switchToWorkable(Workable& workable) {
+    if (auto* mine = dynamic_cast<Mine*>(&workable)) {
+        switchToMine(*mine);
+    } else if (auto* building = dynamic_cast<Building*>(&workable)) {
+        if (building->fPhaseFinished()) switchToBuildFinished(*building, true);
+        else switchToBuilding(*building);
+    } else if (auto* kresource = dynamic_cast<Kresource*>(&workable)) {
+        switchToHarvest(*kresource);
+    }
+}
+
+void ScreenMan::hideTimeLeft() {
+    if (hudBase()) hudBase()->hideTimeLeft();
+}
+
+void ScreenMan::showTimeLeft() {
+    if (hudBase()) hudBase()->showTimeLeft();
 }

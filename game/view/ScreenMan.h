@@ -2,30 +2,63 @@
 #include <functional>
 #include <memory>
 
+class Building;
+class Kresource;
 class Kspecialevent;
+class Mine;
+class SpriteJobInfo;
 class SpriteUI;
+class Workable;
 
-// The screen manager: which screen is shown and the HUD it is shown with. The screens come with
-// the UI shell; until then going to a screen only records it and calls back.
+// What the player looks at: the scene of a job on the scene layer with the job's panel laid over
+// it, and the home screen. Every switch asks the scene layer for the scene and, once it is shown,
+// hands the panel and the workable to the HUD; a switch asked for while the scene layer is still
+// busy with the previous one is dropped. The static side routes HUD calls to the main HUD.
+// Lengths are written for the largest pictures and divided by the asset scale.
 class ScreenMan {
 public:
     static inline std::unique_ptr<ScreenMan> current;
-    // Height of the bottom bar in stage units; scene pictures keep their waves above it.
-    static inline double dyHeightBottombar = 0;
 
-    // Makes the event (or, for none, the eligible one) the running event, then calls back.
+    // Makes the event (or, for none, the eligible one) the running event, then calls back. The
+    // event's own screens and HUD come with the event framework.
     static void gotoEvent(const std::function<void()>& callback, Kspecialevent* kspecialevent);
+    // Registers the main HUD and moves it below the screen cut-out.
     static void setSpriteUI(std::shared_ptr<SpriteUI> hud);
     static const std::shared_ptr<SpriteUI>& spriteUI();
-    static void resetCheevoSidetab() {}
-    // The width of the base HUD's top bar; the stage width while there is none.
+    static void moveSpriteUIdown(double dy);
+    static bool fHasUI();
+    static bool fHasTopbar();
+    // The main HUD's top bar width; the stage width while there is none.
     static double getWidthTopbar();
+    // The main HUD's bottom-bar height; 0 without a HUD.
+    static double dyHeightBottombar();
+    static double dyTopbar();
+    static void closeMenus();
+    static void resetCheevoSidetab() {}
+    // The power-stone countdown stops and the scene takes no taps, until unpaused.
+    static void pauseMainDisplay();
+    static void unpauseMainDisplay();
 
-    explicit ScreenMan(double dyOffset = 0) : _dyOffset(dyOffset) {}
-    void gotoHomeScreen(const std::function<void()>& callback, bool fForce = false);
-    bool fHomeScreenShown() const { return _fHomeScreen; }
+    explicit ScreenMan(double dyBuilding = 0) : _dyBuilding(dyBuilding) {}
+    virtual ~ScreenMan() = default;
 
-private:
-    double _dyOffset;
-    bool _fHomeScreen = false;
+    // The scene layer and the main HUD go up by dy; resetPosition puts them back.
+    virtual void moveUp(double dy);
+    virtual void resetPosition();
+    virtual void switchToBuilding(Building& building);
+    virtual void switchToBuildFinished(Building& building, bool fAnimate = true);
+    virtual void switchToHarvest(const Kresource& kresource);
+    virtual void switchToMine(Mine& mine);
+    // Nothing when the home scene is already shown, unless fOverride; then not even the callback.
+    virtual void gotoHomeScreen(const std::function<void()>& callback = {}, bool fOverride = false);
+    // A mine, a building by whether its level is finished, a resource; anything else nothing.
+    virtual void switchToWorkable(Workable& workable);
+    virtual void hideTimeLeft();
+    virtual void showTimeLeft();
+
+protected:
+    // Hands the finished pairing to the HUD and lets the next switch through.
+    virtual void addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable = nullptr,
+                              bool fAnimate = false);
+    double _dyBuilding;
 };

@@ -1,20 +1,290 @@
 #include "view/SpriteUI.h"
 
-#include "app/MainUITester.h"
-#include "data/Kgame.h"
-#include "helpers/DisplayH.h"
-#include "platform/app/Engine.h"
+#include <vector>
 
-std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> onLoaded, std::function<void()> onBottombarReady) {
+#include "app/MainUITester.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetScale.h"
+#include "assets/AssetStore.h"
+#include "data/Kgame.h"
+#include "data/KresourceSupply.h"
+#include "data/Player.h"
+#include "data/Workable.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/ButtonTouchExtendable.h"
+#include "helpers/DisplayH.h"
+#include "helpers/EventStrings.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/StageHelper.h"
+#include "platform/app/Engine.h"
+#include "platform/display/DelayedCall.h"
+#include "platform/display/Texture.h"
+#include "platform/display/Tween.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteKstonePower.h"
+#include "view/SpriteTimeLeft.h"
+#include "view/SpriteWorkerChooser.h"
+#include "view/bottombar/SpriteBottomBar.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgPrePreReset.h"
+#include "view/jobinfo/SpriteJobInfo.h"
+#include "view/menu/SpriteMenuBackground.h"
+#include "view/topbar/SpriteTopbar.h"
+
+namespace {
+
+double s() { return AssetScale::scale(); }
+
+std::string sticonLumber() { return std::to_string(KresourceSupply::Lumber.iassetIcon()); }
+
+}  // namespace
+
+SpriteUI::SpriteUI() : _assetman(std::make_unique<AssetStore>()) {}
+
+SpriteUI::~SpriteUI() = default;
+
+std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> callbackLoad, std::function<void()> callbackBottomBar) {
     auto hud = std::make_shared<SpriteUI>();
     hud->setVisible(!Kgame::fStandalone());
-    DisplayH::loadMenuAssets();
-    // The bottom bar reports 0.01 s after it is built; the HUD is loaded once it is.
-    MainUITester::engine->juggler()
-        .delayCall(0.01, [onLoaded = std::move(onLoaded), onBottombarReady = std::move(onBottombarReady)] {
-            if (onBottombarReady) onBottombarReady();
-            if (onLoaded) onLoaded();
-        })
-        ->setOwner(hud);
+    if (!PlatHelper::fWidescreen) hud->buildTopbar();
+    std::weak_ptr<SpriteUI> weak = hud;
+    const std::string folderUi = AssetBlock::getFolder("ui", AssetScale::Large);
+    AssetBlock::FileList files{{folderUi + "home.png", "home"},
+                               {folderUi + "Bg_Menu.png", "Bg_Menu"},
+                               {AssetBlock::getFolder("icons", AssetScale::Large) + sticonLumber() + ".png", sticonLumber()}};
+    AssetBlock::ensureTextures(*hud->_assetman, std::move(files), [weak, callbackLoad, callbackBottomBar] {
+        auto self = weak.lock();
+        if (!self) return;
+        AssetBlock::loadQueueChecked(*self->_assetman, [weak, callbackLoad, callbackBottomBar] {
+            DisplayH::loadMenuAssets([weak, callbackLoad, callbackBottomBar] {
+                if (auto loaded = weak.lock()) loaded->onLoaded(callbackLoad, callbackBottomBar);
+            });
+        });
+    });
     return hud;
+}
+
+namespace {
+
+bool fAtlasReady() { return SpriteUI::fLoaded && ScreenMan::fHasTopbar() && ScreenMan::getWidthTopbar() > 0; }
+
+// The callers still waiting for the gate, in the order they came, and the one poll for them all.
+std::vector<std::function<void()>>& waiting() {
+    static std::vector<std::function<void()>> callbacks;
+    return callbacks;
+}
+
+std::weak_ptr<plat::DelayedCall>& poll() {
+    static std::weak_ptr<plat::DelayedCall> call;
+    return call;
+}
+
+void answerWaiting() {
+    auto callbacks = std::move(waiting());
+    waiting().clear();
+    for (auto& callback : callbacks)
+        if (callback) callback();
+}
+
+void startPoll() {
+    if (!poll().expired() || !MainUITester::engine) return;
+    poll() = MainUITester::engine->juggler().repeatCall(0.5, [] {
+        if (!fAtlasReady()) return;
+        if (auto call = poll().lock()) call->cancel();
+        answerWaiting();
+    });
+}
+
+}  // namespace
+
+void SpriteUI::ensureAtlas(std::function<void()> callback) {
+    if (fAtlasReady()) {
+        answerWaiting();
+        if (callback) callback();
+        return;
+    }
+    waiting().push_back(std::move(callback));
+    startPoll();
+}
+
+std::shared_ptr<plat::Texture> SpriteUI::textureClose() { return DisplayH::menuTexture("close"); }
+
+void SpriteUI::resetStatics() {
+    fLoaded = false;
+    waiting().clear();
+    if (auto call = poll().lock()) call->cancel();
+    workableCurrent = nullptr;
+}
+
+double SpriteUI::dyTopbar() const { return _spriteTopbar ? _spriteTopbar->height() : 0; }
+
+double SpriteUI::dyBottomHeight() const { return _spriteBottomBar ? _spriteBottomBar->dyHeight() : 0; }
+
+double SpriteUI::dyBottom() const {
+    if (!_spriteTopbar || !_spriteBottomBar) return StageHelper::stageHeight() - 200 / s();
+    return StageHelper::stageHeight() - dyBottomHeight() - dyTopbar() - 40 / s() - y();
+}
+
+double SpriteUI::getWidthTopbar() const { return _spriteTopbar ? _spriteTopbar->width() : StageHelper::stageWidth(); }
+
+void SpriteUI::squeeze(double dy) {
+    _dySqueeze = dy;
+    setY(y() + dy);
+}
+
+void SpriteUI::buildTopbar() {
+    std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
+    _spriteTopbar = SpriteTopbar::create([weak] {
+        auto self = weak.lock();
+        if (self && self->_spriteJob) self->_spriteJob->setY(self->dyTopbar() + 40 / s());
+    });
+    addChild(_spriteTopbar);
+}
+
+void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::function<void()>& callbackBottomBar) {
+    fLoaded = true;
+    std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
+    _spriteBottomBar = SpriteBottomBar::create(
+        [weak](const std::string& option) {
+            if (auto self = weak.lock()) self->openMenuBottom(option);
+        },
+        [weak, callbackBottomBar] {
+            auto owner = weak.lock();
+            if (!owner || !MainUITester::engine) return;
+            MainUITester::engine->juggler()
+                .delayCall(0.01,
+                           [weak, callbackBottomBar] {
+                               auto self = weak.lock();
+                               if (!self) return;
+                               const auto& bar = self->_spriteBottomBar;
+                               bar->setY(StageHelper::stageHeight() - bar->dyHeight() - self->y());
+                               self->addChild(bar);
+                               if (callbackBottomBar) callbackBottomBar();
+                           })
+                ->setOwner(owner);
+        });
+    _spriteButtons = std::make_shared<plat::Sprite>();
+    addChild(_spriteButtons);
+    if (PlatHelper::fWidescreen) buildTopbar();
+    buildButtons(_assetman->getTexture(sticonLumber()));
+    buildKstonePower();
+    _listenPowerStone = plat::ScopedListener(Player::inst().events(), std::string(EventStrings::POWER_STONE_ADDED),
+                                             [weak](plat::Event&) {
+                                                 if (auto self = weak.lock()) self->buildKstonePower();
+                                             });
+    if (Player::inst().fNewLevelSystem == false && !Kgame::fStandalone()) {
+        DlgOkay::show("Sorry, you are on an old level system that was removed years ago and must do a reset to "
+                      "continue playing the game.  You will keep all your Artifacts and Stones, however.",
+                      [] { DlgPrePreReset::open(false); });
+    }
+    if (callbackLoad) callbackLoad();
+}
+
+void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber) {
+    const double dxTouch = 20 / s();
+    _buttonResources = std::make_shared<ButtonTouchExtendable>(textureLumber, "", dxTouch, dxTouch);
+    _buttonResources->setScale(PlatHelper::fWidescreen ? 1.5 : 1.2);
+    _buttonResources->setPosition(dxTouch, dyTopbar() + dxTouch);
+    _buttonResources->setName("resources");
+    std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
+    _buttonResources->addEventListener(plat::events::kTriggered, [weak](plat::Event&) {
+        if (auto self = weak.lock()) self->openMenuBottom("Resources");
+    });
+    _spriteButtons->addChild(_buttonResources);
+
+    _buttonHome = std::make_shared<ButtonTouchExtendable>(_assetman->getTexture("home"), "", dxTouch, dxTouch);
+    _buttonHome->setWidth(_buttonResources->width());
+    _buttonHome->setHeight(_buttonResources->height());
+    _buttonHome->setPosition(StageHelper::stageWidth() - _buttonHome->width() - dxTouch, _buttonResources->y());
+    _buttonHome->setName("home");
+    _buttonHome->addEventListener(plat::events::kTriggered, [](plat::Event&) {
+        if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
+    });
+    _spriteButtons->addChild(_buttonHome);
+}
+
+void SpriteUI::buildKstonePower() {
+    if (_spriteKstonePower) _spriteKstonePower->removeFromParent(true);
+    _spriteKstonePower.reset();
+    const Player& player = Player::inst();
+    if (!player.fHasPowerStone()) return;
+    _spriteKstonePower = std::make_shared<SpriteKstonePower>(*player.kstonePower());
+    _spriteKstonePower->setPosition(0.02 * StageHelper::stageWidth(), 0.6 * StageHelper::stageHeight());
+    addChildAt(_spriteKstonePower, 0);
+}
+
+void SpriteUI::switchToWorkable(Workable* workable) {
+    workableCurrent = workable;
+    closeMenus();
+    if (workable && !workable->fWorkableCurrent()) workable = nullptr;
+    if (!_spriteWorkerChooser) {
+        _spriteWorkerChooser = std::make_shared<SpriteWorkerChooser>(workable);
+        _spriteWorkerChooser->setPosition(40 / s(), 0.245 * StageHelper::stageHeight());
+        addChild(_spriteWorkerChooser);
+    } else {
+        _spriteWorkerChooser->setWorkable(workable);
+    }
+    if (_spriteTimeLeft) _spriteTimeLeft->removeFromParent(true);
+    _spriteTimeLeft.reset();
+    if (workable && !_fHideTimeLeft) {
+        _spriteTimeLeft = std::make_shared<SpriteTimeLeft>(workable);
+        _spriteTimeLeft->setPosition(40 / s(), _spriteWorkerChooser->y() + 216 / s());
+        addChildAt(_spriteTimeLeft, getChildIndex(_spriteWorkerChooser.get()));
+    }
+    // A running auto clicker belongs to the job it was started on.
+    if (AutoClicker::fActivated()) AutoClicker::deactivate();
+}
+
+void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnimate) {
+    if (_spriteJob) {
+        auto old = std::move(_spriteJob);
+        old->setTouchable(false);
+        if (fAnimate && MainUITester::engine) {
+            auto fade = std::make_shared<plat::Tween>(old, 1.0);
+            fade->fadeTo(0).onComplete([old] { old->removeFromParent(true); });
+            MainUITester::engine->juggler().add(fade);
+        } else {
+            old->removeFromParent(true);
+        }
+    }
+    _spriteJob = std::move(spriteJob);
+    if (!_spriteJob) return;
+    if (_spriteTopbar) _spriteJob->setY(dyTopbar() + 40 / s());
+    addChild(_spriteJob);
+    if (fAnimate && MainUITester::engine) {
+        _spriteJob->setAlpha(0);
+        auto fade = std::make_shared<plat::Tween>(_spriteJob, 1.0);
+        fade->fadeTo(1);
+        MainUITester::engine->juggler().add(fade);
+    }
+    restoreLayering();
+}
+
+void SpriteUI::restoreLayering() {
+    const std::shared_ptr<plat::DisplayObject> rgdob[] = {_spriteWorkerChooser, _spriteJob, _spriteButtons,
+                                                          _spriteTimeLeft, _spriteKstonePower};
+    for (const auto& dob : rgdob)
+        if (dob && dob->parent() == this) setChildIndex(dob.get(), 0);
+}
+
+void SpriteUI::openMenuBottom(const std::string& stoption) {
+    const bool fSame = _spriteMenuBottom && _spriteMenuBottom->stoption() == stoption;
+    closeMenus();
+    if (fSame) return;
+    const double dyBar = _spriteBottomBar ? _spriteBottomBar->y() : StageHelper::stageHeight();
+    const double dyMenu = dyBar - dyTopbar();
+    _spriteMenuBottom = std::make_shared<SpriteMenuBackground>(stoption, _assetman->getTexture("Bg_Menu"), dyMenu);
+    _spriteMenuBottom->setY(dyTopbar());
+    const int index = _spriteBottomBar && _spriteBottomBar->parent() == this ? getChildIndex(_spriteBottomBar.get())
+                                                                               : numChildren();
+    addChildAt(_spriteMenuBottom, index);
+    ScreenMan::pauseMainDisplay();
+    restoreLayering();
+}
+
+void SpriteUI::closeMenus() {
+    if (!_spriteMenuBottom) return;
+    _spriteMenuBottom->removeFromParent(true);
+    _spriteMenuBottom.reset();
+    ScreenMan::unpauseMainDisplay();
 }

@@ -1,27 +1,105 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {
+class Button;
 class DisplayObject;
+class Texture;
 }  // namespace plat
+class AssetStore;
+class SpriteBottomBar;
+class SpriteJobInfo;
+class SpriteKstonePower;
+class SpriteMenuBackground;
+class SpriteTimeLeft;
+class SpriteTopbar;
+class SpriteWorkerChooser;
+class Workable;
 
-// The base game's HUD. Its bars, buttons and side tabs come with the UI shell; until then it
-// loads the menu pictures, reports its bottom bar ready and itself loaded on the next frames, as
-// the loaded HUD does. Invisible in the event editions, which show their own HUD.
+// The base game's HUD over the scene: the top bar, the bottom bar and the menu it opens, the
+// resources and home buttons, the current job's panel, worker chooser and time-left box. It loads
+// the menu pictures every dialog, menu and widget draws with; ensureAtlas holds their callers until
+// they are there. Built once at start-up; invisible in the event editions. Lengths are written for
+// the largest pictures and divided by the asset scale.
 class SpriteUI : public plat::Sprite {
 public:
-    static std::shared_ptr<SpriteUI> create(std::function<void()> onLoaded, std::function<void()> onBottombarReady);
+    // callbackLoad: once the pictures are loaded and the parts built; callbackBottomBar: once the
+    // bottom bar stands in place.
+    static std::shared_ptr<SpriteUI> create(std::function<void()> callbackLoad, std::function<void()> callbackBottomBar);
+    SpriteUI();
+    ~SpriteUI() override;
 
+    static inline bool fLoaded = false;
+    // The workable of the screen on show, whether or not it takes workers; none on the home screen.
+    static inline Workable* workableCurrent = nullptr;
+    // Calls back once the menu pictures are loaded and the top bar has a width: at once when they
+    // are, else checking every 0.5 s, without limit. Each caller is answered once, in the order
+    // they came.
+    static void ensureAtlas(std::function<void()> callback);
+    static std::shared_ptr<plat::Texture> textureClose();
+    // As before the first HUD: nothing loaded, no workable on show.
+    static void resetStatics();
+
+    // The top bar's height; 0 without one.
+    double dyTopbar() const;
+    double dyBottomHeight() const;
+    // The height job panels may use, between the bars and 40/S below the top one.
+    double dyBottom() const;
+    bool fHasTopbar() const { return _spriteTopbar != nullptr; }
+    double getWidthTopbar() const;
+    void setTopbar(std::shared_ptr<plat::DisplayObject> topbar) { _spriteTopbar = std::move(topbar); }
+    const std::shared_ptr<plat::DisplayObject>& topbar() const { return _spriteTopbar; }
+
+    // Moves the HUD down by dy (the screen cut-out), remembered.
+    void squeeze(double dy);
+    // The job switch, in this order: the workable on show, then its panel (none empties the slot).
+    void switchToWorkable(Workable* workable);
+    void addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnimate = false);
+    void hideTimeLeft() { _fHideTimeLeft = true; }
+    void showTimeLeft() { _fHideTimeLeft = false; }
+    // Opens the bottom menu of the option tapped, replacing one that is open; the same option
+    // again closes it.
+    void openMenuBottom(const std::string& stoption);
+    void closeMenus();
     void enableTutorial() {}
     void enableCheevo() {}
-    // The top bar; none until the UI shell builds it.
-    const std::shared_ptr<plat::DisplayObject>& topbar() const { return _topbar; }
-    void setTopbar(std::shared_ptr<plat::DisplayObject> topbar) { _topbar = std::move(topbar); }
+
+    const std::shared_ptr<SpriteJobInfo>& spriteJob() const { return _spriteJob; }
+    const std::shared_ptr<SpriteTimeLeft>& spriteTimeLeft() const { return _spriteTimeLeft; }
+    const std::shared_ptr<SpriteWorkerChooser>& spriteWorkerChooser() const { return _spriteWorkerChooser; }
+    const std::shared_ptr<SpriteBottomBar>& spriteBottomBar() const { return _spriteBottomBar; }
+    const std::shared_ptr<SpriteMenuBackground>& spriteMenuBottom() const { return _spriteMenuBottom; }
+    const std::shared_ptr<SpriteKstonePower>& spriteKstonePower() const { return _spriteKstonePower; }
+    const std::shared_ptr<plat::Button>& buttonResources() const { return _buttonResources; }
+    const std::shared_ptr<plat::Button>& buttonHome() const { return _buttonHome; }
     std::string typeName() const override { return "SpriteUI"; }
 
 private:
-    std::shared_ptr<plat::DisplayObject> _topbar;
+    void onLoaded(const std::function<void()>& callbackLoad, const std::function<void()>& callbackBottomBar);
+    void buildTopbar();
+    void buildButtons(const std::shared_ptr<plat::Texture>& textureLumber);
+    // The badge of the running power stone, made anew; none without one.
+    void buildKstonePower();
+    // Puts the children that exist back into their fixed order, back to front.
+    void restoreLayering();
+
+    std::unique_ptr<AssetStore> _assetman;
+    std::shared_ptr<plat::DisplayObject> _spriteTopbar;
+    std::shared_ptr<SpriteBottomBar> _spriteBottomBar;
+    std::shared_ptr<plat::Sprite> _spriteButtons;
+    std::shared_ptr<plat::Button> _buttonResources;
+    std::shared_ptr<plat::Button> _buttonHome;
+    std::shared_ptr<SpriteJobInfo> _spriteJob;
+    std::shared_ptr<SpriteWorkerChooser> _spriteWorkerChooser;
+    std::shared_ptr<SpriteTimeLeft> _spriteTimeLeft;
+    std::shared_ptr<SpriteMenuBackground> _spriteMenuBottom;
+    std::shared_ptr<SpriteKstonePower> _spriteKstonePower;
+    plat::ScopedListener _listenPowerStone;
+    bool _fHideTimeLeft = false;
+    double _dySqueeze = 0;
 };

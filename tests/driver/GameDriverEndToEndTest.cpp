@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -5,6 +6,7 @@
 
 #include "DriverHarness.h"
 #include "app/Startup.h"
+#include "platform/display/TextureSource.h"
 #include "support/ClosedAddress.h"
 
 namespace fs = std::filesystem;
@@ -53,6 +55,22 @@ nlohmann::json firstSave(ChildDriver& game) {
         if (!game.ask("wait 1")) return nullptr;
     }
     return nullptr;
+}
+
+// Whether the tree holds an object of that type and name.
+bool fHasNode(const nlohmann::json& node, const std::string& type, const std::string& name) {
+    if (node.value("type", "") == type && node.value("name", "") == name) return true;
+    if (!node.contains("children")) return false;
+    for (const auto& child : node.at("children"))
+        if (fHasNode(child, type, name)) return true;
+    return false;
+}
+
+// The colour of one pixel of a screenshot, 0xRRGGBB.
+std::uint32_t pixelAt(const plat::TextureSource& shot, int x, int y) {
+    SDL_Surface* surface = shot.surface();
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
 }
 
 std::vector<std::string> driverArgs(const TempDir& dir, const fs::path& settings) {
@@ -278,4 +296,47 @@ TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
     auto exited = game.read();
     ASSERT_TRUE(exited);
     EXPECT_EQ(exited->value("exited", false), true);
+}
+
+// A new game of the base edition opens on the home scene under the HUD, whose bottom bar opens
+// the tapped option's menu and closes it again.
+TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+
+    auto texts = game.ask("texts");
+    ASSERT_TRUE(texts);
+    for (const char* caption : {"BUILD", "SHIPS", "MINES", "TREASURE", "CITIES", "WORKERS", "UPDATES", "CART"})
+        EXPECT_TRUE(fContains(textsOf(*texts), caption)) << caption;
+
+    const fs::path file = dir.path() / "home.png";
+    auto shotAnswer = game.ask("shot " + file.string());
+    ASSERT_TRUE(shotAnswer);
+    ASSERT_EQ(shotAnswer->value("ok", false), true) << shotAnswer->dump();
+    auto shot = plat::TextureSource::fromPngFile(file.string());
+    ASSERT_TRUE(shot) << shot.error();
+    const int dx = (*shot)->pixelWidth(), dy = (*shot)->pixelHeight();
+    EXPECT_EQ(pixelAt(**shot, 2, dy - 2), 0x5A3E22u) << "the bottom bar along the bottom";
+    const std::uint32_t scene = pixelAt(**shot, dx / 2, dy / 2);
+    EXPECT_NE(scene, 0xFFFFFFu) << "the home scene behind the HUD, not the empty stage";
+    EXPECT_NE(scene, 0x5A3E22u);
+
+    auto tapped = game.ask("tap-text BUILD");
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->value("found", false), true);
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteMenuBackground", "Build")) << "the option's menu opened";
+    ASSERT_TRUE(game.ask("tap-text BUILD"));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_FALSE(fHasNode(tree->at("tree"), "SpriteMenuBackground", "Build")) << "the same option closes it";
+
+    auto quit = game.ask("quit");
+    ASSERT_TRUE(quit);
+    EXPECT_EQ(game.waitExit(), 0);
 }

@@ -36,6 +36,15 @@
 #include "platform/display/Texture.h"
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
+#include "platform/display/Button.h"
+#include "data/stones/KstonePower.h"
+#include "helpers/StageHelper.h"
+#include "view/menu/SpriteMenuBackground.h"
+#include "view/jobinfo/SpriteJobInfo.h"
+#include "view/bottombar/SpriteBottomBar.h"
+#include "view/SpriteKstonePower.h"
+#include "view/SpriteUI.h"
+#include "view/backscreen/SpriteScreenBack.h"
 
 namespace {
 
@@ -109,7 +118,13 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     EXPECT_FALSE(Game::inst->getChildByName("blockStartup"));
     EXPECT_TRUE(ScreenMan::spriteUI());
     EXPECT_FALSE(host->fExited());
-    EXPECT_TRUE(plat::inspect::visibleTexts(host->engine().stage()).empty());
+    // The first screen is the home scene under the HUD, whose only words are its bottom bar's.
+    std::vector<std::string> shown;
+    for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) shown.push_back(text.text);
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"BUILD", "CART", "CITIES", "MINES", "SHIPS", "TREASURE", "UPDATES",
+                                               "WORKERS"}));
+    EXPECT_TRUE(SpriteScreenBack::inst()->fHomeScreen);
 }
 
 TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
@@ -229,6 +244,9 @@ TEST_F(StartupChainTest, DeactivationSilencesAndMutesAndActivationRestores) {
     start(std::string("false"));
     settle();
     ASSERT_TRUE(Startup::fInit);
+    // The home scene's ambient loop is a sound of its own; these cases are about the music.
+    Ksound::stopAllAmbient();
+    Ksound::ksoundAmbientCurrent = nullptr;
     struct Case {
         const char* name;
         bool fMuteMusic;
@@ -352,4 +370,51 @@ TEST_F(StartupChainTest, AnHourInTheBackgroundIsCaughtUpOnReturn) {
     EXPECT_GT(KresourceSupply::Lumber.getValue(), lumberBefore);
     EXPECT_LT(KresourceRefined::Coin.getValue(), coinBefore);
     KresourceSupply::Lumber.removeWorkers(true);
+}
+
+// At the end of start-up the HUD stands over the home scene: both bars in place, its buttons at
+// the top corners, the home panel in its slot, and the gate open. A bottom menu stops the scene's
+// taps and the power-stone countdown while it is open; a new power stone gets its badge.
+TEST_F(StartupChainTest, TheHudStandsReadyOverTheHomeScene) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    const auto& hud = ScreenMan::spriteUI();
+    ASSERT_TRUE(hud);
+    ASSERT_TRUE(SpriteUI::fLoaded);
+    ASSERT_TRUE(hud->topbar() && hud->spriteBottomBar());
+    const double dyStage = StageHelper::stageHeight();
+    const auto& bar = *hud->spriteBottomBar();
+    EXPECT_NEAR(hud->y() + bar.y() + bar.dyHeight(), dyStage, 1e-6) << "the bottom bar ends at the stage's bottom";
+    EXPECT_NEAR(hud->dyBottom(), dyStage - bar.dyHeight() - hud->dyTopbar() - 40 / AssetScale::scale() - hud->y(), 1e-6);
+    ASSERT_TRUE(hud->spriteJob());
+    EXPECT_EQ(hud->spriteJob()->typeName(), "SpriteJobInfoLogo");
+    EXPECT_NEAR(hud->spriteJob()->y(), hud->dyTopbar() + 40 / AssetScale::scale(), 1e-6);
+    EXPECT_EQ(SpriteUI::workableCurrent, nullptr);
+    const auto& resources = *hud->buttonResources();
+    const auto& home = *hud->buttonHome();
+    EXPECT_NEAR(home.width(), resources.width(), 1e-6);
+    EXPECT_NEAR(home.height(), resources.height(), 1e-6);
+    EXPECT_NEAR(home.y(), resources.y(), 1e-6);
+    EXPECT_LT(resources.x(), StageHelper::stageWidth() / 2);
+    EXPECT_GT(home.x(), StageHelper::stageWidth() / 2);
+    bool fAnswered = false;
+    SpriteUI::ensureAtlas([&] { fAnswered = true; });
+    EXPECT_TRUE(fAnswered) << "ready: answered at once";
+
+    Player::inst().setKstonePower(KstonePower::RarePower);
+    ASSERT_TRUE(hud->spriteKstonePower());
+    EXPECT_EQ(&hud->spriteKstonePower()->kstonePower(), &KstonePower::RarePower);
+    hud->openMenuBottom("Build");
+    ASSERT_TRUE(hud->spriteMenuBottom());
+    EXPECT_TRUE(Player::inst().fPowerStonePaused());
+    EXPECT_FALSE(SpriteScreenBack::inst()->touchable());
+    EXPECT_LT(hud->getChildIndex(hud->spriteMenuBottom().get()), hud->getChildIndex(&bar)) << "behind the bar";
+    hud->openMenuBottom("Ships");
+    EXPECT_EQ(hud->spriteMenuBottom()->stoption(), "Ships") << "another option replaces it";
+    EXPECT_TRUE(Player::inst().fPowerStonePaused());
+    hud->openMenuBottom("Ships");
+    EXPECT_FALSE(hud->spriteMenuBottom());
+    EXPECT_FALSE(Player::inst().fPowerStonePaused());
+    EXPECT_TRUE(SpriteScreenBack::inst()->touchable());
 }

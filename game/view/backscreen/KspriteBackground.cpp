@@ -176,7 +176,7 @@ void KspriteBackground::buildWaves(const std::shared_ptr<plat::Sprite>& containe
             Rndm& rndm = Rndm::shared();
             const double width = AssetHost::stageWidth(), height = AssetHost::stageHeight();
             const int percent = MathH::toInteger<int>(band + rndm.random() * 10 - 5);
-            wave->setY((height - wave->height() - ScreenMan::dyHeightBottombar) * percent / 100);
+            wave->setY((height - wave->height() - ScreenMan::dyHeightBottombar()) * percent / 100);
             wave->setX((width - wave->width()) * rndm.random());
             wave->setAlpha(0);
             held->addChild(wave);

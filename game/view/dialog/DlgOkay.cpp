@@ -1,19 +1,46 @@
 #include "view/dialog/DlgOkay.h"
 
 #include "app/CoreMobileH.h"
+#include "assets/AssetScale.h"
+#include "helpers/DisplayH.h"
+#include "platform/display/Button.h"
 
-namespace {
-std::vector<std::string>& shown() {
-    static std::vector<std::string> list;
-    return list;
+std::shared_ptr<DlgOkay> DlgOkay::show(std::string stmessage, std::function<void()> callback, bool fClose) {
+    auto dlg = std::make_shared<DlgOkay>(stmessage, callback, fClose);
+    // Without the panel picture the device's alert carries the message, so it is not lost.
+    if (!dlg->fBuilt()) {
+        dlg->_hold.release();
+        CoreMobileH::showPopup("", stmessage, std::move(callback));
+        return dlg;
+    }
+    dlg->showModal();
+    return dlg;
 }
-}  // namespace
 
-void DlgOkay::show(std::string message, std::function<void()> onClose) {
-    shown().push_back(message);
-    CoreMobileH::showPopup("", message, std::move(onClose));
+DlgOkay::DlgOkay(std::string stmessage, std::function<void()> callback, bool fClose)
+    : Dlg(-1, std::move(stmessage), fClose) {
+    if (!fBuilt()) return;
+    _buttonOkay = DisplayH::makeButton("Okay");
+    _buttonOkay->setPosition((dxPanel() - _buttonOkay->width()) / 2, dyHeightTextField);
+    _buttonOkay->addEventListener(plat::events::kTriggered, [this, callback = std::move(callback)](plat::Event&) {
+        close();
+        if (callback) callback();
+    });
+    addChild(_buttonOkay);
+    updateHeight();
 }
 
-const std::vector<std::string>& DlgOkay::rgshown() { return shown(); }
+void DlgOkay::setOkayText(const std::string& st) {
+    if (_buttonOkay) _buttonOkay->setCaptionText(st);
+}
 
-void DlgOkay::clearForTests() { shown().clear(); }
+void DlgOkay::updateHeight(double dyExtra) {
+    if (_buttonOkay && _buttonOkay->parent() == this)
+        _buttonOkay->setY(getHeightTrue() + 46 / AssetScale::scale() + dyExtra);
+    Dlg::updateHeight(dyExtra);
+}
+
+void DlgOkay::close() {
+    Dlg::close();
+    _hold.release();
+}

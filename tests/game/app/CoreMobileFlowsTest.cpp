@@ -11,7 +11,6 @@
 #include "data/Player.h"
 #include "data/leaderboard/LeaderInfo.h"
 #include "support/ScriptedDialogs.h"
-#include "view/dialog/DlgOkay.h"
 
 namespace {
 
@@ -212,11 +211,9 @@ protected:
         CoreMobileH::setLinks(CoreMobileH::defaultLinks());
         savedInfo = Player::inst().leaderinfo;
         Player::inst().leaderinfo.reset();
-        DlgOkay::clearForTests();
     }
     void TearDown() override {
         Player::inst().leaderinfo = savedInfo;
-        DlgOkay::clearForTests();
         CoreMobileH::setLinks(saved);
         PlayerNotices::install(nullptr);
         ScriptedDialogs::uninstall();
@@ -263,9 +260,11 @@ TEST_F(CoreMobileGameLinksTest, NameEntryCreatesTheIdentityOnceAndStoresTheNameA
 TEST_F(CoreMobileGameLinksTest, GemCodeWithoutACodeListIsRefusedWithTheNotFoundMessage) {
     CoreMobileH::showCouponScreen();
     dialogs->answer(2, {"GEMS"});
-    EXPECT_TRUE(DlgOkay::rgshown().empty()) << "cancelled: nothing submitted";
+    EXPECT_TRUE(dialogs->open.empty()) << "cancelled: nothing submitted";
     CoreMobileH::showCouponScreen();
     dialogs->answer(1, {"GEMS4ME"});
-    EXPECT_EQ(DlgOkay::rgshown(), (std::vector<std::string>{"Sorry, I can't find a Gem Code that matches."}));
+    // No HUD here: the device's alert carries the message.
+    ASSERT_EQ(dialogs->open.size(), 1u);
+    EXPECT_EQ(dialogs->open[0].desc.message, "Sorry, I can't find a Gem Code that matches.");
     EXPECT_EQ(Player::inst().leaderinfo, nullptr);
 }

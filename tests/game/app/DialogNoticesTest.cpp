@@ -11,7 +11,6 @@
 #include "data/stones/Kstone.h"
 #include "helpers/DisplayH.h"
 #include "support/ScriptedDialogs.h"
-#include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgResourceTutorial.h"
@@ -32,7 +31,6 @@ protected:
         ScriptedDialogs::uninstall();
     }
     static void clearDialogs() {
-        DlgOkay::clearForTests();
         DlgPopupBottom::clearForTests();
         DlgResourceTutorial::clearForTests();
         DlgStoneTutorial::rgshown().clear();
@@ -77,14 +75,13 @@ TEST_F(DialogNoticesTest, EachNoticeReachesItsDialog) {
     notices.explainPopulation();
     notices.explainStone(KstoneOther::Gem);
     notices.queueStoneExplanation(KstoneOther::Sheep);
-    EXPECT_EQ(DlgOkay::rgshown(), std::vector<std::string>{"You got a Free Gem Stone!"});
     ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1u);
     EXPECT_EQ(DlgPopupBottom::rgshown()[0].text, "Out of coin");
     EXPECT_FALSE(DlgPopupBottom::rgshown()[0].fImportant);
     EXPECT_EQ(DlgPopTutorial::cOpened, cPopulation + 1);
     EXPECT_EQ(DlgStoneTutorial::rgshown(), std::vector<const Kstone*>{&KstoneOther::Gem});
     EXPECT_EQ(DlgStoneTutorial::rgqueued(), std::vector<const Kstone*>{&KstoneOther::Sheep});
-    // Until the game's own message dialog is drawn, the device's alert carries the message, and
+    // Without the dialog pictures (no HUD here) the device's alert carries the message, and
     // closing it calls back; nothing else reaches the device's dialogs.
     ASSERT_EQ(dialogs->open.size(), 1u);
     EXPECT_EQ(dialogs->open[0].desc.message, "You got a Free Gem Stone!");

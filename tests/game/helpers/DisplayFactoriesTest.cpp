@@ -165,6 +165,8 @@ TEST_F(DisplayFactories, CloseButtonDialogBackgroundAndWaitDialogFollowTheAssetS
             }
         }
 
+        // The wait dialog draws with the panel picture of the menu pictures, placeholders here.
+        DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
         auto wait = DlgDob::makeWait();
         ASSERT_NE(wait, nullptr);
         EXPECT_TRUE(PopupManMine::inst()->isPopUp(wait.get())) << "shown at once";

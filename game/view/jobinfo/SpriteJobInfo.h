@@ -1,0 +1,56 @@
+#pragma once
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+class Workable;
+
+// The base of the job panels laid over a scene, bound to the job's workable (none for the home
+// screen). The panels' content comes with the scene screens; until then each is an empty panel
+// of its kind, the height it may use kept.
+class SpriteJobInfo : public plat::Sprite {
+public:
+    SpriteJobInfo(Workable* workable, double dyBottom) : _workable(workable), _dyBottom(dyBottom) {}
+    Workable* workable() const { return _workable; }
+    double dyBottom() const { return _dyBottom; }
+    std::string typeName() const override { return "SpriteJobInfo"; }
+
+private:
+    Workable* _workable;
+    double _dyBottom;
+};
+
+// The home screen's panel.
+class SpriteJobInfoLogo : public SpriteJobInfo {
+public:
+    explicit SpriteJobInfoLogo(double dyBottom) : SpriteJobInfo(nullptr, dyBottom) {}
+    std::string typeName() const override { return "SpriteJobInfoLogo"; }
+};
+
+// Harvesting a resource.
+class SpriteJobInfoHarvest : public SpriteJobInfo {
+public:
+    using SpriteJobInfo::SpriteJobInfo;
+    std::string typeName() const override { return "SpriteJobInfoHarvest"; }
+};
+
+// Working a mine.
+class SpriteJobInfoMine : public SpriteJobInfo {
+public:
+    using SpriteJobInfo::SpriteJobInfo;
+    std::string typeName() const override { return "SpriteJobInfoMine"; }
+};
+
+// Building a level not yet finished.
+class SpriteJobInfoBuild : public SpriteJobInfo {
+public:
+    using SpriteJobInfo::SpriteJobInfo;
+    std::string typeName() const override { return "SpriteJobInfoBuild"; }
+};
+
+// A finished level, with its benefits.
+class SpriteJobInfoBuildFinished : public SpriteJobInfo {
+public:
+    using SpriteJobInfo::SpriteJobInfo;
+    std::string typeName() const override { return "SpriteJobInfoBuildFinished"; }
+};

@@ -1,0 +1,37 @@
+#pragma once
+#include <memory>
+
+#include "helpers/DisplayH.h"
+#include "helpers/PopupH.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
+#include "support/StageWorld.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/dialog/Dlg.h"
+#include "view/dialog/DlgCheat.h"
+
+// A headless stage as the running game leaves it for its dialogs: the menu pictures (placeholders
+// of their real sizes) loaded, and a HUD with a top bar registered, so the UI-ready gate is open.
+class HudWorld {
+public:
+    explicit HudWorld(int viewWidth = 800, int viewHeight = 1280) : world(viewWidth, viewHeight) {
+        DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
+        SpriteUI::fLoaded = true;
+        hud = std::make_shared<SpriteUI>();
+        hud->setTopbar(std::make_shared<plat::Quad>(world.stage().stageWidth(), 50));
+        ScreenMan::setSpriteUI(hud);
+    }
+    ~HudWorld() {
+        ScreenMan::setSpriteUI(nullptr);
+        SpriteUI::resetStatics();
+        DisplayH::setMenuTextures({});
+        PopupH::setPopupAlpha(0.4);
+        DlgCheat::fSkipDlg = false;
+    }
+    HudWorld(const HudWorld&) = delete;
+    HudWorld& operator=(const HudWorld&) = delete;
+
+    StageWorld world;
+    std::shared_ptr<SpriteUI> hud;
+};

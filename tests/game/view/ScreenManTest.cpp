@@ -1,0 +1,182 @@
+#include "view/ScreenMan.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../data/PlayerFixture.h"
+#include "HudWorld.h"
+#include "data/building/Building.h"
+#include "data/mine/Mine.h"
+#include "helpers/AutoClicker.h"
+#include "view/SpriteTimeLeft.h"
+#include "view/SpriteWorkerChooser.h"
+#include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteScreenBack.h"
+#include "view/jobinfo/SpriteJobInfo.h"
+
+namespace {
+
+// The scene layer with scenes that arrive when the test lets them.
+class ScreenManTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        layer().reset();
+        layer().setSceneSource([this](KspriteBackground& row, SpriteScreenBack::SpriteCallback callback) {
+            rgrow.push_back(&row);
+            pending.push_back(std::move(callback));
+        });
+        ScreenMan::current = std::make_unique<ScreenMan>();
+    }
+    void TearDown() override {
+        ScreenMan::current.reset();
+        layer().reset();
+        PlayerTest::TearDown();
+    }
+    static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
+    // Lets the oldest requested scene arrive.
+    void arrive() {
+        ASSERT_FALSE(pending.empty());
+        auto callback = std::move(pending.front());
+        pending.erase(pending.begin());
+        callback(std::make_shared<plat::Sprite>());
+    }
+    std::string panelType() const { return hud.hud->spriteJob() ? hud.hud->spriteJob()->typeName() : "none"; }
+
+    HudWorld hud;
+    std::vector<KspriteBackground*> rgrow;
+    std::vector<SpriteScreenBack::SpriteCallback> pending;
+};
+
+// A workable of no kind the screens know.
+class Stray : public Workable {
+public:
+    Stray() : Workable(nullptr) {}
+};
+
+}  // namespace
+
+TEST_F(ScreenManTest, EachWorkableGetsTheSceneAndPanelOfItsKind) {
+    Mine mine(Kresource::Stone, 100);
+    Building building, finished;
+    finished.setPhaseFinished(true);
+    Stray stray;
+    const struct Case {
+        const char* name;
+        Workable* workable;
+        KspriteBackground* row;  // none: no scene asked for
+        const char* panel;
+        bool fTimeLeft;
+    } cases[] = {
+        {"mine", &mine, &KspriteBackground::Mine, "SpriteJobInfoMine", true},
+        {"unfinished building", &building, &KspriteBackground::Building, "SpriteJobInfoBuild", true},
+        {"finished building", &finished, &KspriteBackground::Building, "SpriteJobInfoBuildFinished", false},
+        {"wool", &KresourceConfined::Wool, &KspriteBackground::Sheep, "SpriteJobInfoHarvest", true},
+        {"lumber", &KresourceSupply::Lumber, &KspriteBackground::Tree, "SpriteJobInfoHarvest", true},
+        {"a stray kind", &stray, nullptr, "SpriteJobInfoHarvest", true},
+    };
+    std::string panelBefore = "none";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rgrow.clear();
+        ScreenMan::current->switchToWorkable(*c.workable);
+        if (!c.row) {
+            EXPECT_TRUE(rgrow.empty()) << "nothing happens";
+            continue;
+        }
+        ASSERT_EQ(rgrow.size(), 1u);
+        EXPECT_EQ(rgrow[0], c.row);
+        EXPECT_EQ(panelType(), panelBefore) << "the old panel stays until the scene is in";
+        arrive();
+        EXPECT_EQ(panelType(), c.panel);
+        panelBefore = c.panel;
+        EXPECT_EQ(hud.hud->spriteJob()->workable(), c.workable);
+        EXPECT_EQ(SpriteUI::workableCurrent, c.workable) << "named also when it takes no workers";
+        EXPECT_EQ(hud.hud->spriteTimeLeft() != nullptr, c.fTimeLeft);
+        EXPECT_TRUE(layer().fCallbackCalled);
+        EXPECT_FALSE(layer().fHomeScreen);
+    }
+}
+
+TEST_F(ScreenManTest, ASwitchAskedForWhileTheSceneIsLoadingIsDropped) {
+    ScreenMan::current->switchToHarvest(KresourceSupply::Lumber);
+    ScreenMan::current->switchToHarvest(KresourceConfined::Wool);
+    ScreenMan::current->gotoHomeScreen();
+    EXPECT_EQ(rgrow.size(), 1u) << "one scene asked for";
+    arrive();
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(SpriteUI::workableCurrent, &KresourceSupply::Lumber);
+    ScreenMan::current->switchToHarvest(KresourceConfined::Wool);
+    ASSERT_EQ(rgrow.size(), 2u) << "once the panel is in, the next switch goes through";
+    arrive();
+    EXPECT_EQ(SpriteUI::workableCurrent, &KresourceConfined::Wool);
+}
+
+TEST_F(ScreenManTest, TheHomeScreenIsBuiltOnceUnlessForced) {
+    int cCalled = 0;
+    ScreenMan::current->gotoHomeScreen([&] { ++cCalled; });
+    arrive();
+    EXPECT_EQ(cCalled, 1);
+    EXPECT_EQ(panelType(), "SpriteJobInfoLogo");
+    EXPECT_TRUE(layer().fHomeScreen);
+    EXPECT_EQ(SpriteUI::workableCurrent, nullptr);
+    EXPECT_EQ(hud.hud->spriteTimeLeft(), nullptr);
+    const auto panel = hud.hud->spriteJob();
+
+    ScreenMan::current->gotoHomeScreen([&] { ++cCalled; });
+    EXPECT_TRUE(pending.empty()) << "already home: nothing at all";
+    EXPECT_EQ(cCalled, 1);
+
+    ScreenMan::current->gotoHomeScreen([&] { ++cCalled; }, true);
+    arrive();
+    EXPECT_EQ(cCalled, 2);
+    EXPECT_NE(hud.hud->spriteJob(), panel) << "rebuilt";
+    EXPECT_TRUE(panel->isDisposed());
+}
+
+TEST_F(ScreenManTest, AJobSwitchStopsTheAutoClickerAndKeepsTheHudsLayers) {
+    SpriteUI& ui = *hud.hud;
+    ui.addChild(ui.topbar());
+    AutoClicker::init(5);
+    AutoClicker::activate();
+    ASSERT_TRUE(AutoClicker::fActivated());
+    Mine mine(Kresource::Stone, 100);
+    ScreenMan::current->switchToMine(mine);
+    arrive();
+    EXPECT_FALSE(AutoClicker::fActivated());
+
+    // Back to front: time-left box, job panel, worker chooser; the top bar stays in front of them.
+    const int iTimeLeft = ui.getChildIndex(ui.spriteTimeLeft().get());
+    const int iJob = ui.getChildIndex(ui.spriteJob().get());
+    const int iChooser = ui.getChildIndex(ui.spriteWorkerChooser().get());
+    EXPECT_LT(iTimeLeft, iJob);
+    EXPECT_LT(iJob, iChooser);
+    EXPECT_GT(ui.getChildIndex(ui.topbar().get()), iChooser);
+    EXPECT_NEAR(ui.spriteJob()->y(), ui.dyTopbar() + 40 / AssetScale::scale(), 1e-9);
+    EXPECT_NEAR(ui.spriteTimeLeft()->y(), ui.spriteWorkerChooser()->y() + 216 / AssetScale::scale(), 1e-9);
+
+    ui.addSpriteJob(nullptr);
+    EXPECT_EQ(ui.spriteJob(), nullptr) << "none empties the slot";
+}
+
+TEST_F(ScreenManTest, WaitingCallersOfTheGateAreAnsweredOnceInOrderAndLaterOnesAtOnce) {
+    SpriteUI::fLoaded = false;
+    std::vector<int> answered;
+    for (int i = 0; i < 3; ++i) {
+        SpriteUI::ensureAtlas([&answered, i] { answered.push_back(i); });
+        hud.world.advance(0.2);
+    }
+    hud.world.advance(2);
+    EXPECT_TRUE(answered.empty()) << "held while the menu pictures load";
+    SpriteUI::fLoaded = true;
+    hud.world.advance(0.6);
+    EXPECT_EQ(answered, (std::vector<int>{0, 1, 2}));
+    hud.world.advance(2);
+    EXPECT_EQ(answered.size(), 3u) << "each once";
+    SpriteUI::ensureAtlas([&answered] { answered.push_back(3); });
+    EXPECT_EQ(answered.back(), 3) << "at once when ready";
+}
