@@ -34,10 +34,6 @@ namespace {
 constexpr const char* kBuildProgress = "build_progress";
 constexpr const char* kComplete = "complete";
 
-// Uniform in [0, 1) from the platform's source: which cost a payment goes to need not be
-// reproducible, so it leaves the shared seeded stream alone.
-double uniform() { return static_cast<double>(plat::RandomSource::next() >> 11) * 0x1.0p-53; }
-
 void playSound(const char* name) {
     if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound(name);
 }
@@ -142,7 +138,8 @@ AttrCRes* Building::chooseCost() const {
         total += weight;
     }
     if (candidates.empty()) return nullptr;
-    const double u = uniform();
+    // Which cost is paid need not be reproducible, so the draw leaves the seeded stream alone.
+    const double u = plat::RandomSource::unit();
     double running = 0;
     for (const auto& [attrc, weight] : candidates) {
         running += weight / total;
@@ -222,7 +219,7 @@ void Building::triggerBuildAttributes() {
 }
 
 void Building::repriceByOriginal() {
-    if (DebugMode::fDisableAddedAttrC) return;
+    if (DebugMode::fDisableAddedAttrC()) return;
     const Building* original = Player::inst().findBuildingOriginal(*_kbuildable, level());
     if (!original) return;
     const int c = MathH::toInteger<int>(original->getCComplete());
@@ -252,7 +249,7 @@ void Building::autoComplete(int cComplete, bool fCollected, bool fTrigger) {
                 for (int i = 0; i < cComplete; ++i) attrb->trigger();
         _dateCollected = TimeHelper::getDateNow();
     }
-    if (fBuildingStackable() && !DebugMode::fDisableAddedAttrC) {
+    if (fBuildingStackable() && !DebugMode::fDisableAddedAttrC()) {
         Building* original = Player::inst().findBuildingOriginal(*_kbuildable, level());
         if (!original) return;
         repriceByOriginal();

@@ -60,7 +60,7 @@ Kbuildable::Kbuildable(std::string stname, std::string key, const Kbuildcat* kbu
       _stBackground(std::move(stBackground)),
       _fNGPEnabled(rules.fNGPEnabled),
       _percentMultipleOverride(rules.percentMultiple),
-      _fWorkerOnly(rules.fWorkerOnly && !DebugMode::fIgnoreWorkerOnly),
+      _fWorkerOnly(rules.fWorkerOnly && !DebugMode::fIgnoreWorkerOnly()),
       _fHidden(rules.fHidden),
       _fHiddenOriginal(rules.fHidden) {
     if (static_cast<int>(_rgbuildPhase.size()) != levelMax)
@@ -94,7 +94,7 @@ std::vector<Kbuildable*> Kbuildable::rgkbuildableInCat(const Kbuildcat& kbuildca
     std::vector<Kbuildable*> list;
     for (Kbuildable* k : rg()) {
         if (k->kbuildcat != &kbuildcatIn) continue;
-        if (k->_fHidden && !DebugMode::fShowHiddenBuildings) continue;
+        if (k->_fHidden && !DebugMode::fShowHiddenBuildings()) continue;
         if (&kbuildcatIn == &Kbuildcat::Ship || iNGP == -1 || k->iPlusMenu() == iNGP || !k->_fNGPEnabled)
             list.push_back(k);
     }
@@ -134,7 +134,7 @@ int Kbuildable::getBlueprintTotal(int iNGP) {
 }
 
 void Kbuildable::updateAttrCres(const std::vector<Kbuildable*>& list) {
-    if (DebugMode::fDisableAddedAttrC) return;
+    if (DebugMode::fDisableAddedAttrC()) return;
     for (Kbuildable* k : list) {
         if (!k->fStackable()) continue;
         for (int i = 0; i < static_cast<int>(k->_rgbuildPhase.size()); ++i) {
