@@ -175,7 +175,7 @@ double Building::addBuildProgress(double value, bool fDispatchChangeEvent, Kreso
     }
     kresourceLastAdded = &attrc->kresource;
     double v = std::min(value, attrc->value() - getValueBuiltForAttrC(*attrc));
-    if (fSubtractValue) v = attrc->kresource.subtractValue(v);
+    if (fSubtractValue) v = -attrc->kresource.subtractValue(v);
     _mp_attrC_valueBuilt[attrc] += v;
     if (v > 0) dispatch(kBuildProgress);
     if (fDispatchChangeEvent && v > 0) addGain(attrc->kresource, v);
