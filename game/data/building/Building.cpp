@@ -38,6 +38,16 @@ void playSound(const char* name) {
     if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound(name);
 }
 
+// A stackable kind's level costs more for every copy the original carries.
+void repriceByOriginal(Kbuildable& kbuildable, int level) {
+    if (DebugMode::fDisableAddedAttrC()) return;
+    const Building* original = Player::inst().findBuildingOriginal(kbuildable, level);
+    if (!original) return;
+    const int c = MathH::toInteger<int>(original->getCComplete());
+    for (AttrCRes* attrc : kbuildable.getBuildPhaseAt(level)->getRgAttrCRes())
+        attrc->addCost(c, kbuildable.percentMultipleOverride());
+}
+
 void dispatchKbuildcat(const Kbuildable& kbuildable, bool fFinish) {
     if (kbuildable.kbuildcat)
         Dispatcher::dispatch(HubEvent{kbuildable.kbuildcat->name}, {.kbuildable = &kbuildable, .fStart = !fFinish});
@@ -212,18 +222,17 @@ void Building::triggerBuildAttributes() {
     _fAttrbCollected = true;
     if (fBuildingStackable()) {
         addCComplete();
-        repriceByOriginal();
+        // Read a moment later, so collections close together all end priced for the final
+        // count. The copy may be gone by then; its kind and level are not.
+        auto reprice = [kbuildable = _kbuildable, ilevel = level()] { repriceByOriginal(*kbuildable, ilevel); };
+        if (Dispatcher::hooks().delayedCall) {
+            Dispatcher::hooks().delayedCall(0.1, reprice);
+        } else {
+            reprice();
+        }
     }
     NotMan::Game.reset();
     _dateCollected = TimeHelper::getDateNow();
-}
-
-void Building::repriceByOriginal() {
-    if (DebugMode::fDisableAddedAttrC()) return;
-    const Building* original = Player::inst().findBuildingOriginal(*_kbuildable, level());
-    if (!original) return;
-    const int c = MathH::toInteger<int>(original->getCComplete());
-    for (AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) attrc->addCost(c, _kbuildable->percentMultipleOverride());
 }
 
 double Building::addCComplete(int cCompleteOverride) {
@@ -252,7 +261,7 @@ void Building::autoComplete(int cComplete, bool fCollected, bool fTrigger) {
     if (fBuildingStackable() && !DebugMode::fDisableAddedAttrC()) {
         Building* original = Player::inst().findBuildingOriginal(*_kbuildable, level());
         if (!original) return;
-        repriceByOriginal();
+        repriceByOriginal(*_kbuildable, level());
         original->_fAttrbCollected = true;
     }
     dispatchFinished(std::nullopt);

@@ -106,7 +106,6 @@ private:
     void doRefine(std::size_t i);
     // The refinery's units of product and of source for one unit of work.
     std::pair<double, double> outIn() const;
-    void repriceByOriginal();
     void dispatchFinished(const std::optional<std::string>& notice);
 
     Kbuildable* _kbuildable;
