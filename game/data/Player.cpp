@@ -645,7 +645,7 @@ std::vector<Workable*> Player::rgworkableAll() const {
 std::vector<Building*> Player::getRgBuildingNotCollected() const {
     std::vector<Building*> list;
     for (Building* building : rgbuilding)
-        if (building->fNeedsCollected()) list.push_back(building);
+        if (building->fNeedsCollected() && !building->fAltar()) list.push_back(building);
     for (Building* ship : rgship)
         if (ship->fNeedsCollected()) list.push_back(ship);
     return list;

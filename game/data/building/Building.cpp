@@ -72,8 +72,10 @@ Building::~Building() {
 
 void Building::setLevel(int ibuildPhase) {
     if (ibuildPhase < 0) throw std::invalid_argument("Build phase can't go lower");
+    BuildPhase* phase = getBuildPhaseCurrent(ibuildPhase);
+    if (!phase) throw std::invalid_argument("No build phase " + std::to_string(ibuildPhase) + " of " + _kbuildable->getName());
     _ibuildPhase = ibuildPhase;
-    _buildPhaseCurrent = getBuildPhaseCurrent();
+    _buildPhaseCurrent = phase;
 }
 
 void Building::resetPaid() {
@@ -90,7 +92,9 @@ int Building::ibuildPhaseDisplay() const { return level() % _kbuildable->levelMa
 
 int Building::iPlus() const { return std::max(_kbuildable->iPlus(), level() / _kbuildable->levelMax); }
 
-BuildPhase* Building::getBuildPhaseCurrent() const { return _kbuildable->getBuildPhaseAt(_ibuildPhase); }
+BuildPhase* Building::getBuildPhaseCurrent() const { return getBuildPhaseCurrent(_ibuildPhase); }
+
+BuildPhase* Building::getBuildPhaseCurrent(int ibuildPhase) const { return _kbuildable->getBuildPhaseAt(ibuildPhase); }
 
 BuildPhase* Building::getBuildPhaseNext() const { return _kbuildable->getBuildPhaseAt(_ibuildPhase + 1); }
 
@@ -108,6 +112,8 @@ bool Building::fCanBuildAnother() const { return !_buildPhaseCurrent->fBusy(); }
 bool Building::fWorkerOnly() const { return _kbuildable->fWorkerOnly(); }
 
 bool Building::fRefinery() const { return _kbuildable->kbuildcat == &Kbuildcat::Refining; }
+
+bool Building::fAltar() const { return &getKbuildableOrig() == Kbuilding::Altar; }
 
 double Building::getPercentComplete() const {
     if (_fPhaseFinished) return 1;
@@ -268,6 +274,20 @@ void Building::autoComplete(int cComplete, bool fCollected, bool fTrigger) {
     dispatchKbuildcat(*_kbuildable, true);
 }
 
+void Building::autoFinish() {
+    constexpr int cSteps = 30;
+    if (_fPhaseFinished) return;
+    addBuildProgress(_buildPhaseCurrent->getTotalResourcesRequired() / cSteps, true, nullptr, false);
+    dispatch("update_view");
+    if (_fPhaseFinished) return;
+    // The animated fill belongs to the display loop; without one the level fills at once.
+    if (Dispatcher::hooks().delayedCall) {
+        Dispatcher::hooks().delayedCall(0.05, [this] { autoFinish(); });
+    } else {
+        autoFinish();
+    }
+}
+
 bool Building::fCanUpgrade() const {
     return _fPhaseFinished && _kbuildable->kbuildcat == &Kbuildcat::Ship &&
            level() < _kbuildable->levelMax * (Player::inst().iNewGamePlus() + 1) - 1;
@@ -285,6 +305,12 @@ void Building::cancelUpgrade() {
     for (const auto& [attrc, paid] : _mp_attrC_valueBuilt) attrc->kresource.addValueDirect(paid);
     _mp_attrC_valueBuilt.clear();
     setLevel(_ibuildPhase - 1);
+    _fPhaseFinished = true;
+    _fAttrbCollected = true;
+}
+
+void Building::debugUpgrade() {
+    setLevel((Player::inst().iNewGamePlus() + 1) * _kbuildable->levelMax - 1);
     _fPhaseFinished = true;
     _fAttrbCollected = true;
 }

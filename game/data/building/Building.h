@@ -27,7 +27,9 @@ public:
     virtual int level() const { return _ibuildPhase; }
     int ibuildPhaseDisplay() const;
     virtual int iPlus() const;
-    virtual BuildPhase* getBuildPhaseCurrent() const;
+    BuildPhase* getBuildPhaseCurrent() const;
+    // The level object at a level; a subclass may make levels beyond its kind's table.
+    virtual BuildPhase* getBuildPhaseCurrent(int ibuildPhase) const;
     BuildPhase& getPhaseCurrent() const { return *_buildPhaseCurrent; }
     virtual BuildPhase* getBuildPhaseNext() const;
     virtual std::string getNameFull() const;
@@ -44,6 +46,8 @@ public:
     bool fCanBuildAnother() const;
     bool fWorkerOnly() const;
     bool fRefinery() const;
+    // Altars are collected once a day and wait in a list of their own.
+    bool fAltar() const;
 
     // Paid share of the level, 1 once finished.
     double getPercentComplete() const;
@@ -68,9 +72,13 @@ public:
     double addCComplete(int cCompleteOverride = -1);
     // Finishes the level without payment, for resets and the debug panel.
     void autoComplete(int cComplete = 1, bool fCollected = false, bool fTrigger = false);
+    // Fills the level from nothing in 30 steps 0.05 s apart, taking nothing from the stock.
+    void autoFinish();
     virtual bool fCanUpgrade() const;
     virtual void upgrade();
     void cancelUpgrade();
+    // The debug panel's jump to the last level of the current cycle, finished and collected.
+    void debugUpgrade();
     // Gives back what a record paid beyond costs that have since shrunk.
     void updateOverCost();
     virtual void divideValues(double num);

@@ -19,6 +19,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
+#include "data/ship/Kship.h"
 
 namespace {
 
@@ -321,6 +322,91 @@ TEST_F(BuildingTest, ARefinerShortOfItsSourceGoesHomeWithoutMakingAnything) {
     EXPECT_EQ(treasury.getCWorker(), 0U);
     EXPECT_EQ(Kresource::Gold.getValue(), 0.5);
     EXPECT_LE(coin().getValue(), coinBefore) << "no Coin made from half a Gold";
+}
+
+}  // namespace
+
+namespace {
+
+// Three ship levels of 100, 200 and 300 Stone; a ship moves one object from level to level.
+std::unique_ptr<Kship> makeTestShip() {
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    for (double stoneCost : {100.0, 200.0, 300.0})
+        levels.push_back(std::make_unique<BuildPhase>(
+            std::vector<std::shared_ptr<AttrB>>{},
+            std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(Kresource::Stone, stoneCost)}));
+    Kspecialevent::fOverrideInit = true;
+    auto ship = std::make_unique<Kship>("Test Ship", "kship.knarr", &Kbuildcat::Ship, 3, "Ship", "", std::move(levels),
+                                        Kbuildable::Rules{});
+    Kspecialevent::fOverrideInit = false;
+    return ship;
+}
+
+TEST_F(BuildingTest, AShipUpgradesToTheLastLevelOfTheCycleAndACancelRefundsTheNewLevel) {
+    auto kind = makeTestShip();
+    stone().setValue(1000);
+    Building& ship = place(*kind);
+    ship.addBuildProgress(100);
+    ship.triggerBuildAttributes();
+    ASSERT_TRUE(ship.fCanUpgrade());
+    ship.upgrade();
+    EXPECT_EQ(ship.level(), 1);
+    EXPECT_FALSE(ship.fPhaseFinished());
+    ship.addBuildProgress(150);
+    EXPECT_EQ(stone().getValue(), 750);
+    ship.cancelUpgrade();
+    EXPECT_EQ(stone().getValue(), 900) << "exactly what the new level was paid";
+    EXPECT_EQ(ship.level(), 0);
+    EXPECT_TRUE(ship.fAttrbCollected());
+    ship.debugUpgrade();
+    EXPECT_EQ(ship.level(), 2);
+    EXPECT_FALSE(ship.fCanUpgrade()) << "the last level of the cycle";
+}
+
+TEST_F(BuildingTest, TheAnimatedFillFinishesWithoutTakingTheStock) {
+    auto kind = makeTestKind({{&lumber(), 300}, {&stone(), 600}});
+    stone().setValue(5);
+    Building& building = place(*kind);
+    int cSteps = 0;
+    plat::ScopedListener sub(building.events(), "update_view", [&](plat::Event&) { ++cSteps; });
+    building.autoFinish();
+    EXPECT_TRUE(building.fPhaseFinished());
+    EXPECT_GE(cSteps, 30);
+    EXPECT_EQ(stone().getValue(), 5);
+    EXPECT_EQ(lumber().getValue(), 0);
+}
+
+// Pays every cost without taking from the stock, then collects.
+void completeByPaying(Building& building) {
+    for (AttrCRes* cost : building.getPhaseCurrent().getRgAttrCRes())
+        building.addBuildProgress(cost->value(), false, &cost->kresource, false);
+    building.triggerBuildAttributes();
+}
+
+TEST_F(BuildingTest, FindersPreferTheRightBuildingAndALibraryCountsFromItsSecondCompletion) {
+    Player& player = Player::inst();
+    Kbuildable& library = *Kbuilding::Library;
+    Building& first = place(library);
+    EXPECT_EQ(player.findBuilding(library, 0), &first);
+    EXPECT_FALSE(player.fKbuildableComplete(library, 0));
+    first.autoComplete(1, true);
+    EXPECT_FALSE(first.fPhaseFinished()) << "a research level is never completed without payment";
+    completeByPaying(first);
+    EXPECT_FALSE(player.fKbuildableComplete(library, 0)) << "one completion of a Library that stacks";
+    completeByPaying(place(library));
+    EXPECT_TRUE(player.fKbuildableComplete(library, 0));
+    Building& next = place(library);
+    EXPECT_EQ(player.findBuilding(library, 0), &next) << "the unfinished one is worked on";
+    EXPECT_EQ(player.findBuildingOriginal(library, 0), &first);
+    EXPECT_EQ(player.findCBuildingComplete(library, 0), 2);
+
+    Building& altar = place(*Kbuilding::Altar);
+    altar.autoComplete();
+    EXPECT_TRUE(altar.fNeedsCollected());
+    const auto waiting = player.getRgBuildingNotCollected();
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), &altar), 0) << "altars wait in their own list";
+    EXPECT_THROW(place(*Kbuilding::Keep, 9), std::invalid_argument);
+    EXPECT_THROW(place(*Kbuilding::Keep, -1), std::invalid_argument);
 }
 
 }  // namespace
