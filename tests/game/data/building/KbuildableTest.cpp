@@ -322,4 +322,35 @@ TEST_F(KbuildableTest, HidingResettingAndScalingReturnToTheTable) {
     EXPECT_NEAR(kind("Keep+").getCTotalResource(0), 700 * 2600.0, 1e-6);
 }
 
+TEST_F(KbuildableTest, CountsAndPagesForAchievementsAndTheBuildMenu) {
+    EXPECT_EQ(Kbuildable::getCBuildCanCompleteAtLevel(0), 21) << "shown building kinds but the Mysterium";
+    EXPECT_EQ(Kbuildable::getCBuildCanCompleteAtLevel(1), 13);
+    EXPECT_EQ(Kbuildable::getCBuildCanCompleteAtLevel(3), 4);
+    EXPECT_EQ(Kbuildable::getCBuildCanCompleteAtLevel(0, &Kbuildcat::Ship), 8) << "two Knarrs and one of every other ship";
+    EXPECT_EQ(Kbuildable::getCBuildCanCompleteAtLevel(0, &Kbuildcat::Refining), 4);
+    EXPECT_EQ(Kbuildable::getBlueprintTotal(), 9);
+
+    auto names = [](const std::vector<Kbuildable*>& list) {
+        std::vector<std::string> out;
+        for (const Kbuildable* k : list) out.push_back(k->getName());
+        return out;
+    };
+    EXPECT_EQ(names(Kbuildable::rgkbuildableInCat(Kbuildcat::Refining)),
+              (std::vector<std::string>{"Cloth Factory", "Brickworks", "Treasury", "Oil Refinery"}));
+    Kbuildable::updateNewGamePlus(1);
+    EXPECT_EQ(names(Kbuildable::rgkbuildableInCat(Kbuildcat::Guilds, 1)),
+              (std::vector<std::string>{"Sailor's Guild+", "Carpentry School+", "Mining School+", "Refining School+",
+                                        "Magic Guild+"}));
+    const auto special0 = names(Kbuildable::rgkbuildableInCat(Kbuildcat::Special, 0));
+    EXPECT_EQ(std::count(special0.begin(), special0.end(), "Research Lab"), 1) << "kinds without copies on every page";
+    EXPECT_EQ(std::count(special0.begin(), special0.end(), "Bank+"), 0);
+
+    Player::inst().cHighestNGP = 1;
+    Kbuildable::unlockBlueprintsNGP();
+    EXPECT_FALSE(kind("Bank").getBuildPhaseAt(2)->fBlueprintLocked());
+    EXPECT_TRUE(kind("Bank").getBuildPhaseAt(2)->fBlueprintUnlockedSeen);
+    EXPECT_TRUE(kind("Bank+").getBuildPhaseAt(2)->fBlueprintLocked()) << "a level not reached before";
+    Player::inst().cHighestNGP = 0;
+}
+
 }  // namespace
