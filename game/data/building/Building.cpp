@@ -190,7 +190,8 @@ double Building::addBuildProgress(double value, bool fDispatchChangeEvent, Kreso
         return 0;
     }
     kresourceLastAdded = &attrc->kresource;
-    double v = std::min(value, attrc->value() - getValueBuiltForAttrC(*attrc));
+    // A cost already paid beyond a shrunk amount, or a value that is no number, pays nothing.
+    double v = std::max(0.0, std::min(value, attrc->value() - getValueBuiltForAttrC(*attrc)));
     if (fSubtractValue) v = -attrc->kresource.subtractValue(v);
     _mp_attrC_valueBuilt[attrc] += v;
     if (v > 0) dispatch(kBuildProgress);

@@ -171,6 +171,18 @@ TEST_F(BuildingTest, ATapPaysAtMostWhatTheCostStillNeeds) {
     building.addBuildProgress(993, false, &stone());
     EXPECT_EQ(building.addBuildProgress(20), 7);
     EXPECT_EQ(stone().getValue(), 4000);
+
+    // Paid beyond a cost that has since shrunk: nothing more is paid and nothing is taken.
+    auto shrinking = makeTestKind({{&stone(), 1000}, {&lumber(), 1000}});
+    Building& overpaid = place(*shrinking);
+    overpaid.addBuildProgress(600, false, &stone());
+    shrinking->getBuildPhaseAt(0)->getRgAttrCRes()[0]->setValue(500);
+    EXPECT_EQ(overpaid.addBuildProgress(50, false, &stone()), 0);
+    EXPECT_EQ(overpaid.addBuildProgress(std::nan(""), false, &lumber()), 0);
+    EXPECT_EQ(stone().getValue(), 3400);
+    overpaid.updateOverCost();
+    EXPECT_EQ(stone().getValue(), 3500) << "the excess comes back";
+    EXPECT_EQ(overpaid.getValueLeftForResource(stone()), 0);
 }
 
 TEST_F(BuildingTest, TheMultiplierAltarFinishesOnItsFirstTapAndTakesNoWorkers) {
