@@ -5,6 +5,7 @@
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/achievements/Cheevo.h"
+#include "data/building/Kbuilding.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DispatcherHooks.h"
 #include "helpers/PlatHelper.h"
@@ -20,6 +21,9 @@ void connectHubHooks(plat::Juggler& juggler) {
         const auto found = used.find(&kstone);
         return found == used.end() ? 0.0 : found->second;
     };
+    // A kind and its new-game-plus copies share their table kind's picture set.
+    hooks.assetBlockOf = [](const Kbuildable& kbuildable) -> const void* { return kbuildable.getKbuildableOriginal(); };
+    hooks.kbuildingSailingSchool = []() -> const Kbuildable* { return Kbuilding::SailingSchool; };
     hooks.fUpsellBattleSeen = [] { return Player::inst().fUpsellBattleSeen; };
     hooks.fNewGamePlusRun = [] { return NewGamePlus::iNewGamePlus > 0 || NewGamePlus::iNewNewGamePlus > 0; };
     hooks.playSound = [](const std::string& name) {

@@ -131,6 +131,7 @@ void stepServices(const ChainPtr& chain) {
     if (PlatHelper::fMobile()) FirebaseH::init();
     Kbuilding::init();
     Kship::init();
+    S3Download::kbuildableMageSchool = Kbuilding::MageSchool;
     KresourceConfined::init();
     KresourceSupply::init();
     KresourceRefined::init();

@@ -11,6 +11,8 @@
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "data/achievements/Cheevo.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
@@ -95,6 +97,16 @@ void connectSettingsSound() {
     Settings::setSoundHooks(std::move(hooks));
 }
 
+void connectDownloads() {
+    S3DownloadHooks hooks;
+    hooks.fOwnsMageSchool = [] {
+        for (const Building* building : Player::inst().rgbuilding)
+            if (&building->getKbuildableOrig() == Kbuilding::MageSchool) return true;
+        return false;
+    };
+    S3Download::setHooks(std::move(hooks));
+}
+
 template <class Table>
 void append(std::vector<std::string>& all, const Table& table) {
     for (std::string& slot : table.unset()) all.push_back(std::move(slot));
@@ -106,6 +118,7 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectSaves();
     connectCatchUp();
     connectSettingsSound();
+    connectDownloads();
     connectHubHooks(juggler);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "app/Ktimespecial.h"
 #include "app/LangH.h"
@@ -17,6 +18,7 @@
 #include "data/KresourceSupply.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
 #include "data/city/City.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
@@ -570,6 +572,70 @@ std::vector<Building*> Player::rgbuildable() const {
     return list;
 }
 
+int Player::cKbuildableComplete(const Kbuildable& kbuildable, int level) const {
+    int c = 0;
+    for (const Building* building : rgbuilding) {
+        if (&building->getKbuildable() != &kbuildable || building->level() != level || !building->fPhaseFinished()) continue;
+        c += kbuildable.maxCanBuild > 1 ? MathH::toInteger<int>(building->getCComplete()) : 1;
+    }
+    for (const Building* ship : rgship)
+        if (&ship->getKbuildable() == &kbuildable && (ship->level() > level || (ship->level() == level && ship->fPhaseFinished())))
+            ++c;
+    return c;
+}
+
+bool Player::fKbuildableComplete(const Kbuildable& kbuildable, int level) const {
+    for (const Building* building : rgbuilding) {
+        if (&building->getKbuildable() != &kbuildable || building->level() != level || !building->fPhaseFinished()) continue;
+        if (kbuildable.getKbuildableOriginal() == Kbuilding::Library && kbuildable.maxCanBuild > 1)
+            return building->getCComplete() > 1;
+        return true;
+    }
+    for (const Building* ship : rgship)
+        if (&ship->getKbuildable() == &kbuildable && (ship->level() > level || (ship->level() == level && ship->fPhaseFinished())))
+            return true;
+    return false;
+}
+
+Building* Player::findBuilding(const Kbuildable& kbuildable, int level) const {
+    Building* pick = nullptr;
+    for (Building* building : rgbuilding) {
+        if (&building->getKbuildable() != &kbuildable || building->level() != level) continue;
+        if (!pick || (pick->fPhaseFinished() && !building->fPhaseFinished()) ||
+            (pick->fAttrbCollected() && !building->fAttrbCollected()))
+            pick = building;
+    }
+    return pick;
+}
+
+Building* Player::findBuildingOriginal(const Kbuildable& kbuildable, int level, bool fIncludePlus) const {
+    Building* pick = nullptr;
+    for (Building* building : rgbuilding) {
+        const bool fKind = &building->getKbuildable() == &kbuildable ||
+                           (fIncludePlus && &building->getKbuildableOrig() == &kbuildable);
+        if (!fKind || building->level() != level) continue;
+        if (!pick || (!pick->fPhaseFinished() && building->fPhaseFinished()) || building->getCComplete() > pick->getCComplete())
+            pick = building;
+    }
+    return pick;
+}
+
+int Player::findCBuildingComplete(const Kbuildable& kbuildable, int level) const {
+    const Building* original = findBuildingOriginal(kbuildable, level);
+    return original ? MathH::toInteger<int>(original->getCComplete()) : 0;
+}
+
+bool Player::fBuildingCompleted(const Kbuildable& kbuildable, int level) const {
+    const Building* building = findBuilding(kbuildable, level);
+    return building && building->fPhaseFinished();
+}
+
+void Player::removeBuilding(const Building& building) {
+    auto it = std::find(rgbuilding.begin(), rgbuilding.end(), &building);
+    if (it == rgbuilding.end()) throw std::logic_error("Building not found");
+    rgbuilding.erase(it);
+}
+
 std::vector<Workable*> Player::rgworkable() const {
     std::vector<Workable*> list;
     for (Building* building : rgbuildable())
@@ -592,7 +658,7 @@ std::vector<Workable*> Player::rgworkableAll() const {
 std::vector<Building*> Player::getRgBuildingNotCollected() const {
     std::vector<Building*> list;
     for (Building* building : rgbuilding)
-        if (building->fNeedsCollected()) list.push_back(building);
+        if (building->fNeedsCollected() && !building->fAltar()) list.push_back(building);
     for (Building* ship : rgship)
         if (ship->fNeedsCollected()) list.push_back(ship);
     return list;

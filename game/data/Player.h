@@ -11,6 +11,7 @@
 #include "helpers/TimerGlobalSeconds.h"
 
 class Building;
+class Kbuildable;
 class City;
 class DailyReward;
 class Kresource;
@@ -253,6 +254,18 @@ public:
 
     // Buildings, then ships.
     std::vector<Building*> rgbuildable() const;
+    // Finders over buildings and ships of a kind at a level. Completed copies of a stackable
+    // kind count by the original's count; a ship counts at every level it has passed.
+    int cKbuildableComplete(const Kbuildable& kbuildable, int level) const;
+    bool fKbuildableComplete(const Kbuildable& kbuildable, int level) const;
+    // The one to work on: unfinished before finished, uncollected before collected.
+    Building* findBuilding(const Kbuildable& kbuildable, int level) const;
+    // The one that carries a stackable kind's count: finished, and the largest count.
+    Building* findBuildingOriginal(const Kbuildable& kbuildable, int level, bool fIncludePlus = false) const;
+    int findCBuildingComplete(const Kbuildable& kbuildable, int level) const;
+    bool fBuildingCompleted(const Kbuildable& kbuildable, int level) const;
+    // Fails when the building is not held.
+    void removeBuilding(const Building& building);
     // What workers can work on now: current buildings and ships, mines with workers, and always
     // Lumber and Wool last.
     std::vector<Workable*> rgworkable() const;

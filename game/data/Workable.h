@@ -90,6 +90,8 @@ protected:
     void cutWorker(std::size_t i);
     void addGain(const Kresource& kresource, double value) { _mpkresource_value[&kresource] += value; }
     void setError(std::string st) { _stError = std::move(st); }
+    // The type of the worker who left last, which the next worker gets back.
+    WorkerType* workertypeRemembered() const { return _workertypeNext; }
 
     std::vector<WorkerType*> _rgworker;
     int _cRemoved = 0;

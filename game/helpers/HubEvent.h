@@ -47,6 +47,7 @@ bool kbuildableLevel(const EventData& sent, const EventData& wanted);
 // Buildings and workers.
 inline constexpr HubEvent kbuildable{"kbuildable", kbuildableLevel, Hearing::Once, true};
 inline constexpr HubEvent buildStart{"build_start", same<&EventData::kbuildable>, Hearing::Once};
+inline constexpr HubEvent buildComplete{"build_complete"};
 inline constexpr HubEvent workersRemoved{"workersRemoved"};
 
 // Stones, gems and the shop.

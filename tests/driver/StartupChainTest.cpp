@@ -317,15 +317,12 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.openReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.showReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.closeReturnUpdates", "welcome-back dialog"},
-        {"DispatcherHooks.assetBlockOf", "buildings"},
         {"DispatcherHooks.addTutorialStepComplete", "tutorial"},
         {"DispatcherHooks.showTutorialToast", "tutorial"},
-        {"DispatcherHooks.kbuildingSailingSchool", "buildings"},
         {"DispatcherHooks.openBattleshipUpsell", "shop"},
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},
         {"S3DownloadHooks.fAdvisorBought", "avatars"},
-        {"S3DownloadHooks.fOwnsMageSchool", "buildings"},
     };
     std::vector<std::string> unexpected;
     std::vector<std::string> unset = unsetStartupLinks();

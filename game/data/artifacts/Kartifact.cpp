@@ -5,6 +5,7 @@ Kartifact KartifactTime::Lucky_Clover("lucky_hat");
 Kartifact KartifactPower::Sapphire("sapphire");
 Kartifact KartifactPower::Theater_Mask("theater_mask");
 Kartifact KartifactPower::Earth("earth");
+Kartifact KartifactPower::ShipBottle("ShipBottle");
 
 void Kartifact::setCollected() {
     if (_fCollected) return;

@@ -50,4 +50,6 @@ public:
     static Kartifact Theater_Mask;
     // Green Energy, offered during Earth Day.
     static Kartifact Earth;
+    // Ship in a Bottle: the Battleship cannot be built without it.
+    static Kartifact ShipBottle;
 };

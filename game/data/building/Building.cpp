@@ -1,25 +1,494 @@
 #include "data/building/Building.h"
 
 #include <algorithm>
+#include <cmath>
+#include <stdexcept>
 
+#include "app/LangH.h"
+#include "data/ClayFor.h"
 #include "data/Kresource.h"
+#include "data/KresourceRefined.h"
+#include "data/NotMan.h"
+#include "data/Player.h"
+#include "data/building/AttrB.h"
+#include "data/building/AttrC.h"
+#include "data/building/AttrCMultiplier.h"
+#include "data/building/AttrCRes.h"
+#include "data/building/BuildPhase.h"
+#include "data/building/BuildPhaseResearch.h"
+#include "data/building/Kbuildable.h"
+#include "data/building/Kbuildcat.h"
+#include "data/building/Kbuilding.h"
 #include "data/worker/Kworker.h"
+#include "data/worker/WorkerType.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/DebugMode.h"
+#include "helpers/MathH.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/PlayerNotices.h"
+#include "helpers/TimeHelper.h"
+#include "platform/core/RandomSource.h"
 
-Building::Building() : Workable(&Kworker::Builder) {}
+namespace {
 
-double Building::getValueLeftForResource(const Kresource& kresource) const {
-    auto it = _mpkresource_left.find(&kresource);
-    return it == _mpkresource_left.end() ? 0 : it->second;
+constexpr const char* kBuildProgress = "build_progress";
+constexpr const char* kComplete = "complete";
+
+void playSound(const char* name) {
+    if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound(name);
 }
 
-double Building::addBuildProgress(double value, bool, Kresource* kresource, bool fSubtractValue) {
-    if (!kresource) return 0;
-    double paid = std::min(value, getValueLeftForResource(*kresource));
-    if (fSubtractValue) paid = -kresource->subtractValue(paid);
-    if (paid > 0) _mpkresource_left[kresource] -= paid;
-    return paid;
+// A stackable kind's level costs more for every copy the original carries.
+void repriceByOriginal(Kbuildable& kbuildable, int level) {
+    if (DebugMode::fDisableAddedAttrC()) return;
+    const Building* original = Player::inst().findBuildingOriginal(kbuildable, level);
+    if (!original) return;
+    const int c = MathH::toInteger<int>(original->getCComplete());
+    for (AttrCRes* attrc : kbuildable.getBuildPhaseAt(level)->getRgAttrCRes())
+        attrc->addCost(c, kbuildable.percentMultipleOverride());
+}
+
+void dispatchKbuildcat(const Kbuildable& kbuildable, bool fFinish) {
+    if (kbuildable.kbuildcat)
+        Dispatcher::dispatch(HubEvent{kbuildable.kbuildcat->name}, {.kbuildable = &kbuildable, .fStart = !fFinish});
+}
+
+}  // namespace
+
+Building::Building(Kbuildable& kbuildable, int ibuildPhase, bool fSaveToPlayer)
+    : Workable(&Kworker::Builder), _kbuildable(&kbuildable) {
+    setLevel(ibuildPhase);
+    resetPaid();
+    if (fSaveToPlayer) Player::inst().rgbuilding.push_back(this);
+    dispatchKbuildcat(kbuildable, false);
+    Dispatcher::dispatch(hub::buildStart, {.kbuildable = &kbuildable});
+}
+
+// Buildings live with their owner; one that goes earlier (a test's) must not stay in its lists.
+Building::~Building() {
+    std::erase(Player::inst().rgbuilding, this);
+    std::erase(Player::inst().rgship, this);
+}
+
+void Building::setLevel(int ibuildPhase) {
+    if (ibuildPhase < 0) throw std::invalid_argument("Build phase can't go lower");
+    BuildPhase* phase = getBuildPhaseCurrent(ibuildPhase);
+    if (!phase) throw std::invalid_argument("No build phase " + std::to_string(ibuildPhase) + " of " + _kbuildable->getName());
+    _ibuildPhase = ibuildPhase;
+    _buildPhaseCurrent = phase;
+}
+
+void Building::resetPaid() {
+    _mp_attrC_valueBuilt.clear();
+    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) _mp_attrC_valueBuilt[attrc] = 0;
+}
+
+Kbuildable& Building::getKbuildableOrig() const {
+    Kbuildable* original = _kbuildable->getKbuildableOriginal();
+    return original ? *original : *_kbuildable;
+}
+
+int Building::ibuildPhaseDisplay() const { return level() % _kbuildable->levelMax; }
+
+int Building::iPlus() const { return std::max(_kbuildable->iPlus(), level() / _kbuildable->levelMax); }
+
+BuildPhase* Building::getBuildPhaseCurrent() const { return getBuildPhaseCurrent(_ibuildPhase); }
+
+BuildPhase* Building::getBuildPhaseCurrent(int ibuildPhase) const { return _kbuildable->getBuildPhaseAt(ibuildPhase); }
+
+BuildPhase* Building::getBuildPhaseNext() const { return _kbuildable->getBuildPhaseAt(_ibuildPhase + 1); }
+
+std::string Building::getNameFull() const { return _kbuildable->getNameFull(level()); }
+
+AttrCMultiplier* Building::getAttrCMultiplier() const {
+    auto list = _buildPhaseCurrent->getRgAttrCMultiplier();
+    return list.empty() ? nullptr : list.front();
+}
+
+bool Building::fBuildingStackable() const { return _kbuildable->fStackable(); }
+
+bool Building::fCanBuildAnother() const { return !_buildPhaseCurrent->fBusy(); }
+
+bool Building::fWorkerOnly() const { return _kbuildable->fWorkerOnly(); }
+
+bool Building::fRefinery() const { return _kbuildable->kbuildcat == &Kbuildcat::Refining; }
+
+bool Building::fAltar() const { return &getKbuildableOrig() == Kbuilding::Altar; }
+
+double Building::getPercentComplete() const {
+    if (_fPhaseFinished) return 1;
+    const double total = _buildPhaseCurrent->getTotalResourcesRequired();
+    return total > 0 ? getValueResBuilt() / total : 0;
+}
+
+double Building::getValueResBuilt() const {
+    if (_fPhaseFinished) return _buildPhaseCurrent->getTotalResourcesRequired();
+    double sum = 0;
+    for (const auto& [attrc, paid] : _mp_attrC_valueBuilt) sum += paid;
+    return sum;
+}
+
+double Building::getValueResLeft() const {
+    return _fPhaseFinished ? 0 : _buildPhaseCurrent->getTotalResourcesRequired() - getValueResBuilt();
+}
+
+double Building::getValueBuiltForAttrC(const AttrCRes& attrc) const {
+    auto it = _mp_attrC_valueBuilt.find(&attrc);
+    return it == _mp_attrC_valueBuilt.end() ? 0 : it->second;
+}
+
+double Building::getValueLeftForResource(const Kresource& kresource) const {
+    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes())
+        if (&attrc->kresource == &kresource) return attrc->value() - getValueBuiltForAttrC(*attrc);
+    return 0;
+}
+
+AttrCRes* Building::chooseCost() const {
+    std::vector<std::pair<AttrCRes*, double>> candidates;
+    double total = 0;
+    for (AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) {
+        const double left = attrc->value() - getValueBuiltForAttrC(*attrc);
+        if (left <= 0) continue;
+        const double weight = std::min(left, attrc->kresource.getValue());
+        candidates.emplace_back(attrc, weight);
+        total += weight;
+    }
+    if (candidates.empty()) return nullptr;
+    // Which cost is paid need not be reproducible, so the draw leaves the seeded stream alone.
+    const double u = plat::RandomSource::unit();
+    double running = 0;
+    for (const auto& [attrc, weight] : candidates) {
+        running += weight / total;
+        if (u < running) return attrc;
+    }
+    return candidates.back().first;
+}
+
+bool Building::fCanAdd() const {
+    if (fHasMultiplierCost()) return true;
+    const AttrCRes* attrc = chooseCost();
+    return attrc && attrc->kresource.getValue() > 0;
+}
+
+double Building::addBuildProgress(double value, bool fDispatchChangeEvent, Kresource* kresource, bool fSubtractValue) {
+    if (fHasMultiplierCost()) {
+        finishBuild();
+        return 0;
+    }
+    AttrCRes* attrc = nullptr;
+    if (kresource) {
+        for (AttrCRes* cost : _buildPhaseCurrent->getRgAttrCRes())
+            if (&cost->kresource == kresource) {
+                attrc = cost;
+                break;
+            }
+    } else {
+        attrc = chooseCost();
+    }
+    if (!attrc) {
+        if (getValueResLeft() <= 0) finishBuild();
+        return 0;
+    }
+    kresourceLastAdded = &attrc->kresource;
+    // A cost already paid beyond a shrunk amount, or a value that is no number, pays nothing.
+    double v = std::max(0.0, std::min(value, attrc->value() - getValueBuiltForAttrC(*attrc)));
+    if (fSubtractValue) v = -attrc->kresource.subtractValue(v);
+    _mp_attrC_valueBuilt[attrc] += v;
+    if (v > 0) dispatch(kBuildProgress);
+    if (fDispatchChangeEvent && v > 0) addGain(attrc->kresource, v);
+    if (!_fPhaseFinished && fPercentCompleted()) finishBuild();
+    getClickHelper()->addXP(v);
+    return v;
+}
+
+void Building::finishBuild() {
+    if (_fPhaseFinished) return;
+    removeTimerWork();
+    _fPhaseFinished = true;
+    removeWorkers();
+    for (const auto& attrc : _buildPhaseCurrent->rgattrC) attrc->trigger();
+    dispatch(kComplete);
+    dispatchFinished(LS("building.has_finished", _kbuildable->nameDisplay()));
+    dispatchKbuildcat(*_kbuildable, true);
+    NotMan::Game.addNotify();
+}
+
+void Building::dispatchFinished(const std::optional<std::string>& notice) {
+    // The bottom notice names this building, so the HUD can leave it out while it shows it.
+    if (notice) PlayerNotices::get().bottomNotice(*notice, true, this);
+    const double count = Player::inst().cKbuildableComplete(*_kbuildable, level());
+    Dispatcher::dispatch(hub::kbuildable, {.kbuildable = _kbuildable, .workable = this, .level = level(), .count = count});
+    Dispatcher::dispatch(hub::buildComplete, {.kbuildable = _kbuildable, .workable = this, .level = level()});
+    playSound("Build_Complete");
+    playSound("City");
+}
+
+void Building::triggerBuildAttributes() {
+    if (_fAttrbCollected) return;
+    for (const auto& attrb : _buildPhaseCurrent->rgattrB) attrb->trigger();
+    _fAttrbCollected = true;
+    if (fBuildingStackable()) {
+        addCComplete();
+        // Read a moment later, so collections close together all end priced for the final
+        // count. The copy may be gone by then; its kind and level are not.
+        auto reprice = [kbuildable = _kbuildable, ilevel = level()] { repriceByOriginal(*kbuildable, ilevel); };
+        if (Dispatcher::hooks().delayedCall) {
+            Dispatcher::hooks().delayedCall(0.1, reprice);
+        } else {
+            reprice();
+        }
+    }
+    NotMan::Game.reset();
+    _dateCollected = TimeHelper::getDateNow();
+}
+
+double Building::addCComplete(int cCompleteOverride) {
+    Building* original = Player::inst().findBuildingOriginal(*_kbuildable, level());
+    if (!original) return 0;
+    original->_cKbuildableComplete += cCompleteOverride >= 0 ? cCompleteOverride : 1;
+    if (original != this) {
+        original->kresourceLastAdded = kresourceLastAdded;
+        Player::inst().removeBuilding(*this);
+    }
+    return original->_cKbuildableComplete;
+}
+
+void Building::autoComplete(int cComplete, bool fCollected, bool fTrigger) {
+    if (dynamic_cast<const BuildPhaseResearch*>(_buildPhaseCurrent)) return;
+    if (fBuildingStackable()) addCComplete(cComplete);
+    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) _mp_attrC_valueBuilt[attrc] = attrc->value();
+    _fPhaseFinished = true;
+    if (fCollected) {
+        _fAttrbCollected = true;
+        if (fTrigger)
+            for (const auto& attrb : _buildPhaseCurrent->rgattrB)
+                for (int i = 0; i < cComplete; ++i) attrb->trigger();
+        _dateCollected = TimeHelper::getDateNow();
+    }
+    if (fBuildingStackable() && !DebugMode::fDisableAddedAttrC()) {
+        Building* original = Player::inst().findBuildingOriginal(*_kbuildable, level());
+        if (!original) return;
+        repriceByOriginal(*_kbuildable, level());
+        original->_fAttrbCollected = true;
+    }
+    dispatchFinished(std::nullopt);
+    dispatchKbuildcat(*_kbuildable, true);
+}
+
+void Building::autoFinish() {
+    constexpr int cSteps = 30;
+    if (_fPhaseFinished) return;
+    addBuildProgress(_buildPhaseCurrent->getTotalResourcesRequired() / cSteps, true, nullptr, false);
+    dispatch("update_view");
+    if (_fPhaseFinished) return;
+    // The animated fill belongs to the display loop; without one the level fills at once.
+    if (Dispatcher::hooks().delayedCall) {
+        Dispatcher::hooks().delayedCall(0.05, [this] { autoFinish(); });
+    } else {
+        autoFinish();
+    }
+}
+
+bool Building::fCanUpgrade() const {
+    return _fPhaseFinished && _kbuildable->kbuildcat == &Kbuildcat::Ship &&
+           level() < _kbuildable->levelMax * (Player::inst().iNewGamePlus() + 1) - 1;
+}
+
+void Building::upgrade() {
+    setLevel(_ibuildPhase + 1);
+    resetPaid();
+    _fPhaseFinished = false;
+    _fAttrbCollected = false;
+}
+
+void Building::cancelUpgrade() {
+    removeWorkers();
+    for (const auto& [attrc, paid] : _mp_attrC_valueBuilt) attrc->kresource.addValueDirect(paid);
+    _mp_attrC_valueBuilt.clear();
+    setLevel(_ibuildPhase - 1);
+    _fPhaseFinished = true;
+    _fAttrbCollected = true;
+}
+
+void Building::debugUpgrade() {
+    setLevel((Player::inst().iNewGamePlus() + 1) * _kbuildable->levelMax - 1);
+    _fPhaseFinished = true;
+    _fAttrbCollected = true;
+}
+
+void Building::updateOverCost() {
+    for (auto& [attrc, paid] : _mp_attrC_valueBuilt) {
+        if (paid <= attrc->value()) continue;
+        attrc->kresource.addValueDirect(paid - attrc->value());
+        paid = attrc->value();
+    }
+}
+
+void Building::divideValues(double num) {
+    for (auto& [attrc, paid] : _mp_attrC_valueBuilt) paid /= num;
+}
+
+void Building::reset(bool fCompleteErase) {
+    Workable::reset(fCompleteErase);
+    if (fCompleteErase) _mp_attrC_valueBuilt.clear();
+}
+
+// Workers.
+
+bool Building::fWorkableCurrent() const {
+    return (!_fPhaseFinished && !fHasMultiplierCost()) || fRefinery();
+}
+
+Kworker* Building::getKworker() const {
+    return _fPhaseFinished && fRefinery() ? &Kworker::Refiner : Workable::getKworker();
+}
+
+WorkerType* Building::getWorkerTypeUnlocked() const {
+    if (WorkerType* remembered = workertypeRemembered()) return remembered;
+    return &getKworker()->workerType();
+}
+
+bool Building::fWorkerAddAllowed(const WorkerType& workertype) {
+    const bool fEnough = fCanAdd() && !_fPhaseFinished;
+    if (!fEnough) setError(LS("building.resource_error"));
+    bool fRefineOk = true;
+    if (_fPhaseFinished && fRefinery()) {
+        const Kresource* source = getKresourceRefinedFrom();
+        if (!source || source->getValue() <= 0 || Player::inst().kresourceRefine->getValue() <= 0) {
+            setError(LS("building.resource_error.refine"));
+            fRefineOk = false;
+        }
+    }
+    if (!fWorkableCurrent() || !(fEnough || _fPhaseFinished) || !fRefineOk) return false;
+    return Workable::fWorkerAddAllowed(workertype);
+}
+
+std::optional<std::string> Building::getStringAllWorkersRemoved() const {
+    return LS("building.worker_removed.refine", _cRemoved, getWorkerTypeUnlocked()->nameDisplay(), getNameFull());
 }
 
 double Building::getValueKresourceUsedPerSecond(const Kresource& kresource) const {
-    return getValueLeftForResource(kresource) > 0 ? -getWorkPerSecond() : 0;
+    const double work = getWorkPerSecond();
+    if (_fPhaseFinished) {
+        if (!fRefinery()) return 0;
+        const auto [out, in] = outIn();
+        if (&kresource == getKresourceRefinedFrom()) return -in * work;
+        if (&kresource == getKresourceRefined()) return out * work;
+        if (&kresource == Player::inst().kresourceRefine) return -work;
+        return 0;
+    }
+    double sum = 0;
+    double left = 0;
+    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) {
+        const double r = attrc->value() - getValueBuiltForAttrC(*attrc);
+        if (r <= 0) continue;
+        sum += r;
+        if (&attrc->kresource == &kresource) left = r;
+    }
+    return sum > 0 ? -(left / sum) * work : 0;
+}
+
+double Building::getSecondsJobLasts(double secondsMax, bool fFuture, bool) const {
+    const double work = getWorkPerSecond();
+    if (work <= 0) return secondsMax;
+    if (_fPhaseFinished) {
+        if (!fRefinery()) return 0;
+        const Kresource* source = getKresourceRefinedFrom();
+        const Kresource* fuel = Player::inst().kresourceRefine;
+        if (!source) return 0;
+        const double held = fFuture ? source->getValueFuturePositive(secondsMax) : source->getValue();
+        const double fuelHeld = fFuture ? fuel->getValueFuturePositive(secondsMax) : fuel->getValue();
+        return std::min({secondsMax, held / (work * outIn().second), fuelHeld / work});
+    }
+    double payable = 0;
+    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes())
+        payable += std::min(attrc->value() - getValueBuiltForAttrC(*attrc), attrc->kresource.getValue());
+    return std::min(secondsMax, std::max(0.0, payable) / work);
+}
+
+void Building::updateSinceSave(double seconds, double) {
+    // The catch-up of unfinished levels comes with the building record.
+    if (!_fPhaseFinished || !fRefinery() || _rgworker.empty()) return;
+    Kresource* product = getKresourceRefined();
+    Kresource* source = getKresourceRefinedFrom();
+    if (!product || !source) return;
+    const double secondsWork = getSecondsJobLasts(seconds);
+    const double work = getWorkPerSecond() * secondsWork;
+    const auto [out, in] = outIn();
+    product->harvestValue(work * out);
+    source->subtractValue(work * in);
+    Player::inst().kresourceRefine->subtractValue(work);
+    getClickHelper()->addXP(work * out);
+    PlayerNotices::get().addReturnRow(*this);
+}
+
+void Building::doWork(std::size_t i) {
+    if (_fPhaseFinished) {
+        if (fRefinery()) {
+            doRefine(i);
+        } else {
+            removeWorkers();
+        }
+        return;
+    }
+    const WorkerType* worker = _rgworker[i];
+    const bool fPaid = KresourceRefined::Coin.subtractValueFull(worker->dcoinPerSecond());
+    if (fPaid && fCanAdd()) {
+        addBuildProgress(worker->dworkSec(), true);
+    } else {
+        removeWorker(true);
+    }
+    if (!_fPhaseFinished && fPercentCompleted()) finishBuild();
+}
+
+// Refineries.
+
+Kresource* Building::getKresourceRefined() const {
+    const auto* kbuilding = dynamic_cast<const Kbuilding*>(&getKbuildableOrig());
+    return kbuilding ? kbuilding->getRefinedResource() : nullptr;
+}
+
+Kresource* Building::getKresourceRefinedFrom() const {
+    if (&getKbuildableOrig() == Kbuilding::BrickWorks) return &Kresource::Clay;
+    const Kresource* product = getKresourceRefined();
+    return product ? product->getKresourceRefinedFrom() : nullptr;
+}
+
+double Building::getRatioRefined() const {
+    const Kresource* product = getKresourceRefined();
+    double r = 1;
+    if (product == &KresourceRefined::Coin) {
+        r = 0.1;
+    } else if (product && getKresourceRefinedFrom() == &Kresource::Clay) {
+        r = ClayFor::getRatio(*product);
+    }
+    if (Player::inst().kresourceRefine == &KresourceRefined::Oil) r /= 2;
+    return r;
+}
+
+std::pair<double, double> Building::outIn() const {
+    const double r = getRatioRefined();
+    return r < 1 ? std::pair{1 / r, 1.0} : std::pair{1.0, r};
+}
+
+void Building::doRefine(std::size_t i) {
+    const WorkerType* worker = _rgworker[i];
+    const double w = worker->dworkSec();
+    Kresource* product = getKresourceRefined();
+    Kresource* source = getKresourceRefinedFrom();
+    Kresource* fuel = Player::inst().kresourceRefine;
+    const bool fPaid = KresourceRefined::Coin.subtractValueFull(worker->dcoinPerSecond());
+    const auto [out, in] = outIn();
+    // A second takes w × in of the source and w of fuel, so it runs only when both are held:
+    // goods are never made from less than they take.
+    const bool fStock = product && source && source->getValue() >= w * in && fuel->getValue() >= w;
+    if (!fPaid || !fStock) {
+        removeWorker(true);
+        return;
+    }
+    const double made = product->harvestValue(w * out);
+    source->subtractValue(w * in);
+    fuel->subtractValue(w);
+    addGain(*product, made);
+    getClickHelper()->addXP(made);
 }

@@ -1,38 +1,127 @@
 #pragma once
 #include <map>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "data/Workable.h"
 
+class AttrCMultiplier;
+class AttrCRes;
+class BuildPhase;
+class Kbuildable;
 class Kresource;
 
-// A placed building, as far as the resources deal with one: whether its level is finished and
-// how much of each resource its level still needs.
+// One placed building: a kind at one level, paid for by taps, builders and stones, then
+// finished, then collected for the level's benefits. Finished refineries take refiners, who
+// turn a source into a refined good every second. A stackable kind folds its collected copies
+// of a level into one original that counts them.
 class Building : public Workable {
 public:
-    Building();
+    // With fSaveToPlayer the building joins the player's list; a loader adds it itself.
+    explicit Building(Kbuildable& kbuildable, int ibuildPhase = 0, bool fSaveToPlayer = true);
+    ~Building() override;
+
+    Kbuildable& getKbuildable() const { return *_kbuildable; }
+    Kbuildable& getKbuildableOrig() const;
+    virtual int level() const { return _ibuildPhase; }
+    int ibuildPhaseDisplay() const;
+    virtual int iPlus() const;
+    BuildPhase* getBuildPhaseCurrent() const;
+    // The level object at a level; a subclass may make levels beyond its kind's table.
+    virtual BuildPhase* getBuildPhaseCurrent(int ibuildPhase) const;
+    BuildPhase& getPhaseCurrent() const { return *_buildPhaseCurrent; }
+    virtual BuildPhase* getBuildPhaseNext() const;
+    virtual std::string getNameFull() const;
+    std::string getStringTitle() const override { return getNameFull(); }
 
     bool fPhaseFinished() const { return _fPhaseFinished; }
-    void setPhaseFinished(bool f) { _fPhaseFinished = f; }
-    bool fWorkableCurrent() const override { return !_fPhaseFinished; }
+    bool fAttrbCollected() const { return _fAttrbCollected; }
+    virtual bool fNeedsCollected() const { return _fPhaseFinished && !_fAttrbCollected; }
+    double getCComplete() const { return _cKbuildableComplete; }
+    const std::optional<double>& dateCollected() const { return _dateCollected; }
+    bool fHasMultiplierCost() const { return getAttrCMultiplier() != nullptr; }
+    AttrCMultiplier* getAttrCMultiplier() const;
+    bool fBuildingStackable() const;
+    bool fCanBuildAnother() const;
+    bool fWorkerOnly() const;
+    bool fRefinery() const;
+    // Altars are collected once a day and wait in a list of their own.
+    bool fAltar() const;
 
+    // Paid share of the level, 1 once finished.
+    double getPercentComplete() const;
+    // More than 99.99 % paid: the rest of the total is never asked for.
+    bool fPercentCompleted() const { return getPercentComplete() > 0.9999; }
+    double getValueResBuilt() const;
+    double getValueResLeft() const;
+    double getValueBuiltForAttrC(const AttrCRes& attrc) const;
     // What the level's first cost of the resource still needs; 0 when it has none.
     double getValueLeftForResource(const Kresource& kresource) const;
-    void setValueLeftForResource(const Kresource& kresource, double value) { _mpkresource_left[&kresource] = value; }
-    // Pays up to value into the cost of kresource, taking it from the stock when fSubtractValue
-    // is set; returns the amount paid.
-    double addBuildProgress(double value, bool fDispatchChangeEvent, Kresource* kresource, bool fSubtractValue);
+    // Whether a payment can be made now: some unfinished cost has its resource in stock.
+    bool fCanAdd() const;
 
-    double getValueKresourceUsedPerSecond(const Kresource& kresource) const override;
+    // Pays up to value into one cost (that of kresource, else one drawn by what can be paid
+    // into each) and returns what was paid; a level left with nothing to pay finishes.
+    double addBuildProgress(double value, bool fDispatchChangeEvent = false, Kresource* kresource = nullptr,
+                            bool fSubtractValue = true);
+    virtual void finishBuild();
+    // Grants the level's benefits, once.
+    virtual void triggerBuildAttributes();
+    // Folds this copy into the original of its kind and level; the original's new count.
+    double addCComplete(int cCompleteOverride = -1);
+    // Finishes the level without payment, for resets and the debug panel.
+    void autoComplete(int cComplete = 1, bool fCollected = false, bool fTrigger = false);
+    // Fills the level from nothing in 30 steps 0.05 s apart, taking nothing from the stock.
+    void autoFinish();
+    virtual bool fCanUpgrade() const;
+    virtual void upgrade();
+    void cancelUpgrade();
+    // The debug panel's jump to the last level of the current cycle, finished and collected.
+    void debugUpgrade();
+    // Gives back what a record paid beyond costs that have since shrunk.
+    void updateOverCost();
+    virtual void divideValues(double num);
+    void reset(bool fCompleteErase) override;
 
-    // A finished level whose benefits wait to be collected.
-    bool fNeedsCollected() const { return _fNeedsCollected; }
-    void setNeedsCollected(bool f) { _fNeedsCollected = f; }
+    // A finished refinery's product, its source and how much source one unit of product takes.
+    Kresource* getKresourceRefined() const;
+    Kresource* getKresourceRefinedFrom() const;
+    double getRatioRefined() const;
+
     // A ship's speed in metres per second; buildings do not move.
     virtual double getMps() const { return 0; }
 
+    // The resource of the cost most recently paid into, whose icon floats over the tap.
+    Kresource* kresourceLastAdded = nullptr;
+
+    bool fWorkableCurrent() const override;
+    Kworker* getKworker() const override;
+    WorkerType* getWorkerTypeUnlocked() const override;
+    bool fWorkerAddAllowed(const WorkerType& workertype) override;
+    std::optional<std::string> getStringAllWorkersRemoved() const override;
+    double getValueKresourceUsedPerSecond(const Kresource& kresource) const override;
+    double getSecondsJobLasts(double secondsMax, bool fFuture = false, bool fIgnoreResources = false) const override;
+    void updateSinceSave(double seconds, double secondsLastSave) override;
+
+protected:
+    void doWork(std::size_t i) override;
+
 private:
+    void setLevel(int ibuildPhase);
+    void resetPaid();
+    AttrCRes* chooseCost() const;
+    void doRefine(std::size_t i);
+    // The refinery's units of product and of source for one unit of work.
+    std::pair<double, double> outIn() const;
+    void dispatchFinished(const std::optional<std::string>& notice);
+
+    Kbuildable* _kbuildable;
+    BuildPhase* _buildPhaseCurrent = nullptr;
     bool _fPhaseFinished = false;
-    bool _fNeedsCollected = false;
-    std::map<const Kresource*, double> _mpkresource_left;
+    int _ibuildPhase = 0;
+    double _cKbuildableComplete = 0;
+    bool _fAttrbCollected = false;
+    std::optional<double> _dateCollected;
+    std::map<const AttrCRes*, double> _mp_attrC_valueBuilt;
 };

@@ -7,6 +7,10 @@
 #include <functional>
 #include <vector>
 
+#include "data/building/BuildPhase.h"
+#include "data/building/Kbuildable.h"
+#include "data/building/Kbuildcat.h"
+#include "data/building/Kbuilding.h"
 #include "data/Kability.h"
 #include "data/artifacts/KartifactClick.h"
 #include "data/KgenStat.h"
@@ -230,6 +234,22 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
     }
     for (const KartifactClick* k : KartifactClick::rg())
         rgtext.push_back({"click artifact", k->name(), [k] { return k->getName(); }});
+    for (const Kbuildable* k : Kbuildable::rg()) {
+        rgtext.push_back({"buildable kind", k->getName(), [k] { return k->getNameDisplay(); }});
+        if (k->fBuildingKind() && k != Kbuilding::Mysterium)
+            rgtext.push_back({"building description", k->getName(), [k] {
+                return k == Kbuilding::Treasury ? LS(k->key() + ".desc", "10") : LS(k->key() + ".desc");
+            }});
+        for (std::size_t i = 0; i < k->getRgbuildPhase().size(); ++i) {
+            const BuildPhase* phase = k->getRgbuildPhase()[i].get();
+            if (phase->keyOverride())
+                rgtext.push_back({"level name", k->getName() + " " + std::to_string(i), [phase] { return LS(*phase->keyOverride()); }});
+            rgtext.push_back({"level prefix", k->getName() + " " + std::to_string(i), [k, i] {
+                                  return k->getNameFull(static_cast<int>(i));
+                              }});
+        }
+    }
+    for (const Kbuildcat* k : Kbuildcat::rg()) rgtext.push_back({"building category", k->name, [k] { return k->nameDisplay(); }});
 
     std::map<std::string, int> mptable_c;
     for (const KindText& t : rgtext) {
@@ -241,7 +261,8 @@ TEST_F(LangHTest, ShippedFileNamesEveryKindOfEveryTable) {
         }
     }
     for (const char* table : {"resource", "workers removed", "pool harvest", "worker type", "general stat",
-                              "multiplier category", "ability", "click artifact"})
+                              "multiplier category", "ability", "click artifact", "buildable kind",
+                              "building description", "level name", "level prefix", "building category"})
         EXPECT_GT(mptable_c[table], 0) << "no kinds walked in " << table;
     EXPECT_EQ(LS("mine.worker_remove.simple", 1, Kworker::Miner.nameDisplay()), "1 Miner removed");
     for (const char* table : {"mine", "chest"}) EXPECT_GT(mptable_c[table], 0) << "no kinds walked in " << table;

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "data/building/Building.h"
+#include "building/TestKinds.h"
 #include "data/mine/Mine.h"
 
 namespace {
@@ -26,7 +27,7 @@ Kresource& stone() { return Kresource::Stone; }
 // A job that makes Stone at a fixed rate, as a refinery or a reward building would.
 class StoneMaker : public Building {
 public:
-    explicit StoneMaker(double rate) : _rate(rate) {}
+    StoneMaker(Kbuildable& kind, double rate) : Building(kind, 0, false), _rate(rate) {}
     double getValueKresourceUsedPerSecond(const Kresource& kresource) const override {
         return &kresource == &Kresource::Stone ? _rate : 0;
     }
@@ -130,9 +131,9 @@ TEST_F(KresourceLookAheadTest, ValueFuturePositiveCountsOnlyWhatComesIn) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         stone().setValue(50);
-        StoneMaker maker(c.rateMade);
-        Building user;
-        user.setValueLeftForResource(stone(), 1e9);
+        auto kind = makeTestKind({{&stone(), 1e9}});
+        StoneMaker maker(*kind, c.rateMade);
+        Building user(*kind, 0, false);
         addWorkers(user, c.cWorkerUsing);
         Player::inst().rgbuilding = {&maker, &user};
         Mine mine(stone(), c.cresourcesMine);

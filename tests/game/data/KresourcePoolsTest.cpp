@@ -5,6 +5,7 @@
 #include "app/LangH.h"
 #include "data/KresourceRegen.h"
 #include "data/building/Building.h"
+#include "building/TestKinds.h"
 
 namespace {
 
@@ -256,14 +257,13 @@ TEST_F(KresourcePoolsTest, UnpaidLumberWorkersLeaveOneATickWithOneNotice) {
 
 TEST_F(KresourcePoolsTest, OfflineLumberOverTheCapBecomesBuildProgress) {
     fund(1e9, 10);
-    Building needsMore;
-    Building needsLess;
-    Building finished;
+    auto kindMore = makeTestKind({{&lumber(), 3000}});
+    auto kindLess = makeTestKind({{&lumber(), 1000}});
+    Building needsMore(*kindMore, 0, false);
+    Building needsLess(*kindLess, 0, false);
+    Building finished(*kindLess, 0, false);
     Player::inst().rgbuilding = {&needsMore, &needsLess, &finished};
-    needsMore.setValueLeftForResource(lumber(), 3000);
-    needsLess.setValueLeftForResource(lumber(), 1000);
-    finished.setValueLeftForResource(lumber(), 1000);
-    finished.setPhaseFinished(true);
+    finished.finishBuild();
     ASSERT_TRUE(needsMore.addWorker(true, &Kworker::Builder.workerType()));
     ASSERT_TRUE(needsLess.addWorker(true, &Kworker::Builder.workerType()));
     ASSERT_TRUE(lumber().addWorker());

@@ -2,6 +2,7 @@
 
 #include "data/Kclickable.h"
 #include "data/building/Building.h"
+#include "building/TestKinds.h"
 
 // Stands in for the Updates button's badge.
 class RecordedBadge : public NotifyBadge {
@@ -35,10 +36,12 @@ protected:
 
 TEST_F(NotManTest, BadgeCountsEachKindOfWaitingThing) {
     NotMan::Game.setSpriteNotify(&badge);
-    Building buildings[3];
-    for (Building& building : buildings) {
-        building.setNeedsCollected(true);
-        Player::inst().rgbuilding.push_back(&building);
+    auto kind = makeTestKind({{&Kresource::Stone, 10}});
+    std::vector<std::unique_ptr<Building>> buildings;
+    for (int i = 0; i < 3; ++i) {
+        buildings.push_back(std::make_unique<Building>(*kind, 0, false));
+        buildings.back()->finishBuild();
+        Player::inst().rgbuilding.push_back(buildings.back().get());
     }
     Player& player = Player::inst();
     player.addLevelBonus(2);

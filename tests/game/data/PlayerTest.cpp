@@ -7,6 +7,7 @@
 
 #include "data/Kfont.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
 #include "data/city/City.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
@@ -28,7 +29,7 @@ double dateUtc(int year, int month, int day, int hour, int minute) {
 
 class MovingShip : public Building {
 public:
-    explicit MovingShip(double mps) : _mps(mps) { setPhaseFinished(true); }
+    explicit MovingShip(double mps) : Building(*Kbuildable::fromName("Knarr"), 0, false), _mps(mps) { finishBuild(); }
     double getMps() const override { return _mps; }
 
 private:
@@ -359,7 +360,7 @@ TEST_F(PlayerTest, FoundMinesAndCitiesPushTheNextOneFurther) {
     std::vector<std::unique_ptr<Building>> mines;
     std::vector<double> meters;
     for (int i = 0; i < 5; ++i) {
-        mines.push_back(std::make_unique<Building>());
+        mines.push_back(std::make_unique<Building>(*Kbuildable::fromName("Farm"), 0, false));
         player.addMine(*mines.back());
         meters.push_back(player.meterNearestMine);
     }

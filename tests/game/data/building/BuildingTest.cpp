@@ -1,0 +1,424 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "BenefitFixture.h"
+#include "TestKinds.h"
+#include "data/Kresource.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
+#include "data/building/AttrBBasic.h"
+#include "data/building/AttrCRes.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
+#include "data/worker/Kworker.h"
+#include "data/worker/WorkerType.h"
+#include "data/ship/Kship.h"
+
+namespace {
+
+Kresource& lumber() { return KresourceSupply::Lumber; }
+Kresource& stone() { return Kresource::Stone; }
+Kresource& coin() { return KresourceRefined::Coin; }
+
+class BuildingTest : public BenefitTest {
+protected:
+    void SetUp() override {
+        BenefitTest::SetUp();
+        Kbuilding::init();
+        // The hub holds achievement events until the list has loaded; here it has.
+        DispatcherHooks hooks;
+        hooks.fCheevoLoaded = [] { return true; };
+        Dispatcher::setHooks(std::move(hooks));
+        lumber().setValue(0);
+        dynamic_cast<KresourceSupply&>(lumber()).addValueSupply(1e9);
+    }
+    void TearDown() override {
+        Player::inst().rgbuilding.clear();
+        buildings.clear();
+        Kbuildable::resetBuildPhase(true);
+        BenefitTest::TearDown();
+    }
+
+    Building& place(Kbuildable& kind, int level = 0) {
+        buildings.push_back(std::make_unique<Building>(kind, level));
+        return *buildings.back();
+    }
+
+    // Counts what a building and the hub say about its finishing.
+    struct FinishCounter {
+        explicit FinishCounter(Building& building)
+            : hub({"kbuildable", "build_complete"}),
+              sub(building.events(), "complete", [this](plat::Event&) { ++cComplete; }) {}
+        HubRecorder hub;
+        plat::ScopedListener sub;
+        int cComplete = 0;
+        int cHub(const std::string& name) const {
+            return static_cast<int>(std::count_if(hub.heard.begin(), hub.heard.end(),
+                                                  [&](const HubRecorder::Heard& h) { return h.name == name; }));
+        }
+    };
+
+    std::vector<std::unique_ptr<Building>> buildings;
+};
+
+enum class Payer { Taps, Builders };
+
+struct PaymentCase {
+    const char* name;
+    Payer payer;
+    friend std::ostream& operator<<(std::ostream& os, const PaymentCase& c) { return os << c.name; }
+};
+
+TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsTheStock) {
+    for (const PaymentCase& c : {PaymentCase{"taps", Payer::Taps}, PaymentCase{"builders", Payer::Builders}}) {
+        SCOPED_TRACE(c);
+        auto kind = makeTestKind({{&lumber(), 300}, {&stone(), 200}});
+        lumber().setValue(120);
+        stone().setValue(500);
+        fund(1e6, 10);
+        Building& building = place(*kind);
+        FinishCounter counter(building);
+        if (c.payer == Payer::Builders) {
+            ASSERT_TRUE(building.addWorker());
+            ASSERT_TRUE(building.addWorker());
+        }
+        double lumberGiven = 120;
+        for (int step = 0; step < 2000 && !building.fPhaseFinished(); ++step) {
+            if (step == 40) {
+                lumberGiven += 1000 - lumber().getValue();
+                lumber().setValue(1000);
+            }
+            if (c.payer == Payer::Taps) {
+                if (building.fCanAdd()) building.addBuildProgress(Player::inst().multiplierBuilding());
+            } else {
+                tick();
+                // Builders who found nothing to pay come back once the stock does.
+                if (building.getCWorker() == 0 && !building.fPhaseFinished()) building.addWorker();
+            }
+            ASSERT_GE(lumber().getValue(), 0);
+            ASSERT_GE(stone().getValue(), 0);
+            ASSERT_GE(coin().getValue(), 0);
+        }
+        ASSERT_TRUE(building.fPhaseFinished());
+        tick(3);
+        EXPECT_EQ(counter.cComplete, 1);
+        EXPECT_EQ(counter.cHub("kbuildable"), 1);
+        EXPECT_EQ(counter.cHub("build_complete"), 1);
+        EXPECT_EQ(building.getCWorker(), 0U);
+        EXPECT_NEAR(lumber().getValue() + building.getValueBuiltForAttrC(*kind->getBuildPhaseAt(0)->getRgAttrCRes()[0]),
+                    lumberGiven, 1e-9)
+            << "what was paid came out of the stock, no more";
+        EXPECT_TRUE(building.fNeedsCollected());
+        buildings.clear();
+    }
+}
+
+struct ThresholdCase {
+    double total;
+    double paid;
+    bool fFinished;
+    friend std::ostream& operator<<(std::ostream& os, const ThresholdCase& c) {
+        return os << c.paid << " of " << c.total;
+    }
+};
+
+TEST_F(BuildingTest, ALevelFinishesOnceMoreThanNinetyNineNinetyNinePercentIsPaid) {
+    for (const ThresholdCase& c : {ThresholdCase{1e6, 999950, true}, ThresholdCase{1e4, 9999, false},
+                                   ThresholdCase{1e4, 10000, true}}) {
+        SCOPED_TRACE(c);
+        auto kind = makeTestKind({{&stone(), c.total}});
+        Building& building = place(*kind);
+        building.addBuildProgress(c.paid, false, &stone(), false);
+        EXPECT_EQ(building.fPhaseFinished(), c.fFinished);
+        EXPECT_EQ(stone().getValue(), 0) << "nothing taken without fSubtractValue";
+        buildings.clear();
+    }
+}
+
+TEST_F(BuildingTest, APaymentGoesToWhatCanBePaidAndStopsAtWhatIsNeeded) {
+    auto kind = makeTestKind({{&lumber(), 100}, {&stone(), 100}});
+    stone().setValue(500);
+    Building& building = place(*kind);
+    for (int i = 0; i < 60; ++i) building.addBuildProgress(2);
+    EXPECT_EQ(building.getValueLeftForResource(stone()), 0) << "only Stone was in stock";
+    EXPECT_EQ(building.getValueLeftForResource(lumber()), 100);
+    EXPECT_EQ(building.kresourceLastAdded, &lumber()) << "the last unfinished cost once nothing can be paid";
+    EXPECT_EQ(building.addBuildProgress(2), 0);
+    EXPECT_FALSE(building.fCanAdd());
+    fund(1e6, 10);
+    EXPECT_FALSE(building.addWorker());
+    EXPECT_EQ(told->bottomTexts().back(), LS("building.resource_error"));
+
+    lumber().setValue(1000);
+    building.addBuildProgress(99.97, false, &lumber());
+    EXPECT_FALSE(building.fPhaseFinished()) << "99.99 % of the total is not enough";
+    building.addBuildProgress(0.02, false, &lumber());
+    EXPECT_TRUE(building.fPhaseFinished()) << "the last hundredth is never asked for";
+    EXPECT_NEAR(lumber().getValue(), 900.01, 1e-9);
+}
+
+TEST_F(BuildingTest, ATapPaysAtMostWhatTheCostStillNeeds) {
+    auto kind = makeTestKind({{&stone(), 1000}});
+    stone().setValue(5000);
+    Building& building = place(*kind);
+    building.addBuildProgress(993, false, &stone());
+    EXPECT_EQ(building.addBuildProgress(20), 7);
+    EXPECT_EQ(stone().getValue(), 4000);
+
+    // Paid beyond a cost that has since shrunk: nothing more is paid and nothing is taken.
+    auto shrinking = makeTestKind({{&stone(), 1000}, {&lumber(), 1000}});
+    Building& overpaid = place(*shrinking);
+    overpaid.addBuildProgress(600, false, &stone());
+    shrinking->getBuildPhaseAt(0)->getRgAttrCRes()[0]->setValue(500);
+    EXPECT_EQ(overpaid.addBuildProgress(50, false, &stone()), 0);
+    EXPECT_EQ(overpaid.addBuildProgress(std::nan(""), false, &lumber()), 0);
+    EXPECT_EQ(stone().getValue(), 3400);
+    overpaid.updateOverCost();
+    EXPECT_EQ(stone().getValue(), 3500) << "the excess comes back";
+    EXPECT_EQ(overpaid.getValueLeftForResource(stone()), 0);
+}
+
+TEST_F(BuildingTest, TheMultiplierAltarFinishesOnItsFirstTapAndTakesNoWorkers) {
+    Building& altar = place(*Kbuilding::Altar, 1);
+    EXPECT_FALSE(altar.fWorkableCurrent());
+    Player::inst().setMultiplierMining(10);
+    EXPECT_EQ(altar.addBuildProgress(1), 0);
+    EXPECT_TRUE(altar.fPhaseFinished());
+    EXPECT_EQ(Player::inst().multiplierMiningTrue(), 9) << "finishing cut the multipliers";
+}
+
+TEST_F(BuildingTest, CollectingGrantsOnceAndAWorkerOnAFinishedBuildingGoesHome) {
+    int cGranted = 0;
+    auto kind = makeTestKind({{&stone(), 10}}, {}, &Kbuildcat::Basic,
+                             {std::make_shared<AttrBBasic>("gift", [&] { ++cGranted; })});
+    stone().setValue(10);
+    Building& building = place(*kind);
+    building.addBuildProgress(10);
+    ASSERT_TRUE(building.fNeedsCollected());
+    building.triggerBuildAttributes();
+    building.triggerBuildAttributes();
+    EXPECT_EQ(cGranted, 1);
+    EXPECT_FALSE(building.fNeedsCollected());
+    fund(1e6, 10);
+    EXPECT_FALSE(building.addWorker()) << "a finished building that does not refine takes no worker";
+    ASSERT_TRUE(building.addWorker(true));
+    tick();
+    EXPECT_EQ(building.getCWorker(), 0U);
+}
+
+TEST_F(BuildingTest, CollectedCopiesFoldIntoTheOriginalAndRaiseTheNextPrice) {
+    Kbuildable& farm = *Kbuilding::FarmBasic;
+    const AttrCRes& cost = *farm.getBuildPhaseAt(0)->getRgAttrCRes().front();
+    lumber().setValue(10000);
+    Building& first = place(farm);
+    first.addBuildProgress(150);
+    first.triggerBuildAttributes();
+    EXPECT_EQ(first.getCComplete(), 1);
+    EXPECT_DOUBLE_EQ(cost.value(), 187.5);
+
+    Building& second = place(farm);
+    second.addBuildProgress(187.5);
+    second.triggerBuildAttributes();
+    EXPECT_EQ(first.getCComplete(), 2);
+    EXPECT_DOUBLE_EQ(cost.value(), 234.375);
+    EXPECT_EQ(Player::inst().rgbuilding, std::vector<Building*>{&first}) << "the copy left the owner's list";
+    EXPECT_EQ(Player::inst().cKbuildableComplete(farm, 0), 2);
+
+    const double woolTotal = KresourceConfined::Wool.getValueCanHarvestTotal();
+    first.autoComplete(3, true, true);
+    EXPECT_EQ(first.getCComplete(), 5);
+    EXPECT_DOUBLE_EQ(cost.value(), 150 * std::pow(1.25, 5));
+    EXPECT_DOUBLE_EQ(KresourceConfined::Wool.getValueCanHarvestTotal() - woolTotal, 300)
+        << "each benefit triggered three more times";
+}
+
+TEST_F(BuildingTest, ACopyFinishedFirstBecomesTheOriginal) {
+    Kbuildable& keep = *Kbuilding::Keep;
+    lumber().setValue(1e6);
+    stone().setValue(1e6);
+    Building& early = place(keep);
+    Building& late = place(keep);
+    late.addBuildProgress(400, false, &lumber());
+    late.addBuildProgress(300, false, &stone());
+    late.triggerBuildAttributes();
+    EXPECT_EQ(late.getCComplete(), 1);
+    early.addBuildProgress(1000, false, &lumber());
+    early.addBuildProgress(1000, false, &stone());
+    early.triggerBuildAttributes();
+    EXPECT_EQ(late.getCComplete(), 2);
+    EXPECT_EQ(Player::inst().rgbuilding, std::vector<Building*>{&late});
+}
+
+struct RefineCase {
+    const char* name;
+    Kbuilding** kind;
+    Kresource* product;
+    Kresource* source;
+    Kresource* fuel;
+    Kresource* brickworks;  // the product chosen for the Brickworks
+    double made;            // per second of one refiner of work 2
+    double sourceUsed;
+    friend std::ostream& operator<<(std::ostream& os, const RefineCase& c) { return os << c.name; }
+};
+
+TEST_F(BuildingTest, FinishedRefineriesTurnTheirSourceIntoTheirProduct) {
+    Kresource* coal = &Kresource::Coal;
+    Kresource* oil = &KresourceRefined::Oil;
+    Kresource* gold = &Kresource::Gold;
+    Kresource* clay = &Kresource::Clay;
+    Kresource* wool = &KresourceConfined::Wool;
+    const std::vector<RefineCase> cases{
+        {"cloth on coal", &Kbuilding::ClothFactory, &KresourceRefined::Cloth, wool, coal, nullptr, 2, 2},
+        {"cloth on oil", &Kbuilding::ClothFactory, &KresourceRefined::Cloth, wool, oil, nullptr, 4, 2},
+        {"coin on coal", &Kbuilding::Treasury, &coin(), gold, coal, nullptr, 20, 2},
+        {"coin on oil", &Kbuilding::Treasury, &coin(), gold, oil, nullptr, 40, 2},
+        {"oil from coal", &Kbuilding::OilRefinery, oil, coal, coal, nullptr, 2, 2},
+        {"paper on coal", &Kbuilding::PaperMill, &KresourceRefined::Paper, &lumber(), coal, nullptr, 2, 2},
+        {"paper on oil", &Kbuilding::PaperMill, &KresourceRefined::Paper, &lumber(), oil, nullptr, 4, 2},
+        {"marble from clay", &Kbuilding::BrickWorks, &Kresource::Marble, clay, coal, &Kresource::Marble, 2, 4},
+        {"marble on oil", &Kbuilding::BrickWorks, &Kresource::Marble, clay, oil, &Kresource::Marble, 2, 2},
+        {"stone from clay", &Kbuilding::BrickWorks, &stone(), clay, coal, &stone(), 4, 2},
+    };
+    for (const RefineCase& c : cases) {
+        SCOPED_TRACE(c);
+        newGame();
+        fresh();
+        Player& player = Player::inst();
+        if (c.fuel == oil) player.switchKresourceRefine();
+        ASSERT_EQ(player.kresourceRefine, c.fuel);
+        player.kresourceBrickworks = c.brickworks;
+        Building& refinery = place(**c.kind);
+        refinery.autoComplete(1, true);
+        fund(1e6, 10);
+        for (Kresource* k : {c.source, c.fuel}) k->setValue(1000);
+        ASSERT_TRUE(refinery.addWorker()) << told->bottomTexts().back();
+        ASSERT_EQ(refinery.getWorkerTypeUnlocked(), &Kworker::Refiner.workerType());
+        ASSERT_EQ(refinery.getWorkPerSecond(), 2);
+        const double product = c.product->getValue();
+        const double coinBefore = coin().getValue();
+        tick();
+        const double pay = Kworker::Refiner.workerType().dcoinPerSecond();
+        EXPECT_DOUBLE_EQ(c.product->getValue() - product, c.made - (c.product == &coin() ? pay : 0));
+        if (c.source == c.fuel) {
+            EXPECT_DOUBLE_EQ(1000 - c.source->getValue(), c.sourceUsed + 2);
+        } else {
+            EXPECT_DOUBLE_EQ(1000 - c.source->getValue(), c.sourceUsed);
+            EXPECT_DOUBLE_EQ(1000 - c.fuel->getValue(), 2);
+        }
+        if (c.product != &coin()) EXPECT_DOUBLE_EQ(coinBefore - coin().getValue(), pay);
+        EXPECT_DOUBLE_EQ(refinery.getValueKresourceUsedPerSecond(*c.product), c.made);
+        buildings.clear();
+    }
+}
+
+// A refiner's second takes its whole share of the source: goods are never made from less.
+TEST_F(BuildingTest, ARefinerShortOfItsSourceGoesHomeWithoutMakingAnything) {
+    Building& treasury = place(*Kbuilding::Treasury);
+    treasury.autoComplete(1, true);
+    fund(1e6, 10);
+    Kresource::Coal.setValue(100);
+    Kresource::Gold.setValue(0);
+    EXPECT_FALSE(treasury.addWorker());
+    EXPECT_EQ(told->bottomTexts().back(), LS("building.resource_error.refine"));
+    Kresource::Gold.setValue(0.5);
+    ASSERT_TRUE(treasury.addWorker());
+    const double coinBefore = coin().getValue();
+    tick();
+    EXPECT_EQ(treasury.getCWorker(), 0U);
+    EXPECT_EQ(Kresource::Gold.getValue(), 0.5);
+    EXPECT_LE(coin().getValue(), coinBefore) << "no Coin made from half a Gold";
+}
+
+}  // namespace
+
+namespace {
+
+// Three ship levels of 100, 200 and 300 Stone; a ship moves one object from level to level.
+std::unique_ptr<Kship> makeTestShip() {
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    for (double stoneCost : {100.0, 200.0, 300.0})
+        levels.push_back(std::make_unique<BuildPhase>(
+            std::vector<std::shared_ptr<AttrB>>{},
+            std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(Kresource::Stone, stoneCost)}));
+    Kspecialevent::fOverrideInit = true;
+    auto ship = std::make_unique<Kship>("Test Ship", "kship.knarr", &Kbuildcat::Ship, 3, "Ship", "", std::move(levels),
+                                        Kbuildable::Rules{});
+    Kspecialevent::fOverrideInit = false;
+    return ship;
+}
+
+TEST_F(BuildingTest, AShipUpgradesToTheLastLevelOfTheCycleAndACancelRefundsTheNewLevel) {
+    auto kind = makeTestShip();
+    stone().setValue(1000);
+    Building& ship = place(*kind);
+    ship.addBuildProgress(100);
+    ship.triggerBuildAttributes();
+    ASSERT_TRUE(ship.fCanUpgrade());
+    ship.upgrade();
+    EXPECT_EQ(ship.level(), 1);
+    EXPECT_FALSE(ship.fPhaseFinished());
+    ship.addBuildProgress(150);
+    EXPECT_EQ(stone().getValue(), 750);
+    ship.cancelUpgrade();
+    EXPECT_EQ(stone().getValue(), 900) << "exactly what the new level was paid";
+    EXPECT_EQ(ship.level(), 0);
+    EXPECT_TRUE(ship.fAttrbCollected());
+    ship.debugUpgrade();
+    EXPECT_EQ(ship.level(), 2);
+    EXPECT_FALSE(ship.fCanUpgrade()) << "the last level of the cycle";
+}
+
+TEST_F(BuildingTest, TheAnimatedFillFinishesWithoutTakingTheStock) {
+    auto kind = makeTestKind({{&lumber(), 300}, {&stone(), 600}});
+    stone().setValue(5);
+    Building& building = place(*kind);
+    int cSteps = 0;
+    plat::ScopedListener sub(building.events(), "update_view", [&](plat::Event&) { ++cSteps; });
+    building.autoFinish();
+    EXPECT_TRUE(building.fPhaseFinished());
+    EXPECT_GE(cSteps, 30);
+    EXPECT_EQ(stone().getValue(), 5);
+    EXPECT_EQ(lumber().getValue(), 0);
+}
+
+// Pays every cost without taking from the stock, then collects.
+void completeByPaying(Building& building) {
+    for (AttrCRes* cost : building.getPhaseCurrent().getRgAttrCRes())
+        building.addBuildProgress(cost->value(), false, &cost->kresource, false);
+    building.triggerBuildAttributes();
+}
+
+TEST_F(BuildingTest, FindersPreferTheRightBuildingAndALibraryCountsFromItsSecondCompletion) {
+    Player& player = Player::inst();
+    Kbuildable& library = *Kbuilding::Library;
+    Building& first = place(library);
+    EXPECT_EQ(player.findBuilding(library, 0), &first);
+    EXPECT_FALSE(player.fKbuildableComplete(library, 0));
+    first.autoComplete(1, true);
+    EXPECT_FALSE(first.fPhaseFinished()) << "a research level is never completed without payment";
+    completeByPaying(first);
+    EXPECT_FALSE(player.fKbuildableComplete(library, 0)) << "one completion of a Library that stacks";
+    completeByPaying(place(library));
+    EXPECT_TRUE(player.fKbuildableComplete(library, 0));
+    Building& next = place(library);
+    EXPECT_EQ(player.findBuilding(library, 0), &next) << "the unfinished one is worked on";
+    EXPECT_EQ(player.findBuildingOriginal(library, 0), &first);
+    EXPECT_EQ(player.findCBuildingComplete(library, 0), 2);
+
+    Building& altar = place(*Kbuilding::Altar);
+    altar.autoComplete();
+    EXPECT_TRUE(altar.fNeedsCollected());
+    const auto waiting = player.getRgBuildingNotCollected();
+    EXPECT_EQ(std::count(waiting.begin(), waiting.end(), &altar), 0) << "altars wait in their own list";
+    EXPECT_THROW(place(*Kbuilding::Keep, 9), std::invalid_argument);
+    EXPECT_THROW(place(*Kbuilding::Keep, -1), std::invalid_argument);
+}
+
+}  // namespace
