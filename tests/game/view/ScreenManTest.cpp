@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../data/PlayerFixture.h"
+#include "../data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "data/building/Building.h"
 #include "data/mine/Mine.h"
@@ -62,8 +63,9 @@ public:
 
 TEST_F(ScreenManTest, EachWorkableGetsTheSceneAndPanelOfItsKind) {
     Mine mine(Kresource::Stone, 100);
-    Building building, finished;
-    finished.setPhaseFinished(true);
+    const auto kind = makeTestKind({{&Kresource::Stone, 10}});
+    Building building(*kind, 0, false), finished(*kind, 0, false);
+    finished.autoComplete();
     Stray stray;
     const struct Case {
         const char* name;
