@@ -11,6 +11,7 @@
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
+#include "data/building/AttrBBuildingUnhidden.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
@@ -320,6 +321,17 @@ TEST_F(KbuildableTest, HidingResettingAndScalingReturnToTheTable) {
     Kbuildable::multiplyValues(1000);
     EXPECT_NEAR(kind("Keep").getCTotalResource(0), 700, 1e-9);
     EXPECT_NEAR(kind("Keep+").getCTotalResource(0), 700 * 2600.0, 1e-6);
+}
+
+TEST_F(KbuildableTest, AnUnhidingBenefitShowsTheKindWithItsCopiesAndNamesIt) {
+    Kbuildable::updateNewGamePlus(1);
+    auto unhide = std::make_shared<AttrBBuildingUnhidden>(kind("Library"));
+    ASSERT_TRUE(kind("Library").fHidden());
+    EXPECT_EQ(unhide->getStDescriptor(), kind("Library").getNameFull(0));
+    EXPECT_EQ(unhide->makeAttrBPlus(2), unhide) << "copies carry the same benefit";
+    unhide->trigger();
+    EXPECT_FALSE(kind("Library").fHidden());
+    EXPECT_FALSE(kind("Library+").fHidden());
 }
 
 TEST_F(KbuildableTest, CountsAndPagesForAchievementsAndTheBuildMenu) {
