@@ -107,8 +107,6 @@ void SpriteUI::ensureAtlas(std::function<void()> callback) {
     startPoll();
 }
 
-std::shared_ptr<plat::Texture> SpriteUI::textureClose() { return DisplayH::menuTexture("close"); }
-
 void SpriteUI::resetStatics() {
     fLoaded = false;
     waiting().clear();
@@ -226,7 +224,7 @@ void SpriteUI::switchToWorkable(Workable* workable) {
     }
     if (_spriteTimeLeft) _spriteTimeLeft->removeFromParent(true);
     _spriteTimeLeft.reset();
-    if (workable && !_fHideTimeLeft) {
+    if (workable) {
         _spriteTimeLeft = std::make_shared<SpriteTimeLeft>(workable);
         _spriteTimeLeft->setPosition(40 / s(), _spriteWorkerChooser->y() + 216 / s());
         addChildAt(_spriteTimeLeft, getChildIndex(_spriteWorkerChooser.get()));
