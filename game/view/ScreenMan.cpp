@@ -47,15 +47,11 @@ void ScreenMan::moveSpriteUIdown(double dy) {
     if (hudBase()) hudBase()->squeeze(dy);
 }
 
-bool ScreenMan::fHasUI() { return hudBase() != nullptr; }
-
 bool ScreenMan::fHasTopbar() { return hudBase() && hudBase()->fHasTopbar(); }
 
 double ScreenMan::getWidthTopbar() { return hudBase() ? hudBase()->getWidthTopbar() : StageHelper::stageWidth(); }
 
 double ScreenMan::dyHeightBottombar() { return hudBase() ? hudBase()->dyBottomHeight() : 0; }
-
-double ScreenMan::dyTopbar() { return hudBase() ? hudBase()->dyTopbar() : 0; }
 
 void ScreenMan::closeMenus() {
     if (hudBase()) hudBase()->closeMenus();
@@ -69,19 +65,6 @@ void ScreenMan::pauseMainDisplay() {
 void ScreenMan::unpauseMainDisplay() {
     holdMainDisplay().reset();
     SpriteScreenBack::inst()->enableScreen();
-}
-
-void ScreenMan::moveUp(double dy) {
-    const auto& layer = SpriteScreenBack::inst();
-    layer->setY(layer->y() - dy);
-    if (hudBase()) hudBase()->setY(hudBase()->y() - dy);
-}
-
-void ScreenMan::resetPosition() {
-    SpriteScreenBack::inst()->setY(0);
-    if (!hudBase()) return;
-    hudBase()->setY(0);
-    moveSpriteUIdown(ApplicationH::getPixelCutoutTop());
 }
 
 void ScreenMan::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable, bool fAnimate) {
@@ -138,10 +121,3 @@ void ScreenMan::switchToWorkable(Workable& workable) {
     }
 }
 
-void ScreenMan::hideTimeLeft() {
-    if (hudBase()) hudBase()->hideTimeLeft();
-}
-
-void ScreenMan::showTimeLeft() {
-    if (hudBase()) hudBase()->showTimeLeft();
-}

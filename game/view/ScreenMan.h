@@ -26,13 +26,11 @@ public:
     static void setSpriteUI(std::shared_ptr<SpriteUI> hud);
     static const std::shared_ptr<SpriteUI>& spriteUI();
     static void moveSpriteUIdown(double dy);
-    static bool fHasUI();
     static bool fHasTopbar();
     // The main HUD's top bar width; the stage width while there is none.
     static double getWidthTopbar();
     // The main HUD's bottom-bar height; 0 without a HUD.
     static double dyHeightBottombar();
-    static double dyTopbar();
     static void closeMenus();
     static void resetCheevoSidetab() {}
     // The power-stone countdown stops and the scene takes no taps, until unpaused.
@@ -42,9 +40,6 @@ public:
     explicit ScreenMan(double dyBuilding = 0) : _dyBuilding(dyBuilding) {}
     virtual ~ScreenMan() = default;
 
-    // The scene layer and the main HUD go up by dy; resetPosition puts them back.
-    virtual void moveUp(double dy);
-    virtual void resetPosition();
     virtual void switchToBuilding(Building& building);
     virtual void switchToBuildFinished(Building& building, bool fAnimate = true);
     virtual void switchToHarvest(const Kresource& kresource);
@@ -53,8 +48,6 @@ public:
     virtual void gotoHomeScreen(const std::function<void()>& callback = {}, bool fOverride = false);
     // A mine, a building by whether its level is finished, a resource; anything else nothing.
     virtual void switchToWorkable(Workable& workable);
-    virtual void hideTimeLeft();
-    virtual void showTimeLeft();
 
 protected:
     // Hands the finished pairing to the HUD and lets the next switch through.

@@ -107,8 +107,6 @@ void SpriteUI::ensureAtlas(std::function<void()> callback) {
     startPoll();
 }
 
-std::shared_ptr<plat::Texture> SpriteUI::textureClose() { return DisplayH::menuTexture("close"); }
-
 void SpriteUI::resetStatics() {
     fLoaded = false;
     waiting().clear();
@@ -172,7 +170,7 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
                                              [weak](plat::Event&) {
                                                  if (auto self = weak.lock()) self->buildKstonePower();
                                              });
-    if (Player::inst().fNewLevelSystem == false && !Kgame::fStandalone()) {
+    if (!Player::inst().fNewLevelSystem && !Kgame::fStandalone()) {
         DlgOkay::show("Sorry, you are on an old level system that was removed years ago and must do a reset to "
                       "continue playing the game.  You will keep all your Artifacts and Stones, however.",
                       [] { DlgPrePreReset::open(false); });
@@ -187,6 +185,7 @@ void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber)
     _buttonResources->setPosition(dxTouch, dyTopbar() + dxTouch);
     _buttonResources->setName("resources");
     std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
+    // The resources menu comes with the menus; until then it opens the way the options' menus do.
     _buttonResources->addEventListener(plat::events::kTriggered, [weak](plat::Event&) {
         if (auto self = weak.lock()) self->openMenuBottom("Resources");
     });
@@ -226,7 +225,7 @@ void SpriteUI::switchToWorkable(Workable* workable) {
     }
     if (_spriteTimeLeft) _spriteTimeLeft->removeFromParent(true);
     _spriteTimeLeft.reset();
-    if (workable && !_fHideTimeLeft) {
+    if (workable) {
         _spriteTimeLeft = std::make_shared<SpriteTimeLeft>(workable);
         _spriteTimeLeft->setPosition(40 / s(), _spriteWorkerChooser->y() + 216 / s());
         addChildAt(_spriteTimeLeft, getChildIndex(_spriteWorkerChooser.get()));

@@ -41,7 +41,6 @@ public:
     // are, else checking every 0.5 s, without limit. Each caller is answered once, in the order
     // they came.
     static void ensureAtlas(std::function<void()> callback);
-    static std::shared_ptr<plat::Texture> textureClose();
     // As before the first HUD: nothing loaded, no workable on show.
     static void resetStatics();
 
@@ -60,8 +59,6 @@ public:
     // The job switch, in this order: the workable on show, then its panel (none empties the slot).
     void switchToWorkable(Workable* workable);
     void addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnimate = false);
-    void hideTimeLeft() { _fHideTimeLeft = true; }
-    void showTimeLeft() { _fHideTimeLeft = false; }
     // Opens the bottom menu of the option tapped, replacing one that is open; the same option
     // again closes it.
     void openMenuBottom(const std::string& stoption);
@@ -100,6 +97,5 @@ private:
     std::shared_ptr<SpriteMenuBackground> _spriteMenuBottom;
     std::shared_ptr<SpriteKstonePower> _spriteKstonePower;
     plat::ScopedListener _listenPowerStone;
-    bool _fHideTimeLeft = false;
     double _dySqueeze = 0;
 };

@@ -87,6 +87,11 @@ ChildDriver::ChildDriver(const std::vector<std::string>& args) {
     const std::string program = std::string(GAME_BIN_DIR) + "/game-driver";
     std::vector<std::string> argv{program};
     argv.insert(argv.end(), args.begin(), args.end());
+    // Built before the fork: the child may not allocate, as another thread (the test's server)
+    // can hold the allocator's lock at the moment of the fork, and the child would wait for ever.
+    std::vector<char*> raw;
+    for (auto& arg : argv) raw.push_back(arg.data());
+    raw.push_back(nullptr);
     _pid = ::fork();
     if (_pid == 0) {
         ::dup2(toChild[0], STDIN_FILENO);
@@ -95,9 +100,6 @@ ChildDriver::ChildDriver(const std::vector<std::string>& args) {
         ::close(toChild[1]);
         ::close(fromChild[0]);
         ::close(fromChild[1]);
-        std::vector<char*> raw;
-        for (auto& arg : argv) raw.push_back(arg.data());
-        raw.push_back(nullptr);
         ::execv(program.c_str(), raw.data());
         ::_exit(127);
     }

@@ -38,7 +38,6 @@ public:
     bool fCurrentScreenLoaded = true;
     bool fCallbackCalled = true;
     bool fHomeScreen = false;
-    const std::shared_ptr<plat::Sprite>& spriteCurrent() const { return _spriteCurrent; }
     void setSceneSource(SceneSource source) { _sceneSource = std::move(source); }
     // Back to no scene and the rows' own pictures, as at start.
     void reset();

@@ -61,10 +61,6 @@ AssetStore& Dlg::assetmanDlg() {
 
 bool Dlg::fHasAssets() { return textureBg() != nullptr && SpriteUI::fLoaded; }
 
-void Dlg::resetForTests() {
-    store().reset();
-    fLoaded = false;
-}
 
 Dlg::Dlg(double height, std::optional<std::string> stmessage, bool fClose) : _stmessage(std::move(stmessage)) {
     const auto texture = textureBg();

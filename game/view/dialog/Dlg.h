@@ -32,7 +32,6 @@ public:
     static AssetStore& assetmanDlg();
     // The panel picture and the menu pictures are both there, so a dialog can be drawn.
     static bool fHasAssets();
-    static void resetForTests();
 
     explicit Dlg(double height = -1, std::optional<std::string> stmessage = std::nullopt, bool fClose = false);
 
@@ -63,8 +62,6 @@ public:
     void scaleWidth(double scale);
     double dyPanel() const { return _dyPanel; }
     double dxPanel() const { return _dxPanel * _scaleWidth; }
-    // What the dialog was asked to say, also while it has no picture to say it with.
-    const std::optional<std::string>& stmessage() const { return _stmessage; }
     const std::shared_ptr<plat::Button>& buttonClose() const { return _buttonClose; }
 
     std::string typeName() const override { return "Dlg"; }

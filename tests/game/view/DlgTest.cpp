@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../data/PlayerFixture.h"
+#include "app/DialogNotices.h"
 #include "HudWorld.h"
 #include "assets/AssetScale.h"
 #include "data/stones/KstonePower.h"
@@ -313,4 +314,23 @@ TEST_F(DlgTest, UnderTheSkipFlagNothingShows) {
     EXPECT_FALSE(okay->fShowingModal());
     EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0u);
     EXPECT_EQ(cCalled, 0);
+}
+
+TEST_F(DlgTest, AMessageRaisedBeforeTheHudIsReadyOpensOnceItIs) {
+    SpriteUI::fLoaded = false;
+    DialogNotices notices;
+    int cClosed = 0;
+    notices.message("Server says hello", [&] { ++cClosed; });
+    hud.world.advance(2);
+    EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0u) << "waits for the menu pictures";
+    SpriteUI::fLoaded = true;
+    hud.world.advance(0.6);
+    ASSERT_EQ(PopupManMine::inst()->popUpCount(), 1u);
+    auto* okay = dynamic_cast<DlgOkay*>(PopupManMine::inst()->root().getChildAt(-1 + PopupManMine::inst()->root().numChildren()).get());
+    ASSERT_NE(okay, nullptr);
+    auto* message = dynamic_cast<plat::TextField*>(okay->getChildAt(1).get());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), "Server says hello");
+    tapButton(*okay->buttonOkay());
+    EXPECT_EQ(cClosed, 1);
 }
