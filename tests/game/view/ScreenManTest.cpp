@@ -10,6 +10,7 @@
 #include "../data/PlayerFixture.h"
 #include "HudWorld.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
 #include "data/mine/Mine.h"
 #include "helpers/AutoClicker.h"
 #include "view/SpriteTimeLeft.h"
@@ -62,8 +63,10 @@ public:
 
 TEST_F(ScreenManTest, EachWorkableGetsTheSceneAndPanelOfItsKind) {
     Mine mine(Kresource::Stone, 100);
-    Building building, finished;
-    finished.setPhaseFinished(true);
+    Kbuildable& farm = *Kbuildable::fromName("Farm");
+    Building building(farm, 0, false);
+    Building finished(farm, 0, false);
+    finished.finishBuild();
     Stray stray;
     const struct Case {
         const char* name;
