@@ -444,3 +444,41 @@ TEST_F(BuildingTest, FindersPreferTheRightBuildingAndALibraryCountsFromItsSecond
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BuildingTest, FindersOverCategoriesLevelsAndCopies) {
+    Player& player = Player::inst();
+    Kbuildable::updateNewGamePlus(1);
+    Kbuildable& keepPlus = *Kbuildable::fromName("Keep+");
+    Building& guild = place(*Kbuilding::SailingSchool);
+    Building& keep2 = place(*Kbuilding::Keep, 2);
+    keep2.autoComplete();
+    Building& keep1 = place(keepPlus, 1);
+    keep1.autoComplete();
+    place(*Kbuilding::Keep, 3);
+    Building& knarr = place(*Kship::Knarr);
+    knarr.autoComplete();
+    player.rgbuilding.pop_back();
+    player.rgship.push_back(&knarr);
+
+    EXPECT_EQ(player.findBuildingWithCat(Kbuildcat::Guilds, false), &guild);
+    EXPECT_EQ(player.findBuildingWithCat(Kbuildcat::Guilds, true), nullptr);
+    EXPECT_EQ(player.findBuildingWithCat(Kbuildcat::Basic, true), &keep2) << "the first finished one";
+    EXPECT_EQ(player.findLevelHighest(*Kbuilding::Keep), 2) << "copies count, unfinished levels do not";
+    EXPECT_EQ(player.findLevelHighest(*Kbuilding::Inn), -1);
+    EXPECT_TRUE(player.fBuildingCompletedAnyNGP(*Kbuilding::Keep, 1));
+    EXPECT_FALSE(player.fBuildingCompletedAnyNGP(*Kbuilding::Keep, 3));
+    EXPECT_EQ(player.findShips(*Kship::Knarr), std::vector<Building*>{&knarr});
+    EXPECT_EQ(player.getKbuildableAmountBuilt(*Kbuilding::Keep), 1) << "the first one's count";
+    EXPECT_EQ(player.getCBuildCompleteAtLevel(2, nullptr), 1);
+    EXPECT_EQ(player.getCBuildCompleteAtLevel(1, nullptr, 1), 1);
+    EXPECT_EQ(player.getCBuildCompleteAtLevel(0, &Kbuildcat::Ship), 1);
+    EXPECT_EQ(player.cKbuildableComplete(*Kship::Knarr, 0), 1);
+    EXPECT_TRUE(player.fKbuildableComplete(*Kship::Knarr, 0));
+    EXPECT_FALSE(player.fBuildingCompleted(*Kbuilding::Keep, 3));
+    player.rgship.clear();
+    Kbuildable::removeNewGamePlus(0);
+}
+
+}  // namespace
