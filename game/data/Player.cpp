@@ -18,6 +18,7 @@
 #include "data/KresourceSupply.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
 #include "data/city/City.h"
 #include "data/daily/DailyReward.h"
@@ -628,6 +629,56 @@ int Player::findCBuildingComplete(const Kbuildable& kbuildable, int level) const
 bool Player::fBuildingCompleted(const Kbuildable& kbuildable, int level) const {
     const Building* building = findBuilding(kbuildable, level);
     return building && building->fPhaseFinished();
+}
+
+bool Player::fBuildingCompletedAnyNGP(const Kbuildable& kbuildableOriginal, int level) const {
+    return std::any_of(rgbuilding.begin(), rgbuilding.end(), [&](const Building* b) {
+        return &b->getKbuildableOrig() == &kbuildableOriginal && b->level() == level && b->fPhaseFinished();
+    });
+}
+
+Building* Player::findBuildingWithCat(const Kbuildcat& kbuildcat, bool fFinishedOnly) const {
+    for (Building* building : rgbuilding)
+        if (building->getKbuildable().kbuildcat == &kbuildcat && (!fFinishedOnly || building->fPhaseFinished()))
+            return building;
+    return nullptr;
+}
+
+int Player::findLevelHighest(const Kbuildable& kbuildableOriginal) const {
+    int highest = -1;
+    for (const Building* building : rgbuilding)
+        if (&building->getKbuildableOrig() == &kbuildableOriginal && building->fPhaseFinished())
+            highest = std::max(highest, building->level());
+    return highest;
+}
+
+std::vector<Building*> Player::findShips(const Kbuildable& kship) const {
+    std::vector<Building*> list;
+    for (Building* ship : rgship)
+        if (&ship->getKbuildable() == &kship) list.push_back(ship);
+    return list;
+}
+
+int Player::getKbuildableAmountBuilt(const Kbuildable& kbuildable) const {
+    for (const Building* building : rgbuildable())
+        if (&building->getKbuildable() == &kbuildable) return MathH::toInteger<int>(building->getCComplete());
+    return 0;
+}
+
+int Player::getCBuildCompleteAtLevel(int level, const Kbuildcat* kbuildcat, int iNGP) const {
+    int c = 0;
+    for (const Building* building : rgbuildable()) {
+        const Kbuildable& kind = building->getKbuildable();
+        const bool fShipCat = kind.kbuildcat == &Kbuildcat::Ship;
+        const bool fCat = kbuildcat ? kind.kbuildcat == kbuildcat : !fShipCat;
+        if (!kind.fHiddenOriginal() && building->iPlus() == iNGP && building->level() == level &&
+            building->fPhaseFinished() && fCat) {
+            ++c;
+        } else if (kbuildcat == &Kbuildcat::Ship && fShipCat && building->level() > level) {
+            ++c;
+        }
+    }
+    return c;
 }
 
 void Player::removeBuilding(const Building& building) {

@@ -12,6 +12,7 @@
 
 class Building;
 class Kbuildable;
+class Kbuildcat;
 class City;
 class DailyReward;
 class Kresource;
@@ -264,6 +265,16 @@ public:
     Building* findBuildingOriginal(const Kbuildable& kbuildable, int level, bool fIncludePlus = false) const;
     int findCBuildingComplete(const Kbuildable& kbuildable, int level) const;
     bool fBuildingCompleted(const Kbuildable& kbuildable, int level) const;
+    // Some finished building of the table kind at that level, in any new-game-plus copy.
+    bool fBuildingCompletedAnyNGP(const Kbuildable& kbuildableOriginal, int level) const;
+    Building* findBuildingWithCat(const Kbuildcat& kbuildcat, bool fFinishedOnly) const;
+    // The highest finished level of the table kind's buildings; -1 with none.
+    int findLevelHighest(const Kbuildable& kbuildableOriginal) const;
+    std::vector<Building*> findShips(const Kbuildable& kship) const;
+    int getKbuildableAmountBuilt(const Kbuildable& kbuildable) const;
+    // Finished buildings at that level and copy level, of the category or of every building
+    // category; with the ship category, ships that passed the level.
+    int getCBuildCompleteAtLevel(int level, const Kbuildcat* kbuildcat, int iNGP = 0) const;
     // Fails when the building is not held.
     void removeBuilding(const Building& building);
     // What workers can work on now: current buildings and ships, mines with workers, and always

@@ -6,6 +6,7 @@
 #include "data/building/AttrB.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"
+#include "data/building/AttrCStones.h"
 #include "data/building/Kbuilding.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "special/Kspecialevent.h"
@@ -114,6 +115,13 @@ std::vector<AttrCMultiplier*> BuildPhase::getRgAttrCMultiplier() const {
     std::vector<AttrCMultiplier*> list;
     for (const auto& attrc : rgattrC)
         if (auto* multiplier = dynamic_cast<AttrCMultiplier*>(attrc.get())) list.push_back(multiplier);
+    return list;
+}
+
+std::vector<AttrCStones*> BuildPhase::getRgAttrCStones() const {
+    std::vector<AttrCStones*> list;
+    for (const auto& attrc : rgattrC)
+        if (auto* stones = dynamic_cast<AttrCStones*>(attrc.get())) list.push_back(stones);
     return list;
 }
 

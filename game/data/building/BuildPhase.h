@@ -10,6 +10,7 @@ class AttrB;
 class AttrC;
 class AttrCMultiplier;
 class AttrCRes;
+class AttrCStones;
 
 // One level of a buildable kind: what finishing and collecting it grants, what it costs, which
 // kinds and levels must stand first, and its two locks (a blueprint and a secret).
@@ -64,6 +65,7 @@ public:
     double getTotalResourcesRequired() const;
     std::vector<AttrCRes*> getRgAttrCRes() const;
     std::vector<AttrCMultiplier*> getRgAttrCMultiplier() const;
+    std::vector<AttrCStones*> getRgAttrCStones() const;
 
     // A level whose own state keeps it from being built again now (a running research).
     virtual bool fBusy() const { return false; }

@@ -14,6 +14,7 @@
 #include "data/building/AttrC.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"
+#include "data/building/AttrCStones.h"
 #include "data/building/BuildPhase.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Kbuildable.h"
@@ -44,8 +45,9 @@ void repriceByOriginal(Kbuildable& kbuildable, int level) {
     const Building* original = Player::inst().findBuildingOriginal(kbuildable, level);
     if (!original) return;
     const int c = MathH::toInteger<int>(original->getCComplete());
-    for (AttrCRes* attrc : kbuildable.getBuildPhaseAt(level)->getRgAttrCRes())
-        attrc->addCost(c, kbuildable.percentMultipleOverride());
+    const BuildPhase& phase = *kbuildable.getBuildPhaseAt(level);
+    for (AttrCRes* attrc : phase.getRgAttrCRes()) attrc->addCost(c, kbuildable.percentMultipleOverride());
+    for (AttrCStones* attrc : phase.getRgAttrCStones()) attrc->addCost(c);
 }
 
 void dispatchKbuildcat(const Kbuildable& kbuildable, bool fFinish) {
@@ -81,6 +83,7 @@ void Building::setLevel(int ibuildPhase) {
 void Building::resetPaid() {
     _mp_attrC_valueBuilt.clear();
     for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) _mp_attrC_valueBuilt[attrc] = 0;
+    if (const AttrCStones* stones = getAttrCStone()) _mpattrCStone_valueBuilt.emplace(stones, 0);
 }
 
 Kbuildable& Building::getKbuildableOrig() const {
@@ -105,6 +108,16 @@ AttrCMultiplier* Building::getAttrCMultiplier() const {
     return list.empty() ? nullptr : list.front();
 }
 
+AttrCStones* Building::getAttrCStone() const {
+    auto list = _buildPhaseCurrent->getRgAttrCStones();
+    return list.empty() ? nullptr : list.front();
+}
+
+int Building::getValueBuiltForAttrCStone(const AttrCStones& attrc) const {
+    auto it = _mpattrCStone_valueBuilt.find(&attrc);
+    return it == _mpattrCStone_valueBuilt.end() ? 0 : it->second;
+}
+
 bool Building::fBuildingStackable() const { return _kbuildable->fStackable(); }
 
 bool Building::fCanBuildAnother() const { return !_buildPhaseCurrent->fBusy(); }
@@ -117,6 +130,8 @@ bool Building::fAltar() const { return &getKbuildableOrig() == Kbuilding::Altar;
 
 double Building::getPercentComplete() const {
     if (_fPhaseFinished) return 1;
+    if (const AttrCStones* stones = getAttrCStone())
+        return stones->cStone() > 0 ? static_cast<double>(getValueBuiltForAttrCStone(*stones)) / stones->cStone() : 0;
     const double total = _buildPhaseCurrent->getTotalResourcesRequired();
     return total > 0 ? getValueResBuilt() / total : 0;
 }
@@ -186,7 +201,8 @@ double Building::addBuildProgress(double value, bool fDispatchChangeEvent, Kreso
         attrc = chooseCost();
     }
     if (!attrc) {
-        if (getValueResLeft() <= 0) finishBuild();
+        // Stones alone finish a stone-cost level.
+        if (getValueResLeft() <= 0 && !fHasStoneCost()) finishBuild();
         return 0;
     }
     kresourceLastAdded = &attrc->kresource;
@@ -199,6 +215,18 @@ double Building::addBuildProgress(double value, bool fDispatchChangeEvent, Kreso
     if (!_fPhaseFinished && fPercentCompleted()) finishBuild();
     getClickHelper()->addXP(v);
     return v;
+}
+
+void Building::addBuildStoneProgress(Kstone& kstone) {
+    AttrCStones* stones = getAttrCStone();
+    if (!stones || _fPhaseFinished) return;
+    const auto& allowed = stones->rgkstoneAllow();
+    if (std::find(allowed.begin(), allowed.end(), &kstone) == allowed.end() && !stones->fAllowAll()) return;
+    // A stone the player does not hold pays nothing.
+    if (!Player::inst().removeStone(kstone, 1)) return;
+    const int paid = ++_mpattrCStone_valueBuilt[stones];
+    dispatch(kBuildProgress);
+    if (paid >= stones->cStone()) finishBuild();
 }
 
 void Building::finishBuild() {
@@ -336,7 +364,7 @@ void Building::reset(bool fCompleteErase) {
 // Workers.
 
 bool Building::fWorkableCurrent() const {
-    return (!_fPhaseFinished && !fHasMultiplierCost()) || fRefinery();
+    return (!_fPhaseFinished && !fHasStoneCost() && !fHasMultiplierCost()) || fRefinery();
 }
 
 Kworker* Building::getKworker() const {

@@ -8,9 +8,11 @@
 
 class AttrCMultiplier;
 class AttrCRes;
+class AttrCStones;
 class BuildPhase;
 class Kbuildable;
 class Kresource;
+class Kstone;
 
 // One placed building: a kind at one level, paid for by taps, builders and stones, then
 // finished, then collected for the level's benefits. Finished refineries take refiners, who
@@ -41,6 +43,10 @@ public:
     double getCComplete() const { return _cKbuildableComplete; }
     const std::optional<double>& dateCollected() const { return _dateCollected; }
     bool fHasMultiplierCost() const { return getAttrCMultiplier() != nullptr; }
+    bool fHasStoneCost() const { return getAttrCStone() != nullptr; }
+    // Only the level's first stone cost is paid into.
+    AttrCStones* getAttrCStone() const;
+    int getValueBuiltForAttrCStone(const AttrCStones& attrc) const;
     AttrCMultiplier* getAttrCMultiplier() const;
     bool fBuildingStackable() const;
     bool fCanBuildAnother() const;
@@ -65,6 +71,8 @@ public:
     // into each) and returns what was paid; a level left with nothing to pay finishes.
     double addBuildProgress(double value, bool fDispatchChangeEvent = false, Kresource* kresource = nullptr,
                             bool fSubtractValue = true);
+    // One stone of the kind dropped on the building, taken from the player.
+    void addBuildStoneProgress(Kstone& kstone);
     virtual void finishBuild();
     // Grants the level's benefits, once.
     virtual void triggerBuildAttributes();
@@ -124,4 +132,5 @@ private:
     bool _fAttrbCollected = false;
     std::optional<double> _dateCollected;
     std::map<const AttrCRes*, double> _mp_attrC_valueBuilt;
+    std::map<const AttrCStones*, int> _mpattrCStone_valueBuilt;
 };

@@ -11,6 +11,7 @@
 #include "data/Player.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
+#include "data/building/AttrCStones.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/DebugMode.h"
@@ -139,8 +140,9 @@ void Kbuildable::updateAttrCres(const std::vector<Kbuildable*>& list) {
         if (!k->fStackable()) continue;
         for (int i = 0; i < static_cast<int>(k->_rgbuildPhase.size()); ++i) {
             const int c = Player::inst().cKbuildableComplete(*k, i);
-            for (AttrCRes* attrc : k->_rgbuildPhase[static_cast<std::size_t>(i)]->getRgAttrCRes())
-                attrc->addCost(c, k->_percentMultipleOverride);
+            const BuildPhase& phase = *k->_rgbuildPhase[static_cast<std::size_t>(i)];
+            for (AttrCRes* attrc : phase.getRgAttrCRes()) attrc->addCost(c, k->_percentMultipleOverride);
+            for (AttrCStones* attrc : phase.getRgAttrCStones()) attrc->addCost(c);
         }
     }
 }

@@ -17,8 +17,10 @@
 #include "data/building/AttrBGenStat.h"
 #include "data/building/AttrBLevelUp.h"
 #include "data/building/AttrBLevelupWorker.h"
+#include "data/building/AttrBMaps.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrBMultiplierStatic.h"
+#include "data/building/AttrBNewGamePlus.h"
 #include "data/building/AttrBRefineUnlock.h"
 #include "data/building/AttrBResConfine.h"
 #include "data/building/AttrBResSupply.h"
@@ -28,11 +30,14 @@
 #include "data/building/AttrBWorkerUnlock.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"
+#include "data/building/AttrCStones.h"
 #include "data/building/AttrbShipExploreMax.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
+#include "data/stones/KstonePower.h"
+#include "data/stones/KstoneTime.h"
 #include "data/worker/Kworker.h"
 
 namespace {
@@ -63,6 +68,7 @@ struct LevelRow {
     bool fSecret = false;
     bool fMultiplierCost = false;
     PhaseKind phase = PhaseKind::Plain;
+    int cStones = 0;  // a stone cost of that many stones of any kind
 };
 
 struct KindRow {
@@ -147,11 +153,12 @@ std::vector<KindRow> catalogue() {
            {{Paper, 5000000}, {Stone, 10000000}, {Gold, 1000000}}, "kbuilding.university"}}},
         {&Kbuilding::Observatory, "Observatory", "kbuilding.observatory", basic, "Building", "building/observatory",
          {.maxCanBuild = cNoLimit, .percentMultiple = 12, .fNGPEnabled = false, .fHidden = true},
-         {{{}, {{Paper, 20000000}, {Iron, 20000000}, {Marble, 10000000}}, "kbuilding.observatory"}}},
+         {{{b<AttrBMaps>(1)}, {{Paper, 20000000}, {Iron, 20000000}, {Marble, 10000000}}, "kbuilding.observatory"}}},
         {&Kbuilding::Time_Portal, "Time Wonders", "kbuilding.time_portal", basic, "Building", "building/time_portal",
          {.fNGPEnabled = false},
-         {{{b<AttrBAbilityUnlock>(std::ref(Kability::TimeStones)), b<AttrBStone>(std::ref(KstoneOther::Gem), 2)}, {},
-           "kbuilding.time_portal"}}},
+         {{{b<AttrBAbilityUnlock>(std::ref(Kability::TimeStones)), b<AttrBStone>(std::ref(KstoneTime::Common), 1),
+            b<AttrBStone>(std::ref(KstoneOther::Gem), 2)},
+           {}, "kbuilding.time_portal", false, false, false, PhaseKind::Plain, 7}}},
         {&Kbuilding::ClothFactory, "Cloth Factory", "kbuilding.cloth_factory", refining, "City", "building/cloth_factory",
          {.fNGPEnabled = false},
          {{{b<AttrBRefineUnlock>(std::ref(KresourceRefined::Cloth))}, {{Wool, 50}, {Lumber, 50}}}}},
@@ -209,12 +216,14 @@ std::vector<KindRow> catalogue() {
          {{{b<AttrBAbilityUnlock>(std::ref(Kability::SpecialBuildings)), b<AttrBBlueprint>(), b<AttrBMultiplierXP>(2.0),
             b<AttrBLevelUp>()},
            {{Stone, 40000}, {Iron, 20000}, {Lumber, 60000}}, "kbuilding.mage_school.creation"},
-          {{b<AttrBMultiplierAll>(1.5), b<AttrBLevelUp>(), b<AttrBBlueprint>()},
+          {{b<AttrBMultiplierAll>(1.5), b<AttrBStone>(std::ref(KstonePower::MajesticPower), 1), b<AttrBLevelUp>(),
+            b<AttrBBlueprint>()},
            {{Lumber, 450000}, {Iron, 200000}, {Stone, 400000}}, "kbuilding.mage_school.growth"},
-          {{b<AttrBBlueprint>(), b<AttrBLevelUp>(), b<AttrBStone>(std::ref(KstoneOther::Treasure), 1)},
+          {{b<AttrBBlueprint>(), b<AttrBLevelUp>(), b<AttrBMaps>(1), b<AttrBStone>(std::ref(KstoneOther::Treasure), 1)},
            {{Marble, 400000}, {Lumber, 2000000}, {Gold, 400000}}, "kbuilding.mage_school.chaos", true}}},
         {&Kbuilding::Blueprint, "Research Lab", "kbuilding.blueprint", special, "City", "building/blueprint",
-         {.maxCanBuild = cNoLimit, .fNGPEnabled = false}, {{{b<AttrBBlueprint>()}, {}, "kbuilding.blueprint"}}},
+         {.maxCanBuild = cNoLimit, .fNGPEnabled = false},
+         {{{b<AttrBBlueprint>()}, {}, "kbuilding.blueprint", false, false, false, PhaseKind::Plain, 5}}},
         {&Kbuilding::Bank, "Bank", "kbuilding.bank", special, "City", "building/bank", {},
          {{{}, {{Lumber, 120000}, {Iron, 30000}, {Stone, 60000}}},
           {{}, {{Lumber, 500000}, {Iron, 150000}, {Gold, 50000}}},
@@ -227,13 +236,13 @@ std::vector<KindRow> catalogue() {
         {&Kbuilding::Altar, "Altars", "kbuilding.altar", special, "Building", "building/altar", {},
          {{{b<AttrBDailyRandomHarvest>()}, {{Lumber, 100000}, {Stone, 100000}, {Wool, 100000}}, "kbuilding.altar.harvest"},
           {{b<AttrBDailyRandomMultiplier>()}, {}, "kbuilding.altar.mult", false, false, true},
-          {{b<AttrBDailyRandomStone>()}, {}, "kbuilding.altar.stone", true}}},
+          {{b<AttrBDailyRandomStone>()}, {}, "kbuilding.altar.stone", true, false, false, PhaseKind::Plain, 5}}},
         {&Kbuilding::Casino, "Casino", "kbuilding.casino", special, "City", "building/casino", {},
          {{{b<AttrBScratchCard>()}, {{Lumber, 300000}, {Stone, 150000}, {Iron, 80000}}},
           {{b<AttrBScratchCard>()}, {{Stone, 400000}, {Gold, 200000}, {Lumber, 600000}}},
           {{b<AttrBScratchCard>()}, {{Marble, 550000}, {Gold, 550000}, {Iron, 550000}}, nullptr, true}}},
         {&Kbuilding::Mysterium, "Mysterium", "kbuilding.mysterium", special, "Building", "building/mysterium", {},
-         {{{}, {{Marble, 1200000}, {Gold, 1200000}, {Lumber, 5000000}}, nullptr, true}}},
+         {{{b<AttrBNewGamePlus>()}, {{Marble, 1200000}, {Gold, 1200000}, {Lumber, 5000000}}, nullptr, true}}},
         {&Kbuilding::Library, "Library", "kbuilding.library", special, "City", "building/library",
          {.maxCanBuild = 5, .percentMultiple = 3, .fHidden = true, .iNGPMin = 1},
          {{{}, {{Paper, 15000000}, {Lumber, 70000000}, {Stone, 75000000}}, "kbuilding.library", false, false, false,
@@ -246,6 +255,7 @@ std::unique_ptr<BuildPhase> makePhase(const LevelRow& row) {
     for (const MakeAttrB& make : row.rgattrB) rgattrB.push_back(make());
     std::vector<std::shared_ptr<AttrC>> rgattrC;
     for (const Cost& cost : row.rgcost) rgattrC.push_back(std::make_shared<AttrCRes>(*cost.kresource, cost.value));
+    if (row.cStones > 0) rgattrC.push_back(std::make_shared<AttrCStones>(row.cStones));
     if (row.fMultiplierCost) rgattrC.push_back(std::make_shared<AttrCMultiplier>(0.9));
     std::optional<std::string> keyOverride;
     if (row.keyOverride) keyOverride = row.keyOverride;

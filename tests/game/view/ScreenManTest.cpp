@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "../data/PlayerFixture.h"
-#include "../data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
 #include "data/mine/Mine.h"
 #include "helpers/AutoClicker.h"
 #include "view/SpriteTimeLeft.h"
@@ -63,9 +63,10 @@ public:
 
 TEST_F(ScreenManTest, EachWorkableGetsTheSceneAndPanelOfItsKind) {
     Mine mine(Kresource::Stone, 100);
-    const auto kind = makeTestKind({{&Kresource::Stone, 10}});
-    Building building(*kind, 0, false), finished(*kind, 0, false);
-    finished.autoComplete();
+    Kbuildable& farm = *Kbuildable::fromName("Farm");
+    Building building(farm, 0, false);
+    Building finished(farm, 0, false);
+    finished.finishBuild();
     Stray stray;
     const struct Case {
         const char* name;

@@ -20,6 +20,7 @@
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "data/ship/Kship.h"
+#include "data/stones/Kstone.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ protected:
     std::vector<std::unique_ptr<Building>> buildings;
 };
 
-enum class Payer { Taps, Builders };
+enum class Payer { Taps, Builders, Stones };
 
 struct PaymentCase {
     const char* name;
@@ -77,9 +78,14 @@ struct PaymentCase {
 };
 
 TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsTheStock) {
-    for (const PaymentCase& c : {PaymentCase{"taps", Payer::Taps}, PaymentCase{"builders", Payer::Builders}}) {
+    for (const PaymentCase& c : {PaymentCase{"taps", Payer::Taps}, PaymentCase{"builders", Payer::Builders},
+                                 PaymentCase{"stones", Payer::Stones}}) {
         SCOPED_TRACE(c);
-        auto kind = makeTestKind({{&lumber(), 300}, {&stone(), 200}});
+        std::unique_ptr<Kbuilding> kind = makeTestKind({{&lumber(), 300}, {&stone(), 200}});
+        if (c.payer == Payer::Stones) {
+            kind = makeTestKind({}, {}, &Kbuildcat::Basic, {}, 5);
+            Player::inst().addStone(KstoneOther::Gem, 3, false);
+        }
         lumber().setValue(120);
         stone().setValue(500);
         fund(1e6, 10);
@@ -95,7 +101,18 @@ TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsT
                 lumberGiven += 1000 - lumber().getValue();
                 lumber().setValue(1000);
             }
-            if (c.payer == Payer::Taps) {
+            if (c.payer == Payer::Stones) {
+                ASSERT_FALSE(building.fWorkableCurrent()) << "no workers on a stone-cost level";
+                EXPECT_EQ(building.addBuildProgress(Player::inst().multiplierBuilding()), 0);
+                if (step == 3) {
+                    const double before = building.getPercentComplete();
+                    building.addBuildStoneProgress(KstoneOther::Gem);
+                    EXPECT_EQ(building.getPercentComplete(), before) << "no stone held, none paid";
+                    Player::inst().addStone(KstoneOther::Gem, 2, false);
+                }
+                if (Player::inst().getStoneValue(KstoneOther::Gem) > 0) building.addBuildStoneProgress(KstoneOther::Gem);
+                ASSERT_GE(Player::inst().getStoneValue(KstoneOther::Gem), 0);
+            } else if (c.payer == Payer::Taps) {
                 if (building.fCanAdd()) building.addBuildProgress(Player::inst().multiplierBuilding());
             } else {
                 tick();
@@ -112,9 +129,14 @@ TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsT
         EXPECT_EQ(counter.cHub("kbuildable"), 1);
         EXPECT_EQ(counter.cHub("build_complete"), 1);
         EXPECT_EQ(building.getCWorker(), 0U);
-        EXPECT_NEAR(lumber().getValue() + building.getValueBuiltForAttrC(*kind->getBuildPhaseAt(0)->getRgAttrCRes()[0]),
-                    lumberGiven, 1e-9)
-            << "what was paid came out of the stock, no more";
+        if (c.payer == Payer::Stones) {
+            EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 0);
+            EXPECT_EQ(lumber().getValue(), 120);
+        } else {
+            EXPECT_NEAR(lumber().getValue() + building.getValueBuiltForAttrC(*kind->getBuildPhaseAt(0)->getRgAttrCRes()[0]),
+                        lumberGiven, 1e-9)
+                << "what was paid came out of the stock, no more";
+        }
         EXPECT_TRUE(building.fNeedsCollected());
         buildings.clear();
     }
@@ -419,6 +441,44 @@ TEST_F(BuildingTest, FindersPreferTheRightBuildingAndALibraryCountsFromItsSecond
     EXPECT_EQ(std::count(waiting.begin(), waiting.end(), &altar), 0) << "altars wait in their own list";
     EXPECT_THROW(place(*Kbuilding::Keep, 9), std::invalid_argument);
     EXPECT_THROW(place(*Kbuilding::Keep, -1), std::invalid_argument);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BuildingTest, FindersOverCategoriesLevelsAndCopies) {
+    Player& player = Player::inst();
+    Kbuildable::updateNewGamePlus(1);
+    Kbuildable& keepPlus = *Kbuildable::fromName("Keep+");
+    Building& guild = place(*Kbuilding::SailingSchool);
+    Building& keep2 = place(*Kbuilding::Keep, 2);
+    keep2.autoComplete();
+    Building& keep1 = place(keepPlus, 1);
+    keep1.autoComplete();
+    place(*Kbuilding::Keep, 3);
+    Building& knarr = place(*Kship::Knarr);
+    knarr.autoComplete();
+    player.rgbuilding.pop_back();
+    player.rgship.push_back(&knarr);
+
+    EXPECT_EQ(player.findBuildingWithCat(Kbuildcat::Guilds, false), &guild);
+    EXPECT_EQ(player.findBuildingWithCat(Kbuildcat::Guilds, true), nullptr);
+    EXPECT_EQ(player.findBuildingWithCat(Kbuildcat::Basic, true), &keep2) << "the first finished one";
+    EXPECT_EQ(player.findLevelHighest(*Kbuilding::Keep), 2) << "copies count, unfinished levels do not";
+    EXPECT_EQ(player.findLevelHighest(*Kbuilding::Inn), -1);
+    EXPECT_TRUE(player.fBuildingCompletedAnyNGP(*Kbuilding::Keep, 1));
+    EXPECT_FALSE(player.fBuildingCompletedAnyNGP(*Kbuilding::Keep, 3));
+    EXPECT_EQ(player.findShips(*Kship::Knarr), std::vector<Building*>{&knarr});
+    EXPECT_EQ(player.getKbuildableAmountBuilt(*Kbuilding::Keep), 1) << "the first one's count";
+    EXPECT_EQ(player.getCBuildCompleteAtLevel(2, nullptr), 1);
+    EXPECT_EQ(player.getCBuildCompleteAtLevel(1, nullptr, 1), 1);
+    EXPECT_EQ(player.getCBuildCompleteAtLevel(0, &Kbuildcat::Ship), 1);
+    EXPECT_EQ(player.cKbuildableComplete(*Kship::Knarr, 0), 1);
+    EXPECT_TRUE(player.fKbuildableComplete(*Kship::Knarr, 0));
+    EXPECT_FALSE(player.fBuildingCompleted(*Kbuilding::Keep, 3));
+    player.rgship.clear();
+    Kbuildable::removeNewGamePlus(0);
 }
 
 }  // namespace

@@ -12,7 +12,9 @@
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/building/AttrBBuildingUnhidden.h"
+#include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"
+#include "data/building/AttrCStones.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuildcat.h"
@@ -332,6 +334,45 @@ TEST_F(KbuildableTest, AnUnhidingBenefitShowsTheKindWithItsCopiesAndNamesIt) {
     unhide->trigger();
     EXPECT_FALSE(kind("Library").fHidden());
     EXPECT_FALSE(kind("Library+").fHidden());
+}
+
+struct LockCase {
+    const char* name;
+    int level;
+    bool fBlueprint;
+    bool fSecret;
+    int cStones;  // the stone cost, 0 for none
+    bool fMultiplierCost;
+    std::size_t cResourceCosts;
+    friend std::ostream& operator<<(std::ostream& os, const LockCase& c) { return os << c.name << " " << c.level; }
+};
+
+TEST_F(KbuildableTest, LevelsStartWithTheirLocksAndTheirKindsOfCost) {
+    const std::vector<LockCase> cases{
+        {"Mineral Extractor", 0, false, true, 0, false, 2},
+        {"Sailor's Guild", 2, true, false, 0, false, 3},
+        {"Magic Guild", 2, true, false, 0, false, 3},
+        {"Bank", 2, true, false, 0, false, 3},
+        {"Casino", 1, false, false, 0, false, 3},
+        {"Altars", 1, false, false, 0, true, 0},
+        {"Altars", 2, true, false, 5, false, 0},
+        {"Mysterium", 0, true, false, 0, false, 3},
+        {"Time Wonders", 0, false, false, 7, false, 0},
+        {"Research Lab", 0, false, false, 5, false, 0},
+        {"Farm", 3, false, false, 0, false, 3},
+    };
+    for (const LockCase& c : cases) {
+        SCOPED_TRACE(c);
+        const BuildPhase& phase = *kind(c.name).getBuildPhaseAt(c.level);
+        EXPECT_EQ(phase.fBlueprintLocked(), c.fBlueprint);
+        EXPECT_EQ(phase.fSecret(), c.fSecret);
+        const auto stones = phase.getRgAttrCStones();
+        EXPECT_EQ(stones.empty() ? 0 : stones.front()->cStone(), c.cStones);
+        EXPECT_EQ(!phase.getRgAttrCMultiplier().empty(), c.fMultiplierCost);
+        EXPECT_EQ(phase.getRgAttrCRes().size(), c.cResourceCosts);
+    }
+    for (int n = 1; n <= 2; ++n) Kbuildable::updateNewGamePlus(n);
+    EXPECT_EQ(kind("Altars++").getBuildPhaseAt(2)->getRgAttrCStones().front()->cStone(), 7) << "two more stones";
 }
 
 TEST_F(KbuildableTest, CountsAndPagesForAchievementsAndTheBuildMenu) {
