@@ -9,7 +9,7 @@
 // actions themselves come with the music hall and the casino; until then it only shows its line.
 class AttrBClickAction : public AttrB {
 public:
-    AttrBClickAction(std::string stfunction, std::string key) : stfunction(std::move(stfunction)), _key(std::move(key)) {}
+    AttrBClickAction(std::string function, std::string key) : stfunction(std::move(function)), _key(std::move(key)) {}
 
     const std::string stfunction;
 

@@ -26,7 +26,6 @@ namespace {
 
 Kresource& lumber() { return KresourceSupply::Lumber; }
 Kresource& stone() { return Kresource::Stone; }
-Kresource& coin() { return KresourceRefined::Coin; }
 
 class BuildingTest : public BenefitTest {
 protected:
@@ -121,7 +120,7 @@ TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsT
             }
             ASSERT_GE(lumber().getValue(), 0);
             ASSERT_GE(stone().getValue(), 0);
-            ASSERT_GE(coin().getValue(), 0);
+            ASSERT_GE(KresourceRefined::Coin.getValue(), 0);
         }
         ASSERT_TRUE(building.fPhaseFinished());
         tick(3);
@@ -299,8 +298,8 @@ TEST_F(BuildingTest, FinishedRefineriesTurnTheirSourceIntoTheirProduct) {
     const std::vector<RefineCase> cases{
         {"cloth on coal", &Kbuilding::ClothFactory, &KresourceRefined::Cloth, wool, coal, nullptr, 2, 2},
         {"cloth on oil", &Kbuilding::ClothFactory, &KresourceRefined::Cloth, wool, oil, nullptr, 4, 2},
-        {"coin on coal", &Kbuilding::Treasury, &coin(), gold, coal, nullptr, 20, 2},
-        {"coin on oil", &Kbuilding::Treasury, &coin(), gold, oil, nullptr, 40, 2},
+        {"coin on coal", &Kbuilding::Treasury, &KresourceRefined::Coin, gold, coal, nullptr, 20, 2},
+        {"coin on oil", &Kbuilding::Treasury, &KresourceRefined::Coin, gold, oil, nullptr, 40, 2},
         {"oil from coal", &Kbuilding::OilRefinery, oil, coal, coal, nullptr, 2, 2},
         {"paper on coal", &Kbuilding::PaperMill, &KresourceRefined::Paper, &lumber(), coal, nullptr, 2, 2},
         {"paper on oil", &Kbuilding::PaperMill, &KresourceRefined::Paper, &lumber(), oil, nullptr, 4, 2},
@@ -324,17 +323,19 @@ TEST_F(BuildingTest, FinishedRefineriesTurnTheirSourceIntoTheirProduct) {
         ASSERT_EQ(refinery.getWorkerTypeUnlocked(), &Kworker::Refiner.workerType());
         ASSERT_EQ(refinery.getWorkPerSecond(), 2);
         const double product = c.product->getValue();
-        const double coinBefore = coin().getValue();
+        const double coinBefore = KresourceRefined::Coin.getValue();
         tick();
         const double pay = Kworker::Refiner.workerType().dcoinPerSecond();
-        EXPECT_DOUBLE_EQ(c.product->getValue() - product, c.made - (c.product == &coin() ? pay : 0));
+        EXPECT_DOUBLE_EQ(c.product->getValue() - product, c.made - (c.product == &KresourceRefined::Coin ? pay : 0));
         if (c.source == c.fuel) {
             EXPECT_DOUBLE_EQ(1000 - c.source->getValue(), c.sourceUsed + 2);
         } else {
             EXPECT_DOUBLE_EQ(1000 - c.source->getValue(), c.sourceUsed);
             EXPECT_DOUBLE_EQ(1000 - c.fuel->getValue(), 2);
         }
-        if (c.product != &coin()) EXPECT_DOUBLE_EQ(coinBefore - coin().getValue(), pay);
+        if (c.product != &KresourceRefined::Coin) {
+            EXPECT_DOUBLE_EQ(coinBefore - KresourceRefined::Coin.getValue(), pay);
+        }
         EXPECT_DOUBLE_EQ(refinery.getValueKresourceUsedPerSecond(*c.product), c.made);
         buildings.clear();
     }
@@ -351,11 +352,11 @@ TEST_F(BuildingTest, ARefinerShortOfItsSourceGoesHomeWithoutMakingAnything) {
     EXPECT_EQ(told->bottomTexts().back(), LS("building.resource_error.refine"));
     Kresource::Gold.setValue(0.5);
     ASSERT_TRUE(treasury.addWorker());
-    const double coinBefore = coin().getValue();
+    const double coinBefore = KresourceRefined::Coin.getValue();
     tick();
     EXPECT_EQ(treasury.getCWorker(), 0U);
     EXPECT_EQ(Kresource::Gold.getValue(), 0.5);
-    EXPECT_LE(coin().getValue(), coinBefore) << "no Coin made from half a Gold";
+    EXPECT_LE(KresourceRefined::Coin.getValue(), coinBefore) << "no Coin made from half a Gold";
 }
 
 }  // namespace
