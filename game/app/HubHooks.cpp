@@ -10,6 +10,7 @@
 #include "helpers/DispatcherHooks.h"
 #include "helpers/PlatHelper.h"
 #include "platform/display/Juggler.h"
+#include "view/SpriteUI.h"
 
 void connectHubHooks(plat::Juggler& juggler) {
     DispatcherHooks hooks;
@@ -23,6 +24,7 @@ void connectHubHooks(plat::Juggler& juggler) {
     };
     // A kind and its new-game-plus copies share their table kind's picture set.
     hooks.assetBlockOf = [](const Kbuildable& kbuildable) -> const void* { return kbuildable.getKbuildableOriginal(); };
+    hooks.workableShown = []() -> const Workable* { return SpriteUI::workableCurrent; };
     hooks.kbuildingSailingSchool = []() -> const Kbuildable* { return Kbuilding::SailingSchool; };
     hooks.fUpsellBattleSeen = [] { return Player::inst().fUpsellBattleSeen; };
     hooks.fNewGamePlusRun = [] { return NewGamePlus::iNewGamePlus > 0 || NewGamePlus::iNewNewGamePlus > 0; };

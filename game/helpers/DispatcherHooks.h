@@ -8,6 +8,7 @@
 
 class Kbuildable;
 class Kstone;
+class Workable;
 
 // What the hub asks of the subsystems built on top of it: state it reads in its tests and the
 // effects of its global rules. Each subsystem fills its hooks at start-up. An unset hook answers
@@ -21,6 +22,7 @@ struct DispatcherHooks {
     // Values read at the moment of an event.
     std::function<const void*(const Kbuildable&)> assetBlockOf;  // the kind's picture set
     std::function<double(const Kstone&)> valueStoneUsed;
+    std::function<const Workable*()> workableShown;  // the job the HUD shows, if any
 
     // Effects of the global rules, and of other subsystems that reach them through the hub.
     std::function<void(const std::string& name)> playSound;
@@ -42,6 +44,7 @@ struct DispatcherHooks {
                           HOOK_SLOT(fMobile),
                           HOOK_SLOT(assetBlockOf),
                           HOOK_SLOT(valueStoneUsed),
+                          HOOK_SLOT(workableShown),
                           HOOK_SLOT(playSound),
                           HOOK_SLOT(delayedCall),
                           HOOK_SLOT(addTutorialStepComplete),
@@ -54,5 +57,5 @@ struct DispatcherHooks {
                           HOOK_SLOT(showSuperMineHint)});
     }
 };
-static_assert(sizeof(DispatcherHooks) == 15 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(DispatcherHooks) == 16 * kHookSlotSize, "every slot is listed in unset()");
 

@@ -236,13 +236,22 @@ void Building::finishBuild() {
     removeWorkers();
     for (const auto& attrc : _buildPhaseCurrent->rgattrC) attrc->trigger();
     dispatch(kComplete);
-    dispatchFinished(LS("building.has_finished", _kbuildable->nameDisplay()));
+    dispatchFinished(fShownOnHud() ? std::nullopt
+                                   : std::optional(LS("building.has_finished", _kbuildable->nameDisplay())));
     dispatchKbuildcat(*_kbuildable, true);
     NotMan::Game.addNotify();
 }
 
+bool Building::fShownOnHud() const {
+    const Workable* shown = Dispatcher::hooks().workableShown ? Dispatcher::hooks().workableShown() : nullptr;
+    if (shown == this) return true;
+    // A stack shows as one building: finishing any copy of the kind shown is seen already.
+    const auto* building = dynamic_cast<const Building*>(shown);
+    return building && fBuildingStackable() && &building->getKbuildable() == _kbuildable;
+}
+
 void Building::dispatchFinished(const std::optional<std::string>& notice) {
-    // The bottom notice names this building, so the HUD can leave it out while it shows it.
+    // The bottom notice names this building, whose row it opens.
     if (notice) PlayerNotices::get().bottomNotice(*notice, true, this);
     const double count = Player::inst().cKbuildableComplete(*_kbuildable, level());
     Dispatcher::dispatch(hub::kbuildable, {.kbuildable = _kbuildable, .workable = this, .level = level(), .count = count});

@@ -123,6 +123,8 @@ private:
     // The refinery's units of product and of source for one unit of work.
     std::pair<double, double> outIn() const;
     void dispatchFinished(const std::optional<std::string>& notice);
+    // The player is looking at this building, or at the stack it belongs to.
+    bool fShownOnHud() const;
 
     Kbuildable* _kbuildable;
     BuildPhase* _buildPhaseCurrent = nullptr;

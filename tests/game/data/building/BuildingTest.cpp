@@ -163,6 +163,39 @@ TEST_F(BuildingTest, ALevelFinishesOnceMoreThanNinetyNineNinetyNinePercentIsPaid
     }
 }
 
+struct ShownCase {
+    const char* name;
+    int shown;  // index into the buildings placed, -1 for none
+    bool fStackable;
+    bool fNotice;
+    friend std::ostream& operator<<(std::ostream& os, const ShownCase& c) { return os << c.name; }
+};
+
+TEST_F(BuildingTest, TheFinishNoticeIsLeftOutForTheBuildingOrStackOnTheHud) {
+    const Workable* shown = nullptr;
+    DispatcherHooks hooks;
+    hooks.fCheevoLoaded = [] { return true; };
+    hooks.workableShown = [&shown] { return shown; };
+    Dispatcher::setHooks(std::move(hooks));
+    for (const ShownCase& c : {ShownCase{"nothing shown", -1, false, true}, ShownCase{"this one", 0, false, false},
+                               ShownCase{"another of its kind", 1, false, true},
+                               ShownCase{"another of its stack", 1, true, false}}) {
+        SCOPED_TRACE(c);
+        auto kind = makeTestKind({{&stone(), 10}}, {.maxCanBuild = c.fStackable ? 5 : 1});
+        Building& building = place(*kind);
+        place(*kind);
+        shown = c.shown < 0 ? nullptr : buildings[c.shown].get();
+        told->bottoms.clear();
+        building.addBuildProgress(10, false, &stone(), false);
+        ASSERT_TRUE(building.fPhaseFinished());
+        const auto texts = told->bottomTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), LS("building.has_finished", kind->nameDisplay())),
+                  c.fNotice ? 1 : 0);
+        shown = nullptr;
+        buildings.clear();
+    }
+}
+
 TEST_F(BuildingTest, APaymentGoesToWhatCanBePaidAndStopsAtWhatIsNeeded) {
     auto kind = makeTestKind({{&lumber(), 100}, {&stone(), 100}});
     stone().setValue(500);
