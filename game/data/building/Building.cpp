@@ -20,6 +20,7 @@
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
+#include "data/leaderboard/Kleaderboard.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/ClickHelper.h"
@@ -210,6 +211,7 @@ double Building::addBuildProgress(double value, bool fDispatchChangeEvent, Kreso
     double v = std::max(0.0, std::min(value, attrc->value() - getValueBuiltForAttrC(*attrc)));
     if (fSubtractValue) v = -attrc->kresource.subtractValue(v);
     _mp_attrC_valueBuilt[attrc] += v;
+    Kleaderboard::addScore(v);
     if (v > 0) dispatch(kBuildProgress);
     if (fDispatchChangeEvent && v > 0) addGain(attrc->kresource, v);
     if (!_fPhaseFinished && fPercentCompleted()) finishBuild();

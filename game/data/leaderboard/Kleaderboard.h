@@ -13,6 +13,8 @@ public:
     static std::vector<Kleaderboard*>& rg();
     // Sends the score of every total-score board that has a place on the server.
     static void updateScore();
+    // Adds an amount, brought back to its shown size, to every total-score board.
+    static void addScore(double amount);
     // Adds to the bonus of every total-score board.
     static void addScoreBonus(double bonus);
 

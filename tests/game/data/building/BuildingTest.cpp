@@ -17,6 +17,7 @@
 #include "data/building/AttrCRes.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
+#include "data/leaderboard/Kleaderboard.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "data/ship/Kship.h"
@@ -216,6 +217,20 @@ TEST_F(BuildingTest, APaymentGoesToWhatCanBePaidAndStopsAtWhatIsNeeded) {
     building.addBuildProgress(0.02, false, &lumber());
     EXPECT_TRUE(building.fPhaseFinished()) << "the last hundredth is never asked for";
     EXPECT_NEAR(lumber().getValue(), 900.01, 1e-9);
+}
+
+TEST_F(BuildingTest, WhatIsPaidCountsOnTheTotalScoreBoards) {
+    Kleaderboard total("total", true), other("fastest", false);
+    const std::vector<Kleaderboard*> boards = Kleaderboard::rg();
+    Kleaderboard::rg() = {&total, &other};
+    auto kind = makeTestKind({{&stone(), 100}});
+    stone().setValue(30);
+    Building& building = place(*kind);
+    building.addBuildProgress(20);
+    building.addBuildProgress(20);
+    EXPECT_DOUBLE_EQ(total.score, 30) << "what the stock gave, not what was asked";
+    EXPECT_DOUBLE_EQ(other.score, 0);
+    Kleaderboard::rg() = boards;
 }
 
 TEST_F(BuildingTest, ATapPaysAtMostWhatTheCostStillNeeds) {
