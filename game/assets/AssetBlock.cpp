@@ -63,6 +63,22 @@ AssetBlock::~AssetBlock() {
 
 const std::vector<AssetBlock*>& AssetBlock::rgassetblock() { return registry(); }
 
+std::vector<AssetBlock*> AssetBlock::setAsideForTests(const std::vector<AssetBlock*>& kept) {
+    auto& blocks = registry();
+    std::vector<AssetBlock*> setAside;
+    std::erase_if(blocks, [&](AssetBlock* block) {
+        if (std::find(kept.begin(), kept.end(), block) != kept.end()) return false;
+        setAside.push_back(block);
+        return true;
+    });
+    return setAside;
+}
+
+void AssetBlock::bringBackForTests(const std::vector<AssetBlock*>& setAside) {
+    auto& blocks = registry();
+    blocks.insert(blocks.begin(), setAside.begin(), setAside.end());
+}
+
 // --- Paths ---
 
 std::string AssetBlock::getFolder(const std::string& folder, const AssetScale& scale) {

@@ -56,6 +56,10 @@ public:
 
     // Every set made in this run, in the order they were made.
     static const std::vector<AssetBlock*>& rgassetblock();
+    // The sets of the whole run stay registered; a test that walks the registry takes out those
+    // it did not name and puts them back in front when it ends.
+    static std::vector<AssetBlock*> setAsideForTests(const std::vector<AssetBlock*>& kept);
+    static void bringBackForTests(const std::vector<AssetBlock*>& setAside);
 
     virtual int cAssets() const { return _cAssets; }
     virtual const std::string& stfolder() const { return _folder; }

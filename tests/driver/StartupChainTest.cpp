@@ -53,6 +53,9 @@ class StartupChainTest : public testing::Test {
 protected:
     void start(const std::optional<std::string>& stopFile) {
         TimerGlobalSeconds::resetForTests();
+        // The store stays open on the previous test's file, whose download stage would skip
+        // this start's first pass.
+        SaveHelper::clearForTests();
         Startup::fInit = false;
         ScreenMan::current.reset();
         ClickHelper::rgLevelCheck.reset();

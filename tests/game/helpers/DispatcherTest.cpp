@@ -34,6 +34,8 @@ public:
             delayed.push_back(std::move(call));
         };
         install();
+        // Events that earlier tests sent before any achievement list was loaded still wait here.
+        Dispatcher::getEventDispatcher().removeEventListeners(EventStrings::CHEEVO_LOADED);
     }
     void TearDown() override { Dispatcher::setHooks({}); }
 

@@ -34,6 +34,8 @@ class Pass : public Device {
 protected:
     void SetUp() override {
         Device::SetUp();
+        // Sets that earlier tests of this run made for good would join every pass.
+        _setAside = AssetBlock::setAsideForTests({&KlabelTabbar::assetblock()});
         S3Helper::resetForTests();
         S3HelperHooks device;
         device.readSavedStage = [this] { return _stage; };
@@ -55,6 +57,7 @@ protected:
         // The label table's set lives for the whole program; what a test made it read goes.
         KlabelTabbar::assetblock().removeAll();
         KlabelTabbar::assetblock().mplevel_assetxml.clear();
+        AssetBlock::bringBackForTests(_setAside);
         Device::TearDown();
     }
 
@@ -73,6 +76,7 @@ protected:
         S3Helper([this] { ++_cContinued; }, _container, fLoadAll);
     }
 
+    std::vector<AssetBlock*> _setAside;
     std::string _stage;
     std::vector<std::string> _assetUiBefore;
     std::optional<std::uintmax_t> _free = 1'000'000'000;
