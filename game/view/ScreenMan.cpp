@@ -107,7 +107,7 @@ void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
 void ScreenMan::switchToHarvest(const Kresource& kresource) {
     // The resource is the workable on show; the kind tables live for the whole run.
     auto* workable = const_cast<Kresource*>(&kresource);
-    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(kresource, [workable] {
+    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(*workable, [workable] {
         if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoHarvest>(workable, dyBottom()), workable);
     });
 }
