@@ -15,9 +15,12 @@
 
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
+#include "data/Kresource.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
+#include "view/ScreenMan.h"
+#include "view/dialog/DlgPopupBottom.h"
 
 namespace driver {
 
@@ -125,6 +128,18 @@ bool DriverSession::execute(const Command& command) {
                 else if (c.flow == "name") CoreMobileH::showDisplayNameScreen({});
                 else CoreMobileH::showCouponScreen();
                 reply = {{"ok", CoreMobileH::fSupported()}};
+            } else if constexpr (std::is_same_v<T, Job>) {
+                Kresource* kresource = Kresource::fromName(c.resource);
+                if (kresource && ScreenMan::current) ScreenMan::current->switchToWorkable(*kresource);
+                reply = {{"ok", kresource && ScreenMan::current}};
+            } else if constexpr (std::is_same_v<T, Amount>) {
+                const Kresource* kresource = Kresource::fromName(c.resource);
+                reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
+                                  : nlohmann::json{{"error", "no resource " + c.resource}};
+            } else if constexpr (std::is_same_v<T, Notices>) {
+                nlohmann::json notices = nlohmann::json::array();
+                for (const auto& notice : DlgPopupBottom::rgshown()) notices.push_back(notice.text);
+                reply = {{"notices", notices}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();
