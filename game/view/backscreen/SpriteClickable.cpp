@@ -28,18 +28,23 @@ void SpriteClickable::load(LoadCallback functionOnLoad) {
                                  std::shared_ptr<plat::DisplayObject> picture) {
         auto self = weakSelf.lock();
         if (!self || self->isDisposed()) return;
-        self->addChild(picture);
-        self->setPivot(picture->width() / 2, picture->height() / 2);
+        self->addPicture(std::move(picture));
         if (functionOnLoad) functionOnLoad(*self);
     };
     if (pictureSource) pictureSource(*_assetblock, _level, std::move(arrive));
     else _assetblock->getImage(_level, AssetScale::Large, false, std::move(arrive));
 }
 
+void SpriteClickable::addPicture(std::shared_ptr<plat::DisplayObject> picture) {
+    setPivot(picture->width() / 2, picture->height() / 2);
+    addChild(std::move(picture));
+}
+
 void SpriteClickable::cleanup() { _subTouch.reset(); }
 
 void SpriteClickable::onTap() {
     if (_fExpandOnClick) grow();
+    else if (_ksound) _ksound->play();
     if (_functionOnTouch) _functionOnTouch();
 }
 

@@ -36,6 +36,10 @@ public:
     static constexpr double scaleGrow = 1.05;
     static constexpr double secondsGrow = 0.05;
 
+protected:
+    // Puts the arrived picture in; the construction picture builds its layers from it.
+    virtual void addPicture(std::shared_ptr<plat::DisplayObject> picture);
+
 private:
     void grow();
 
