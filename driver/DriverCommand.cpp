@@ -105,6 +105,10 @@ ParseResult parseCommand(const std::string& rawLine) {
             return fail("needs one of login, register, name, gem-code");
         return {Open{rest}, {}};
     }
+    if (verb == "build") {
+        if (rest.empty()) return fail("needs a building kind");
+        return {Build{rest}, {}};
+    }
     if (verb == "job" || verb == "amount") {
         if (rest.empty()) return fail("needs a resource name");
         if (verb == "job") return {Job{rest}, {}};

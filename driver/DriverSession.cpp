@@ -16,6 +16,8 @@
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
 #include "data/Kresource.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
@@ -41,6 +43,10 @@ void DriverSession::frame() {
     if (plat::HttpClient::openRequestCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     _host.step(kFrameSeconds);
 }
+
+DriverSession::DriverSession(AppHost& host, std::ostream& out) : _host(host), _out(out) {}
+
+DriverSession::~DriverSession() = default;
 
 bool DriverSession::answer(const std::string& json) {
     _out << json << '\n';
@@ -132,6 +138,14 @@ bool DriverSession::execute(const Command& command) {
                 Kresource* kresource = Kresource::fromName(c.resource);
                 if (kresource && ScreenMan::current) ScreenMan::current->switchToWorkable(*kresource);
                 reply = {{"ok", kresource && ScreenMan::current}};
+            } else if constexpr (std::is_same_v<T, Build>) {
+                Kbuildable* kind = Kbuildable::fromName(c.kind);
+                if (kind) {
+                    _rgbuilding.push_back(std::make_unique<Building>(*kind));
+                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_rgbuilding.back());
+                }
+                reply = kind ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
+                             : nlohmann::json{{"error", "no building kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Amount>) {
                 const Kresource* kresource = Kresource::fromName(c.resource);
                 reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}

@@ -355,6 +355,13 @@ std::optional<std::vector<double>> boundsOf(const nlohmann::json& node, const st
     return std::nullopt;
 }
 
+int countOf(const nlohmann::json& node, const std::string& type) {
+    int count = node.value("type", "") == type ? 1 : 0;
+    if (node.contains("children"))
+        for (const auto& child : node.at("children")) count += countOf(child, type);
+    return count;
+}
+
 double amountOf(ChildDriver& game, const std::string& resource) {
     auto answer = game.ask("amount " + resource);
     return answer ? answer->value("value", -1.0) : -1.0;
@@ -369,7 +376,7 @@ bool fShowsTextWith(ChildDriver& game, const std::string& part) {
 
 }  // namespace
 
-TEST(GameDriverEndToEnd, TappingTheTreeHarvestsLumberUpToTheTapCapAndTheSupplyCap) {
+TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinishedSceneTakesOver) {
     LocalServer server("false");
     ASSERT_EQ(server.error(), "");
     TempDir dir;
@@ -413,5 +420,37 @@ TEST(GameDriverEndToEnd, TappingTheTreeHarvestsLumberUpToTheTapCapAndTheSupplyCa
     EXPECT_NE(notices->at("notices").back().get<std::string>().find("Lumber Supply is full!"), std::string::npos)
         << notices->dump();
     EXPECT_NEAR(amountOf(game, "Lumber"), cap, 1e-6);
+
+    // The lumber builds a farm, tap by tap, until its scene hands over to the finished one.
+    ASSERT_TRUE(game.ask("build Farm"));
+    ASSERT_TRUE(game.ask("wait 3"));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto site = boundsOf(tree->at("tree"), "SpriteClickableBuild");
+    ASSERT_TRUE(site) << "the construction scene is on";
+    const std::string tapSite =
+        "tap " + std::to_string((*site)[0] + (*site)[2] / 2) + " " + std::to_string((*site)[1] + (*site)[3] / 2);
+    double dyBandBefore = 0;
+    int cSeconds = 0;
+    for (; cSeconds < 60; ++cSeconds) {
+        for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask(tapSite));
+        ASSERT_TRUE(game.ask("wait 1"));
+        tree = game.ask("tree");
+        ASSERT_TRUE(tree);
+        if (countOf(tree->at("tree"), "SpriteBackgroundBuildFinished") > 0) break;
+        const auto band = boundsOf(tree->at("tree"), "SpriteClickableBuild");
+        ASSERT_TRUE(band);
+        EXPECT_GT((*band)[3], dyBandBefore - 1e-6) << "the built band never shrinks";
+        dyBandBefore = (*band)[3];
+    }
+    ASSERT_LT(cSeconds, 60) << "the farm was finished";
+    EXPECT_NEAR(amountOf(game, "Lumber"), cap - 150, 1e-6) << "the farm's cost was paid, and no more";
+    ASSERT_TRUE(game.ask("wait 3"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(game.ask(tapSite));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(countOf(tree->at("tree"), "SpriteBackgroundBuildFinished"), 1) << "asked for once";
+    EXPECT_EQ(countOf(tree->at("tree"), "SpriteBackgroundBuilding"), 0) << "the construction scene has gone";
+    EXPECT_EQ(countOf(tree->at("tree"), "SpriteJobInfoBuildFinished"), 1);
     EXPECT_TRUE(game.ask("quit"));
 }
