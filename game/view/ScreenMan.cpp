@@ -12,6 +12,7 @@
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/PowerStoneHold.h"
 #include "view/jobinfo/SpriteJobInfo.h"
+#include "view/jobinfo/SpriteJobInfoBuild.h"
 
 // The scenes arrive later; their panels go to the screen manager current by then.
 
