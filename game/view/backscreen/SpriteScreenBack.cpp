@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/AssetBlockIcons.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -11,6 +12,7 @@
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/core/RandomSource.h"
+#include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -155,7 +157,7 @@ plat::Point SpriteScreenBack::spotOver(const plat::DisplayObjectContainer& sprit
             plat::RandomSource::unit() * dy + spriteClickable.y() - spriteClickable.pivotY()};
 }
 
-void SpriteScreenBack::popupMultiplier(const Kresource&, double valueAdd,
+void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueAdd,
                                        plat::DisplayObjectContainer* spriteClickable) {
     if (!spriteClickable) return;
     auto label = std::make_shared<plat::Sprite>();
@@ -163,13 +165,31 @@ void SpriteScreenBack::popupMultiplier(const Kresource&, double valueAdd,
     auto text = DisplayH::makeTextFieldScale("x " + Kfont::formatInteger(valueAdd, nullptr, true, true), 100 / S(),
                                              static_cast<int>(500 / S()), static_cast<int>(150 / S()),
                                              Kfont::KoriganBold, color);
-    label->addChild(text);
     const plat::Point spot = spotOver(*spriteClickable, text->width(), text->height());
     // The picture lies on its screen, which lies on this layer at the origin.
     const plat::DisplayObject* screen = spriteClickable->parent();
     label->setPosition(spot.x + (screen ? screen->x() : 0), spot.y + (screen ? screen->y() : 0));
     label->setTouchable(false);
     addChild(label);
+    if (&kresource == &Kresource::None) {
+        label->addChild(text);
+    } else {
+        std::weak_ptr<plat::Sprite> weakLabel = label;
+        IconCallback arrive = [weakLabel, text](std::shared_ptr<plat::DisplayObject> icon) {
+            auto label = weakLabel.lock();
+            if (!label || label->isDisposed()) return;
+            text->setX(icon ? icon->width() : 0);
+            label->addChild(text);
+            if (icon) label->addChild(icon);
+        };
+        if (iconSource) {
+            iconSource(kresource, std::move(arrive));
+        } else {
+            static AssetBlockIcons icons;
+            icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
+                           [arrive = std::move(arrive)](std::shared_ptr<plat::Image> icon) { arrive(std::move(icon)); });
+        }
+    }
     if (plat::Juggler* j = juggler()) {
         auto rise = std::make_shared<plat::Tween>(label, 1, plat::transitions::easeInOut);
         rise->moveTo(label->x(), label->y() - (50 + plat::RandomSource::unit() * 100) / S())
@@ -185,6 +205,7 @@ void SpriteScreenBack::reset() {
     _rgpending.clear();
     SpriteBackground::backgroundSource = {};
     SpriteClickable::pictureSource = {};
+    iconSource = {};
     fCallbackCalled = true;
     fHomeScreen = false;
     setTouchable(true);

@@ -20,6 +20,9 @@ class PowerStoneHold;
 class SpriteScreenBack : public plat::Sprite {
 public:
     using Callback = std::function<void()>;
+    using IconCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
+    // Replaces the icon set's own pictures (tests).
+    static inline std::function<void(const Kresource&, IconCallback)> iconSource;
 
     static const std::shared_ptr<SpriteScreenBack>& inst();
 
@@ -37,7 +40,8 @@ public:
     void disableScreen();
     void enableScreen();
 
-    // Floats "x amount" from a random spot of the tapped picture; nothing without a picture.
+    // Floats "x amount" beside the resource's icon (None: none) from a random spot of the tapped
+    // picture; nothing without a picture.
     void popupMultiplier(const Kresource& kresource, double valueAdd, plat::DisplayObjectContainer* spriteClickable);
     // Where a pop-up of the size goes over the picture, in the picture's parent's units.
     static plat::Point spotOver(const plat::DisplayObjectContainer& spriteClickable, double dxObject, double dyObject);

@@ -9,6 +9,7 @@
 #include "../data/PlayerFixture.h"
 #include "../data/building/TestKinds.h"
 #include "HudWorld.h"
+#include "platform/display/Quad.h"
 #include "app/LangH.h"
 #include "data/building/Building.h"
 #include "platform/display/Image.h"
@@ -30,6 +31,9 @@ protected:
         layer().reset();
         SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
         };
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(200, 300))));

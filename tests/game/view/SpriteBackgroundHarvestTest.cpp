@@ -31,6 +31,9 @@ protected:
         SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             callback(std::make_shared<plat::Sprite>());
         };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(200, 300));
         };

@@ -51,6 +51,9 @@ protected:
             if (fBackgroundAtHand) callback(std::make_shared<plat::Sprite>());
             else pending.push_back(std::move(callback));
         };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(200, 300));
         };
@@ -229,6 +232,8 @@ TEST_P(GainLabelTest, FloatsTheAmountUpwardsOverThePictureAndGoes) {
     EXPECT_EQ(found[0]->format().color, c.color);
     const auto* label = found[0]->parent();
     EXPECT_FALSE(label->touchable()) << "never takes a tap meant for the picture";
+    ASSERT_EQ(label->numChildren(), 2) << "the text and the resource's icon";
+    EXPECT_NEAR(found[0]->x(), 40, 1e-9) << "the text stands right of the icon";
     EXPECT_GE(label->x(), 100);
     EXPECT_LT(label->x(), 400);
     EXPECT_GE(label->y(), 200);
@@ -246,6 +251,17 @@ INSTANTIATE_TEST_SUITE_P(Values, GainLabelTest,
                                            GainCase{"zero", 0, "x 0", 0x000000},
                                            GainCase{"loss", -3, "x -3", 0xAC0000}),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SpriteScreenBackTest, AGainOfNoResourceFloatsWithoutAnIcon) {
+    auto picture = std::make_shared<plat::Sprite>();
+    picture->addChild(std::make_shared<plat::Quad>(300, 400));
+    layer().popupMultiplier(Kresource::None, 7, picture.get());
+    const auto found = labels();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->text(), "x 7");
+    EXPECT_EQ(found[0]->parent()->numChildren(), 1);
+    EXPECT_NEAR(found[0]->x(), 0, 1e-9);
+}
 
 TEST_F(SpriteScreenBackTest, AGainWithoutAPictureFloatsNothing) {
     layer().popupMultiplier(KresourceRefined::Coin, 5, nullptr);
