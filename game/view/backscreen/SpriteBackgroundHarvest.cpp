@@ -25,9 +25,10 @@ Ksound* ksoundFor(const Kresource& kresource) {
     return &kresource == &KresourceConfined::Wool ? &Ksound::Shear_Click : &Ksound::Chop_Click;
 }
 
-AssetBlock& pictureFor(const Kresource&) {
+AssetBlock& pictureFor(const Kresource& kresource) {
     static AssetBlockTree tree;
-    return tree;
+    static AssetBlockSheep sheep;
+    return &kresource == &KresourceConfined::Wool ? static_cast<AssetBlock&>(sheep) : tree;
 }
 
 }  // namespace
