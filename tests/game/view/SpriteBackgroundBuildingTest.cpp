@@ -12,6 +12,8 @@
 #include "platform/display/Quad.h"
 #include "app/LangH.h"
 #include "data/building/Building.h"
+#include "data/worker/Kworker.h"
+#include "helpers/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
@@ -122,4 +124,26 @@ TEST_F(SpriteBackgroundBuildingTest, HoldingLessThanTheMultiplierPaysWhatIsHeld)
     EXPECT_NEAR(Kresource::Stone.getValue(), 0, 1e-9);
     EXPECT_EQ(labels(), std::vector<std::string>{"x 2"});
     EXPECT_NEAR(screen.spriteClickable()->fractionDrawn(), 0.2, 1e-9);
+}
+
+TEST_F(SpriteBackgroundBuildingTest, TheBuildersSecondRedrawsTheBandAndFloatsWhatTheyUsed) {
+    Kresource::Stone.setValue(100);
+    auto& screen = show();
+    building.addBuildProgress(5, false, &Kresource::Stone);
+    const MpKresourceValue used{{&Kresource::Stone, 5}};
+    EventData data;
+    data.mpkresource_value = &used;
+    building.events().dispatchEventWith(Kworker::EVENT_CHANGE, false, data);
+    EXPECT_NEAR(screen.spriteClickable()->fractionDrawn(), 0.5, 1e-9);
+    EXPECT_EQ(labels(), std::vector<std::string>{"x 5"});
+}
+
+TEST_F(SpriteBackgroundBuildingTest, AfterCleanupTheScreenNoLongerFollowsItsBuilding) {
+    Kresource::Stone.setValue(100);
+    auto& screen = show();
+    screen.cleanup(false, false);
+    building.finishBuild();
+    int cFinished = 0;
+    for (const auto& child : layer().children()) cFinished += dynamic_cast<SpriteBackgroundBuildFinished*>(child.get()) != nullptr;
+    EXPECT_EQ(cFinished, 0) << "a replaced construction scene asks for nothing";
 }

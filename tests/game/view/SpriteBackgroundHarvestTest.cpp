@@ -10,6 +10,7 @@
 #include "HudWorld.h"
 #include "app/LangH.h"
 #include "data/KresourceSupply.h"
+#include "data/Settings.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
 #include "helpers/HubEvent.h"
@@ -154,4 +155,25 @@ TEST_F(SpriteBackgroundHarvestTest, AfterCleanupTheScreenNoLongerFollowsItsResou
     data.mpkresource_value = &gains;
     KresourceSupply::Lumber.events().dispatchEventWith(Kworker::EVENT_CHANGE, false, data);
     EXPECT_TRUE(labels().empty());
+}
+
+TEST_F(SpriteBackgroundHarvestTest, WithTheSettingOnTheFirstHandTapStartsTheAutoClickerAndItsOwnTicksNever) {
+    auto& screen = show(KresourceSupply::Lumber);
+    Settings::inst().fAutoClicker = true;
+    AutoClicker::init(1);
+    screen.doAction(true);
+    EXPECT_FALSE(AutoClicker::fActivated()) << "an automatic call starts nothing";
+    tap(screen);
+    EXPECT_TRUE(AutoClicker::fActivated());
+    Settings::inst().fAutoClicker = false;
+}
+
+TEST_F(SpriteBackgroundHarvestTest, TheAutoClickerTapsTheNewestScreen) {
+    auto& lumber = show(KresourceSupply::Lumber);
+    (void)lumber;
+    const double before = KresourceSupply::Lumber.getValue();
+    AutoClicker::init(1);
+    AutoClicker::activate();
+    AutoClicker::advanceTime(AutoClicker::delay() / 1000 + 0.001);
+    EXPECT_GT(KresourceSupply::Lumber.getValue(), before) << "the shown screen's tap runs on the clicker's tick";
 }
