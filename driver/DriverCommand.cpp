@@ -105,10 +105,20 @@ ParseResult parseCommand(const std::string& rawLine) {
             return fail("needs one of login, register, name, gem-code");
         return {Open{rest}, {}};
     }
+    if (verb == "build") {
+        if (rest.empty()) return fail("needs a building kind");
+        return {Build{rest}, {}};
+    }
+    if (verb == "job" || verb == "amount") {
+        if (rest.empty()) return fail("needs a resource name");
+        if (verb == "job") return {Job{rest}, {}};
+        return {Amount{rest}, {}};
+    }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};
     if (verb == "save") return {Save{}, {}};
+    if (verb == "notices") return {Notices{}, {}};
     if (verb == "deactivate") return {Deactivate{}, {}};
     if (verb == "activate") return {Activate{}, {}};
     if (verb == "quit") return {Quit{}, {}};

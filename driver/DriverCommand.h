@@ -24,8 +24,17 @@ struct Key { std::string name; };
 // Opens one of the native-dialog flows: login, register, name or gem-code.
 struct Open { std::string flow; };
 
+// Shows the scene and panel of a resource's job, as the HUD's job switch does: Lumber, Wool...
+struct Job { std::string resource; };
+// Places a building of the kind at its first level and shows its construction scene.
+struct Build { std::string kind; };
+// How much of a resource the player holds.
+struct Amount { std::string resource; };
+// The bottom notices the game has queued so far, oldest first.
+struct Notices {};
+
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open>;
+                             Open, Job, Build, Amount, Notices>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

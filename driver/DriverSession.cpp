@@ -15,9 +15,14 @@
 
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
+#include "data/Kresource.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
+#include "view/ScreenMan.h"
+#include "view/dialog/DlgPopupBottom.h"
 
 namespace driver {
 
@@ -38,6 +43,10 @@ void DriverSession::frame() {
     if (plat::HttpClient::openRequestCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
     _host.step(kFrameSeconds);
 }
+
+DriverSession::DriverSession(AppHost& host, std::ostream& out) : _host(host), _out(out) {}
+
+DriverSession::~DriverSession() = default;
 
 bool DriverSession::answer(const std::string& json) {
     _out << json << '\n';
@@ -125,6 +134,26 @@ bool DriverSession::execute(const Command& command) {
                 else if (c.flow == "name") CoreMobileH::showDisplayNameScreen({});
                 else CoreMobileH::showCouponScreen();
                 reply = {{"ok", CoreMobileH::fSupported()}};
+            } else if constexpr (std::is_same_v<T, Job>) {
+                Kresource* kresource = Kresource::fromName(c.resource);
+                if (kresource && ScreenMan::current) ScreenMan::current->switchToWorkable(*kresource);
+                reply = {{"ok", kresource && ScreenMan::current}};
+            } else if constexpr (std::is_same_v<T, Build>) {
+                Kbuildable* kind = Kbuildable::fromName(c.kind);
+                if (kind) {
+                    _rgbuilding.push_back(std::make_unique<Building>(*kind));
+                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_rgbuilding.back());
+                }
+                reply = kind ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
+                             : nlohmann::json{{"error", "no building kind " + c.kind}};
+            } else if constexpr (std::is_same_v<T, Amount>) {
+                const Kresource* kresource = Kresource::fromName(c.resource);
+                reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
+                                  : nlohmann::json{{"error", "no resource " + c.resource}};
+            } else if constexpr (std::is_same_v<T, Notices>) {
+                nlohmann::json notices = nlohmann::json::array();
+                for (const auto& notice : DlgPopupBottom::rgshown()) notices.push_back(notice.text);
+                reply = {{"notices", notices}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

@@ -1,10 +1,13 @@
 #pragma once
 #include <iosfwd>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "driver/DriverCommand.h"
 
 class AppHost;
+class Building;
 
 namespace driver {
 
@@ -15,7 +18,8 @@ class DriverSession {
 public:
     static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-    DriverSession(AppHost& host, std::ostream& out) : _host(host), _out(out) {}
+    DriverSession(AppHost& host, std::ostream& out);
+    ~DriverSession();
 
     // Runs commands until quit, the end of input or the game ending itself ({"exited":true}).
     void run(std::istream& in);
@@ -29,6 +33,8 @@ private:
 
     AppHost& _host;
     std::ostream& _out;
+    // The buildings the script placed, for the length of the session.
+    std::vector<std::unique_ptr<Building>> _rgbuilding;
 };
 
 }  // namespace driver

@@ -173,6 +173,8 @@ AssetBlockMine::AssetBlockMine() : AssetBlock("building/mine", 6) {
 
 AssetBlockTree::AssetBlockTree() : AssetBlock("resources/tree") {}
 
+AssetBlockSheep::AssetBlockSheep() : AssetBlock("resources/sheep") {}
+
 AssetBlockBags::AssetBlockBags() : AssetBlock("bags") {
     fLoadTextureAtlasForAllScales = true;
     fBuildFullSpriteWhenAdded = false;

@@ -55,6 +55,7 @@ ASSET_BLOCK_MEMBER(AssetBlockAirship)
 ASSET_BLOCK_MEMBER(AssetBlockBattleship)
 ASSET_BLOCK_MEMBER(AssetBlockMine)
 ASSET_BLOCK_MEMBER(AssetBlockTree)
+ASSET_BLOCK_MEMBER(AssetBlockSheep)
 ASSET_BLOCK_MEMBER(AssetBlockBags)
 ASSET_BLOCK_MEMBER(AssetBlockAvatar)
 

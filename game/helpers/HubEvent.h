@@ -67,6 +67,8 @@ inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
 inline constexpr HubEvent firework{"firework"};
 inline constexpr HubEvent lootFound{"Loot_Found"};
 inline constexpr HubEvent dailyCollect{"daily_collect"};
+// A tap the click rules took, with the tapped workable.
+inline constexpr HubEvent clickObject{"Click_Object"};
 
 // Time, calendar and sales.
 inline constexpr HubEvent newDay{"new_day"};

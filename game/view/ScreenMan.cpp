@@ -12,6 +12,7 @@
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/PowerStoneHold.h"
 #include "view/jobinfo/SpriteJobInfo.h"
+#include "view/jobinfo/SpriteJobInfoBuild.h"
 
 // The scenes arrive later; their panels go to the screen manager current by then.
 
@@ -90,7 +91,7 @@ void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
 void ScreenMan::switchToHarvest(const Kresource& kresource) {
     // The resource is the workable on show; the kind tables live for the whole run.
     auto* workable = const_cast<Kresource*>(&kresource);
-    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(kresource, [workable] {
+    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(*workable, [workable] {
         if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoHarvest>(workable, dyBottom()), workable);
     });
 }

@@ -40,6 +40,7 @@ TEST(PictureSets, EverySetHasItsPicturesAtEveryScaleAndALayoutPerLevel) {
         {"building/mage_guild", 3, false},  {"building/music_hall", 2, false}, {"building/library", 1, false},
         {"city", 5, false},                 {"ships/knarr", 3, true},          {"ships/airship", 3, true},
         {"ships/battleship", 3, true},      {"building/mine", 6, true},        {"resources/tree", 1, false},
+        {"resources/sheep", 1, false},
         {"bags", 1, false},                 {"avatar", 5, false},              {"stones", 13, false},
         {"chests", 4, true},                {"icons", 13, true},               {"labels", 26, true},
     };

@@ -17,7 +17,10 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(tap.y, 20.5);
     EXPECT_EQ(std::get<TapText>(*parseCommand("tap-text \"OK\"").command).text, "OK");
     EXPECT_EQ(std::get<Shot>(*parseCommand("shot /tmp/a.png").command).file, "/tmp/a.png");
-    for (const char* bare : {"texts", "tree", "save", "deactivate", "activate", "quit"})
+    EXPECT_EQ(std::get<Job>(*parseCommand("job Lumber").command).resource, "Lumber");
+    EXPECT_EQ(std::get<Amount>(*parseCommand("amount Wool").command).resource, "Wool");
+    EXPECT_EQ(std::get<Build>(*parseCommand("build Lumber Yard").command).kind, "Lumber Yard");
+    for (const char* bare : {"texts", "tree", "save", "notices", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
 
@@ -31,7 +34,7 @@ TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
-                             "texts now", "dance"}) {
+                             "texts now", "job", "build", "amount", "notices all", "dance"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

@@ -3,9 +3,12 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 
 #include "DriverHarness.h"
 #include "app/Startup.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/PlatHelper.h"
 #include "platform/display/TextureSource.h"
 #include "support/ClosedAddress.h"
 
@@ -339,4 +342,115 @@ TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
     auto quit = game.ask("quit");
     ASSERT_TRUE(quit);
     EXPECT_EQ(game.waitExit(), 0);
+}
+
+namespace {
+
+// The stage bounds [x, y, width, height] of the first object of the type, or none.
+std::optional<std::vector<double>> boundsOf(const nlohmann::json& node, const std::string& type) {
+    if (node.value("type", "") == type) return node.at("bounds").get<std::vector<double>>();
+    if (!node.contains("children")) return std::nullopt;
+    for (const auto& child : node.at("children"))
+        if (auto found = boundsOf(child, type)) return found;
+    return std::nullopt;
+}
+
+int countOf(const nlohmann::json& node, const std::string& type) {
+    int count = node.value("type", "") == type ? 1 : 0;
+    if (node.contains("children"))
+        for (const auto& child : node.at("children")) count += countOf(child, type);
+    return count;
+}
+
+double amountOf(ChildDriver& game, const std::string& resource) {
+    auto answer = game.ask("amount " + resource);
+    return answer ? answer->value("value", -1.0) : -1.0;
+}
+
+bool fShowsTextWith(ChildDriver& game, const std::string& part) {
+    auto texts = game.ask("texts");
+    if (!texts) return false;
+    const auto shown = textsOf(*texts);
+    return std::any_of(shown.begin(), shown.end(), [&](const std::string& t) { return t.find(part) != std::string::npos; });
+}
+
+}  // namespace
+
+TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinishedSceneTakesOver) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    auto job = game.ask("job Lumber");
+    ASSERT_TRUE(job);
+    EXPECT_EQ(job->value("ok", false), true);
+    ASSERT_TRUE(game.ask("wait 3"));
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto bounds = boundsOf(tree->at("tree"), "SpriteClickable");
+    ASSERT_TRUE(bounds) << "the tree is on the scene";
+    const std::string tapTree =
+        "tap " + std::to_string((*bounds)[0] + (*bounds)[2] / 2) + " " + std::to_string((*bounds)[1] + (*bounds)[3] / 2);
+
+    const double before = amountOf(game, "Lumber");
+    ASSERT_TRUE(game.ask(tapTree));
+    const double gain = amountOf(game, "Lumber") - before;
+    ASSERT_GT(gain, 0);
+    EXPECT_TRUE(fShowsTextWith(game, "x " + std::to_string(static_cast<long>(gain)))) << "the gain floats";
+
+    // Taps between two frames fall in one second: past the cap they are refused.
+    const int cMax = ClickHelper::cClickSecondMax(PlatHelper::fMobile());
+    for (int i = 0; i < cMax + 5; ++i) ASSERT_TRUE(game.ask(tapTree));
+    EXPECT_NEAR(amountOf(game, "Lumber"), before + gain * cMax, 1e-6);
+
+    // A second at a time until the supply is full; then a tap only says so.
+    const double cap = 300;
+    for (int second = 0; second < 60 && amountOf(game, "Lumber") < cap; ++second) {
+        ASSERT_TRUE(game.ask("wait 1"));
+        for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask(tapTree));
+    }
+    ASSERT_NEAR(amountOf(game, "Lumber"), cap, 1e-6);
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(game.ask(tapTree));
+    auto notices = game.ask("notices");
+    ASSERT_TRUE(notices);
+    ASSERT_FALSE(notices->at("notices").empty());
+    EXPECT_NE(notices->at("notices").back().get<std::string>().find("Lumber Supply is full!"), std::string::npos)
+        << notices->dump();
+    EXPECT_NEAR(amountOf(game, "Lumber"), cap, 1e-6);
+
+    // The lumber builds a farm, tap by tap, until its scene hands over to the finished one.
+    ASSERT_TRUE(game.ask("build Farm"));
+    ASSERT_TRUE(game.ask("wait 3"));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto site = boundsOf(tree->at("tree"), "SpriteClickableBuild");
+    ASSERT_TRUE(site) << "the construction scene is on";
+    const std::string tapSite =
+        "tap " + std::to_string((*site)[0] + (*site)[2] / 2) + " " + std::to_string((*site)[1] + (*site)[3] / 2);
+    double dyBandBefore = 0;
+    int cSeconds = 0;
+    for (; cSeconds < 60; ++cSeconds) {
+        for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask(tapSite));
+        ASSERT_TRUE(game.ask("wait 1"));
+        tree = game.ask("tree");
+        ASSERT_TRUE(tree);
+        if (countOf(tree->at("tree"), "SpriteBackgroundBuildFinished") > 0) break;
+        const auto band = boundsOf(tree->at("tree"), "SpriteClickableBuild");
+        ASSERT_TRUE(band);
+        EXPECT_GT((*band)[3], dyBandBefore - 1e-6) << "the built band never shrinks";
+        dyBandBefore = (*band)[3];
+    }
+    ASSERT_LT(cSeconds, 60) << "the farm was finished";
+    EXPECT_NEAR(amountOf(game, "Lumber"), cap - 150, 1e-6) << "the farm's cost was paid, and no more";
+    ASSERT_TRUE(game.ask("wait 3"));
+    for (int i = 0; i < 5; ++i) ASSERT_TRUE(game.ask(tapSite));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(countOf(tree->at("tree"), "SpriteBackgroundBuildFinished"), 1) << "asked for once";
+    EXPECT_EQ(countOf(tree->at("tree"), "SpriteBackgroundBuilding"), 0) << "the construction scene has gone";
+    EXPECT_EQ(countOf(tree->at("tree"), "SpriteJobInfoBuildFinished"), 1);
+    EXPECT_TRUE(game.ask("quit"));
 }

@@ -1,64 +1,212 @@
 #include "view/backscreen/SpriteScreenBack.h"
 
+#include <algorithm>
+
+#include "app/AssetBlockIcons.h"
+#include "app/MainUITester.h"
+#include "assets/AssetScale.h"
+#include "data/Kfont.h"
 #include "data/Kresource.h"
-#include "data/KresourceConfined.h"
+#include "helpers/DisplayH.h"
+#include "helpers/PopupManMine.h"
+#include "helpers/StageHelper.h"
+#include "platform/app/Engine.h"
+#include "platform/core/RandomSource.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Transitions.h"
+#include "platform/display/Tween.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteBackgroundBuildFinished.h"
+#include "view/backscreen/SpriteBackgroundBuilding.h"
+#include "view/backscreen/SpriteBackgroundHarvest.h"
+#include "view/backscreen/SpriteBackgroundLogo.h"
+#include "view/backscreen/SpriteBackgroundMine.h"
+#include "view/backscreen/SpriteClickable.h"
+#include "view/dialog/DlgDob.h"
+#include "view/dialog/PowerStoneHold.h"
+
+namespace {
+
+double S() { return AssetScale::scale(); }
+
+plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
+
+}  // namespace
 
 const std::shared_ptr<SpriteScreenBack>& SpriteScreenBack::inst() {
     static const auto layer = std::make_shared<SpriteScreenBack>();
     return layer;
 }
 
+bool SpriteScreenBack::fCurrentScreenLoaded() const {
+    return !_spriteMain || (_spriteMain->fFullyLoaded() && fCallbackCalled);
+}
+
+SpriteBackground::PopupFunction SpriteScreenBack::popup() {
+    return [](const Kresource& kresource, double valueAdd, plat::DisplayObjectContainer* spriteClickable) {
+        inst()->popupMultiplier(kresource, valueAdd, spriteClickable);
+    };
+}
+
 void SpriteScreenBack::addSpriteBackgroundLogo(Callback callback) {
-    show(KspriteBackground::Building, true, true, 0, std::move(callback));
+    if (!fAcceptRequest()) return;
+    setScreen(SpriteBackground::create<SpriteBackgroundLogo>(), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundHarvest(const Kresource& kresource, Callback callback) {
-    show(&kresource == &KresourceConfined::Wool ? KspriteBackground::Sheep : KspriteBackground::Tree, false, true, 0,
-         std::move(callback));
+void SpriteScreenBack::addSpriteBackgroundHarvest(Kresource& kresource, Callback callback) {
+    if (!fAcceptRequest()) return;
+    setScreen(SpriteBackground::create<SpriteBackgroundHarvest>(kresource, popup()), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundMine(const Mine&, bool fTouchable, Callback callback) {
-    show(KspriteBackground::Mine, false, fTouchable, 0, std::move(callback));
+void SpriteScreenBack::addSpriteBackgroundMine(Mine& mine, bool fTouchable, Callback callback) {
+    if (!fAcceptRequest()) return;
+    setScreen(SpriteBackground::create<SpriteBackgroundMine>(mine, popup(), fTouchable), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundBuild(const Building&, double dy, Callback callback) {
-    show(KspriteBackground::Building, false, true, dy, std::move(callback));
+void SpriteScreenBack::addSpriteBackgroundBuild(Building& building, double dy, Callback callback) {
+    if (!fAcceptRequest()) return;
+    setScreen(SpriteBackground::create<SpriteBackgroundBuilding>(building, popup(), dy), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundBuildFinished(const Building&, bool, double dy, Callback callback) {
-    show(KspriteBackground::Building, false, true, dy, std::move(callback));
+void SpriteScreenBack::addSpriteBackgroundBuildFinished(Building& building, bool fAnimate, double dy,
+                                                        Callback callback) {
+    if (!fAcceptRequest()) return;
+    setScreen(SpriteBackground::create<SpriteBackgroundBuildFinished>(building, popup(), dy), std::move(callback),
+              fAnimate);
+}
+
+void SpriteScreenBack::setScreen(std::shared_ptr<SpriteBackground> screen, Callback callback, bool fAnimate) {
+    fCallbackCalled = false;
+    // The power-stone countdown stands still while the scene is changing.
+    auto hold = std::make_shared<PowerStoneHold>();
+    if (screen->fBackgroundComplete()) {
+        hold->release();
+        show(screen, fAnimate);
+        if (callback) callback();
+        return;
+    }
+    auto dlgLoading = std::make_shared<std::weak_ptr<DlgDob>>();
+    std::shared_ptr<plat::DelayedCall> callLoading;
+    if (plat::Juggler* j = juggler()) {
+        callLoading = j->delayCall(secondsLoadingShown, [dlgLoading] {
+            auto label = DisplayH::makeTextFieldSmall("Loading...", 130 / S(), Kfont::KoriganBold);
+            auto dlg = std::make_shared<DlgDob>(label, StageHelper::getWidthDlg(), 330 / S(), true);
+            dlg->showModal();
+            *dlgLoading = dlg;
+        });
+    }
+    auto subComplete = std::make_shared<plat::ScopedListener>();
+    std::weak_ptr<SpriteBackground> weakScreen = screen;
+    *subComplete = plat::ScopedListener(
+        *screen, "complete",
+        [this, weakScreen, subComplete, hold, dlgLoading, callLoading, fAnimate, callback](plat::Event&) {
+            auto arrived = weakScreen.lock();
+            if (auto dlg = dlgLoading->lock(); dlg && dlg->fShowingModal()) dlg->close();
+            if (callLoading) callLoading->cancel();
+            hold->release();
+            show(arrived, fAnimate);
+            if (callback) callback();
+            subComplete->reset();
+        });
+    // Until its background arrives only the listener holds the new screen.
+    _rgpending.push_back(std::move(screen));
+}
+
+void SpriteScreenBack::show(const std::shared_ptr<SpriteBackground>& screen, bool fAnimate) {
+    std::erase(_rgpending, screen);
+    plat::Juggler* j = fAnimate ? juggler() : nullptr;
+    if (auto old = std::exchange(_spriteMain, nullptr)) {
+        if (j) {
+            auto fade = std::make_shared<plat::Tween>(old, secondsFade);
+            fade->setDelay(secondsFade).fadeTo(0).onComplete([old] { old->removeFromParent(true); });
+            j->add(fade);
+        } else {
+            removeChild(old.get(), true);
+        }
+        const bool fSameAssets = old->compareAssets(*screen);
+        old->cleanup(&old->kspriteBackground() != &screen->kspriteBackground(), !fSameAssets);
+    }
+    _spriteMain = screen;
+    fHomeScreen = dynamic_cast<SpriteBackgroundLogo*>(screen.get()) != nullptr;
+    if (j) {
+        screen->setAlpha(0);
+        auto fade = std::make_shared<plat::Tween>(screen, secondsFade);
+        fade->fadeTo(1);
+        j->add(fade);
+    }
+    addChild(screen);
 }
 
 void SpriteScreenBack::disableScreen() { setTouchable(false); }
 
 void SpriteScreenBack::enableScreen() { setTouchable(true); }
 
-void SpriteScreenBack::reset() {
-    removeChildren(0, -1, true);
-    _spriteCurrent.reset();
-    _sceneSource = {};
-    fCurrentScreenLoaded = fCallbackCalled = true;
-    fHomeScreen = false;
-    setTouchable(true);
+plat::Point SpriteScreenBack::spotOver(const plat::DisplayObjectContainer& spriteClickable, double dxObject,
+                                       double dyObject) {
+    double width = 0, height = 0;
+    for (const auto& child : spriteClickable.children()) {
+        width = std::max(width, std::min(child->width(), 1200 / S()));
+        height = std::max(height, std::min(child->height(), 1600 / S()));
+    }
+    const double dx = std::max(0.0, width - dxObject / 2);
+    const double dy = std::max(0.0, height - dyObject / 2);
+    return {plat::RandomSource::unit() * dx + spriteClickable.x() - spriteClickable.pivotX(),
+            plat::RandomSource::unit() * dy + spriteClickable.y() - spriteClickable.pivotY()};
 }
 
-void SpriteScreenBack::show(KspriteBackground& row, bool fHome, bool fTouchable, double dy, Callback callback) {
-    if (!fCurrentScreenLoaded || !fCallbackCalled) return;
-    fCurrentScreenLoaded = false;
-    fCallbackCalled = false;
-    auto arrive = [this, fHome, fTouchable, dy, callback = std::move(callback)](std::shared_ptr<plat::Sprite> scene) {
-        if (_spriteCurrent) removeChild(_spriteCurrent.get(), true);
-        _spriteCurrent = std::move(scene);
-        if (_spriteCurrent) {
-            _spriteCurrent->setY(_spriteCurrent->y() + dy);
-            _spriteCurrent->setTouchable(fTouchable);
-            addChild(_spriteCurrent);
+void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueAdd,
+                                       plat::DisplayObjectContainer* spriteClickable) {
+    if (!spriteClickable) return;
+    auto label = std::make_shared<plat::Sprite>();
+    const plat::Color color = valueAdd < 0 ? 0xAC0000 : 0x000000;
+    auto text = DisplayH::makeTextFieldScale("x " + Kfont::formatInteger(valueAdd, nullptr, true, true), 100 / S(),
+                                             static_cast<int>(500 / S()), static_cast<int>(150 / S()),
+                                             Kfont::KoriganBold, color);
+    const plat::Point spot = spotOver(*spriteClickable, text->width(), text->height());
+    // The picture lies on its screen, which lies on this layer at the origin.
+    const plat::DisplayObject* screen = spriteClickable->parent();
+    label->setPosition(spot.x + (screen ? screen->x() : 0), spot.y + (screen ? screen->y() : 0));
+    label->setTouchable(false);
+    addChild(label);
+    if (&kresource == &Kresource::None) {
+        label->addChild(text);
+    } else {
+        std::weak_ptr<plat::Sprite> weakLabel = label;
+        IconCallback arrive = [weakLabel, text](std::shared_ptr<plat::DisplayObject> icon) {
+            auto shown = weakLabel.lock();
+            if (!shown || shown->isDisposed()) return;
+            text->setX(icon ? icon->width() : 0);
+            shown->addChild(text);
+            if (icon) shown->addChild(icon);
+        };
+        if (iconSource) {
+            iconSource(kresource, std::move(arrive));
+        } else {
+            static AssetBlockIcons icons;
+            icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
+                           [arrive = std::move(arrive)](std::shared_ptr<plat::Image> icon) { arrive(std::move(icon)); });
         }
-        fHomeScreen = fHome;
-        fCurrentScreenLoaded = true;
-        if (callback) callback();
-    };
-    if (_sceneSource) _sceneSource(row, std::move(arrive));
-    else row.buildSprite(std::move(arrive));
+    }
+    if (plat::Juggler* j = juggler()) {
+        auto rise = std::make_shared<plat::Tween>(label, 1, plat::transitions::easeInOut);
+        rise->moveTo(label->x(), label->y() - (50 + plat::RandomSource::unit() * 100) / S())
+            .fadeTo(0)
+            .onComplete([label] { label->removeFromParent(true); });
+        j->add(rise);
+    }
+}
+
+void SpriteScreenBack::reset() {
+    removeChildren(0, -1, true);
+    _spriteMain.reset();
+    _rgpending.clear();
+    SpriteBackground::backgroundSource = {};
+    SpriteClickable::pictureSource = {};
+    iconSource = {};
+    fCallbackCalled = true;
+    fHomeScreen = false;
+    setTouchable(true);
 }

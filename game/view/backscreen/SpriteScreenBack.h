@@ -2,50 +2,69 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/display/Sprite.h"
+#include "view/backscreen/SpriteBackground.h"
 
 class Building;
 class Kresource;
-class KspriteBackground;
 class Mine;
+class PowerStoneHold;
 
-// The scene layer behind the HUD: one scene at a time, the home scene or a job's. A scene is asked
-// for, arrives once its picture has, and is then given its panel by the screen manager (which sets
-// fCallbackCalled). A request made while the current scene has not arrived or has no panel yet is
-// dropped, not queued. The scenes' taps and animations come with the scene screens; until then a
-// scene is its background row.
+// The scene layer behind the HUD: one scene screen at a time. A screen is swapped in once its
+// background has arrived, fading over the old one, with "Loading..." when that takes over two
+// seconds; the swap's callback (the screen manager's, which places the panel) sets
+// fCallbackCalled. A request made while a swap is under way or the current screen still loads is
+// dropped, not queued. The layer also floats the gains of taps over the tapped picture.
 class SpriteScreenBack : public plat::Sprite {
 public:
     using Callback = std::function<void()>;
-    using SpriteCallback = std::function<void(std::shared_ptr<plat::Sprite>)>;
-    // Builds the background of a row and hands it over, now or later.
-    using SceneSource = std::function<void(KspriteBackground& row, SpriteCallback callback)>;
+    using IconCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
+    // Replaces the icon set's own pictures (tests).
+    static inline std::function<void(const Kresource&, IconCallback)> iconSource;
 
     static const std::shared_ptr<SpriteScreenBack>& inst();
 
     // The home scene.
     void addSpriteBackgroundLogo(Callback callback);
-    void addSpriteBackgroundHarvest(const Kresource& kresource, Callback callback);
-    void addSpriteBackgroundMine(const Mine& mine, bool fTouchable, Callback callback);
+    void addSpriteBackgroundHarvest(Kresource& kresource, Callback callback);
+    void addSpriteBackgroundMine(Mine& mine, bool fTouchable, Callback callback);
     // An unfinished building, lowered by dy.
-    void addSpriteBackgroundBuild(const Building& building, double dy, Callback callback);
-    void addSpriteBackgroundBuildFinished(const Building& building, bool fAnimate, double dy, Callback callback);
+    void addSpriteBackgroundBuild(Building& building, double dy, Callback callback);
+    void addSpriteBackgroundBuildFinished(Building& building, bool fAnimate, double dy, Callback callback);
+    // Swaps the screen in, with no check of its own.
+    void setScreen(std::shared_ptr<SpriteBackground> screen, Callback callback, bool fAnimate = true);
+
     // The scene takes no taps while a bottom menu or the like covers it.
     void disableScreen();
     void enableScreen();
 
-    bool fCurrentScreenLoaded = true;
+    // Floats "x amount" beside the resource's icon (None: none) from a random spot of the tapped
+    // picture; nothing without a picture.
+    void popupMultiplier(const Kresource& kresource, double valueAdd, plat::DisplayObjectContainer* spriteClickable);
+    // Where a pop-up of the size goes over the picture, in the picture's parent's units.
+    static plat::Point spotOver(const plat::DisplayObjectContainer& spriteClickable, double dxObject, double dyObject);
+
+    bool fCurrentScreenLoaded() const;
     bool fCallbackCalled = true;
     bool fHomeScreen = false;
-    void setSceneSource(SceneSource source) { _sceneSource = std::move(source); }
-    // Back to no scene and the rows' own pictures, as at start.
+    const std::shared_ptr<SpriteBackground>& spriteMain() const { return _spriteMain; }
+    // Back to no scene, as at start.
     void reset();
     std::string typeName() const override { return "SpriteScreenBack"; }
 
-private:
-    void show(KspriteBackground& row, bool fHome, bool fTouchable, double dy, Callback callback);
+    // Seconds of loading before "Loading..." shows, and of each fade.
+    static constexpr double secondsLoadingShown = 2;
+    static constexpr double secondsFade = 1;
 
-    std::shared_ptr<plat::Sprite> _spriteCurrent;
-    SceneSource _sceneSource;
+private:
+    // Whether a factory may build a screen now.
+    bool fAcceptRequest() const { return fCurrentScreenLoaded(); }
+    SpriteBackground::PopupFunction popup();
+    void show(const std::shared_ptr<SpriteBackground>& screen, bool fAnimate);
+
+    std::shared_ptr<SpriteBackground> _spriteMain;
+    // The screens waiting for their backgrounds: before the first screen every request is taken.
+    std::vector<std::shared_ptr<SpriteBackground>> _rgpending;
 };

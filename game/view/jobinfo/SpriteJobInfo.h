@@ -6,8 +6,8 @@
 class Workable;
 
 // The base of the job panels laid over a scene, bound to the job's workable (none for the home
-// screen). The panels' content comes with the scene screens; until then each is an empty panel
-// of its kind, the height it may use kept.
+// screen), with the height it may use. A panel builds its content when made and follows its
+// model only while it is shown.
 class SpriteJobInfo : public plat::Sprite {
 public:
     SpriteJobInfo(Workable* workable, double dyBottom) : _workable(workable), _dyBottom(dyBottom) {}
@@ -39,13 +39,6 @@ class SpriteJobInfoMine : public SpriteJobInfo {
 public:
     using SpriteJobInfo::SpriteJobInfo;
     std::string typeName() const override { return "SpriteJobInfoMine"; }
-};
-
-// Building a level not yet finished.
-class SpriteJobInfoBuild : public SpriteJobInfo {
-public:
-    using SpriteJobInfo::SpriteJobInfo;
-    std::string typeName() const override { return "SpriteJobInfoBuild"; }
 };
 
 // A finished level, with its benefits.

@@ -16,6 +16,7 @@
 #include "view/SpriteTimeLeft.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/jobinfo/SpriteJobInfo.h"
 
@@ -27,10 +28,14 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         layer().reset();
-        layer().setSceneSource([this](KspriteBackground& row, SpriteScreenBack::SpriteCallback callback) {
+        SpriteBackground::backgroundSource = [this](KspriteBackground& row, SpriteBackground::SpriteCallback callback) {
             rgrow.push_back(&row);
             pending.push_back(std::move(callback));
-        });
+        };
+        // The scenes' own pictures are at hand; the backgrounds wait for the test.
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(100, 100));
+        };
         ScreenMan::current = std::make_unique<ScreenMan>();
     }
     void TearDown() override {
@@ -50,7 +55,7 @@ protected:
 
     HudWorld hud;
     std::vector<KspriteBackground*> rgrow;
-    std::vector<SpriteScreenBack::SpriteCallback> pending;
+    std::vector<SpriteBackground::SpriteCallback> pending;
 };
 
 // A workable of no kind the screens know.
@@ -106,6 +111,10 @@ TEST_F(ScreenManTest, EachWorkableGetsTheSceneAndPanelOfItsKind) {
 }
 
 TEST_F(ScreenManTest, ASwitchAskedForWhileTheSceneIsLoadingIsDropped) {
+    // The guard holds once a scene is on show; before the first one every request is taken.
+    ScreenMan::current->gotoHomeScreen();
+    arrive();
+    rgrow.clear();
     ScreenMan::current->switchToHarvest(KresourceSupply::Lumber);
     ScreenMan::current->switchToHarvest(KresourceConfined::Wool);
     ScreenMan::current->gotoHomeScreen();

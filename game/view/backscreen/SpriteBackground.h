@@ -1,0 +1,71 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/display/Sprite.h"
+
+class Kresource;
+class KspriteBackground;
+
+// A scene screen: its background row, the main picture of the job and the click action that taps
+// and the auto clicker run. A screen counts the pictures it still waits for; the scene layer swaps
+// it in once the background has arrived ("complete") and lets the next swap through only once
+// nothing is left to wait for. Screens are made by create, which starts the loading once the
+// object is owned, so pictures that arrive at once can still reach it.
+class SpriteBackground : public plat::Sprite {
+public:
+    // The scene layer's gain pop-up: the resource (None: no icon), the amount, the tapped picture.
+    using PopupFunction = std::function<void(const Kresource&, double valueAdd, plat::DisplayObjectContainer*)>;
+    using SpriteCallback = std::function<void(std::shared_ptr<plat::Sprite>)>;
+    // Builds the background of a row and hands it over, now or later.
+    using BackgroundSource = std::function<void(KspriteBackground& row, SpriteCallback callback)>;
+
+    // The most recently made screen, shown or not.
+    static inline std::weak_ptr<SpriteBackground> current;
+    // Replaces the rows' own pictures (tests); none: the rows build them.
+    static inline BackgroundSource backgroundSource;
+
+    template <class T, class... Args>
+    static std::shared_ptr<T> create(Args&&... args) {
+        auto screen = std::make_shared<T>(std::forward<Args>(args)...);
+        screen->start();
+        return screen;
+    }
+
+    SpriteBackground(KspriteBackground& kspriteBackground, PopupFunction functionPopup, double dy = 0);
+
+    const PopupFunction& getFunctionPopup() const { return _functionPopup; }
+    // The tap: fAuto for the auto clicker's ticks and held presses.
+    virtual void doAction(bool fAuto = false);
+    // Called once by the scene layer when the next screen replaces this one: fDisposeBackground
+    // when the next one has another row, fDisposeAssets when it shows other pictures.
+    virtual void cleanup(bool fDisposeBackground, bool fDisposeAssets);
+    // Whether the other screen shows the same pictures, so this one must keep them at cleanup.
+    virtual bool compareAssets(const SpriteBackground& other) const = 0;
+
+    bool fFullyLoaded() const { return _cLoadPending == 0; }
+    bool fBackgroundComplete() const { return _fBackgroundComplete; }
+    KspriteBackground& kspriteBackground() const { return *_kspriteBackground; }
+    std::string typeName() const override { return "SpriteBackground"; }
+
+protected:
+    // How many pictures beyond the background the screen waits for.
+    virtual int cLoadExtra() const { return 0; }
+    // The subclass starts loading its own pictures; the object is owned by now.
+    virtual void buildPictures() {}
+    // Centres the main picture with its bottom at 83% of the stage height (plus dy) and counts it
+    // as arrived.
+    void addBuildingSprite(const std::shared_ptr<plat::DisplayObject>& spriteDone);
+    void removeLoadFlag();
+    double dy() const { return _dy; }
+
+private:
+    void start();
+
+    KspriteBackground* _kspriteBackground;
+    PopupFunction _functionPopup;
+    double _dy;
+    int _cLoadPending = 0;
+    bool _fBackgroundComplete = false;
+};

@@ -1,0 +1,122 @@
+#include "view/backscreen/SpriteBackgroundBuilding.h"
+
+#include <map>
+#include <string>
+
+#include "app/LangH.h"
+#include "assets/AssetBlock.h"
+#include "assets/Ksound.h"
+#include "data/Player.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/Event.h"
+#include "helpers/HubEvent.h"
+#include "helpers/PlayerNotices.h"
+#include "data/worker/Kworker.h"
+#include "view/ScreenMan.h"
+#include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteBackgroundBuildFinished.h"
+#include "view/backscreen/SpriteClickableBuild.h"
+
+namespace {
+
+// The picture set of a kind: the registered block of its folder, else one made for it.
+AssetBlock& pictureFor(const Kbuildable& kbuildable) {
+    for (AssetBlock* block : AssetBlock::rgassetblock())
+        if (block->stfolder() == kbuildable.stfolder()) return *block;
+    static std::map<std::string, std::unique_ptr<AssetBlock>> made;
+    auto& block = made[kbuildable.stfolder()];
+    if (!block) block = std::make_unique<AssetBlock>(kbuildable.stfolder(), kbuildable.levelMax);
+    return *block;
+}
+
+}  // namespace
+
+SpriteBackgroundBuilding::SpriteBackgroundBuilding(Building& building, PopupFunction functionPopup, double dy)
+    : SpriteBackground(KspriteBackground::Building, std::move(functionPopup), dy), _building(&building) {}
+
+void SpriteBackgroundBuilding::buildPictures() {
+    std::weak_ptr<SpriteBackgroundBuilding> weakSelf =
+        std::static_pointer_cast<SpriteBackgroundBuilding>(shared_from_this());
+    auto& events = _building->events();
+    _subWorker = plat::ScopedListener(events, Kworker::EVENT_CHANGE, [weakSelf](plat::Event& e) {
+        if (auto self = weakSelf.lock()) self->onWorkerChange(e);
+    });
+    _subView = plat::ScopedListener(events, "update_view", [weakSelf](plat::Event&) {
+        if (auto self = weakSelf.lock(); self && self->_spriteClickable) self->_spriteClickable->update();
+    });
+    _spriteClickable = std::make_shared<SpriteClickableBuild>(*_building, pictureFor(_building->getKbuildable()),
+                                                              [weakSelf] {
+                                                                  if (auto self = weakSelf.lock()) self->doAction(false);
+                                                              });
+    _spriteClickable->load([weakSelf](SpriteClickable& picture) {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        self->addBuildingSprite(self->_spriteClickable);
+        // The picture turns on its centre: placed by its pivot, bottom at 83% of the height.
+        picture.setPosition(picture.x() + picture.pivotX(), picture.y() + picture.pivotY());
+    });
+    if (_building->fPhaseFinished()) {
+        handOver();
+        return;
+    }
+    _subComplete = plat::ScopedListener(events, "complete", [weakSelf](plat::Event&) {
+        if (auto self = weakSelf.lock()) self->handOver();
+    });
+}
+
+void SpriteBackgroundBuilding::doAction(bool fAuto) {
+    SpriteBackground::doAction(fAuto);
+    if (_building->fWorkerOnly()) {
+        if (!fAuto) PlayerNotices::get().bottomNotice(LS("building.workers.only"), false, _building);
+        return;
+    }
+    const bool fPaidOtherwise = _building->fHasMultiplierCost();
+    if (!_building->fCanAdd() && !fPaidOtherwise) {
+        if (_building->fPercentCompleted()) {
+            if (!_building->fPhaseFinished()) _building->finishBuild();
+        } else if (!AutoClicker::fClickFrame && !_building->fPhaseFinished()) {
+            PlayerNotices::get().bottomNotice(LS("building.resources.out"), false, _building);
+        }
+        return;
+    }
+    ClickHelper* rules = _building->getClickHelper();
+    if (!rules || !rules->onDoAction().fSuccess()) return;
+    Dispatcher::dispatch(hub::clickObject, {.workable = _building});
+    const double added = _building->addBuildProgress(Player::inst().multiplierBuilding());
+    if (added <= 0) return;
+    if (_spriteClickable) _spriteClickable->update();
+    if (getFunctionPopup() && _building->kresourceLastAdded)
+        getFunctionPopup()(*_building->kresourceLastAdded, added, _spriteClickable.get());
+}
+
+void SpriteBackgroundBuilding::onWorkerChange(const plat::Event& e) {
+    if (_spriteClickable) _spriteClickable->update();
+    if (const auto* used = eventData(e).mpkresource_value; used && getFunctionPopup()) {
+        for (const auto& [kresource, value] : *used) getFunctionPopup()(*kresource, value, _spriteClickable.get());
+    }
+    Ksound::Build_Click_Short.play();
+}
+
+void SpriteBackgroundBuilding::handOver() {
+    _subComplete.reset();
+    if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(*_building, true);
+}
+
+void SpriteBackgroundBuilding::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
+    if (_spriteClickable) _spriteClickable->cleanup();
+    _subWorker.reset();
+    _subView.reset();
+    _subComplete.reset();
+    SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
+}
+
+bool SpriteBackgroundBuilding::compareAssets(const SpriteBackground& other) const {
+    if (const auto* finished = dynamic_cast<const SpriteBackgroundBuildFinished*>(&other))
+        return &finished->building() == _building;
+    const auto* building = dynamic_cast<const SpriteBackgroundBuilding*>(&other);
+    return building && building->_building->getKbuildable().stfolder() == _building->getKbuildable().stfolder();
+}

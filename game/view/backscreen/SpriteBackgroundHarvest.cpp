@@ -1,0 +1,102 @@
+#include "view/backscreen/SpriteBackgroundHarvest.h"
+
+#include "assets/AssetBlockFamily.h"
+#include "assets/Ksound.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceSupply.h"
+#include "data/Player.h"
+#include "data/worker/Kworker.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/Event.h"
+#include "helpers/HubEvent.h"
+#include "helpers/StageHelper.h"
+#include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteClickable.h"
+
+namespace {
+
+KspriteBackground& rowFor(const Kresource& kresource) {
+    return &kresource == &KresourceConfined::Wool ? KspriteBackground::Sheep : KspriteBackground::Tree;
+}
+
+Ksound* ksoundFor(const Kresource& kresource) {
+    return &kresource == &KresourceConfined::Wool ? &Ksound::Shear_Click : &Ksound::Chop_Click;
+}
+
+AssetBlock& pictureFor(const Kresource& kresource) {
+    static AssetBlockTree tree;
+    static AssetBlockSheep sheep;
+    return &kresource == &KresourceConfined::Wool ? static_cast<AssetBlock&>(sheep) : tree;
+}
+
+}  // namespace
+
+SpriteBackgroundHarvest::SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup)
+    : SpriteBackground(rowFor(kresource), std::move(functionPopup)), _kresource(&kresource) {}
+
+void SpriteBackgroundHarvest::buildPictures() {
+    std::weak_ptr<SpriteBackgroundHarvest> weakSelf =
+        std::static_pointer_cast<SpriteBackgroundHarvest>(shared_from_this());
+    _subWorker = plat::ScopedListener(_kresource->events(), Kworker::EVENT_CHANGE, [weakSelf](plat::Event& e) {
+        if (auto self = weakSelf.lock()) self->onWorkerChange(e);
+    });
+    _spriteClickable = std::make_shared<SpriteClickable>(pictureFor(*_kresource), 0, ksoundFor(*_kresource), [weakSelf] {
+        if (auto self = weakSelf.lock()) self->doAction(false);
+    });
+    _spriteClickable->load([weakSelf](SpriteClickable& picture) {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        self->addBuildingSprite(self->_spriteClickable);
+        // Centred on its pivot: the centre at half the width, the bottom edge at 79% of the height.
+        picture.setPosition(StageHelper::stageWidth() / 2,
+                            StageHelper::stageHeight() * 0.79 - picture.height() / 2);
+    });
+}
+
+double SpriteBackgroundHarvest::getMultiplier() const { return Player::inst().multiplierMining(); }
+
+void SpriteBackgroundHarvest::doAction(bool fAuto) {
+    SpriteBackground::doAction(fAuto);
+    if (auto* confined = dynamic_cast<KresourceConfined*>(_kresource)) {
+        confined->disableRegenTimer();
+        if (confined->getValueCanHarvest() < 1) {
+            if (fAuto) AutoClicker::deactivate();
+            return;
+        }
+    }
+    if (auto* supply = dynamic_cast<KresourceSupply*>(_kresource);
+        supply && supply->getValue() >= supply->valueMaxSupply()) {
+        // Adds nothing; tells the player the supply is full.
+        supply->harvestValue(1);
+        return;
+    }
+    ClickHelper* rules = _kresource->getClickHelper();
+    if (!rules || !rules->onDoAction().fSuccess()) return;
+    Dispatcher::dispatch(hub::clickObject, {.workable = _kresource});
+    const double gained = _kresource->harvestValue(getMultiplier());
+    if (gained == 0) return;
+    rules->addXP(gained);
+    if (getFunctionPopup()) getFunctionPopup()(*_kresource, gained, _spriteClickable.get());
+}
+
+void SpriteBackgroundHarvest::onWorkerChange(const plat::Event& e) {
+    if (const auto* gains = eventData(e).mpkresource_value; gains && getFunctionPopup()) {
+        for (const auto& [kresource, value] : *gains) {
+            if (value > 0) getFunctionPopup()(*kresource, value, _spriteClickable.get());
+        }
+    }
+    if (Ksound* ksound = ksoundFor(*_kresource)) ksound->play();
+}
+
+void SpriteBackgroundHarvest::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
+    _subWorker.reset();
+    if (_spriteClickable) _spriteClickable->cleanup();
+    SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
+}
+
+bool SpriteBackgroundHarvest::compareAssets(const SpriteBackground& other) const {
+    const auto* harvest = dynamic_cast<const SpriteBackgroundHarvest*>(&other);
+    return harvest && harvest->_kresource == _kresource;
+}

@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/EventDispatcher.h"
+#include "view/backscreen/SpriteBackground.h"
+
+class Kresource;
+class SpriteClickable;
+
+// The scene of a resource harvested by hand, Lumber's tree or Wool's sheep. A tap harvests the
+// mining multiplier's worth, unless the pool is empty or the supply full; the workers' second
+// floats their gains.
+class SpriteBackgroundHarvest : public SpriteBackground {
+public:
+    SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup);
+
+    void doAction(bool fAuto = false) override;
+    void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
+    bool compareAssets(const SpriteBackground& other) const override;
+    const std::shared_ptr<SpriteClickable>& spriteClickable() const { return _spriteClickable; }
+    Kresource& kresource() const { return *_kresource; }
+    std::string typeName() const override { return "SpriteBackgroundHarvest"; }
+
+protected:
+    int cLoadExtra() const override { return 1; }
+    void buildPictures() override;
+    // Units a counted tap tries to harvest.
+    virtual double getMultiplier() const;
+    virtual void onWorkerChange(const plat::Event& e);
+
+private:
+    Kresource* _kresource;
+    std::shared_ptr<SpriteClickable> _spriteClickable;
+    plat::ScopedListener _subWorker;
+};

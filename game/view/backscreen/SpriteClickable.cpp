@@ -1,0 +1,63 @@
+#include "view/backscreen/SpriteClickable.h"
+
+#include "app/MainUITester.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/input/Touch.h"
+
+SpriteClickable::SpriteClickable(AssetBlock& assetblock, int level, Ksound* ksound, Callback functionOnTouch,
+                                 bool fExpandOnClick)
+    : _assetblock(&assetblock),
+      _level(level),
+      _ksound(ksound),
+      _functionOnTouch(std::move(functionOnTouch)),
+      _fExpandOnClick(fExpandOnClick) {}
+
+void SpriteClickable::load(LoadCallback functionOnLoad) {
+    std::weak_ptr<SpriteClickable> weakSelf = std::static_pointer_cast<SpriteClickable>(shared_from_this());
+    _subTouch = plat::ScopedListener(*this, plat::events::kTouch, [weakSelf](plat::Event& e) {
+        auto self = weakSelf.lock();
+        const auto& touch = static_cast<plat::TouchEvent&>(e);
+        if (self && touch.getTouch(*self, plat::TouchPhase::Ended)) self->onTap();
+    });
+    PictureCallback arrive = [weakSelf, functionOnLoad = std::move(functionOnLoad)](
+                                 std::shared_ptr<plat::DisplayObject> picture) {
+        auto self = weakSelf.lock();
+        if (!self || self->isDisposed()) return;
+        self->addPicture(std::move(picture));
+        if (functionOnLoad) functionOnLoad(*self);
+    };
+    if (pictureSource) pictureSource(*_assetblock, _level, std::move(arrive));
+    else _assetblock->getImage(_level, AssetScale::Large, false, std::move(arrive));
+}
+
+void SpriteClickable::addPicture(std::shared_ptr<plat::DisplayObject> picture) {
+    setPivot(picture->width() / 2, picture->height() / 2);
+    addChild(std::move(picture));
+}
+
+void SpriteClickable::cleanup() { _subTouch.reset(); }
+
+void SpriteClickable::onTap() {
+    if (_fExpandOnClick) grow();
+    else if (_ksound) _ksound->play();
+    if (_functionOnTouch) _functionOnTouch();
+}
+
+void SpriteClickable::grow() {
+    if (_ksound) _ksound->play();
+    setScaleX(scaleX() * scaleGrow);
+    setScaleY(scaleY() * scaleGrow);
+    if (!MainUITester::engine) return;
+    std::weak_ptr<plat::DisplayObject> weakSelf = shared_from_this();
+    MainUITester::engine->juggler().delayCall(secondsGrow, [weakSelf] {
+        if (auto self = weakSelf.lock()) {
+            self->setScaleX(self->scaleX() / scaleGrow);
+            self->setScaleY(self->scaleY() / scaleGrow);
+        }
+    });
+}

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/EventDispatcher.h"
+#include "platform/display/Sprite.h"
+
+class AssetBlock;
+class Ksound;
+
+namespace plat {
+class Image;
+}
+
+// A tapped picture of the scene: a level of a picture set, centred on its pivot. A touch that
+// ends on it grows it by 5% for 50 ms with its sound and then calls the touch callback.
+class SpriteClickable : public plat::Sprite {
+public:
+    using Callback = std::function<void()>;
+    using LoadCallback = std::function<void(SpriteClickable&)>;
+    using PictureCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
+    // Replaces the picture sets' own pictures (tests): the set, the level and where it goes.
+    using PictureSource = std::function<void(AssetBlock&, int level, PictureCallback)>;
+    static inline PictureSource pictureSource;
+
+    SpriteClickable(AssetBlock& assetblock, int level, Ksound* ksound, Callback functionOnTouch,
+                    bool fExpandOnClick = true);
+    // Starts the load; functionOnLoad runs once the picture is in, which may be at once.
+    void load(LoadCallback functionOnLoad);
+    void cleanup();
+    // What a tap does, also for taps the scene makes itself.
+    void onTap();
+    std::string typeName() const override { return "SpriteClickable"; }
+
+    static constexpr double scaleGrow = 1.05;
+    static constexpr double secondsGrow = 0.05;
+
+protected:
+    // Puts the arrived picture in; the construction picture builds its layers from it.
+    virtual void addPicture(std::shared_ptr<plat::DisplayObject> picture);
+
+private:
+    void grow();
+
+    AssetBlock* _assetblock;
+    int _level;
+    Ksound* _ksound;
+    Callback _functionOnTouch;
+    bool _fExpandOnClick;
+    plat::ScopedListener _subTouch;
+};

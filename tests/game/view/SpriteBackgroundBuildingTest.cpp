@@ -1,0 +1,149 @@
+#include "view/backscreen/SpriteBackgroundBuilding.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../data/PlayerFixture.h"
+#include "../data/building/TestKinds.h"
+#include "HudWorld.h"
+#include "platform/display/Quad.h"
+#include "app/LangH.h"
+#include "data/building/Building.h"
+#include "data/worker/Kworker.h"
+#include "helpers/Event.h"
+#include "platform/display/Image.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
+#include "view/ScreenMan.h"
+#include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteBackgroundBuildFinished.h"
+#include "view/backscreen/SpriteClickableBuild.h"
+#include "view/backscreen/SpriteScreenBack.h"
+
+namespace {
+
+// A building of a test kind on its construction scene, pictures at hand, under a screen manager.
+class SpriteBackgroundBuildingTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        layer().reset();
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(200, 300))));
+        };
+        ScreenMan::current = std::make_unique<ScreenMan>();
+        Player::inst().setMultiplierBuilding(4);
+        rulesBefore = building.getClickHelper();
+        building.setClickHelper(ClickHelper::Game);
+    }
+    void TearDown() override {
+        building.setClickHelper(rulesBefore);
+        ScreenMan::current.reset();
+        layer().reset();
+        PlayerTest::TearDown();
+    }
+    static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
+    SpriteBackgroundBuilding& show() {
+        ScreenMan::current->switchToBuilding(building);
+        auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+        EXPECT_NE(screen, nullptr);
+        return *screen;
+    }
+    std::vector<std::string> labels() const {
+        std::vector<std::string> found;
+        for (const auto& child : layer().children()) {
+            const auto* box = dynamic_cast<const plat::DisplayObjectContainer*>(child.get());
+            if (!box || dynamic_cast<const SpriteBackground*>(box) || box->numChildren() == 0) continue;
+            if (const auto* text = dynamic_cast<const plat::TextField*>(box->getChildAt(0).get()))
+                found.push_back(text->text());
+        }
+        return found;
+    }
+
+    HudWorld hud;
+    std::unique_ptr<Kbuildable> kind = makeTestKind({{&Kresource::Stone, 10}});
+    Building building{*kind, 0, false};
+    ClickHelper* rulesBefore = nullptr;
+};
+
+}  // namespace
+
+TEST_F(SpriteBackgroundBuildingTest, TapsPayTheCostGrowTheBandAndTheLastAsksForTheFinishedSceneOnce) {
+    Kresource::Stone.setValue(100);
+    auto& screen = show();
+    ASSERT_TRUE(screen.fFullyLoaded());
+    auto picture = screen.spriteClickable();
+    EXPECT_NEAR(picture->fractionDrawn(), 0, 1e-9);
+    picture->onTap();
+    EXPECT_NEAR(Kresource::Stone.getValue(), 96, 1e-9) << "the building multiplier's worth is paid";
+    EXPECT_NEAR(picture->fractionDrawn(), 0.4, 1e-9);
+    EXPECT_EQ(labels(), std::vector<std::string>{"x 4"});
+    picture->onTap();
+    EXPECT_NEAR(picture->fractionDrawn(), 0.8, 1e-9);
+    int cFinished = 0;
+    for (const auto& child : layer().children()) cFinished += dynamic_cast<SpriteBackgroundBuildFinished*>(child.get()) != nullptr;
+    EXPECT_EQ(cFinished, 0);
+    picture->onTap();
+    EXPECT_TRUE(building.fPhaseFinished());
+    EXPECT_NEAR(Kresource::Stone.getValue(), 90, 1e-9) << "only what was missing: 2";
+    EXPECT_EQ(labels().back(), "x 2");
+    for (const auto& child : layer().children()) cFinished += dynamic_cast<SpriteBackgroundBuildFinished*>(child.get()) != nullptr;
+    EXPECT_EQ(cFinished, 1) << "the finished scene is asked for, once";
+    EXPECT_NE(dynamic_cast<SpriteBackgroundBuildFinished*>(layer().spriteMain().get()), nullptr);
+    picture->onTap();
+    EXPECT_NEAR(Kresource::Stone.getValue(), 90, 1e-9) << "a finished level takes nothing more";
+}
+
+TEST_F(SpriteBackgroundBuildingTest, WithoutTheResourceATapPaysNothingAndSaysSo) {
+    Kresource::Stone.setValue(0);
+    auto& screen = show();
+    screen.spriteClickable()->onTap();
+    EXPECT_NEAR(building.getPercentComplete(), 0, 1e-9);
+    EXPECT_TRUE(labels().empty());
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(notices()[0], LS("building.resources.out"));
+    AutoClicker::fClickFrame = true;
+    screen.doAction(true);
+    AutoClicker::fClickFrame = false;
+    EXPECT_EQ(notices().size(), 1u) << "the auto clicker is not told";
+}
+
+TEST_F(SpriteBackgroundBuildingTest, HoldingLessThanTheMultiplierPaysWhatIsHeld) {
+    Kresource::Stone.setValue(2);
+    auto& screen = show();
+    screen.spriteClickable()->onTap();
+    EXPECT_NEAR(Kresource::Stone.getValue(), 0, 1e-9);
+    EXPECT_EQ(labels(), std::vector<std::string>{"x 2"});
+    EXPECT_NEAR(screen.spriteClickable()->fractionDrawn(), 0.2, 1e-9);
+}
+
+TEST_F(SpriteBackgroundBuildingTest, TheBuildersSecondRedrawsTheBandAndFloatsWhatTheyUsed) {
+    Kresource::Stone.setValue(100);
+    auto& screen = show();
+    building.addBuildProgress(5, false, &Kresource::Stone);
+    const MpKresourceValue used{{&Kresource::Stone, 5}};
+    EventData data;
+    data.mpkresource_value = &used;
+    building.events().dispatchEventWith(Kworker::EVENT_CHANGE, false, data);
+    EXPECT_NEAR(screen.spriteClickable()->fractionDrawn(), 0.5, 1e-9);
+    EXPECT_EQ(labels(), std::vector<std::string>{"x 5"});
+}
+
+TEST_F(SpriteBackgroundBuildingTest, AfterCleanupTheScreenNoLongerFollowsItsBuilding) {
+    Kresource::Stone.setValue(100);
+    auto& screen = show();
+    screen.cleanup(false, false);
+    building.finishBuild();
+    int cFinished = 0;
+    for (const auto& child : layer().children()) cFinished += dynamic_cast<SpriteBackgroundBuildFinished*>(child.get()) != nullptr;
+    EXPECT_EQ(cFinished, 0) << "a replaced construction scene asks for nothing";
+}

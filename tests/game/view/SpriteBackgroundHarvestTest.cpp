@@ -1,0 +1,179 @@
+#include "view/backscreen/SpriteBackgroundHarvest.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../data/PlayerFixture.h"
+#include "HudWorld.h"
+#include "app/LangH.h"
+#include "data/KresourceSupply.h"
+#include "data/Settings.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/Event.h"
+#include "helpers/HubEvent.h"
+#include "helpers/PlatHelper.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteClickable.h"
+#include "view/backscreen/SpriteScreenBack.h"
+
+namespace {
+
+// A harvest screen on the layer with its pictures at hand, and what was floated over it.
+class SpriteBackgroundHarvestTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        layer().reset();
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(200, 300));
+        };
+        Player::inst().setMultiplierMining(3);
+        // The kinds keep the rules of the moment they were made; these count this test's taps.
+        for (Kresource* kresource : rgharvest) {
+            rgrulesBefore.push_back(kresource->getClickHelper());
+            kresource->setClickHelper(ClickHelper::Game);
+        }
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < rgharvest.size(); ++i) rgharvest[i]->setClickHelper(rgrulesBefore[i]);
+        layer().reset();
+        AutoClicker::deactivate();
+        PlayerTest::TearDown();
+    }
+    static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
+    SpriteBackgroundHarvest& show(Kresource& kresource) {
+        layer().addSpriteBackgroundHarvest(kresource, [] { layer().fCallbackCalled = true; });
+        auto* screen = dynamic_cast<SpriteBackgroundHarvest*>(layer().spriteMain().get());
+        EXPECT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->fFullyLoaded());
+        return *screen;
+    }
+    static void tap(SpriteBackgroundHarvest& screen) { screen.spriteClickable()->onTap(); }
+    std::vector<std::string> labels() const {
+        std::vector<std::string> found;
+        for (const auto& child : layer().children()) {
+            const auto* box = dynamic_cast<const plat::DisplayObjectContainer*>(child.get());
+            if (!box || dynamic_cast<const SpriteBackground*>(box) || box->numChildren() == 0) continue;
+            if (const auto* text = dynamic_cast<const plat::TextField*>(box->getChildAt(0).get()))
+                found.push_back(text->text());
+        }
+        return found;
+    }
+
+    HudWorld hud;
+    const std::vector<Kresource*> rgharvest{&KresourceSupply::Lumber, &KresourceConfined::Wool};
+    std::vector<ClickHelper*> rgrulesBefore;
+};
+
+}  // namespace
+
+TEST_F(SpriteBackgroundHarvestTest, ATapHarvestsTheMiningMultiplierAndFloatsIt) {
+    std::vector<const Workable*> clicked;
+    auto listening = Dispatcher::listen(hub::clickObject, [&](const EventData& e) { clicked.push_back(e.workable); });
+    auto& screen = show(KresourceSupply::Lumber);
+    const double before = KresourceSupply::Lumber.getValue();
+    tap(screen);
+    EXPECT_NEAR(KresourceSupply::Lumber.getValue(), before + 3, 1e-9);
+    EXPECT_EQ(labels(), std::vector<std::string>{"x 3"});
+    EXPECT_EQ(clicked, std::vector<const Workable*>{&KresourceSupply::Lumber});
+}
+
+TEST_F(SpriteBackgroundHarvestTest, TapsPastTheCapOfOneSecondAreRefusedUntilTheNextSecond) {
+    auto& screen = show(KresourceSupply::Lumber);
+    const int cMax = ClickHelper::cClickSecondMax(PlatHelper::fMobile());
+    ASSERT_EQ(KresourceSupply::Lumber.getClickHelper()->cclickSecond(), 0);
+    for (int i = 0; i < cMax; ++i) tap(screen);
+    const double atCap = KresourceSupply::Lumber.getValue();
+    EXPECT_NEAR(atCap, 3.0 * cMax, 1e-9);
+    tap(screen);
+    tap(screen);
+    EXPECT_NEAR(KresourceSupply::Lumber.getValue(), atCap, 1e-9) << "refused taps harvest nothing";
+    EXPECT_EQ(labels().size(), static_cast<std::size_t>(cMax)) << "and float nothing";
+    TimerGlobalSeconds::advanceTime(1);
+    tap(screen);
+    EXPECT_NEAR(KresourceSupply::Lumber.getValue(), atCap + 3, 1e-9);
+}
+
+TEST_F(SpriteBackgroundHarvestTest, AtTheSupplyCapATapSaysSoCountsNoClickAndFloatsNothing) {
+    auto& screen = show(KresourceSupply::Lumber);
+    KresourceSupply::Lumber.setValue(KresourceSupply::Lumber.valueMaxSupply());
+    const int cClicks = KresourceSupply::Lumber.getClickHelper()->cclickSecond();
+    tap(screen);
+    EXPECT_NEAR(KresourceSupply::Lumber.getValue(), KresourceSupply::Lumber.valueMaxSupply(), 1e-9);
+    EXPECT_EQ(KresourceSupply::Lumber.getClickHelper()->cclickSecond(), cClicks);
+    EXPECT_TRUE(labels().empty());
+    ASSERT_EQ(notices().size(), 1u);
+    EXPECT_EQ(notices()[0], LS("resource.supply.full", KresourceSupply::Lumber.getNameDisplay()));
+
+    AutoClicker::fClickFrame = true;
+    screen.doAction(true);
+    AutoClicker::fClickFrame = false;
+    EXPECT_EQ(notices().size(), 1u) << "the auto clicker is not told";
+}
+
+TEST_F(SpriteBackgroundHarvestTest, AnEmptyPoolTakesNoTapAndStopsTheAutoClicker) {
+    auto& screen = show(KresourceConfined::Wool);
+    KresourceConfined::Wool.harvestValue(KresourceConfined::Wool.getValueCanHarvestTotal() + 1);
+    ASSERT_LT(KresourceConfined::Wool.getValueCanHarvest(), 1);
+    const double before = KresourceConfined::Wool.getValue();
+    tap(screen);
+    EXPECT_NEAR(KresourceConfined::Wool.getValue(), before, 1e-9);
+    EXPECT_TRUE(labels().empty());
+
+    AutoClicker::init(1);
+    AutoClicker::activate();
+    ASSERT_TRUE(AutoClicker::fActivated());
+    screen.doAction(true);
+    EXPECT_FALSE(AutoClicker::fActivated());
+}
+
+TEST_F(SpriteBackgroundHarvestTest, TheWorkersSecondFloatsEachGainAboveZero) {
+    show(KresourceSupply::Lumber);
+    const MpKresourceValue gains{{&KresourceSupply::Lumber, 4}, {&KresourceRefined::Coin, 0}};
+    EventData data;
+    data.mpkresource_value = &gains;
+    KresourceSupply::Lumber.events().dispatchEventWith(Kworker::EVENT_CHANGE, false, data);
+    EXPECT_EQ(labels(), std::vector<std::string>{"x 4"});
+}
+
+TEST_F(SpriteBackgroundHarvestTest, AfterCleanupTheScreenNoLongerFollowsItsResource) {
+    auto& screen = show(KresourceSupply::Lumber);
+    screen.cleanup(false, false);
+    const MpKresourceValue gains{{&KresourceSupply::Lumber, 4}};
+    EventData data;
+    data.mpkresource_value = &gains;
+    KresourceSupply::Lumber.events().dispatchEventWith(Kworker::EVENT_CHANGE, false, data);
+    EXPECT_TRUE(labels().empty());
+}
+
+TEST_F(SpriteBackgroundHarvestTest, WithTheSettingOnTheFirstHandTapStartsTheAutoClickerAndItsOwnTicksNever) {
+    auto& screen = show(KresourceSupply::Lumber);
+    Settings::inst().fAutoClicker = true;
+    AutoClicker::init(1);
+    screen.doAction(true);
+    EXPECT_FALSE(AutoClicker::fActivated()) << "an automatic call starts nothing";
+    tap(screen);
+    EXPECT_TRUE(AutoClicker::fActivated());
+    Settings::inst().fAutoClicker = false;
+}
+
+TEST_F(SpriteBackgroundHarvestTest, TheAutoClickerTapsTheNewestScreen) {
+    auto& lumber = show(KresourceSupply::Lumber);
+    (void)lumber;
+    const double before = KresourceSupply::Lumber.getValue();
+    AutoClicker::init(1);
+    AutoClicker::activate();
+    AutoClicker::advanceTime(AutoClicker::delay() / 1000 + 0.001);
+    EXPECT_GT(KresourceSupply::Lumber.getValue(), before) << "the shown screen's tap runs on the clicker's tick";
+}
