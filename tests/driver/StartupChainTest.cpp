@@ -39,6 +39,7 @@
 #include "platform/display/Button.h"
 #include "data/stones/KstonePower.h"
 #include "helpers/StageHelper.h"
+#include "view/bottombar/Koptionbottom.h"
 #include "view/menu/SpriteMenuBackground.h"
 #include "view/jobinfo/SpriteJobInfo.h"
 #include "view/bottombar/SpriteBottomBar.h"
@@ -118,12 +119,18 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     EXPECT_FALSE(Game::inst->getChildByName("blockStartup"));
     EXPECT_TRUE(ScreenMan::spriteUI());
     EXPECT_FALSE(host->fExited());
-    // The first screen is the home scene under the HUD, whose only words are its bottom bar's.
+    // The first screen is the home scene under the HUD: the bottom bar's eight picture buttons, and
+    // its only word the "!" of the free gem a new game can collect.
     std::vector<std::string> shown;
     for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) shown.push_back(text.text);
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"BUILD", "CART", "CITIES", "MINES", "SHIPS", "TREASURE", "UPDATES",
-                                               "WORKERS"}));
+    EXPECT_EQ(shown, std::vector<std::string>{"!"});
+    ASSERT_TRUE(ScreenMan::spriteUI()->spriteBottomBar());
+    std::vector<std::string> options;
+    for (const auto& button : ScreenMan::spriteUI()->spriteBottomBar()->rgbuttonbottom())
+        if (button->stage()) options.push_back(button->name());
+    EXPECT_EQ(options, (std::vector<std::string>{"Build", "Ships", "Mines", "Treasure", "Cities", "Workers", "Updates",
+                                                 "Cart"}));
+    EXPECT_TRUE(ScreenMan::spriteUI()->spriteBottomBar()->getButtonBottomByName("Cart").spriteNotify());
     EXPECT_TRUE(SpriteScreenBack::inst()->fHomeScreen);
 }
 
@@ -402,15 +409,15 @@ TEST_F(StartupChainTest, TheHudStandsReadyOverTheHomeScene) {
     Player::inst().setKstonePower(KstonePower::RarePower);
     ASSERT_TRUE(hud->spriteKstonePower());
     EXPECT_EQ(&hud->spriteKstonePower()->kstonePower(), &KstonePower::RarePower);
-    hud->openMenuBottom("Build");
+    hud->onButtonBottomClick(Koptionbottom::Build);
     ASSERT_TRUE(hud->spriteMenuBottom());
     EXPECT_TRUE(Player::inst().fPowerStonePaused());
     EXPECT_FALSE(SpriteScreenBack::inst()->touchable());
     EXPECT_LT(hud->getChildIndex(hud->spriteMenuBottom().get()), hud->getChildIndex(&bar)) << "behind the bar";
-    hud->openMenuBottom("Ships");
-    EXPECT_EQ(hud->spriteMenuBottom()->stoption(), "Ships") << "another option replaces it";
+    hud->onButtonBottomClick(Koptionbottom::Ships);
+    EXPECT_EQ(hud->spriteMenuBottom()->typeName(), "SpriteMenuShip2") << "another option replaces it";
     EXPECT_TRUE(Player::inst().fPowerStonePaused());
-    hud->openMenuBottom("Ships");
+    hud->onButtonBottomClick(Koptionbottom::Ships);
     EXPECT_FALSE(hud->spriteMenuBottom());
     EXPECT_FALSE(Player::inst().fPowerStonePaused());
     EXPECT_TRUE(SpriteScreenBack::inst()->touchable());
