@@ -333,7 +333,12 @@ SpriteMenuBackground& SpriteUI::showMenuClass(const MenuClass& classMenu) {
         }
     }
     _spriteMenuBottom = menu;
-    addChildAt(menu, std::min(1, numChildren()));
+    // In front of every HUD part but the bottom bar and an open resources menu.
+    int index = numChildren();
+    for (const plat::DisplayObject* dob : {static_cast<plat::DisplayObject*>(_spriteBottomBar.get()),
+                                           static_cast<plat::DisplayObject*>(_spriteMenuTop.get())})
+        if (dob && dob->parent() == this) index = std::min(index, getChildIndex(dob));
+    addChildAt(menu, index);
     restoreLayering();
     return *menu;
 }
