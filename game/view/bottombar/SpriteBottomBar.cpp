@@ -3,6 +3,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
 #include "data/NotMan.h"
@@ -11,6 +12,8 @@
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
+#include "platform/app/Engine.h"
+#include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "view/SpriteUI.h"
 #include "view/bottombar/Koptionbottom.h"
@@ -109,12 +112,35 @@ void SpriteBottomBar::build(const std::function<void()>& callback) {
         });
     }
 
+    if (fTutorial) unlockWithTutorial();
+
     const double dxRowMax = 0.98 * _imageBg->width();
     if (_spriteButtons->width() > dxRowMax) _spriteButtons->setScaleX(dxRowMax / _spriteButtons->width());
     const double dxHalfBadge = _rgspriteNotify.empty() ? 0 : _rgspriteNotify.back()->width() / 2;
     _spriteButtons->setX((_imageBg->width() - (_spriteButtons->width() - dxHalfBadge)) / 2 + _dxButtonOffset);
     addChild(_spriteButtons);
     if (callback) callback();
+}
+
+void SpriteBottomBar::unlockWithTutorial() {
+    const auto& addStepComplete = Dispatcher::hooks().addTutorialStepComplete;
+    if (!addStepComplete) return;
+    std::weak_ptr<SpriteBottomBar> weak = std::static_pointer_cast<SpriteBottomBar>(shared_from_this());
+    auto enable = [weak](const char* name) {
+        return [weak, name] {
+            if (auto self = weak.lock()) self->getButtonBottomByName(name).enable();
+        };
+    };
+    addStepComplete("CollectClick3", enable("Build"));
+    addStepComplete("ClothHarvested", enable("Ships"));
+    addStepComplete("SailButton", [weak, enableMines = enable("Mines")] {
+        auto self = weak.lock();
+        if (self && MainUITester::engine)
+            MainUITester::engine->juggler().delayCall(3.5, enableMines)->setOwner(self);
+    });
+    addStepComplete("TutFinished", [weak] {
+        if (auto self = weak.lock()) self->enableButtonsBottom();
+    });
 }
 
 ButtonBottom& SpriteBottomBar::getButtonBottomByName(const std::string& name) const {

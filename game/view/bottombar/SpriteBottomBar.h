@@ -52,6 +52,8 @@ public:
 private:
     void build(const std::function<void()>& callback);
     bool fBaseBar() const;
+    // The tutorial hands the buttons over one by one, then all at once when it finishes.
+    void unlockWithTutorial();
 
     AssetStore& _assetmanMenu;
     std::function<void(Koptionbottom&)> _functionButtonClick;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <stdexcept>
@@ -15,6 +17,7 @@
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
 #include "helpers/StageHelper.h"
 #include "helpers/StartupState.h"
 #include "helpers/TimeHelper.h"
@@ -187,6 +190,32 @@ TEST_F(SpriteBottomBarTest, DuringTheTutorialButtonsStartDisabledAndATapFreesOnl
     const auto& mines = bar->getButtonBottomByName("Mines");
     EXPECT_TRUE(mines.touchable()) << "touchable again a second after another tap";
     EXPECT_NEAR(mines.alpha(), 0.2, 1e-9) << "still dimmed until the tutorial enables it";
+}
+
+TEST_F(SpriteBottomBarTest, TheTutorialHandsTheButtonsOverStepByStep) {
+    std::map<std::string, std::function<void()>> steps;
+    DispatcherHooks hooks;
+    hooks.addTutorialStepComplete = [&](const std::string& step, std::function<void()> callback) {
+        steps[step] = std::move(callback);
+    };
+    Dispatcher::setHooks(hooks);
+    Tutorial::fEnabled = true;
+    build();
+    auto fOn = [this](const char* name) { return bar->getButtonBottomByName(name).touchable(); };
+    ASSERT_EQ(steps.size(), 4u);
+    steps.at("CollectClick3")();
+    EXPECT_TRUE(fOn("Build"));
+    EXPECT_FALSE(fOn("Ships"));
+    steps.at("ClothHarvested")();
+    EXPECT_TRUE(fOn("Ships"));
+    steps.at("SailButton")();
+    hud.world.advance(3.4);
+    EXPECT_FALSE(fOn("Mines"));
+    hud.world.advance(0.2);
+    EXPECT_TRUE(fOn("Mines")) << "3.5 s after the sail step";
+    EXPECT_FALSE(fOn("Treasure"));
+    steps.at("TutFinished")();
+    for (const auto& button : bar->rgbuttonbottom()) EXPECT_TRUE(button->touchable()) << button->name();
 }
 
 }  // namespace
