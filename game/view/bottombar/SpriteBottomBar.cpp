@@ -15,9 +15,11 @@
 #include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
+#include "special/Kspecialevent.h"
 #include "view/SpriteUI.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteNotify.h"
+#include "view/dialog/DlgEventNotify.h"
 
 std::shared_ptr<SpriteBottomBar> SpriteBottomBar::create(AssetStore& assetmanMenu,
                                                          std::function<void(Koptionbottom&)> functionButtonClick,
@@ -161,4 +163,6 @@ void SpriteBottomBar::removeFreeGemNotify() { getButtonBottomByName("Cart").remo
 
 void SpriteBottomBar::enableButtonsBottom() {
     for (const auto& button : _rgbuttonbottom) button->enable();
+    if (!Kspecialevent::eligible || !MainUITester::engine) return;
+    MainUITester::engine->juggler().delayCall(10, [] { DlgEventNotify::open(); })->setOwner(shared_from_this());
 }

@@ -17,11 +17,13 @@
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/PopupManMine.h"
 #include "helpers/DispatcherHooks.h"
 #include "helpers/StageHelper.h"
 #include "helpers/StartupState.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/Tutorial.h"
+#include "special/Kspecialevent.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteNotify.h"
 
@@ -216,6 +218,28 @@ TEST_F(SpriteBottomBarTest, TheTutorialHandsTheButtonsOverStepByStep) {
     EXPECT_FALSE(fOn("Treasure"));
     steps.at("TutFinished")();
     for (const auto& button : bar->rgbuttonbottom()) EXPECT_TRUE(button->touchable()) << button->name();
+}
+
+TEST_F(SpriteBottomBarTest, EnablingEveryButtonRemindsOfAnOpenEventTenSecondsLater) {
+    build();
+    const auto cOpen = [] { return PopupManMine::inst()->popUpCount(); };
+    const auto cBefore = cOpen();
+    bar->enableButtonsBottom();
+    hud.world.advance(11);
+    EXPECT_EQ(cOpen(), cBefore) << "no event open, no reminder";
+
+    Kspecialevent::eligible = &Kspecialevent::Bake;
+    bar->enableButtonsBottom();
+    hud.world.advance(9.5);
+    EXPECT_EQ(cOpen(), cBefore);
+    hud.world.advance(1);
+    EXPECT_EQ(cOpen(), cBefore + 1);
+    Kspecialevent::eligible = nullptr;
+    while (PopupManMine::inst()->popUpCount() > cBefore) {
+        auto top = PopupManMine::inst()->root().getChildAt(PopupManMine::inst()->root().numChildren() - 1);
+        if (auto* dlg = dynamic_cast<Dlg*>(top.get())) dlg->close();
+        else break;
+    }
 }
 
 }  // namespace
