@@ -230,6 +230,7 @@ void SpriteUI::buildKstonePower() {
 void SpriteUI::switchToWorkable(Workable* workable) {
     workableCurrent = workable;
     closeMenus();
+    if (_spriteMenuTop) _spriteMenuTop->removeFromParent(false);
     if (workable && !workable->fWorkableCurrent()) workable = nullptr;
     if (!_spriteWorkerChooser) {
         _spriteWorkerChooser = std::make_shared<SpriteWorkerChooser>(workable);
@@ -326,7 +327,8 @@ SpriteMenuBackground& SpriteUI::showMenuClass(const MenuClass& classMenu) {
             // Beside the button that opens it, within the stage.
             for (const auto& button : _spriteBottomBar->rgbuttonbottom()) {
                 if (!button->fLinkedClass(classMenu)) continue;
-                const double x = button->x() - button->width() / 2 - menu->width() / 2;
+                const plat::Rect bounds = button->getBounds(this);
+                const double x = bounds.x - bounds.width / 2 - menu->width() / 2;
                 menu->setX(std::clamp(x, 0.0, std::max(0.0, dxStage - menu->width())));
                 break;
             }

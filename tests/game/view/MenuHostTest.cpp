@@ -143,4 +143,13 @@ TEST_F(MenuHostTest, TheResourcesMenuEndsAboveABottomMenuAndGoesOneTickAfterItCl
     EXPECT_EQ(top->parent(), nullptr);
 }
 
+TEST_F(MenuHostTest, AJobSwitchClosesBothMenus) {
+    ui().openMenuResource();
+    ui().onButtonBottomClick(Koptionbottom::Workers);
+    ui().switchToWorkable(nullptr);
+    EXPECT_FALSE(ui().spriteMenuBottom());
+    EXPECT_EQ(ui().spriteMenuTop()->parent(), nullptr);
+    EXPECT_TRUE(fRunning());
+}
+
 }  // namespace

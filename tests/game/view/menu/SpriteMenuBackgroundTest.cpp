@@ -148,4 +148,30 @@ TEST_F(SpriteMenuBackgroundTest, TheCloseButtonOnlyTakesTheMenuOffTheStage) {
     EXPECT_FALSE(menu->isDisposed());
 }
 
+TEST_F(SpriteMenuBackgroundTest, LabelsShrinkInCrowdedBarsAndTheGemsLabelAlways) {
+    const struct Case {
+        const char* name;
+        std::vector<MenuTab> tabs;
+        std::vector<double> scales;
+    } cases[] = {
+        {"three tabs", {{&KlabelTabbar::Basic}, {&KlabelTabbar::Refinery}, {&KlabelTabbar::Gems}}, {1, 1, 0.67}},
+        {"four tabs", {{&KlabelTabbar::Basic}, {&KlabelTabbar::Refinery}, {&KlabelTabbar::Power}, {&KlabelTabbar::Ships}},
+         {0.87, 0.87, 0.87, 0.87}},
+        {"five tabs", {{&KlabelTabbar::Basic}, {&KlabelTabbar::Refinery}, {&KlabelTabbar::Power}, {&KlabelTabbar::Ships},
+                       {&KlabelTabbar::Gems}}, {0.77, 0.77, 0.77, 0.77, 0.67}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        menu->buildTabbar(c.tabs);
+        hud.world.advance(1);
+        for (std::size_t i = 0; i < c.scales.size(); ++i) {
+            const auto& icon = menu->tabbar()->tab(i)->defaultIcon();
+            ASSERT_TRUE(icon) << "tab " << i;
+            EXPECT_NEAR(icon->scaleX(), c.scales[i], 1e-9) << "tab " << i;
+            EXPECT_NEAR(icon->x() + icon->width() / 2, menu->tabbar()->tab(i)->skinDefault()->width() / 2, 1e-6)
+                << "centred in its tab";
+        }
+    }
+}
+
 }  // namespace
