@@ -9,7 +9,9 @@ public:
     static inline bool fEnabled = false;
 
     // Called once when the tutorial reaches its last step or is ended early, then forgotten.
-    static void addListenerAlmostDone(std::function<void()> callback) { rgcallbackAlmostDone().push_back(std::move(callback)); }
+    static void addListenerAlmostDone(std::function<void()> callback) {
+        rgcallbackAlmostDone().push_back(std::move(callback));
+    }
     // The last step is reached (or the tutorial ended early): the waiting listeners run once.
     static void reportAlmostDone() {
         auto callbacks = std::move(rgcallbackAlmostDone());
