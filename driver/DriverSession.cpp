@@ -22,6 +22,7 @@
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
+#include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
 
 namespace driver {
@@ -152,7 +153,8 @@ bool DriverSession::execute(const Command& command) {
                                   : nlohmann::json{{"error", "no resource " + c.resource}};
             } else if constexpr (std::is_same_v<T, Notices>) {
                 nlohmann::json notices = nlohmann::json::array();
-                for (const auto& notice : DlgPopupBottom::rgshown()) notices.push_back(notice.text);
+                for (const auto& dlg : DlgPopupBottom::rgdlg())
+                    if (const auto* label = dynamic_cast<const DlgLabel*>(dlg.get())) notices.push_back(label->stlabel());
                 reply = {{"notices", notices}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';

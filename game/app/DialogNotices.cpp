@@ -8,6 +8,7 @@
 #include "view/SpriteUI.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
+#include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
@@ -34,7 +35,7 @@ void DialogNotices::message(const std::string& text, Action onClose) {
 }
 
 void DialogNotices::bottomNotice(const std::string& text, bool fImportant, const Workable* workable) {
-    DlgPopupBottom::show(text, fImportant, workable);
+    DlgPopupBottom::show(std::make_shared<DlgLabel>(text), fImportant, false, workable);
 }
 
 void DialogNotices::explainResource(const Kresource& kresource) {

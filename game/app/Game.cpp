@@ -30,6 +30,7 @@
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
 
 namespace {
@@ -137,7 +138,7 @@ void Game::onStartupDone() {
     _quadBlock->setName("blockStartup");
     _quadBlock->addEventListener(plat::events::kTouch, [](plat::Event& event) {
         if (static_cast<plat::TouchEvent&>(event).phase() == plat::TouchPhase::Ended)
-            DlgPopupBottom::show("Please wait one moment...", false);
+            DlgPopupBottom::show(std::make_shared<DlgLabel>("Please wait one moment..."), false);
     });
     addChild(_quadBlock);
 

@@ -1,5 +1,7 @@
 #include "app/HubHooks.h"
 
+#include <memory>
+
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
 #include "data/NewGamePlus.h"
@@ -11,6 +13,8 @@
 #include "helpers/PlatHelper.h"
 #include "platform/display/Juggler.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgLabel.h"
+#include "view/dialog/DlgPopupBottom.h"
 
 void connectHubHooks(plat::Juggler& juggler) {
     DispatcherHooks hooks;
@@ -30,6 +34,9 @@ void connectHubHooks(plat::Juggler& juggler) {
     hooks.fNewGamePlusRun = [] { return NewGamePlus::iNewGamePlus > 0 || NewGamePlus::iNewNewGamePlus > 0; };
     hooks.playSound = [](const std::string& name) {
         if (Ksound* ksound = Ksound::fromName(name)) ksound->play();
+    };
+    hooks.showTutorialToast = [](const std::string& text) {
+        DlgPopupBottom::show(std::make_shared<DlgLabel>(text), true, true);
     };
     hooks.delayedCall = [&juggler](double seconds, std::function<void()> call) { juggler.delayCall(seconds, std::move(call)); };
     Dispatcher::setHooks(std::move(hooks));

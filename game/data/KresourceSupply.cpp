@@ -32,7 +32,7 @@ double KresourceSupply::harvestValue(double d) {
     if (_value + d > _valueMaxSupply) {
         d = std::max(0.0, _valueMaxSupply - _value);
         if (!AutoClicker::fClickFrame)
-            PlayerNotices::get().bottomNotice(LS("resource.supply.full", getNameDisplay()), false, this);
+            PlayerNotices::get().bottomNotice(LS("resource.supply.full", getNameDisplay()), false);
     }
     return Kresource::harvestValue(d);
 }

@@ -81,6 +81,8 @@ const std::map<std::string, Placeholder>& placeholders() {
         {"mute", {160, 160, 0xE8E8E8}},              {"play", {160, 160, 0xB8C4CA}},
         {"Button_Arrow", {120, 160, 0xFFC040}},      {"Button_Skills", {200, 200, 0x607880}},
         {"Gem", {128, 128, 0x30B8C8}},               {"Dialog", {1345, 563, 0xF0DDB0}},
+        {"Bg_Bottom_Bar", {1536, 343, 0x6E5238}},    {"MenuTab_Inactive", {548, 160, 0xB09A72}},
+        {"MenuTab_Active", {548, 160, 0xEAD8B0}},    {"Button_Cities", {150, 170, 0x60A060}},
     };
     return table;
 }

@@ -1,5 +1,6 @@
 #include "view/SpriteUI.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "app/MainUITester.h"
@@ -28,7 +29,15 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPrePreReset.h"
 #include "view/jobinfo/SpriteJobInfo.h"
+#include "view/bottombar/Koptionbottom.h"
+#include "view/dialog/DlgPopupBottom.h"
+#include "view/menu/MenuClass.h"
 #include "view/menu/SpriteMenuBackground.h"
+#include "view/menu/SpriteMenuBuilding.h"
+#include "view/menu/SpriteMenuCities.h"
+#include "view/menu/SpriteMenuResources.h"
+#include "view/menu/SpriteMenuStones.h"
+#include "view/menu/SpriteMenuTreasure.h"
 #include "view/topbar/SpriteTopbar.h"
 
 namespace {
@@ -51,6 +60,8 @@ std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> callbackLoad, s
     const std::string folderUi = AssetBlock::getFolder("ui", AssetScale::Large);
     AssetBlock::FileList files{{folderUi + "home.png", "home"},
                                {folderUi + "Bg_Menu.png", "Bg_Menu"},
+                               {folderUi + "Button_Cart.png", "Button_Cart"},
+                               {folderUi + "lock.png", "lock"},
                                {AssetBlock::getFolder("icons", AssetScale::Large) + sticonLumber() + ".png", sticonLumber()}};
     AssetBlock::ensureTextures(*hud->_assetman, std::move(files), [weak, callbackLoad, callbackBottomBar] {
         auto self = weak.lock();
@@ -143,8 +154,9 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
     fLoaded = true;
     std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
     _spriteBottomBar = SpriteBottomBar::create(
-        [weak](const std::string& option) {
-            if (auto self = weak.lock()) self->openMenuBottom(option);
+        *_assetman,
+        [weak](Koptionbottom& option) {
+            if (auto self = weak.lock()) self->onButtonBottomClick(option);
         },
         [weak, callbackBottomBar] {
             auto owner = weak.lock();
@@ -157,6 +169,8 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
                                const auto& bar = self->_spriteBottomBar;
                                bar->setY(StageHelper::stageHeight() - bar->dyHeight() - self->y());
                                self->addChild(bar);
+                               DlgPopupBottom::setParent(bar);
+                               DlgPopupTutorial::setParent(bar);
                                if (callbackBottomBar) callbackBottomBar();
                            })
                 ->setOwner(owner);
@@ -187,7 +201,7 @@ void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber)
     std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
     // The resources menu comes with the menus; until then it opens the way the options' menus do.
     _buttonResources->addEventListener(plat::events::kTriggered, [weak](plat::Event&) {
-        if (auto self = weak.lock()) self->openMenuBottom("Resources");
+        if (auto self = weak.lock()) self->openMenuResource();
     });
     _spriteButtons->addChild(_buttonResources);
 
@@ -215,6 +229,7 @@ void SpriteUI::buildKstonePower() {
 void SpriteUI::switchToWorkable(Workable* workable) {
     workableCurrent = workable;
     closeMenus();
+    if (_spriteMenuTop) _spriteMenuTop->removeFromParent(false);
     if (workable && !workable->fWorkableCurrent()) workable = nullptr;
     if (!_spriteWorkerChooser) {
         _spriteWorkerChooser = std::make_shared<SpriteWorkerChooser>(workable);
@@ -266,24 +281,109 @@ void SpriteUI::restoreLayering() {
         if (dob && dob->parent() == this) setChildIndex(dob.get(), 0);
 }
 
-void SpriteUI::openMenuBottom(const std::string& stoption) {
-    const bool fSame = _spriteMenuBottom && _spriteMenuBottom->stoption() == stoption;
+void SpriteUI::onButtonBottomClick(Koptionbottom& koptionbottom) {
+    if (!koptionbottom.classMenu) return;
+    const auto it = _mpclassMenu_sprite.find(koptionbottom.classMenu->type);
+    if (_spriteMenuBottom && it != _mpclassMenu_sprite.end() && it->second == _spriteMenuBottom) {
+        closeMenus();
+        return;
+    }
+    showMenuClass(*koptionbottom.classMenu);
+}
+
+void SpriteUI::onStoneClick() { showMenuClass(MenuClass::of<SpriteMenuStones>()); }
+
+SpriteMenuBackground& SpriteUI::showMenuClass(const MenuClass& classMenu) {
     closeMenus();
-    if (fSame) return;
-    const double dyBar = _spriteBottomBar ? _spriteBottomBar->y() : StageHelper::stageHeight();
-    const double dyMenu = dyBar - dyTopbar();
-    _spriteMenuBottom = std::make_shared<SpriteMenuBackground>(stoption, _assetman->getTexture("Bg_Menu"), dyMenu);
-    _spriteMenuBottom->setY(dyTopbar());
-    const int index = _spriteBottomBar && _spriteBottomBar->parent() == this ? getChildIndex(_spriteBottomBar.get())
-                                                                               : numChildren();
-    addChildAt(_spriteMenuBottom, index);
-    ScreenMan::pauseMainDisplay();
+    auto& menu = _mpclassMenu_sprite[classMenu.type];
+    if (menu) {
+        menu->reinit();
+    } else {
+        menu = classMenu.make(*_assetman);
+        SpriteMenuBackground* raw = menu.get();
+        std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
+        menu->addEventListener(plat::events::kAddedToStage, [weak, raw](plat::Event&) {
+            auto self = weak.lock();
+            if (!self) return;
+            ScreenMan::pauseMainDisplay();
+            const double dyBar = self->_spriteBottomBar ? self->_spriteBottomBar->y() : StageHelper::stageHeight();
+            raw->setY(dyBar - 0.998 * raw->getHeightDisplay());
+            self->adjustMenuTop();
+        });
+        menu->addEventListener(plat::events::kRemovedFromStage, [weak](plat::Event&) {
+            ScreenMan::unpauseMainDisplay();
+            if (!MainUITester::engine) return;
+            // After the close has finished: the resources menu goes with the bottom menu.
+            MainUITester::engine->juggler().delayCall(0.001, [weak] {
+                auto self = weak.lock();
+                if (self && self->_spriteMenuTop) self->_spriteMenuTop->removeFromParent(false);
+            });
+        });
+        const double dxStage = StageHelper::stageWidth();
+        if (classMenu == MenuClass::of<SpriteMenuStones>()) {
+            menu->setX((dxStage - StageHelper::getWidthDlg()) / 2);
+        } else if (PlatHelper::fWidescreen && _spriteBottomBar) {
+            // Beside the button that opens it, within the stage.
+            for (const auto& button : _spriteBottomBar->rgbuttonbottom()) {
+                if (!button->fLinkedClass(classMenu)) continue;
+                const plat::Rect bounds = button->getBounds(this);
+                const double x = bounds.x - bounds.width / 2 - menu->width() / 2;
+                menu->setX(std::clamp(x, 0.0, std::max(0.0, dxStage - menu->width())));
+                break;
+            }
+        }
+    }
+    _spriteMenuBottom = menu;
+    // In front of every HUD part but the bottom bar and an open resources menu.
+    int index = numChildren();
+    for (const plat::DisplayObject* dob : {static_cast<plat::DisplayObject*>(_spriteBottomBar.get()),
+                                           static_cast<plat::DisplayObject*>(_spriteMenuTop.get())})
+        if (dob && dob->parent() == this) index = std::min(index, getChildIndex(dob));
+    addChildAt(menu, index);
     restoreLayering();
+    return *menu;
 }
 
 void SpriteUI::closeMenus() {
     if (!_spriteMenuBottom) return;
-    _spriteMenuBottom->removeFromParent(true);
-    _spriteMenuBottom.reset();
-    ScreenMan::unpauseMainDisplay();
+    auto menu = std::move(_spriteMenuBottom);
+    menu->close();
+}
+
+void SpriteUI::linkToMenuBuilding(const Kbuildable* kbuildable, int level) {
+    auto& menu = static_cast<SpriteMenuBuilding&>(showMenuClass(*Koptionbottom::Build.classMenu));
+    menu.linkToBuild(kbuildable, level);
+}
+
+void SpriteUI::linkToMenuStones(std::vector<const Kstone*> rgkstone) {
+    auto& menu = static_cast<SpriteMenuStones&>(showMenuClass(MenuClass::of<SpriteMenuStones>()));
+    menu.linkToStones(std::move(rgkstone));
+}
+
+void SpriteUI::linkToMenuBuy() { linkToMenuStones({}); }
+
+void SpriteUI::linkToMenuUpdates() { showMenuClass(*Koptionbottom::Updates.classMenu); }
+
+void SpriteUI::linkToMenuMaps(std::function<void()> callback) {
+    auto& menu = static_cast<SpriteMenuTreasure&>(showMenuClass(*Koptionbottom::Treasure.classMenu));
+    menu.selectMapsMenu(std::move(callback));
+}
+
+void SpriteUI::linkToMenuCity(std::function<void(City&)> callbackCity) {
+    SpriteMenuCities::callbackCity = std::move(callbackCity);
+    showMenuClass(*Koptionbottom::Cities.classMenu);
+}
+
+void SpriteUI::openMenuResource() {
+    if (!_spriteMenuTop) _spriteMenuTop = std::make_shared<SpriteMenuResources>(*_assetman);
+    _spriteMenuTop->setY(-0.0055 * _spriteMenuTop->height());
+    addChild(_spriteMenuTop);
+    adjustMenuTop();
+}
+
+void SpriteUI::adjustMenuTop() {
+    auto* top = dynamic_cast<SpriteMenuResources*>(_spriteMenuTop.get());
+    if (!top || top->parent() != this) return;
+    if (_spriteMenuBottom && _spriteMenuBottom->parent() == this) top->moveUp(_spriteMenuBottom->y());
+    else top->moveDown();
 }

@@ -1,7 +1,10 @@
 #pragma once
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <vector>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
@@ -12,10 +15,15 @@ class DisplayObject;
 class Texture;
 }  // namespace plat
 class AssetStore;
+class City;
+class Kbuildable;
+class Koptionbottom;
+class Kstone;
 class SpriteBottomBar;
 class SpriteJobInfo;
 class SpriteKstonePower;
 class SpriteMenuBackground;
+struct MenuClass;
 class SpriteTimeLeft;
 class SpriteTopbar;
 class SpriteWorkerChooser;
@@ -59,10 +67,23 @@ public:
     // The job switch, in this order: the workable on show, then its panel (none empties the slot).
     void switchToWorkable(Workable* workable);
     void addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnimate = false);
-    // Opens the bottom menu of the option tapped, replacing one that is open; the same option
-    // again closes it.
-    void openMenuBottom(const std::string& stoption);
+    // The menu host. Each bottom menu is built on its first opening and kept; showing it again
+    // refreshes it (reinit). While one is open it stands on the bottom bar, the scene takes no taps
+    // and the power-stone countdown stands still. The resources menu drops from the top and may be
+    // open beside a bottom menu.
+    // The option's menu, replacing one that is open; the option of the open menu closes it.
+    void onButtonBottomClick(Koptionbottom& koptionbottom);
+    void onStoneClick();
     void closeMenus();
+    void linkToMenuBuilding(const Kbuildable* kbuildable, int level);
+    void linkToMenuStones(std::vector<const Kstone*> rgkstone);
+    // The stones menu's gem shop list.
+    void linkToMenuBuy();
+    void linkToMenuUpdates();
+    void linkToMenuMaps(std::function<void()> callback);
+    // A callback makes the cities menu a picker; none clears a picker left from before.
+    void linkToMenuCity(std::function<void(City&)> callbackCity = {});
+    void openMenuResource();
     void enableTutorial() {}
     void enableCheevo() {}
 
@@ -71,6 +92,7 @@ public:
     const std::shared_ptr<SpriteWorkerChooser>& spriteWorkerChooser() const { return _spriteWorkerChooser; }
     const std::shared_ptr<SpriteBottomBar>& spriteBottomBar() const { return _spriteBottomBar; }
     const std::shared_ptr<SpriteMenuBackground>& spriteMenuBottom() const { return _spriteMenuBottom; }
+    const std::shared_ptr<SpriteMenuBackground>& spriteMenuTop() const { return _spriteMenuTop; }
     const std::shared_ptr<SpriteKstonePower>& spriteKstonePower() const { return _spriteKstonePower; }
     const std::shared_ptr<plat::Button>& buttonResources() const { return _buttonResources; }
     const std::shared_ptr<plat::Button>& buttonHome() const { return _buttonHome; }
@@ -84,6 +106,9 @@ private:
     void buildKstonePower();
     // Puts the children that exist back into their fixed order, back to front.
     void restoreLayering();
+    SpriteMenuBackground& showMenuClass(const MenuClass& classMenu);
+    // Lets the resources menu end above an open bottom menu, or take its full height.
+    void adjustMenuTop();
 
     std::unique_ptr<AssetStore> _assetman;
     std::shared_ptr<plat::DisplayObject> _spriteTopbar;
@@ -94,7 +119,9 @@ private:
     std::shared_ptr<SpriteJobInfo> _spriteJob;
     std::shared_ptr<SpriteWorkerChooser> _spriteWorkerChooser;
     std::shared_ptr<SpriteTimeLeft> _spriteTimeLeft;
+    std::map<std::type_index, std::shared_ptr<SpriteMenuBackground>> _mpclassMenu_sprite;
     std::shared_ptr<SpriteMenuBackground> _spriteMenuBottom;
+    std::shared_ptr<SpriteMenuBackground> _spriteMenuTop;
     std::shared_ptr<SpriteKstonePower> _spriteKstonePower;
     plat::ScopedListener _listenPowerStone;
     double _dySqueeze = 0;

@@ -69,6 +69,22 @@ bool fHasNode(const nlohmann::json& node, const std::string& type, const std::st
     return false;
 }
 
+// The first node of that type and name, depth first; null when there is none.
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& type, const std::string& name) {
+    if (node.value("type", "") == type && node.value("name", "") == name) return &node;
+    if (!node.contains("children")) return nullptr;
+    for (const auto& child : node.at("children"))
+        if (const auto* found = findNode(child, type, name)) return found;
+    return nullptr;
+}
+
+// The command that taps the middle of a node's bounds on the stage.
+std::string tapOn(const nlohmann::json& node) {
+    const auto& b = node.at("bounds");
+    return "tap " + std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
+           std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
+}
+
 // The colour of one pixel of a screenshot, 0xRRGGBB.
 std::uint32_t pixelAt(const plat::TextureSource& shot, int x, int y) {
     SDL_Surface* surface = shot.surface();
@@ -311,10 +327,13 @@ TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitStartUp(game));
 
+    auto firstTree = game.ask("tree");
+    ASSERT_TRUE(firstTree);
+    for (const char* option : {"Build", "Ships", "Mines", "Treasure", "Cities", "Workers", "Updates", "Cart"})
+        EXPECT_TRUE(fHasNode(firstTree->at("tree"), "ButtonBottom", option)) << option;
     auto texts = game.ask("texts");
     ASSERT_TRUE(texts);
-    for (const char* caption : {"BUILD", "SHIPS", "MINES", "TREASURE", "CITIES", "WORKERS", "UPDATES", "CART"})
-        EXPECT_TRUE(fContains(textsOf(*texts), caption)) << caption;
+    EXPECT_TRUE(fContains(textsOf(*texts), "!")) << "the free gem of a new game waits on the Cart";
 
     const fs::path file = dir.path() / "home.png";
     auto shotAnswer = game.ask("shot " + file.string());
@@ -323,21 +342,35 @@ TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
     auto shot = plat::TextureSource::fromPngFile(file.string());
     ASSERT_TRUE(shot) << shot.error();
     const int dx = (*shot)->pixelWidth(), dy = (*shot)->pixelHeight();
-    EXPECT_EQ(pixelAt(**shot, 2, dy - 2), 0x5A3E22u) << "the bottom bar along the bottom";
     const std::uint32_t scene = pixelAt(**shot, dx / 2, dy / 2);
     EXPECT_NE(scene, 0xFFFFFFu) << "the home scene behind the HUD, not the empty stage";
-    EXPECT_NE(scene, 0x5A3E22u);
+    // The bar's wooden picture along the bottom, below its buttons: red over green over blue.
+    const std::uint32_t bar = pixelAt(**shot, dx / 2, dy - 12);
+    EXPECT_GT(bar >> 16, (bar >> 8) & 0xFF) << std::hex << bar;
+    EXPECT_GT((bar >> 8) & 0xFF, bar & 0xFF) << std::hex << bar;
+    EXPECT_NE(bar, pixelAt(**shot, dx / 2, dy - 200)) << "the bar, not the scene above it";
 
-    auto tapped = game.ask("tap-text BUILD");
-    ASSERT_TRUE(tapped);
-    EXPECT_EQ(tapped->value("found", false), true);
+    const auto* build = findNode(firstTree->at("tree"), "ButtonBottom", "Build");
+    ASSERT_TRUE(build);
+    ASSERT_TRUE(game.ask(tapOn(*build)));
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
-    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteMenuBackground", "Build")) << "the option's menu opened";
-    ASSERT_TRUE(game.ask("tap-text BUILD"));
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteMenuBuilding", "")) << "the option's menu opened";
+    const auto* scenes = findNode(tree->at("tree"), "SpriteScreenBack", "");
+    ASSERT_TRUE(scenes);
+    EXPECT_FALSE(scenes->value("touchable", true)) << "the scene takes no taps while a menu is open";
+    // A second tap within the second after the first is ignored; after it, the same option closes.
+    ASSERT_TRUE(game.ask(tapOn(*build)));
+    tree = game.ask("tree");
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteMenuBuilding", "")) << "a double tap opens and closes nothing";
+    ASSERT_TRUE(game.ask("wait 1.5"));
+    ASSERT_TRUE(game.ask(tapOn(*build)));
     tree = game.ask("tree");
     ASSERT_TRUE(tree);
-    EXPECT_FALSE(fHasNode(tree->at("tree"), "SpriteMenuBackground", "Build")) << "the same option closes it";
+    EXPECT_FALSE(fHasNode(tree->at("tree"), "SpriteMenuBuilding", "")) << "the same option closes it";
+    scenes = findNode(tree->at("tree"), "SpriteScreenBack", "");
+    ASSERT_TRUE(scenes);
+    EXPECT_TRUE(scenes->value("touchable", false));
 
     auto quit = game.ask("quit");
     ASSERT_TRUE(quit);

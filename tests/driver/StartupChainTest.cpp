@@ -39,9 +39,12 @@
 #include "platform/display/Button.h"
 #include "data/stones/KstonePower.h"
 #include "helpers/StageHelper.h"
+#include "data/NotMan.h"
+#include "view/bottombar/Koptionbottom.h"
 #include "view/menu/SpriteMenuBackground.h"
 #include "view/jobinfo/SpriteJobInfo.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/bottombar/SpriteNotify.h"
 #include "view/SpriteKstonePower.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -121,13 +124,60 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     EXPECT_FALSE(Game::inst->getChildByName("blockStartup"));
     EXPECT_TRUE(ScreenMan::spriteUI());
     EXPECT_FALSE(host->fExited());
-    // The first screen is the home scene under the HUD, whose only words are its bottom bar's.
+    // The first screen is the home scene under the HUD: the bottom bar's eight picture buttons, and
+    // its only word the "!" of the free gem a new game can collect.
     std::vector<std::string> shown;
     for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) shown.push_back(text.text);
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"BUILD", "CART", "CITIES", "MINES", "SHIPS", "TREASURE", "UPDATES",
-                                               "WORKERS"}));
+    EXPECT_EQ(shown, std::vector<std::string>{"!"});
+    ASSERT_TRUE(ScreenMan::spriteUI()->spriteBottomBar());
+    std::vector<std::string> options;
+    for (const auto& button : ScreenMan::spriteUI()->spriteBottomBar()->rgbuttonbottom())
+        if (button->stage()) options.push_back(button->name());
+    EXPECT_EQ(options, (std::vector<std::string>{"Build", "Ships", "Mines", "Treasure", "Cities", "Workers", "Updates",
+                                                 "Cart"}));
+    EXPECT_TRUE(ScreenMan::spriteUI()->spriteBottomBar()->getButtonBottomByName("Cart").spriteNotify());
     EXPECT_TRUE(SpriteScreenBack::inst()->fHomeScreen);
+}
+
+// The running game's bottom bar shows the update count over Updates and the free gem's "!" on the
+// Cart, each following what the player has waiting.
+TEST_F(StartupChainTest, TheBottomBarsBadgesFollowTheUpdateCountAndTheFreeGem) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    auto shown = [this] {
+        std::vector<std::string> texts;
+        for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) texts.push_back(text.text);
+        std::sort(texts.begin(), texts.end());
+        return texts;
+    };
+    ASSERT_TRUE(ScreenMan::spriteUI() && ScreenMan::spriteUI()->spriteBottomBar());
+    const auto& bar = *ScreenMan::spriteUI()->spriteBottomBar();
+    EXPECT_EQ(shown(), std::vector<std::string>{"!"});
+
+    Player::inst().cResetBonus = 1;
+    NotMan::Game.addNotify();
+    frame();
+    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "1"})) << "the count of what waits";
+    ASSERT_EQ(bar.rgspriteNotify().size(), 1u);
+    const plat::Rect badge = bar.rgspriteNotify()[0]->getBounds(nullptr);
+    const plat::Rect updates = bar.getButtonBottomByName("Updates").getBounds(nullptr);
+    EXPECT_LT(badge.x, updates.x + updates.width / 2) << "over the left part of Updates";
+    EXPECT_LT(badge.y, updates.y);
+
+    Player::inst().collectFreeGem();
+    frame();
+    auto fShown = [&](const std::string& text) {
+        const auto texts = shown();
+        return std::find(texts.begin(), texts.end(), text) != texts.end();
+    };
+    EXPECT_FALSE(fShown("!")) << "the gem collected, the Cart's badge goes";
+    EXPECT_TRUE(fShown("1"));
+    Player::inst().cResetBonus = 0;
+    NotMan::Game.removeNotify();
+    frame();
+    EXPECT_FALSE(fShown("1"));
+    EXPECT_FALSE(bar.rgspriteNotify()[0]->visible());
 }
 
 TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
@@ -321,7 +371,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.showReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.closeReturnUpdates", "welcome-back dialog"},
         {"DispatcherHooks.addTutorialStepComplete", "tutorial"},
-        {"DispatcherHooks.showTutorialToast", "tutorial"},
         {"DispatcherHooks.openBattleshipUpsell", "shop"},
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},
@@ -405,15 +454,15 @@ TEST_F(StartupChainTest, TheHudStandsReadyOverTheHomeScene) {
     Player::inst().setKstonePower(KstonePower::RarePower);
     ASSERT_TRUE(hud->spriteKstonePower());
     EXPECT_EQ(&hud->spriteKstonePower()->kstonePower(), &KstonePower::RarePower);
-    hud->openMenuBottom("Build");
+    hud->onButtonBottomClick(Koptionbottom::Build);
     ASSERT_TRUE(hud->spriteMenuBottom());
     EXPECT_TRUE(Player::inst().fPowerStonePaused());
     EXPECT_FALSE(SpriteScreenBack::inst()->touchable());
     EXPECT_LT(hud->getChildIndex(hud->spriteMenuBottom().get()), hud->getChildIndex(&bar)) << "behind the bar";
-    hud->openMenuBottom("Ships");
-    EXPECT_EQ(hud->spriteMenuBottom()->stoption(), "Ships") << "another option replaces it";
+    hud->onButtonBottomClick(Koptionbottom::Ships);
+    EXPECT_EQ(hud->spriteMenuBottom()->typeName(), "SpriteMenuShip2") << "another option replaces it";
     EXPECT_TRUE(Player::inst().fPowerStonePaused());
-    hud->openMenuBottom("Ships");
+    hud->onButtonBottomClick(Koptionbottom::Ships);
     EXPECT_FALSE(hud->spriteMenuBottom());
     EXPECT_FALSE(Player::inst().fPowerStonePaused());
     EXPECT_TRUE(SpriteScreenBack::inst()->touchable());

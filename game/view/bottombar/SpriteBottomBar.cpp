@@ -1,43 +1,168 @@
 #include "view/bottombar/SpriteBottomBar.h"
 
+#include <stdexcept>
+#include <utility>
+
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
+#include "data/Kgame.h"
+#include "data/NotMan.h"
+#include "data/Player.h"
+#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
+#include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"
-#include "platform/display/Button.h"
-#include "platform/display/Quad.h"
+#include "platform/display/DelayedCall.h"
+#include "platform/display/Image.h"
+#include "special/Kspecialevent.h"
+#include "view/SpriteUI.h"
+#include "view/bottombar/Koptionbottom.h"
+#include "view/bottombar/SpriteNotify.h"
+#include "view/dialog/DlgEventNotify.h"
 
-const std::vector<std::string>& SpriteBottomBar::rgoption() {
-    static const std::vector<std::string> options{"Build",   "Ships",   "Mines",   "Treasure",
-                                                  "Cities",  "Workers", "Updates", "Cart"};
-    return options;
-}
-
-double SpriteBottomBar::dyHeight() const { return 412 / AssetScale::scale(); }
-
-SpriteBottomBar::SpriteBottomBar(std::function<void(const std::string&)> functionButtonClick) {
-    const double dxStage = StageHelper::stageWidth();
-    addChild(std::make_shared<plat::Quad>(dxStage, dyHeight(), 0x5A3E22));
-    // Two rows of four, each button in the middle of its quarter of the width.
-    const int cColumn = 4;
-    for (std::size_t i = 0; i < rgoption().size(); ++i) {
-        const std::string& option = rgoption()[i];
-        auto button = DisplayH::makeButton(option, 0.8);
-        const double dxCell = dxStage / cColumn, dyCell = dyHeight() / 2;
-        button->setPosition(dxCell * (i % cColumn) + (dxCell - button->width()) / 2,
-                            dyCell * (i / cColumn) + (dyCell - button->height()) / 2);
-        button->addEventListener(plat::events::kTriggered, [functionButtonClick, option](plat::Event&) {
-            if (functionButtonClick) functionButtonClick(option);
-        });
-        addChild(button);
-        _rgbutton.push_back(button);
-    }
-}
-
-std::shared_ptr<SpriteBottomBar> SpriteBottomBar::create(std::function<void(const std::string&)> functionButtonClick,
-                                                         std::function<void()> callback) {
-    auto bar = std::make_shared<SpriteBottomBar>(std::move(functionButtonClick));
-    if (MainUITester::engine && callback) MainUITester::engine->juggler().delayCall(0, std::move(callback))->setOwner(bar);
+std::shared_ptr<SpriteBottomBar> SpriteBottomBar::create(AssetStore& assetmanMenu,
+                                                         std::function<void(Koptionbottom&)> functionButtonClick,
+                                                         std::function<void()> callback,
+                                                         const std::vector<Koptionbottom*>* rgkoptionbottom,
+                                                         double dxButtonOffset, double percentSqueeze, NotMan* notman) {
+    auto bar = std::make_shared<SpriteBottomBar>(assetmanMenu, std::move(functionButtonClick),
+                                                 rgkoptionbottom ? *rgkoptionbottom : Koptionbottom::rgoption(),
+                                                 dxButtonOffset, percentSqueeze, notman ? *notman : NotMan::Game);
+    std::weak_ptr<SpriteBottomBar> weak = bar;
+    SpriteUI::ensureAtlas([weak, callback = std::move(callback)] {
+        if (auto self = weak.lock()) self->build(callback);
+    });
     return bar;
+}
+
+SpriteBottomBar::SpriteBottomBar(AssetStore& assetmanMenu, std::function<void(Koptionbottom&)> functionButtonClick,
+                                 const std::vector<Koptionbottom*>& rgkoptionbottom, double dxButtonOffset,
+                                 double percentSqueeze, NotMan& notman)
+    : _assetmanMenu(assetmanMenu),
+      _functionButtonClick(std::move(functionButtonClick)),
+      _rgkoptionbottom(rgkoptionbottom),
+      _dxButtonOffset(dxButtonOffset),
+      _percentSqueeze(percentSqueeze),
+      _notman(notman) {}
+
+SpriteBottomBar::~SpriteBottomBar() {
+    // The manager holds the badge by pointer; it must not outlive the bar.
+    if (!_rgspriteNotify.empty()) _notman.setSpriteNotify(nullptr);
+}
+
+bool SpriteBottomBar::fBaseBar() const { return &_notman == &NotMan::Game && _rgkoptionbottom == Koptionbottom::rgoption(); }
+
+double SpriteBottomBar::dyHeight() const { return _imageBg ? _imageBg->height() : 412 / AssetScale::scale(); }
+
+void SpriteBottomBar::build(const std::function<void()>& callback) {
+    const double dxStage = StageHelper::stageWidth();
+    _imageBg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_Bottom_Bar"));
+    _imageBg->setHeight(_imageBg->height() * 1.2);
+    _imageBg->setWidth(dxStage);
+    addChild(_imageBg);
+
+    _spriteButtons = std::make_shared<plat::Sprite>();
+    const bool fTutorial = Tutorial::fEnabled && !Kgame::fStandalone();
+    std::weak_ptr<SpriteBottomBar> weak = std::static_pointer_cast<SpriteBottomBar>(shared_from_this());
+    auto onClick = [weak](Koptionbottom& option) {
+        auto self = weak.lock();
+        if (self && self->_functionButtonClick) self->_functionButtonClick(option);
+    };
+    for (Koptionbottom* option : _rgkoptionbottom) {
+        auto button = std::make_shared<ButtonBottom>(_assetmanMenu, *option, onClick, _rgbuttonbottom);
+        if (option->dobDefault) button->setScale(1.33);
+        else if (!option->texture) button->setScale(1.2);
+        if (fTutorial) button->disable();
+        _rgbuttonbottom.push_back(std::move(button));
+    }
+    if (_rgbuttonbottom.empty()) {
+        if (callback) callback();
+        return;
+    }
+
+    // Every bar divides by the base bar's eight options less two, whatever its own count.
+    const double dxSpacing =
+        _percentSqueeze * (dxStage - _rgbuttonbottom.front()->width() * static_cast<double>(_rgbuttonbottom.size())) / 6;
+    double x = 0;
+    for (const auto& button : _rgbuttonbottom) {
+        button->setX(x);
+        button->setY((dyHeight() - button->height()) / 2);
+        button->setDxSpacing(dxSpacing / 3);
+        x += button->width() + dxSpacing;
+        _spriteButtons->addChild(button);
+    }
+
+    for (const auto& button : _rgbuttonbottom) {
+        Koptionbottom& option = button->koptionBottom();
+        if (&option != &Koptionbottom::Updates && !option.fSpriteNotify) continue;
+        auto badge = std::make_shared<SpriteNotify>(_notman.getCNotify());
+        badge->setScale(0.8);
+        badge->setPosition(button->x() + badge->width() / 2, button->y() - 0.9 * badge->height());
+        _spriteButtons->addChild(badge);
+        _notman.setSpriteNotify(badge.get());
+        _rgspriteNotify.push_back(std::move(badge));
+    }
+
+    if (fBaseBar()) {
+        if (Player::inst().fCanCollectFreeGem()) showFreeGemNotify();
+        _listenFreeGem = Dispatcher::listen(hub::freeGem, [weak](const EventData& data) {
+            auto self = weak.lock();
+            if (!self) return;
+            if (data.fShow) self->showFreeGemNotify();
+            else self->removeFreeGemNotify();
+        });
+    }
+
+    if (fTutorial) unlockWithTutorial();
+
+    const double dxRowMax = 0.98 * _imageBg->width();
+    if (_spriteButtons->width() > dxRowMax) _spriteButtons->setScaleX(dxRowMax / _spriteButtons->width());
+    const double dxHalfBadge = _rgspriteNotify.empty() ? 0 : _rgspriteNotify.back()->width() / 2;
+    _spriteButtons->setX((_imageBg->width() - (_spriteButtons->width() - dxHalfBadge)) / 2 + _dxButtonOffset);
+    addChild(_spriteButtons);
+    if (callback) callback();
+}
+
+void SpriteBottomBar::unlockWithTutorial() {
+    const auto& addStepComplete = Dispatcher::hooks().addTutorialStepComplete;
+    if (!addStepComplete) return;
+    std::weak_ptr<SpriteBottomBar> weak = std::static_pointer_cast<SpriteBottomBar>(shared_from_this());
+    auto enable = [weak](const char* name) {
+        return [weak, name] {
+            if (auto self = weak.lock()) self->getButtonBottomByName(name).enable();
+        };
+    };
+    addStepComplete("CollectClick3", enable("Build"));
+    addStepComplete("ClothHarvested", enable("Ships"));
+    addStepComplete("SailButton", [weak, enableMines = enable("Mines")] {
+        auto self = weak.lock();
+        if (self && MainUITester::engine)
+            MainUITester::engine->juggler().delayCall(3.5, enableMines)->setOwner(self);
+    });
+    addStepComplete("TutFinished", [weak] {
+        if (auto self = weak.lock()) self->enableButtonsBottom();
+    });
+}
+
+ButtonBottom& SpriteBottomBar::getButtonBottomByName(const std::string& name) const {
+    for (const auto& button : _rgbuttonbottom)
+        if (button->koptionBottom().stname == name) return *button;
+    throw std::runtime_error("No button bottom");
+}
+
+double SpriteBottomBar::getWidthButtons() const { return _spriteButtons ? _spriteButtons->width() : 0; }
+
+double SpriteBottomBar::getXButtons() const { return _spriteButtons ? _spriteButtons->x() : 0; }
+
+void SpriteBottomBar::showFreeGemNotify() {
+    if (Player::inst().fCanCollectFreeGem()) getButtonBottomByName("Cart").showNotify();
+}
+
+void SpriteBottomBar::removeFreeGemNotify() { getButtonBottomByName("Cart").removeNotify(); }
+
+void SpriteBottomBar::enableButtonsBottom() {
+    for (const auto& button : _rgbuttonbottom) button->enable();
+    if (!Kspecialevent::eligible || !MainUITester::engine) return;
+    MainUITester::engine->juggler().delayCall(10, [] { DlgEventNotify::open(); })->setOwner(shared_from_this());
 }

@@ -3,7 +3,7 @@
 #include "assets/AssetScale.h"
 #include "helpers/DisplayH.h"
 
-DlgLabel::DlgLabel(const std::string& st, double height) : Dlg(height) {
+DlgLabel::DlgLabel(const std::string& st, double height) : Dlg(height), _stlabel(st) {
     if (!fBuilt()) return;
     const double s = AssetScale::scale();
     _label = DisplayH::makeTextFieldScale(st, 72 / s, static_cast<int>(0.8 * dxPanel()), static_cast<int>(160 / s),

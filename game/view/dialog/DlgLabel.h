@@ -15,8 +15,11 @@ public:
     // height -1: the panel picture's own height.
     explicit DlgLabel(const std::string& st, double height = -1);
     const std::shared_ptr<plat::TextField>& label() const { return _label; }
+    // The caption, also while the dialog has no picture to show it on.
+    const std::string& stlabel() const { return _stlabel; }
     std::string typeName() const override { return "DlgLabel"; }
 
 private:
+    std::string _stlabel;
     std::shared_ptr<plat::TextField> _label;
 };

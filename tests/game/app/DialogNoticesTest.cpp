@@ -11,6 +11,9 @@
 #include "data/stones/Kstone.h"
 #include "helpers/DisplayH.h"
 #include "support/ScriptedDialogs.h"
+#include "platform/display/Sprite.h"
+#include "support/StageWorld.h"
+#include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgResourceTutorial.h"
@@ -31,7 +34,7 @@ protected:
         ScriptedDialogs::uninstall();
     }
     static void clearDialogs() {
-        DlgPopupBottom::clearForTests();
+        DlgPopupBottom::resetForTests();
         DlgResourceTutorial::clearForTests();
         DlgStoneTutorial::rgshown().clear();
         DlgStoneTutorial::rgqueued().clear();
@@ -71,13 +74,9 @@ TEST_F(DialogNoticesTest, AlertsAndQuestionsAreTheDevicesOwnDialogs) {
 TEST_F(DialogNoticesTest, EachNoticeReachesItsDialog) {
     const int cPopulation = DlgPopTutorial::cOpened;
     notices.message("You got a Free Gem Stone!", {});
-    notices.bottomNotice("Out of coin", false, nullptr);
     notices.explainPopulation();
     notices.explainStone(KstoneOther::Gem);
     notices.queueStoneExplanation(KstoneOther::Sheep);
-    ASSERT_EQ(DlgPopupBottom::rgshown().size(), 1u);
-    EXPECT_EQ(DlgPopupBottom::rgshown()[0].text, "Out of coin");
-    EXPECT_FALSE(DlgPopupBottom::rgshown()[0].fImportant);
     EXPECT_EQ(DlgPopTutorial::cOpened, cPopulation + 1);
     EXPECT_EQ(DlgStoneTutorial::rgshown(), std::vector<const Kstone*>{&KstoneOther::Gem});
     EXPECT_EQ(DlgStoneTutorial::rgqueued(), std::vector<const Kstone*>{&KstoneOther::Sheep});
@@ -85,6 +84,21 @@ TEST_F(DialogNoticesTest, EachNoticeReachesItsDialog) {
     // closing it calls back; nothing else reaches the device's dialogs.
     ASSERT_EQ(dialogs->open.size(), 1u);
     EXPECT_EQ(dialogs->open[0].desc.message, "You got a Free Gem Stone!");
+}
+
+TEST_F(DialogNoticesTest, ABottomNoticeIsAToastOfTheQueueKeepingItsImportance) {
+    StageWorld world;
+    auto bar = std::make_shared<plat::Sprite>();
+    DlgPopupBottom::setParent(bar);
+    notices.bottomNotice("Out of coin", false, nullptr);
+    notices.bottomNotice("Out of stone", false, nullptr);
+    ASSERT_EQ(DlgPopupBottom::rgdlg().size(), 1u) << "an unimportant notice is dropped while another shows";
+    auto* label = dynamic_cast<DlgLabel*>(DlgPopupBottom::rgdlg()[0].get());
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->stlabel(), "Out of coin");
+    notices.bottomNotice("Out of wool", true, nullptr);
+    EXPECT_EQ(DlgPopupBottom::rgdlg().size(), 2u);
+    DlgPopupBottom::resetForTests();
 }
 
 TEST_F(DialogNoticesTest, ClosingAMessageCallsBack) {

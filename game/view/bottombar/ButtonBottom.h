@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/display/Button.h"
+#include "view/menu/MenuClass.h"
+
+class AssetStore;
+class Koptionbottom;
+
+// One button of a bottom bar. Its touch area reaches beyond its sides by the spacing's share and a
+// ninth of its height above and below, so the gaps between buttons still count. A tap hands the
+// option on and keeps every button of the bar untouchable for a second, so a double tap opens
+// nothing twice.
+class ButtonBottom : public plat::Button {
+public:
+    using Row = std::vector<std::shared_ptr<ButtonBottom>>;
+
+    // rgbuttonbottom: the bar's buttons, filled as the bar builds; it outlives the buttons.
+    ButtonBottom(AssetStore& assetmanMenu, Koptionbottom& koptionBottom,
+                 std::function<void(Koptionbottom&)> functionClick, const Row& rgbuttonbottom);
+
+    static ButtonBottom* getFromOption(const Koptionbottom& koptionbottom, const Row& rgbuttonbottom);
+
+    Koptionbottom& koptionBottom() const { return _koptionBottom; }
+    // A "!" badge (c = -1) or a count badge showing c; a count badge already there takes c.
+    void showNotify(int c = -1);
+    void removeNotify();
+    const std::shared_ptr<plat::DisplayObject>& spriteNotify() const { return _spriteNotify; }
+    bool fLinkedClass(const MenuClass& classMenu) const;
+    void setDxSpacing(double dx) { _dxSpacing = dx; }
+    double dxSpacing() const { return _dxSpacing; }
+    // Untouchable and dimmed; enable brings it back over 0.5 s.
+    void disable();
+    void enable();
+
+    plat::DisplayObject* hitTest(plat::Point local) override;
+    std::string typeName() const override { return "ButtonBottom"; }
+
+private:
+    void onTriggered();
+
+    Koptionbottom& _koptionBottom;
+    std::function<void(Koptionbottom&)> _functionClick;
+    const Row& _rgbuttonbottom;
+    double _dxSpacing = 0;
+    std::shared_ptr<plat::DisplayObject> _spriteNotify;
+    bool _fNotifyCount = false;
+};
