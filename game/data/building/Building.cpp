@@ -607,8 +607,8 @@ void Building::updateSinceSave(double seconds, double) {
 // Offline work goes to the costs in proportion to what each still needs; what a cost cannot
 // take, being full or out of stock, is carried to the next one and into further passes.
 void Building::payOfflineWork(double work) {
-    const auto& costs = _buildPhaseCurrent->rgattrC;
-    const bool fStoneCost = std::any_of(costs.begin(), costs.end(), [](const auto& attrc) {
+    const auto& rgattrC = _buildPhaseCurrent->rgattrC;
+    const bool fStoneCost = std::any_of(rgattrC.begin(), rgattrC.end(), [](const auto& attrc) {
         return dynamic_cast<const AttrCStones*>(attrc.get()) != nullptr;
     });
     if (fHasMultiplierCost() || fStoneCost) return;
@@ -638,7 +638,10 @@ void Building::payOfflineWork(double work) {
         ++passes;
         if (!(remainder > 0) || !fCanAdd() || fPercentCompleted()) break;
     }
-    if (getValueResLeft() <= 0) {
+    const auto costs = _buildPhaseCurrent->getRgAttrCRes();
+    const bool fAllPaid = std::all_of(costs.begin(), costs.end(),
+                                      [this](const AttrCRes* attrc) { return getValueBuiltForAttrC(*attrc) >= attrc->value(); });
+    if (fAllPaid) {
         finishBuild();
         if (_fPhaseFinished) Dispatcher::dispatch(hub::buildingCompleteSave, {.kbuildable = _kbuildable, .workable = this});
         return;

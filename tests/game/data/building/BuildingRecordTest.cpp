@@ -240,6 +240,22 @@ TEST_F(BuildingRecordTest, OfflineWorkIsSpreadOverTheCostsAndFinishesOnlyAFullyP
     }
 }
 
+// A tap or a worker second finishes a level past 99.99 %; offline pay finishes only a full one.
+TEST_F(BuildingRecordTest, OfflineWorkLeavesALevelOneUnitShortUnfinished) {
+    auto kind = makeTestKind({{&lumber(), 20000}});
+    fund(1e6, 10);
+    lumber().setValue(19999);
+    Building& building = place(*kind);
+    ASSERT_TRUE(building.addWorker());
+    building.updateSinceSave(1e6, 1e6);
+    EXPECT_DOUBLE_EQ(paid(building, lumber()), 19999);
+    EXPECT_TRUE(building.fPercentCompleted());
+    EXPECT_FALSE(building.fPhaseFinished());
+    lumber().setValue(1);
+    tick();
+    EXPECT_TRUE(building.fPhaseFinished());
+}
+
 TEST_F(BuildingRecordTest, WithoutWorkersTheJobLastsNoTimeAndOfflineChangesNothing) {
     auto kind = makeTestKind({{&lumber(), 600}});
     lumber().setValue(1000);
