@@ -159,6 +159,7 @@ void Player::clear(bool, int) {
     rgdailyreward.clear();
     rgbuilding.clear();
     rgship.clear();
+    _rgbuildingLoaded.clear();
     rgmine.clear();
     _rgmineKept.clear();
     rgcity.clear();

@@ -347,6 +347,8 @@ private:
     bool _fSeenArtifactTutorial = false;
     bool _fSeenTimeTutorial = false;
     std::vector<std::unique_ptr<Mine>> _rgmineKept;
+    // Buildings rebuilt from the save; they stay until the next clear.
+    std::vector<std::unique_ptr<Building>> _rgbuildingLoaded;
     // The loaded section's keys that no owner writes yet.
     SaveObject _sectionCarried = SaveObject::object();
 };

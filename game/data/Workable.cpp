@@ -249,11 +249,11 @@ std::string Workable::checkWorkersInObject(const SaveObject& record) const {
     for (const WorkerType* type : _kworker->rgworkerType()) {
         auto it = record.find(type->stname());
         if (it == record.end()) continue;
-        if (!it->is_number()) return "the count of " + type->stname() + "is not a number";
+        if (!it->is_number()) return "the count of " + type->stname() + " is not a number";
         const double c = it->get<double>();
         // A count beyond the game's worker limit cannot come from play and would stall the load.
         if (!(c >= 0 && c <= Gconst::cWorkerMax) || c != std::floor(c))
-            return "the count of " + type->stname() + "is out of range";
+            return "the count of " + type->stname() + " is out of range";
     }
     return {};
 }
@@ -270,8 +270,10 @@ void Workable::addWorkersFromObject(const SaveObject& record) {
         }
         return;
     }
-    if (!_kworker) return;
-    for (WorkerType* type : _kworker->rgworkerType()) {
+    // A finished refinery's record names refiners, the kind it takes then.
+    Kworker* kworker = getKworker();
+    if (!kworker) return;
+    for (WorkerType* type : kworker->rgworkerType()) {
         auto it = record.find(type->stname());
         if (it == record.end()) continue;
         const auto c = static_cast<int>(it->get<double>());

@@ -48,6 +48,8 @@ bool kbuildableLevel(const EventData& sent, const EventData& wanted);
 inline constexpr HubEvent kbuildable{"kbuildable", kbuildableLevel, Hearing::Once, true};
 inline constexpr HubEvent buildStart{"build_start", same<&EventData::kbuildable>, Hearing::Once};
 inline constexpr HubEvent buildComplete{"build_complete"};
+// A level that offline work finished while the game was closed.
+inline constexpr HubEvent buildingCompleteSave{"building_complete_save"};
 inline constexpr HubEvent workersRemoved{"workersRemoved"};
 
 // Stones, gems and the shop.

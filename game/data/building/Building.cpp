@@ -2,15 +2,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "app/LangH.h"
 #include "data/ClayFor.h"
+#include "data/Gconst.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrB.h"
+#include "data/building/AttrBDailyRandom.h"
 #include "data/building/AttrC.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"
@@ -28,10 +31,23 @@
 #include "helpers/MathH.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlayerNotices.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "platform/core/RandomSource.h"
+#include "data/SaveFields.h"
 
 namespace {
+
+constexpr const char* kKind = "kbuildable";
+constexpr const char* kLevel = "ibuildPhase";
+constexpr const char* kFinished = "fPhaseFinished";
+constexpr const char* kCollected = "fAttrbCollected";
+constexpr const char* kStack = "cKbuildableComplete";
+constexpr const char* kDateCollected = "dateCollected";
+// Offline work spread over the costs gives up after this many passes; the rest is lost.
+constexpr int cPassMax = 1000;
+// No play reaches this many copies of one level; more would only stall the re-pricing.
+constexpr double cStackMax = 1e7;
 
 constexpr const char* kBuildProgress = "build_progress";
 constexpr const char* kComplete = "complete";
@@ -372,6 +388,103 @@ void Building::reset(bool fCompleteErase) {
     if (fCompleteErase) _mp_attrC_valueBuilt.clear();
 }
 
+// The save record.
+
+SaveObject Building::getObjectSave() const {
+    SaveObject record = SaveObject::object();
+    record[kKind] = _kbuildable->getName();
+    record[kLevel] = _ibuildPhase;
+    record[kFinished] = _fPhaseFinished;
+    record[kCollected] = _fAttrbCollected;
+    if (fBuildingStackable()) record[kStack] = _cKbuildableComplete;
+    if (fDaily() && _fPhaseFinished && _dateCollected) record[kDateCollected] = SaveHelper::dateToText(*_dateCollected);
+    // A JSON copy holds no infinity or NaN: an amount that overflowed is written as the largest one.
+    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) {
+        const double paid = getValueBuiltForAttrC(*attrc);
+        record[attrc->kresource.getName()] = std::isfinite(paid) ? paid : std::numeric_limits<double>::max();
+    }
+    writeWorkersToObject(record);
+    return record;
+}
+
+std::string Building::checkObject(const SaveObject& record) {
+    if (!record.is_object()) return "the building record is not a map";
+    const auto kind = record.find(kKind);
+    if (kind == record.end() || !kind->is_string()) return std::string(kKind) + " is not a text";
+    const std::string name = kind->get<std::string>();
+    if (const auto it = record.find(kLevel); it != record.end()) {
+        if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= 1e6))
+            return name + ": " + kLevel + " is out of range";
+    }
+    for (const char* key : {kFinished, kCollected})
+        if (const auto it = record.find(key); it != record.end() && !it->is_boolean())
+            return name + ": " + key + " is not true or false";
+    if (const auto it = record.find(kStack); it != record.end()) {
+        if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= cStackMax))
+            return name + ": " + kStack + " is out of range";
+    }
+    if (const auto it = record.find(kDateCollected); it != record.end() && !it->is_string() && !it->is_null())
+        return name + ": " + kDateCollected + " is not a text";
+    for (const Kresource* kresource : Kresource::rgTotal())
+        if (const auto it = record.find(kresource->getName()); it != record.end() && !it->is_number() && !it->is_null())
+            return name + ": " + kresource->getName() + " is not a number";
+    // Builders while the level is built, refiners once a refinery is finished.
+    for (const Kworker* kworker : {&Kworker::Builder, &Kworker::Refiner}) {
+        for (const WorkerType* type : kworker->rgworkerType()) {
+            const auto it = record.find(type->stname());
+            if (it == record.end()) continue;
+            const double c = it->is_number() ? it->get<double>() : -1;
+            // A count beyond the game's worker limit cannot come from play and would stall the load.
+            if (!(c >= 0 && c <= Gconst::cWorkerMax) || c != std::floor(c))
+                return name + ": the count of " + type->stname() + " is out of range";
+        }
+    }
+    return {};
+}
+
+std::unique_ptr<Building> Building::createFromObject(const SaveObject& record, Kbuildable* kbuilding) {
+    Kbuildable* kind = kbuilding;
+    if (!kind) kind = Kbuilding::fromNameBuilding(record.value(kKind, std::string()));
+    if (!kind) return nullptr;
+    const int level = MathH::toInteger<int>(std::floor(record.value(kLevel, 0.0)));
+    if (!kind->getBuildPhaseAt(level)) return nullptr;
+    auto building = std::make_unique<Building>(*kind, level, false);
+    building->setAttrCCurrent(record);
+    if (building->fBuildingStackable()) building->_cKbuildableComplete = record.value(kStack, 0.0);
+    building->_fAttrbCollected = record.value(kCollected, false);
+    building->addWorkersFromObject(record);
+    if (building->fDaily()) {
+        const auto it = record.find(kDateCollected);
+        building->_dateCollected = it != record.end() && it->is_string()
+                                       ? SaveHelper::dateFromText(it->get<std::string>())
+                                       : std::nullopt;
+        // A date that cannot be read counts as another day: the altar can be collected again.
+        if (!building->_dateCollected || TimeHelper::fDifferentDay(building->_dateCollected, TimeHelper::getDateNow()))
+            building->_fAttrbCollected = false;
+    }
+    if (DebugMode::fResetAltar()) building->_fAttrbCollected = false;
+    // Benefits whose effect no save keeps take effect again on every load.
+    const int levelLast = building->_fPhaseFinished ? level : level - 1;
+    for (int i = 0; i <= levelLast; ++i)
+        for (const auto& attrb : kind->getBuildPhaseAt(i)->rgattrB)
+            if (attrb->fTriggerBuildAttrOnLoad()) attrb->trigger();
+    return building;
+}
+
+void Building::setAttrCCurrent(const SaveObject& record) {
+    _fPhaseFinished = record.value(kFinished, false);
+    if (_fPhaseFinished) return;
+    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) {
+        const auto it = record.find(attrc->kresource.getName());
+        if (it != record.end()) _mp_attrC_valueBuilt[attrc] = SaveFields<Building>::amount(*it);
+    }
+}
+
+bool Building::fDaily() const {
+    return std::any_of(_buildPhaseCurrent->rgattrB.begin(), _buildPhaseCurrent->rgattrB.end(),
+                       [](const auto& attrb) { return dynamic_cast<const AttrBDailyRandom*>(attrb.get()) != nullptr; });
+}
+
 // Workers.
 
 bool Building::fWorkableCurrent() const {
@@ -427,9 +540,9 @@ double Building::getValueKresourceUsedPerSecond(const Kresource& kresource) cons
     return sum > 0 ? -(left / sum) * work : 0;
 }
 
-double Building::getSecondsJobLasts(double secondsMax, bool fFuture, bool) const {
+double Building::getSecondsJobLasts(double secondsMax, bool fFuture, bool fIgnoreResources) const {
     const double work = getWorkPerSecond();
-    if (work <= 0) return secondsMax;
+    if (_rgworker.empty() || work <= 0) return 0;
     if (_fPhaseFinished) {
         if (!fRefinery()) return 0;
         const Kresource* source = getKresourceRefinedFrom();
@@ -439,26 +552,139 @@ double Building::getSecondsJobLasts(double secondsMax, bool fFuture, bool) const
         const double fuelHeld = fFuture ? fuel->getValueFuturePositive(secondsMax) : fuel->getValue();
         return std::min({secondsMax, held / (work * outIn().second), fuelHeld / work});
     }
-    double payable = 0;
-    for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes())
-        payable += std::min(attrc->value() - getValueBuiltForAttrC(*attrc), attrc->kresource.getValue());
+    const double payable = fFuture ? getResourcesCanAddFuture(secondsMax) : getResourcesCanAdd(fIgnoreResources);
     return std::min(secondsMax, std::max(0.0, payable) / work);
 }
 
+double Building::getResourcesCanAdd(bool fIgnoreResources) const {
+    double sum = 0;
+    for (const auto& [attrc, paid] : _mp_attrC_valueBuilt) {
+        const double left = attrc->value() - paid;
+        sum += fIgnoreResources ? left : std::min(left, attrc->kresource.getValue());
+    }
+    return sum;
+}
+
+double Building::getResourcesCanAddFuture(double secondsMax) const {
+    double sum = 0;
+    for (const auto& [attrc, paid] : _mp_attrC_valueBuilt) sum += getReserve(attrc->kresource, secondsMax);
+    return sum;
+}
+
+// Every unfinished consumer of the resource uses it at its own rate until its need is met; one
+// that is done leaves the stock to the others, and once the stock runs out the last phase is
+// shared by rate.
+double Building::getReserve(const Kresource& kresource, double secondsMax) const {
+    struct Consumer {
+        const Building* building;
+        double rate;
+        double secondsLast;
+    };
+    const double future = kresource.getValueFuturePositive(secondsMax);
+    std::vector<Consumer> consumers;
+    const Player& player = Player::inst();
+    for (const std::vector<Building*>* list : {&player.rgbuilding, &player.rgship}) {
+        for (const Building* other : *list) {
+            if (other->_fPhaseFinished) continue;
+            const double need = other->getValueLeftForResource(kresource);
+            if (!(need > 0)) continue;
+            const double rate = -other->getValueKresourceUsedPerSecond(kresource);
+            if (!(rate > 0)) continue;
+            consumers.push_back({other, rate, need / rate});
+        }
+    }
+    if (std::none_of(consumers.begin(), consumers.end(), [this](const Consumer& c) { return c.building == this; }))
+        return 0;
+    std::stable_sort(consumers.begin(), consumers.end(),
+                     [](const Consumer& a, const Consumer& b) { return a.secondsLast < b.secondsLast; });
+    double rateAll = 0;
+    double rateOwn = 0;
+    for (const Consumer& c : consumers) {
+        rateAll += c.rate;
+        if (c.building == this) rateOwn = c.rate;
+    }
+    double reserve = 0;
+    double used = 0;
+    double secondsPrev = 0;
+    for (const Consumer& c : consumers) {
+        const double phase = c.secondsLast - secondsPrev;
+        used += phase * rateAll;
+        if (used >= future) {
+            const double shortened = phase - (used - future) / rateAll;
+            return reserve + rateOwn * shortened;
+        }
+        // A half rounds down.
+        reserve += std::ceil(rateOwn * phase - 0.5);
+        if (c.building == this) break;
+        rateAll -= c.rate;
+        secondsPrev = c.secondsLast;
+    }
+    return reserve;
+}
+
 void Building::updateSinceSave(double seconds, double) {
-    // The catch-up of unfinished levels comes with the building record.
-    if (!_fPhaseFinished || !fRefinery() || _rgworker.empty()) return;
-    Kresource* product = getKresourceRefined();
-    Kresource* source = getKresourceRefinedFrom();
-    if (!product || !source) return;
+    if ((_fPhaseFinished && !fRefinery()) || _rgworker.empty()) return;
     const double secondsWork = getSecondsJobLasts(seconds);
-    const double work = getWorkPerSecond() * secondsWork;
-    const auto [out, in] = outIn();
-    product->harvestValue(work * out);
-    source->subtractValue(work * in);
-    Player::inst().kresourceRefine->subtractValue(work);
-    getClickHelper()->addXP(work * out);
+    double work = 0;
+    for (const WorkerType* worker : _rgworker) {
+        work += worker->dworkSec() * secondsWork;
+        KresourceRefined::Coin.subtractValue(worker->dcoinPerSecond() * secondsWork);
+    }
+    if (!_fPhaseFinished) {
+        payOfflineWork(work);
+    } else if (Kresource* product = getKresourceRefined(); product && getKresourceRefinedFrom()) {
+        const auto [out, in] = outIn();
+        product->harvestValue(work * out);
+        getKresourceRefinedFrom()->subtractValue(work * in);
+        Player::inst().kresourceRefine->subtractValue(work);
+        getClickHelper()->addXP(work * out);
+    }
     PlayerNotices::get().addReturnRow(*this);
+}
+
+// Offline work goes to the costs in proportion to what each still needs; what a cost cannot
+// take, being full or out of stock, is carried to the next one and into further passes.
+void Building::payOfflineWork(double work) {
+    const auto& rgattrC = _buildPhaseCurrent->rgattrC;
+    const bool fStoneCost = std::any_of(rgattrC.begin(), rgattrC.end(), [](const auto& attrc) {
+        return dynamic_cast<const AttrCStones*>(attrc.get()) != nullptr;
+    });
+    if (fHasMultiplierCost() || fStoneCost) return;
+    const double needed = getValueResLeft();
+    if (!(needed > 0)) return;
+    double added = 0;
+    double remainder = 0;
+    for (int passes = 0; passes < cPassMax;) {
+        for (AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) {
+            const double left = attrc->value() - getValueBuiltForAttrC(*attrc);
+            if (left < 0) continue;
+            double x = std::ceil(work * left / needed);
+            if (remainder > 1) x += remainder;
+            remainder = 0;
+            if (x > left) {
+                remainder = x - left;
+                x = left;
+            }
+            x = std::ceil(x);
+            const double taken = -attrc->kresource.subtractValue(x);
+            added += taken;
+            if (x - taken > 1) remainder += x - taken;
+            _mp_attrC_valueBuilt[attrc] += taken;
+            getClickHelper()->addXP(taken);
+            if (added >= work - 1) break;
+        }
+        ++passes;
+        if (!(remainder > 0) || !fCanAdd() || fPercentCompleted()) break;
+    }
+    const auto costs = _buildPhaseCurrent->getRgAttrCRes();
+    const bool fAllPaid = std::all_of(costs.begin(), costs.end(),
+                                      [this](const AttrCRes* attrc) { return getValueBuiltForAttrC(*attrc) >= attrc->value(); });
+    if (fAllPaid) {
+        finishBuild();
+        if (_fPhaseFinished) Dispatcher::dispatch(hub::buildingCompleteSave, {.kbuildable = _kbuildable, .workable = this});
+        return;
+    }
+    dispatch(kBuildProgress);
 }
 
 void Building::doWork(std::size_t i) {

@@ -1,5 +1,6 @@
 #pragma once
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -23,6 +24,14 @@ public:
     // With fSaveToPlayer the building joins the player's list; a loader adds it itself.
     explicit Building(Kbuildable& kbuildable, int ibuildPhase = 0, bool fSaveToPlayer = true);
     ~Building() override;
+
+    // The building's record in the player's save section.
+    SaveObject getObjectSave() const;
+    // Why a record cannot be read, naming the key, or "" when it can.
+    static std::string checkObject(const SaveObject& record);
+    // A building rebuilt from a checked record and joined to no list: of the given kind, else of
+    // the kind the record names. None when there is no such kind or the kind has no such level.
+    static std::unique_ptr<Building> createFromObject(const SaveObject& record, Kbuildable* kbuilding = nullptr);
 
     Kbuildable& getKbuildable() const { return *_kbuildable; }
     Kbuildable& getKbuildableOrig() const;
@@ -111,12 +120,23 @@ public:
     double getValueKresourceUsedPerSecond(const Kresource& kresource) const override;
     double getSecondsJobLasts(double secondsMax, bool fFuture = false, bool fIgnoreResources = false) const override;
     void updateSinceSave(double seconds, double secondsLastSave) override;
+    // What the workers could pay now: what each cost still needs, cut to the stock unless
+    // fIgnoreResources.
+    double getResourcesCanAdd(bool fIgnoreResources = false) const;
+    // What the workers could pay within secondsMax, each cost's resource shared with every other
+    // unfinished building and ship that uses it.
+    double getResourcesCanAddFuture(double secondsMax) const;
+    // A daily building's level is collected once a calendar day.
+    bool fDaily() const;
 
 protected:
     void doWork(std::size_t i) override;
 
 private:
     void setLevel(int ibuildPhase);
+    void setAttrCCurrent(const SaveObject& record);
+    void payOfflineWork(double work);
+    double getReserve(const Kresource& kresource, double secondsMax) const;
     void resetPaid();
     AttrCRes* chooseCost() const;
     void doRefine(std::size_t i);

@@ -22,7 +22,7 @@ TEST_F(PlayerTest, TheSectionCarriesThePlayedTimesAndTheFlagsTheContainerReads) 
 }
 
 TEST_F(PlayerTest, ALoadedSectionComesBackWithTheKeysNoOwnerWritesYet) {
-    const SaveObject loaded = {{"dtickPlayed", 5000}, {"fWorkersConverted", true}, {"buildings", {{"0", {{"k", 1}}}}},
+    const SaveObject loaded = {{"dtickPlayed", 5000}, {"fWorkersConverted", true}, {"ships", {{"0", {{"k", 1}}}}},
                                {"multiplierXP", 3}};
     Player& player = Player::inst();
     ASSERT_EQ(Player::checkObject(loaded), "");
@@ -33,10 +33,10 @@ TEST_F(PlayerTest, ALoadedSectionComesBackWithTheKeysNoOwnerWritesYet) {
     player.dtickPlayed += 1000;
     const SaveObject written = player.getObjectSave();
     EXPECT_EQ(written.at("dtickPlayed"), 6000);
-    EXPECT_EQ(written.at("buildings"), loaded.at("buildings"));
+    EXPECT_EQ(written.at("ships"), loaded.at("ships"));
     EXPECT_EQ(written.at("multiplierXP"), 3);
     player.clear();
-    EXPECT_FALSE(player.getObjectSave().contains("buildings")) << "a new game carries nothing of the old one";
+    EXPECT_FALSE(player.getObjectSave().contains("ships")) << "a new game carries nothing of the old one";
 }
 
 TEST_F(PlayerTest, AnUnreadableSectionIsRefusedNamingItsKey) {
