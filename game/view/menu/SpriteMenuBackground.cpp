@@ -152,21 +152,21 @@ void SpriteMenuBackground::tabInitializer(plat::ToggleButton& tab, std::size_t i
     auto centre = [dxTab](plat::DisplayObject& dob) { dob.setX((dxTab - dob.width()) / 2); };
 
     klabel->buildImageDown([weakTab, scale, centre](std::shared_ptr<plat::Image> image) {
-        auto tab = std::static_pointer_cast<plat::ToggleButton>(weakTab.lock());
-        if (!tab || !image) return;
+        auto shown = std::static_pointer_cast<plat::ToggleButton>(weakTab.lock());
+        if (!shown || !image) return;
         image->setScale(scale);
         centre(*image);
-        tab->setSelectedIcon(image);
+        shown->setSelectedIcon(image);
     });
 
     Kability* kability = Kspecialevent::current ? nullptr : kabilityLocking(klabel);
     if (!kability || kability->fUnlocked()) {
         klabel->buildImageUp([weakTab, scale, centre](std::shared_ptr<plat::Image> image) {
-            auto tab = std::static_pointer_cast<plat::ToggleButton>(weakTab.lock());
-            if (!tab || !image) return;
+            auto shown = std::static_pointer_cast<plat::ToggleButton>(weakTab.lock());
+            if (!shown || !image) return;
             image->setScale(scale);
             centre(*image);
-            tab->setDefaultIcon(image);
+            shown->setDefaultIcon(image);
         });
         return;
     }
@@ -184,13 +184,13 @@ void SpriteMenuBackground::tabInitializer(plat::ToggleButton& tab, std::size_t i
     _rglistenUnlock.push_back(Dispatcher::listen(HubEvent{kability->stname()}, [this] { onSpecialUnlocked(); }));
     std::weak_ptr<plat::DisplayObject> weakGroup = group;
     klabel->buildImageUp([weakGroup, lock, scale, centre](std::shared_ptr<plat::Image> image) {
-        auto group = std::static_pointer_cast<plat::Sprite>(weakGroup.lock());
-        if (!group || !image) return;
+        auto icon = std::static_pointer_cast<plat::Sprite>(weakGroup.lock());
+        if (!icon || !image) return;
         image->setScale(scale);
         image->setY(15 / s());
-        group->addChildAt(image, 0);
+        icon->addChildAt(image, 0);
         lock->setPosition((image->width() - lock->width()) / 2, 6 / s());
-        centre(*group);
+        centre(*icon);
     });
 }
 

@@ -23,7 +23,6 @@ namespace {
 
 Kresource& lumber() { return KresourceSupply::Lumber; }
 Kresource& stone() { return Kresource::Stone; }
-Kresource& coin() { return KresourceRefined::Coin; }
 const std::string& builderKey() { return Kworker::Builder.workerType().stname(); }
 
 constexpr double kDay = 24 * 3600 * 1000.0;
@@ -127,7 +126,9 @@ TEST_F(BuildingRecordTest, RecordsReadBackTheirLevelStateAndMissingKeysReadAsNot
         EXPECT_EQ(building.level(), 0);
         EXPECT_EQ(building.fPhaseFinished(), c.fFinished);
         EXPECT_EQ(building.fAttrbCollected(), c.fCollected);
-        if (!c.fFinished) EXPECT_DOUBLE_EQ(paid(building, lumber()), c.lumberPaid);
+        if (!c.fFinished) {
+            EXPECT_DOUBLE_EQ(paid(building, lumber()), c.lumberPaid);
+        }
         EXPECT_EQ(building.getCComplete(), c.cStack);
         EXPECT_EQ(building.getCWorker(), 0u);
         Player::inst().rgbuilding.clear();
@@ -187,7 +188,9 @@ TEST_F(BuildingRecordTest, AnAltarCollectedOnAnotherDayLoadsAsNotCollected) {
         Building& altar = load(record);
         ASSERT_TRUE(altar.fDaily());
         EXPECT_EQ(altar.fAttrbCollected(), c.fCollected);
-        if (c.dateCollected) EXPECT_EQ(altar.getObjectSave().value("dateCollected", std::string()), record["dateCollected"]);
+        if (c.dateCollected) {
+            EXPECT_EQ(altar.getObjectSave().value("dateCollected", std::string()), record["dateCollected"]);
+        }
         Player::inst().rgbuilding.clear();
         buildings.clear();
     }
@@ -220,7 +223,7 @@ TEST_F(BuildingRecordTest, OfflineWorkIsSpreadOverTheCostsAndFinishesOnlyAFullyP
         HubRecorder hub({"building_complete_save"});
         int cProgress = 0;
         plat::ScopedListener sub(building.events(), "build_progress", [&](plat::Event&) { ++cProgress; });
-        const double coinBefore = coin().getValue();
+        const double coinBefore = KresourceRefined::Coin.getValue();
 
         building.updateSinceSave(500, 500);
 
@@ -233,7 +236,7 @@ TEST_F(BuildingRecordTest, OfflineWorkIsSpreadOverTheCostsAndFinishesOnlyAFullyP
         EXPECT_EQ(cProgress, c.fFinished ? 0 : 1);
         // The builder is paid for the seconds the job lasted: all the stock it could reach.
         const double seconds = (c.lumberPaid + c.stonePaid) / 2;
-        EXPECT_NEAR(coinBefore - coin().getValue(), seconds, 1e-6);
+        EXPECT_NEAR(coinBefore - KresourceRefined::Coin.getValue(), seconds, 1e-6);
         ASSERT_FALSE(told->returnRows.empty());
         EXPECT_EQ(told->returnRows.back(), &building);
         buildings.clear();
@@ -266,7 +269,7 @@ TEST_F(BuildingRecordTest, WithoutWorkersTheJobLastsNoTimeAndOfflineChangesNothi
     building.updateSinceSave(1000, 1000);
     EXPECT_EQ(paid(building, lumber()), 0);
     EXPECT_EQ(lumber().getValue(), 1000);
-    EXPECT_EQ(coin().getValue(), 1e6);
+    EXPECT_EQ(KresourceRefined::Coin.getValue(), 1e6);
     EXPECT_TRUE(told->returnRows.empty());
 }
 
@@ -299,7 +302,7 @@ TEST_F(BuildingRecordTest, TimeAwayPaysWhatTheSameSecondsPlayedPay) {
                 building.updateSinceSave(c.seconds, c.seconds);
             }
             const double paidNow = building.getValueResBuilt();
-            const double coinNow = 1e6 - coin().getValue();
+            const double coinNow = 1e6 - KresourceRefined::Coin.getValue();
             EXPECT_NEAR(5000 - lumber().getValue() + 5000 - stone().getValue(), paidNow, 1e-6);
             if (fLive) {
                 paidLive = paidNow;
@@ -337,7 +340,7 @@ TEST_F(BuildingRecordTest, AFinishedRefineryRefinesOfflineAsItDoesLive) {
         EXPECT_NEAR(cloth.getValue(), 60, 1e-6);
         EXPECT_NEAR(coal.getValue(), 1000 - 60, 1e-6);
         EXPECT_NEAR(woolBefore - KresourceConfined::Wool.getValue(), 60, 1e-6);
-        EXPECT_NEAR(1e6 - coin().getValue(), 30, 1e-6);
+        EXPECT_NEAR(1e6 - KresourceRefined::Coin.getValue(), 30, 1e-6);
         buildings.clear();
     }
 }
