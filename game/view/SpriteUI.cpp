@@ -282,13 +282,8 @@ void SpriteUI::restoreLayering() {
 }
 
 void SpriteUI::onButtonBottomClick(Koptionbottom& koptionbottom) {
-    if (!koptionbottom.classMenu) return;
-    const auto it = _mpclassMenu_sprite.find(koptionbottom.classMenu->type);
-    if (_spriteMenuBottom && it != _mpclassMenu_sprite.end() && it->second == _spriteMenuBottom) {
-        closeMenus();
-        return;
-    }
-    showMenuClass(*koptionbottom.classMenu);
+    // The open menu's own button shows it again, refreshed: its close control is the way out.
+    if (koptionbottom.classMenu) showMenuClass(*koptionbottom.classMenu);
 }
 
 void SpriteUI::onStoneClick() { showMenuClass(MenuClass::of<SpriteMenuStones>()); }

@@ -71,7 +71,7 @@ public:
     // refreshes it (reinit). While one is open it stands on the bottom bar, the scene takes no taps
     // and the power-stone countdown stands still. The resources menu drops from the top and may be
     // open beside a bottom menu.
-    // The option's menu, replacing one that is open; the option of the open menu closes it.
+    // The option's menu, replacing one that is open; the option of the open menu refreshes it.
     void onButtonBottomClick(Koptionbottom& koptionbottom);
     void onStoneClick();
     void closeMenus();

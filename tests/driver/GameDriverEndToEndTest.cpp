@@ -318,7 +318,7 @@ TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
 }
 
 // A new game of the base edition opens on the home scene under the HUD, whose bottom bar opens
-// the tapped option's menu and closes it again.
+// the tapped option's menu, shows it again on a second tap and closes it by its close control.
 TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
     LocalServer server("false");
     ASSERT_EQ(server.error(), "");
@@ -359,7 +359,8 @@ TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
     const auto* scenes = findNode(tree->at("tree"), "SpriteScreenBack", "");
     ASSERT_TRUE(scenes);
     EXPECT_FALSE(scenes->value("touchable", true)) << "the scene takes no taps while a menu is open";
-    // A second tap within the second after the first is ignored; after it, the same option closes.
+    // A second tap within the second after the first is ignored; after it, the same option shows
+    // its menu again, and the menu's close control closes it.
     ASSERT_TRUE(game.ask(tapOn(*build)));
     tree = game.ask("tree");
     EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteMenuBuilding", "")) << "a double tap opens and closes nothing";
@@ -367,7 +368,17 @@ TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
     ASSERT_TRUE(game.ask(tapOn(*build)));
     tree = game.ask("tree");
     ASSERT_TRUE(tree);
-    EXPECT_FALSE(fHasNode(tree->at("tree"), "SpriteMenuBuilding", "")) << "the same option closes it";
+    const auto* menu = findNode(tree->at("tree"), "SpriteMenuBuilding", "");
+    ASSERT_TRUE(menu) << "the same option keeps its menu open";
+    scenes = findNode(tree->at("tree"), "SpriteScreenBack", "");
+    ASSERT_TRUE(scenes);
+    EXPECT_FALSE(scenes->value("touchable", true)) << "the scene still takes no taps";
+    const auto* close = findNode(*menu, "Button", "close");
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(game.ask(tapOn(*close)));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_FALSE(fHasNode(tree->at("tree"), "SpriteMenuBuilding", "")) << "the close control closes it";
     scenes = findNode(tree->at("tree"), "SpriteScreenBack", "");
     ASSERT_TRUE(scenes);
     EXPECT_TRUE(scenes->value("touchable", false));

@@ -463,6 +463,9 @@ TEST_F(StartupChainTest, TheHudStandsReadyOverTheHomeScene) {
     EXPECT_EQ(hud->spriteMenuBottom()->typeName(), "SpriteMenuShip2") << "another option replaces it";
     EXPECT_TRUE(Player::inst().fPowerStonePaused());
     hud->onButtonBottomClick(Koptionbottom::Ships);
+    EXPECT_EQ(hud->spriteMenuBottom()->typeName(), "SpriteMenuShip2") << "its own option shows it again";
+    EXPECT_TRUE(Player::inst().fPowerStonePaused());
+    hud->closeMenus();
     EXPECT_FALSE(hud->spriteMenuBottom());
     EXPECT_FALSE(Player::inst().fPowerStonePaused());
     EXPECT_TRUE(SpriteScreenBack::inst()->touchable());

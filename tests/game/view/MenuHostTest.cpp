@@ -66,8 +66,12 @@ TEST_F(MenuHostTest, EachMenuIsBuiltOnceStandsOnTheBarAndPausesTheSceneWhileOpen
     EXPECT_EQ(ui().spriteMenuBottom()->typeName(), "SpriteMenuShip2");
     EXPECT_TRUE(fPaused());
 
+    const auto ships = ui().spriteMenuBottom();
     ui().onButtonBottomClick(Koptionbottom::Ships);
-    EXPECT_FALSE(ui().spriteMenuBottom()) << "the open menu's option closes it";
+    EXPECT_EQ(ui().spriteMenuBottom(), ships) << "the open menu's option shows it again";
+    EXPECT_TRUE(fPaused());
+    ui().closeMenus();
+    EXPECT_FALSE(ui().spriteMenuBottom());
     EXPECT_TRUE(fRunning());
 
     ui().onButtonBottomClick(Koptionbottom::Build);
