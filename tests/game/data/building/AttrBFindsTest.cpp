@@ -23,13 +23,10 @@
 
 namespace {
 
-class AttrBFindsTest : public BenefitTest {
+class AttrBFindsTest : public BenefitSoundTest {
 protected:
     void SetUp() override {
-        BenefitTest::SetUp();
-        DispatcherHooks hooks;
-        hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        Dispatcher::setHooks(std::move(hooks));
+        BenefitSoundTest::SetUp();
         Rndm::shared().setSeed(4242);
         Rndm::shared().reset();
     }
@@ -38,7 +35,6 @@ protected:
         for (const auto& map : Player::inst().rgmap) meters.push_back(map->metersAway());
         return meters;
     }
-    std::vector<std::string> sounds;
 };
 
 // Without a finished ship the fastest speed is 1 m/s, so each map lies one to two days' sail away.

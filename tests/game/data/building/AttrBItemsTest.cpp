@@ -15,20 +15,16 @@
 
 namespace {
 
-class AttrBItemsTest : public BenefitTest {
+class AttrBItemsTest : public BenefitSoundTest {
 protected:
     void SetUp() override {
-        BenefitTest::SetUp();
-        DispatcherHooks hooks;
-        hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        Dispatcher::setHooks(std::move(hooks));
+        BenefitSoundTest::SetUp();
         for (Kartifact* k : {&KartifactPower::Sapphire, &KartifactTime::Beads}) k->reset();
     }
     void TearDown() override {
         for (Kartifact* k : {&KartifactPower::Sapphire, &KartifactTime::Beads}) k->reset();
-        BenefitTest::TearDown();
+        BenefitSoundTest::TearDown();
     }
-    std::vector<std::string> sounds;
 };
 
 struct StoneCase {

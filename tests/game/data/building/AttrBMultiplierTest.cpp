@@ -11,16 +11,7 @@
 
 namespace {
 
-class AttrBMultiplierTest : public BenefitTest {
-protected:
-    void SetUp() override {
-        BenefitTest::SetUp();
-        DispatcherHooks hooks;
-        hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        Dispatcher::setHooks(std::move(hooks));
-    }
-    std::vector<std::string> sounds;
-};
+using AttrBMultiplierTest = BenefitSoundTest;
 
 struct Multiplier {
     std::function<double()> get;

@@ -3,9 +3,13 @@
 
 #include <map>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/LangH.h"
 #include "data/Kfont.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
 
 // A new game with the shipped language file read, so benefit texts read as the player sees
 // them; the string table and the number style are put back afterwards.
@@ -26,4 +30,17 @@ protected:
 
 private:
     std::map<std::string, std::string, std::less<>> _mpkey_stSaved;
+};
+
+// As above, with the sounds the hub is asked to play collected in order.
+class BenefitSoundTest : public BenefitTest {
+protected:
+    void SetUp() override {
+        BenefitTest::SetUp();
+        DispatcherHooks hooks;
+        hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
+        Dispatcher::setHooks(std::move(hooks));
+    }
+
+    std::vector<std::string> sounds;
 };

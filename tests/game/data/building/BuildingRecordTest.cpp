@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BenefitFixture.h"
+#include "BuildingFixture.h"
 #include "TestKinds.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
@@ -29,28 +29,8 @@ constexpr double kDay = 24 * 3600 * 1000.0;
 // Noon of a day, so a day earlier or later is another calendar day in every time zone.
 constexpr double kNoon = 20000 * kDay + kDay / 2;
 
-class BuildingRecordTest : public BenefitTest {
+class BuildingRecordTest : public BuildingFixture {
 protected:
-    void SetUp() override {
-        BenefitTest::SetUp();
-        Kbuilding::init();
-        DispatcherHooks hooks;
-        hooks.fCheevoLoaded = [] { return true; };
-        Dispatcher::setHooks(std::move(hooks));
-        lumber().setValue(0);
-        dynamic_cast<KresourceSupply&>(lumber()).addValueSupply(1e9);
-    }
-    void TearDown() override {
-        Player::inst().rgbuilding.clear();
-        buildings.clear();
-        Kbuildable::resetBuildPhase(true);
-        BenefitTest::TearDown();
-    }
-
-    Building& place(Kbuildable& kind, int level = 0) {
-        buildings.push_back(std::make_unique<Building>(kind, level));
-        return *buildings.back();
-    }
     // A building loaded from its record joins the player's list as the player's load adds it.
     Building& load(const SaveObject& record, Kbuildable* kind = nullptr) {
         EXPECT_EQ(Building::checkObject(record), "");
@@ -66,7 +46,6 @@ protected:
         return -1;
     }
 
-    std::vector<std::unique_ptr<Building>> buildings;
 };
 
 TEST_F(BuildingRecordTest, AnUnfinishedFarmWritesItsPaidLumberAndBuilderAndReadsThemBack) {

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BenefitFixture.h"
+#include "BuildingFixture.h"
 #include "TestKinds.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
@@ -28,30 +28,8 @@ namespace {
 Kresource& lumber() { return KresourceSupply::Lumber; }
 Kresource& stone() { return Kresource::Stone; }
 
-class BuildingTest : public BenefitTest {
+class BuildingTest : public BuildingFixture {
 protected:
-    void SetUp() override {
-        BenefitTest::SetUp();
-        Kbuilding::init();
-        // The hub holds achievement events until the list has loaded; here it has.
-        DispatcherHooks hooks;
-        hooks.fCheevoLoaded = [] { return true; };
-        Dispatcher::setHooks(std::move(hooks));
-        lumber().setValue(0);
-        dynamic_cast<KresourceSupply&>(lumber()).addValueSupply(1e9);
-    }
-    void TearDown() override {
-        Player::inst().rgbuilding.clear();
-        buildings.clear();
-        Kbuildable::resetBuildPhase(true);
-        BenefitTest::TearDown();
-    }
-
-    Building& place(Kbuildable& kind, int level = 0) {
-        buildings.push_back(std::make_unique<Building>(kind, level));
-        return *buildings.back();
-    }
-
     // Counts what a building and the hub say about its finishing.
     struct FinishCounter {
         explicit FinishCounter(Building& building)
@@ -65,8 +43,6 @@ protected:
                                                   [&](const HubRecorder::Heard& h) { return h.name == name; }));
         }
     };
-
-    std::vector<std::unique_ptr<Building>> buildings;
 };
 
 enum class Payer { Taps, Builders, Stones };
