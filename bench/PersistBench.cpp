@@ -5,11 +5,9 @@
 
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
+#include "BenchSaveStore.h"
 #include "app/CatchUpOwners.h"
-#include "app/SaveOwners.h"
-#include "data/Kgame.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -21,17 +19,7 @@ namespace {
 constexpr double kDaySeconds = 24 * 3600.0;
 
 void BM_SaveOfALateGameCity(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("persist-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Kgame::initStatic();
-    TimeHelper::setDateServer(1'709'634'030'000.0);
-    SaveHelper::setStoreFile(dir / "store.sqlite");
-    SaveHooks hooks;
-    connectSaveOwners(hooks);
-    hooks.fInit = [] { return true; };
-    SaveHelper::setHooks(hooks);
-    SaveHelper::initNormal(false, {});
+    BenchSaveStore store("persist-bench");
     late_game::setUpCity(1e12);
 
     for (auto _ : state) {
@@ -44,10 +32,6 @@ void BM_SaveOfALateGameCity(benchmark::State& state) {
 
     Player::inst().rgbuilding.clear();
     late_game::city().clear();
-    SaveHelper::clearForTests();
-    TimeHelper::resetForTests();
-    TimerGlobalSeconds::resetForTests();
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_SaveOfALateGameCity)->Unit(benchmark::kMillisecond);
 

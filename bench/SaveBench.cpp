@@ -4,13 +4,10 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
-#include "app/SaveOwners.h"
-#include "data/Kgame.h"
+#include "BenchSaveStore.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
-#include "helpers/TimerGlobalSeconds.h"
 #include "platform/storage/KeyValueStore.h"
 
 namespace {
@@ -66,17 +63,7 @@ private:
 // own owners write their sections; the large ones, whose owners are not built yet, were loaded
 // from the store and pass through.
 void BM_SaveLargeGame(benchmark::State& state) {
-    const auto dir = std::filesystem::temp_directory_path() / ("save-bench-" + std::to_string(::getpid()));
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
-    Kgame::initStatic();
-    TimeHelper::setDateServer(1'709'634'030'000.0);
-    SaveHelper::setStoreFile(dir / "store.sqlite");
-    SaveHooks hooks;
-    connectSaveOwners(hooks);
-    hooks.fInit = [] { return true; };
-    SaveHelper::setHooks(hooks);
-    SaveHelper::initNormal(false, {});
+    BenchSaveStore store("save-bench");
 
     const int count = static_cast<int>(state.range(0));
     SaveObject loaded = {{"id", 77}, {"General", SaveObject::object()}, {"versionCurrent", "2.0.9"},
@@ -96,7 +83,7 @@ void BM_SaveLargeGame(benchmark::State& state) {
     }
     const std::string text = SaveHelper::getLocalSave()->get("save", "objectSave").get<std::string>();
 
-    RawWriter raw(dir / "raw.sqlite");
+    RawWriter raw(store.dir() / "raw.sqlite");
     Clock::duration spentRaw{};
     const auto cRaw = std::max<benchmark::IterationCount>(state.iterations(), 10);
     for (benchmark::IterationCount i = 0; i < cRaw; ++i) {
@@ -109,11 +96,6 @@ void BM_SaveLargeGame(benchmark::State& state) {
     state.counters["save_bytes"] = static_cast<double>(text.size());
     state.counters["raw_ms"] = msRaw;
     state.counters["x_raw"] = msSave / msRaw;
-
-    SaveHelper::clearForTests();
-    TimeHelper::resetForTests();
-    TimerGlobalSeconds::resetForTests();
-    std::filesystem::remove_all(dir);
 }
 
 BENCHMARK(BM_SaveLargeGame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
