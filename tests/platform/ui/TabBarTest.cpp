@@ -5,22 +5,16 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/Engine.h"
+#include "UiStageFixture.h"
 #include "platform/display/Quad.h"
 
 namespace {
 
-class TabBarTest : public testing::Test {
+class TabBarTest : public UiStageFixture {
 protected:
     void SetUp() override {
-        plat::EngineOptions options;
-        options.mode = plat::EngineOptions::Mode::Headless;
-        options.pixelWidth = 400;
-        options.pixelHeight = 640;
-        auto created = plat::Engine::create(options);
-        ASSERT_TRUE(created) << created.error();
-        engine = std::move(*created);
-        engine->stage().setStageSize(400, 640);
+        UiStageFixture::SetUp();
+        if (HasFatalFailure()) return;
         bar = std::make_shared<plat::TabBar>(
             [] {
                 return std::make_shared<plat::ToggleButton>(std::make_shared<plat::Quad>(80, 40, 0x808080),
@@ -35,7 +29,6 @@ protected:
         engine->tap({r.x + r.width / 2, r.y + r.height / 2});
     }
 
-    std::unique_ptr<plat::Engine> engine;
     std::shared_ptr<plat::TabBar> bar;
     std::vector<std::size_t> initialized;
     std::vector<int> changes;

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/app/Engine.h"
+#include "UiStageFixture.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/input/KeyInfo.h"
@@ -14,26 +14,14 @@
 
 namespace {
 
-class UiKitTest : public testing::Test {
+class UiKitTest : public UiStageFixture {
 protected:
-    void SetUp() override {
-        plat::EngineOptions options;
-        options.mode = plat::EngineOptions::Mode::Headless;
-        options.pixelWidth = 400;
-        options.pixelHeight = 640;
-        auto created = plat::Engine::create(options);
-        ASSERT_TRUE(created) << created.error();
-        engine = std::move(*created);
-        engine->stage().setStageSize(400, 640);
-    }
-
     std::shared_ptr<plat::Button> button(double w, double h, int& count) {
         auto b = plat::Button::fromQuad(w, h, 0x336699);
         b->addEventListener(plat::events::kTriggered, [&count](plat::Event&) { ++count; });
         return b;
     }
 
-    std::unique_ptr<plat::Engine> engine;
 };
 
 }  // namespace
