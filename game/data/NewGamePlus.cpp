@@ -4,6 +4,7 @@
 
 #include "app/LangH.h"
 #include "data/Player.h"
+#include "data/building/Kbuildable.h"
 #include "helpers/PlayerNotices.h"
 
 bool NewGamePlus::addNewGamePlus() {
@@ -14,7 +15,16 @@ bool NewGamePlus::addNewGamePlus() {
         return false;
     }
     if (iNewGamePlus >= kLevelMax) return false;
-    ++iNewGamePlus;
-    player.cHighestNGP = std::max(player.cHighestNGP, iNewGamePlus);
+    initNewGamePlus(iNewGamePlus + 1);
+    Kbuildable::unlockBlueprintsNGP();
     return true;
+}
+
+void NewGamePlus::initNewGamePlus(int level) {
+    if (iNewGamePlus > level) Kbuildable::removeNewGamePlus(level);
+    // Each copy is made from the one below it, so no level is skipped.
+    for (int i = iNewGamePlus + 1; i <= level; ++i) Kbuildable::updateNewGamePlus(i);
+    Player& player = Player::inst();
+    player.cHighestNGP = std::max(player.cHighestNGP, level);
+    iNewGamePlus = level;
 }

@@ -17,10 +17,12 @@ public:
     static inline int iNewNewGamePlus = 0;
 
     // One level up, refused with a message while ten levels above the lowest enabled one are
-    // open already. The copies of the kind tables for a level come with the new-game-plus
-    // tables; until then the advance moves the level and the highest level reached. None passes
-    // kLevelMax.
+    // open already; none passes kLevelMax. The blueprints of the levels below the highest
+    // reached count as seen.
     static bool addNewGamePlus();
+
+    // Moves to the level: copies of the kind tables above it are dropped, those up to it made.
+    static void initNewGamePlus(int level);
 
     // value × growth^iPlus. The factor alone passes the largest double before kLevelMax (2600^91),
     // so it is applied in two halves: a divided table value stays finite as long as the result does.

@@ -13,6 +13,7 @@
 #include "data/building/AttrBResConfine.h"
 #include "data/building/AttrBShipFaster.h"
 #include "data/building/AttrCRes.h"
+#include "data/building/Kbuildable.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(NewGamePlus, CopiesGrowByTheKindsFactorPerLevel) {
 class NewGamePlusAdvance : public PlayerTest {
 protected:
     void TearDown() override {
-        NewGamePlus::iNewGamePlus = 0;
+        NewGamePlus::initNewGamePlus(0);
         PlayerTest::TearDown();
     }
 };
@@ -117,6 +118,8 @@ TEST_F(NewGamePlusAdvance, AdvancesWithinTheOpenWindowAndIsRefusedBeyondIt) {
         SCOPED_TRACE(c.name);
         Player& player = Player::inst();
         told->messages.clear();
+        NewGamePlus::initNewGamePlus(0);
+        // Straight to the level: its copies play no part in the window.
         NewGamePlus::iNewGamePlus = c.level;
         player.setINGPSold(c.sold);
         player.cHighestNGP = c.highest;
@@ -132,6 +135,24 @@ TEST_F(NewGamePlusAdvance, AdvancesWithinTheOpenWindowAndIsRefusedBeyondIt) {
     }
 }
 
+TEST_F(NewGamePlusAdvance, EachLevelReachedHasItsCopiesAndAMoveDownDropsThem) {
+    ASSERT_TRUE(NewGamePlus::addNewGamePlus());
+    ASSERT_TRUE(NewGamePlus::addNewGamePlus());
+    EXPECT_NE(Kbuildable::fromName("Farm+"), nullptr);
+    EXPECT_NE(Kbuildable::fromName("Farm++"), nullptr);
+    EXPECT_EQ(Kbuildable::fromName("Farm+++"), nullptr);
+    EXPECT_EQ(Player::inst().cHighestNGP, 2);
+
+    NewGamePlus::initNewGamePlus(1);
+    EXPECT_NE(Kbuildable::fromName("Farm+"), nullptr);
+    EXPECT_EQ(Kbuildable::fromName("Farm++"), nullptr);
+    EXPECT_EQ(NewGamePlus::iNewGamePlus, 1);
+    EXPECT_EQ(Player::inst().cHighestNGP, 2) << "the highest level reached stays";
+
+    NewGamePlus::initNewGamePlus(4);
+    for (const char* name : {"Farm++", "Farm+++", "Farm++++"}) EXPECT_NE(Kbuildable::fromName(name), nullptr) << name;
+}
+
 TEST_F(NewGamePlusAdvance, TheMysteriumTellsOnceTheFirstCityCanBeSold) {
     struct Case {
         int level, sold;
@@ -141,7 +162,8 @@ TEST_F(NewGamePlusAdvance, TheMysteriumTellsOnceTheFirstCityCanBeSold) {
     for (const Case& c : {Case{1, 0, false}, Case{2, 0, true}, Case{2, 1, false}, Case{3, 0, false}}) {
         SCOPED_TRACE(testing::Message() << "from level " << c.level << ", sold " << c.sold);
         told->messages.clear();
-        NewGamePlus::iNewGamePlus = c.level;
+        NewGamePlus::initNewGamePlus(0);
+        NewGamePlus::initNewGamePlus(c.level);
         Player::inst().setINGPSold(c.sold);
         std::make_shared<AttrBNewGamePlus>()->trigger();
         EXPECT_EQ(NewGamePlus::iNewGamePlus, c.level + 1);
