@@ -22,7 +22,7 @@ bool NewGamePlus::addNewGamePlus() {
 
 void NewGamePlus::initNewGamePlus(int level) {
     if (iNewGamePlus > level) Kbuildable::removeNewGamePlus(level);
-    // Each copy is made from the one below it, so no level is skipped.
+    // Level by level, so a level reached at once (as on load) has every lower level beside it.
     for (int i = iNewGamePlus + 1; i <= level; ++i) Kbuildable::updateNewGamePlus(i);
     Player& player = Player::inst();
     player.cHighestNGP = std::max(player.cHighestNGP, level);
