@@ -1,18 +1,35 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <string_view>
 
 // The new-game-plus level and the new-new-game-plus counter, and the plus names of copied kinds.
 class NewGamePlus {
 public:
+    // The Mysterium is copied up to plus level 100, so its advances end at 101. No advance goes
+    // further, so every level reached can be saved; a save holding more is refused before its
+    // level drives the copying loops. The tables divided for the levels sold below it stay
+    // above the smallest double, and their copies below the largest.
+    static constexpr int kLevelMax = 101;
+
     static inline int iNewGamePlus = 0;
     static inline int iNewNewGamePlus = 0;
 
     // One level up, refused with a message while ten levels above the lowest enabled one are
-    // open already. The copies of the kind tables for a level come with the new-game-plus
-    // tables; until then the advance moves the level and the highest level reached.
+    // open already; none passes kLevelMax. The blueprints of the levels below the highest
+    // reached count as seen.
     static bool addNewGamePlus();
+
+    // Moves to the level: copies of the kind tables above it are dropped, those up to it made.
+    static void initNewGamePlus(int level);
+
+    // value × growth^iPlus. The factor alone passes the largest double before kLevelMax (2600^91),
+    // so it is applied in two halves: a divided table value stays finite as long as the result does.
+    static double grow(double value, double growth, int iPlus) {
+        const int half = iPlus / 2;
+        return value * std::pow(growth, half) * std::pow(growth, iPlus - half);
+    }
 
     // The tint of a copied kind's pictures; every 14th level is untinted again.
     static std::uint32_t getColorPlus(int ngp) {

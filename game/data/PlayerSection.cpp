@@ -10,6 +10,7 @@
 #include "data/SaveFields.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "helpers/MathH.h"
 
 namespace {
 
@@ -21,10 +22,19 @@ const Fields& fields() {
     static const Fields table({
         Fields::number("dtickPlayed", &Player::dtickPlayed).atLeast(0).missingReads(0),
         Fields::number("dtickWaited", &Player::dtickWaited).atLeast(0).missingReads(0),
-        Fields::integer("iNewGamePlus", 0, 1e9, [](const Player& player) { return double(player.iNewGamePlus()); },
-                        nullptr),
-        Fields::integer("iNGPSold", 0, 1e9, [](const Player& player) { return double(player.iNGPSold()); },
-                        [](Player& player, double sold) { player.setINGPSold(static_cast<int>(sold)); }),
+        // Bounded, as the level drives the loops that copy the kind tables.
+        Fields::integer("iNewGamePlus", 0, NewGamePlus::kLevelMax,
+                        [](const Player& player) { return double(player.iNewGamePlus()); }, nullptr),
+        Fields::integer("iNGPSold", 0, NewGamePlus::kLevelMax,
+                        [](const Player& player) { return double(player.iNGPSold()); },
+                        [](Player& player, double sold) { player.setINGPSold(MathH::toInteger<int>(sold)); }),
+        Fields::integer("cHighestNGP", 0, NewGamePlus::kLevelMax,
+                        [](const Player& player) { return double(player.cHighestNGP); },
+                        [](Player& player, double level) { player.cHighestNGP = MathH::toInteger<int>(level); }),
+        Fields::flag("fNewGameStuck", &Player::fNewGameStuck),
+        // Stored values are divided by the sold levels, so the divisor is taken from them.
+        Fields::integer("cDivisor", 0, NewGamePlus::kLevelMax,
+                        [](const Player& player) { return double(player.cDivisor()); }, nullptr),
         Fields::flag("fNewLevelSystem", [](const Player& player) { return player.fNewLevelSystem; }, nullptr),
         Fields::flag("fDivideNGP", [](const Player& player) { return player.fDivideNGP(); }, nullptr),
         Fields::flag("fWorkersConverted", &Player::fWorkersConverted),
@@ -78,6 +88,10 @@ std::string Player::checkObject(const SaveObject& section) {
 
 void Player::loadFromObject(const SaveObject& section) {
     fields().read(*this, section);
+    // No level above the current one can have been sold.
+    if (const auto it = section.find("iNewGamePlus"); it != section.end() && it->is_number())
+        setINGPSold(std::min(iNGPSold(), MathH::toInteger<int>(it->get<double>())));
+    setCDivisor(iNGPSold());
     if (const auto it = section.find(kBuildings); it != section.end()) {
         // A record naming a kind this build lacks is skipped.
         for (const SaveObject* record : recordsInOrder(*it)) {

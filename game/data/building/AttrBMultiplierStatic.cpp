@@ -1,11 +1,8 @@
 #include "data/building/AttrBMultiplierStatic.h"
 
-#include <cmath>
-
 #include "data/Kfont.h"
 #include "data/Player.h"
-
-double AttrBMultiplierStatic::getValuePlus(int iPlus) { return std::pow(2600.0, iPlus); }
+#include "data/building/AttrCRes.h"
 
 void AttrBMultiplierStaticBuild::trigger() { Player::inst().addMultiplierBuilding(_value); }
 double AttrBMultiplierStaticBuild::getValue() const { return Player::inst().multiplierBuildingTrue(); }
@@ -13,7 +10,7 @@ std::string AttrBMultiplierStaticBuild::getStDescriptor() const {
     return "+" + Kfont::formatInteger(_value) + " Build per Click";
 }
 std::shared_ptr<AttrB> AttrBMultiplierStaticBuild::makeAttrBPlus(int iPlus) {
-    return std::make_shared<AttrBMultiplierStaticBuild>(_value * getValuePlus(iPlus));
+    return std::make_shared<AttrBMultiplierStaticBuild>(AttrCRes::getValuePlus(_value, iPlus));
 }
 
 void AttrBMultiplierStaticMine::trigger() { Player::inst().addMultiplierMine(_value); }
@@ -22,7 +19,7 @@ std::string AttrBMultiplierStaticMine::getStDescriptor() const {
     return "+" + Kfont::formatInteger(_value) + " Mine per Click";
 }
 std::shared_ptr<AttrB> AttrBMultiplierStaticMine::makeAttrBPlus(int iPlus) {
-    return std::make_shared<AttrBMultiplierStaticMine>(_value * getValuePlus(iPlus));
+    return std::make_shared<AttrBMultiplierStaticMine>(AttrCRes::getValuePlus(_value, iPlus));
 }
 
 void AttrBMultiplierStaticRefine::trigger() { Player::inst().addMultiplierRefine(_value); }
@@ -31,7 +28,7 @@ std::string AttrBMultiplierStaticRefine::getStDescriptor() const {
     return "+" + Kfont::formatInteger(_value) + " Refine per Click";
 }
 std::shared_ptr<AttrB> AttrBMultiplierStaticRefine::makeAttrBPlus(int iPlus) {
-    return std::make_shared<AttrBMultiplierStaticRefine>(_value * getValuePlus(iPlus));
+    return std::make_shared<AttrBMultiplierStaticRefine>(AttrCRes::getValuePlus(_value, iPlus));
 }
 
 void AttrBMultiplierStaticAll::trigger() {
@@ -45,7 +42,7 @@ std::string AttrBMultiplierStaticAll::getStDescriptor() const {
 }
 
 std::shared_ptr<AttrB> AttrBMultiplierStaticAll::makeAttrBPlus(int iPlus) {
-    return std::make_shared<AttrBMultiplierStaticAll>(_value * AttrBMultiplierStatic::getValuePlus(iPlus));
+    return std::make_shared<AttrBMultiplierStaticAll>(AttrCRes::getValuePlus(_value, iPlus));
 }
 
 void AttrBMultiplierStaticAll::divideNGPSold(double num) {

@@ -13,7 +13,6 @@ public:
     // The multiplier the amount goes to.
     virtual double getValue() const = 0;
     void divideNGPSold(double num) override { _value /= num; }
-    static double getValuePlus(int iPlus);
     double value() const { return _value; }
 
 protected:

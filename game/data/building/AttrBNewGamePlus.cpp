@@ -1,5 +1,6 @@
 #include "data/building/AttrBNewGamePlus.h"
 
+#include "app/LangH.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "helpers/PlayerNotices.h"
@@ -8,7 +9,5 @@ void AttrBNewGamePlus::trigger() {
     if (!NewGamePlus::addNewGamePlus()) return;
     // Level 3 is the first at which an earlier city can be sold.
     if (NewGamePlus::iNewGamePlus == 3 && Player::inst().iNGPSold() == 0)
-        PlayerNotices::get().message(
-            "You can now sell your previous New Game Plus Cities!  Visit your first New Game Plus in the buildings "
-            "menu for additional bonuses!");
+        PlayerNotices::get().message(LS("ngp.sell_open"));
 }

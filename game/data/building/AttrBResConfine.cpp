@@ -1,16 +1,15 @@
 #include "data/building/AttrBResConfine.h"
 
-#include <cmath>
-
 #include "data/Kfont.h"
 #include "data/KresourceConfined.h"
+#include "data/NewGamePlus.h"
 
 void AttrBResConfine::trigger() { kresourceConfined.addValueCanHarvestTotal(value); }
 
 std::shared_ptr<AttrB> AttrBResConfine::makeAttrBPlus(int iPlus) {
     // Inn coins grow with the rest of the economy; the other pools a little slower.
     const double growth = &kresourceConfined == &KresourceConfined::InnCoin ? 2600 : 2500;
-    return std::make_shared<AttrBResConfine>(kresourceConfined, value * std::pow(growth, iPlus));
+    return std::make_shared<AttrBResConfine>(kresourceConfined, NewGamePlus::grow(value, growth, iPlus));
 }
 
 std::string AttrBResConfine::getStDescriptor() const {

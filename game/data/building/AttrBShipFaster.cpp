@@ -1,8 +1,7 @@
 #include "data/building/AttrBShipFaster.h"
 
-#include <cmath>
-
 #include "data/Kfont.h"
+#include "data/NewGamePlus.h"
 #include "data/Player.h"
 
 void AttrBShipFaster::trigger() { Player::inst().cmpsShipFaster += mps; }
@@ -12,5 +11,5 @@ std::string AttrBShipFaster::getStDescriptor() const {
 }
 
 std::shared_ptr<AttrB> AttrBShipFaster::makeAttrBPlus(int iPlus) {
-    return std::make_shared<AttrBShipFaster>(mps * std::pow(1000.0, iPlus));
+    return std::make_shared<AttrBShipFaster>(NewGamePlus::grow(mps, 1000, iPlus));
 }

@@ -2,13 +2,12 @@
 
 #include <cmath>
 
+#include "data/Gconst.h"
 #include "data/Kresource.h"
+#include "data/NewGamePlus.h"
 
-// 2600^n alone passes the largest double from n = 91, so the factor is applied in two halves: a
-// divided amount then stays finite as long as the result does.
 double AttrCRes::getValuePlus(double value, int iPlus) {
-    const int half = iPlus / 2;
-    return value * std::pow(2600.0, half) * std::pow(2600.0, iPlus - half);
+    return NewGamePlus::grow(value, Gconst::multiplierNGPResource, iPlus);
 }
 
 std::shared_ptr<AttrCRes> AttrCRes::copy() const { return std::make_shared<AttrCRes>(kresource, _value); }

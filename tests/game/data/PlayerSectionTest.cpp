@@ -1,6 +1,7 @@
 #include "PlayerFixture.h"
 
 #include "data/Account.h"
+#include "data/NewGamePlus.h"
 
 namespace {
 
@@ -49,6 +50,49 @@ TEST_F(PlayerTest, AnUnreadableSectionIsRefusedNamingItsKey) {
         SCOPED_TRACE(c.key);
         const std::string why = Player::checkObject({{c.key, c.value}});
         EXPECT_NE(why.find(c.key), std::string::npos) << why;
+    }
+}
+
+TEST_F(PlayerTest, ANewGamePlusLevelBeyondTheHighestASaveHoldsIsRefused) {
+    // The level drives the loops that copy the kind tables, so it is refused before anything loads.
+    struct Case {
+        const char* key;
+        double value;
+    };
+    const double over = NewGamePlus::kLevelMax + 1;
+    for (const Case& c : {Case{"iNewGamePlus", over}, Case{"iNewGamePlus", -1}, Case{"iNewGamePlus", 1e9},
+                          Case{"iNGPSold", over}, Case{"cHighestNGP", over}, Case{"cDivisor", -1}}) {
+        SCOPED_TRACE(testing::Message() << c.key << " " << c.value);
+        const std::string why = Player::checkObject({{c.key, c.value}});
+        EXPECT_NE(why.find(c.key), std::string::npos) << why;
+    }
+    EXPECT_EQ(Player::checkObject({{"iNewGamePlus", NewGamePlus::kLevelMax}, {"cHighestNGP", NewGamePlus::kLevelMax}}),
+              "");
+}
+
+TEST_F(PlayerTest, TheNewGamePlusStateComesBackWithTheDivisorOfTheSoldLevels) {
+    struct Case {
+        int level, sold;
+        int soldLoaded;
+    };
+    for (const Case& c : {Case{7, 3, 3}, Case{4, 4, 4}, Case{2, 5, 2}}) {
+        SCOPED_TRACE(testing::Message() << "level " << c.level << ", sold " << c.sold);
+        Player& player = Player::inst();
+        player.clear();
+        player.loadFromObject({{"iNewGamePlus", c.level},
+                               {"iNGPSold", c.sold},
+                               {"cHighestNGP", 9},
+                               {"fNewGameStuck", true},
+                               {"cDivisor", 0}});
+        EXPECT_EQ(player.iNGPSold(), c.soldLoaded) << "no level above the current one is sold";
+        EXPECT_EQ(player.cDivisor(), c.soldLoaded) << "stored values are divided by the sold levels";
+        EXPECT_EQ(player.cHighestNGP, 9);
+        EXPECT_TRUE(player.fNewGameStuck);
+        const SaveObject written = player.getObjectSave();
+        EXPECT_EQ(written.at("iNGPSold"), c.soldLoaded);
+        EXPECT_EQ(written.at("cDivisor"), c.soldLoaded);
+        EXPECT_EQ(written.at("cHighestNGP"), 9);
+        EXPECT_EQ(written.at("fNewGameStuck"), true);
     }
 }
 
