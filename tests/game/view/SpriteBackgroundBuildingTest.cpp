@@ -25,7 +25,7 @@
 #include "view/jobinfo/SpriteJobInfoBuild.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
-#include "platform/input/Touch.h"
+#include "DragStone.h"
 #include "view/backscreen/SpriteScreenBack.h"
 
 namespace {
@@ -173,26 +173,7 @@ protected:
         SpriteJobInfoBuild::pictureSource = {};
         SpriteBackgroundBuildingTest::TearDown();
     }
-    // Drags from the middle of the stone to a point, as a finger would; the scene is not on a
-    // stage here, so the touches go to the stone itself.
-    static void drag(SpriteKstoneDraggable& stone, plat::Point to) {
-        const plat::Point start = middleOf(stone);
-        plat::Point last = start;
-        const plat::Point path[] = {start, {(start.x + to.x) / 2, (start.y + to.y) / 2}, to, to};
-        const plat::TouchPhase phases[] = {plat::TouchPhase::Began, plat::TouchPhase::Moved, plat::TouchPhase::Moved,
-                                           plat::TouchPhase::Ended};
-        for (int i = 0; i < 4; ++i) {
-            plat::Touch touch{.id = 1, .phase = phases[i], .global = path[i], .previousGlobal = last,
-                              .timestamp = 0.1 * i, .target = &stone};
-            plat::TouchEvent event(touch);
-            stone.dispatchEvent(event);
-            last = path[i];
-        }
-    }
-    static plat::Point middleOf(const plat::DisplayObject& dob) {
-        const plat::Rect bounds = dob.getBounds(nullptr);
-        return {bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
-    }
+    static void drag(SpriteKstoneDraggable& stone, plat::Point to) { dragStone(stone, to); }
     std::unique_ptr<Kbuildable> kindStones = makeTestKind({}, {}, &Kbuildcat::Basic, {}, 2);
     Building stoneBuilding{*kindStones, 0, false};
 };

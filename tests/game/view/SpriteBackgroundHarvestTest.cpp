@@ -7,7 +7,11 @@
 #include <vector>
 
 #include "../data/PlayerFixture.h"
+#include "DragStone.h"
 #include "HudWorld.h"
+#include "data/KresourceConfined.h"
+#include "data/Player.h"
+#include "data/stones/Kstone.h"
 #include "app/LangH.h"
 #include "data/KresourceSupply.h"
 #include "data/Settings.h"
@@ -176,4 +180,80 @@ TEST_F(SpriteBackgroundHarvestTest, TheAutoClickerTapsTheNewestScreen) {
     AutoClicker::activate();
     AutoClicker::advanceTime(AutoClicker::delay() / 1000 + 0.001);
     EXPECT_GT(KresourceSupply::Lumber.getValue(), before) << "the shown screen's tap runs on the clicker's tick";
+}
+
+namespace {
+
+// Wool's screen with the Sheep stone's picture at hand and sheep half shorn.
+class SheepStoneTest : public SpriteBackgroundHarvestTest {
+protected:
+    void SetUp() override {
+        SpriteBackgroundHarvestTest::SetUp();
+        SpriteKstoneDraggable::pictureSource = [](AssetBlock&, int, SpriteKstoneDraggable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(60, 60));
+        };
+        wool().setValueCanHarvestTotal(100);
+        wool().setValueCanHarvest(40);
+    }
+    void TearDown() override {
+        SpriteKstoneDraggable::pictureSource = {};
+        SpriteBackgroundHarvestTest::TearDown();
+    }
+    static KresourceConfined& wool() { return KresourceConfined::Wool; }
+    static double sheepStones() { return Player::inst().mpkstone_value[&KstoneOther::Sheep]; }
+};
+
+}  // namespace
+
+TEST_F(SheepStoneTest, ADropOnTheSheepRegrowsAllTheWoolForOneStone) {
+    const struct Case {
+        const char* name;
+        double canHarvest;  // of a pool of 100
+        bool fOnSheep;
+        bool fUsed;
+    } cases[] = {
+        {"on shorn sheep", 40, true, true},
+        {"on sheep in full wool", 100, true, false},
+        {"beside the sheep", 40, false, false},
+    };
+    Player::inst().mpkstone_value[&KstoneOther::Sheep] = 2;
+    auto& screen = show(wool());
+    auto stone = screen.spriteSheepStone();
+    ASSERT_TRUE(stone && stone->visible());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player::inst().addStone(KstoneOther::Sheep, 2 - sheepStones(), false, false);
+        wool().setValueCanHarvest(c.canHarvest);
+        EXPECT_EQ(stone->countText(), "2");
+        dragStone(*stone, c.fOnSheep ? middleOf(*screen.spriteClickable()) : plat::Point{1, 1});
+        TimerGlobalSeconds::advanceTime(1);
+        EXPECT_NEAR(sheepStones(), c.fUsed ? 1 : 2, 1e-9);
+        EXPECT_EQ(stone->countText(), c.fUsed ? "1" : "2");
+        EXPECT_NEAR(wool().getValueCanHarvest(), c.fUsed ? 100 : c.canHarvest, 1e-6);
+        hud.world.advance(SpriteBackgroundHarvest::secondsSheepStoneRest + 1);
+    }
+}
+
+TEST_F(SheepStoneTest, AfterUseTheStoneRestsFiveSeconds) {
+    Player::inst().mpkstone_value[&KstoneOther::Sheep] = 2;
+    auto& screen = show(wool());
+    auto stone = screen.spriteSheepStone();
+    ASSERT_TRUE(stone);
+    dragStone(*stone, middleOf(*screen.spriteClickable()));
+    ASSERT_NEAR(sheepStones(), 1, 1e-9);
+    EXPECT_FALSE(stone->touchable());
+    hud.world.advance(SpriteBackgroundHarvest::secondsSheepStoneRest - 1);
+    EXPECT_FALSE(stone->touchable());
+    hud.world.advance(2);
+    EXPECT_TRUE(stone->touchable()) << "a stone is still held";
+}
+
+TEST_F(SheepStoneTest, WithoutASheepStoneOnEnteringItStaysHidden) {
+    Player::inst().mpkstone_value[&KstoneOther::Sheep] = 0;
+    auto& screen = show(wool());
+    ASSERT_TRUE(screen.spriteSheepStone());
+    EXPECT_FALSE(screen.spriteSheepStone()->visible());
+    Player::inst().addStone(KstoneOther::Sheep, 1, false, false);
+    EXPECT_FALSE(screen.spriteSheepStone()->visible()) << "until the next visit";
+    EXPECT_FALSE(show(KresourceSupply::Lumber).spriteSheepStone()) << "Lumber has none";
 }
