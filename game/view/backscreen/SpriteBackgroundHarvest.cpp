@@ -59,6 +59,15 @@ void SpriteBackgroundHarvest::buildPictures() {
         picture.setPosition(StageHelper::stageWidth() / 2,
                             StageHelper::stageHeight() * 0.79 - picture.height() / 2);
     });
+    if (auto* confined = dynamic_cast<KresourceConfined*>(_kresource)) {
+        // A total of 0 gives not a number, which shows the pool used up.
+        _spriteClickable->setFunctionPercentEmpty(
+            [confined] { return 1 - confined->getValueCanHarvest() / confined->getValueCanHarvestTotal(); },
+            pictureFor(*_kresource).getPercentDxEmpty());
+        _subRegrow = plat::ScopedListener(_kresource->events(), KresourceConfined::stEventHarvestChange, [weakSelf](plat::Event&) {
+            if (auto self = weakSelf.lock()) self->_spriteClickable->erase();
+        });
+    }
     if (_kresource == &KresourceConfined::Wool) buildSheepStone();
 }
 
@@ -121,6 +130,7 @@ void SpriteBackgroundHarvest::doAction(bool fAuto) {
     if (gained == 0) return;
     rules->addXP(gained);
     if (getFunctionPopup()) getFunctionPopup()(*_kresource, gained, _spriteClickable.get());
+    _spriteClickable->erase();
 }
 
 void SpriteBackgroundHarvest::onWorkerChange(const plat::Event& e) {
@@ -130,11 +140,13 @@ void SpriteBackgroundHarvest::onWorkerChange(const plat::Event& e) {
         }
     }
     if (Ksound* ksound = ksoundFor(*_kresource)) ksound->play();
+    _spriteClickable->erase();
 }
 
 void SpriteBackgroundHarvest::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
     _subWorker.reset();
     _subStones.reset();
+    _subRegrow.reset();
     if (_spriteClickable) _spriteClickable->cleanup();
     SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
 }

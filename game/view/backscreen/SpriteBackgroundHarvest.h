@@ -11,7 +11,8 @@ class SpriteKstoneDraggable;
 
 // The scene of a resource harvested by hand, Lumber's tree or Wool's sheep. A tap harvests the
 // mining multiplier's worth, unless the pool is empty or the supply full; the workers' second
-// floats their gains. On Wool's screen a Sheep stone dropped on the sheep regrows all their wool.
+// floats their gains. A pool's used-up share is erased from the picture's right and grows back
+// with the pool. On Wool's screen a Sheep stone dropped on the sheep regrows all their wool.
 class SpriteBackgroundHarvest : public SpriteBackground {
 public:
     SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup);
@@ -40,5 +41,5 @@ private:
     Kresource* _kresource;
     std::shared_ptr<SpriteClickable> _spriteClickable;
     std::shared_ptr<SpriteKstoneDraggable> _spriteSheepStone;
-    plat::ScopedListener _subWorker, _subStones;
+    plat::ScopedListener _subWorker, _subStones, _subRegrow;
 };

@@ -1,7 +1,9 @@
 #include "view/backscreen/SpriteBackgroundHarvest.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,7 +21,10 @@
 #include "helpers/Event.h"
 #include "helpers/HubEvent.h"
 #include "helpers/PlatHelper.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 #include "platform/display/TextField.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
@@ -256,4 +261,51 @@ TEST_F(SheepStoneTest, WithoutASheepStoneOnEnteringItStaysHidden) {
     Player::inst().addStone(KstoneOther::Sheep, 1, false, false);
     EXPECT_FALSE(screen.spriteSheepStone()->visible()) << "until the next visit";
     EXPECT_FALSE(show(KresourceSupply::Lumber).spriteSheepStone()) << "Lumber has none";
+}
+
+namespace {
+
+std::uint32_t alphaAt(const plat::Image& image, int x) {
+    SDL_Surface* surface = image.texture()->source().surface();
+    return reinterpret_cast<std::uint32_t*>(surface->pixels)[x] >> 24;
+}
+
+}  // namespace
+
+TEST_F(SheepStoneTest, TheUsedUpShareIsErasedFromTheRightAndGrowsBackWithThePool) {
+    SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+        auto source = plat::TextureSource::blank(100, 4);
+        SDL_FillRect(source->surface(), nullptr, 0xFF808080);
+        callback(std::make_shared<plat::Image>(plat::Texture::fromSource(source)));
+    };
+    wool().setValueCanHarvest(100);
+    auto& screen = show(wool());
+    auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(0));
+    ASSERT_TRUE(image);
+    const auto original = image->texture();
+    const struct Case {
+        const char* name;
+        double canHarvest;  // of 100
+        std::uint32_t alphaLeft, alphaRight;
+    } cases[] = {
+        {"sheared to 40", 40, 255, 0},
+        {"grown back to full", 100, 255, 255},
+        {"sheared bare", 0, 0, 0},  // this picture set keeps no unerased strip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.canHarvest >= wool().getValueCanHarvestTotal()) {
+            // Regrowth alone redraws it.
+            wool().regenerateResourceFull();
+            TimerGlobalSeconds::advanceTime(1);
+        } else {
+            wool().setValueCanHarvest(c.canHarvest);
+            screen.spriteClickable()->erase();
+        }
+        EXPECT_EQ(alphaAt(*image, 0), c.alphaLeft);
+        EXPECT_EQ(alphaAt(*image, 99), c.alphaRight);
+    }
+    EXPECT_NE(original->source().surface(), image->texture()->source().surface())
+        << "the loaded picture itself is never drawn into";
+    EXPECT_EQ(reinterpret_cast<std::uint32_t*>(original->source().surface()->pixels)[99] >> 24, 255u);
 }
