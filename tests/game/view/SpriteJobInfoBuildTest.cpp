@@ -204,13 +204,15 @@ protected:
     }
     static void tap(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
     std::string panelType() const { return hud.hud->spriteJob() ? hud.hud->spriteJob()->typeName() : "none"; }
+
+    // Members, so they outlive the panel the HUD keeps until the fixture goes.
+    std::unique_ptr<Kship> kind = makeTestShip();
+    Building ship{*kind, 0, false};
 };
 
 }  // namespace
 
 TEST_F(CancelUpgradeTest, AnsweringYesRefundsExactlyWhatWasPaidAndShowsTheFinishedShip) {
-    const auto kind = makeTestShip();
-    Building ship(*kind, 0, false);
     upgradeOnce(ship);
     Kresource::Stone.setValue(1000);
     Kresource::Clay.setValue(1000);
@@ -234,8 +236,6 @@ TEST_F(CancelUpgradeTest, AnsweringYesRefundsExactlyWhatWasPaidAndShowsTheFinish
 }
 
 TEST_F(CancelUpgradeTest, AnsweringNoLeavesTheUpgradeAsItWas) {
-    const auto kind = makeTestShip();
-    Building ship(*kind, 0, false);
     upgradeOnce(ship);
     Kresource::Stone.setValue(1000);
     ship.addBuildProgress(50, false, &Kresource::Stone);
