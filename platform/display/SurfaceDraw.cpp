@@ -47,4 +47,29 @@ void drawCircle(SDL_Surface* surface, double cx, double cy, double radius, Color
     SDL_UnlockSurface(surface);
 }
 
+namespace {
+
+// How much of the pixel span [i, i + 1) lies inside [from, to).
+double overlap(int i, double from, double to) { return std::clamp(std::min(to, i + 1.0) - std::max(from, double(i)), 0.0, 1.0); }
+
+}  // namespace
+
+void eraseRect(SDL_Surface* surface, double x, double y, double width, double height) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || width <= 0 || height <= 0) return;
+    const int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(surface->w - 1, static_cast<int>(std::ceil(x + width)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(surface->h - 1, static_cast<int>(std::ceil(y + height)));
+    SDL_LockSurface(surface);
+    for (int py = y0; py <= y1; ++py) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + py * surface->pitch);
+        const double dy = overlap(py, y, y + height);
+        for (int px = x0; px <= x1; ++px) {
+            const double covered = dy * overlap(px, x, x + width);
+            if (covered <= 0) continue;
+            const double alpha = (row[px] >> 24) / 255.0 * (1 - covered);
+            row[px] = (static_cast<std::uint32_t>(std::lround(alpha * 255)) << 24) | (row[px] & 0xFFFFFF);
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
 }  // namespace plat

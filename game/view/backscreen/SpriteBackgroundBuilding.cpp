@@ -20,6 +20,12 @@
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
 #include "view/backscreen/SpriteClickableBuild.h"
+#include "view/backscreen/SpriteKstoneDraggable.h"
+#include "assets/AssetScale.h"
+#include "data/building/AttrCStones.h"
+#include "data/stones/Kstone.h"
+#include "helpers/StageHelper.h"
+#include "platform/display/Sprite.h"
 
 namespace {
 
@@ -59,6 +65,7 @@ void SpriteBackgroundBuilding::buildPictures() {
         // The picture turns on its centre: placed by its pivot, bottom at 83% of the height.
         picture.setPosition(picture.x() + picture.pivotX(), picture.y() + picture.pivotY());
     });
+    if (_building->fHasStoneCost()) buildStones();
     if (_building->fPhaseFinished()) {
         handOver();
         return;
@@ -74,7 +81,7 @@ void SpriteBackgroundBuilding::doAction(bool fAuto) {
         if (!fAuto) PlayerNotices::get().bottomNotice(LS("building.workers.only"), false, _building);
         return;
     }
-    const bool fPaidOtherwise = _building->fHasMultiplierCost();
+    const bool fPaidOtherwise = _building->fHasMultiplierCost() || _building->fHasStoneCost();
     if (!_building->fCanAdd() && !fPaidOtherwise) {
         if (_building->fPercentCompleted()) {
             if (!_building->fPhaseFinished()) _building->finishBuild();
@@ -101,7 +108,50 @@ void SpriteBackgroundBuilding::onWorkerChange(const plat::Event& e) {
     Ksound::Build_Click_Short.play();
 }
 
+void SpriteBackgroundBuilding::buildStones() {
+    const double S = AssetScale::scale();
+    _spriteStones = std::make_shared<plat::Sprite>();
+    addChild(_spriteStones);
+    _xStone = 50 / S;
+    _yStone = 500 / S;
+    std::weak_ptr<SpriteBackgroundBuilding> weakSelf =
+        std::static_pointer_cast<SpriteBackgroundBuilding>(shared_from_this());
+    AttrCStones& attrc = *_building->getAttrCStone();
+    const std::vector<Kstone*>& allowed = attrc.fAllowAll() ? Kstone::rg() : attrc.rgkstoneAllow();
+    for (Kstone* kstone : allowed) {
+        auto stone = std::make_shared<SpriteKstoneDraggable>(*kstone, _spriteClickable, [weakSelf, kstone] {
+            if (auto self = weakSelf.lock()) self->onStoneDrop(*kstone);
+        });
+        stone->load([weakSelf](SpriteKstoneDraggable& arrived) {
+            if (auto self = weakSelf.lock(); self && self->_spriteStones) self->placeStone(arrived);
+        });
+    }
+}
+
+void SpriteBackgroundBuilding::placeStone(SpriteKstoneDraggable& stone) {
+    const double S = AssetScale::scale();
+    stone.setScale(1.4);
+    const double dxStone = stone.width(), dyStone = stone.height();
+    const double yLimit = StageHelper::stageHeight() - ScreenMan::dyHeightBottombar() - 10 / S;
+    stone.setPosition(_xStone, _yStone);
+    _spriteStones->addChild(std::static_pointer_cast<SpriteKstoneDraggable>(stone.shared_from_this()));
+    // Down the left edge while two stones still fit above the bottom bar, then along the bottom.
+    if (_yStone + dyStone > yLimit - 2 * dyStone) {
+        _yStone = yLimit - dyStone;
+        _xStone += dxStone * 1.2;
+    } else {
+        _yStone += dyStone;
+    }
+}
+
+void SpriteBackgroundBuilding::onStoneDrop(Kstone& kstone) {
+    _building->addBuildStoneProgress(kstone);
+    if (Ksound* sound = Ksound::fromName(kstone.getKsound())) sound->play();
+    if (_spriteClickable) _spriteClickable->update();
+}
+
 void SpriteBackgroundBuilding::handOver() {
+    if (_spriteStones) _spriteStones->setTouchable(false);
     _subComplete.reset();
     if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(*_building, true);
 }

@@ -6,11 +6,15 @@
 #include "view/backscreen/SpriteBackground.h"
 
 class Building;
+class Kstone;
 class SpriteClickableBuild;
+class SpriteKstoneDraggable;
 
 // The scene of a building under construction. A tap pays the building multiplier's worth into
 // one of the level's costs and floats what was paid; the builders' second floats theirs; the
-// moment the level is finished the screen manager is asked for the finished scene.
+// moment the level is finished the screen manager is asked for the finished scene. A level paid in
+// stones takes no taps: its accepted stones stand on the left, and each one dropped on the
+// picture pays one.
 class SpriteBackgroundBuilding : public SpriteBackground {
 public:
     SpriteBackgroundBuilding(Building& building, PopupFunction functionPopup, double dy);
@@ -20,6 +24,8 @@ public:
     bool compareAssets(const SpriteBackground& other) const override;
     Building& building() const { return *_building; }
     const std::shared_ptr<SpriteClickableBuild>& spriteClickable() const { return _spriteClickable; }
+    // None unless the level takes stones.
+    const std::shared_ptr<plat::Sprite>& spriteStones() const { return _spriteStones; }
     std::string typeName() const override { return "SpriteBackgroundBuilding"; }
 
 protected:
@@ -29,8 +35,14 @@ protected:
 private:
     void onWorkerChange(const plat::Event& e);
     void handOver();
+    void buildStones();
+    void placeStone(SpriteKstoneDraggable& stone);
+    void onStoneDrop(Kstone& kstone);
 
     Building* _building;
     std::shared_ptr<SpriteClickableBuild> _spriteClickable;
+    std::shared_ptr<plat::Sprite> _spriteStones;
+    // Where the next stone goes: down the left edge, then along the bottom.
+    double _xStone = 0, _yStone = 0;
     plat::ScopedListener _subWorker, _subView, _subComplete;
 };

@@ -1,19 +1,25 @@
 #include "view/backscreen/SpriteBackgroundHarvest.h"
 
+#include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/Ksound.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
+#include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
+#include "helpers/EventStrings.h"
 #include "helpers/HubEvent.h"
 #include "helpers/StageHelper.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Juggler.h"
 #include "view/backscreen/SpriteClickable.h"
+#include "view/backscreen/SpriteKstoneDraggable.h"
 
 namespace {
 
@@ -53,6 +59,51 @@ void SpriteBackgroundHarvest::buildPictures() {
         picture.setPosition(StageHelper::stageWidth() / 2,
                             StageHelper::stageHeight() * 0.79 - picture.height() / 2);
     });
+    if (auto* confined = dynamic_cast<KresourceConfined*>(_kresource)) {
+        // A total of 0 gives not a number, which shows the pool used up.
+        _spriteClickable->setFunctionPercentEmpty(
+            [confined] { return 1 - confined->getValueCanHarvest() / confined->getValueCanHarvestTotal(); },
+            pictureFor(*_kresource).getPercentDxEmpty());
+        _subRegrow = plat::ScopedListener(_kresource->events(), KresourceConfined::stEventHarvestChange, [weakSelf](plat::Event&) {
+            if (auto self = weakSelf.lock()) self->_spriteClickable->erase();
+        });
+    }
+    if (_kresource == &KresourceConfined::Wool) buildSheepStone();
+}
+
+void SpriteBackgroundHarvest::buildSheepStone() {
+    std::weak_ptr<SpriteBackgroundHarvest> weakSelf =
+        std::static_pointer_cast<SpriteBackgroundHarvest>(shared_from_this());
+    _spriteSheepStone = std::make_shared<SpriteKstoneDraggable>(KstoneOther::Sheep, _spriteClickable, [weakSelf] {
+        if (auto self = weakSelf.lock()) self->onSheepStoneDrop();
+    });
+    addChild(_spriteSheepStone);
+    if (!_spriteSheepStone->fDraggable()) {
+        // Found while the screen is shown, it waits for the next visit.
+        _spriteSheepStone->setVisible(false);
+        return;
+    }
+    _spriteSheepStone->load([](SpriteKstoneDraggable& stone) {
+        stone.setPosition(StageHelper::stageWidth() - stone.width(), StageHelper::stageHeight() * 0.2);
+    });
+    _subStones = plat::ScopedListener(Player::inst().events(), std::string(EventStrings::STONE_CHANGE), [weakSelf](plat::Event&) {
+        if (auto self = weakSelf.lock(); self && self->_spriteSheepStone->fDraggable())
+            self->_spriteSheepStone->setTouchable(true);
+    });
+}
+
+void SpriteBackgroundHarvest::onSheepStoneDrop() {
+    auto& wool = KresourceConfined::Wool;
+    if (wool.getValueCanHarvest() >= wool.getValueCanHarvestTotal()) return;
+    wool.regenerateResourceFull();
+    Player::inst().removeStone(KstoneOther::Sheep, 1);
+    // After the stone change, which would let the picture take touches again at once.
+    _spriteSheepStone->setTouchable(false);
+    if (!MainUITester::engine) return;
+    std::weak_ptr<SpriteKstoneDraggable> weakStone = _spriteSheepStone;
+    MainUITester::engine->juggler().delayCall(secondsSheepStoneRest, [weakStone] {
+        if (auto stone = weakStone.lock(); stone && stone->fDraggable()) stone->setTouchable(true);
+    });
 }
 
 double SpriteBackgroundHarvest::getMultiplier() const { return Player::inst().multiplierMining(); }
@@ -79,6 +130,7 @@ void SpriteBackgroundHarvest::doAction(bool fAuto) {
     if (gained == 0) return;
     rules->addXP(gained);
     if (getFunctionPopup()) getFunctionPopup()(*_kresource, gained, _spriteClickable.get());
+    _spriteClickable->erase();
 }
 
 void SpriteBackgroundHarvest::onWorkerChange(const plat::Event& e) {
@@ -88,10 +140,13 @@ void SpriteBackgroundHarvest::onWorkerChange(const plat::Event& e) {
         }
     }
     if (Ksound* ksound = ksoundFor(*_kresource)) ksound->play();
+    _spriteClickable->erase();
 }
 
 void SpriteBackgroundHarvest::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
     _subWorker.reset();
+    _subStones.reset();
+    _subRegrow.reset();
     if (_spriteClickable) _spriteClickable->cleanup();
     SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
 }

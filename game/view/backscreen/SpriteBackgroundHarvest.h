@@ -7,10 +7,12 @@
 
 class Kresource;
 class SpriteClickable;
+class SpriteKstoneDraggable;
 
 // The scene of a resource harvested by hand, Lumber's tree or Wool's sheep. A tap harvests the
 // mining multiplier's worth, unless the pool is empty or the supply full; the workers' second
-// floats their gains.
+// floats their gains. A pool's used-up share is erased from the picture's right and grows back
+// with the pool. On Wool's screen a Sheep stone dropped on the sheep regrows all their wool.
 class SpriteBackgroundHarvest : public SpriteBackground {
 public:
     SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup);
@@ -20,6 +22,9 @@ public:
     bool compareAssets(const SpriteBackground& other) const override;
     const std::shared_ptr<SpriteClickable>& spriteClickable() const { return _spriteClickable; }
     Kresource& kresource() const { return *_kresource; }
+    // Wool only; hidden when the player held none on entering.
+    const std::shared_ptr<SpriteKstoneDraggable>& spriteSheepStone() const { return _spriteSheepStone; }
+    static constexpr double secondsSheepStoneRest = 5;
     std::string typeName() const override { return "SpriteBackgroundHarvest"; }
 
 protected:
@@ -30,7 +35,11 @@ protected:
     virtual void onWorkerChange(const plat::Event& e);
 
 private:
+    void buildSheepStone();
+    void onSheepStoneDrop();
+
     Kresource* _kresource;
     std::shared_ptr<SpriteClickable> _spriteClickable;
-    plat::ScopedListener _subWorker;
+    std::shared_ptr<SpriteKstoneDraggable> _spriteSheepStone;
+    plat::ScopedListener _subWorker, _subStones, _subRegrow;
 };

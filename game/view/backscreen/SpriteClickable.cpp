@@ -1,11 +1,18 @@
 #include "view/backscreen/SpriteClickable.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Image.h"
+#include "platform/display/SurfaceDraw.h"
+#include "platform/display/SurfaceFilters.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 #include "platform/display/Juggler.h"
 #include "platform/input/Touch.h"
 
@@ -37,7 +44,33 @@ void SpriteClickable::load(LoadCallback functionOnLoad) {
 
 void SpriteClickable::addPicture(std::shared_ptr<plat::DisplayObject> picture) {
     setPivot(picture->width() / 2, picture->height() / 2);
+    _imageFull = std::dynamic_pointer_cast<plat::Image>(picture);
+    if (_imageFull) _textureFull = _imageFull->texture();
     addChild(std::move(picture));
+    erase();
+}
+
+void SpriteClickable::setFunctionPercentEmpty(std::function<double()> functionPercentEmpty, double percentDxEmpty) {
+    _functionPercentEmpty = std::move(functionPercentEmpty);
+    _percentDxEmpty = percentDxEmpty;
+    erase();
+}
+
+void SpriteClickable::erase() {
+    if (!_functionPercentEmpty || !_imageFull || !_textureFull) return;
+    double p = _functionPercentEmpty();
+    if (std::isnan(p)) p = 1;
+    p = std::clamp(p, 0.0, 1.0);
+    if (p == 0) {
+        _imageFull->setTexture(_textureFull);
+        return;
+    }
+    // Erased on the CPU: the software renderer has no erase blend, and both must look alike.
+    auto source = plat::copyPixels(*_textureFull);
+    const double width = source->pixelWidth(), height = source->pixelHeight();
+    const double dxErased = p * width * (1 - _percentDxEmpty);
+    plat::eraseRect(source->surface(), width - dxErased, 0, dxErased, height);
+    _imageFull->setTexture(plat::Texture::fromSource(std::move(source), _textureFull->scale()));
 }
 
 void SpriteClickable::cleanup() { _subTouch.reset(); }

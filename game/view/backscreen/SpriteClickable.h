@@ -11,10 +11,12 @@ class Ksound;
 
 namespace plat {
 class Image;
+class Texture;
 }
 
 // A tapped picture of the scene: a level of a picture set, centred on its pivot. A touch that
-// ends on it grows it by 5% for 50 ms with its sound and then calls the touch callback.
+// ends on it grows it by 5% for 50 ms with its sound and then calls the touch callback. A pool's
+// picture shows its used-up share erased from the right.
 class SpriteClickable : public plat::Sprite {
 public:
     using Callback = std::function<void()>;
@@ -31,6 +33,11 @@ public:
     void cleanup();
     // What a tap does, also for taps the scene makes itself.
     void onTap();
+    // The used-up share of the picture, 0 to 1 (not a number counts as 1), erased from its right;
+    // percentDxEmpty of the width, on the left, is never erased.
+    void setFunctionPercentEmpty(std::function<double()> functionPercentEmpty, double percentDxEmpty = 0);
+    // Redraws the used-up share.
+    void erase();
     std::string typeName() const override { return "SpriteClickable"; }
 
     static constexpr double scaleGrow = 1.05;
@@ -42,6 +49,11 @@ protected:
 
 private:
     void grow();
+
+    std::shared_ptr<plat::Image> _imageFull;
+    std::shared_ptr<plat::Texture> _textureFull;
+    std::function<double()> _functionPercentEmpty;
+    double _percentDxEmpty = 0;
 
     AssetBlock* _assetblock;
     int _level;

@@ -192,6 +192,8 @@ TEST_F(LangHTest, ShippedFileHoldsEveryKeyInUse) {
     EXPECT_EQ(LS("resource.confined.depleted", "Wool"), "Wool depleted for now!\nWait to collect more!");
     EXPECT_EQ(LS("resource.max_supply.title", "1,500"), "Max Supply:\n    1,500");
     EXPECT_EQ(LS("cheevo.daily_quest", "Monday"), "Monday Daily Quest:");
+    EXPECT_EQ(LS("building.upgrade.cancel.confirm"),
+              "This will Cancel the current Upgrade.  All resources will be refunded.  Are you sure?");
 }
 
 // Kinds carry the keys of their shown names, so no literal in the code names them: walk every

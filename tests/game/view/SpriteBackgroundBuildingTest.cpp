@@ -21,6 +21,11 @@
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
 #include "view/backscreen/SpriteClickableBuild.h"
+#include "view/backscreen/SpriteKstoneDraggable.h"
+#include "view/jobinfo/SpriteJobInfoBuild.h"
+#include "data/Player.h"
+#include "data/stones/Kstone.h"
+#include "DragStone.h"
 #include "view/backscreen/SpriteScreenBack.h"
 
 namespace {
@@ -146,4 +151,81 @@ TEST_F(SpriteBackgroundBuildingTest, AfterCleanupTheScreenNoLongerFollowsItsBuil
     int cFinished = 0;
     for (const auto& child : layer().children()) cFinished += dynamic_cast<SpriteBackgroundBuildFinished*>(child.get()) != nullptr;
     EXPECT_EQ(cFinished, 0) << "a replaced construction scene asks for nothing";
+}
+
+namespace {
+
+// A level of two stones and no resources, its accepted stones' pictures at hand.
+class StoneBuildTest : public SpriteBackgroundBuildingTest {
+protected:
+    void SetUp() override {
+        SpriteBackgroundBuildingTest::SetUp();
+        SpriteKstoneDraggable::pictureSource = [](AssetBlock&, int, SpriteKstoneDraggable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(60, 60));
+        };
+        // The panel over the scene shows the same stones.
+        SpriteJobInfoBuild::pictureSource = [](AssetBlock&, int, SpriteJobInfoBuild::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(60, 60));
+        };
+    }
+    void TearDown() override {
+        SpriteKstoneDraggable::pictureSource = {};
+        SpriteJobInfoBuild::pictureSource = {};
+        SpriteBackgroundBuildingTest::TearDown();
+    }
+    static void drag(SpriteKstoneDraggable& stone, plat::Point to) { dragStone(stone, to); }
+    std::unique_ptr<Kbuildable> kindStones = makeTestKind({}, {}, &Kbuildcat::Basic, {}, 2);
+    Building stoneBuilding{*kindStones, 0, false};
+};
+
+}  // namespace
+
+TEST_F(StoneBuildTest, EachStoneDroppedOnThePicturePaysOneAndTheLastFinishes) {
+    Kstone& kstone = *Kstone::rg().front();
+    Player::inst().addStone(kstone, 3, false, false);
+    ScreenMan::current->switchToBuilding(stoneBuilding);
+    auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+    ASSERT_TRUE(screen && screen->spriteStones());
+    const auto& stones = screen->spriteStones()->children();
+    ASSERT_FALSE(stones.empty());
+    SpriteKstoneDraggable* stone = nullptr;
+    for (const auto& child : stones)
+        if (auto* s = dynamic_cast<SpriteKstoneDraggable*>(child.get()); s && &s->kstone() == &kstone) stone = s;
+    ASSERT_TRUE(stone);
+    const double xHome = stone->x(), yHome = stone->y();
+
+    screen->spriteClickable()->onTap();
+    EXPECT_EQ(stoneBuilding.getValueBuiltForAttrCStone(*stoneBuilding.getAttrCStone()), 0) << "taps pay no stones";
+    EXPECT_TRUE(notices().empty()) << "and raise no out-of-resources notice";
+
+    drag(*stone, {1, 1});
+    EXPECT_EQ(stoneBuilding.getValueBuiltForAttrCStone(*stoneBuilding.getAttrCStone()), 0) << "dropped elsewhere";
+    EXPECT_NEAR(stone->x(), xHome, 1e-9);
+    EXPECT_NEAR(stone->y(), yHome, 1e-9);
+
+    drag(*stone, middleOf(*screen->spriteClickable()));
+    EXPECT_EQ(stoneBuilding.getValueBuiltForAttrCStone(*stoneBuilding.getAttrCStone()), 1);
+    EXPECT_EQ(Player::inst().mpkstone_value[&kstone], 2);
+    EXPECT_EQ(stone->countText(), "2");
+    EXPECT_NEAR(stone->x(), xHome, 1e-9) << "back in its place";
+    EXPECT_FALSE(stoneBuilding.fPhaseFinished());
+
+    drag(*stone, middleOf(*screen->spriteClickable()));
+    EXPECT_TRUE(stoneBuilding.fPhaseFinished());
+    EXPECT_FALSE(screen->spriteStones()->touchable()) << "a finished level takes no more stones";
+}
+
+TEST_F(StoneBuildTest, AStoneThePlayerDoesNotHoldDoesNotLift) {
+    Kstone& kstone = *Kstone::rg().front();
+    Player::inst().mpkstone_value[&kstone] = 0;
+    ScreenMan::current->switchToBuilding(stoneBuilding);
+    auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+    ASSERT_TRUE(screen && screen->spriteStones());
+    SpriteKstoneDraggable* stone = nullptr;
+    for (const auto& child : screen->spriteStones()->children())
+        if (auto* s = dynamic_cast<SpriteKstoneDraggable*>(child.get()); s && &s->kstone() == &kstone) stone = s;
+    ASSERT_TRUE(stone);
+    EXPECT_FALSE(stone->fDraggable());
+    drag(*stone, middleOf(*screen->spriteClickable()));
+    EXPECT_EQ(stoneBuilding.getValueBuiltForAttrCStone(*stoneBuilding.getAttrCStone()), 0);
 }

@@ -1,13 +1,19 @@
 #include "view/backscreen/SpriteBackgroundHarvest.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "../data/PlayerFixture.h"
+#include "DragStone.h"
 #include "HudWorld.h"
+#include "data/KresourceConfined.h"
+#include "data/Player.h"
+#include "data/stones/Kstone.h"
 #include "app/LangH.h"
 #include "data/KresourceSupply.h"
 #include "data/Settings.h"
@@ -15,7 +21,10 @@
 #include "helpers/Event.h"
 #include "helpers/HubEvent.h"
 #include "helpers/PlatHelper.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 #include "platform/display/TextField.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
@@ -176,4 +185,127 @@ TEST_F(SpriteBackgroundHarvestTest, TheAutoClickerTapsTheNewestScreen) {
     AutoClicker::activate();
     AutoClicker::advanceTime(AutoClicker::delay() / 1000 + 0.001);
     EXPECT_GT(KresourceSupply::Lumber.getValue(), before) << "the shown screen's tap runs on the clicker's tick";
+}
+
+namespace {
+
+// Wool's screen with the Sheep stone's picture at hand and sheep half shorn.
+class SheepStoneTest : public SpriteBackgroundHarvestTest {
+protected:
+    void SetUp() override {
+        SpriteBackgroundHarvestTest::SetUp();
+        SpriteKstoneDraggable::pictureSource = [](AssetBlock&, int, SpriteKstoneDraggable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(60, 60));
+        };
+        wool().setValueCanHarvestTotal(100);
+        wool().setValueCanHarvest(40);
+    }
+    void TearDown() override {
+        SpriteKstoneDraggable::pictureSource = {};
+        SpriteBackgroundHarvestTest::TearDown();
+    }
+    static KresourceConfined& wool() { return KresourceConfined::Wool; }
+    static double sheepStones() { return Player::inst().mpkstone_value[&KstoneOther::Sheep]; }
+};
+
+}  // namespace
+
+TEST_F(SheepStoneTest, ADropOnTheSheepRegrowsAllTheWoolForOneStone) {
+    const struct Case {
+        const char* name;
+        double canHarvest;  // of a pool of 100
+        bool fOnSheep;
+        bool fUsed;
+    } cases[] = {
+        {"on shorn sheep", 40, true, true},
+        {"on sheep in full wool", 100, true, false},
+        {"beside the sheep", 40, false, false},
+    };
+    Player::inst().mpkstone_value[&KstoneOther::Sheep] = 2;
+    auto& screen = show(wool());
+    auto stone = screen.spriteSheepStone();
+    ASSERT_TRUE(stone && stone->visible());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player::inst().addStone(KstoneOther::Sheep, 2 - sheepStones(), false, false);
+        wool().setValueCanHarvest(c.canHarvest);
+        EXPECT_EQ(stone->countText(), "2");
+        dragStone(*stone, c.fOnSheep ? middleOf(*screen.spriteClickable()) : plat::Point{1, 1});
+        TimerGlobalSeconds::advanceTime(1);
+        EXPECT_NEAR(sheepStones(), c.fUsed ? 1 : 2, 1e-9);
+        EXPECT_EQ(stone->countText(), c.fUsed ? "1" : "2");
+        EXPECT_NEAR(wool().getValueCanHarvest(), c.fUsed ? 100 : c.canHarvest, 1e-6);
+        hud.world.advance(SpriteBackgroundHarvest::secondsSheepStoneRest + 1);
+    }
+}
+
+TEST_F(SheepStoneTest, AfterUseTheStoneRestsFiveSeconds) {
+    Player::inst().mpkstone_value[&KstoneOther::Sheep] = 2;
+    auto& screen = show(wool());
+    auto stone = screen.spriteSheepStone();
+    ASSERT_TRUE(stone);
+    dragStone(*stone, middleOf(*screen.spriteClickable()));
+    ASSERT_NEAR(sheepStones(), 1, 1e-9);
+    EXPECT_FALSE(stone->touchable());
+    hud.world.advance(SpriteBackgroundHarvest::secondsSheepStoneRest - 1);
+    EXPECT_FALSE(stone->touchable());
+    hud.world.advance(2);
+    EXPECT_TRUE(stone->touchable()) << "a stone is still held";
+}
+
+TEST_F(SheepStoneTest, WithoutASheepStoneOnEnteringItStaysHidden) {
+    Player::inst().mpkstone_value[&KstoneOther::Sheep] = 0;
+    auto& screen = show(wool());
+    ASSERT_TRUE(screen.spriteSheepStone());
+    EXPECT_FALSE(screen.spriteSheepStone()->visible());
+    Player::inst().addStone(KstoneOther::Sheep, 1, false, false);
+    EXPECT_FALSE(screen.spriteSheepStone()->visible()) << "until the next visit";
+    EXPECT_FALSE(show(KresourceSupply::Lumber).spriteSheepStone()) << "Lumber has none";
+}
+
+namespace {
+
+std::uint32_t alphaAt(const plat::Image& image, int x) {
+    SDL_Surface* surface = image.texture()->source().surface();
+    return reinterpret_cast<std::uint32_t*>(surface->pixels)[x] >> 24;
+}
+
+}  // namespace
+
+TEST_F(SheepStoneTest, TheUsedUpShareIsErasedFromTheRightAndGrowsBackWithThePool) {
+    SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+        auto source = plat::TextureSource::blank(100, 4);
+        SDL_FillRect(source->surface(), nullptr, 0xFF808080);
+        callback(std::make_shared<plat::Image>(plat::Texture::fromSource(source)));
+    };
+    wool().setValueCanHarvest(100);
+    auto& screen = show(wool());
+    auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(0));
+    ASSERT_TRUE(image);
+    const auto original = image->texture();
+    const struct Case {
+        const char* name;
+        double canHarvest;  // of 100
+        std::uint32_t alphaLeft, alphaRight;
+    } cases[] = {
+        {"sheared to 40", 40, 255, 0},
+        {"grown back to full", 100, 255, 255},
+        {"sheared bare", 0, 0, 0},  // this picture set keeps no unerased strip
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.canHarvest >= wool().getValueCanHarvestTotal()) {
+            // Regrowth alone redraws it.
+            wool().regenerateResourceFull();
+            TimerGlobalSeconds::advanceTime(1);
+        } else {
+            wool().setValueCanHarvest(c.canHarvest);
+            screen.spriteClickable()->erase();
+        }
+        EXPECT_EQ(alphaAt(*image, 0), c.alphaLeft);
+        EXPECT_EQ(alphaAt(*image, 99), c.alphaRight);
+    }
+    EXPECT_NE(original->source().surface(), image->texture()->source().surface())
+        << "the loaded picture itself is never drawn into";
+    EXPECT_EQ(reinterpret_cast<std::uint32_t*>(original->source().surface()->pixels)[99] >> 24, 255u);
 }

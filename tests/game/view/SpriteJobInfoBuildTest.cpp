@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,14 +11,56 @@
 #include "../data/PlayerFixture.h"
 #include "../data/building/TestKinds.h"
 #include "HudWorld.h"
+#include "app/LangH.h"
+#include "data/Player.h"
 #include "data/building/Building.h"
+#include "data/ship/Kship.h"
+#include "data/stones/Kstone.h"
+#include "platform/display/Button.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "helpers/PopupManMine.h"
+#include "platform/display/Inspection.h"
+#include "view/ScreenMan.h"
+#include "view/backscreen/SpriteBackground.h"
+#include "view/backscreen/SpriteClickable.h"
+#include "view/backscreen/SpriteScreenBack.h"
+#include "view/dialog/DlgYesNo.h"
 
 namespace {
 
 class SpriteJobInfoBuildTest : public PlayerTest {
 protected:
+    void TearDown() override {
+        SpriteJobInfoBuild::pictureSource = {};
+        PlayerTest::TearDown();
+    }
     HudWorld hud;
 };
+
+// A level of two resource costs for each of the ship's levels, so a refund can be told apart per cost.
+std::unique_ptr<Kship> makeTestShip() {
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    for (double cost : {100.0, 200.0, 300.0})
+        levels.push_back(std::make_unique<BuildPhase>(
+            std::vector<std::shared_ptr<AttrB>>{},
+            std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(Kresource::Stone, cost),
+                                                std::make_shared<AttrCRes>(Kresource::Clay, cost)}));
+    const bool fOverride = Kspecialevent::fOverrideInit;
+    Kspecialevent::fOverrideInit = true;
+    auto ship = std::make_unique<Kship>("Test Ship", "kship.knarr", &Kbuildcat::Ship, 3, "Ship", "", std::move(levels),
+                                        Kbuildable::Rules{});
+    Kspecialevent::fOverrideInit = fOverride;
+    return ship;
+}
+
+// Pays level 0 without taking from the stock, collects it and starts the next level.
+void upgradeOnce(Building& building) {
+    for (AttrCRes* cost : building.getPhaseCurrent().getRgAttrCRes())
+        building.addBuildProgress(cost->value(), false, &cost->kresource, false);
+    building.triggerBuildAttributes();
+    building.upgrade();
+}
 
 std::string row(const Kresource& kresource, const char* amounts) { return kresource.getNameDisplay() + ": " + amounts; }
 
@@ -52,4 +96,159 @@ TEST_F(SpriteJobInfoBuildTest, CostsPastFiveGoToASecondColumn) {
     }
     EXPECT_GT(positions[5].first, positions[0].first) << "the sixth opens a second column";
     EXPECT_NEAR(positions[5].second, positions[0].second, 1e-9);
+}
+
+TEST_F(SpriteJobInfoBuildTest, TheStoneRowStandsUnderTheResourceRowsAndFollowsStonesPaidIn) {
+    const struct Case {
+        const char* name;
+        std::vector<std::pair<Kresource*, double>> costs;
+        double dyRows;  // where the stone row stands in the block, in rows of the resource column
+    } cases[] = {
+        {"stones only", {}, 0},
+        {"two resources", {{&Kresource::Stone, 10}, {&Kresource::Clay, 20}}, 2},
+        {"two columns", {{&Kresource::Stone, 1}, {&Kresource::Clay, 1}, {&Kresource::Iron, 1},
+                         {&Kresource::Marble, 1}, {&Kresource::Coal, 1}, {&Kresource::Gold, 1}}, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<SpriteJobInfoBuild::PictureCallback> pending;
+        SpriteJobInfoBuild::pictureSource = [&](AssetBlock&, int, SpriteJobInfoBuild::PictureCallback callback) {
+            pending.push_back(std::move(callback));
+        };
+        const auto kind = makeTestKind(c.costs, {}, &Kbuildcat::Basic, {}, 3);
+        Building building(*kind, 0, false);
+        SpriteJobInfoBuild panel(&building, 500);
+        ASSERT_TRUE(panel.stoneLabel());
+        EXPECT_EQ(panel.stoneLabel()->text(), "0 / 3");
+        EXPECT_EQ(panel.stoneLabel()->parent(), panel.block().get()) << "in the same block";
+        const auto positions = panel.rowPositions();
+        const double dyRow = positions.size() > 1 ? positions[1].second - positions[0].second : 0;
+        EXPECT_NEAR(panel.stoneLabel()->y(), c.dyRows * dyRow, 1e-6);
+        EXPECT_FALSE(pending.empty()) << "the accepted stones' pictures are asked for";
+
+        const double W = hud.world.stage().stageWidth();
+        for (auto& arrive : pending) arrive(std::make_shared<plat::Quad>(300, 300));
+        const auto bounds = panel.block()->getBounds(&panel);
+        EXPECT_NEAR(bounds.x + bounds.width, W, 1e-6) << "aligned right again once the pictures are in";
+
+        Kstone& kstone = *Kstone::rg().front();
+        Player::inst().addStone(kstone, 2, false, false);
+        building.addBuildStoneProgress(kstone);
+        EXPECT_EQ(panel.stoneLabel()->text(), "1 / 3");
+        panel.dispose();
+    }
+}
+
+TEST_F(SpriteJobInfoBuildTest, ALevelWithoutStonesHasNoStoneRow) {
+    const auto kind = makeTestKind({{&Kresource::Stone, 10}});
+    Building building(*kind, 0, false);
+    SpriteJobInfoBuild panel(&building, 500);
+    EXPECT_FALSE(panel.stoneLabel());
+}
+
+TEST_F(SpriteJobInfoBuildTest, OnlyTheUpgradeOfASailingShipCanBeCancelled) {
+    const auto ship = makeTestShip();
+    const auto kind = makeTestKind({{&Kresource::Stone, 10}});
+    const struct Case {
+        const char* name;
+        Kbuildable* kind;
+        bool fUpgrade;
+        bool fCancel;
+    } cases[] = {
+        {"a ship's first construction", ship.get(), false, false},
+        {"a ship's upgrade", ship.get(), true, true},
+        {"a building", kind.get(), false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Building building(*c.kind, 0, false);
+        if (c.fUpgrade) upgradeOnce(building);
+        SpriteJobInfoBuild panel(&building, 500);
+        EXPECT_EQ(panel.buttonCancel() != nullptr, c.fCancel);
+        if (!panel.buttonCancel()) continue;
+        std::string caption = LS("building.upgrade.cancel");
+        std::transform(caption.begin(), caption.end(), caption.begin(), [](unsigned char ch) { return std::toupper(ch); });
+        EXPECT_EQ(panel.buttonCancel()->caption(), caption);
+        EXPECT_NEAR(panel.buttonCancel()->y() + panel.buttonCancel()->height(), 500 - 40 / AssetScale::scale(), 1e-6);
+    }
+}
+
+namespace {
+
+// The scene layer with scenes and pictures that arrive at once, so a switch shows its panel.
+class CancelUpgradeTest : public SpriteJobInfoBuildTest {
+protected:
+    void SetUp() override {
+        SpriteJobInfoBuildTest::SetUp();
+        SpriteScreenBack::inst()->reset();
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(100, 100));
+        };
+        ScreenMan::current = std::make_unique<ScreenMan>();
+    }
+    void TearDown() override {
+        while (auto* dlg = topYesNo()) dlg->close();
+        ScreenMan::current.reset();
+        SpriteScreenBack::inst()->reset();
+        SpriteBackground::backgroundSource = {};
+        SpriteClickable::pictureSource = {};
+        SpriteJobInfoBuildTest::TearDown();
+    }
+    static DlgYesNo* topYesNo() {
+        auto& root = PopupManMine::inst()->root();
+        if (PopupManMine::inst()->popUpCount() == 0 || root.numChildren() == 0) return nullptr;
+        return dynamic_cast<DlgYesNo*>(root.getChildAt(root.numChildren() - 1).get());
+    }
+    static void tap(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
+    std::string panelType() const { return hud.hud->spriteJob() ? hud.hud->spriteJob()->typeName() : "none"; }
+
+    // Members, so they outlive the panel the HUD keeps until the fixture goes.
+    std::unique_ptr<Kship> kind = makeTestShip();
+    Building ship{*kind, 0, false};
+};
+
+}  // namespace
+
+TEST_F(CancelUpgradeTest, AnsweringYesRefundsExactlyWhatWasPaidAndShowsTheFinishedShip) {
+    upgradeOnce(ship);
+    Kresource::Stone.setValue(1000);
+    Kresource::Clay.setValue(1000);
+    ship.addBuildProgress(50, false, &Kresource::Stone);
+    ship.addBuildProgress(30, false, &Kresource::Clay);
+    ScreenMan::current->switchToWorkable(ship);
+    ASSERT_EQ(panelType(), "SpriteJobInfoBuild");
+    auto* panel = dynamic_cast<SpriteJobInfoBuild*>(hud.hud->spriteJob().get());
+    ASSERT_TRUE(panel && panel->buttonCancel());
+    tap(*panel->buttonCancel());
+    DlgYesNo* dlg = topYesNo();
+    ASSERT_TRUE(dlg);
+    EXPECT_NE(plat::inspect::describe(*dlg).find(LS("building.upgrade.cancel.confirm")), std::string::npos);
+    tap(*dlg->buttonYes());
+    EXPECT_EQ(Kresource::Stone.getValue(), 1000);
+    EXPECT_EQ(Kresource::Clay.getValue(), 1000);
+    EXPECT_EQ(ship.level(), 0);
+    EXPECT_TRUE(ship.fPhaseFinished());
+    EXPECT_TRUE(ship.fAttrbCollected()) << "the level below is not granted again";
+    EXPECT_EQ(panelType(), "SpriteJobInfoBuildFinished");
+}
+
+TEST_F(CancelUpgradeTest, AnsweringNoLeavesTheUpgradeAsItWas) {
+    upgradeOnce(ship);
+    Kresource::Stone.setValue(1000);
+    ship.addBuildProgress(50, false, &Kresource::Stone);
+    ScreenMan::current->switchToWorkable(ship);
+    auto* panel = dynamic_cast<SpriteJobInfoBuild*>(hud.hud->spriteJob().get());
+    ASSERT_TRUE(panel && panel->buttonCancel());
+    tap(*panel->buttonCancel());
+    DlgYesNo* dlg = topYesNo();
+    ASSERT_TRUE(dlg);
+    tap(*dlg->buttonNo());
+    EXPECT_EQ(Kresource::Stone.getValue(), 950);
+    EXPECT_EQ(ship.level(), 1);
+    EXPECT_FALSE(ship.fPhaseFinished());
+    EXPECT_EQ(ship.getValueBuiltForAttrC(*ship.getPhaseCurrent().getRgAttrCRes()[0]), 50);
+    EXPECT_EQ(panelType(), "SpriteJobInfoBuild");
 }

@@ -46,3 +46,25 @@ TEST(SurfaceDrawTest, EdgePixelsArePartlyCoveredAndTheCircleStaysInsideTheSurfac
 }
 
 }  // namespace
+
+TEST(SurfaceDrawTest, EraseTakesTheCoveredShareOfAlphaAndKeepsColours) {
+    auto source = plat::TextureSource::blank(10, 4);
+    SDL_Surface* surface = source->surface();
+    SDL_FillRect(surface, nullptr, 0xFF336699);
+    // From x 6.5 to past the right edge, rows 0 to 3: pixel 6 is half covered, 7 to 9 wholly.
+    plat::eraseRect(surface, 6.5, 0, 10, 4);
+    const struct Case {
+        int x, y;
+        std::uint32_t argb;
+    } cases[] = {
+        {0, 0, 0xFF336699},  // left of the rectangle
+        {5, 3, 0xFF336699},  // just left of it
+        {6, 1, 0x80336699},  // half covered: half the alpha, same colour
+        {7, 2, 0x00336699},  // covered
+        {9, 3, 0x00336699},  // covered to the edge, nothing beyond written
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(pixelAt(surface, c.x, c.y), c.argb) << "pixel " << c.x << "," << c.y;
+    plat::eraseRect(surface, 0, 0, 0, 4);
+    EXPECT_EQ(pixelAt(surface, 0, 0), 0xFF336699u) << "an empty rectangle erases nothing";
+}
