@@ -14,6 +14,7 @@
 #include "data/building/AttrBShipFaster.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/Kbuildable.h"
+#include "data/building/Kbuilding.h"
 
 namespace {
 
@@ -90,6 +91,11 @@ TEST(NewGamePlus, CopiesGrowByTheKindsFactorPerLevel) {
 
 class NewGamePlusAdvance : public PlayerTest {
 protected:
+    // The catalogue is wired at start-up, before any level is copied.
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Kbuilding::init();
+    }
     void TearDown() override {
         NewGamePlus::initNewGamePlus(0);
         PlayerTest::TearDown();
