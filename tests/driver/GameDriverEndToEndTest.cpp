@@ -60,6 +60,18 @@ nlohmann::json firstSave(ChildDriver& game) {
     return nullptr;
 }
 
+// Steps the game a second at a time until no bottom toast is up or waiting, a minute at most:
+// a toast that shows (a random find on a tap, say) drops the unimportant ones raised meanwhile.
+bool waitNoToast(ChildDriver& game) {
+    for (int i = 0; i < 60; ++i) {
+        auto notices = game.ask("notices");
+        if (!notices) return false;
+        if (notices->at("notices").empty()) return true;
+        if (!game.ask("wait 1")) return false;
+    }
+    return false;
+}
+
 // Whether the tree holds an object of that type and name.
 bool fHasNode(const nlohmann::json& node, const std::string& type, const std::string& name) {
     if (node.value("type", "") == type && node.value("name", "") == name) return true;
@@ -457,6 +469,7 @@ TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinis
     }
     ASSERT_NEAR(amountOf(game, "Lumber"), cap, 1e-6);
     ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(waitNoToast(game)) << "the toasts raised so far have gone";
     ASSERT_TRUE(game.ask(tapTree));
     auto notices = game.ask("notices");
     ASSERT_TRUE(notices);
