@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayerFixture.h"
+#include "SceneLayerFixture.h"
 #include "HudWorld.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
@@ -23,11 +23,10 @@
 namespace {
 
 // The scene layer with scenes that arrive when the test lets them.
-class ScreenManTest : public PlayerTest {
+class ScreenManTest : public SceneLayerTest {
 protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        layer().reset();
+        SceneLayerTest::SetUp();
         SpriteBackground::backgroundSource = [this](KspriteBackground& row, SpriteBackground::SpriteCallback callback) {
             rgrow.push_back(&row);
             pending.push_back(std::move(callback));
@@ -38,24 +37,10 @@ protected:
         };
         ScreenMan::current = std::make_unique<ScreenMan>();
     }
-    void TearDown() override {
-        ScreenMan::current.reset();
-        layer().reset();
-        PlayerTest::TearDown();
-    }
-    static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
-    // Lets the oldest requested scene arrive.
-    void arrive() {
-        ASSERT_FALSE(pending.empty());
-        auto callback = std::move(pending.front());
-        pending.erase(pending.begin());
-        callback(std::make_shared<plat::Sprite>());
-    }
     std::string panelType() const { return hud.hud->spriteJob() ? hud.hud->spriteJob()->typeName() : "none"; }
 
     HudWorld hud;
     std::vector<KspriteBackground*> rgrow;
-    std::vector<SpriteBackground::SpriteCallback> pending;
 };
 
 // A workable of no kind the screens know.

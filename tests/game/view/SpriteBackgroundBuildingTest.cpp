@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayerFixture.h"
+#include "SceneLayerFixture.h"
 #include "../data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "platform/display/Quad.h"
@@ -31,11 +31,10 @@
 namespace {
 
 // A building of a test kind on its construction scene, pictures at hand, under a screen manager.
-class SpriteBackgroundBuildingTest : public PlayerTest {
+class SpriteBackgroundBuildingTest : public SceneLayerTest {
 protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        layer().reset();
+        SceneLayerTest::SetUp();
         SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             callback(std::make_shared<plat::Sprite>());
         };
@@ -52,11 +51,8 @@ protected:
     }
     void TearDown() override {
         building.setClickHelper(rulesBefore);
-        ScreenMan::current.reset();
-        layer().reset();
-        PlayerTest::TearDown();
+        SceneLayerTest::TearDown();
     }
-    static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
     SpriteBackgroundBuilding& show() {
         ScreenMan::current->switchToBuilding(building);
         auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayerFixture.h"
+#include "SceneLayerFixture.h"
 #include "DragStone.h"
 #include "HudWorld.h"
 #include "data/KresourceConfined.h"
@@ -33,11 +33,10 @@
 namespace {
 
 // A harvest screen on the layer with its pictures at hand, and what was floated over it.
-class SpriteBackgroundHarvestTest : public PlayerTest {
+class SpriteBackgroundHarvestTest : public SceneLayerTest {
 protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        layer().reset();
+        SceneLayerTest::SetUp();
         SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             callback(std::make_shared<plat::Sprite>());
         };
@@ -56,11 +55,9 @@ protected:
     }
     void TearDown() override {
         for (std::size_t i = 0; i < rgharvest.size(); ++i) rgharvest[i]->setClickHelper(rgrulesBefore[i]);
-        layer().reset();
         AutoClicker::deactivate();
-        PlayerTest::TearDown();
+        SceneLayerTest::TearDown();
     }
-    static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
     SpriteBackgroundHarvest& show(Kresource& kresource) {
         layer().addSpriteBackgroundHarvest(kresource, [] { layer().fCallbackCalled = true; });
         auto* screen = dynamic_cast<SpriteBackgroundHarvest*>(layer().spriteMain().get());

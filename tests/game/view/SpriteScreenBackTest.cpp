@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayerFixture.h"
+#include "SceneLayerFixture.h"
 #include "HudWorld.h"
 #include "data/KresourceSupply.h"
 #include "helpers/PopupManMine.h"
@@ -42,11 +42,10 @@ private:
     std::shared_ptr<Cleanup> _cleanup;
 };
 
-class SpriteScreenBackTest : public PlayerTest {
+class SpriteScreenBackTest : public SceneLayerTest {
 protected:
     void SetUp() override {
-        PlayerTest::SetUp();
-        layer().reset();
+        SceneLayerTest::SetUp();
         SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             if (fBackgroundAtHand) callback(std::make_shared<plat::Sprite>());
             else pending.push_back(std::move(callback));
@@ -57,17 +56,6 @@ protected:
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(200, 300));
         };
-    }
-    void TearDown() override {
-        layer().reset();
-        PlayerTest::TearDown();
-    }
-    static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
-    void arrive() {
-        ASSERT_FALSE(pending.empty());
-        auto callback = std::move(pending.front());
-        pending.erase(pending.begin());
-        callback(std::make_shared<plat::Sprite>());
     }
     std::shared_ptr<ScreenProbe> probe(KspriteBackground& row, int assets, std::shared_ptr<ScreenProbe::Cleanup> c = {}) {
         return SpriteBackground::create<ScreenProbe>(row, assets, c ? c : std::make_shared<ScreenProbe::Cleanup>());
@@ -95,7 +83,6 @@ protected:
 
     HudWorld hud;
     bool fBackgroundAtHand = false;
-    std::vector<SpriteBackground::SpriteCallback> pending;
 };
 
 }  // namespace
