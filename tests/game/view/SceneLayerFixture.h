@@ -2,12 +2,14 @@
 #include "../data/PlayerFixture.h"
 
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/SpriteBackground.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -32,6 +34,22 @@ protected:
         auto callback = std::move(pending.front());
         pending.erase(pending.begin());
         callback(std::make_shared<plat::Sprite>());
+    }
+
+    // The gain labels floating on the layer, oldest first.
+    static std::vector<const plat::TextField*> labelFields() {
+        std::vector<const plat::TextField*> found;
+        for (const auto& child : layer().children()) {
+            const auto* box = dynamic_cast<const plat::DisplayObjectContainer*>(child.get());
+            if (!box || dynamic_cast<const SpriteBackground*>(box) || box->numChildren() == 0) continue;
+            if (const auto* text = dynamic_cast<const plat::TextField*>(box->getChildAt(0).get())) found.push_back(text);
+        }
+        return found;
+    }
+    static std::vector<std::string> labels() {
+        std::vector<std::string> texts;
+        for (const plat::TextField* field : labelFields()) texts.push_back(field->text());
+        return texts;
     }
 
     std::vector<SpriteBackground::SpriteCallback> pending;

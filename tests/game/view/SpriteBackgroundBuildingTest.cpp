@@ -59,16 +59,6 @@ protected:
         EXPECT_NE(screen, nullptr);
         return *screen;
     }
-    std::vector<std::string> labels() const {
-        std::vector<std::string> found;
-        for (const auto& child : layer().children()) {
-            const auto* box = dynamic_cast<const plat::DisplayObjectContainer*>(child.get());
-            if (!box || dynamic_cast<const SpriteBackground*>(box) || box->numChildren() == 0) continue;
-            if (const auto* text = dynamic_cast<const plat::TextField*>(box->getChildAt(0).get()))
-                found.push_back(text->text());
-        }
-        return found;
-    }
 
     HudWorld hud;
     std::unique_ptr<Kbuildable> kind = makeTestKind({{&Kresource::Stone, 10}});

@@ -66,16 +66,6 @@ protected:
         return *screen;
     }
     static void tap(SpriteBackgroundHarvest& screen) { screen.spriteClickable()->onTap(); }
-    std::vector<std::string> labels() const {
-        std::vector<std::string> found;
-        for (const auto& child : layer().children()) {
-            const auto* box = dynamic_cast<const plat::DisplayObjectContainer*>(child.get());
-            if (!box || dynamic_cast<const SpriteBackground*>(box) || box->numChildren() == 0) continue;
-            if (const auto* text = dynamic_cast<const plat::TextField*>(box->getChildAt(0).get()))
-                found.push_back(text->text());
-        }
-        return found;
-    }
 
     HudWorld hud;
     const std::vector<Kresource*> rgharvest{&KresourceSupply::Lumber, &KresourceConfined::Wool};

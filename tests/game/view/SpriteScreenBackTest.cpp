@@ -71,15 +71,6 @@ protected:
         return count;
     }
     // The gain labels floating on the layer.
-    std::vector<const plat::TextField*> labels() const {
-        std::vector<const plat::TextField*> found;
-        for (const auto& child : layer().children()) {
-            const auto* box = dynamic_cast<const plat::DisplayObjectContainer*>(child.get());
-            if (!box || dynamic_cast<const SpriteBackground*>(box) || box->numChildren() == 0) continue;
-            if (const auto* text = dynamic_cast<const plat::TextField*>(box->getChildAt(0).get())) found.push_back(text);
-        }
-        return found;
-    }
 
     HudWorld hud;
     bool fBackgroundAtHand = false;
@@ -213,7 +204,7 @@ TEST_P(GainLabelTest, FloatsTheAmountUpwardsOverThePictureAndGoes) {
     picture->addChild(std::make_shared<plat::Quad>(300, 400));
     picture->setPosition(100, 200);
     layer().popupMultiplier(KresourceRefined::Coin, c.value, picture.get());
-    const auto found = labels();
+    const auto found = labelFields();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->text(), c.text);
     EXPECT_EQ(found[0]->format().color, c.color);
@@ -227,10 +218,10 @@ TEST_P(GainLabelTest, FloatsTheAmountUpwardsOverThePictureAndGoes) {
     EXPECT_LT(label->y(), 600);
     const double yStart = label->y();
     hud.world.advance(0.5);
-    ASSERT_EQ(labels().size(), 1u);
+    ASSERT_EQ(labelFields().size(), 1u);
     EXPECT_LT(label->y(), yStart);
     hud.world.advance(0.6);
-    EXPECT_TRUE(labels().empty());
+    EXPECT_TRUE(labelFields().empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, GainLabelTest,
@@ -243,7 +234,7 @@ TEST_F(SpriteScreenBackTest, AGainOfNoResourceFloatsWithoutAnIcon) {
     auto picture = std::make_shared<plat::Sprite>();
     picture->addChild(std::make_shared<plat::Quad>(300, 400));
     layer().popupMultiplier(Kresource::None, 7, picture.get());
-    const auto found = labels();
+    const auto found = labelFields();
     ASSERT_EQ(found.size(), 1u);
     EXPECT_EQ(found[0]->text(), "x 7");
     EXPECT_EQ(found[0]->parent()->numChildren(), 1);
@@ -252,5 +243,5 @@ TEST_F(SpriteScreenBackTest, AGainOfNoResourceFloatsWithoutAnIcon) {
 
 TEST_F(SpriteScreenBackTest, AGainWithoutAPictureFloatsNothing) {
     layer().popupMultiplier(KresourceRefined::Coin, 5, nullptr);
-    EXPECT_TRUE(labels().empty());
+    EXPECT_TRUE(labelFields().empty());
 }
