@@ -5,7 +5,7 @@ packages=(
   cmake g++ ninja-build pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libssl-dev
-  libcpp-httplib-dev libfmt-dev libcli11-dev libutfcpp-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev
+  libcpp-httplib-dev libfmt-dev libcli11-dev libutfcpp-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   fonts-dejavu-core fonts-liberation2 python3 curl
 )
 missing=()
