@@ -266,7 +266,7 @@ void eraseByMask(SDL_Surface* surface, const SDL_Surface* mask, int dx, int dy) 
     SDL_UnlockSurface(surface);
 }
 
-SDL_Surface* renderToSurface(DisplayObject& object, int pixelWidth, int pixelHeight, double resolution) {
+SDL_Surface* renderToSurface(DisplayObject& object, int pixelWidth, int pixelHeight, const Matrix& toSurface) {
     SDL_Surface* surface =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(1, pixelWidth), std::max(1, pixelHeight), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!surface) return nullptr;
@@ -276,7 +276,7 @@ SDL_Surface* renderToSurface(DisplayObject& object, int pixelWidth, int pixelHei
     {
         auto alive = std::make_shared<int>(0);
         Painter painter(renderer, alive);
-        object.render(painter, Matrix::scaling(resolution, resolution), 1.0);
+        object.render(painter, toSurface, object.alpha());
         painter.flush();
         // The uploads of this renderer die with it; the alive token tells the pictures so.
         alive.reset();

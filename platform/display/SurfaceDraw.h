@@ -57,10 +57,10 @@ void boxBlur(SDL_Surface* surface, int size);
 // mask's pixel at (x - dx, y - dy) has; outside the mask nothing changes.
 void eraseByMask(SDL_Surface* surface, const SDL_Surface* mask, int dx, int dy);
 
-// A display object drawn into a new transparent ARGB8888 surface of the size given (pixels) by
-// the software renderer, at `resolution` pixels per unit of the object's own space. The software
-// renderer is used wherever the game runs, so the picture is the same windowed and headless.
-// Null when SDL cannot make the surface.
-SDL_Surface* renderToSurface(DisplayObject& object, int pixelWidth, int pixelHeight, double resolution = 1);
+// A display object drawn into a new transparent ARGB8888 surface of the size given by the software
+// renderer, `toSurface` mapping the object's own space into the surface's pixels (its own
+// transform included). The software renderer is used wherever the game runs, so the picture is
+// the same windowed and headless. Null when SDL cannot make the surface.
+SDL_Surface* renderToSurface(DisplayObject& object, int pixelWidth, int pixelHeight, const Matrix& toSurface);
 
 }  // namespace plat
