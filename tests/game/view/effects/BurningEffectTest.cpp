@@ -108,6 +108,30 @@ TEST_F(BurningEffectTest, TheSameSeedBurnsTheSamePicture) {
     EXPECT_NE(first, other) << "the noise follows the seed";
 }
 
+TEST_F(BurningEffectTest, TheStageShowsTheBurntPictureAsComputedOnTheCpu) {
+    auto burn = BurningEffect::create(object, 100, 50);
+    for (int i = 0; i < 6; ++i) frame();
+    ASSERT_FALSE(burn->isFinished());
+    auto& engine = *hud.world.engine;
+    engine.render();
+    const auto viewport = engine.viewport();
+    auto onScreen = [&](double x, double y) {
+        return engine.pixelAt(static_cast<int>(viewport.offsetX + x * viewport.scaleX),
+                              static_cast<int>(viewport.offsetY + y * viewport.scaleY));
+    };
+    const std::uint32_t background = onScreen(stage().stageWidth() - 2, stage().stageHeight() - 2);
+    ASSERT_NE(background, 0xFFFF0000u);
+    const struct {
+        int x, y;
+    } spots[] = {{100, 50}, {2, 2}, {197, 97}, {100, 5}, {30, 50}};
+    for (const auto& spot : spots) {
+        const std::uint32_t computed = pixel(*burn, spot.x, spot.y);
+        ASSERT_TRUE(computed >> 24 == 0 || computed >> 24 == 0xFF) << "the front's edge is hard";
+        EXPECT_EQ(onScreen(30 + spot.x + 0.5, 40 + spot.y + 0.5), computed >> 24 ? 0xFFFF0000u : background)
+            << spot.x << "," << spot.y;
+    }
+}
+
 TEST_F(BurningEffectTest, AnObjectWithoutAParentIsLeftAloneAndTheCallbackRuns) {
     auto loose = std::make_shared<plat::Quad>(20, 20);
     int cCalled = 0;
