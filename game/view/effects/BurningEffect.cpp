@@ -98,6 +98,12 @@ double BurningEffect::greyAt(double x, double y) const {
 
 void BurningEffect::advanceTime(double) {
     if (_fDone) return;
+    if (_imageBurning->isDisposed()) {
+        // Its view was taken down meanwhile: end quietly, nobody waits for the callback any more.
+        _functionOnComplete = {};
+        finish();
+        return;
+    }
     double distanceMin = std::numeric_limits<double>::max();
     std::vector<plat::Point> front;
     front.reserve(_rgradius.size());

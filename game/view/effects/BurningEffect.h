@@ -19,7 +19,8 @@ class TextureSource;
 // has passed is erased. The object is drawn into a picture that takes its place; the burning and
 // erasing happen on CPU pixels, so windowed and headless runs show the same picture. When the
 // nearest point is farther from the start than half the object's larger side, the picture goes,
-// the object is disposed and the callback runs.
+// the object is disposed and the callback runs. A picture disposed by its owner meanwhile ends the
+// burn quietly.
 class BurningEffect : public plat::Animatable, public std::enable_shared_from_this<BurningEffect> {
 public:
     // The object must stand in a container; burnOriginX/Y are in its own space.

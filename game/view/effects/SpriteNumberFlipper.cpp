@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <numbers>
 #include <stdexcept>
 #include <string>
@@ -103,9 +104,10 @@ SpriteNumberFlipper::Wheel SpriteNumberFlipper::buildWheel(int i) {
     return wheel;
 }
 
-int SpriteNumberFlipper::digitOf(int i) const {
+double SpriteNumberFlipper::digitOf(int i) const {
+    // Only our own digits stand in the fields; a stepper's may be longer than an int holds.
     const std::string& st = _rgwheel[i].field->text();
-    return st.empty() ? 0 : std::stoi(st);
+    return st.empty() ? 0 : std::strtod(st.c_str(), nullptr);
 }
 
 double SpriteNumberFlipper::getValue() const {
@@ -129,22 +131,22 @@ void SpriteNumberFlipper::setValue(double value) {
 }
 
 void SpriteNumberFlipper::up(int i) {
-    const int d = digitOf(i);
+    const double d = digitOf(i);
     if (_fVertical && d == 9) {
         settle(getValue() + power10(i));
         return;
     }
-    _rgwheel[i].field->setText(std::to_string((d + 1) % static_cast<int>(power10(_iDigitChoice))));
+    _rgwheel[i].field->setText(std::to_string(static_cast<long long>(std::fmod(d + 1, power10(_iDigitChoice)))));
     settle(getValue());
 }
 
 void SpriteNumberFlipper::down(int i) {
-    const int d = digitOf(i);
+    const double d = digitOf(i);
     if (d == 0) {
         settle(std::max(0.0, getValue() - 1));
         return;
     }
-    _rgwheel[i].field->setText(std::to_string(d - 1));
+    _rgwheel[i].field->setText(std::to_string(static_cast<long long>(d - 1)));
     settle(getValue());
 }
 

@@ -42,7 +42,7 @@ private:
         std::shared_ptr<plat::TextField> field;
     };
     Wheel buildWheel(int i);
-    int digitOf(int i) const;
+    double digitOf(int i) const;
     void up(int i);
     void down(int i);
     // Shows value kept within the bounds, then raises "change".

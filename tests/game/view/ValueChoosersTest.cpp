@@ -73,6 +73,12 @@ TEST_F(SpriteTimeChooserTest, SteppersAllowAFullDayOfHoursAndAnHourOfMinutesOnly
     EXPECT_EQ(dhm(shortMax, 1), 5) << "under a day the hours stepper stops at the maximum's hours";
     chooser.setFlippers(3 * kDay + 4 * kHour + 5 * kMinute, true);
     EXPECT_EQ(chooser.getDtick(), 3 * kDay + 4 * kHour + 5 * kMinute);
+
+    SpriteTimeChooser years(4e9 * kDay);
+    years.setFlippers(3e9 * kDay);
+    EXPECT_EQ(years.getDtick(), 3e9 * kDay) << "more days than an int holds";
+    tapButton(*years.flipperMinutes()->buttonUp(0));
+    EXPECT_EQ(years.getDtick(), 3e9 * kDay + kMinute);
 }
 
 class DlgChooseValueTest : public WidgetTest {

@@ -132,6 +132,16 @@ TEST_F(BurningEffectTest, TheStageShowsTheBurntPictureAsComputedOnTheCpu) {
     }
 }
 
+TEST_F(BurningEffectTest, AViewTakenDownMeanwhileEndsTheBurnQuietly) {
+    int cCalled = 0;
+    auto burn = BurningEffect::create(object, 100, 50, 15, [&] { ++cCalled; });
+    holder->removeFromParent(true);
+    frame();
+    EXPECT_TRUE(burn->isFinished());
+    EXPECT_TRUE(object->isDisposed());
+    EXPECT_EQ(cCalled, 0);
+}
+
 TEST_F(BurningEffectTest, AnObjectWithoutAParentIsLeftAloneAndTheCallbackRuns) {
     auto loose = std::make_shared<plat::Quad>(20, 20);
     int cCalled = 0;
