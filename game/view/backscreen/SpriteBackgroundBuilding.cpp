@@ -64,6 +64,7 @@ void SpriteBackgroundBuilding::buildPictures() {
         self->addBuildingSprite(self->_spriteClickable);
         // The picture turns on its centre: placed by its pivot, bottom at 83% of the height.
         picture.setPosition(picture.x() + picture.pivotX(), picture.y() + picture.pivotY());
+        self->setupHold(self->_spriteClickable);
     });
     if (_building->fHasStoneCost()) buildStones();
     if (_building->fPhaseFinished()) {

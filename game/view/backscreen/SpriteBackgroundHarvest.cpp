@@ -58,6 +58,7 @@ void SpriteBackgroundHarvest::buildPictures() {
         // Centred on its pivot: the centre at half the width, the bottom edge at 79% of the height.
         picture.setPosition(StageHelper::stageWidth() / 2,
                             StageHelper::stageHeight() * 0.79 - picture.height() / 2);
+        self->setupHold(self->_spriteClickable);
     });
     if (auto* confined = dynamic_cast<KresourceConfined*>(_kresource)) {
         // A total of 0 gives not a number, which shows the pool used up.

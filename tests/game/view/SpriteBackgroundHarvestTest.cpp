@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "platform/display/TextField.h"
+#include "platform/input/TouchProcessor.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -295,4 +297,68 @@ TEST_F(SheepStoneTest, TheUsedUpShareIsErasedFromTheRightAndGrowsBackWithThePool
     EXPECT_NE(original->source().surface(), image->texture()->source().surface())
         << "the loaded picture itself is never drawn into";
     EXPECT_EQ(reinterpret_cast<std::uint32_t*>(original->source().surface()->pixels)[99] >> 24, 255u);
+}
+
+namespace {
+
+// What a press held on the tree for a second gives on each kind of build.
+struct HoldCase {
+    const char* name;
+    bool fHoldRepeats;
+    // The clicks counted while held one second and then released.
+    int cClick;
+};
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldTest : public SpriteBackgroundHarvestTest, public ::testing::WithParamInterface<HoldCase> {
+protected:
+    void SetUp() override {
+        SpriteBackgroundHarvestTest::SetUp();
+        SpriteBackground::fHoldRepeats = GetParam().fHoldRepeats;
+        hud.world.stage().addChild(SpriteScreenBack::inst());
+        listening = Dispatcher::listen(hub::clickObject, [this](const EventData&) { ++cClick; });
+    }
+    void TearDown() override {
+        SpriteScreenBack::inst()->removeFromParent();
+        SpriteBackground::fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
+        SpriteBackgroundHarvestTest::TearDown();
+    }
+    plat::TouchProcessor& touches() { return hud.world.engine->touches(); }
+
+    int cClick = 0;
+    plat::ScopedListener listening;
+};
+
+}  // namespace
+
+TEST_P(HoldTest, AHeldPressRepeatsEveryFifthOfASecondOnlyWhereTheBuildAsksForIt) {
+    auto& screen = show(KresourceSupply::Lumber);
+    const plat::Point middle = middleOf(*screen.spriteClickable());
+    ASSERT_EQ(touches().hitTest(middle), screen.spriteClickable()->getChildAt(0).get());
+    touches().began(1, middle, 0);
+    hud.world.advance(1.05);
+    touches().ended(1, middle, 1.05);
+    EXPECT_EQ(cClick, GetParam().cClick);
+    hud.world.advance(1);
+    EXPECT_EQ(cClick, GetParam().cClick) << "the release ends the repeats";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, HoldTest,
+                         ::testing::Values(HoldCase{"PhoneTapsOnceAtRelease", false, 1},
+                                           HoldCase{"DesktopRepeatsAndTapsAtRelease", true, 6}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(SpriteBackgroundHarvestTest, AHeldPictureThatLeavesTheStageStopsRepeating) {
+    SpriteBackground::fHoldRepeats = true;
+    hud.world.stage().addChild(SpriteScreenBack::inst());
+    int cClick = 0;
+    auto listening = Dispatcher::listen(hub::clickObject, [&](const EventData&) { ++cClick; });
+    auto& screen = show(KresourceSupply::Lumber);
+    hud.world.engine->touches().began(1, middleOf(*screen.spriteClickable()), 0);
+    hud.world.advance(0.45);
+    EXPECT_EQ(cClick, 2);
+    SpriteScreenBack::inst()->removeFromParent();
+    hud.world.advance(1);
+    EXPECT_EQ(cClick, 2);
+    SpriteBackground::fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
 }
