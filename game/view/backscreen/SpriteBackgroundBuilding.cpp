@@ -158,7 +158,8 @@ void SpriteBackgroundBuilding::handOver() {
 }
 
 void SpriteBackgroundBuilding::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
-    if (_spriteClickable) _spriteClickable->cleanup();
+    if (_spriteClickable) _spriteClickable->cleanup(fDisposeAssets);
+    if (fDisposeAssets) pictureFor(_building->getKbuildable()).disposeFullSpriteAssets(_building->level());
     _subWorker.reset();
     _subView.reset();
     _subComplete.reset();

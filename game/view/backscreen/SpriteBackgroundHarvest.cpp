@@ -37,6 +37,9 @@ AssetBlock& pictureFor(const Kresource& kresource) {
     return &kresource == &KresourceConfined::Wool ? static_cast<AssetBlock&>(sheep) : tree;
 }
 
+// The sheep's second picture is the shorn flock, which shows where the wool is taken off.
+int levelEmptyFor(const Kresource& kresource) { return &kresource == &KresourceConfined::Wool ? 1 : -1; }
+
 }  // namespace
 
 SpriteBackgroundHarvest::SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup)
@@ -48,9 +51,12 @@ void SpriteBackgroundHarvest::buildPictures() {
     _subWorker = plat::ScopedListener(_kresource->events(), Kworker::EVENT_CHANGE, [weakSelf](plat::Event& e) {
         if (auto self = weakSelf.lock()) self->onWorkerChange(e);
     });
-    _spriteClickable = std::make_shared<SpriteClickable>(pictureFor(*_kresource), 0, ksoundFor(*_kresource), [weakSelf] {
-        if (auto self = weakSelf.lock()) self->doAction(false);
-    });
+    _spriteClickable = std::make_shared<SpriteClickable>(
+        pictureFor(*_kresource), 0, ksoundFor(*_kresource),
+        [weakSelf] {
+            if (auto self = weakSelf.lock()) self->doAction(false);
+        },
+        true, levelEmptyFor(*_kresource));
     _spriteClickable->load([weakSelf](SpriteClickable& picture) {
         auto self = weakSelf.lock();
         if (!self) return;
@@ -148,7 +154,7 @@ void SpriteBackgroundHarvest::cleanup(bool fDisposeBackground, bool fDisposeAsse
     _subWorker.reset();
     _subStones.reset();
     _subRegrow.reset();
-    if (_spriteClickable) _spriteClickable->cleanup();
+    if (_spriteClickable) _spriteClickable->cleanup(fDisposeAssets);
     SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
 }
 

@@ -262,15 +262,26 @@ std::uint32_t alphaAt(const plat::Image& image, int x) {
 }  // namespace
 
 TEST_F(SheepStoneTest, TheUsedUpShareIsErasedFromTheRightAndGrowsBackWithThePool) {
-    SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+    // The shorn flock (level 1) in grey, the woolly one (level 0) in white.
+    std::vector<int> levelsAsked;
+    SpriteClickable::pictureSource = [&levelsAsked](AssetBlock&, int level, SpriteClickable::PictureCallback callback) {
+        levelsAsked.push_back(level);
         auto source = plat::TextureSource::blank(100, 4);
-        SDL_FillRect(source->surface(), nullptr, 0xFF808080);
+        SDL_FillRect(source->surface(), nullptr, level == 0 ? 0xFFFFFFFF : 0xFF808080);
         callback(std::make_shared<plat::Image>(plat::Texture::fromSource(source)));
     };
     wool().setValueCanHarvest(100);
     auto& screen = show(wool());
-    auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(0));
+    ASSERT_EQ(screen.spriteClickable()->numChildren(), 2);
+    ASSERT_EQ(levelsAsked, (std::vector<int>{1, 0}));
+    auto shorn = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(0));
+    auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(1));
+    ASSERT_TRUE(shorn);
     ASSERT_TRUE(image);
+    const plat::Rect below = shorn->getBounds(nullptr), above = image->getBounds(nullptr);
+    EXPECT_NEAR(below.x, above.x, 1e-9) << "the shorn flock lies exactly beneath";
+    EXPECT_NEAR(below.y, above.y, 1e-9);
+    EXPECT_NEAR(below.width, above.width, 1e-9);
     const auto original = image->texture();
     const struct Case {
         const char* name;
@@ -293,6 +304,7 @@ TEST_F(SheepStoneTest, TheUsedUpShareIsErasedFromTheRightAndGrowsBackWithThePool
         }
         EXPECT_EQ(alphaAt(*image, 0), c.alphaLeft);
         EXPECT_EQ(alphaAt(*image, 99), c.alphaRight);
+        EXPECT_EQ(alphaAt(*shorn, 99), 255u) << "the shorn flock shows where the wool is off";
     }
     EXPECT_NE(original->source().surface(), image->texture()->source().surface())
         << "the loaded picture itself is never drawn into";
