@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <utility>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -15,7 +17,14 @@
 #include "data/KresourceConfined.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
+#include "app/FileH.h"
 #include "app/LangH.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetHost.h"
+#include "assets/AssetScale.h"
+#include "platform/files/Files.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
 #include "data/KresourceSupply.h"
 #include "data/Settings.h"
 #include "helpers/Dispatcher.h"
@@ -373,4 +382,75 @@ TEST_F(SpriteBackgroundHarvestTest, AHeldPictureThatLeavesTheStageStopsRepeating
     hud.world.advance(1);
     EXPECT_EQ(cClick, 2);
     SpriteBackground::fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
+}
+
+namespace {
+
+// The tree and sheep pictures read from the device's folders by their own picture sets, as in the
+// game, so what a scene holds and hands back shows in the sets' stores.
+class HarvestPicturesTest : public SpriteBackgroundHarvestTest {
+protected:
+    void SetUp() override {
+        SpriteBackgroundHarvestTest::SetUp();
+        SpriteClickable::pictureSource = {};
+        dirsBefore = {FileH::files().appDir(), FileH::files().dataDir()};
+        FileH::setAppDir(dir.path() / "app");
+        FileH::setDataDir(dir.path());
+        AssetHost::setJuggler(&hud.world.engine->juggler());
+        for (const char* picture : {"resources/sheep/0.png", "resources/sheep/1.png", "resources/tree/0.png"}) {
+            const std::string relative = AssetScale::Large.folder() + "/" + picture;
+            const std::filesystem::path to = FileH::files().downloadDir() / relative;
+            std::filesystem::create_directories(to.parent_path());
+            std::filesystem::copy_file(std::filesystem::path(GAME_SERVED_DIR) / relative, to);
+        }
+    }
+    void TearDown() override {
+        SpriteBackgroundHarvestTest::TearDown();
+        AssetHost::setJuggler(nullptr);
+        FileH::setAppDir(dirsBefore.first);
+        FileH::setDataDir(dirsBefore.second);
+    }
+    // Shows the resource's screen and waits until its pictures are in.
+    SpriteBackgroundHarvest& visit(Kresource& kresource) {
+        layer().addSpriteBackgroundHarvest(kresource, [] { layer().fCallbackCalled = true; });
+        auto screen = std::dynamic_pointer_cast<SpriteBackgroundHarvest>(layer().spriteMain());
+        EXPECT_TRUE(screen && &screen->kresource() == &kresource);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return screen->fFullyLoaded(); }, [this] { hud.world.advance(0.02); }));
+        return *screen;
+    }
+    static std::size_t cTextureHeld() { return AssetBlock::getAllLoadedTexture().size(); }
+    static std::shared_ptr<plat::Texture> textureShown(SpriteBackgroundHarvest& screen, int i) {
+        auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(i));
+        return image ? image->texture() : nullptr;
+    }
+
+    testsupport::TempDir dir;
+    std::pair<std::filesystem::path, std::filesystem::path> dirsBefore;
+};
+
+}  // namespace
+
+TEST_F(HarvestPicturesTest, LeavingAResourceHandsItsPicturesBackSoSwapsBackAndForthHoldNoMore) {
+    const std::size_t cBefore = cTextureHeld();
+    visit(KresourceConfined::Wool);
+    EXPECT_EQ(cTextureHeld(), cBefore + 2) << "the sheep and the shorn flock";
+    visit(KresourceSupply::Lumber);
+    EXPECT_EQ(cTextureHeld(), cBefore + 1) << "the sheep's two handed back, the tree's taken";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        visit(KresourceConfined::Wool);
+        EXPECT_EQ(cTextureHeld(), cBefore + 2);
+        visit(KresourceSupply::Lumber);
+        EXPECT_EQ(cTextureHeld(), cBefore + 1);
+    }
+}
+
+TEST_F(HarvestPicturesTest, ReturningToTheSameResourceKeepsItsPictures) {
+    auto& first = visit(KresourceConfined::Wool);
+    const auto shorn = textureShown(first, 0);
+    ASSERT_TRUE(shorn);
+    const std::size_t cHeld = cTextureHeld();
+    auto& again = visit(KresourceConfined::Wool);
+    EXPECT_EQ(cTextureHeld(), cHeld);
+    EXPECT_EQ(textureShown(again, 0), shorn) << "the same texture, not loaded again";
 }
