@@ -4,6 +4,16 @@
 #include <string>
 
 #include "app/LangH.h"
+#include "app/MainUITester.h"
+#include "data/Kfont.h"
+#include "data/building/AttrCMultiplier.h"
+#include "helpers/DisplayH.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Tween.h"
+#include "special/Kspecialevent.h"
+#include "view/backscreen/SpriteScreenBack.h"
 #include "assets/AssetBlock.h"
 #include "assets/Ksound.h"
 #include "data/Player.h"
@@ -94,11 +104,26 @@ void SpriteBackgroundBuilding::doAction(bool fAuto) {
     ClickHelper* rules = _building->getClickHelper();
     if (!rules || !rules->onDoAction().fSuccess()) return;
     Dispatcher::dispatch(hub::clickObject, {.workable = _building});
-    const double added = _building->addBuildProgress(Player::inst().multiplierBuilding());
-    if (added <= 0) return;
-    if (_spriteClickable) _spriteClickable->update();
-    if (getFunctionPopup() && _building->kresourceLastAdded)
-        getFunctionPopup()(*_building->kresourceLastAdded, added, _spriteClickable.get());
+    // Taken before the payment, which finishes such a level and may move the building on.
+    const AttrCMultiplier* attrcMultiplier = _building->getAttrCMultiplier();
+    const std::string stCost = attrcMultiplier ? attrcMultiplier->getStringPercent() : std::string();
+    const double added = _building->addBuildProgress(Kspecialevent::getMultiplierBuilding());
+    if (added > 0) {
+        if (_spriteClickable) _spriteClickable->update();
+        if (getFunctionPopup() && _building->kresourceLastAdded)
+            getFunctionPopup()(*_building->kresourceLastAdded, added, _spriteClickable.get());
+    } else if (attrcMultiplier) {
+        floatCost(stCost);
+    }
+}
+
+void SpriteBackgroundBuilding::floatCost(const std::string& stCost) {
+    auto label = DisplayH::makeTextFieldSmall(stCost, 90 / AssetScale::scale(), Kfont::KoriganBold);
+    SpriteScreenBack::inst()->popupDob(label, _spriteClickable.get());
+    if (!label->parent() || !MainUITester::engine) return;
+    auto rise = std::make_shared<plat::Tween>(label, secondsCostFloat);
+    rise->moveTo(label->x(), label->y() - label->height()).fadeTo(0).onComplete([label] { label->removeFromParent(true); });
+    MainUITester::engine->juggler().add(rise);
 }
 
 void SpriteBackgroundBuilding::onWorkerChange(const plat::Event& e) {

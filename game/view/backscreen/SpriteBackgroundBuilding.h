@@ -28,12 +28,16 @@ public:
     const std::shared_ptr<plat::Sprite>& spriteStones() const { return _spriteStones; }
     std::string typeName() const override { return "SpriteBackgroundBuilding"; }
 
+    static constexpr double secondsCostFloat = 1.5;
+
 protected:
     int cLoadExtra() const override { return 1; }
     void buildPictures() override;
 
 private:
     void onWorkerChange(const plat::Event& e);
+    // A level paid in multipliers floats what it took instead of a gain.
+    void floatCost(const std::string& stCost);
     void handOver();
     void buildStones();
     void placeStone(SpriteKstoneDraggable& stone);

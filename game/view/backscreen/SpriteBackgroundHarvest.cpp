@@ -15,6 +15,7 @@
 #include "helpers/EventStrings.h"
 #include "helpers/HubEvent.h"
 #include "helpers/StageHelper.h"
+#include "special/Kspecialevent.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
@@ -113,7 +114,7 @@ void SpriteBackgroundHarvest::onSheepStoneDrop() {
     });
 }
 
-double SpriteBackgroundHarvest::getMultiplier() const { return Player::inst().multiplierMining(); }
+double SpriteBackgroundHarvest::getMultiplier() const { return Kspecialevent::getMultiplierMining(); }
 
 void SpriteBackgroundHarvest::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);

@@ -157,6 +157,23 @@ plat::Point SpriteScreenBack::spotOver(const plat::DisplayObjectContainer& sprit
             plat::RandomSource::unit() * dy + spriteClickable.y() - spriteClickable.pivotY()};
 }
 
+plat::Point SpriteScreenBack::spotOnLayer(const plat::DisplayObjectContainer& spriteClickable, double dxObject,
+                                          double dyObject) {
+    const plat::Point spot = spotOver(spriteClickable, dxObject, dyObject);
+    // The picture lies on its screen, which lies on this layer at the origin.
+    const plat::DisplayObject* screen = spriteClickable.parent();
+    return {spot.x + (screen ? screen->x() : 0), spot.y + (screen ? screen->y() : 0)};
+}
+
+void SpriteScreenBack::popupDob(const std::shared_ptr<plat::DisplayObject>& dob,
+                                plat::DisplayObjectContainer* spriteClickable) {
+    if (!spriteClickable || !dob) return;
+    const plat::Point spot = spotOnLayer(*spriteClickable, dob->width(), dob->height());
+    dob->setPosition(spot.x, spot.y - dob->height() / 2);
+    dob->setTouchable(false);
+    addChild(dob);
+}
+
 void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueAdd,
                                        plat::DisplayObjectContainer* spriteClickable) {
     if (!spriteClickable) return;
@@ -165,10 +182,8 @@ void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueA
     auto text = DisplayH::makeTextFieldScale("x " + Kfont::formatInteger(valueAdd, nullptr, true, true), 100 / S(),
                                              static_cast<int>(500 / S()), static_cast<int>(150 / S()),
                                              Kfont::KoriganBold, color);
-    const plat::Point spot = spotOver(*spriteClickable, text->width(), text->height());
-    // The picture lies on its screen, which lies on this layer at the origin.
-    const plat::DisplayObject* screen = spriteClickable->parent();
-    label->setPosition(spot.x + (screen ? screen->x() : 0), spot.y + (screen ? screen->y() : 0));
+    const plat::Point spot = spotOnLayer(*spriteClickable, text->width(), text->height());
+    label->setPosition(spot.x, spot.y);
     label->setTouchable(false);
     addChild(label);
     if (&kresource == &Kresource::None) {

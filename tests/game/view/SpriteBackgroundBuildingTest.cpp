@@ -11,7 +11,11 @@
 #include "HudWorld.h"
 #include "platform/display/Quad.h"
 #include "app/LangH.h"
+#include "data/building/AttrCMultiplier.h"
 #include "data/building/Building.h"
+#include "platform/display/TextField.h"
+#include "special/Kspecialevent.h"
+#include "special/SpecialPlayer.h"
 #include "data/worker/Kworker.h"
 #include "helpers/Event.h"
 #include "platform/display/Image.h"
@@ -214,4 +218,67 @@ TEST_F(StoneBuildTest, AStoneThePlayerDoesNotHoldDoesNotLift) {
     EXPECT_FALSE(stone->fDraggable());
     drag(*stone, middleOf(*screen->spriteClickable()));
     EXPECT_EQ(stoneBuilding.getValueBuiltForAttrCStone(*stoneBuilding.getAttrCStone()), 0);
+}
+
+namespace {
+
+// The layer's own text fields: pictures a scene floats itself, such as a level's cost.
+std::vector<std::shared_ptr<plat::TextField>> floatedTexts() {
+    std::vector<std::shared_ptr<plat::TextField>> found;
+    for (const auto& child : SpriteScreenBack::inst()->children())
+        if (auto text = std::dynamic_pointer_cast<plat::TextField>(child)) found.push_back(text);
+    return found;
+}
+
+// A level paid with a tenth of the click multipliers and nothing else.
+std::unique_ptr<Kbuildable> makeMultiplierKind() {
+    Kbuilding::ensureCatalogue();
+    std::vector<std::shared_ptr<AttrC>> costs{std::make_shared<AttrCMultiplier>(0.9)};
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    levels.push_back(std::make_unique<BuildPhase>(std::vector<std::shared_ptr<AttrB>>{}, std::move(costs)));
+    const bool fOverride = Kspecialevent::fOverrideInit;
+    Kspecialevent::fOverrideInit = true;
+    auto made = std::make_unique<Kbuilding>("Test Kind", "kbuilding.farm", &Kbuildcat::Basic, 1, "Building", "",
+                                            std::move(levels), Kbuildable::Rules{});
+    Kspecialevent::fOverrideInit = fOverride;
+    return made;
+}
+
+}  // namespace
+
+TEST_F(SpriteBackgroundBuildingTest, AMultiplierPaidLevelFinishesOnTheFirstTapAndFloatsItsCostInTwoLines) {
+    auto kindMultiplier = makeMultiplierKind();
+    Building paid{*kindMultiplier, 0, false};
+    paid.setClickHelper(ClickHelper::Game);
+    ScreenMan::current->switchToBuilding(paid);
+    auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+    ASSERT_NE(screen, nullptr);
+    screen->spriteClickable()->onTap();
+    EXPECT_TRUE(paid.fPhaseFinished());
+    EXPECT_TRUE(labels().empty()) << "no gain floats";
+    auto texts = floatedTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text(), "-0.1 XP Per Click\n-10% to All Multipliers");
+    EXPECT_FALSE(texts[0]->touchable());
+    const double yStart = texts[0]->y();
+    hud.world.advance(SpriteBackgroundBuilding::secondsCostFloat / 2);
+    EXPECT_LT(texts[0]->y(), yStart) << "it rises";
+    EXPECT_LT(texts[0]->alpha(), 1);
+    hud.world.advance(SpriteBackgroundBuilding::secondsCostFloat / 2 + 0.1);
+    EXPECT_TRUE(floatedTexts().empty()) << "and goes";
+    ScreenMan::current.reset();
+    layer().reset();
+}
+
+TEST_F(SpriteBackgroundBuildingTest, InAnEventATapPaysTheEventsBuildingMultiplier) {
+    Kresource::Stone.setValue(100);
+    SpecialPlayer eventPlayer;
+    eventPlayer.setMultiplierBuilding(7);
+    Kspecialevent::Halloween.specialplayer = &eventPlayer;
+    Kspecialevent::current = &Kspecialevent::Halloween;
+    auto& screen = show();
+    screen.spriteClickable()->onTap();
+    Kspecialevent::current = nullptr;
+    Kspecialevent::Halloween.specialplayer = nullptr;
+    EXPECT_NEAR(Kresource::Stone.getValue(), 93, 1e-9) << "the event's 7, not the player's 4";
 }
