@@ -41,6 +41,16 @@ const std::shared_ptr<SpriteScreenBack>& SpriteScreenBack::inst() {
     return layer;
 }
 
+void SpriteScreenBack::getIcon(const Kresource& kresource, IconCallback callback) {
+    if (iconSource) {
+        iconSource(kresource, std::move(callback));
+        return;
+    }
+    static AssetBlockIcons icons;
+    icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
+                   [callback = std::move(callback)](std::shared_ptr<plat::Image> icon) { callback(std::move(icon)); });
+}
+
 bool SpriteScreenBack::fCurrentScreenLoaded() const {
     return !_spriteMain || (_spriteMain->fFullyLoaded() && fCallbackCalled);
 }
@@ -197,13 +207,7 @@ void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueA
             shown->addChild(text);
             if (icon) shown->addChild(icon);
         };
-        if (iconSource) {
-            iconSource(kresource, std::move(arrive));
-        } else {
-            static AssetBlockIcons icons;
-            icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
-                           [arrive = std::move(arrive)](std::shared_ptr<plat::Image> icon) { arrive(std::move(icon)); });
-        }
+        getIcon(kresource, std::move(arrive));
     }
     if (plat::Juggler* j = juggler()) {
         auto rise = std::make_shared<plat::Tween>(label, 1, plat::transitions::easeInOut);

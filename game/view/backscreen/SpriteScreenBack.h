@@ -25,6 +25,8 @@ public:
     static inline std::function<void(const Kresource&, IconCallback)> iconSource;
 
     static const std::shared_ptr<SpriteScreenBack>& inst();
+    // The resource's icon at the large scale, without its background, now or later.
+    static void getIcon(const Kresource& kresource, IconCallback callback);
 
     // The home scene.
     void addSpriteBackgroundLogo(Callback callback);
