@@ -19,6 +19,9 @@
 #include "data/Player.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/building/Kbuilding.h"
+#include "data/ship/Kship.h"
+#include "helpers/Tutorial.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
@@ -75,6 +78,10 @@ void SpriteBackgroundBuilding::buildPictures() {
         // The picture turns on its centre: placed by its pivot, bottom at 83% of the height.
         picture.setPosition(picture.x() + picture.pivotX(), picture.y() + picture.pivotY());
         self->setupHold(self->_spriteClickable);
+        if (!MainUITester::engine) return;
+        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+            if (auto shown = weakSelf.lock()) shown->registerTutorialStep();
+        });
     });
     if (_building->fHasStoneCost()) buildStones();
     if (_building->fPhaseFinished()) {
@@ -124,6 +131,26 @@ void SpriteBackgroundBuilding::floatCost(const std::string& stCost) {
     auto rise = std::make_shared<plat::Tween>(label, secondsCostFloat);
     rise->moveTo(label->x(), label->y() - label->height()).fadeTo(0).onComplete([label] { label->removeFromParent(true); });
     MainUITester::engine->juggler().add(rise);
+}
+
+void SpriteBackgroundBuilding::registerTutorialStep() {
+    if (!Tutorial::fEnabled) return;
+    const struct {
+        TutStep tutstep;
+        const Kbuildable* kind;
+        const char* stDirection;
+    } rgshown[] = {
+        {TutStep::FarmShown, Kbuilding::FarmBasic, "top"},
+        {TutStep::ClothFactoryShown, Kbuilding::ClothFactory, "top"},
+        {TutStep::KnarrShown, Kship::Knarr, "left"},
+    };
+    const Kbuildable* kind = &_building->getKbuildableOrig();
+    for (const auto& shown : rgshown) {
+        if (Tutorial::getTutStep() == shown.tutstep && kind == shown.kind) {
+            Tutorial::registerStepShown(_spriteClickable, shown.stDirection, shown.tutstep);
+            return;
+        }
+    }
 }
 
 void SpriteBackgroundBuilding::onWorkerChange(const plat::Event& e) {

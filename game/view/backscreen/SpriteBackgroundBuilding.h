@@ -29,6 +29,8 @@ public:
     std::string typeName() const override { return "SpriteBackgroundBuilding"; }
 
     static constexpr double secondsCostFloat = 1.5;
+    // How long after the picture is placed the tutorial's arrow may point at it.
+    static constexpr double secondsTutorialShown = 0.3;
 
 protected:
     int cLoadExtra() const override { return 1; }
@@ -36,6 +38,8 @@ protected:
 
 private:
     void onWorkerChange(const plat::Event& e);
+    // The tutorial's step of the kind's picture, when it is the current one.
+    void registerTutorialStep();
     // A level paid in multipliers floats what it took instead of a gain.
     void floatCost(const std::string& stCost);
     void handOver();

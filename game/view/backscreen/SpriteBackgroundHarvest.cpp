@@ -15,6 +15,7 @@
 #include "helpers/EventStrings.h"
 #include "helpers/HubEvent.h"
 #include "helpers/StageHelper.h"
+#include "helpers/Tutorial.h"
 #include "special/Kspecialevent.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "platform/app/Engine.h"
@@ -66,6 +67,10 @@ void SpriteBackgroundHarvest::buildPictures() {
         picture.setPosition(StageHelper::stageWidth() / 2,
                             StageHelper::stageHeight() * 0.79 - picture.height() / 2);
         self->setupHold(self->_spriteClickable);
+        if (!MainUITester::engine) return;
+        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+            if (auto shown = weakSelf.lock()) shown->registerTutorialStep();
+        });
     });
     if (auto* confined = dynamic_cast<KresourceConfined*>(_kresource)) {
         // A total of 0 gives not a number, which shows the pool used up.
@@ -112,6 +117,15 @@ void SpriteBackgroundHarvest::onSheepStoneDrop() {
     MainUITester::engine->juggler().delayCall(secondsSheepStoneRest, [weakStone] {
         if (auto stone = weakStone.lock(); stone && stone->fDraggable()) stone->setTouchable(true);
     });
+}
+
+void SpriteBackgroundHarvest::registerTutorialStep() {
+    for (TutStep tutstep : {TutStep::LumberShown, TutStep::WoolShown}) {
+        if (Tutorial::getTutStep() == tutstep) {
+            Tutorial::registerStepShown(_spriteClickable, "left", tutstep);
+            return;
+        }
+    }
 }
 
 double SpriteBackgroundHarvest::getMultiplier() const { return Kspecialevent::getMultiplierMining(); }

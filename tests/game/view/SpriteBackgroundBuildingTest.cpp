@@ -13,6 +13,8 @@
 #include "app/LangH.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
+#include "helpers/Tutorial.h"
 #include "platform/display/TextField.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialPlayer.h"
@@ -281,4 +283,51 @@ TEST_F(SpriteBackgroundBuildingTest, InAnEventATapPaysTheEventsBuildingMultiplie
     Kspecialevent::current = nullptr;
     Kspecialevent::Halloween.specialplayer = nullptr;
     EXPECT_NEAR(Kresource::Stone.getValue(), 93, 1e-9) << "the event's 7, not the player's 4";
+}
+
+TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKindItsStepAwaits) {
+    Kbuilding::ensureCatalogue();
+    const struct Case {
+        const char* name;
+        Kbuildable* kind;
+        TutStep tutstepCurrent;
+        bool fShown;
+    } cases[] = {
+        {"the Farm's step on a Farm", Kbuilding::FarmBasic, TutStep::FarmShown, true},
+        {"the Cloth Factory's step on a Cloth Factory", Kbuilding::ClothFactory, TutStep::ClothFactoryShown, true},
+        {"the Farm's step on a Cloth Factory", Kbuilding::ClothFactory, TutStep::FarmShown, false},
+    };
+    // They outlive the panels the HUD keeps until the fixture goes.
+    std::vector<std::unique_ptr<Building>> rgbuilding;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.kind, nullptr);
+        Tutorial::resetForTests();
+        Tutorial::fEnabled = true;
+        Tutorial::setTutStep(c.tutstepCurrent);
+        rgbuilding.push_back(std::make_unique<Building>(*c.kind, 0, false));
+        ScreenMan::current->switchToBuilding(*rgbuilding.back());
+        auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+        ASSERT_NE(screen, nullptr);
+        hud.world.advance(SpriteBackgroundBuilding::secondsTutorialShown - 0.1);
+        EXPECT_FALSE(Tutorial::shown()) << "not before its time";
+        hud.world.advance(0.2);
+        EXPECT_EQ(Tutorial::shown().has_value(), c.fShown);
+        if (c.fShown) {
+            EXPECT_EQ(Tutorial::shown()->tutstep, c.tutstepCurrent);
+            EXPECT_EQ(Tutorial::shown()->dob.lock(), screen->spriteClickable());
+            EXPECT_EQ(Tutorial::shown()->stDirection, "top");
+        }
+        layer().reset();
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(200, 300))));
+        };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
+    }
+    Tutorial::resetForTests();
 }

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <utility>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,6 +32,7 @@
 #include "helpers/Event.h"
 #include "helpers/HubEvent.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/Tutorial.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
@@ -453,4 +455,42 @@ TEST_F(HarvestPicturesTest, ReturningToTheSameResourceKeepsItsPictures) {
     auto& again = visit(KresourceConfined::Wool);
     EXPECT_EQ(cTextureHeld(), cHeld);
     EXPECT_EQ(textureShown(again, 0), shorn) << "the same texture, not loaded again";
+}
+
+TEST_F(SpriteBackgroundHarvestTest, HalfASecondAfterThePictureIsPlacedTheTutorialsCurrentStepPointsAtIt) {
+    const struct Case {
+        const char* name;
+        Kresource* kresource;
+        bool fEnabled;
+        std::optional<TutStep> tutstepCurrent;
+        std::optional<TutStep> tutstepShown;
+    } cases[] = {
+        {"Lumber's step", &KresourceSupply::Lumber, true, TutStep::LumberShown, TutStep::LumberShown},
+        {"Wool's step", &KresourceConfined::Wool, true, TutStep::WoolShown, TutStep::WoolShown},
+        {"the tutorial off", &KresourceSupply::Lumber, false, TutStep::LumberShown, std::nullopt},
+        {"a step of another screen", &KresourceSupply::Lumber, true, TutStep::FarmShown, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tutorial::resetForTests();
+        Tutorial::fEnabled = c.fEnabled;
+        Tutorial::setTutStep(c.tutstepCurrent);
+        layer().reset();
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(200, 300));
+        };
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        auto& screen = show(*c.kresource);
+        hud.world.advance(SpriteBackgroundHarvest::secondsTutorialShown - 0.1);
+        EXPECT_FALSE(Tutorial::shown()) << "not before the half second";
+        hud.world.advance(0.2);
+        ASSERT_EQ(Tutorial::shown().has_value(), c.tutstepShown.has_value());
+        if (!c.tutstepShown) continue;
+        EXPECT_EQ(Tutorial::shown()->tutstep, *c.tutstepShown);
+        EXPECT_EQ(Tutorial::shown()->dob.lock(), screen.spriteClickable());
+        EXPECT_EQ(Tutorial::shown()->stDirection, "left");
+    }
+    Tutorial::resetForTests();
 }
