@@ -28,7 +28,7 @@ namespace {
 
 // In units: a row and a column of rows, and the row's parts: icon, held amount, arrow, bar.
 constexpr double dyRow = 80, dxColumn = 900;
-constexpr double dxIcon = 80, dxHeld = 250, dxArrow = 50, dxBar = 440, dyBar = 60;
+constexpr double dxIcon = 80, dxHeld = 200, dxArrow = 50, dxBar = 440, dyBar = 60;
 
 }  // namespace
 
@@ -102,12 +102,13 @@ void SpriteJobInfoBuild::buildRow(AttrCRes& attrc, std::size_t i) {
     double x = (dxIcon + 10) / S;
     row.labelHeld = DisplayH::makeTextFieldScale("", 60 / S, static_cast<int>(dxHeld / S), static_cast<int>(dyRow / S),
                                                  Kfont::KoriganBold);
-    row.labelHeld->setHAlign(plat::HAlign::Right);
+    row.labelHeld->setHAlign(plat::HAlign::Left);
     row.labelHeld->setX(x);
     row.sprite->addChild(row.labelHeld);
     x += dxHeld / S;
     auto arrow = DisplayH::makeTextFieldScale(">", 60 / S, static_cast<int>(dxArrow / S), static_cast<int>(dyRow / S),
                                               Kfont::KoriganBold);
+    arrow->setHAlign(plat::HAlign::Center);
     arrow->setX(x);
     row.sprite->addChild(arrow);
     x += dxArrow / S;
