@@ -69,6 +69,9 @@ protected:
     HudWorld hud;
     std::unique_ptr<Kbuildable> kind = makeTestKind({{&Kresource::Stone, 10}});
     Building building{*kind, 0, false};
+    // Kinds and buildings a test makes, kept as long as the panel the HUD holds until the fixture goes.
+    std::vector<std::unique_ptr<Kbuildable>> rgkindKept;
+    std::vector<std::unique_ptr<Building>> rgbuildingKept;
     ClickHelper* rulesBefore = nullptr;
 };
 
@@ -249,8 +252,9 @@ std::unique_ptr<Kbuildable> makeMultiplierKind() {
 }  // namespace
 
 TEST_F(SpriteBackgroundBuildingTest, AMultiplierPaidLevelFinishesOnTheFirstTapAndFloatsItsCostInTwoLines) {
-    auto kindMultiplier = makeMultiplierKind();
-    Building paid{*kindMultiplier, 0, false};
+    rgkindKept.push_back(makeMultiplierKind());
+    rgbuildingKept.push_back(std::make_unique<Building>(*rgkindKept.back(), 0, false));
+    Building& paid = *rgbuildingKept.back();
     paid.setClickHelper(ClickHelper::Game);
     ScreenMan::current->switchToBuilding(paid);
     auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
@@ -268,8 +272,6 @@ TEST_F(SpriteBackgroundBuildingTest, AMultiplierPaidLevelFinishesOnTheFirstTapAn
     EXPECT_LT(texts[0]->alpha(), 1);
     hud.world.advance(SpriteBackgroundBuilding::secondsCostFloat / 2 + 0.1);
     EXPECT_TRUE(floatedTexts().empty()) << "and goes";
-    ScreenMan::current.reset();
-    layer().reset();
 }
 
 TEST_F(SpriteBackgroundBuildingTest, InAnEventATapPaysTheEventsBuildingMultiplier) {
@@ -297,16 +299,14 @@ TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKi
         {"the Cloth Factory's step on a Cloth Factory", Kbuilding::ClothFactory, TutStep::ClothFactoryShown, true},
         {"the Farm's step on a Cloth Factory", Kbuilding::ClothFactory, TutStep::FarmShown, false},
     };
-    // They outlive the panels the HUD keeps until the fixture goes.
-    std::vector<std::unique_ptr<Building>> rgbuilding;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.kind, nullptr);
         Tutorial::resetForTests();
         Tutorial::fEnabled = true;
         Tutorial::setTutStep(c.tutstepCurrent);
-        rgbuilding.push_back(std::make_unique<Building>(*c.kind, 0, false));
-        ScreenMan::current->switchToBuilding(*rgbuilding.back());
+        rgbuildingKept.push_back(std::make_unique<Building>(*c.kind, 0, false));
+        ScreenMan::current->switchToBuilding(*rgbuildingKept.back());
         auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
         ASSERT_NE(screen, nullptr);
         hud.world.advance(SpriteBackgroundBuilding::secondsTutorialShown - 0.1);
