@@ -173,7 +173,7 @@ AssetBlockMine::AssetBlockMine() : AssetBlock("building/mine", 6) {
 
 AssetBlockTree::AssetBlockTree() : AssetBlock("resources/tree") {}
 
-AssetBlockSheep::AssetBlockSheep() : AssetBlock("resources/sheep") {}
+AssetBlockSheep::AssetBlockSheep() : AssetBlock("resources/sheep", 2) {}
 
 AssetBlockBags::AssetBlockBags() : AssetBlock("bags") {
     fLoadTextureAtlasForAllScales = true;

@@ -1,6 +1,7 @@
 #include "special/Kspecialevent.h"
 
 #include "data/KgenStat.h"
+#include "data/Player.h"
 #include "special/SpecialPlayer.h"
 
 Kspecialevent Kspecialevent::Christmas("christmas");
@@ -21,3 +22,10 @@ bool Kspecialevent::fCustomWorkers() { return current && current->fUsesCustomWor
 void Kspecialevent::resetAds() {
     if (current && current->specialplayer) current->specialplayer->cAdsCanWatch = 2;
 }
+
+double Kspecialevent::getMultiplierBuilding() {
+    if (current && current->specialplayer) return current->specialplayer->multiplierBuildingTrue();
+    return Player::inst().multiplierBuilding();
+}
+
+double Kspecialevent::getMultiplierMining() { return Player::inst().multiplierMining(); }

@@ -38,6 +38,12 @@ public:
     static bool fCustomWorkers();
     // A new day: the running event's player may watch its daily rewarded ads again.
     static void resetAds();
+    // What a tap on a building under construction pays: the running event's own building
+    // multiplier, else the player's with the running power stone's.
+    static double getMultiplierBuilding();
+    // What a tap on a harvested resource takes. The events' click multipliers come with the
+    // events, so for now it is always the player's mining multiplier.
+    static double getMultiplierMining();
     // The event's sounds and music not yet on the device, as download paths; the events' sound
     // tables come with the events, so there are none yet.
     std::vector<std::string> getAllUrlsSound() const { return {}; }

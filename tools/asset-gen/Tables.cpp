@@ -226,6 +226,9 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
     // Placeholder flock: a pale woolly lump with its name on it.
     rows.push_back({.path = "resources/sheep/0", .width = 600, .height = 450, .shape = Shape::Rock,
                     .fill = rgb(0xF4F1EA), .outline = rgb(0x6D6A63), .label = "Sheep"});
+    // The same flock shorn, the same size: it shows where the wool is taken off.
+    rows.push_back({.path = "resources/sheep/1", .width = 600, .height = 450, .shape = Shape::Rock,
+                    .fill = rgb(0xC9A99A), .outline = rgb(0x6D6A63), .label = "Shorn"});
     rows.push_back({.path = "bags/0", .width = 400, .height = 400, .shape = Shape::Bag, .fill = rgb(0xC8A165)});
     const Colour robes[] = {rgb(0x6A1B9A), rgb(0x6A1B9A), rgb(0x1565C0), rgb(0x2E7D32), rgb(0xB71C1C)};
     for (int i = 0; i < 5; ++i) {

@@ -4,6 +4,12 @@
 #include "helpers/AutoClicker.h"
 #include "helpers/StageHelper.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "app/MainUITester.h"
+#include "platform/app/Engine.h"
+#include "platform/display/DelayedCall.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Stage.h"
+#include "platform/input/Touch.h"
 
 SpriteBackground::SpriteBackground(KspriteBackground& kspriteBackground, PopupFunction functionPopup, double dy)
     : _kspriteBackground(&kspriteBackground), _functionPopup(std::move(functionPopup)), _dy(dy) {}
@@ -33,7 +39,48 @@ void SpriteBackground::doAction(bool fAuto) {
     if (Settings::inst().fAutoClicker && !fAuto && !AutoClicker::fActivated()) AutoClicker::activate();
 }
 
-void SpriteBackground::cleanup(bool, bool) {}
+void SpriteBackground::cleanup(bool, bool) {
+    stopHold();
+    _subHoldTarget.reset();
+}
+
+void SpriteBackground::setupHold(const std::shared_ptr<plat::DisplayObject>& target) {
+    if (!fHoldRepeats || !target) return;
+    std::weak_ptr<SpriteBackground> weakSelf = std::static_pointer_cast<SpriteBackground>(shared_from_this());
+    std::weak_ptr<plat::DisplayObject> weakTarget = target;
+    _subHoldTarget = plat::ScopedListener(*target, plat::events::kTouch, [weakSelf, weakTarget](plat::Event& e) {
+        auto self = weakSelf.lock();
+        auto held = weakTarget.lock();
+        if (self && held) self->onHoldTouch(e, *held);
+    });
+    _subHoldLeave = plat::ScopedListener(*target, plat::events::kRemovedFromStage, [weakSelf](plat::Event&) {
+        if (auto self = weakSelf.lock()) self->stopHold();
+    });
+}
+
+void SpriteBackground::onHoldTouch(plat::Event& e, plat::DisplayObject& target) {
+    const auto& touch = static_cast<plat::TouchEvent&>(e);
+    if (touch.getTouch(target, plat::TouchPhase::Began) && MainUITester::engine && !_callHold) {
+        std::weak_ptr<SpriteBackground> weakSelf = std::static_pointer_cast<SpriteBackground>(shared_from_this());
+        _callHold = MainUITester::engine->juggler().repeatCall(secondsHoldRepeat, [weakSelf] {
+            if (auto self = weakSelf.lock()) self->doAction(true);
+        });
+    }
+    // The press may end off the target, so its end is watched for on the whole stage.
+    plat::Stage* stage = target.stage();
+    if (!stage || _subHoldStage.isActive()) return;
+    std::weak_ptr<SpriteBackground> weakSelf = std::static_pointer_cast<SpriteBackground>(shared_from_this());
+    _subHoldStage = plat::ScopedListener(*stage, plat::events::kTouch, [weakSelf](plat::Event& stageEvent) {
+        auto self = weakSelf.lock();
+        if (self && static_cast<plat::TouchEvent&>(stageEvent).phase() == plat::TouchPhase::Ended) self->stopHold();
+    });
+}
+
+void SpriteBackground::stopHold() {
+    if (_callHold) _callHold->cancel();
+    _callHold.reset();
+    _subHoldStage.reset();
+}
 
 void SpriteBackground::addBuildingSprite(const std::shared_ptr<plat::DisplayObject>& spriteDone) {
     spriteDone->setX(StageHelper::stageWidth() / 2 - spriteDone->width() / 2);

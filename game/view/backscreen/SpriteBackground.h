@@ -3,10 +3,16 @@
 #include <memory>
 #include <string>
 
+#include "helpers/PlatHelper.h"
+#include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
 class Kresource;
 class KspriteBackground;
+
+namespace plat {
+class DelayedCall;
+}
 
 // A scene screen: its background row, the main picture of the job and the click action that taps
 // and the auto clicker run. A screen counts the pictures it still waits for; the scene layer swaps
@@ -25,6 +31,10 @@ public:
     static inline std::weak_ptr<SpriteBackground> current;
     // Replaces the rows' own pictures (tests); none: the rows build them.
     static inline BackgroundSource backgroundSource;
+    // A held press repeats the tap on the desktop and web builds; on the phones it taps once, at
+    // release.
+    static inline bool fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
+    static constexpr double secondsHoldRepeat = 0.2;
 
     template <class T, class... Args>
     static std::shared_ptr<T> create(Args&&... args) {
@@ -59,13 +69,20 @@ protected:
     void addBuildingSprite(const std::shared_ptr<plat::DisplayObject>& spriteDone);
     void removeLoadFlag();
     double dy() const { return _dy; }
+    // While a press that began on the target lasts, taps for the player every 0.2 s: automatic
+    // calls, but counted by the click rules like taps.
+    void setupHold(const std::shared_ptr<plat::DisplayObject>& target);
 
 private:
     void start();
+    void onHoldTouch(plat::Event& e, plat::DisplayObject& target);
+    void stopHold();
 
     KspriteBackground* _kspriteBackground;
     PopupFunction _functionPopup;
     double _dy;
     int _cLoadPending = 0;
     bool _fBackgroundComplete = false;
+    std::shared_ptr<plat::DelayedCall> _callHold;
+    plat::ScopedListener _subHoldTarget, _subHoldStage, _subHoldLeave;
 };

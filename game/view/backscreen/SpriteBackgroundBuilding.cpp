@@ -4,11 +4,24 @@
 #include <string>
 
 #include "app/LangH.h"
+#include "app/MainUITester.h"
+#include "data/Kfont.h"
+#include "data/building/AttrCMultiplier.h"
+#include "helpers/DisplayH.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Tween.h"
+#include "special/Kspecialevent.h"
+#include "view/backscreen/SpriteScreenBack.h"
 #include "assets/AssetBlock.h"
 #include "assets/Ksound.h"
 #include "data/Player.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/building/Kbuilding.h"
+#include "data/ship/Kship.h"
+#include "helpers/Tutorial.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
@@ -64,6 +77,11 @@ void SpriteBackgroundBuilding::buildPictures() {
         self->addBuildingSprite(self->_spriteClickable);
         // The picture turns on its centre: placed by its pivot, bottom at 83% of the height.
         picture.setPosition(picture.x() + picture.pivotX(), picture.y() + picture.pivotY());
+        self->setupHold(self->_spriteClickable);
+        if (!MainUITester::engine) return;
+        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+            if (auto shown = weakSelf.lock()) shown->registerTutorialStep();
+        });
     });
     if (_building->fHasStoneCost()) buildStones();
     if (_building->fPhaseFinished()) {
@@ -93,11 +111,46 @@ void SpriteBackgroundBuilding::doAction(bool fAuto) {
     ClickHelper* rules = _building->getClickHelper();
     if (!rules || !rules->onDoAction().fSuccess()) return;
     Dispatcher::dispatch(hub::clickObject, {.workable = _building});
-    const double added = _building->addBuildProgress(Player::inst().multiplierBuilding());
-    if (added <= 0) return;
-    if (_spriteClickable) _spriteClickable->update();
-    if (getFunctionPopup() && _building->kresourceLastAdded)
-        getFunctionPopup()(*_building->kresourceLastAdded, added, _spriteClickable.get());
+    // Taken before the payment, which finishes such a level and may move the building on.
+    const AttrCMultiplier* attrcMultiplier = _building->getAttrCMultiplier();
+    const std::string stCost = attrcMultiplier ? attrcMultiplier->getStringPercent() : std::string();
+    const double added = _building->addBuildProgress(Kspecialevent::getMultiplierBuilding());
+    if (added > 0) {
+        if (_spriteClickable) _spriteClickable->update();
+        if (getFunctionPopup() && _building->kresourceLastAdded)
+            getFunctionPopup()(*_building->kresourceLastAdded, added, _spriteClickable.get());
+    } else if (attrcMultiplier) {
+        floatCost(stCost);
+    }
+}
+
+void SpriteBackgroundBuilding::floatCost(const std::string& stCost) {
+    auto label = DisplayH::makeTextFieldSmall(stCost, 90 / AssetScale::scale(), Kfont::KoriganBold);
+    SpriteScreenBack::inst()->popupDob(label, _spriteClickable.get());
+    if (!label->parent() || !MainUITester::engine) return;
+    auto rise = std::make_shared<plat::Tween>(label, secondsCostFloat);
+    rise->moveTo(label->x(), label->y() - label->height()).fadeTo(0).onComplete([label] { label->removeFromParent(true); });
+    MainUITester::engine->juggler().add(rise);
+}
+
+void SpriteBackgroundBuilding::registerTutorialStep() {
+    if (!Tutorial::fEnabled) return;
+    const struct {
+        TutStep tutstep;
+        const Kbuildable* kind;
+        const char* stDirection;
+    } rgshown[] = {
+        {TutStep::FarmShown, Kbuilding::FarmBasic, "top"},
+        {TutStep::ClothFactoryShown, Kbuilding::ClothFactory, "top"},
+        {TutStep::KnarrShown, Kship::Knarr, "left"},
+    };
+    const Kbuildable* kind = &_building->getKbuildableOrig();
+    for (const auto& shown : rgshown) {
+        if (Tutorial::getTutStep() == shown.tutstep && kind == shown.kind) {
+            Tutorial::registerStepShown(_spriteClickable, shown.stDirection, shown.tutstep);
+            return;
+        }
+    }
 }
 
 void SpriteBackgroundBuilding::onWorkerChange(const plat::Event& e) {
@@ -157,7 +210,8 @@ void SpriteBackgroundBuilding::handOver() {
 }
 
 void SpriteBackgroundBuilding::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
-    if (_spriteClickable) _spriteClickable->cleanup();
+    if (_spriteClickable) _spriteClickable->cleanup(fDisposeAssets);
+    if (fDisposeAssets) pictureFor(_building->getKbuildable()).disposeFullSpriteAssets(_building->level());
     _subWorker.reset();
     _subView.reset();
     _subComplete.reset();

@@ -28,12 +28,20 @@ public:
     const std::shared_ptr<plat::Sprite>& spriteStones() const { return _spriteStones; }
     std::string typeName() const override { return "SpriteBackgroundBuilding"; }
 
+    static constexpr double secondsCostFloat = 1.5;
+    // How long after the picture is placed the tutorial's arrow may point at it.
+    static constexpr double secondsTutorialShown = 0.3;
+
 protected:
     int cLoadExtra() const override { return 1; }
     void buildPictures() override;
 
 private:
     void onWorkerChange(const plat::Event& e);
+    // The tutorial's step of the kind's picture, when it is the current one.
+    void registerTutorialStep();
+    // A level paid in multipliers floats what it took instead of a gain.
+    void floatCost(const std::string& stCost);
     void handOver();
     void buildStones();
     void placeStone(SpriteKstoneDraggable& stone);

@@ -15,6 +15,8 @@
 #include "helpers/EventStrings.h"
 #include "helpers/HubEvent.h"
 #include "helpers/StageHelper.h"
+#include "helpers/Tutorial.h"
+#include "special/Kspecialevent.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
@@ -37,6 +39,9 @@ AssetBlock& pictureFor(const Kresource& kresource) {
     return &kresource == &KresourceConfined::Wool ? static_cast<AssetBlock&>(sheep) : tree;
 }
 
+// The sheep's second picture is the shorn flock, which shows where the wool is taken off.
+int levelEmptyFor(const Kresource& kresource) { return &kresource == &KresourceConfined::Wool ? 1 : -1; }
+
 }  // namespace
 
 SpriteBackgroundHarvest::SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup)
@@ -48,9 +53,12 @@ void SpriteBackgroundHarvest::buildPictures() {
     _subWorker = plat::ScopedListener(_kresource->events(), Kworker::EVENT_CHANGE, [weakSelf](plat::Event& e) {
         if (auto self = weakSelf.lock()) self->onWorkerChange(e);
     });
-    _spriteClickable = std::make_shared<SpriteClickable>(pictureFor(*_kresource), 0, ksoundFor(*_kresource), [weakSelf] {
-        if (auto self = weakSelf.lock()) self->doAction(false);
-    });
+    _spriteClickable = std::make_shared<SpriteClickable>(
+        pictureFor(*_kresource), 0, ksoundFor(*_kresource),
+        [weakSelf] {
+            if (auto self = weakSelf.lock()) self->doAction(false);
+        },
+        true, levelEmptyFor(*_kresource));
     _spriteClickable->load([weakSelf](SpriteClickable& picture) {
         auto self = weakSelf.lock();
         if (!self) return;
@@ -58,6 +66,11 @@ void SpriteBackgroundHarvest::buildPictures() {
         // Centred on its pivot: the centre at half the width, the bottom edge at 79% of the height.
         picture.setPosition(StageHelper::stageWidth() / 2,
                             StageHelper::stageHeight() * 0.79 - picture.height() / 2);
+        self->setupHold(self->_spriteClickable);
+        if (!MainUITester::engine) return;
+        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+            if (auto shown = weakSelf.lock()) shown->registerTutorialStep();
+        });
     });
     if (auto* confined = dynamic_cast<KresourceConfined*>(_kresource)) {
         // A total of 0 gives not a number, which shows the pool used up.
@@ -106,7 +119,16 @@ void SpriteBackgroundHarvest::onSheepStoneDrop() {
     });
 }
 
-double SpriteBackgroundHarvest::getMultiplier() const { return Player::inst().multiplierMining(); }
+void SpriteBackgroundHarvest::registerTutorialStep() {
+    for (TutStep tutstep : {TutStep::LumberShown, TutStep::WoolShown}) {
+        if (Tutorial::getTutStep() == tutstep) {
+            Tutorial::registerStepShown(_spriteClickable, "left", tutstep);
+            return;
+        }
+    }
+}
+
+double SpriteBackgroundHarvest::getMultiplier() const { return Kspecialevent::getMultiplierMining(); }
 
 void SpriteBackgroundHarvest::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);
@@ -147,7 +169,7 @@ void SpriteBackgroundHarvest::cleanup(bool fDisposeBackground, bool fDisposeAsse
     _subWorker.reset();
     _subStones.reset();
     _subRegrow.reset();
-    if (_spriteClickable) _spriteClickable->cleanup();
+    if (_spriteClickable) _spriteClickable->cleanup(fDisposeAssets);
     SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
 }
 

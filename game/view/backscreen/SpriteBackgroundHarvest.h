@@ -25,6 +25,8 @@ public:
     // Wool only; hidden when the player held none on entering.
     const std::shared_ptr<SpriteKstoneDraggable>& spriteSheepStone() const { return _spriteSheepStone; }
     static constexpr double secondsSheepStoneRest = 5;
+    // How long after the picture is placed the tutorial's arrow may point at it.
+    static constexpr double secondsTutorialShown = 0.5;
     std::string typeName() const override { return "SpriteBackgroundHarvest"; }
 
 protected:
@@ -35,6 +37,8 @@ protected:
     virtual void onWorkerChange(const plat::Event& e);
 
 private:
+    // The tutorial's step of the resource's picture, when it is the current one.
+    void registerTutorialStep();
     void buildSheepStone();
     void onSheepStoneDrop();
 

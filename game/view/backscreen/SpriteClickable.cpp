@@ -17,9 +17,10 @@
 #include "platform/input/Touch.h"
 
 SpriteClickable::SpriteClickable(AssetBlock& assetblock, int level, Ksound* ksound, Callback functionOnTouch,
-                                 bool fExpandOnClick)
+                                 bool fExpandOnClick, int levelEmpty)
     : _assetblock(&assetblock),
       _level(level),
+      _levelEmpty(levelEmpty),
       _ksound(ksound),
       _functionOnTouch(std::move(functionOnTouch)),
       _fExpandOnClick(fExpandOnClick) {}
@@ -31,15 +32,28 @@ void SpriteClickable::load(LoadCallback functionOnLoad) {
         const auto& touch = static_cast<plat::TouchEvent&>(e);
         if (self && touch.getTouch(*self, plat::TouchPhase::Ended)) self->onTap();
     });
-    PictureCallback arrive = [weakSelf, functionOnLoad = std::move(functionOnLoad)](
-                                 std::shared_ptr<plat::DisplayObject> picture) {
+    auto finish = [weakSelf, functionOnLoad = std::move(functionOnLoad)](std::shared_ptr<plat::DisplayObject> full) {
         auto self = weakSelf.lock();
         if (!self || self->isDisposed()) return;
-        self->addPicture(std::move(picture));
+        self->addPicture(std::move(full));
         if (functionOnLoad) functionOnLoad(*self);
     };
-    if (pictureSource) pictureSource(*_assetblock, _level, std::move(arrive));
-    else _assetblock->getImage(_level, AssetScale::Large, false, std::move(arrive));
+    if (_levelEmpty < 0) {
+        getPicture(_level, std::move(finish));
+        return;
+    }
+    // The empty picture goes in first, beneath the full one, which is erased over it.
+    getPicture(_levelEmpty, [weakSelf, finish = std::move(finish)](std::shared_ptr<plat::DisplayObject> empty) mutable {
+        auto self = weakSelf.lock();
+        if (!self || self->isDisposed()) return;
+        self->addChild(std::move(empty));
+        self->getPicture(self->_level, std::move(finish));
+    });
+}
+
+void SpriteClickable::getPicture(int level, PictureCallback callback) {
+    if (pictureSource) pictureSource(*_assetblock, level, std::move(callback));
+    else _assetblock->getImage(level, AssetScale::Large, false, std::move(callback));
 }
 
 void SpriteClickable::addPicture(std::shared_ptr<plat::DisplayObject> picture) {
@@ -73,7 +87,13 @@ void SpriteClickable::erase() {
     _imageFull->setTexture(plat::Texture::fromSource(std::move(source), _textureFull->scale()));
 }
 
-void SpriteClickable::cleanup() { _subTouch.reset(); }
+void SpriteClickable::cleanup(bool fDisposeAssets) {
+    _subTouch.reset();
+    if (!fDisposeAssets) return;
+    // The pictures shown keep their own textures while the scene fades out.
+    _assetblock->disposeTexture(_level, AssetScale::Large);
+    if (_levelEmpty >= 0) _assetblock->disposeTexture(_levelEmpty, AssetScale::Large);
+}
 
 void SpriteClickable::onTap() {
     if (_fExpandOnClick) grow();

@@ -16,7 +16,8 @@ class Texture;
 
 // A tapped picture of the scene: a level of a picture set, centred on its pivot. A touch that
 // ends on it grows it by 5% for 50 ms with its sound and then calls the touch callback. A pool's
-// picture shows its used-up share erased from the right.
+// picture shows its used-up share erased from the right, over the set's empty picture when it has
+// one.
 class SpriteClickable : public plat::Sprite {
 public:
     using Callback = std::function<void()>;
@@ -26,11 +27,15 @@ public:
     using PictureSource = std::function<void(AssetBlock&, int level, PictureCallback)>;
     static inline PictureSource pictureSource;
 
+    // levelEmpty: the level of the picture beneath, which shows where the picture is erased; -1
+    // for none.
     SpriteClickable(AssetBlock& assetblock, int level, Ksound* ksound, Callback functionOnTouch,
-                    bool fExpandOnClick = true);
-    // Starts the load; functionOnLoad runs once the picture is in, which may be at once.
+                    bool fExpandOnClick = true, int levelEmpty = -1);
+    // Starts the load; functionOnLoad runs once the pictures are in, which may be at once.
     void load(LoadCallback functionOnLoad);
-    void cleanup();
+    // The scene is leaving: no more taps, and with fDisposeAssets the set's textures of these
+    // pictures are handed back, as the next scene shows others.
+    void cleanup(bool fDisposeAssets);
     // What a tap does, also for taps the scene makes itself.
     void onTap();
     // The used-up share of the picture, 0 to 1 (not a number counts as 1), erased from its right;
@@ -48,6 +53,7 @@ protected:
     virtual void addPicture(std::shared_ptr<plat::DisplayObject> picture);
 
 private:
+    void getPicture(int level, PictureCallback callback);
     void grow();
 
     std::shared_ptr<plat::Image> _imageFull;
@@ -57,6 +63,7 @@ private:
 
     AssetBlock* _assetblock;
     int _level;
+    int _levelEmpty;
     Ksound* _ksound;
     Callback _functionOnTouch;
     bool _fExpandOnClick;

@@ -41,6 +41,16 @@ const std::shared_ptr<SpriteScreenBack>& SpriteScreenBack::inst() {
     return layer;
 }
 
+void SpriteScreenBack::getIcon(const Kresource& kresource, IconCallback callback) {
+    if (iconSource) {
+        iconSource(kresource, std::move(callback));
+        return;
+    }
+    static AssetBlockIcons icons;
+    icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
+                   [callback = std::move(callback)](std::shared_ptr<plat::Image> icon) { callback(std::move(icon)); });
+}
+
 bool SpriteScreenBack::fCurrentScreenLoaded() const {
     return !_spriteMain || (_spriteMain->fFullyLoaded() && fCallbackCalled);
 }
@@ -157,6 +167,23 @@ plat::Point SpriteScreenBack::spotOver(const plat::DisplayObjectContainer& sprit
             plat::RandomSource::unit() * dy + spriteClickable.y() - spriteClickable.pivotY()};
 }
 
+plat::Point SpriteScreenBack::spotOnLayer(const plat::DisplayObjectContainer& spriteClickable, double dxObject,
+                                          double dyObject) {
+    const plat::Point spot = spotOver(spriteClickable, dxObject, dyObject);
+    // The picture lies on its screen, which lies on this layer at the origin.
+    const plat::DisplayObject* screen = spriteClickable.parent();
+    return {spot.x + (screen ? screen->x() : 0), spot.y + (screen ? screen->y() : 0)};
+}
+
+void SpriteScreenBack::popupDob(const std::shared_ptr<plat::DisplayObject>& dob,
+                                plat::DisplayObjectContainer* spriteClickable) {
+    if (!spriteClickable || !dob) return;
+    const plat::Point spot = spotOnLayer(*spriteClickable, dob->width(), dob->height());
+    dob->setPosition(spot.x, spot.y - dob->height() / 2);
+    dob->setTouchable(false);
+    addChild(dob);
+}
+
 void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueAdd,
                                        plat::DisplayObjectContainer* spriteClickable) {
     if (!spriteClickable) return;
@@ -165,10 +192,8 @@ void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueA
     auto text = DisplayH::makeTextFieldScale("x " + Kfont::formatInteger(valueAdd, nullptr, true, true), 100 / S(),
                                              static_cast<int>(500 / S()), static_cast<int>(150 / S()),
                                              Kfont::KoriganBold, color);
-    const plat::Point spot = spotOver(*spriteClickable, text->width(), text->height());
-    // The picture lies on its screen, which lies on this layer at the origin.
-    const plat::DisplayObject* screen = spriteClickable->parent();
-    label->setPosition(spot.x + (screen ? screen->x() : 0), spot.y + (screen ? screen->y() : 0));
+    const plat::Point spot = spotOnLayer(*spriteClickable, text->width(), text->height());
+    label->setPosition(spot.x, spot.y);
     label->setTouchable(false);
     addChild(label);
     if (&kresource == &Kresource::None) {
@@ -182,13 +207,7 @@ void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueA
             shown->addChild(text);
             if (icon) shown->addChild(icon);
         };
-        if (iconSource) {
-            iconSource(kresource, std::move(arrive));
-        } else {
-            static AssetBlockIcons icons;
-            icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
-                           [arrive = std::move(arrive)](std::shared_ptr<plat::Image> icon) { arrive(std::move(icon)); });
-        }
+        getIcon(kresource, std::move(arrive));
     }
     if (plat::Juggler* j = juggler()) {
         auto rise = std::make_shared<plat::Tween>(label, 1, plat::transitions::easeInOut);

@@ -25,6 +25,8 @@ public:
     static inline std::function<void(const Kresource&, IconCallback)> iconSource;
 
     static const std::shared_ptr<SpriteScreenBack>& inst();
+    // The resource's icon at the large scale, without its background, now or later.
+    static void getIcon(const Kresource& kresource, IconCallback callback);
 
     // The home scene.
     void addSpriteBackgroundLogo(Callback callback);
@@ -43,6 +45,9 @@ public:
     // Floats "x amount" beside the resource's icon (None: none) from a random spot of the tapped
     // picture; nothing without a picture.
     void popupMultiplier(const Kresource& kresource, double valueAdd, plat::DisplayObjectContainer* spriteClickable);
+    // Puts a picture made by the scene (a cost's text, a loot picture) over a random spot of the
+    // tapped picture, raised by half its height and untouchable; its float is the caller's.
+    void popupDob(const std::shared_ptr<plat::DisplayObject>& dob, plat::DisplayObjectContainer* spriteClickable);
     // Where a pop-up of the size goes over the picture, in the picture's parent's units.
     static plat::Point spotOver(const plat::DisplayObjectContainer& spriteClickable, double dxObject, double dyObject);
 
@@ -63,6 +68,8 @@ private:
     bool fAcceptRequest() const { return fCurrentScreenLoaded(); }
     SpriteBackground::PopupFunction popup();
     void show(const std::shared_ptr<SpriteBackground>& screen, bool fAnimate);
+    // The spot over the picture in the layer's units.
+    static plat::Point spotOnLayer(const plat::DisplayObjectContainer& spriteClickable, double dxObject, double dyObject);
 
     std::shared_ptr<SpriteBackground> _spriteMain;
     // The screens waiting for their backgrounds: before the first screen every request is taken.

@@ -17,23 +17,46 @@
 #include "helpers/StageHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
+#include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/DlgYesNo.h"
 
 namespace {
 
-std::string rowText(const Building& building, const AttrCRes& attrc) {
-    return attrc.kresource.getNameDisplay() + ": " + Kfont::formatInteger(attrc.kresource.getValue()) + "  >  " +
-           Kfont::formatInteger(building.getValueBuiltForAttrC(attrc)) + " / " + Kfont::formatInteger(attrc.value());
-}
-
-std::string stoneText(const Building& building, const AttrCStones& attrc) {
-    return Kfont::formatInteger(building.getValueBuiltForAttrCStone(attrc)) + " / " + Kfont::formatInteger(attrc.cStone());
-}
+// In units: a row and a column of rows, and the row's parts: icon, held amount, arrow, bar.
+constexpr double dyRow = 80, dxColumn = 900;
+constexpr double dxIcon = 80, dxHeld = 200, dxArrow = 50, dxBar = 440, dyBar = 60;
 
 }  // namespace
+
+void SpriteJobInfoBuild::Bar::build(plat::DisplayObjectContainer& parent, double x, double y, double dx, double dy,
+                                    plat::Color color) {
+    dxWidth = dx;
+    auto track = std::make_shared<plat::Quad>(dx, dy, colorBarBack);
+    track->setPosition(x, y);
+    parent.addChild(track);
+    fill = std::make_shared<plat::Quad>(0, dy, color);
+    fill->setPosition(x, y);
+    parent.addChild(fill);
+    label = DisplayH::makeTextFieldScale("", dy * 0.8, static_cast<int>(dx), static_cast<int>(dy), Kfont::KoriganBold,
+                                         0xFFFFFF);
+    label->setHAlign(plat::HAlign::Center);
+    label->setPosition(x, y);
+    parent.addChild(label);
+}
+
+void SpriteJobInfoBuild::Bar::set(double paid, double required) {
+    const double fraction = required > 0 ? std::clamp(paid / required, 0.0, 1.0) : 1;
+    fill->setQuadSize(dxWidth * fraction, fill->localBounds().height);
+    label->setText(Kfont::formatInteger(paid) + " / " + Kfont::formatInteger(required));
+}
+
+double SpriteJobInfoBuild::Bar::fractionFilled() const {
+    return fill && dxWidth > 0 ? fill->localBounds().width / dxWidth : 0;
+}
 
 SpriteJobInfoBuild::SpriteJobInfoBuild(Building* building, double dyBottom)
     : SpriteJobInfo(building, dyBottom), _building(building) {
@@ -45,18 +68,13 @@ SpriteJobInfoBuild::SpriteJobInfoBuild(Building* building, double dyBottom)
     addChild(name);
 
     _block = std::make_shared<plat::Sprite>();
-    const double dyRow = 80 / S, dxColumn = 900 / S;
     std::size_t i = 0;
     for (AttrCRes* attrc : building->getPhaseCurrent().getRgAttrCRes()) {
-        auto label = DisplayH::makeTextFieldScale(rowText(*building, *attrc), 60 / S, static_cast<int>(dxColumn - 20 / S),
-                                                  static_cast<int>(dyRow), Kfont::KoriganBold);
-        label->setPosition(static_cast<double>(i / cRowsPerColumn) * dxColumn, static_cast<double>(i % cRowsPerColumn) * dyRow);
-        _block->addChild(label);
-        _rgrow.push_back({attrc, label});
-        ++i;
+        buildRow(*attrc, i++);
         _rgsub.emplace_back(attrc->kresource.events(), "change", [this](plat::Event&) { update(); });
     }
-    if (building->fHasStoneCost()) buildStoneRow(static_cast<double>(std::min(i, std::size_t{cRowsPerColumn})) * dyRow);
+    if (building->fHasStoneCost()) buildStoneRow(static_cast<double>(std::min(i, std::size_t{cRowsPerColumn})) * dyRow / S);
+    update();
     _rgsub.emplace_back(building->events(), "build_progress", [this](plat::Event&) { update(); });
     const double dxFit = W * 2 / 3 - 20 / S;
     if (_block->width() > dxFit) _block->setScale(dxFit / _block->width());
@@ -64,6 +82,38 @@ SpriteJobInfoBuild::SpriteJobInfoBuild(Building* building, double dyBottom)
     alignBlock(*_block);
     addChild(_block);
     buildButtonCancel();
+}
+
+void SpriteJobInfoBuild::buildRow(AttrCRes& attrc, std::size_t i) {
+    const double S = AssetScale::scale();
+    Row row{&attrc, std::make_shared<plat::Sprite>(), nullptr, {}};
+    row.sprite->setPosition(static_cast<double>(i / cRowsPerColumn) * dxColumn / S,
+                            static_cast<double>(i % cRowsPerColumn) * dyRow / S);
+    _block->addChild(row.sprite);
+    // The icon may arrive after the panel is gone.
+    std::weak_ptr<plat::Sprite> weakRow = row.sprite;
+    SpriteScreenBack::getIcon(attrc.kresource, [weakRow, S](std::shared_ptr<plat::DisplayObject> icon) {
+        auto target = weakRow.lock();
+        if (!target || !icon) return;
+        icon->setScale(dxIcon / S / std::max(icon->width(), icon->height()));
+        icon->setPosition(0, (dyRow / S - icon->height()) / 2);
+        target->addChild(std::move(icon));
+    });
+    double x = (dxIcon + 10) / S;
+    row.labelHeld = DisplayH::makeTextFieldScale("", 60 / S, static_cast<int>(dxHeld / S), static_cast<int>(dyRow / S),
+                                                 Kfont::KoriganBold);
+    row.labelHeld->setHAlign(plat::HAlign::Left);
+    row.labelHeld->setX(x);
+    row.sprite->addChild(row.labelHeld);
+    x += dxHeld / S;
+    auto arrow = DisplayH::makeTextFieldScale(">", 60 / S, static_cast<int>(dxArrow / S), static_cast<int>(dyRow / S),
+                                              Kfont::KoriganBold);
+    arrow->setHAlign(plat::HAlign::Center);
+    arrow->setX(x);
+    row.sprite->addChild(arrow);
+    x += dxArrow / S;
+    row.bar.build(*row.sprite, x, (dyRow - dyBar) / 2 / S, dxBar / S, dyBar / S, colorBarResource);
+    _rgrow.push_back(std::move(row));
 }
 
 void SpriteJobInfoBuild::buildStoneRow(double y) {
@@ -96,10 +146,7 @@ void SpriteJobInfoBuild::buildStoneRow(double y) {
         if (pictureSource) pictureSource(AssetBlockStones::inst(), index, std::move(arrive));
         else AssetBlockStones::inst().getImage(index, AssetScale::Large, false, std::move(arrive));
     }
-    _labelStones = DisplayH::makeTextFieldScale(stoneText(*_building, attrc), 60 / S, static_cast<int>(400 / S),
-                                                static_cast<int>(80 / S), Kfont::KoriganBold);
-    _labelStones->setPosition(static_cast<double>(slot) * dxPicture + 20 / S, y);
-    _block->addChild(_labelStones);
+    _barStones.build(*_block, static_cast<double>(slot) * dxPicture + 20 / S, y, dxBar / S, dyBar / S, colorBarStone);
 }
 
 void SpriteJobInfoBuild::buildButtonCancel() {
@@ -123,14 +170,20 @@ void SpriteJobInfoBuild::alignBlock(plat::Sprite& block) { block.setX(StageHelpe
 
 std::vector<std::string> SpriteJobInfoBuild::rowTexts() const {
     std::vector<std::string> texts;
-    for (const Row& row : _rgrow) texts.push_back(row.label->text());
+    for (const Row& row : _rgrow) texts.push_back(row.labelHeld->text() + "  >  " + row.bar.label->text());
     return texts;
 }
 
 std::vector<std::pair<double, double>> SpriteJobInfoBuild::rowPositions() const {
     std::vector<std::pair<double, double>> positions;
-    for (const Row& row : _rgrow) positions.emplace_back(row.label->x(), row.label->y());
+    for (const Row& row : _rgrow) positions.emplace_back(row.sprite->x(), row.sprite->y());
     return positions;
+}
+
+std::vector<double> SpriteJobInfoBuild::rowFractionsFilled() const {
+    std::vector<double> fractions;
+    for (const Row& row : _rgrow) fractions.push_back(row.bar.fractionFilled());
+    return fractions;
 }
 
 void SpriteJobInfoBuild::dispose() {
@@ -139,6 +192,9 @@ void SpriteJobInfoBuild::dispose() {
 }
 
 void SpriteJobInfoBuild::update() {
-    for (Row& row : _rgrow) row.label->setText(rowText(*_building, *row.attrc));
-    if (_labelStones) _labelStones->setText(stoneText(*_building, *_attrcStones));
+    for (Row& row : _rgrow) {
+        row.labelHeld->setText(Kfont::formatInteger(row.attrc->kresource.getValue()));
+        row.bar.set(_building->getValueBuiltForAttrC(*row.attrc), row.attrc->value());
+    }
+    if (_attrcStones) _barStones.set(_building->getValueBuiltForAttrCStone(*_attrcStones), _attrcStones->cStone());
 }

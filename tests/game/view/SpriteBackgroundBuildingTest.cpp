@@ -11,7 +11,13 @@
 #include "HudWorld.h"
 #include "platform/display/Quad.h"
 #include "app/LangH.h"
+#include "data/building/AttrCMultiplier.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
+#include "helpers/Tutorial.h"
+#include "platform/display/TextField.h"
+#include "special/Kspecialevent.h"
+#include "special/SpecialPlayer.h"
 #include "data/worker/Kworker.h"
 #include "helpers/Event.h"
 #include "platform/display/Image.h"
@@ -63,6 +69,9 @@ protected:
     HudWorld hud;
     std::unique_ptr<Kbuildable> kind = makeTestKind({{&Kresource::Stone, 10}});
     Building building{*kind, 0, false};
+    // Kinds and buildings a test makes, kept as long as the panel the HUD holds until the fixture goes.
+    std::vector<std::unique_ptr<Kbuildable>> rgkindKept;
+    std::vector<std::unique_ptr<Building>> rgbuildingKept;
     ClickHelper* rulesBefore = nullptr;
 };
 
@@ -214,4 +223,111 @@ TEST_F(StoneBuildTest, AStoneThePlayerDoesNotHoldDoesNotLift) {
     EXPECT_FALSE(stone->fDraggable());
     drag(*stone, middleOf(*screen->spriteClickable()));
     EXPECT_EQ(stoneBuilding.getValueBuiltForAttrCStone(*stoneBuilding.getAttrCStone()), 0);
+}
+
+namespace {
+
+// The layer's own text fields: pictures a scene floats itself, such as a level's cost.
+std::vector<std::shared_ptr<plat::TextField>> floatedTexts() {
+    std::vector<std::shared_ptr<plat::TextField>> found;
+    for (const auto& child : SpriteScreenBack::inst()->children())
+        if (auto text = std::dynamic_pointer_cast<plat::TextField>(child)) found.push_back(text);
+    return found;
+}
+
+// A level paid with a tenth of the click multipliers and nothing else.
+std::unique_ptr<Kbuildable> makeMultiplierKind() {
+    Kbuilding::ensureCatalogue();
+    std::vector<std::shared_ptr<AttrC>> costs{std::make_shared<AttrCMultiplier>(0.9)};
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    levels.push_back(std::make_unique<BuildPhase>(std::vector<std::shared_ptr<AttrB>>{}, std::move(costs)));
+    const bool fOverride = Kspecialevent::fOverrideInit;
+    Kspecialevent::fOverrideInit = true;
+    auto made = std::make_unique<Kbuilding>("Test Kind", "kbuilding.farm", &Kbuildcat::Basic, 1, "Building", "",
+                                            std::move(levels), Kbuildable::Rules{});
+    Kspecialevent::fOverrideInit = fOverride;
+    return made;
+}
+
+}  // namespace
+
+TEST_F(SpriteBackgroundBuildingTest, AMultiplierPaidLevelFinishesOnTheFirstTapAndFloatsItsCostInTwoLines) {
+    rgkindKept.push_back(makeMultiplierKind());
+    rgbuildingKept.push_back(std::make_unique<Building>(*rgkindKept.back(), 0, false));
+    Building& paid = *rgbuildingKept.back();
+    paid.setClickHelper(ClickHelper::Game);
+    ScreenMan::current->switchToBuilding(paid);
+    auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+    ASSERT_NE(screen, nullptr);
+    screen->spriteClickable()->onTap();
+    EXPECT_TRUE(paid.fPhaseFinished());
+    EXPECT_TRUE(labels().empty()) << "no gain floats";
+    auto texts = floatedTexts();
+    ASSERT_EQ(texts.size(), 1u);
+    EXPECT_EQ(texts[0]->text(), "-0.1 XP Per Click\n-10% to All Multipliers");
+    EXPECT_FALSE(texts[0]->touchable());
+    const double yStart = texts[0]->y();
+    hud.world.advance(SpriteBackgroundBuilding::secondsCostFloat / 2);
+    EXPECT_LT(texts[0]->y(), yStart) << "it rises";
+    EXPECT_LT(texts[0]->alpha(), 1);
+    hud.world.advance(SpriteBackgroundBuilding::secondsCostFloat / 2 + 0.1);
+    EXPECT_TRUE(floatedTexts().empty()) << "and goes";
+}
+
+TEST_F(SpriteBackgroundBuildingTest, InAnEventATapPaysTheEventsBuildingMultiplier) {
+    Kresource::Stone.setValue(100);
+    SpecialPlayer eventPlayer;
+    eventPlayer.setMultiplierBuilding(7);
+    Kspecialevent::Halloween.specialplayer = &eventPlayer;
+    Kspecialevent::current = &Kspecialevent::Halloween;
+    auto& screen = show();
+    screen.spriteClickable()->onTap();
+    Kspecialevent::current = nullptr;
+    Kspecialevent::Halloween.specialplayer = nullptr;
+    EXPECT_NEAR(Kresource::Stone.getValue(), 93, 1e-9) << "the event's 7, not the player's 4";
+}
+
+TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKindItsStepAwaits) {
+    Kbuilding::ensureCatalogue();
+    const struct Case {
+        const char* name;
+        Kbuildable* kind;
+        TutStep tutstepCurrent;
+        bool fShown;
+    } cases[] = {
+        {"the Farm's step on a Farm", Kbuilding::FarmBasic, TutStep::FarmShown, true},
+        {"the Cloth Factory's step on a Cloth Factory", Kbuilding::ClothFactory, TutStep::ClothFactoryShown, true},
+        {"the Farm's step on a Cloth Factory", Kbuilding::ClothFactory, TutStep::FarmShown, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NE(c.kind, nullptr);
+        Tutorial::resetForTests();
+        Tutorial::fEnabled = true;
+        Tutorial::setTutStep(c.tutstepCurrent);
+        rgbuildingKept.push_back(std::make_unique<Building>(*c.kind, 0, false));
+        ScreenMan::current->switchToBuilding(*rgbuildingKept.back());
+        auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+        ASSERT_NE(screen, nullptr);
+        hud.world.advance(SpriteBackgroundBuilding::secondsTutorialShown - 0.1);
+        EXPECT_FALSE(Tutorial::shown()) << "not before its time";
+        hud.world.advance(0.2);
+        EXPECT_EQ(Tutorial::shown().has_value(), c.fShown);
+        if (c.fShown) {
+            EXPECT_EQ(Tutorial::shown()->tutstep, c.tutstepCurrent);
+            EXPECT_EQ(Tutorial::shown()->dob.lock(), screen->spriteClickable());
+            EXPECT_EQ(Tutorial::shown()->stDirection, "top");
+        }
+        layer().reset();
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(200, 300))));
+        };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
+    }
+    Tutorial::resetForTests();
 }

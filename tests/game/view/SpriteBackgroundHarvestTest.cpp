@@ -4,7 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <filesystem>
+#include <utility>
 #include <memory>
+#include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -14,18 +18,27 @@
 #include "data/KresourceConfined.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
+#include "app/FileH.h"
 #include "app/LangH.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetHost.h"
+#include "assets/AssetScale.h"
+#include "platform/files/Files.h"
+#include "support/TempDir.h"
+#include "support/Waiting.h"
 #include "data/KresourceSupply.h"
 #include "data/Settings.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
 #include "helpers/HubEvent.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/Tutorial.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "platform/display/TextField.h"
+#include "platform/input/TouchProcessor.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -260,15 +273,26 @@ std::uint32_t alphaAt(const plat::Image& image, int x) {
 }  // namespace
 
 TEST_F(SheepStoneTest, TheUsedUpShareIsErasedFromTheRightAndGrowsBackWithThePool) {
-    SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+    // The shorn flock (level 1) in grey, the woolly one (level 0) in white.
+    std::vector<int> levelsAsked;
+    SpriteClickable::pictureSource = [&levelsAsked](AssetBlock&, int level, SpriteClickable::PictureCallback callback) {
+        levelsAsked.push_back(level);
         auto source = plat::TextureSource::blank(100, 4);
-        SDL_FillRect(source->surface(), nullptr, 0xFF808080);
+        SDL_FillRect(source->surface(), nullptr, level == 0 ? 0xFFFFFFFF : 0xFF808080);
         callback(std::make_shared<plat::Image>(plat::Texture::fromSource(source)));
     };
     wool().setValueCanHarvest(100);
     auto& screen = show(wool());
-    auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(0));
+    ASSERT_EQ(screen.spriteClickable()->numChildren(), 2);
+    ASSERT_EQ(levelsAsked, (std::vector<int>{1, 0}));
+    auto shorn = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(0));
+    auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(1));
+    ASSERT_TRUE(shorn);
     ASSERT_TRUE(image);
+    const plat::Rect below = shorn->getBounds(nullptr), above = image->getBounds(nullptr);
+    EXPECT_NEAR(below.x, above.x, 1e-9) << "the shorn flock lies exactly beneath";
+    EXPECT_NEAR(below.y, above.y, 1e-9);
+    EXPECT_NEAR(below.width, above.width, 1e-9);
     const auto original = image->texture();
     const struct Case {
         const char* name;
@@ -291,8 +315,182 @@ TEST_F(SheepStoneTest, TheUsedUpShareIsErasedFromTheRightAndGrowsBackWithThePool
         }
         EXPECT_EQ(alphaAt(*image, 0), c.alphaLeft);
         EXPECT_EQ(alphaAt(*image, 99), c.alphaRight);
+        EXPECT_EQ(alphaAt(*shorn, 99), 255u) << "the shorn flock shows where the wool is off";
     }
     EXPECT_NE(original->source().surface(), image->texture()->source().surface())
         << "the loaded picture itself is never drawn into";
     EXPECT_EQ(reinterpret_cast<std::uint32_t*>(original->source().surface()->pixels)[99] >> 24, 255u);
+}
+
+namespace {
+
+// What a press held on the tree for a second gives on each kind of build.
+struct HoldCase {
+    const char* name;
+    bool fHoldRepeats;
+    // The clicks counted while held one second and then released.
+    int cClick;
+};
+void PrintTo(const HoldCase& c, std::ostream* os) { *os << c.name; }
+
+class HoldTest : public SpriteBackgroundHarvestTest, public ::testing::WithParamInterface<HoldCase> {
+protected:
+    void SetUp() override {
+        SpriteBackgroundHarvestTest::SetUp();
+        SpriteBackground::fHoldRepeats = GetParam().fHoldRepeats;
+        hud.world.stage().addChild(SpriteScreenBack::inst());
+        listening = Dispatcher::listen(hub::clickObject, [this](const EventData&) { ++cClick; });
+    }
+    void TearDown() override {
+        SpriteScreenBack::inst()->removeFromParent();
+        SpriteBackground::fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
+        SpriteBackgroundHarvestTest::TearDown();
+    }
+    plat::TouchProcessor& touches() { return hud.world.engine->touches(); }
+
+    int cClick = 0;
+    plat::ScopedListener listening;
+};
+
+}  // namespace
+
+TEST_P(HoldTest, AHeldPressRepeatsEveryFifthOfASecondOnlyWhereTheBuildAsksForIt) {
+    auto& screen = show(KresourceSupply::Lumber);
+    const plat::Point middle = middleOf(*screen.spriteClickable());
+    ASSERT_EQ(touches().hitTest(middle), screen.spriteClickable()->getChildAt(0).get());
+    touches().began(1, middle, 0);
+    hud.world.advance(1.05);
+    touches().ended(1, middle, 1.05);
+    EXPECT_EQ(cClick, GetParam().cClick);
+    hud.world.advance(1);
+    EXPECT_EQ(cClick, GetParam().cClick) << "the release ends the repeats";
+}
+
+INSTANTIATE_TEST_SUITE_P(Builds, HoldTest,
+                         ::testing::Values(HoldCase{"PhoneTapsOnceAtRelease", false, 1},
+                                           HoldCase{"DesktopRepeatsAndTapsAtRelease", true, 6}),
+                         [](const auto& testInfo) { return std::string(testInfo.param.name); });
+
+TEST_F(SpriteBackgroundHarvestTest, AHeldPictureThatLeavesTheStageStopsRepeating) {
+    SpriteBackground::fHoldRepeats = true;
+    hud.world.stage().addChild(SpriteScreenBack::inst());
+    int cClick = 0;
+    auto listening = Dispatcher::listen(hub::clickObject, [&](const EventData&) { ++cClick; });
+    auto& screen = show(KresourceSupply::Lumber);
+    hud.world.engine->touches().began(1, middleOf(*screen.spriteClickable()), 0);
+    hud.world.advance(0.45);
+    EXPECT_EQ(cClick, 2);
+    SpriteScreenBack::inst()->removeFromParent();
+    hud.world.advance(1);
+    EXPECT_EQ(cClick, 2);
+    SpriteBackground::fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
+}
+
+namespace {
+
+// The tree and sheep pictures read from the device's folders by their own picture sets, as in the
+// game, so what a scene holds and hands back shows in the sets' stores.
+class HarvestPicturesTest : public SpriteBackgroundHarvestTest {
+protected:
+    void SetUp() override {
+        SpriteBackgroundHarvestTest::SetUp();
+        SpriteClickable::pictureSource = {};
+        dirsBefore = {FileH::files().appDir(), FileH::files().dataDir()};
+        FileH::setAppDir(dir.path() / "app");
+        FileH::setDataDir(dir.path());
+        AssetHost::setJuggler(&hud.world.engine->juggler());
+        for (const char* picture : {"resources/sheep/0.png", "resources/sheep/1.png", "resources/tree/0.png"}) {
+            const std::string relative = AssetScale::Large.folder() + "/" + picture;
+            const std::filesystem::path to = FileH::files().downloadDir() / relative;
+            std::filesystem::create_directories(to.parent_path());
+            std::filesystem::copy_file(std::filesystem::path(GAME_SERVED_DIR) / relative, to);
+        }
+    }
+    void TearDown() override {
+        SpriteBackgroundHarvestTest::TearDown();
+        AssetHost::setJuggler(nullptr);
+        FileH::setAppDir(dirsBefore.first);
+        FileH::setDataDir(dirsBefore.second);
+    }
+    // Shows the resource's screen and waits until its pictures are in.
+    SpriteBackgroundHarvest& visit(Kresource& kresource) {
+        layer().addSpriteBackgroundHarvest(kresource, [] { layer().fCallbackCalled = true; });
+        auto screen = std::dynamic_pointer_cast<SpriteBackgroundHarvest>(layer().spriteMain());
+        EXPECT_TRUE(screen && &screen->kresource() == &kresource);
+        EXPECT_TRUE(testsupport::waitUntil([&] { return screen->fFullyLoaded(); }, [this] { hud.world.advance(0.02); }));
+        return *screen;
+    }
+    static std::size_t cTextureHeld() { return AssetBlock::getAllLoadedTexture().size(); }
+    static std::shared_ptr<plat::Texture> textureShown(SpriteBackgroundHarvest& screen, int i) {
+        auto image = std::dynamic_pointer_cast<plat::Image>(screen.spriteClickable()->getChildAt(i));
+        return image ? image->texture() : nullptr;
+    }
+
+    testsupport::TempDir dir;
+    std::pair<std::filesystem::path, std::filesystem::path> dirsBefore;
+};
+
+}  // namespace
+
+TEST_F(HarvestPicturesTest, LeavingAResourceHandsItsPicturesBackSoSwapsBackAndForthHoldNoMore) {
+    const std::size_t cBefore = cTextureHeld();
+    visit(KresourceConfined::Wool);
+    EXPECT_EQ(cTextureHeld(), cBefore + 2) << "the sheep and the shorn flock";
+    visit(KresourceSupply::Lumber);
+    EXPECT_EQ(cTextureHeld(), cBefore + 1) << "the sheep's two handed back, the tree's taken";
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        visit(KresourceConfined::Wool);
+        EXPECT_EQ(cTextureHeld(), cBefore + 2);
+        visit(KresourceSupply::Lumber);
+        EXPECT_EQ(cTextureHeld(), cBefore + 1);
+    }
+}
+
+TEST_F(HarvestPicturesTest, ReturningToTheSameResourceKeepsItsPictures) {
+    auto& first = visit(KresourceConfined::Wool);
+    const auto shorn = textureShown(first, 0);
+    ASSERT_TRUE(shorn);
+    const std::size_t cHeld = cTextureHeld();
+    auto& again = visit(KresourceConfined::Wool);
+    EXPECT_EQ(cTextureHeld(), cHeld);
+    EXPECT_EQ(textureShown(again, 0), shorn) << "the same texture, not loaded again";
+}
+
+TEST_F(SpriteBackgroundHarvestTest, HalfASecondAfterThePictureIsPlacedTheTutorialsCurrentStepPointsAtIt) {
+    const struct Case {
+        const char* name;
+        Kresource* kresource;
+        bool fEnabled;
+        std::optional<TutStep> tutstepCurrent;
+        std::optional<TutStep> tutstepShown;
+    } cases[] = {
+        {"Lumber's step", &KresourceSupply::Lumber, true, TutStep::LumberShown, TutStep::LumberShown},
+        {"Wool's step", &KresourceConfined::Wool, true, TutStep::WoolShown, TutStep::WoolShown},
+        {"the tutorial off", &KresourceSupply::Lumber, false, TutStep::LumberShown, std::nullopt},
+        {"a step of another screen", &KresourceSupply::Lumber, true, TutStep::FarmShown, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Tutorial::resetForTests();
+        Tutorial::fEnabled = c.fEnabled;
+        Tutorial::setTutStep(c.tutstepCurrent);
+        layer().reset();
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(200, 300));
+        };
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        auto& screen = show(*c.kresource);
+        hud.world.advance(SpriteBackgroundHarvest::secondsTutorialShown - 0.1);
+        EXPECT_FALSE(Tutorial::shown()) << "not before the half second";
+        hud.world.advance(0.2);
+        ASSERT_EQ(Tutorial::shown().has_value(), c.tutstepShown.has_value());
+        if (!c.tutstepShown) continue;
+        EXPECT_EQ(Tutorial::shown()->tutstep, *c.tutstepShown);
+        EXPECT_EQ(Tutorial::shown()->dob.lock(), screen.spriteClickable());
+        EXPECT_EQ(Tutorial::shown()->stDirection, "left");
+    }
+    Tutorial::resetForTests();
 }

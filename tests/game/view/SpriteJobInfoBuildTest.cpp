@@ -31,11 +31,24 @@ namespace {
 
 class SpriteJobInfoBuildTest : public PlayerTest {
 protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        stubIcons();
+    }
+    // The icons arrive at once; emptying the scene layer forgets this.
+    void stubIcons() {
+        SpriteScreenBack::iconSource = [this](const Kresource& kresource, SpriteScreenBack::IconCallback callback) {
+            rgiconAsked.push_back(&kresource);
+            callback(std::make_shared<plat::Quad>(200, 100));
+        };
+    }
     void TearDown() override {
         SpriteJobInfoBuild::pictureSource = {};
+        SpriteScreenBack::iconSource = {};
         PlayerTest::TearDown();
     }
     HudWorld hud;
+    std::vector<const Kresource*> rgiconAsked;
 };
 
 // A level of two resource costs for each of the ship's levels, so a refund can be told apart per cost.
@@ -62,8 +75,6 @@ void upgradeOnce(Building& building) {
     building.upgrade();
 }
 
-std::string row(const Kresource& kresource, const char* amounts) { return kresource.getNameDisplay() + ": " + amounts; }
-
 }  // namespace
 
 TEST_F(SpriteJobInfoBuildTest, EachCostShowsWhatIsHeldAndWhatIsPaidOfWhatIsRequiredAndFollowsBoth) {
@@ -72,15 +83,37 @@ TEST_F(SpriteJobInfoBuildTest, EachCostShowsWhatIsHeldAndWhatIsPaidOfWhatIsRequi
     Kresource::Stone.setValue(7);
     Kresource::Clay.setValue(50);
     SpriteJobInfoBuild panel(&building, 500);
-    EXPECT_EQ(panel.rowTexts(), (std::vector<std::string>{row(Kresource::Stone, "7  >  0 / 10"),
-                                                          row(Kresource::Clay, "50  >  0 / 20")}));
+    EXPECT_EQ(rgiconAsked, (std::vector<const Kresource*>{&Kresource::Stone, &Kresource::Clay})) << "each row's icon";
+    EXPECT_EQ(panel.rowTexts(), (std::vector<std::string>{"7  >  0 / 10", "50  >  0 / 20"}));
+    EXPECT_EQ(panel.rowFractionsFilled(), (std::vector<double>{0, 0}));
     building.addBuildProgress(5, false, &Kresource::Clay);
     Kresource::Stone.setValue(3);
-    EXPECT_EQ(panel.rowTexts(), (std::vector<std::string>{row(Kresource::Stone, "3  >  0 / 10"),
-                                                          row(Kresource::Clay, "45  >  5 / 20")}));
+    EXPECT_EQ(panel.rowTexts(), (std::vector<std::string>{"3  >  0 / 10", "45  >  5 / 20"}));
+    const auto fractions = panel.rowFractionsFilled();
+    ASSERT_EQ(fractions.size(), 2u);
+    EXPECT_NEAR(fractions[0], 0, 1e-9);
+    EXPECT_NEAR(fractions[1], 0.25, 1e-9) << "the bar fills with what is paid";
     panel.dispose();
     Kresource::Stone.setValue(1);
-    EXPECT_EQ(panel.rowTexts()[0], row(Kresource::Stone, "3  >  0 / 10")) << "a panel gone follows nothing";
+    EXPECT_EQ(panel.rowTexts()[0], "3  >  0 / 10") << "a panel gone follows nothing";
+}
+
+TEST_F(SpriteJobInfoBuildTest, EachRowKeepsItsIconArrowAndBarInsideItsColumn) {
+    const auto kind = makeTestKind({{&Kresource::Stone, 1}, {&Kresource::Clay, 1}, {&Kresource::Iron, 1},
+                                    {&Kresource::Marble, 1}, {&Kresource::Coal, 1}, {&Kresource::Gold, 1}});
+    Building building(*kind, 0, false);
+    SpriteJobInfoBuild panel(&building, 500);
+    const auto positions = panel.rowPositions();
+    ASSERT_EQ(positions.size(), 6u);
+    const double dxColumn = positions[5].first - positions[0].first;
+    const double dyRow = positions[1].second - positions[0].second;
+    for (int i = 0; i < panel.block()->numChildren(); ++i) {
+        const auto& row = panel.block()->getChildAt(i);
+        const plat::Rect bounds = row->getBounds(panel.block().get());
+        SCOPED_TRACE(i);
+        EXPECT_LE(bounds.width, dxColumn + 1e-6) << "no row runs into the next column";
+        EXPECT_LE(bounds.height, dyRow + 1e-6) << "nor into the next row";
+    }
 }
 
 TEST_F(SpriteJobInfoBuildTest, CostsPastFiveGoToASecondColumn) {
@@ -120,6 +153,7 @@ TEST_F(SpriteJobInfoBuildTest, TheStoneRowStandsUnderTheResourceRowsAndFollowsSt
         SpriteJobInfoBuild panel(&building, 500);
         ASSERT_TRUE(panel.stoneLabel());
         EXPECT_EQ(panel.stoneLabel()->text(), "0 / 3");
+        EXPECT_NEAR(panel.stoneFractionFilled(), 0, 1e-9);
         EXPECT_EQ(panel.stoneLabel()->parent(), panel.block().get()) << "in the same block";
         const auto positions = panel.rowPositions();
         const double dyRow = positions.size() > 1 ? positions[1].second - positions[0].second : 0;
@@ -135,6 +169,7 @@ TEST_F(SpriteJobInfoBuildTest, TheStoneRowStandsUnderTheResourceRowsAndFollowsSt
         Player::inst().addStone(kstone, 2, false, false);
         building.addBuildStoneProgress(kstone);
         EXPECT_EQ(panel.stoneLabel()->text(), "1 / 3");
+        EXPECT_NEAR(panel.stoneFractionFilled(), 1.0 / 3, 1e-9) << "the gold bar fills a stone at a time";
         panel.dispose();
     }
 }
@@ -181,6 +216,7 @@ protected:
     void SetUp() override {
         SpriteJobInfoBuildTest::SetUp();
         SpriteScreenBack::inst()->reset();
+        stubIcons();
         SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             callback(std::make_shared<plat::Sprite>());
         };
