@@ -33,8 +33,7 @@ void SpriteKstoneDraggable::load(LoadCallback functionOnLoad) {
         self->addChild(self->_labelCount);
         if (functionOnLoad) functionOnLoad(*self);
     };
-    const auto& rgkstone = Kstone::rg();
-    const int index = static_cast<int>(std::find(rgkstone.begin(), rgkstone.end(), _kstone) - rgkstone.begin());
+    const int index = _kstone->iasset();
     if (pictureSource) pictureSource(AssetBlockStones::inst(), index, std::move(arrive));
     else AssetBlockStones::inst().getImage(index, AssetScale::Medium, false, std::move(arrive));
 }
