@@ -38,11 +38,7 @@ void SpriteKstoneDraggable::load(LoadCallback functionOnLoad) {
     else AssetBlockStones::inst().getImage(index, AssetScale::Medium, false, std::move(arrive));
 }
 
-bool SpriteKstoneDraggable::fDraggable() const {
-    const auto& stock = Player::inst().mpkstone_value;
-    const auto found = stock.find(_kstone);
-    return found != stock.end() && found->second >= 1;
-}
+bool SpriteKstoneDraggable::fDraggable() const { return _kstone->fCanDrag(); }
 
 std::string SpriteKstoneDraggable::countText() const {
     const auto& stock = Player::inst().mpkstone_value;

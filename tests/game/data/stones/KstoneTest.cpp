@@ -180,6 +180,19 @@ TEST_F(KstoneTest, UsingAStoneNotHeldChangesNothing) {
     EXPECT_EQ(told->messages.size(), 1u);
 }
 
+// The draggable icon lifts only while a stone is held, and hears every change of the stock.
+TEST_F(KstoneTest, AStoneCanBeDraggedOnlyWhileOneIsHeld) {
+    int cChanges = 0;
+    plat::ScopedListener sub(KstoneOther::City.events(), plat::events::kChange, [&](plat::Event&) { ++cChanges; });
+    EXPECT_FALSE(KstoneOther::City.fCanDrag());
+    KstoneOther::City.collect();
+    EXPECT_TRUE(KstoneOther::City.fCanDrag());
+    EXPECT_EQ(cChanges, 1);
+    Player::inst().removeStone(KstoneOther::City);
+    EXPECT_FALSE(KstoneOther::City.fCanDrag());
+    EXPECT_EQ(cChanges, 2);
+}
+
 TEST_F(KstoneTest, CollectingAKindAddsOneStoneThatFliesToTheCounter) {
     KstoneOther::Sheep.collect();
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Sheep), 1);
