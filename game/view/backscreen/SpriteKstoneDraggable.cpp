@@ -1,7 +1,5 @@
 #include "view/backscreen/SpriteKstoneDraggable.h"
 
-#include <algorithm>
-
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
