@@ -24,8 +24,8 @@ void KstoneTime::trigger() {
             "restarting the app.");
         return;
     }
-    if (openCharging) {
-        openCharging(*this, [this] { moveTimeForward(); });
+    if (_hooks.openCharging) {
+        _hooks.openCharging(*this, [this] { moveTimeForward(); });
     } else {
         moveTimeForward();
     }

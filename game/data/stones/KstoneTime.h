@@ -4,6 +4,20 @@
 #include <vector>
 
 #include "data/stones/Kstone.h"
+#include "helpers/HookSlots.h"
+
+class KstoneTime;
+
+// What a time stone asks of the interface, handed in at start-up.
+struct KstoneTimeHooks {
+    // The charging animation between the use and the move forward: calls `done` once when it
+    // closes. Unset, the stone moves time at once.
+    std::function<void(const KstoneTime& kstone, std::function<void()> done)> openCharging;
+
+    // The slots left empty, for the start-up check.
+    std::vector<std::string> unset() const { return unsetSlots("KstoneTimeHooks", {HOOK_SLOT(openCharging)}); }
+};
+static_assert(sizeof(KstoneTimeHooks) == 1 * kHookSlotSize, "every slot is listed in unset()");
 
 // A time stone: for its Gem stones it moves the whole economy forward, through the same
 // catch-up as time away.
@@ -19,10 +33,8 @@ public:
     static const std::vector<Kstone*>& rg();
     static std::string getStMaxStone() { return "Majestic Time"; }
 
-    // The charging animation between the use and the move forward: it calls `done` once when it
-    // closes. Handed in by the interface; unset, the stone moves time at once.
-    using OpenCharging = std::function<void(const KstoneTime& kstone, std::function<void()> done)>;
-    static inline OpenCharging openCharging;
+    static void setHooks(KstoneTimeHooks hooks) { _hooks = std::move(hooks); }
+    static const KstoneTimeHooks& hooks() { return _hooks; }
 
     int gemCost() const { return _gemCost; }
     double dtickForward() const { return _dtickForward; }
@@ -39,6 +51,8 @@ public:
     void moveTimeForward();
 
 private:
+    static inline KstoneTimeHooks _hooks;
+
     int _gemCost;
     double _dtickForward;
     double _secondsCharge;

@@ -29,7 +29,7 @@ protected:
     };
 
     void TearDown() override {
-        KstoneTime::openCharging = nullptr;
+        KstoneTime::setHooks({});
         SaveHelper::clearForTests();
         TimeHelper::resetForTests();
         PlayerTest::TearDown();
@@ -98,10 +98,12 @@ TEST_F(KstoneTimeCatchUpTest, TheStoneIsUsedWhenTheChargingCloses) {
     player.addStone(KstoneOther::Gem, 3, false);
     std::function<void()> close;
     const KstoneTime* charged = nullptr;
-    KstoneTime::openCharging = [&](const KstoneTime& kstone, std::function<void()> done) {
+    KstoneTimeHooks hooks;
+    hooks.openCharging = [&](const KstoneTime& kstone, std::function<void()> done) {
         charged = &kstone;
         close = std::move(done);
     };
+    KstoneTime::setHooks(hooks);
     KstoneTime::Rare.trigger();
     EXPECT_EQ(charged, &KstoneTime::Rare);
     EXPECT_EQ(player.getStoneValue(KstoneTime::Rare), 1) << "nothing is taken while it charges";
