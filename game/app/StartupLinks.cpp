@@ -14,6 +14,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
+#include "data/stones/KstoneTime.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DispatcherHooks.h"
@@ -131,5 +132,6 @@ std::vector<std::string> unsetStartupLinks() {
     append(all, S3Download::hooks());
     append(all, S3Helper::hooks());
     append(all, Settings::soundHooks());
+    append(all, KstoneTime::hooks());
     return all;
 }

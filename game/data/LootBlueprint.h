@@ -6,5 +6,7 @@ class LootBlueprint : public Loot {
 public:
     std::string getName() const override;
     std::string getKsound() const override { return "Blueprint_Find"; }
+    LootPoint getPointTweenEnd() const override { return lootpoint::kBottomCentre; }
+    void getDob(const PictureCallback& callback) const override { callback(LootPicture::blueprint()); }
     void collect() override;
 };

@@ -7,7 +7,6 @@
 #include "data/artifacts/KartifactClick.h"
 #include "data/daily/DailyReward.h"
 #include "data/stones/Kstone.h"
-#include "data/stones/LootStone.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Rndm.h"
@@ -21,7 +20,8 @@ std::shared_ptr<Loot> drawOrdinaryLoot() {
     const double r = Rndm::shared().random();
     if (r >= 0.94 && r < 0.96 && Player::inst().fHasDailyRewardPermanent())
         return std::make_shared<DailyReward>(DailyReward::buildRandomLevel());
-    return std::make_shared<LootStone>(Kstone::getRandomOdds());
+    // The kind is a static table row: the result only points at it.
+    return std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, &Kstone::getRandomOdds());
 }
 
 }  // namespace

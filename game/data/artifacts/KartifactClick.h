@@ -20,6 +20,10 @@ public:
 
     std::string getName() const override;
     void collect() override { setCollected(); }
+    LootPoint getPointTweenEnd() const override { return lootpoint::kBottomCentre; }
+    void getDob(const PictureCallback& callback) const override {
+        callback(LootPicture::artifact(*this));
+    }
 
 private:
     double _rLow;

@@ -22,7 +22,7 @@ Kmine& kmineFor(Kresource& kresource) {
 AttrBMine::AttrBMine(Kresource& kresource, double valueIn) : kmine(kmineFor(kresource)), value(valueIn) {}
 
 void AttrBMine::trigger() {
-    Player::inst().keepMine(std::make_unique<Mine>(kmine.kresource, value));
+    Player::inst().keepMine(std::make_unique<Mine>(kmine, value));
     if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound("Vein_Found");
 }
 

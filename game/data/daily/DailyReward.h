@@ -32,6 +32,10 @@ public:
 
     std::string getName() const override;
     std::string getKsound() const override { return "Daily_Reward"; }
+    LootPoint getPointTweenEnd() const override { return lootpoint::kBottomCentre; }
+    void getDob(const PictureCallback& callback) const override {
+        callback(LootPicture::dailyReward(_level));
+    }
     void collect() override;
 
 private:

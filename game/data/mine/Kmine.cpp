@@ -9,12 +9,12 @@
 #include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
 
-Kmine Kmine::Normal("kmine.stone", Kresource::Stone, nullptr);
-Kmine Kmine::CoalMine("kmine.coal", Kresource::Coal, nullptr);
-Kmine Kmine::ClayPit("kmine.clay", Kresource::Clay, &Kability::IronFind);
-Kmine Kmine::IronMine("kmine.iron", Kresource::Iron, &Kability::IronFind);
-Kmine Kmine::GoldMine("kmine.gold", Kresource::Gold, &Kability::MarbleFind);
-Kmine Kmine::GraniteQuarry("kmine.marble", Kresource::Marble, &Kability::MarbleFind);
+Kmine Kmine::Normal("Stone Mine", "kmine.stone", 5, Kresource::Stone, nullptr);
+Kmine Kmine::CoalMine("Coal Mine", "kmine.coal", 1, Kresource::Coal, nullptr);
+Kmine Kmine::ClayPit("Clay Pit", "kmine.clay", 0, Kresource::Clay, &Kability::IronFind);
+Kmine Kmine::IronMine("Iron Mine", "kmine.iron", 4, Kresource::Iron, &Kability::IronFind);
+Kmine Kmine::GoldMine("Gold Mine", "kmine.gold", 2, Kresource::Gold, &Kability::MarbleFind);
+Kmine Kmine::GraniteQuarry("Marble Mine", "kmine.marble", 3, Kresource::Marble, &Kability::MarbleFind);
 
 const std::vector<Kmine*>& Kmine::rg() {
     static const std::vector<Kmine*> list{&Normal, &CoalMine, &ClayPit, &IronMine, &GoldMine, &GraniteQuarry};
@@ -27,7 +27,13 @@ Kmine* Kmine::fromKresource(const Kresource& kresource) {
     return nullptr;
 }
 
-Kmine& Kmine::getRandom() {
+Kmine* Kmine::fromName(const std::string& stname) {
+    for (Kmine* kmine : rg())
+        if (kmine->_stname == stname) return kmine;
+    return nullptr;
+}
+
+Kmine& Kmine::getRandom(const Kmine* excluded) {
     std::vector<Kmine*> entries;
     for (const auto& [kmine, c] : {std::pair{&Normal, 10}, {&CoalMine, 8}, {&IronMine, 6}, {&ClayPit, 6},
                                    {&GoldMine, 3}, {&GraniteQuarry, 2}})
@@ -36,8 +42,9 @@ Kmine& Kmine::getRandom() {
         return entries[std::min(entries.size() - 1, MathH::toInteger<std::size_t>(r * double(entries.size())))];
     };
     Kmine* kmine = pick(Rndm::shared().random());
-    // The stone mine is never locked, so the list never runs dry.
-    while (!kmine->fUnlocked()) {
+    // Every refusal takes one entry out. The stone mine is never locked, so only excluding it
+    // could empty the list, and the coal mine is never locked either.
+    while (!kmine->fUnlocked() || kmine == excluded) {
         entries.erase(std::find(entries.begin(), entries.end(), kmine));
         kmine = pick(plat::RandomSource::unit());
     }

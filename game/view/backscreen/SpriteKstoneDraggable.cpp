@@ -1,7 +1,5 @@
 #include "view/backscreen/SpriteKstoneDraggable.h"
 
-#include <algorithm>
-
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -33,17 +31,12 @@ void SpriteKstoneDraggable::load(LoadCallback functionOnLoad) {
         self->addChild(self->_labelCount);
         if (functionOnLoad) functionOnLoad(*self);
     };
-    const auto& rgkstone = Kstone::rg();
-    const int index = static_cast<int>(std::find(rgkstone.begin(), rgkstone.end(), _kstone) - rgkstone.begin());
+    const int index = _kstone->iasset();
     if (pictureSource) pictureSource(AssetBlockStones::inst(), index, std::move(arrive));
     else AssetBlockStones::inst().getImage(index, AssetScale::Medium, false, std::move(arrive));
 }
 
-bool SpriteKstoneDraggable::fDraggable() const {
-    const auto& stock = Player::inst().mpkstone_value;
-    const auto found = stock.find(_kstone);
-    return found != stock.end() && found->second >= 1;
-}
+bool SpriteKstoneDraggable::fDraggable() const { return _kstone->fCanDrag(); }
 
 std::string SpriteKstoneDraggable::countText() const {
     const auto& stock = Player::inst().mpkstone_value;

@@ -142,7 +142,7 @@ void SpriteJobInfoBuild::buildStoneRow(double y) {
             target->addChild(std::move(picture));
             alignBlock(*block);
         };
-        const int index = static_cast<int>(found - rgkstone.begin());
+        const int index = kstone->iasset();
         if (pictureSource) pictureSource(AssetBlockStones::inst(), index, std::move(arrive));
         else AssetBlockStones::inst().getImage(index, AssetScale::Large, false, std::move(arrive));
     }

@@ -6,6 +6,7 @@
 
 #include "data/building/Building.h"
 #include "building/TestKinds.h"
+#include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 
 namespace {
@@ -57,8 +58,14 @@ TEST_F(KresourceLookAheadTest, MineJobLengthAndYield) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Mine mine(stone(), c.cresources);
-        addWorkers(mine, c.cWorker);
+        Mine mine(Kmine::Normal, c.cresources);
+        // An empty mine refuses new workers; one read from a save is put there all the same.
+        if (c.cresources > 0) {
+            addWorkers(mine, c.cWorker);
+        } else {
+            EXPECT_FALSE(mine.addWorker());
+            for (int i = 0; i < c.cWorker; ++i) ASSERT_TRUE(mine.addWorker(true));
+        }
         EXPECT_EQ(mine.getSecondsJobLasts(c.secondsMax), c.expectedSeconds);
         EXPECT_EQ(mine.getValueKresourceUsedPerSecond(stone()), c.expectedStonePerSecond);
         EXPECT_EQ(mine.getValueKresourceUsedPerSecond(Kresource::Coal), 0);
@@ -70,7 +77,7 @@ TEST_F(KresourceLookAheadTest, MineJobLengthAndYield) {
 
 TEST_F(KresourceLookAheadTest, AMineJoinsThePlayersMinesAndLeavesWhenGone) {
     {
-        Mine mine(Kresource::Coal, 10);
+        Mine mine(Kmine::CoalMine, 10);
         EXPECT_TRUE(Player::inst().fIsMine(mine));
         EXPECT_EQ(&mine.getKresource(), &Kresource::Coal);
         EXPECT_EQ(Player::inst().meterNearestMine, 200) << "the next find lies further away";
@@ -81,12 +88,12 @@ TEST_F(KresourceLookAheadTest, AMineJoinsThePlayersMinesAndLeavesWhenGone) {
 
 TEST_F(KresourceLookAheadTest, ValueAddedMinesCountsEachMineAsLongAsItLasts) {
     // 4 a second for 25 s; 2 a second for 500 s; an idle Stone mine; a Coal mine.
-    Mine small(stone(), 100);
+    Mine small(Kmine::Normal, 100);
     addWorkers(small, 2);
-    Mine large(stone(), 1000);
+    Mine large(Kmine::Normal, 1000);
     addWorkers(large, 1);
-    Mine idle(stone(), 1000);
-    Mine coal(Kresource::Coal, 500);
+    Mine idle(Kmine::Normal, 1000);
+    Mine coal(Kmine::CoalMine, 500);
     addWorkers(coal, 1);
     struct Case {
         Kresource* kresource;
@@ -136,7 +143,7 @@ TEST_F(KresourceLookAheadTest, ValueFuturePositiveCountsOnlyWhatComesIn) {
         Building user(*kind, 0, false);
         addWorkers(user, c.cWorkerUsing);
         Player::inst().rgbuilding = {&maker, &user};
-        Mine mine(stone(), c.cresourcesMine);
+        Mine mine(Kmine::Normal, c.cresourcesMine);
         addWorkers(mine, c.cWorkerMine);
         EXPECT_NEAR(stone().getValueFuturePositive(c.seconds), c.expected, 1e-9);
         Player::inst().rgbuilding.clear();

@@ -2,6 +2,7 @@
 
 #include "app/LangH.h"
 #include "data/Kfont.h"
+#include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/EventStrings.h"
@@ -158,7 +159,7 @@ TEST_F(WorkableTest, AViewMayEndItsListeningAfterTheWorkableIsGone) {
     fund(1000, 10);
     for (const bool fResetFirst : {false, true}) {
         SCOPED_TRACE(fResetFirst ? "the view stops listening, then goes" : "the view just goes");
-        auto mine = std::make_unique<Mine>(Kresource::Coal, 10);
+        auto mine = std::make_unique<Mine>(Kmine::CoalMine, 10);
         auto badge = std::make_unique<WorkerBadge>(*mine);
         ASSERT_TRUE(mine->addWorker());
         EXPECT_EQ(badge->cWorkers, 1U);

@@ -25,6 +25,8 @@ public:
     explicit LootForTest(int& cCollected) : _cCollected(cCollected) {}
     std::string getName() const override { return "a Chest"; }
     void collect() override { ++_cCollected; }
+    LootPoint getPointTweenEnd() const override { return lootpoint::kBottomCentre; }
+    void getDob(const PictureCallback& callback) const override { callback(LootPicture::ofTexture("chest")); }
 
 private:
     int& _cCollected;

@@ -11,7 +11,6 @@
 #include "data/LootBlueprint.h"
 #include "data/artifacts/KartifactClick.h"
 #include "data/daily/DailyReward.h"
-#include "data/stones/LootStone.h"
 #include "helpers/ClickResult.h"
 #include "helpers/LootHelper.h"
 #include "helpers/Rndm.h"
@@ -64,7 +63,7 @@ protected:
             // Collected as the tap's result collects it, so an artifact found is owned at once.
             ClickResult(true, loot, true);
             if (!loot) ++counts.cNone;
-            else if (dynamic_cast<LootStone*>(loot.get())) ++counts.cStone;
+            else if (dynamic_cast<Kstone*>(loot.get())) ++counts.cStone;
             else if (dynamic_cast<DailyReward*>(loot.get())) ++counts.cDaily;
             else if (dynamic_cast<KartifactClick*>(loot.get())) ++counts.cArtifact;
         }
@@ -143,11 +142,11 @@ TEST_F(LootHelperTest, WithoutThePermanentStoneEveryOrdinaryFindIsAStone) {
 
 TEST_F(LootHelperTest, FoundLootGoesToThePlayer) {
     Player& player = Player::inst();
-    LootStone stone(KstoneOther::Sheep);
+    Kstone& stone = KstoneOther::Sheep;
     const int before = player.getStoneValue(KstoneOther::Sheep);
     stone.collect();
     EXPECT_EQ(player.getStoneValue(KstoneOther::Sheep), before + 1);
-    EXPECT_EQ(stone.getName(), KstoneOther::Sheep.name());
+    EXPECT_EQ(stone.getName(), LS("kstone.sheep"));
 
     LootBlueprint blueprint;
     EXPECT_EQ(blueprint.getName(), LS("loot.blueprint"));

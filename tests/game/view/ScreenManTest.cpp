@@ -11,6 +11,7 @@
 #include "HudWorld.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "helpers/AutoClicker.h"
 #include "view/SpriteTimeLeft.h"
@@ -52,7 +53,7 @@ public:
 }  // namespace
 
 TEST_F(ScreenManTest, EachWorkableGetsTheSceneAndPanelOfItsKind) {
-    Mine mine(Kresource::Stone, 100);
+    Mine mine(Kmine::Normal, 100);
     Kbuildable& farm = *Kbuildable::fromName("Farm");
     Building building(farm, 0, false);
     Building finished(farm, 0, false);
@@ -141,7 +142,7 @@ TEST_F(ScreenManTest, AJobSwitchStopsTheAutoClickerAndKeepsTheHudsLayers) {
     AutoClicker::init(5);
     AutoClicker::activate();
     ASSERT_TRUE(AutoClicker::fActivated());
-    Mine mine(Kresource::Stone, 100);
+    Mine mine(Kmine::Normal, 100);
     ScreenMan::current->switchToMine(mine);
     arrive();
     EXPECT_FALSE(AutoClicker::fActivated());

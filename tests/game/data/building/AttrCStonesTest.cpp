@@ -8,13 +8,29 @@
 #include "../PlayerFixture.h"
 #include "data/Kability.h"
 #include "data/building/AttrCStones.h"
+#include "data/stones/KstonePower.h"
 #include "data/stones/KstoneTime.h"
 #include "special/Kspecialevent.h"
 
 namespace {
 
 // A kind of an event's own stone table, not of the base game's.
-Kstone g_kstoneEvent("Pumpkin");
+Kstone& eventStone() {
+    Kspecialevent::fOverrideInit = true;
+    static Kstone kstone("Pumpkin", "kstone.pumpkin", "", 0);
+    Kspecialevent::fOverrideInit = false;
+    return kstone;
+}
+Kstone& g_kstoneEvent = eventStone();
+
+// The base game's kinds a stone cost takes by default: neither hidden (Reset, New Game+, the
+// stamina stones of this build) nor time stones, which join only once unlocked.
+std::vector<Kstone*> visibleKinds() {
+    return {&KstoneOther::Gem,          &KstoneOther::Treasure,    &KstoneOther::Sheep,
+            &KstoneOther::Sailing,      &KstoneOther::SuperSailing, &KstoneOther::City,
+            &KstoneOther::Mine,         &KstoneOther::SuperMine,   &KstonePower::CommonPower,
+            &KstonePower::RarePower,    &KstonePower::MajesticPower};
+}
 
 std::vector<Kstone*> withTimeStones(std::vector<Kstone*> list) {
     list.insert(list.end(), KstoneTime::rg().begin(), KstoneTime::rg().end());
@@ -46,8 +62,8 @@ TEST_P(AttrCStonesList, AcceptsTheKindsItWasGiven) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, AttrCStonesList,
-    ::testing::Values(StoneListCase{"AnyBeforeTimeStones", std::nullopt, false, Kstone::rg(), true},
-                      StoneListCase{"AnyAfterTimeStones", std::nullopt, true, withTimeStones(Kstone::rg()), true},
+    ::testing::Values(StoneListCase{"AnyBeforeTimeStones", std::nullopt, false, visibleKinds(), true},
+                      StoneListCase{"AnyAfterTimeStones", std::nullopt, true, withTimeStones(visibleKinds()), true},
                       StoneListCase{"GivenKinds", std::vector<Kstone*>{&KstoneOther::Mine, &KstoneOther::Gem}, false,
                                     {&KstoneOther::Mine, &KstoneOther::Gem}, false},
                       StoneListCase{"GivenKindsAfterTimeStones", std::vector<Kstone*>{&KstoneOther::Mine}, true,
