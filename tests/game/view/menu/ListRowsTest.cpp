@@ -65,9 +65,9 @@ class ListRowsTest : public ::testing::Test {
 protected:
     ListRowsTest() {
         // The row background at its real size, so rows measure as in the game.
-        DisplayH::setMenuTextures([](const std::string& name) -> std::shared_ptr<plat::Texture> {
+        DisplayH::setMenuTextures([this](const std::string& name) -> std::shared_ptr<plat::Texture> {
             if (name != "Bg_MenuGroup") return nullptr;
-            return plat::Texture::fromSource(plat::TextureSource::blank(static_cast<int>(1360 / s()),
+            return plat::Texture::fromSource(plat::TextureSource::blank(static_cast<int>(dxBgPicture / s()),
                                                                         static_cast<int>(342 / s())));
         });
         ItemRendererVH::resetStandardSize();
@@ -85,6 +85,8 @@ protected:
 
     HudWorld hud;
     AssetStore assetman;
+    // The row background's width at the largest scale.
+    double dxBgPicture = 1360;
 };
 
 TEST_F(ListRowsTest, ARowRebuildsForAnotherRecordButNotForTheSameOne) {
@@ -120,6 +122,19 @@ TEST_F(ListRowsTest, TheFirstRowFixesTheStandardSizeEveryRowMeasures) {
     const plat::Rect bounds = second->button()->getBounds(second.get());
     EXPECT_NEAR(bounds.x + bounds.width / 2, SpriteMenuBackground::widthMax() / 2, 1e-6);
     EXPECT_NEAR(bounds.y, 0.8 * 60 / s(), 1e-6);
+}
+
+TEST_F(ListRowsTest, RowsTooWideForTheMenuNarrowTheStandardWidthOfEveryLaterRow) {
+    dxBgPicture = 4000;
+    auto first = rowWith(std::make_shared<ItemVH>());
+    const double dxMax = 0.95 * SpriteMenuBackground::widthMax();
+    EXPECT_NEAR(first->button()->width(), dxMax, 1e-6);
+    EXPECT_NEAR(ItemRendererVH::dxWidth, dxMax, 1e-6);
+    const double dyStandard = ItemRendererVH::dyHeight;
+    EXPECT_NEAR(dyStandard, 342 / s(), 1e-6) << "a button row leaves the standard height as it was";
+    auto later = rowWith(std::make_shared<ItemVH>());
+    EXPECT_NEAR(later->measuredHeight(), dyStandard + 60 / s(), 1e-6);
+    EXPECT_NEAR(later->button()->getBounds(later.get()).x, (SpriteMenuBackground::widthMax() - dxMax) / 2, 1e-6);
 }
 
 struct IconCase {
