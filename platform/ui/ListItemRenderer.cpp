@@ -54,8 +54,8 @@ void ListItemRenderer::setExplicitSize(double width, double height) {
 }
 
 double ListItemRenderer::measuredHeight() const {
-    if (!std::isnan(actualHeight_)) return actualHeight_;
     if (!std::isnan(explicitHeight_)) return explicitHeight_;
+    if (!std::isnan(actualHeight_)) return actualHeight_;
     return std::max(0.0, getBounds(this).bottom());
 }
 

@@ -40,8 +40,8 @@ public:
     double explicitWidth() const { return explicitWidth_; }
     double explicitHeight() const { return explicitHeight_; }
     void setExplicitSize(double width, double height);
-    // What the list spaces the row by: the size autoSizeIfNeeded settled on, else the explicit
-    // height, else the content's extent below the row's origin.
+    // What the list spaces the row by: the explicit height, else the size autoSizeIfNeeded settled
+    // on, else the content's extent below the row's origin.
     double measuredHeight() const;
 
     void invalidate(unsigned flags = kAll) { flags_ |= flags; }

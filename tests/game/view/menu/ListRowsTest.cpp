@@ -118,6 +118,9 @@ TEST_F(ListRowsTest, TheFirstRowFixesTheStandardSizeEveryRowMeasures) {
     EXPECT_NEAR(second->measuredHeight(), ItemRendererVH::dyHeight + 60 / s(), 1e-6)
         << "standard rows measure the same, whatever their content";
     EXPECT_NEAR(second->measuredHeight(), first->measuredHeight(), 1e-9);
+    second->setExplicitSize(100, 33);
+    second->validate();
+    EXPECT_DOUBLE_EQ(second->measuredHeight(), 33) << "a size imposed in both directions is kept";
     // The row is centred on the menu's width.
     const plat::Rect bounds = second->button()->getBounds(second.get());
     EXPECT_NEAR(bounds.x + bounds.width / 2, SpriteMenuBackground::widthMax() / 2, 1e-6);
