@@ -239,6 +239,14 @@ void Engine::handleEvent(const SDL_Event& event) {
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
             touches_.moved(kMouseTouchId, pixelsToStage(windowToPixels(event.motion.x, event.motion.y)), now);
             break;
+        case SDL_MOUSEWHEEL: {
+            if (event.wheel.which == SDL_TOUCH_MOUSEID) break;
+            // SDL counts turns away from the user as positive, unless the system flips them.
+            double notches = -static_cast<double>(event.wheel.preciseY);
+            if (event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) notches = -notches;
+            touches_.wheel(pixelsToStage(windowToPixels(event.wheel.mouseX, event.wheel.mouseY)), notches);
+            break;
+        }
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP: {

@@ -30,7 +30,7 @@ struct EngineOptions {
 // The host of the display tree: owns the stage, the juggler, the clock, the fonts, the touch
 // processor and the renderer, and runs frames.
 //
-// One frame: read SDL events (quit, resize, minimise and restore, mouse and fingers, keys, text),
+// One frame: read SDL events (quit, resize, minimise and restore, mouse, wheel and fingers, keys, text),
 // advance the juggler by the clock's elapsed time, run the work posted to MainThreadQueue, draw.
 // Application events arrive on the stage: events::kResize, kActivate, kDeactivate, kKeyDown,
 // kKeyUp, kTextInput, kQuit.

@@ -79,7 +79,14 @@ void Button::respondToEvent(Event& event) {
     if (!touchEvent || !enabled_) return;
     const Touch* touch = touchEvent->getTouch(*this);
     if (!touch) return;
-    auto inside = [&] { return hitTest(touch->locationIn(*this)) != nullptr; };
+    // A container above that stopped taking touches meanwhile (a list that began to scroll) takes
+    // the touch away from the button.
+    auto reachable = [this] {
+        for (const DisplayObject* p = parent(); p; p = p->parent())
+            if (!p->touchable()) return false;
+        return true;
+    };
+    auto inside = [&] { return reachable() && hitTest(touch->locationIn(*this)) != nullptr; };
     switch (touch->phase) {
         case TouchPhase::Began: showDown(true); break;
         case TouchPhase::Moved:

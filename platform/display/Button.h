@@ -14,7 +14,8 @@ namespace plat {
 // A pressable control. Its skin is any display object (an image, a quad, a whole row); while a
 // finger is down on it the down skin shows, or, without one, the skin shrinks to 90 % about its
 // centre. A touch that ends inside the button's hit area raises events::kTriggered, which bubbles
-// (up to the stage, where the game plays its click sound). A disabled button ignores touches.
+// (up to the stage, where the game plays its click sound), unless a container above it stopped
+// taking touches meanwhile. A disabled button ignores touches.
 //
 // The button reacts through respondToEvent, not a listener, so stripping its listeners leaves it
 // working. Children added by the caller sit above the skin and caption.

@@ -1,6 +1,7 @@
 #include "platform/input/TouchProcessor.h"
 
 #include "platform/display/Stage.h"
+#include "platform/input/WheelEvent.h"
 
 namespace plat {
 
@@ -40,6 +41,14 @@ void TouchProcessor::ended(int id, Point at, double timestamp) {
 void TouchProcessor::tap(Point at, double timestamp, int id) {
     began(id, at, timestamp);
     ended(id, at, timestamp);
+}
+
+void TouchProcessor::wheel(Point at, double notches) {
+    DisplayObject* hit = hitTest(at);
+    std::shared_ptr<DisplayObject> target = hit ? hit->weak_from_this().lock() : nullptr;
+    if (!target) return;
+    WheelEvent event(at, notches);
+    target->dispatchEvent(event);
 }
 
 void TouchProcessor::cancelAll(double timestamp) {

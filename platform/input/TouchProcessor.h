@@ -21,6 +21,8 @@ public:
     void ended(int id, Point stagePosition, double timestamp);
     // Down and up at one place, as a quick tap.
     void tap(Point stagePosition, double timestamp, int id = 0);
+    // The mouse wheel turned over that point: a WheelEvent goes to the object there.
+    void wheel(Point stagePosition, double notches);
     // Ends every touch in progress where it last was (window lost focus, app went away).
     void cancelAll(double timestamp);
 

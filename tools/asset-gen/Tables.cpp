@@ -462,6 +462,8 @@ AssetTables buildTables() {
          .fillTo = rgb(0x1F5E23), .outline = rgb(0x12361A)},
         {.path = "Bg_MenuGroup", .width = 1360, .height = 342, .shape = Shape::Panel, .fill = rgb(0xEFE2C4),
          .fillTo = rgb(0xD8C08C), .outline = rgb(0x7A5A2E)},
+        {.path = "Bg_MenuGroup_Arrow", .width = 90, .height = 130, .shape = Shape::Arrow, .fill = rgb(0xB08850),
+         .fillTo = rgb(0x7A5A2E), .outline = rgb(0x4A3418)},
         {.path = "Coin", .width = 128, .height = 128, .shape = Shape::IconDisc, .fill = rgb(0xD8D035),
          .outline = rgb(0x8A7A12), .label = "C"},
         {.path = "Gem", .width = 128, .height = 128, .shape = Shape::Gem, .fill = rgb(0x40E0D0),

@@ -1,18 +1,26 @@
 #pragma once
-#include <algorithm>
+#include <memory>
 
 #include "view/menu/SpriteMenuBackground.h"
 
-// The resources menu, dropping from the top; it may be open beside a bottom menu. Its list comes
-// with the menu's own work; until then it is the empty panel, shortened to end above a bottom menu.
+class ListResources;
+
+// The resources menu, dropping from the top; it may be open beside a bottom menu, and is then
+// shortened to end above it. It lists the player's resources; the harvest and picker buttons of
+// its rows come with the menu's own work.
 class SpriteMenuResources : public SpriteMenuBackground {
 public:
-    using SpriteMenuBackground::SpriteMenuBackground;
+    explicit SpriteMenuResources(AssetStore& assetman);
     // Ends above dyBottom, the top of the bottom menu.
-    void moveUp(double dyBottom) { _spriteMain->setScaleY(std::min(1.0, std::max(0.0, dyBottom - y()) / dyFull())); }
-    void moveDown() { _spriteMain->setScaleY(1); }
+    void moveUp(double dyBottom);
+    void moveDown();
+    const std::shared_ptr<ListResources>& listResources() const { return _listResources; }
     std::string typeName() const override { return "SpriteMenuResources"; }
 
 private:
     double dyFull() const { return _spriteMain->height() / _spriteMain->scaleY(); }
+    // The list fills the panel's visible part below its top margin.
+    void fitList();
+
+    std::shared_ptr<ListResources> _listResources;
 };

@@ -5,6 +5,7 @@
 
 #include "../data/PlayerFixture.h"
 #include "HudWorld.h"
+#include "assets/AssetHost.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
@@ -32,6 +33,8 @@ class MenuHostTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // Pictures the menus ask for (the resource icons) load through the frame loop, as in the game.
+        AssetHost::setJuggler(&hud.world.engine->juggler());
         SpriteScreenBack::inst()->reset();
         hud.world.stage().addChild(hud.hud);
         CountingMenu::cBuilt = CountingMenu::cReinit = 0;
@@ -41,6 +44,7 @@ protected:
         hud.hud->closeMenus();
         SpriteMenuCities::callbackCity = nullptr;
         SpriteScreenBack::inst()->reset();
+        AssetHost::setJuggler(nullptr);
         PlayerTest::TearDown();
     }
     SpriteUI& ui() { return *hud.hud; }
