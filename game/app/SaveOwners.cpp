@@ -6,6 +6,7 @@
 #include "data/Account.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
+#include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "data/worker/Kworker.h"
@@ -60,6 +61,8 @@ void connectSaveOwners(SaveHooks& hooks) {
         Kworker::removeUnlockedWorkers();
         player.fWorkersConverted = true;
     };
+    hooks.initNewGamePlus = [](int level, bool fCompleteErase) { NewGamePlus::initNewGamePlus(level, fCompleteErase); };
+    hooks.divideOnLoad = [](int cNGPSold) { NewGamePlus::divideOnLoad(cNGPSold); };
     hooks.clearPlayer = [](bool fCompleteErase) { Player::inst().clear(fCompleteErase); };
     // The owners' resets of an erase, in the order the erase runs them.
     hooks.eraseGame = [](bool fCompleteErase) {

@@ -335,6 +335,9 @@ void Player::divideValues(double num) {
     // No find may lie closer than the fastest ship gets in one second.
     meterNearestCity = std::max(meterNearestCity, getMpsFastest());
     cmpsShipFaster /= num;
+    for (Workable* workable : rgmine)
+        if (auto* mine = dynamic_cast<Mine*>(workable)) mine->divideValues(num);
+    for (Building* building : rgbuildable()) building->divideValues(num);
     for (const auto& city : rgcity) city->divideValues(num);
     for (const auto& map : rgmap) map->divideValues(num);
 }
@@ -356,6 +359,11 @@ void Player::removeMine(Workable& mine) {
     if (it != rgmine.end()) rgmine.erase(it);
     ++_cMineDeplete;
     raise(EventStrings::MINE_DEPLETE);
+}
+
+void Player::dropMine(Workable& mine) {
+    std::erase(rgmine, &mine);
+    std::erase_if(_rgmineKept, [&mine](const auto& kept) { return kept.get() == &mine; });
 }
 
 bool Player::fIsMine(const Workable& workable) const {
@@ -686,6 +694,14 @@ void Player::removeBuilding(const Building& building) {
     auto it = std::find(rgbuilding.begin(), rgbuilding.end(), &building);
     if (it == rgbuilding.end()) throw std::logic_error("Building not found");
     rgbuilding.erase(it);
+}
+
+void Player::keepBuilding(std::unique_ptr<Building> building) { _rgbuildingLoaded.push_back(std::move(building)); }
+
+void Player::dropBuilding(const Building& building) {
+    std::erase(rgbuilding, &building);
+    std::erase(rgship, &building);
+    std::erase_if(_rgbuildingLoaded, [&building](const auto& owned) { return owned.get() == &building; });
 }
 
 std::vector<Workable*> Player::rgworkable() const {

@@ -215,6 +215,8 @@ public:
     // the next clear.
     void keepMine(std::unique_ptr<Mine> mine);
     void removeMine(Workable& mine);
+    // Leaves the player's mines without counting as depleted, as a sold level's mine does.
+    void dropMine(Workable& mine);
     bool fIsMine(const Workable& workable) const;
     void addCity(std::unique_ptr<City> city);
     void removeCity(const City& city);
@@ -277,6 +279,10 @@ public:
     int getCBuildCompleteAtLevel(int level, const Kbuildcat* kbuildcat, int iNGP = 0) const;
     // Fails when the building is not held.
     void removeBuilding(const Building& building);
+    // Out of the player's buildings, and gone when the player owned it.
+    void dropBuilding(const Building& building);
+    // A building or ship made by the player's own resets; the player owns it until the next clear.
+    void keepBuilding(std::unique_ptr<Building> building);
     // What workers can work on now: current buildings and ships, mines with workers, and always
     // Lumber and Wool last.
     std::vector<Workable*> rgworkable() const;

@@ -14,6 +14,10 @@ public:
     Kresource& getKresource() const { return *_kresource; }
     double getResourcesTotal() const { return _cresourcesTotal; }
     double getResourcesCurrent() const { return _cresourcesCurrent; }
+    void divideValues(double num) {
+        _cresourcesTotal /= num;
+        _cresourcesCurrent /= num;
+    }
 
     // The smaller of secondsMax and what is left over the miners' work per second.
     double getSecondsJobLasts(double secondsMax, bool fFuture = false, bool fIgnoreResources = false) const override;
