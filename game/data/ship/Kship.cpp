@@ -30,6 +30,11 @@ void Kship::createCatalogue() {
     BuildPhaseShip::BattleshipBasic = Battleship->getBuildPhaseAt(0);
 }
 
+std::vector<Kship*> Kship::rg() {
+    Kbuildable::rg();  // builds the catalogues
+    return {Knarr, Galley, Clipper, Carrack, Steamship, Airship, Battleship};
+}
+
 void Kship::init() { Battleship->setHidden(true); }
 
 Kbuildable* Kship::makeKbuildablePlus(int n) {
