@@ -31,7 +31,8 @@ void Kship::createCatalogue() {
 }
 
 std::vector<Kship*> Kship::rg() {
-    Kbuildable::rg();  // builds the catalogues
+    // Empty until the catalogue is first used: a clear before it has no limits to restore.
+    if (!Knarr) return {};
     return {Knarr, Galley, Clipper, Carrack, Steamship, Airship, Battleship};
 }
 

@@ -16,7 +16,7 @@ public:
     static inline Kship* Airship = nullptr;
     static inline Kship* Battleship = nullptr;
 
-    // The ship kinds in table order.
+    // The ship kinds in table order, once the catalogue is built.
     static std::vector<Kship*> rg();
     static void createCatalogue();
     static void init();
