@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "PlayerFixture.h"
+#include "app/SaveOwners.h"
+#include "helpers/SaveHooks.h"
 #include "data/Kability.h"
 #include "data/NewGamePlus.h"
 #include "data/building/AttrCRes.h"
@@ -241,6 +243,33 @@ TEST_F(PlayerReset, AnOldSaveMovesToTheNewLevelSystemOnAProgressReset) {
     EXPECT_EQ(player.multiplierXPWork(), 1);
     EXPECT_EQ(hub.heard.size(), 1u);
     EXPECT_FALSE(ClickHelper::fLevelCheckLocked()) << "every lock the reset took is given back";
+}
+
+TEST_F(PlayerReset, ACompleteEraseBringsTheTablesBackAndStartsAgainAtTheFirstCity) {
+    SaveHooks hooks;
+    connectSaveOwners(hooks);
+    SaveHelper::setHooks(hooks);
+    Player& player = Player::inst();
+    const double farmCost = firstCost(*Kbuilding::FarmBasic);
+    player.setFDivideNGP(true);
+    NewGamePlus::divideFull(2);
+    player.setINGPSold(2);
+    NewGamePlus::initNewGamePlus(5);
+    KresourceRefined::Coin.setValue(40);
+    Building farm(*Kbuilding::FarmBasic);
+
+    SaveHelper::eraseSave(false, true, false);
+
+    EXPECT_EQ(NewGamePlus::iNewGamePlus, 0);
+    EXPECT_EQ(Kbuildable::fromName("Farm+"), nullptr);
+    EXPECT_EQ(player.cHighestNGP, 0);
+    EXPECT_FALSE(player.fDivideNGP());
+    EXPECT_EQ(player.cDivisor(), 0);
+    EXPECT_EQ(player.iNGPSold(), 0);
+    EXPECT_NEAR(firstCost(*Kbuilding::FarmBasic) / farmCost, 1, 1e-12);
+    EXPECT_EQ(KresourceRefined::Coin.getValue(), 0);
+    EXPECT_TRUE(player.rgbuilding.empty());
+    SaveHelper::clearForTests();
 }
 
 }  // namespace
