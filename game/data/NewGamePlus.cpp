@@ -87,6 +87,10 @@ void performSale(int lowest, int highest, const std::vector<std::shared_ptr<Attr
     removeSoldBuildings(lowest, highest);
     for (const auto& reward : rewards) reward->trigger();
     if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound("AchievementBig");
+    // A new game starts with the division off. Its values are still true ones then, so a first
+    // sale turns it on: without it the copies of the levels to come would grow past the largest
+    // number long before the last level.
+    player.setFDivideNGP(true);
     ClickHelper::addLevelCheckLock("sellngp");
     NewGamePlus::divideFull(highest + 1);
     ClickHelper::removeLevelCheckLock("sellngp");

@@ -391,6 +391,20 @@ TEST_F(NewGamePlusSale, NearFindsAndTheSoldLevelsBuildingsGoButAltarsAndLaterLev
     EXPECT_EQ(player.rgbuilding, (std::vector<Building*>{&altar, &farmPlus}));
 }
 
+TEST_F(NewGamePlusSale, AFirstSaleInAGameWithoutDivisionTurnsItOn) {
+    Player& player = Player::inst();
+    NewGamePlus::initNewGamePlus(4);
+    ASSERT_FALSE(player.fDivideNGP());
+    const double base = firstCost("Farm");
+    KresourceRefined::Coin.setValue(5000);
+    NewGamePlus::sell(1, {});
+    confirm();
+    EXPECT_TRUE(player.fDivideNGP());
+    EXPECT_EQ(player.cDivisor(), 2);
+    EXPECT_NEAR(firstCost("Farm") / (base / 1e6), 1, 1e-12);
+    EXPECT_NEAR(KresourceRefined::Coin.getValue(), 5000 / 1e6, 1e-15);
+}
+
 TEST_F(NewGamePlusSale, ADeclinedOrOutOfRangeSaleChangesNothing) {
     reach(5, 1);
     Player& player = Player::inst();
