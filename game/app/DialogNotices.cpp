@@ -14,6 +14,7 @@
 #include "view/dialog/DlgReturnUpdates.h"
 #include "view/dialog/DlgStoneTutorial.h"
 #include "view/dialog/DlgUpsellStarter.h"
+#include "view/dialog/DlgYesNo.h"
 
 bool DialogNotices::fAlerts() { return CoreMobileH::fSupported(); }
 
@@ -32,6 +33,14 @@ void DialogNotices::message(const std::string& text, Action onClose) {
         return;
     }
     SpriteUI::ensureAtlas([text, onClose = std::move(onClose)] { DlgOkay::show(text, onClose); });
+}
+
+void DialogNotices::question(const std::string& text, Action yes) {
+    if (SpriteUI::fLoaded || !MainUITester::engine) {
+        DlgYesNo::show(text, std::move(yes));
+        return;
+    }
+    SpriteUI::ensureAtlas([text, yes = std::move(yes)] { DlgYesNo::show(text, yes); });
 }
 
 void DialogNotices::bottomNotice(const std::string& text, bool fImportant, const Workable* workable) {

@@ -8,6 +8,7 @@ public:
     bool fAlerts() override;
     void alert(const std::string& title, const std::string& text, Action onClose) override;
     void ask(const std::string& title, const std::string& text, Action yes, Action no) override;
+    void question(const std::string& text, Action yes) override;
     void message(const std::string& text, Action onClose) override;
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override;
     void explainResource(const Kresource& kresource) override;

@@ -6,7 +6,10 @@
 #include "data/Account.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
+#include "data/NewGamePlus.h"
 #include "data/Player.h"
+#include "data/achievements/Cheevo.h"
+#include "data/building/Kbuildable.h"
 #include "data/Settings.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
@@ -60,12 +63,33 @@ void connectSaveOwners(SaveHooks& hooks) {
         Kworker::removeUnlockedWorkers();
         player.fWorkersConverted = true;
     };
+    hooks.initNewGamePlus = [](int level, bool fCompleteErase) { NewGamePlus::initNewGamePlus(level, fCompleteErase); };
+    hooks.divideOnLoad = [](int cNGPSold) { NewGamePlus::divideOnLoad(cNGPSold); };
     hooks.clearPlayer = [](bool fCompleteErase) { Player::inst().clear(fCompleteErase); };
-    // The owners' resets of an erase, in the order the erase runs them.
+    // The owners' resets of an erase, in the order the erase runs them. The tables are brought
+    // back to their true values while the player still knows how far they were divided.
     hooks.eraseGame = [](bool fCompleteErase) {
-        Player::inst().clear(fCompleteErase);
+        Player& player = Player::inst();
+        Kbuildable::resetBuildPhase(fCompleteErase);
+        NewGamePlus::multiplyOnLoad(player.getDivisorNGP(), fCompleteErase);
+        const int skip = player.iNGPSkip();
+        player.reset(fCompleteErase);
+        if (fCompleteErase) NewGamePlus::initNewGamePlus(0);
+        else player.setINGPSold(skip);
+        Cheevo::cheevomanDefault().reset(fCompleteErase);
         KgenStat::Population.reset(fCompleteErase);
         Kworker::reset(false, fCompleteErase);
         for (Kresource* kresource : Kresource::rgTotal()) kresource->reset(fCompleteErase);
+    };
+    // An erase that keeps the skipped levels gives their free ships and divides the reloaded
+    // game for them, before the erase gives back its lock and sound.
+    hooks.eraseEnd = [eraseEnd = hooks.eraseEnd](bool fCompleteErase) {
+        if (!fCompleteErase) {
+            Player& player = Player::inst();
+            player.addResetBonus();
+            NewGamePlus::initNewGamePlus(player.iNGPSkip(), false);
+            NewGamePlus::divideImmediate(player.iNGPSkip(), true);
+        }
+        if (eraseEnd) eraseEnd(fCompleteErase);
     };
 }

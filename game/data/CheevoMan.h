@@ -12,6 +12,8 @@ public:
     void ensure(std::function<void()> callback);
     bool fLoaded() const { return _fLoaded; }
     void setupCurrent() {}
+    // Back to the start of the list; with the list empty there is nothing to reset.
+    void reset(bool /*fComplete*/) {}
     void resetForTests() { _fLoaded = false; }
 
 private:

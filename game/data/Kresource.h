@@ -108,11 +108,13 @@ public:
     // every section present was taken.
     static bool loadSections(const SaveObject& save);
 
+    // "change" {valueAdd}, for the views of the amount.
+    void raiseChange(double valueAdd = 0);
+
 protected:
     void doWork(std::size_t i) override;
     // The amount plus the harvest's bookkeeping and "change" {valueAdd}.
     void addHarvested(double d);
-    void raiseChange(double valueAdd = 0);
     void checkNotANumber();
     void noticeOutOfCoin();
     void addReturnRow() const;

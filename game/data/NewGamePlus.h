@@ -2,6 +2,8 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 // The new-game-plus level and the new-new-game-plus counter, and the plus names of copied kinds.
@@ -19,10 +21,39 @@ public:
     // One level up, refused with a message while ten levels above the lowest enabled one are
     // open already; none passes kLevelMax. The blueprints of the levels below the highest
     // reached count as seen.
-    static bool addNewGamePlus();
+    static bool addNewGamePlus(bool fKeepChevo = false);
 
     // Moves to the level: copies of the kind tables above it are dropped, those up to it made.
-    static void initNewGamePlus(int level);
+    // Raises "NGP".
+    static void initNewGamePlus(int level, bool fCompleteErase = true, bool fAdded = false);
+
+    // After the player confirms, sells the enabled levels from the lowest through iNGP for
+    // lasting ship bonuses and divides the whole game by 1000 per level sold. A declined sale
+    // changes nothing and never calls back.
+    static void sell(int iNGP, std::function<void(bool fSuccess)> callback);
+
+    // The new-new-game-plus round the displayed level has reached, and whether to offer it.
+    static int getINewNew() { return (iNewGamePlus + iNewNewGamePlus) / 50; }
+    static bool fShowNewNew() {
+        return (iNewNewGamePlus == 0 && getINewNew() > 0) || (iNewGamePlus >= 50 && getINewNew() >= 1);
+    }
+    static int iNewGamePlusDisplay() { return iNewGamePlus + iNewNewGamePlus; }
+
+    // Division by powers of 1000; each does nothing while the player's division is off. The
+    // tables (worker types, kinds and their levels) and the running values (resources,
+    // experience, general stats, the player's own) are kept divided by the same 1000^cDivisor.
+    // The tables to level sold levels; cDivisor stays.
+    static void divideOnLoad(int level);
+    // The running values by 1000^(level - cDivisor), or 1000^level with fOverride; cDivisor stays.
+    static void divideImmediate(int level, bool fOverride = false);
+    // Both, then cDivisor = level.
+    static void divideFull(int level);
+    // Undoes a division by factor: the tables on a complete erase (cDivisor 0), else the
+    // running values (cDivisor the levels a progress reset skips).
+    static void multiplyOnLoad(double factor, bool fCompleteErase);
+    static void adjustValuesProgress(double cNGPDif, bool fCompleteErase = false) {
+        multiplyOnLoad(std::pow(1000.0, cNGPDif), fCompleteErase);
+    }
 
     // value × growth^iPlus. The factor alone passes the largest double before kLevelMax (2600^91),
     // so it is applied in two halves: a divided table value stays finite as long as the result does.
@@ -38,6 +69,8 @@ public:
                                                                  0xCD7F32, 0xAAEEDD, 0xFFCC99, 0x0099CC};
         return colors[static_cast<std::size_t>(((ngp % 14) + 14) % 14)];
     }
+
+    static std::string getStPlus(int iPlus) { return std::string(static_cast<std::size_t>(iPlus > 0 ? iPlus : 0), '+'); }
 
     // The count of "+" signs that end the name: the plus level of a copied kind.
     static int getPlusFromName(std::string_view name) {

@@ -108,103 +108,6 @@ void Player::setCDivisor(int c) {
 
 int Player::iNewGamePlus() const { return NewGamePlus::iNewGamePlus; }
 
-// A new game.
-
-void Player::clear(bool, int) {
-    subscribeSecond();
-    _sectionCarried = SaveObject::object();
-    for (Kability* kability : Kability::rg()) kability->lock();
-    for (WorkerType* workertype : WorkerType::rg()) workertype->lock();
-
-    _multiplierBuilding = 2;
-    _multiplierMining = 2;
-    _multiplierRefining = 1;
-    _multiplierInMines = 1;
-    setINGPSold(0);
-    fNewGameStuck = false;
-    cmpsShipFaster = 0;
-    percentShipFaster = 1;
-
-    fUseNewLevelPercent = true;
-    fAllowBattleship = true;
-    cHighestNGP = 0;
-    _multiplierXP = _multiplierXPNew = _multiplierXPWork = 1;
-    _cResetTimes = 0;
-    iLibraryCompleted = 0;
-    cResetStoneNeeded = 1;
-
-    _fFirstCityStone = _fFirstMineStone = _fFirstSheepStone = _fFirstTreasureStone = true;
-    _fFirstGemStone = _fFirstSailStone = true;
-    _fSeenTreasureTutorial = _fSeenArtifactTutorial = _fSeenTimeTutorial = false;
-
-    _cMineDeplete = 0;
-    _cclickShip = 0;
-    _cclickTotal = 0;
-    _coinSellGoodsTotal = 0;
-    _cTreasureOpened = 0;
-    _cBlueprintUsed = 0;
-    _cBlueprintUnclaimed = 0;
-    cCityDiscovered = 0;
-
-    _cLevelupWork = 0;
-    seedResetBonus = 0;
-    fTradedStaminaForBonus = false;
-    meterNearestMine = 0;
-    meterNearestShip = 500000;
-    cShipFound = 0;
-    meterNearestCity = 3000;
-    cResetBonus = 0;
-
-    rglevelbonus.clear();
-    rgdailyreward.clear();
-    rgbuilding.clear();
-    rgship.clear();
-    _rgbuildingLoaded.clear();
-    rgmine.clear();
-    _rgmineKept.clear();
-    rgcity.clear();
-    rgmap.clear();
-    rgtreasure.clear();
-    cAdsWatchedTotal = 0;
-
-    NotMan::Game.removeAllNotify();
-    onPowerComplete();
-
-    // Every stone but gems and Reset Stones turns into gems; the gems are then capped.
-    double cConverted = 0;
-    for (Kstone* kstone : Kstone::rg()) {
-        if (kstone == &KstoneOther::Gem || kstone == &KstoneOther::Reset) continue;
-        auto it = mpkstone_value.find(kstone);
-        if (it == mpkstone_value.end()) continue;
-        double count = it->second;
-        cConverted += count;
-        removeStone(*kstone, count, false);
-    }
-    if (cConverted > 0) addStone(KstoneOther::Gem, cConverted);
-    constexpr double cGemMax = 3000;
-    if (mpkstone_value[&KstoneOther::Gem] > cGemMax) removeStone(KstoneOther::Gem, mpkstone_value[&KstoneOther::Gem] - cGemMax);
-    for (const Kstone* kstone : Kstone::rg()) raise(EventStrings::STONE_CHANGE, kstone);
-
-    kresourceRefine = &Kresource::Coal;
-    kresourceBrickworks = &Kresource::Stone;
-    timeExploreMax = std::make_unique<TimeLeft>(PlatHelper::dtickExploreMaxStarting());
-}
-
-void Player::init() {
-    kresourceRefine = &Kresource::Coal;
-    kresourceBrickworks = &Kresource::Stone;
-    if (iNGPSkip() == 0) rgcity.push_back(City::makeBasic());
-    fGaveBackWorkerLevels = true;
-    fGaveBackWorkerLevels2 = true;
-}
-
-void Player::clearOut() {
-    mpkstone_value.clear();
-    _mpkstone_valueUsed.clear();
-    fLoggedIn = false;
-    NotMan::Game.reset();
-}
-
 // The one-second duty.
 
 void Player::onSecond() {
@@ -335,6 +238,9 @@ void Player::divideValues(double num) {
     // No find may lie closer than the fastest ship gets in one second.
     meterNearestCity = std::max(meterNearestCity, getMpsFastest());
     cmpsShipFaster /= num;
+    for (Workable* workable : rgmine)
+        if (auto* mine = dynamic_cast<Mine*>(workable)) mine->divideValues(num);
+    for (Building* building : rgbuildable()) building->divideValues(num);
     for (const auto& city : rgcity) city->divideValues(num);
     for (const auto& map : rgmap) map->divideValues(num);
 }
@@ -356,6 +262,11 @@ void Player::removeMine(Workable& mine) {
     if (it != rgmine.end()) rgmine.erase(it);
     ++_cMineDeplete;
     raise(EventStrings::MINE_DEPLETE);
+}
+
+void Player::dropMine(Workable& mine) {
+    std::erase(rgmine, &mine);
+    std::erase_if(_rgmineKept, [&mine](const auto& kept) { return kept.get() == &mine; });
 }
 
 bool Player::fIsMine(const Workable& workable) const {
@@ -686,6 +597,14 @@ void Player::removeBuilding(const Building& building) {
     auto it = std::find(rgbuilding.begin(), rgbuilding.end(), &building);
     if (it == rgbuilding.end()) throw std::logic_error("Building not found");
     rgbuilding.erase(it);
+}
+
+void Player::keepBuilding(std::unique_ptr<Building> building) { _rgbuildingLoaded.push_back(std::move(building)); }
+
+void Player::dropBuilding(const Building& building) {
+    std::erase(rgbuilding, &building);
+    std::erase(rgship, &building);
+    std::erase_if(_rgbuildingLoaded, [&building](const auto& owned) { return owned.get() == &building; });
 }
 
 std::vector<Workable*> Player::rgworkable() const {

@@ -47,8 +47,21 @@ public:
     void clear(bool fComplete = true, int cResetBonusIn = 0);
     // The start values of a new game that clear does not set.
     void init();
-    // Log-out: what belongs to the person goes (the stone stock and its use, the login).
+    // The erase of the save: every building, ship and mine resets itself, then clear and init.
+    // A complete one also turns the division off.
+    void reset(bool fComplete = false);
+    // Log-out: what belongs to the person goes (the artifacts, the stone stock and its use, the
+    // leaderboard name, the login).
     void clearOut();
+    // The reset bought with Reset Stones: the city starts again at the first new-game-plus level
+    // worth keeping, with the collection, the finds and the stones kept.
+    void resetProgress();
+    // The free ships of a reset that skips levels.
+    void addResetBonus();
+    // Takes one pending reset bonus and seeds its choice; false with none.
+    bool removeResetBonus();
+    // Every stone but gems into as many gems, with no cap; for the next new-new round.
+    void convertNonGemStones();
 
     // The "Player" section of the save: the played times and the flags the save container and
     // the account read. The keys of records whose owners do not write them yet are carried on
@@ -215,6 +228,8 @@ public:
     // the next clear.
     void keepMine(std::unique_ptr<Mine> mine);
     void removeMine(Workable& mine);
+    // Leaves the player's mines without counting as depleted, as a sold level's mine does.
+    void dropMine(Workable& mine);
     bool fIsMine(const Workable& workable) const;
     void addCity(std::unique_ptr<City> city);
     void removeCity(const City& city);
@@ -277,6 +292,10 @@ public:
     int getCBuildCompleteAtLevel(int level, const Kbuildcat* kbuildcat, int iNGP = 0) const;
     // Fails when the building is not held.
     void removeBuilding(const Building& building);
+    // Out of the player's buildings, and gone when the player owned it.
+    void dropBuilding(const Building& building);
+    // A building or ship made by the player's own resets; the player owns it until the next clear.
+    void keepBuilding(std::unique_ptr<Building> building);
     // What workers can work on now: current buildings and ships, mines with workers, and always
     // Lumber and Wool last.
     std::vector<Workable*> rgworkable() const;
@@ -293,6 +312,20 @@ public:
     bool fKworkerAssigned(const Kworker& kworker) const;
 
 private:
+    // Takes every stone but gems and kstoneKept; how many were taken.
+    double takeStones(const Kstone* kstoneKept, bool fCountAsUsed);
+    double getStoneValueExact(const Kstone& kstone) const;
+    void endNoticesAndPowerStone();
+    // The steps of the resets.
+    void resetWorkables(bool fComplete);
+    void keepBuildingsOfSkippedLevels();
+    // One new ship per build limit of every ship kind, at the first level of the skipped levels' copy.
+    void addShips();
+    void unhideLateKinds();
+    void placeFreeWonders();
+    void moveToNewLevelSystem();
+    void endProgressReset();
+
     void onSecond();
     void subscribeSecond();
     void raise(std::string_view name, const Kstone* kstone = nullptr);

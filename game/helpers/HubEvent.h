@@ -69,6 +69,9 @@ inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
 inline constexpr HubEvent firework{"firework"};
 inline constexpr HubEvent lootFound{"Loot_Found"};
 inline constexpr HubEvent dailyCollect{"daily_collect"};
+// The new-game-plus level was set; the build menu rebuilds its level selector.
+inline constexpr HubEvent ngp{"NGP"};
+inline constexpr HubEvent newLevelSystem{"newlevelsystem"};
 // A tap the click rules took, with the tapped workable.
 inline constexpr HubEvent clickObject{"Click_Object"};
 

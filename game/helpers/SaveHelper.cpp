@@ -568,7 +568,6 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         }
         if (h.clearPlayer) h.clearPlayer(true);
         if (s.store) storeObjectSave(object);
-        if (h.initNewGamePlus) h.initNewGamePlus(static_cast<int>(playerSaved.iNewGamePlus), fCompleteErase);
         // Loads the section under key when the save has it.
         auto loadPresent = [&](const std::string& key, bool fNullAllowed = false) {
             if (const SaveObject* value = section(object, key, false, fNullAllowed)) loadSection(key, *value, owned);
@@ -578,7 +577,12 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         if (h.setNewLevelSystem) h.setNewLevelSystem(playerSaved.fNewLevelSystem);
         if (playerSaved.fDivideNGP && h.setDivideNGP) h.setDivideNGP();
         if (h.addLevelCheckLock) h.addLevelCheckLock("loadingsave");
-        if (h.divideOnLoad) h.divideOnLoad(static_cast<int>(playerSaved.iNGPSold));
+        // The tables are divided for the sold levels before the higher levels are copied from
+        // them: copied undivided, the highest levels' costs would pass the largest number. No
+        // more levels can be sold than were reached.
+        const int level = static_cast<int>(playerSaved.iNewGamePlus);
+        if (h.divideOnLoad) h.divideOnLoad(std::min(static_cast<int>(playerSaved.iNGPSold), level));
+        if (h.initNewGamePlus) h.initNewGamePlus(level, fCompleteErase);
         for (const auto& name : resourceNames()) loadPresent(name);
         if (h.recomputeWorkLevel) h.recomputeWorkLevel();
         if (const SaveObject* cheevo = section(object, "Cheevo", false)) {

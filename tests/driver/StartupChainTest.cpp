@@ -354,8 +354,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
     ASSERT_TRUE(Startup::fInit);
     const std::map<std::string, std::string> waiting = {
         {"SaveHooks.ensureBrickworks", "buildings"},
-        {"SaveHooks.initNewGamePlus", "new game plus"},
-        {"SaveHooks.divideOnLoad", "new game plus"},
         {"SaveHooks.loadFixups", "ships and artifacts"},
         {"SaveHooks.initSaveArtifactLevel", "artifacts"},
         {"FloxLinks.clearEventSaves", "special events"},

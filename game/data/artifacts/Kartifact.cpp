@@ -7,6 +7,12 @@ Kartifact KartifactPower::Theater_Mask("theater_mask");
 Kartifact KartifactPower::Earth("earth");
 Kartifact KartifactPower::ShipBottle("ShipBottle");
 
+void Kartifact::resetAll() {
+    for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
+                                &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::ShipBottle})
+        artifact->reset();
+}
+
 void Kartifact::setCollected() {
     if (_fCollected) return;
     _fCollected = true;

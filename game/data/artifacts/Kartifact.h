@@ -19,6 +19,8 @@ public:
     // Gives every owned power artifact its uses back. Uses come with the power artifacts; until
     // then no artifact has any to restore.
     static void resetSoft() {}
+    // Every artifact back to not owned.
+    static void resetAll();
 
     // Start-up, before the save loads: the listeners that award the automatic artifacts come
     // with the artifacts' conditions.

@@ -30,6 +30,12 @@ void Kship::createCatalogue() {
     BuildPhaseShip::BattleshipBasic = Battleship->getBuildPhaseAt(0);
 }
 
+std::vector<Kship*> Kship::rg() {
+    // Empty until the catalogue is first used: a clear before it has no limits to restore.
+    if (!Knarr) return {};
+    return {Knarr, Galley, Clipper, Carrack, Steamship, Airship, Battleship};
+}
+
 void Kship::init() { Battleship->setHidden(true); }
 
 Kbuildable* Kship::makeKbuildablePlus(int n) {

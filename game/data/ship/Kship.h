@@ -16,9 +16,16 @@ public:
     static inline Kship* Airship = nullptr;
     static inline Kship* Battleship = nullptr;
 
+    // The ship kinds in table order, once the catalogue is built.
+    static std::vector<Kship*> rg();
     static void createCatalogue();
     static void init();
 
     Kbuildable* makeKbuildablePlus(int n) override;
     void removeBuildPhasePlus(int n) override;
+    // Found ships raise the build limit; a new game starts from the table's.
+    void resetMaxCanBuild() { maxCanBuild = _maxCanBuildOriginal; }
+
+private:
+    int _maxCanBuildOriginal = maxCanBuild;
 };

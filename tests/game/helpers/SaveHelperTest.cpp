@@ -399,6 +399,32 @@ TEST_F(SaveHelperTest, KloadtypeReadsTutorialForAnythingButTheFourStages) {
     }
 }
 
+TEST_F(SaveHelperTest, TheTablesAreDividedForTheSoldLevelsBeforeTheSavedLevelIsCopied) {
+    struct Case {
+        const char* name;
+        SaveObject fields;
+        std::vector<std::string> calls;
+    };
+    for (const Case& c : {
+             Case{"sold levels", {{"iNewGamePlus", 7}, {"iNGPSold", 3}}, {"divide on", "divide 3", "level 7"}},
+             Case{"more sold than reached", {{"iNewGamePlus", 2}, {"iNGPSold", 5}, {"fDivideNGP", true}},
+                  {"divide on", "divide 2", "level 2"}},
+             Case{"division off", {{"iNewGamePlus", 4}, {"iNGPSold", 1}, {"fDivideNGP", false}}, {"divide 1", "level 4"}},
+             Case{"a new game", SaveObject::object(), {"divide on", "divide 0", "level 0"}},
+         }) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> calls;
+        extraHooks.setDivideNGP = [&calls] { calls.push_back("divide on"); };
+        extraHooks.divideOnLoad = [&calls](int cSold) { calls.push_back("divide " + std::to_string(cSold)); };
+        extraHooks.initNewGamePlus = [&calls](int level, bool) { calls.push_back("level " + std::to_string(level)); };
+        boot();
+        SaveObject fields = c.fields;
+        fields["dtickPlayed"] = 5;
+        SaveHelper::load(saveWith(fields));
+        EXPECT_EQ(calls, c.calls);
+    }
+}
+
 TEST_F(SaveHelperTest, EraseEmptiesTheStoreAndStartsOver) {
     SaveHelper::initNormal(false, {});
     SaveHelper::getLocalSave()->set("save", "kloadtype", "All");

@@ -43,6 +43,7 @@ public:
         messages.push_back(text);
         closers.push_back(std::move(onClose));
     }
+    void question(const std::string& text, Action yes) override { questions.push_back({"", text, std::move(yes), {}, true}); }
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override {
         bottoms.push_back({text, fImportant, workable});
     }
@@ -71,6 +72,8 @@ public:
     bool fAlertsAvailable = true;
     std::deque<Dialog> open;
     std::vector<std::string> messages;
+    // The game's own questions, oldest first; a test answers Yes by calling first.
+    std::deque<Dialog> questions;
     std::vector<Action> closers;
     std::vector<Bottom> bottoms;
     std::vector<const Kresource*> resourcesExplained;
