@@ -113,6 +113,7 @@ int Player::iNewGamePlus() const { return NewGamePlus::iNewGamePlus; }
 void Player::clear(bool, int) {
     subscribeSecond();
     _sectionCarried = SaveObject::object();
+    _rgmapSecretCarried.clear();
     for (Kability* kability : Kability::rg()) kability->lock();
     for (WorkerType* workertype : WorkerType::rg()) workertype->lock();
 

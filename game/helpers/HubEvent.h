@@ -56,6 +56,8 @@ inline constexpr HubEvent workersRemoved{"workersRemoved"};
 inline constexpr HubEvent stoneUsed{EventStrings::STONE_USED,
                                     both<sameOrAny<&EventData::kstone>, atLeast<&EventData::value>>, Hearing::Once};
 inline constexpr HubEvent gemTrade{"gemtrade"};
+inline constexpr HubEvent newLevelSystem{"newlevelsystem"};
+inline constexpr HubEvent playerLoaded{"PlayerLoaded"};
 inline constexpr HubEvent freeGem{"free_gem"};
 inline constexpr HubEvent starterPack{"starterpack"};
 

@@ -20,8 +20,13 @@ public:
     const std::string& name() const { return _name; }
     // The sound of using one; empty for none.
     const std::string& getKsound() const { return _ksound; }
+    // Every kind a save may name, by its name: the table's, the power and time stones and the
+    // retired kinds old saves still hold. None for a name of no kind.
+    static Kstone* fromName(const std::string& name);
+
     bool fHidden() const { return _fHidden; }
     void unhide() { _fHidden = false; }
+    void hide() { _fHidden = true; }
 
     // Raises plat::events::kChange when the player's count of the kind changes.
     plat::EventDispatcher& events() { return _events; }
@@ -46,4 +51,6 @@ public:
     static KstoneOther City;
     static KstoneOther Mine;
     static KstoneOther Sailing;
+    // Retired: ships sail faster on Sailing stones, and old saves' Super Sailing stones become those.
+    static KstoneOther SuperSailing;
 };

@@ -2,6 +2,7 @@
 // stones with their multiplier and minutes.
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
+#include "data/stones/KstoneStamina.h"
 #include "data/stones/KstoneTime.h"
 #include "helpers/Rndm.h"
 
@@ -13,6 +14,11 @@ KstoneOther KstoneOther::Treasure("Treasure");
 KstoneOther KstoneOther::City("City");
 KstoneOther KstoneOther::Mine("Mine");
 KstoneOther KstoneOther::Sailing("Sailing");
+KstoneOther KstoneOther::SuperSailing("Super Sailing");
+
+KstoneStamina KstoneStamina::Common("Common Stamina");
+KstoneStamina KstoneStamina::Rare("Rare Stamina");
+KstoneStamina KstoneStamina::Majestic("Full Stamina");
 
 KstoneTime KstoneTime::Common("Common Time");
 KstoneTime KstoneTime::Rare("Rare Time");
@@ -41,3 +47,15 @@ Kstone& Kstone::getRandomOdds() {
 KstonePower KstonePower::CommonPower("Common Power", 3, 0.5);
 KstonePower KstonePower::RarePower("Rare Power", 5, 1);
 KstonePower KstonePower::MajesticPower("Majestic Power", 10, 3);
+
+Kstone* Kstone::fromName(const std::string& name) {
+    static const std::vector<Kstone*> retired{&KstonePower::CommonPower, &KstonePower::RarePower,
+                                              &KstonePower::MajesticPower, &KstoneTime::Common,
+                                              &KstoneTime::Rare,           &KstoneTime::Majestic,
+                                              &KstoneOther::SuperSailing,  &KstoneStamina::Common,
+                                              &KstoneStamina::Rare,        &KstoneStamina::Majestic};
+    for (const auto* list : {&rg(), &retired})
+        for (Kstone* kstone : *list)
+            if (kstone->name() == name) return kstone;
+    return nullptr;
+}

@@ -64,7 +64,7 @@ TEST_F(PlayerBuildingsSaveTest, ALateGameCityLoadsBackAsItWasSaved) {
     const nlohmann::json after = comparable(Player::inst().getObjectSave());
     for (const auto& [index, record] : before.at("buildings").items())
         ASSERT_EQ(after.at("buildings").at(index), record) << "building " << index;
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(after, before) << nlohmann::json::diff(before, after).dump().substr(0, 3000);
 }
 
 TEST_F(PlayerBuildingsSaveTest, ARecordOfAKindThisBuildLacksIsSkippedAndTheRestLoad) {
