@@ -101,7 +101,8 @@ std::string checkBlueprintList(const SaveObject& section, const char* key, const
     const auto it = section.find(key);
     if (it == section.end()) return {};
     if (!it->is_object()) return std::string(key) + " is not a map";
-    return checkList(*it, listKey, checkRecord);
+    if (std::string why = checkList(*it, listKey, checkRecord); !why.empty()) return std::string(key) + " " + why;
+    return {};
 }
 
 std::string checkLeaderInfo(const SaveObject& section) {
