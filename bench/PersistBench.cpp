@@ -30,8 +30,7 @@ void BM_SaveOfALateGameCity(benchmark::State& state) {
     state.counters["save_bytes"] = stored.is_string() ? static_cast<double>(stored.get<std::string>().size()) : 0;
     state.counters["buildings"] = static_cast<double>(Player::inst().rgbuilding.size());
 
-    Player::inst().rgbuilding.clear();
-    late_game::city().clear();
+    late_game::tearDownCity();
 }
 BENCHMARK(BM_SaveOfALateGameCity)->Unit(benchmark::kMillisecond);
 
@@ -48,8 +47,7 @@ void BM_CatchUpOfALateGameCity(benchmark::State& state) {
         hooks.readjustOverSupply();
     }
     state.counters["buildings"] = static_cast<double>(Player::inst().rgbuilding.size());
-    Player::inst().rgbuilding.clear();
-    late_game::city().clear();
+    late_game::tearDownCity();
     TimerGlobalSeconds::resetForTests();
 }
 // Rebuilding the city between runs costs far more than a catch-up, so the runs are counted.
