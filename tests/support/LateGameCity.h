@@ -8,6 +8,8 @@
 #include <memory>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
@@ -138,6 +140,19 @@ inline void setUpCity(double stockValue = 1e300) {
         job.addWorker(true);
     }
     setUpHoldings();
+}
+
+// A player section as far as it must come back from a load. The order of keys inside a record is
+// the writer's matter, not part of what it holds; a finished level's paid amounts are written but
+// never read back.
+inline nlohmann::json comparable(const SaveObject& section) {
+    nlohmann::json json = nlohmann::json::parse(section.dump());
+    if (!json.contains("buildings")) return json;
+    for (auto& [index, record] : json["buildings"].items()) {
+        if (record.find("fPhaseFinished") == record.end() || record["fPhaseFinished"] != true) continue;
+        for (const Kresource* kresource : Kresource::rgTotal()) record.erase(kresource->getName());
+    }
+    return json;
 }
 
 }  // namespace late_game

@@ -14,17 +14,7 @@
 
 namespace {
 
-// The order of keys inside a record is the writer's matter, not part of what it holds. A finished
-// level's paid amounts are written but never read back, so they are left out of the comparison.
-nlohmann::json comparable(const SaveObject& object) {
-    nlohmann::json json = nlohmann::json::parse(object.dump());
-    if (!json.contains("buildings")) return json;
-    for (auto& [index, record] : json["buildings"].items()) {
-        if (record.find("fPhaseFinished") == record.end() || record["fPhaseFinished"] != true) continue;
-        for (const Kresource* kresource : Kresource::rgTotal()) record.erase(kresource->getName());
-    }
-    return json;
-}
+using late_game::comparable;
 
 class PlayerBuildingsSaveTest : public PlayerTest {
 protected:
