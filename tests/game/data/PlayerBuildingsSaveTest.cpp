@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 
 #include "app/SaveOwners.h"
@@ -161,6 +162,38 @@ TEST_F(LateGameSaveTest, ALateGameSavesRestartsAndLoadsBackSectionBySection) {
         const nlohmann::json after = comparable(later->at("Player"));
         EXPECT_EQ(after, before) << nlohmann::json::diff(before, after).dump().substr(0, 3000);
         EXPECT_EQ(later->at("BuildPhase"), saved.at("BuildPhase"));
+    }
+}
+
+struct BadPlayerCase {
+    const char* name;
+    const char* key;
+    SaveObject value;
+    friend std::ostream& operator<<(std::ostream& os, const BadPlayerCase& c) { return os << c.name; }
+};
+
+TEST_F(LateGameSaveTest, ASaveWhoseCountsCouldStallTheLoadIsRefusedAndTheStoredCopyKept) {
+    late_game::setUpCity(1e12);
+    SaveHelper::save();
+    SaveHelper::flush();
+    const SaveObject good = *SaveHelper::getObjectSave();
+    const std::vector<BadPlayerCase> cases{
+        {"ships found beyond the ship kinds", "cShipFound", 1e9},
+        {"a stone count that is no number", "stone", {{{"name", "Gem"}, {"value", nullptr}}}},
+        {"a new-game-plus level beyond the last", "iNewGamePlus", 1e6},
+    };
+    for (const BadPlayerCase& c : cases) {
+        SCOPED_TRACE(c);
+        restart();
+        SaveObject bad = good;
+        bad["Player"][c.key] = c.value;
+        told->open.clear();
+        SaveHelper::load(bad);
+        EXPECT_TRUE(SaveHelper::fSaveLocked()) << "nothing more is saved over the stored copy";
+        ASSERT_FALSE(told->open.empty());
+        EXPECT_EQ(told->open.front().title, "Load Error");
+        EXPECT_NE(told->open.front().text.find(c.key), std::string::npos) << told->open.front().text;
+        EXPECT_EQ(*SaveHelper::getObjectSave(), good);
     }
 }
 
