@@ -1,6 +1,7 @@
 // The late-game city of support/LateGameCity.h saved as an autosave saves it, and caught up
 // after time away; a day away and a year away should cost the same, as the work is bounded by
-// each job's own length, not by the seconds.
+// each job's own length, not by the seconds. The stored save's size (save_bytes) should stay
+// under 100 KB, as the whole text goes to the game server with every server save.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>

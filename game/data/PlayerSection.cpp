@@ -60,7 +60,7 @@ std::string checkList(const SaveObject& section, const char* key, std::string (*
     return {};
 }
 
-// Stone records name a kind and hold a count that is a number, not below none.
+// Stone records name a kind and hold a finite count; one below none reads as none.
 std::string checkStone(const SaveObject& record) {
     if (!record.is_object()) return "a record is not a map";
     const auto name = record.find("name");

@@ -51,7 +51,7 @@ private:
     void dropDuplicateSites();
     void raiseLoaded();
 
-    // Parts of readScalars.
+    // Within readScalars.
     void convertStaminaCapacity();
     void keepCarried();
 

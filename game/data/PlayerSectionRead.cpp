@@ -138,6 +138,7 @@ void PlayerSection::refundOverCost() {
 
 void PlayerSection::readRewards() {
     if (const SaveObject* maps = find("map")) {
+        _player._rgmapSecretCarried.clear();
         for (const SaveObject& record : *maps) {
             // Secret maps come with the ships; until then their records are kept as they were.
             if (record.contains("functionCollect")) _player._rgmapSecretCarried.push_back(record);

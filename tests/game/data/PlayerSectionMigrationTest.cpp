@@ -111,6 +111,15 @@ TEST_F(PlayerSectionMigrationTest, OldSavesLoadToTheValuesOfToday) {
                        std::vector<std::string>{
                            "Stamina has been removed.  Your Stamina Stones have been traded in for 8 Gem Stones!"});
          }},
+        {"a stone of no kind is skipped and a count below none reads as none",
+         current({{"stone", stones({{"Moon Stone", 3}, {"Gem", -2}, {"City", 4}})}}),
+         {},
+         [](const Player& player, const RecordedNotices& notices) {
+             EXPECT_EQ(player.cGem(), 0);
+             EXPECT_EQ(player.getStoneValue(KstoneOther::City), 4);
+             EXPECT_EQ(player.mpkstone_value.size(), 2u);
+             EXPECT_TRUE(notices.messages.empty());
+         }},
         {"a stamina capacity 500 above the base gives three bonus level-ups",
          current({}),
          [] { KresourceConfined::Stamina.setValueCanHarvestTotal(2000); },
