@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <map>
 #include <utility>
 
 #include "app/LangH.h"
@@ -252,12 +253,15 @@ void PlayerSection::raiseShipLimits() {
     const SaveObject* found = find("cShipFound");
     if (!found) return;
     _player.cShipFound = MathH::toInteger<int>(found->get<double>());
+    // The limits a ship kind had before any load raised them: a save loaded again in the same
+    // run (a log-in, an erase) raises them from there, not once more on top.
+    static std::map<const Kbuildable*, int> limitsBefore;
     int left = _player.cShipFound;
     for (Kbuildable* kind : Kbuildable::rg()) {
-        if (left == 0) break;
         if (!dynamic_cast<Kship*>(kind)) continue;
-        ++kind->maxCanBuild;
-        --left;
+        const int limit = limitsBefore.try_emplace(kind, kind->maxCanBuild).first->second;
+        kind->maxCanBuild = left > 0 ? limit + 1 : limit;
+        if (left > 0) --left;
     }
 }
 

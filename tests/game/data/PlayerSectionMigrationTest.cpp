@@ -253,13 +253,17 @@ TEST_F(PlayerSectionMigrationTest, FoundShipsRaiseTheLimitsOfTheFirstShipKinds) 
     const int knarr = Kship::Knarr->maxCanBuild;
     const int galley = Kship::Galley->maxCanBuild;
     const int clipper = Kship::Clipper->maxCanBuild;
-    load(current({{"cShipFound", 2}}));
-    EXPECT_EQ(Player::inst().cShipFound, 2);
-    EXPECT_EQ(Kship::Knarr->maxCanBuild, knarr + 1);
-    EXPECT_EQ(Kship::Galley->maxCanBuild, galley + 1);
-    EXPECT_EQ(Kship::Clipper->maxCanBuild, clipper);
-    Kship::Knarr->maxCanBuild = knarr;
-    Kship::Galley->maxCanBuild = galley;
+    for (int cLoad = 1; cLoad <= 2; ++cLoad) {
+        SCOPED_TRACE(testing::Message() << "load " << cLoad);
+        Player::inst().clear();
+        load(current({{"cShipFound", 2}}));
+        EXPECT_EQ(Player::inst().cShipFound, 2);
+        EXPECT_EQ(Kship::Knarr->maxCanBuild, knarr + 1) << "a second load raises nothing twice";
+        EXPECT_EQ(Kship::Galley->maxCanBuild, galley + 1);
+        EXPECT_EQ(Kship::Clipper->maxCanBuild, clipper);
+    }
+    load(current({{"cShipFound", 0}}));
+    EXPECT_EQ(Kship::Knarr->maxCanBuild, knarr) << "a save with fewer finds has the lower limits";
 }
 
 TEST_F(PlayerSectionMigrationTest, BlueprintStatesAndHiddenKindsComeBackByName) {
