@@ -1,6 +1,7 @@
 // The late-game city of support/LateGameCity.h saved as an autosave saves it, and caught up
 // after time away; a day away and a year away should cost the same, as the work is bounded by
-// each job's own length, not by the seconds.
+// each job's own length, not by the seconds. The stored save's size (save_bytes) should stay
+// under 100 KB, as the whole text goes to the game server with every server save.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -30,8 +31,7 @@ void BM_SaveOfALateGameCity(benchmark::State& state) {
     state.counters["save_bytes"] = stored.is_string() ? static_cast<double>(stored.get<std::string>().size()) : 0;
     state.counters["buildings"] = static_cast<double>(Player::inst().rgbuilding.size());
 
-    Player::inst().rgbuilding.clear();
-    late_game::city().clear();
+    late_game::tearDownCity();
 }
 BENCHMARK(BM_SaveOfALateGameCity)->Unit(benchmark::kMillisecond);
 
@@ -48,8 +48,7 @@ void BM_CatchUpOfALateGameCity(benchmark::State& state) {
         hooks.readjustOverSupply();
     }
     state.counters["buildings"] = static_cast<double>(Player::inst().rgbuilding.size());
-    Player::inst().rgbuilding.clear();
-    late_game::city().clear();
+    late_game::tearDownCity();
     TimerGlobalSeconds::resetForTests();
 }
 // Rebuilding the city between runs costs far more than a catch-up, so the runs are counted.

@@ -11,6 +11,7 @@
 #include "data/achievements/Cheevo.h"
 #include "data/building/Kbuildable.h"
 #include "data/Settings.h"
+#include "data/building/Kbuildable.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
@@ -35,6 +36,10 @@ void connectSaveOwners(SaveHooks& hooks) {
     SaveHelper::setSection("Player", {[] { return std::optional<SaveObject>(Player::inst().getObjectSave()); },
                                       [](const SaveObject& section) { Player::inst().loadFromObject(section); },
                                       &Player::checkObject});
+    // Read after the player's section, so the buildings and the new-game-plus copies exist.
+    SaveHelper::setSection("BuildPhase", {[] { return std::optional<SaveObject>(Kbuildable::save()); },
+                                          [](const SaveObject& section) { Kbuildable::load(section); },
+                                          &Kbuildable::checkSection});
     for (Kresource* kresource : Kresource::rgTotal()) {
         SaveHelper::setSection(kresource->getName(),
                                {[kresource] { return std::optional<SaveObject>(kresource->getObjectSave()); },

@@ -34,6 +34,7 @@ class Player {
     struct Token {
         explicit Token() = default;
     };
+    friend class PlayerSection;
 
 public:
     static Player& inst();
@@ -63,9 +64,8 @@ public:
     // Every stone but gems into as many gems, with no cap; for the next new-new round.
     void convertNonGemStones();
 
-    // The "Player" section of the save: the played times and the flags the save container and
-    // the account read. The keys of records whose owners do not write them yet are carried on
-    // as they were loaded, so nothing of an older save is lost.
+    // The "Player" section of the save (PlayerSection). The keys of records whose owners do not
+    // write them yet are carried on as they were loaded, so nothing of an older save is lost.
     SaveObject getObjectSave() const;
     static std::string checkObject(const SaveObject& section);
     void loadFromObject(const SaveObject& section);
@@ -382,6 +382,7 @@ private:
     std::vector<std::unique_ptr<Mine>> _rgmineKept;
     // Buildings rebuilt from the save; they stay until the next clear.
     std::vector<std::unique_ptr<Building>> _rgbuildingLoaded;
-    // The loaded section's keys that no owner writes yet.
+    // The loaded section's keys that no owner writes yet, and its secret maps.
     SaveObject _sectionCarried = SaveObject::object();
+    std::vector<SaveObject> _rgmapSecretCarried;
 };

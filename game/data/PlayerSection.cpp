@@ -1,108 +1,361 @@
-// The player's save section: what the save container and the account logic read of it, written
-// and read through one field table; the rest of the loaded section is carried on untouched.
-#include <algorithm>
-#include <cstdlib>
+// The player's save section: the scalar table, the writer and the checks made before a load.
+#include "data/PlayerSection.h"
+
+#include <cmath>
+#include <limits>
+#include <optional>
 #include <utility>
 
 #include "data/Account.h"
+#include "data/Kresource.h"
 #include "data/NewGamePlus.h"
-#include "data/Player.h"
-#include "data/SaveFields.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/building/Kbuilding.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/LevelBonus.h"
+#include "data/ship/Kship.h"
+#include "data/stones/Kstone.h"
+#include "data/treasure/MapTreasure.h"
 #include "helpers/MathH.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeLeft.h"
 
 namespace {
 
 using Fields = SaveFields<Player>;
 
-const Fields& fields() {
-    // The new-game-plus level, the sold levels, the level system and the divide flag are taken
-    // back by the save container itself, before and around this section's own load.
-    static const Fields table({
-        Fields::number("dtickPlayed", &Player::dtickPlayed).atLeast(0).missingReads(0),
-        Fields::number("dtickWaited", &Player::dtickWaited).atLeast(0).missingReads(0),
-        // Bounded, as the level drives the loops that copy the kind tables.
-        Fields::integer("iNewGamePlus", 0, NewGamePlus::kLevelMax,
-                        [](const Player& player) { return double(player.iNewGamePlus()); }, nullptr),
-        Fields::integer("iNGPSold", 0, NewGamePlus::kLevelMax,
-                        [](const Player& player) { return double(player.iNGPSold()); },
-                        [](Player& player, double sold) { player.setINGPSold(MathH::toInteger<int>(sold)); }),
-        Fields::integer("cHighestNGP", 0, NewGamePlus::kLevelMax,
-                        [](const Player& player) { return double(player.cHighestNGP); },
-                        [](Player& player, double level) { player.cHighestNGP = MathH::toInteger<int>(level); }),
-        Fields::flag("fNewGameStuck", &Player::fNewGameStuck),
-        // Stored values are divided by the sold levels, so the divisor is taken from them.
-        Fields::integer("cDivisor", 0, NewGamePlus::kLevelMax,
-                        [](const Player& player) { return double(player.cDivisor()); }, nullptr),
-        Fields::flag("fNewLevelSystem", [](const Player& player) { return player.fNewLevelSystem; }, nullptr),
-        Fields::flag("fDivideNGP", [](const Player& player) { return player.fDivideNGP(); }, nullptr),
-        Fields::flag("fWorkersConverted", &Player::fWorkersConverted),
-        Fields::flag("fLoggedIn", &Player::fLoggedIn),
-        // Saves written before the events' saves were cleaned carry no such flag.
-        Fields::flag("fClearSteamXmas", [](const Player&) { return true; }, nullptr),
-        // Only an operator sets it on the server's copy, to make that copy win once.
-        Fields::flag("fForceServerLoad", [](const Player&) { return false; }, nullptr),
-    });
-    return table;
+constexpr double kIntMax = std::numeric_limits<int>::max();
+// No play makes lists this long; a longer one could only come from a broken or forged save and
+// would stall the load.
+constexpr std::size_t kRecordsMax = 100'000;
+
+// A number that is null in the save (not-a-number or infinity when written) reads as orNull.
+template <class Member>
+Fields::Field numberOrNull(std::string key, Member member, double orNull) {
+    Fields::Field field = Fields::number(std::move(key), member);
+    field.read = [member, orNull](Player& player, const SaveObject& value) {
+        player.*member = value.is_null() ? orNull : value.get<double>();
+    };
+    return field;
 }
 
-constexpr const char* kBuildings = "buildings";
-
-// Owned objects are kept as maps keyed by their list index in decimal.
-std::vector<const SaveObject*> recordsInOrder(const SaveObject& list) {
-    std::vector<std::pair<long, const SaveObject*>> indexed;
-    for (const auto& [key, record] : list.items()) indexed.emplace_back(std::strtol(key.c_str(), nullptr, 10), &record);
-    std::stable_sort(indexed.begin(), indexed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-    std::vector<const SaveObject*> records;
-    for (const auto& [index, record] : indexed) records.push_back(record);
-    return records;
+// A flag written for other readers, always with the same value.
+Fields::Field constant(std::string key, bool value) {
+    return Fields::flag(std::move(key), [value](const Player&) { return value; }, nullptr);
 }
 
-std::string checkBuildings(const SaveObject& section) {
-    const auto it = section.find(kBuildings);
+std::optional<std::string> nameOf(const Kresource* kresource) {
+    if (!kresource) return std::nullopt;
+    return kresource->getName();
+}
+
+std::string checkList(const SaveObject& section, const char* key, std::string (*checkRecord)(const SaveObject&)) {
+    const auto it = section.find(key);
     if (it == section.end()) return {};
-    if (!it->is_object()) return std::string(kBuildings) + " is not a map";
-    for (const auto& [key, record] : it->items())
-        if (std::string why = Building::checkObject(record); !why.empty()) return std::string(kBuildings) + " " + key + ": " + why;
+    if (!it->is_array()) return std::string(key) + " is not a list";
+    if (it->size() > kRecordsMax) return std::string(key) + " has too many records";
+    for (const SaveObject& record : *it)
+        if (std::string why = checkRecord(record); !why.empty()) return std::string(key) + ": " + why;
     return {};
+}
+
+// Stone records name a kind and hold a finite count; one below none reads as none.
+std::string checkStone(const SaveObject& record) {
+    if (!record.is_object()) return "a record is not a map";
+    const auto name = record.find("name");
+    if (name == record.end() || !name->is_string()) return "name is not a text";
+    const auto value = record.find("value");
+    if (value == record.end() || !value->is_number() || !std::isfinite(value->get<double>()))
+        return name->get<std::string>() + " has no count";
+    return {};
+}
+
+std::string checkMap(const SaveObject& record) {
+    if (!record.is_object()) return "a record is not a map";
+    const auto meters = record.find("metersAway");
+    if (meters == record.end() || !meters->is_number()) return "metersAway is not a number";
+    return {};
+}
+
+std::string checkHidden(const SaveObject& record) {
+    if (!record.is_object()) return "a record is not a map";
+    const auto kind = record.find("kbuildable");
+    if (kind == record.end() || !kind->is_string()) return "kbuildable is not a text";
+    return {};
+}
+
+std::string checkBlueprint(const SaveObject& record) {
+    if (std::string why = checkHidden(record); !why.empty()) return why;
+    const auto level = record.find("level");
+    if (level == record.end() || !level->is_number() || level->get<double>() != std::floor(level->get<double>()))
+        return "level is not a whole number";
+    for (const char* key : {"fBlueL", "fBlueUS", "fBuildUS", "fSecret", "fHid"})
+        if (const auto it = record.find(key); it != record.end() && !it->is_boolean())
+            return std::string(key) + " is not true or false";
+    return {};
+}
+
+std::string checkBlueprintList(const SaveObject& section, const char* key, const char* listKey,
+                               std::string (*checkRecord)(const SaveObject&)) {
+    const auto it = section.find(key);
+    if (it == section.end()) return {};
+    if (!it->is_object()) return std::string(key) + " is not a map";
+    if (std::string why = checkList(*it, listKey, checkRecord); !why.empty()) return std::string(key) + " " + why;
+    return {};
+}
+
+std::string checkLeaderInfo(const SaveObject& section) {
+    const auto it = section.find("leaderinfo");
+    if (it == section.end()) return {};
+    if (!it->is_object()) return "leaderinfo is not a map";
+    for (const char* key : {"username", "scoreIdLog"})
+        if (const auto field = it->find(key); field != it->end() && !field->is_string() && !field->is_null())
+            return std::string("leaderinfo ") + key + " is not a text";
+    return {};
+}
+
+int shipKindCount() {
+    int c = 0;
+    for (const Kbuildable* kind : Kbuildable::rg())
+        if (dynamic_cast<const Kship*>(kind)) ++c;
+    return c;
 }
 
 }  // namespace
 
-SaveObject Player::getObjectSave() const {
-    SaveObject section = _sectionCarried;
-    fields().write(*this, section);
+const PlayerSection::Fields& PlayerSection::fields() {
+    // A setter of nullptr marks a key the container reads, or one a step of the reader takes at
+    // its own place in the order.
+    static const Fields table({
+        Fields::flag("fSeenUpdate", &Player::fSeenUpdate),
+        Fields::flag("fUpsellBattleSeen", &Player::fUpsellBattleSeen),
+        Fields::flag("fDivideNGP", [](const Player& player) { return player.fDivideNGP(); }, nullptr),
+        Fields::flag("fUseNewLevelPercent", &Player::fUseNewLevelPercent).missingReads(false),
+        // Saving always makes the base edition current.
+        constant("fRanStandalone", true),
+        Fields::flag("fSaveTransfer",
+                     [](const Player& player) { return player.fSaveTransfer ? std::optional<bool>(true) : std::nullopt; },
+                     [](Player& player, bool f) { player.fSaveTransfer = f; }),
+        Fields::number("multiplierBuilding", [](const Player& player) { return player.multiplierBuildingTrue(); }, nullptr),
+        Fields::number("multiplierRefining", [](const Player& player) { return player.multiplierRefiningTrue(); }, nullptr),
+        Fields::number("multiplierMining", [](const Player& player) { return player.multiplierMiningTrue(); }, nullptr),
+        Fields::number("multiplierXP", [](const Player& player) { return player.multiplierXP(); }, nullptr),
+        Fields::number("multiplierXPNew", &Player::_multiplierXPNew),
+        Fields::number("multiplierXPWork", &Player::_multiplierXPWork),
+        numberOrNull("multiplierInMines", &Player::_multiplierInMines, 1),
+        Fields::text(
+            "dateFreeGem",
+            [](const Player& player) {
+                return player.dateFreeGem ? SaveObject(SaveHelper::dateToText(*player.dateFreeGem)) : SaveObject(nullptr);
+            },
+            [](Player& player, const std::optional<std::string>& text) {
+                // Null, or a text that is no date, is no collection yet: the gem is ready.
+                player.dateFreeGem = text ? SaveHelper::dateFromText(*text) : std::nullopt;
+                if (player.fCanCollectFreeGem()) player._fCanCollect = true;
+            })
+            .nullAllowed(),
+        Fields::number("cMineDeplete", &Player::_cMineDeplete),
+        Fields::integer("cBlueprintUsed", 0, kIntMax, &Player::_cBlueprintUsed),
+        numberOrNull("cTreasureOpened", &Player::_cTreasureOpened, 0),
+        Fields::number("cclickShip", &Player::_cclickShip),
+        Fields::number("cclickTotal", &Player::_cclickTotal),
+        Fields::flag("fFirstGemStone", &Player::_fFirstGemStone),
+        Fields::flag("fFirstSheepStone", &Player::_fFirstSheepStone),
+        Fields::flag("fFirstTreasureStone", &Player::_fFirstTreasureStone),
+        Fields::flag("fFirstCityStone", &Player::_fFirstCityStone),
+        Fields::flag("fFirstMineStone", &Player::_fFirstMineStone),
+        Fields::flag("fFirstSailStone", &Player::_fFirstSailStone),
+        Fields::flag("fFirstNewGameStone", &Player::_fFirstNewGameStone),
+        Fields::flag("fSeenApprenticeUpsell", &Player::fSeenApprenticeUpsell),
+        Fields::flag("fAssetsLoadedFull", [](const Player& player) { return player.fAssetsLoadedFully; }, nullptr),
+        Fields::number("dtickWaited", &Player::dtickWaited).atLeast(0).missingReads(0),
+        Fields::number("dtickPlayed", &Player::dtickPlayed).atLeast(0).missingReads(0),
+        numberOrNull("cAdsCanWatch", &Player::cAdsCanWatch, -1),
+        numberOrNull("cCityDiscovered", &Player::cCityDiscovered, 0),
+        Fields::flag("fFBLiked", &Player::fFBLiked),
+        Fields::flag("fSeenDlgWatchAd", &Player::fSeenDlgWatchAd),
+        Fields::number("dtickGem", &Player::dtickGem),
+        Fields::flag("fTradedStaminaForBonus", &Player::fTradedStaminaForBonus),
+        Fields::number("cAdsWatchedTotal", &Player::cAdsWatchedTotal),
+        Fields::text("stSpent", [](const Player& player) { return player.stSpent; },
+                     [](Player& player, const std::optional<std::string>& st) { player.stSpent = st.value_or(""); })
+            .nullAllowed(),
+        Fields::text("stCode", [](const Player& player) { return player.stCode; },
+                     [](Player& player, const std::optional<std::string>& st) { player.stCode = st.value_or(""); })
+            .nullAllowed(),
+        Fields::flag("fLoggedIn", &Player::fLoggedIn),
+        Fields::flag("fWorkersConverted", &Player::fWorkersConverted),
+        Fields::flag("fGaveBackWorkerLevels", &Player::fGaveBackWorkerLevels).missingReads(false),
+        Fields::flag("fGaveBackWorkerLevels2", &Player::fGaveBackWorkerLevels2).missingReads(false),
+        Fields::integer("iLibraryCompleted", 0, kIntMax, &Player::iLibraryCompleted),
+        Fields::integer("cResetTimes", 0, kIntMax, &Player::_cResetTimes),
+        Fields::integer("cResetStoneNeeded", 0, kIntMax, &Player::cResetStoneNeeded),
+        // Saves written before the events' saves were cleaned carry no such flag.
+        constant("fClearSteamXmas", true),
+        constant("fEasterFix", true),
+        constant("fSteamFix", true),
+        // Only an operator sets it on the server's copy, to make that copy win once.
+        constant("fForceServerLoad", false),
+        constant("resetcmpsShipFaster", true),
+        Fields::number(
+            "timeleftStarterPack",
+            [](const Player& player) {
+                return player.timeleftStarterPack ? std::optional<double>(player.timeleftStarterPack->dtick()) : std::nullopt;
+            },
+            [](Player& player, double dtick) {
+                player.timeleftStarterPack = std::make_unique<TimeLeft>(dtick, true);
+                player.initStarterPackTimer();
+            })
+            .atLeast(0)
+            .nullRefused(),
+        Fields::flag("fSeenStarterPack", &Player::fSeenStarterPack),
+        constant("NewFreeReset", true),
+        // Taken back without the "gemtrade" event: nothing was traded.
+        Fields::integer("cGemsUsedTraded", 0, kIntMax, &Player::_cGemsUsedTraded),
+        Fields::number("coinSellGoodsTotal", &Player::_coinSellGoodsTotal),
+        Fields::text("kresourceBrickworks", [](const Player& player) { return nameOf(player.kresourceBrickworks); }, nullptr),
+        Fields::text("kresourceRefine", [](const Player& player) { return nameOf(player.kresourceRefine); }, nullptr),
+        Fields::integer("iNewNewGamePlus", 0, kIntMax, [](const Player&) { return double(NewGamePlus::iNewNewGamePlus); },
+                        [](Player&, double c) { NewGamePlus::iNewNewGamePlus = MathH::toInteger<int>(c); }),
+        // Bounded, as the level drives the loops that copy the kind tables.
+        Fields::integer("iNewGamePlus", 0, NewGamePlus::kLevelMax,
+                        [](const Player& player) { return double(player.iNewGamePlus()); }, nullptr),
+        Fields::integer("iNGPSold", 0, NewGamePlus::kLevelMax,
+                        [](const Player& player) { return double(player.iNGPSold()); }, nullptr),
+        // Stored values are divided by the sold levels, so the divisor is taken from them.
+        Fields::integer("cDivisor", 0, NewGamePlus::kLevelMax,
+                        [](const Player& player) { return double(player.cDivisor()); }, nullptr),
+        Fields::flag("fNewGameStuck", &Player::fNewGameStuck),
+        Fields::number("cmpsShipFaster", &Player::cmpsShipFaster),
+        Fields::number("percentShipFaster", &Player::percentShipFaster),
+        Fields::flag("fNewLevelSystem", &Player::fNewLevelSystem).missingReads(false),
+        Fields::integer("cHighestNGP", 0, NewGamePlus::kLevelMax, &Player::cHighestNGP),
+        Fields::number(
+            "dtickExplore", [](const Player& player) { return player.timeExploreMax->dtick(); },
+            [](Player& player, double dtick) { player.timeExploreMax = std::make_unique<TimeLeft>(dtick); })
+            .atLeast(0)
+            .nullRefused(),
+        Fields::number("meterNearestMine", &Player::meterNearestMine),
+        // No find lies closer than the fastest ship gets in a second.
+        Fields::number("meterNearestCity", &Player::meterNearestCity,
+                       [](Player& player, double meters) { player.meterNearestCity = std::max(meters, player.getMpsFastest()); }),
+        Fields::number("meterNearestShip", &Player::meterNearestShip),
+        // Each found ship raises a ship kind's limit, so there are never more than kinds.
+        Fields::integer("cShipFound", 0, kIntMax, [](const Player& player) { return double(player.cShipFound); }, nullptr),
+        Fields::integer("cBlueprintUnclaimed", -kIntMax, kIntMax, &Player::_cBlueprintUnclaimed, nullptr),
+        constant("fFloxTransfer", true),
+        Fields::integer("cLevelupWork", -kIntMax, kIntMax, &Player::_cLevelupWork, nullptr),
+        Fields::flag("fSeenTreasureTutorial", &Player::_fSeenTreasureTutorial),
+        Fields::flag("fSeenArtifactTutorial", &Player::_fSeenArtifactTutorial),
+        Fields::flag("fSeenTimeTutorial", &Player::_fSeenTimeTutorial),
+        Fields::integer("cResetBonus", 0, kIntMax, &Player::cResetBonus),
+        Fields::number("seedResetBonus", &Player::seedResetBonus),
+        constant("fGaveFreeResetStones", true),
+        Fields::flag("fAllowBattleship", &Player::fAllowBattleship, nullptr),
+    });
+    return table;
+}
+
+std::vector<std::string> PlayerSection::keysOwned() {
+    std::vector<std::string> keys{"buildings", "map", "levelbonus", "dailyreward", "stone",
+                                  "stoneUsed", "leaderinfo", "blueprints", "hidden"};
+    for (const Fields::Field& field : fields().fields()) keys.push_back(field.key);
+    return keys;
+}
+
+SaveObject PlayerSection::writeBlueprints(bool fHidden) {
+    SaveObject list = SaveObject::array();
+    for (const Kbuildable* kind : Kbuildable::rg()) {
+        if (fHidden) {
+            if (kind->fHidden()) list.push_back({{"kbuildable", kind->getName()}, {"fHid", true}});
+            continue;
+        }
+        // Copies below the current level are all unlocked at load, so their states need no record.
+        if (kind->fBuildingKind() && kind->iPlus() < NewGamePlus::iNewGamePlus) continue;
+        const auto& phases = kind->getRgbuildPhase();
+        for (std::size_t i = 0; i < phases.size(); ++i) {
+            const BuildPhase& phase = *phases[i];
+            SaveObject record = {{"kbuildable", kind->getName()},
+                                 {"level", i},
+                                 {"fBlueL", phase.fBlueprintLocked()},
+                                 {"fBlueUS", phase.fBlueprintUnlockedSeen},
+                                 {"fBuildUS", phase.fBuildingUnlockedSeen}};
+            if (phase.fSecretOriginal()) record["fSecret"] = phase.fSecret();
+            list.push_back(std::move(record));
+        }
+    }
+    return SaveObject{{fHidden ? "rgobjectHidden" : "rgobjectBlueprint", std::move(list)}};
+}
+
+SaveObject PlayerSection::write(const Player& player) {
+    SaveObject section = SaveObject::object();
+    const SaveObject& carried = player._sectionCarried;
+    auto carry = [&](const char* key) {
+        if (const auto it = carried.find(key); it != carried.end()) section[key] = *it;
+    };
+    carry("ships");
+    carry("mines");
     SaveObject buildings = SaveObject::object();
-    for (std::size_t i = 0; i < rgbuilding.size(); ++i) buildings[std::to_string(i)] = rgbuilding[i]->getObjectSave();
-    section[kBuildings] = std::move(buildings);
+    for (std::size_t i = 0; i < player.rgbuilding.size(); ++i) buildings[std::to_string(i)] = player.rgbuilding[i]->getObjectSave();
+    section["buildings"] = std::move(buildings);
+    carry("treasure");
+    carry("city");
+    SaveObject maps = SaveObject::array();
+    for (const auto& map : player.rgmap) maps.push_back({{"metersAway", map->metersAway()}});
+    for (const SaveObject& secret : player._rgmapSecretCarried) maps.push_back(secret);
+    section["map"] = std::move(maps);
+    SaveObject bonuses = SaveObject::array();
+    for (const auto& levelbonus : player.rglevelbonus) bonuses.push_back(levelbonus->getObjectSave());
+    section["levelbonus"] = std::move(bonuses);
+    SaveObject dailies = SaveObject::array();
+    for (const auto& dailyreward : player.rgdailyreward) dailies.push_back(dailyreward->getObjectSave());
+    section["dailyreward"] = std::move(dailies);
+    SaveObject stones = SaveObject::array();
+    for (const auto& [kstone, value] : player.mpkstone_value) stones.push_back({{"name", kstone->name()}, {"value", value}});
+    section["stone"] = std::move(stones);
+    SaveObject used = SaveObject::array();
+    for (const auto& [kstone, value] : player._mpkstone_valueUsed) used.push_back({{"name", kstone->name()}, {"value", value}});
+    section["stoneUsed"] = std::move(used);
+
+    fields().write(player, section);
+    if (player.leaderinfo)
+        section["leaderinfo"] = {{"username", player.leaderinfo->username}, {"scoreIdLog", player.leaderinfo->scoreIdLog}};
+    section["blueprints"] = writeBlueprints(false);
+    section["hidden"] = writeBlueprints(true);
+    // Keys this build does not write yet, as they were loaded.
+    for (const auto& [key, value] : carried.items())
+        if (!section.contains(key)) section[key] = value;
     // A written section means the next save may go to the server with it.
     Account::fFloxTransfer = true;
     return section;
 }
 
-std::string Player::checkObject(const SaveObject& section) {
+std::string PlayerSection::check(const SaveObject& section) {
     if (std::string why = fields().check(section); !why.empty()) return why;
-    return checkBuildings(section);
+    if (const auto it = section.find("cShipFound"); it != section.end() && it->get<double>() > shipKindCount())
+        return "cShipFound is out of range";
+    if (const auto it = section.find("buildings"); it != section.end()) {
+        if (!it->is_object()) return "buildings is not a map";
+        if (it->size() > kRecordsMax) return "buildings has too many records";
+        for (const auto& [key, record] : it->items())
+            if (std::string why = Building::checkObject(record); !why.empty()) return "buildings " + key + ": " + why;
+    }
+    for (const char* key : {"ships", "mines", "treasure", "city"})
+        if (const auto it = section.find(key); it != section.end() && !it->is_object())
+            return std::string(key) + " is not a map";
+    const std::pair<const char*, std::string (*)(const SaveObject&)> lists[] = {
+        {"map", &checkMap},     {"levelbonus", &LevelBonus::checkObject}, {"dailyreward", &DailyReward::checkObject},
+        {"stone", &checkStone}, {"stoneUsed", &checkStone}};
+    for (const auto& [key, checkRecord] : lists)
+        if (std::string why = checkList(section, key, checkRecord); !why.empty()) return why;
+    if (std::string why = checkBlueprintList(section, "blueprints", "rgobjectBlueprint", &checkBlueprint); !why.empty()) return why;
+    if (std::string why = checkBlueprintList(section, "hidden", "rgobjectHidden", &checkHidden); !why.empty()) return why;
+    return checkLeaderInfo(section);
 }
 
-void Player::loadFromObject(const SaveObject& section) {
-    fields().read(*this, section);
-    // No level above the current one can have been sold.
-    if (const auto it = section.find("iNewGamePlus"); it != section.end() && it->is_number())
-        setINGPSold(std::min(iNGPSold(), MathH::toInteger<int>(it->get<double>())));
-    setCDivisor(iNGPSold());
-    if (const auto it = section.find(kBuildings); it != section.end()) {
-        // A record naming a kind this build lacks is skipped.
-        for (const SaveObject* record : recordsInOrder(*it)) {
-            std::unique_ptr<Building> building = Building::createFromObject(*record);
-            if (!building) continue;
-            rgbuilding.push_back(building.get());
-            _rgbuildingLoaded.push_back(std::move(building));
-        }
-        Kbuildable::updateAttrCres();
-        for (Building* building : rgbuilding) building->updateOverCost();
-    }
-    _sectionCarried = section;
-    _sectionCarried.erase(kBuildings);
-}
+SaveObject Player::getObjectSave() const { return PlayerSection::write(*this); }
+
+std::string Player::checkObject(const SaveObject& section) { return PlayerSection::check(section); }
+
+void Player::loadFromObject(const SaveObject& section) { PlayerSection::read(*this, section); }

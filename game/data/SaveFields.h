@@ -113,6 +113,8 @@ public:
 
     explicit SaveFields(std::vector<Field> fields) : _fields(std::move(fields)) {}
 
+    const std::vector<Field>& fields() const { return _fields; }
+
     // Appends the owner's fields to the record in table order.
     void write(const Owner& owner, SaveObject& record) const {
         for (const Field& field : _fields)

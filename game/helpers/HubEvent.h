@@ -56,6 +56,8 @@ inline constexpr HubEvent workersRemoved{"workersRemoved"};
 inline constexpr HubEvent stoneUsed{EventStrings::STONE_USED,
                                     both<sameOrAny<&EventData::kstone>, atLeast<&EventData::value>>, Hearing::Once};
 inline constexpr HubEvent gemTrade{"gemtrade"};
+inline constexpr HubEvent newLevelSystem{"newlevelsystem"};
+inline constexpr HubEvent playerLoaded{"PlayerLoaded"};
 inline constexpr HubEvent freeGem{"free_gem"};
 inline constexpr HubEvent starterPack{"starterpack"};
 
@@ -71,7 +73,6 @@ inline constexpr HubEvent lootFound{"Loot_Found"};
 inline constexpr HubEvent dailyCollect{"daily_collect"};
 // The new-game-plus level was set; the build menu rebuilds its level selector.
 inline constexpr HubEvent ngp{"NGP"};
-inline constexpr HubEvent newLevelSystem{"newlevelsystem"};
 // A tap the click rules took, with the tapped workable.
 inline constexpr HubEvent clickObject{"Click_Object"};
 

@@ -6,6 +6,7 @@ Kartifact KartifactPower::Sapphire("sapphire");
 Kartifact KartifactPower::Theater_Mask("theater_mask");
 Kartifact KartifactPower::Earth("earth");
 Kartifact KartifactPower::ShipBottle("ShipBottle");
+Kartifact KartifactPower::MagicMushroom("MagicMushroom");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,

@@ -54,4 +54,6 @@ public:
     static Kartifact Earth;
     // Ship in a Bottle: the Battleship cannot be built without it.
     static Kartifact ShipBottle;
+    // Magic Mushrooms, a result of the Library's research.
+    static Kartifact MagicMushroom;
 };

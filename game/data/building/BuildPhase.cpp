@@ -126,11 +126,19 @@ std::vector<AttrCStones*> BuildPhase::getRgAttrCStones() const {
 }
 
 std::unique_ptr<BuildPhase> BuildPhase::makeBuildPhasePlus(int n) const {
-    std::vector<std::shared_ptr<AttrB>> rgattrBPlus;
-    for (const auto& attrb : _rgattrBOrig)
-        if (auto copy = attrb->makeAttrBPlus(n)) rgattrBPlus.push_back(std::move(copy));
-    std::vector<std::shared_ptr<AttrC>> rgattrCPlus;
-    for (const auto& attrc : rgattrC) rgattrCPlus.push_back(attrc->makePlus(n));
-    return std::make_unique<BuildPhase>(std::move(rgattrBPlus), std::move(rgattrCPlus), _fBlueprintLockedOriginal,
+    return std::make_unique<BuildPhase>(rgattrBPlus(n), rgattrCPlus(n), _fBlueprintLockedOriginal,
                                         std::vector<BuildableLevel>{}, _keyOverride, false, std::string(n, '+'));
+}
+
+std::vector<std::shared_ptr<AttrB>> BuildPhase::rgattrBPlus(int n) const {
+    std::vector<std::shared_ptr<AttrB>> list;
+    for (const auto& attrb : _rgattrBOrig)
+        if (auto copy = attrb->makeAttrBPlus(n)) list.push_back(std::move(copy));
+    return list;
+}
+
+std::vector<std::shared_ptr<AttrC>> BuildPhase::rgattrCPlus(int n) const {
+    std::vector<std::shared_ptr<AttrC>> list;
+    for (const auto& attrc : rgattrC) list.push_back(attrc->makePlus(n));
+    return list;
 }

@@ -73,6 +73,11 @@ public:
     // blueprint lock, no prerequisites yet and never secret.
     virtual std::unique_ptr<BuildPhase> makeBuildPhasePlus(int n) const;
 
+protected:
+    // The benefits and costs of the n-th copy.
+    std::vector<std::shared_ptr<AttrB>> rgattrBPlus(int n) const;
+    std::vector<std::shared_ptr<AttrC>> rgattrCPlus(int n) const;
+
 private:
     // Each kind once, by its first entry that is still missing.
     std::vector<BuildableLevel> rgbuildablelevelUnique() const;

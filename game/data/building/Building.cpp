@@ -44,10 +44,12 @@ constexpr const char* kFinished = "fPhaseFinished";
 constexpr const char* kCollected = "fAttrbCollected";
 constexpr const char* kStack = "cKbuildableComplete";
 constexpr const char* kDateCollected = "dateCollected";
+constexpr const char* kStoneCost = "StoneCost";
 // Offline work spread over the costs gives up after this many passes; the rest is lost.
 constexpr int cPassMax = 1000;
 // No play reaches this many copies of one level; more would only stall the re-pricing.
 constexpr double cStackMax = 1e7;
+constexpr double cStoneCostMax = 1e6;
 
 constexpr const char* kBuildProgress = "build_progress";
 constexpr const char* kComplete = "complete";
@@ -403,6 +405,7 @@ SaveObject Building::getObjectSave() const {
         const double paid = getValueBuiltForAttrC(*attrc);
         record[attrc->kresource.getName()] = std::isfinite(paid) ? paid : std::numeric_limits<double>::max();
     }
+    if (const AttrCStones* stones = getAttrCStone()) record[kStoneCost] = getValueBuiltForAttrCStone(*stones);
     writeWorkersToObject(record);
     return record;
 }
@@ -422,6 +425,12 @@ std::string Building::checkObject(const SaveObject& record) {
     if (const auto it = record.find(kStack); it != record.end()) {
         if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= cStackMax))
             return name + ": " + kStack + " is out of range";
+    }
+    if (const auto it = record.find(kStoneCost); it != record.end()) {
+        // No level asks for more stones than a whole number a player could drop.
+        if (!it->is_number() || !(it->get<double>() >= 0 && it->get<double>() <= cStoneCostMax) ||
+            it->get<double>() != std::floor(it->get<double>()))
+            return name + ": " + kStoneCost + " is out of range";
     }
     if (const auto it = record.find(kDateCollected); it != record.end() && !it->is_string() && !it->is_null())
         return name + ": " + kDateCollected + " is not a text";
@@ -450,6 +459,8 @@ std::unique_ptr<Building> Building::createFromObject(const SaveObject& record, K
     if (!kind->getBuildPhaseAt(level)) return nullptr;
     auto building = std::make_unique<Building>(*kind, level, false);
     building->setAttrCCurrent(record);
+    if (const AttrCStones* stones = building->getAttrCStone())
+        building->_mpattrCStone_valueBuilt[stones] = MathH::toInteger<int>(record.value(kStoneCost, 0.0));
     if (building->fBuildingStackable()) building->_cKbuildableComplete = record.value(kStack, 0.0);
     building->_fAttrbCollected = record.value(kCollected, false);
     building->addWorkersFromObject(record);

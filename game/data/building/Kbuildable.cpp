@@ -12,6 +12,7 @@
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/AttrCStones.h"
+#include "data/building/BuildPhaseSavable.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/DebugMode.h"
@@ -179,9 +180,43 @@ void Kbuildable::resetBuildPhase(bool fCompleteErase) {
             if (!fCompleteErase && Player::inst().findBuilding(*k, i)) continue;
             BuildPhase& phase = *k->_rgbuildPhase[static_cast<std::size_t>(i)];
             phase.resetValues();
+            if (auto* savable = dynamic_cast<BuildPhaseSavable*>(&phase)) savable->reset();
             for (AttrCRes* attrc : phase.getRgAttrCRes()) attrc->reset();
         }
     }
+}
+
+namespace {
+
+std::vector<BuildPhaseSavable*> rgsavable() {
+    std::vector<BuildPhaseSavable*> list;
+    for (Kbuildable* k : Kbuildable::rg())
+        for (const auto& phase : k->getRgbuildPhase())
+            if (auto* savable = dynamic_cast<BuildPhaseSavable*>(phase.get())) list.push_back(savable);
+    return list;
+}
+
+}  // namespace
+
+SaveObject Kbuildable::save() {
+    SaveObject section = SaveObject::object();
+    for (const BuildPhaseSavable* savable : rgsavable())
+        if (auto record = savable->save()) section[savable->getStringKey()] = std::move(*record);
+    return section;
+}
+
+std::string Kbuildable::checkSection(const SaveObject& section) {
+    if (!section.is_object()) return "the section is not a map";
+    for (const BuildPhaseSavable* savable : rgsavable()) {
+        const auto it = section.find(savable->getStringKey());
+        if (it != section.end() && !it->is_object()) return savable->getStringKey() + " is not a map";
+    }
+    return {};
+}
+
+void Kbuildable::load(const SaveObject& section) {
+    for (BuildPhaseSavable* savable : rgsavable())
+        if (const auto it = section.find(savable->getStringKey()); it != section.end()) savable->load(*it);
 }
 
 void Kbuildable::divideValues(double num) {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "data/BuildableLevel.h"
+#include "data/Savable.h"
 #include "data/building/BuildPhase.h"
 
 class Kbuildcat;
@@ -55,6 +56,12 @@ public:
     static void unlockBlueprintsNGP();
     static void initLibraryData() {}
     static void resetBuildPhase(bool fCompleteErase);
+    // The "BuildPhase" section: the state of every registered level that keeps its own, under
+    // the level's key. Only levels registered now are written and read, so a record of a copy
+    // above the current new-game-plus level is ignored and gone after the next save.
+    static SaveObject save();
+    static std::string checkSection(const SaveObject& section);
+    static void load(const SaveObject& section);
     static void divideValues(double num);
     static void multiplyValues(double num) { divideValues(1 / num); }
 

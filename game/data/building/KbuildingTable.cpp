@@ -250,7 +250,18 @@ std::vector<KindRow> catalogue() {
     };
 }
 
-std::unique_ptr<BuildPhase> makePhase(const LevelRow& row) {
+// Where the levels that keep state of their own file it in the save: a bank tier's deposit, a
+// casino level's card and the first two altar levels' offers. Names in no language, so a
+// changed text never loses what was drawn.
+std::optional<StateKey> stateKey(const char* stname, int level) {
+    const std::string name = stname;
+    if (name == "Bank") return StateKey{"Bank", level, 3};
+    if (name == "Casino") return StateKey{"Scratch", level, 3};
+    if (name == "Altars" && level < 2) return StateKey{"Altar", level, 0};
+    return std::nullopt;
+}
+
+std::unique_ptr<BuildPhase> makePhase(const LevelRow& row, std::optional<StateKey> key) {
     std::vector<std::shared_ptr<AttrB>> rgattrB;
     for (const MakeAttrB& make : row.rgattrB) rgattrB.push_back(make());
     std::vector<std::shared_ptr<AttrC>> rgattrC;
@@ -260,8 +271,11 @@ std::unique_ptr<BuildPhase> makePhase(const LevelRow& row) {
     std::optional<std::string> keyOverride;
     if (row.keyOverride) keyOverride = row.keyOverride;
     if (row.phase == PhaseKind::Research)
-        return std::make_unique<BuildPhaseResearch>(std::move(rgattrB), std::move(rgattrC), row.fBlueprint,
+        return std::make_unique<BuildPhaseResearch>(0, std::move(rgattrB), std::move(rgattrC), row.fBlueprint,
                                                     std::vector<BuildableLevel>{}, keyOverride, row.fSecret);
+    if (key)
+        return std::make_unique<BuildPhaseKept>(std::move(*key), 0, std::move(rgattrB), std::move(rgattrC),
+                                                row.fBlueprint, std::vector<BuildableLevel>{}, keyOverride, row.fSecret);
     return std::make_unique<BuildPhase>(std::move(rgattrB), std::move(rgattrC), row.fBlueprint,
                                         std::vector<BuildableLevel>{}, keyOverride, row.fSecret);
 }
@@ -271,7 +285,8 @@ std::unique_ptr<BuildPhase> makePhase(const LevelRow& row) {
 void Kbuilding::createCatalogue() {
     for (const KindRow& row : catalogue()) {
         std::vector<std::unique_ptr<BuildPhase>> levels;
-        for (const LevelRow& level : row.levels) levels.push_back(makePhase(level));
+        for (const LevelRow& level : row.levels)
+            levels.push_back(makePhase(level, stateKey(row.stname, static_cast<int>(levels.size()))));
         const int levelMax = static_cast<int>(levels.size());
         *row.member = &add(std::make_unique<Kbuilding>(row.stname, row.key, row.kbuildcat, levelMax, row.background,
                                                        row.folder, std::move(levels), row.rules));

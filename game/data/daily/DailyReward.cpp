@@ -5,6 +5,7 @@
 
 #include "app/LangH.h"
 #include "data/Player.h"
+#include "data/SaveFields.h"
 #include "helpers/MathH.h"
 #include "helpers/Rndm.h"
 #include "helpers/TimeHelper.h"
@@ -12,6 +13,30 @@
 DailyReward::DailyReward(int levelIn, double dateLevelledIn, bool fPermanentIn)
     : _dateLevelled(dateLevelledIn), _fPermanent(fPermanentIn) {
     setLevel(levelIn);
+}
+
+namespace {
+
+const SaveFields<DailyReward>& fields() {
+    using Fields = SaveFields<DailyReward>;
+    // A level beyond the stone's last only caps; a count this large cannot come from play.
+    static const Fields table({
+        Fields::integer("level", 1, 1e9, [](const DailyReward& d) { return double(d.levelCurrent()); }, nullptr),
+        Fields::number("dtickLeveled", [](const DailyReward& d) { return d.dateLevelled(); }, nullptr).atLeast(0).nullRefused(),
+        Fields::flag("fPerm", [](const DailyReward& d) { return d.fPermanent(); }, nullptr),
+    });
+    return table;
+}
+
+}  // namespace
+
+SaveObject DailyReward::getObjectSave() const { return fields().write(*this); }
+
+std::string DailyReward::checkObject(const SaveObject& record) { return fields().check(record); }
+
+DailyReward DailyReward::createFromObject(const SaveObject& record) {
+    return DailyReward(MathH::toInteger<int>(record.value("level", 1.0)), record.value("dtickLeveled", 0.0),
+                       record.value("fPerm", false));
 }
 
 DailyReward DailyReward::buildRandomLevel() {

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "data/Savable.h"
 #include "data/treasure/Loot.h"
 
 // A daily stone, level 1 to 7. On each calendar day of game time the player either collects it
@@ -12,6 +13,13 @@ public:
 
     // A level above 7 is capped; a date of 0 (a new stone) shows at once.
     DailyReward(int levelIn = 1, double dateLevelledIn = 0, bool fPermanentIn = false);
+
+    // The record in the player's save section: "level", "dtickLeveled" (0 for never) and "fPerm".
+    SaveObject getObjectSave() const;
+    // Why a record cannot be read, naming the key, or "" when it can.
+    static std::string checkObject(const SaveObject& record);
+    // From a checked record; a level above 7 is capped.
+    static DailyReward createFromObject(const SaveObject& record);
 
     // A found stone of a random level, rarely a high one: max(1, 7 r^3), halves upward.
     static DailyReward buildRandomLevel();

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "data/SaveFields.h"
 #include "helpers/MathH.h"
 #include "helpers/TimeHelper.h"
 
@@ -16,7 +17,29 @@ double powModulo32(double value, int power) {
     return result;
 }
 
+const SaveFields<LevelBonus>& fields() {
+    using Fields = SaveFields<LevelBonus>;
+    static const Fields table({
+        Fields::number("level", [](const LevelBonus& b) { return b.level; }, nullptr).nullRefused(),
+        Fields::number("seed", [](const LevelBonus& b) { return b.seed.value_or(-1); }, nullptr).nullRefused(),
+    });
+    return table;
+}
+
 }  // namespace
+
+SaveObject LevelBonus::getObjectSave() const { return fields().write(*this); }
+
+std::string LevelBonus::checkObject(const SaveObject& record) {
+    if (std::string why = fields().check(record); !why.empty()) return why;
+    return record.contains("level") ? std::string() : "level is missing";
+}
+
+std::unique_ptr<LevelBonus> LevelBonus::createFromObject(const SaveObject& record) {
+    // A seed below 0 is one not drawn yet.
+    const double seed = record.value("seed", -1.0);
+    return std::make_unique<LevelBonus>(record.at("level").get<double>(), seed < 0 ? std::nullopt : std::optional<double>(seed));
+}
 
 void LevelBonus::generateSeed() {
     if (fNonLevelBonus())

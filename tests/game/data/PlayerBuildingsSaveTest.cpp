@@ -2,33 +2,25 @@
 
 #include <nlohmann/json.hpp>
 
+#include <ostream>
 #include <string>
 
+#include "app/SaveOwners.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/worker/Kworker.h"
+#include "helpers/SaveHelper.h"
 #include "support/LateGameCity.h"
+#include "support/TempDir.h"
 
 namespace {
 
-// The order of keys inside a record is the writer's matter, not part of what it holds. A finished
-// level's paid amounts are written but never read back, so they are left out of the comparison.
-nlohmann::json comparable(const SaveObject& object) {
-    nlohmann::json json = nlohmann::json::parse(object.dump());
-    if (!json.contains("buildings")) return json;
-    for (auto& [index, record] : json["buildings"].items()) {
-        if (!record.value("fPhaseFinished", false)) continue;
-        for (const Kresource* kresource : Kresource::rgTotal()) record.erase(kresource->getName());
-    }
-    return json;
-}
+using late_game::comparable;
 
 class PlayerBuildingsSaveTest : public PlayerTest {
 protected:
     void TearDown() override {
-        Player::inst().rgbuilding.clear();
-        late_game::city().clear();
-        Player::inst().clear();
+        late_game::tearDownCity();
         Kbuildable::removeNewGamePlus(0);
         Kbuildable::resetBuildPhase(true);
         PlayerTest::TearDown();
@@ -64,7 +56,7 @@ TEST_F(PlayerBuildingsSaveTest, ALateGameCityLoadsBackAsItWasSaved) {
     const nlohmann::json after = comparable(Player::inst().getObjectSave());
     for (const auto& [index, record] : before.at("buildings").items())
         ASSERT_EQ(after.at("buildings").at(index), record) << "building " << index;
-    EXPECT_EQ(after, before);
+    EXPECT_EQ(after, before) << nlohmann::json::diff(before, after).dump().substr(0, 3000);
 }
 
 TEST_F(PlayerBuildingsSaveTest, ARecordOfAKindThisBuildLacksIsSkippedAndTheRestLoad) {
@@ -86,6 +78,123 @@ TEST_F(PlayerBuildingsSaveTest, ASectionWithAnUnsoundBuildingRecordIsRefusedWhol
     const std::string why = Player::checkObject(section);
     EXPECT_NE(why.find("buildings 1"), std::string::npos) << why;
     EXPECT_NE(Player::checkObject({{"buildings", SaveObject::array()}}), "");
+}
+
+}  // namespace
+
+namespace {
+
+// The whole save of a late game through the store file, as the application writes it and reads
+// it back after a restart.
+class LateGameSaveTest : public PlayerBuildingsSaveTest {
+protected:
+    void SetUp() override {
+        PlayerBuildingsSaveTest::SetUp();
+        TimeHelper::setDateServer(20000 * 86'400'000.0 + 43'200'000.0);
+        boot();
+    }
+    void TearDown() override {
+        SaveHelper::clearForTests();
+        PlayerBuildingsSaveTest::TearDown();
+    }
+    void boot() {
+        SaveHelper::clearForTests();
+        SaveHelper::setStoreFile(tempDir.path() / "store.sqlite");
+        SaveHooks hooks;
+        connectSaveOwners(hooks);
+        hooks.fInit = [] { return true; };
+        hooks.fGuest = [] { return true; };
+        SaveHelper::setHooks(hooks);
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+    }
+    // The application ends; what it held lives on only in the store file.
+    void restart() {
+        late_game::city().clear();
+        Player::inst().rgbuilding.clear();
+        boot();
+    }
+    // Saves, restarts and loads the stored save; the save as it was stored.
+    SaveObject saveAndRestart() {
+        SaveHelper::save();
+        SaveHelper::flush();
+        const SaveObject saved = *SaveHelper::getObjectSave();
+        restart();
+        const auto stored = SaveHelper::getObjectSave();
+        EXPECT_TRUE(stored);
+        if (stored) SaveHelper::load(*stored);
+        EXPECT_FALSE(SaveHelper::fSaveLocked()) << (told->open.empty() ? "" : told->open.front().text);
+        return saved;
+    }
+    static std::vector<std::string> keys(const SaveObject& object) {
+        std::vector<std::string> list;
+        for (const auto& [key, value] : object.items()) list.push_back(key);
+        return list;
+    }
+
+    testsupport::TempDir tempDir;
+};
+
+TEST_F(LateGameSaveTest, ALateGameSavesRestartsAndLoadsBackSectionBySection) {
+    late_game::setUpCity(1e12);
+    const SaveObject saved = saveAndRestart();
+    const SaveObject& player = saved.at("Player");
+    ASSERT_GT(player.at("buildings").size(), 200u);
+    ASSERT_EQ(player.at("levelbonus").size(), 12u);
+    ASSERT_EQ(player.at("iNewGamePlus"), late_game::kPlusLevels);
+    EXPECT_EQ(Player::inst().iNGPSold(), 1);
+    EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 1234);
+    EXPECT_EQ(Player::inst().getValueStoneUsed(KstoneOther::Mine), 7);
+    EXPECT_EQ(Workable::getCWorkerTotal(), static_cast<std::size_t>(late_game::kWorkers));
+
+    // The city was put together without play, so the first load works out what play would have
+    // (the pools' rates, the Inn's coin, the resources its benefits show); from then on every
+    // section comes back as it was saved.
+    const SaveObject again = saveAndRestart();
+    const SaveObject third = saveAndRestart();
+    EXPECT_EQ(keys(again), keys(saved));
+    EXPECT_EQ(keys(third), keys(again));
+    for (const auto& [key, section] : again.items()) {
+        if (key == "Player") continue;
+        EXPECT_EQ(third.at(key), section) << key;
+    }
+    for (const SaveObject* later : {&again, &third}) {
+        const nlohmann::json before = comparable(player);
+        const nlohmann::json after = comparable(later->at("Player"));
+        EXPECT_EQ(after, before) << nlohmann::json::diff(before, after).dump().substr(0, 3000);
+        EXPECT_EQ(later->at("BuildPhase"), saved.at("BuildPhase"));
+    }
+}
+
+struct BadPlayerCase {
+    const char* name;
+    const char* key;
+    SaveObject value;
+    friend std::ostream& operator<<(std::ostream& os, const BadPlayerCase& c) { return os << c.name; }
+};
+
+TEST_F(LateGameSaveTest, ASaveWhoseCountsCouldStallTheLoadIsRefusedAndTheStoredCopyKept) {
+    late_game::setUpCity(1e12);
+    SaveHelper::save();
+    SaveHelper::flush();
+    const SaveObject good = *SaveHelper::getObjectSave();
+    const std::vector<BadPlayerCase> cases{
+        {"ships found beyond the ship kinds", "cShipFound", 1e9},
+        {"a stone count that is no number", "stone", {{{"name", "Gem"}, {"value", nullptr}}}},
+        {"a new-game-plus level beyond the last", "iNewGamePlus", 1e6},
+    };
+    for (const BadPlayerCase& c : cases) {
+        SCOPED_TRACE(c);
+        restart();
+        SaveObject bad = good;
+        bad["Player"][c.key] = c.value;
+        told->open.clear();
+        SaveHelper::load(bad);
+        EXPECT_TRUE(SaveHelper::fSaveLocked()) << "nothing more is saved over the stored copy";
+        ASSERT_FALSE(told->open.empty());
+        EXPECT_EQ(told->open.front().title, "Load Error");
+        EXPECT_NE(told->open.front().text.find(c.key), std::string::npos) << told->open.front().text;
+        EXPECT_EQ(*SaveHelper::getObjectSave(), good);
+    }
 }
 
 }  // namespace

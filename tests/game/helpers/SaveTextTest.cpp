@@ -42,7 +42,7 @@ const char* const kExpected =
     R"("CheevoDaily":{"odd":{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},"rg":[{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},{"kind":"CheevoDaily"}]},)"
     R"("versionAchieve":"1.4.2",)"
     R"("Player":{"v":1,"dtickPlayed":123456.789,"gold":1e+300,"fClearSteamXmas":true,"fForceServerLoad":false},)"
-    R"("BuildPhase":{"odd":{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},"rg":[{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},{"kind":"BuildPhase"}]},)"
+    R"("BuildPhase":{"v":1},)"
     R"("versionCurrent":"2.0.9",)"
     R"("Settings":{"v":1,"fNotifyCoin":true,"fNotifyStamina":true,"fNotifyShips":true,"fNotifyGift":true,"fMuteMusic":false,"fMuteSound":false,"fAutoClicker":false,"fSubscribeEmail":true,"fNotifyFlash":true,"fOldNumbers":false,"stMusic":""},)"
     R"("Avatar":{},)"
@@ -96,7 +96,7 @@ TEST_F(SaveTextTest, ASaveOfEveryOwnerAndStandInIsWrittenAsTheWholeTreeWasEncode
     player = {123'456.789, 1e300, 0};
     SaveHelper::save();
     SaveObject object = *SaveHelper::getObjectSave();
-    for (const char* key : {"BuildPhase", "Cheevo", "CheevoDaily", "Special_Event", "Artifacts", "Leaderboard", "Review"})
+    for (const char* key : {"Cheevo", "CheevoDaily", "Special_Event", "Artifacts", "Leaderboard", "Review"})
         object[key] = {{"odd", oddValues()}, {"rg", {oddValues(), {{"kind", key}}}}};
     object["Avatar"] = nullptr;
     object["Special"] = nullptr;

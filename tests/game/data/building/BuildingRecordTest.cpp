@@ -12,6 +12,8 @@
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/building/AttrCRes.h"
+#include "data/building/AttrCStones.h"
+#include "data/stones/Kstone.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
 #include "data/worker/Kworker.h"
@@ -133,11 +135,34 @@ TEST_F(BuildingRecordTest, RecordsThatCouldStallOrBreakTheLoadAreRefusedWithThei
         {"a stack count beyond any play", {{"kbuildable", "Farm"}, {"cKbuildableComplete", 1e300}}},
         {"a paid amount as text", {{"kbuildable", "Farm"}, {"Lumber", "40"}}},
         {"a finished flag as a number", {{"kbuildable", "Farm"}, {"fPhaseFinished", 1}}},
+        {"a fraction of a stone", {{"kbuildable", "Research Lab"}, {"StoneCost", 2.5}}},
+        {"stones below none", {{"kbuildable", "Research Lab"}, {"StoneCost", -1}}},
+        {"stones as text", {{"kbuildable", "Research Lab"}, {"StoneCost", "3"}}},
     };
     for (const BadRecordCase& c : cases) {
         SCOPED_TRACE(c);
         EXPECT_NE(Building::checkObject(c.record), "");
     }
+}
+
+TEST_F(BuildingRecordTest, TheStonesPaidIntoAStoneCostComeBackAndAMissingCountIsNone) {
+    Kbuilding& lab = *Kbuilding::fromNameBuilding("Research Lab");
+    Building& building = place(lab);
+    const AttrCStones& cost = *building.getAttrCStone();
+    ASSERT_GT(cost.cStone(), 2);
+    Player::inst().addStone(KstoneOther::Gem, 2, false);
+    building.addBuildStoneProgress(KstoneOther::Gem);
+    building.addBuildStoneProgress(KstoneOther::Gem);
+    const SaveObject record = building.getObjectSave();
+    EXPECT_EQ(record.at("StoneCost"), 2);
+    EXPECT_FALSE(place(*Kbuilding::fromNameBuilding("Farm")).getObjectSave().contains("StoneCost"))
+        << "a level without a stone cost writes none";
+
+    const Building& loaded = load(record);
+    EXPECT_EQ(loaded.getValueBuiltForAttrCStone(*loaded.getAttrCStone()), 2);
+    EXPECT_FALSE(loaded.fPhaseFinished());
+    const Building& fresh = load({{"kbuildable", "Research Lab"}});
+    EXPECT_EQ(fresh.getValueBuiltForAttrCStone(*fresh.getAttrCStone()), 0);
 }
 
 TEST_F(BuildingRecordTest, ARecordOfNoKindOrOfALevelItsKindLacksYieldsNoBuilding) {

@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "data/Player.h"
+#include "data/SaveFields.h"
+
+// The "Player" section of the save. The owned lists and the blueprint states are written around
+// one table of scalars; the reader takes them back in a fixed order of steps that carries old
+// saves forward. Lists whose record classes are not in the game yet (ships, mines, cities,
+// chests, secret maps) and keys no owner writes are carried on as they were loaded.
+class PlayerSection {
+public:
+    static SaveObject write(const Player& player);
+    // Why the section cannot be read, naming the key, or "" when it can. Every number that
+    // drives a loop or an allocation is bounded here, before anything loads.
+    static std::string check(const SaveObject& section);
+    static void read(Player& player, const SaveObject& section);
+
+private:
+    using Fields = SaveFields<Player>;
+    static const Fields& fields();
+    static std::vector<std::string> keysOwned();
+    static SaveObject writeBlueprints(bool fHidden);
+
+    PlayerSection(Player& player, const SaveObject& section) : _player(player), _section(section) {}
+
+    // The reader's steps, in their order.
+    void readNGPSold();
+    void useOldNumberStyle();
+    void readBuildings();
+    void repriceStacks();
+    void readInnCoin();
+    void refundOverCost();
+    void readRewards();
+    void readStones();
+    void convertSuperSailing();
+    void convertStaminaStones();
+    void readStonesUsed();
+    void readMultipliers();
+    void readScalars();
+    void raiseShipLimits();
+    void readAllowBattleship();
+    void unlockForNewGamePlus();
+    void readLevelupWork();
+    void readJobResources();
+    void readBlueprints();
+    void unlockBlueprintsNGP();
+    void readHidden();
+    void unlockCopiesBelow();
+    void dropDuplicateSites();
+    void raiseLoaded();
+
+    // Within readScalars.
+    void convertStaminaCapacity();
+    void keepCarried();
+
+    const SaveObject* find(const char* key) const;
+    void dropBuilding(Building* building);
+
+    Player& _player;
+    const SaveObject& _section;
+};
