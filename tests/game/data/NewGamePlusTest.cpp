@@ -5,7 +5,7 @@
 #include <cmath>
 #include <functional>
 
-#include "PlayerFixture.h"
+#include "NewGamePlusFixture.h"
 #include "app/LangH.h"
 #include "data/KresourceConfined.h"
 #include "data/building/AttrBMultiplierStatic.h"
@@ -94,23 +94,8 @@ TEST(NewGamePlus, CopiesGrowByTheKindsFactorPerLevel) {
     }
 }
 
-class NewGamePlusAdvance : public PlayerTest {
+class NewGamePlusAdvance : public NewGamePlusFixture {
 protected:
-    // The catalogue is wired at start-up, before any level is copied.
-    void SetUp() override {
-        PlayerTest::SetUp();
-        Kbuilding::init();
-    }
-    // The tables go back to their true values, as a complete erase leaves them.
-    void TearDown() override {
-        Player& player = Player::inst();
-        player.setFDivideNGP(true);
-        NewGamePlus::multiplyOnLoad(player.getDivisorNGP(), true);
-        player.setFDivideNGP(false);
-        NewGamePlus::initNewGamePlus(0);
-        PlayerTest::TearDown();
-    }
-
     static double firstCost(const char* name, int level = 0) {
         const Kbuildable* kind = Kbuildable::fromName(name);
         if (!kind) throw std::runtime_error(std::string("no kind ") + name);

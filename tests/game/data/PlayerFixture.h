@@ -50,6 +50,11 @@ protected:
         player.setCGemsUsedTraded(0);
         player.stCode.clear();
         player.cHighestNGP = 0;
+        // The stone table as shipped: a load hides the retired kind, a first stone shows the
+        // Reset and New Game+ kinds.
+        KstoneOther::SuperSailing.unhide();
+        KstoneOther::Reset.hide();
+        KstoneOther::NewGameBuild.hide();
         ClickHelper::init();
         ClickHelper::removeLevelCheckLock("startup");
         AutoClicker::init(0);

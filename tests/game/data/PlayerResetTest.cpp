@@ -4,7 +4,7 @@
 #include <memory>
 #include <vector>
 
-#include "PlayerFixture.h"
+#include "NewGamePlusFixture.h"
 #include "app/SaveOwners.h"
 #include "helpers/SaveHooks.h"
 #include "data/Kability.h"
@@ -18,23 +18,14 @@
 
 namespace {
 
-class PlayerReset : public PlayerTest {
+class PlayerReset : public NewGamePlusFixture {
 protected:
-    void SetUp() override {
-        PlayerTest::SetUp();
-        Kbuilding::init();
-    }
-    // The tables go back to their true values and the catalogue to its table state.
+    // The catalogue goes back to its table state too.
     void TearDown() override {
-        Player& player = Player::inst();
-        player.setFDivideNGP(true);
-        NewGamePlus::multiplyOnLoad(player.getDivisorNGP(), true);
-        player.setFDivideNGP(false);
-        NewGamePlus::initNewGamePlus(0);
         Kbuildable::resetBuildPhase(true);
         KartifactPower::ShipBottle.reset();
         for (Kship* kship : Kship::rg()) kship->resetMaxCanBuild();
-        PlayerTest::TearDown();
+        NewGamePlusFixture::TearDown();
     }
 
     static double firstCost(const Kbuildable& kind) { return kind.getBuildPhaseAt(0)->getRgAttrCRes().front()->value(); }
@@ -107,6 +98,8 @@ TEST_F(PlayerReset, ClearStartsANewGameButKeepsWhatIsNotTheGames) {
     EXPECT_FALSE(player.fNewLevelSystem);
     EXPECT_EQ(player.getValueStoneUsed(KstoneOther::Gem), 1);
     EXPECT_EQ(player.cGem(), 4);
+    // The divisor was only set, nothing was divided: the tables must not be multiplied back.
+    player.setCDivisor(0);
 }
 
 TEST_F(PlayerReset, AResetClearsThePlayerAndOnlyACompleteOneEndsTheDivision) {

@@ -22,20 +22,15 @@ namespace {
 
 // Old saves, crafted by hand, each holding what one conversion of the reader carries forward; the
 // messages read as the shipped language file words them.
-class PlayerSectionMigrationTest : public BenefitTest {
+class PlayerSectionMigrationTest : public CatalogueTest {
 protected:
-    void SetUp() override {
-        BenefitTest::SetUp();
-        Kbuilding::init();
-        Kship::init();
-    }
     void TearDown() override {
         NewGamePlus::iNewGamePlus = 0;
         KartifactPower::MagicMushroom.reset();
         Player::inst().clear();
         Kbuildable::removeNewGamePlus(0);
         Kbuildable::resetBuildPhase(true);
-        BenefitTest::TearDown();
+        CatalogueTest::TearDown();
     }
 
     static void load(const SaveObject& section) {

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "app/LangH.h"
+#include "data/building/Kbuilding.h"
+#include "data/ship/Kship.h"
 #include "data/Kfont.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DispatcherHooks.h"
@@ -43,4 +45,14 @@ protected:
     }
 
     std::vector<std::string> sounds;
+};
+
+// As BenefitTest, with the building and ship catalogues wired as start-up wires them.
+class CatalogueTest : public BenefitTest {
+protected:
+    void SetUp() override {
+        BenefitTest::SetUp();
+        Kbuilding::init();
+        Kship::init();
+    }
 };

@@ -15,17 +15,12 @@ namespace {
 
 // The catalogue is shared by every test of the run: each test starts from the wired tables at
 // new-game-plus level 0 and leaves them so.
-class BuildPhaseSectionTest : public BenefitTest {
+class BuildPhaseSectionTest : public CatalogueTest {
 protected:
-    void SetUp() override {
-        BenefitTest::SetUp();
-        Kbuilding::init();
-        Kship::init();
-    }
     void TearDown() override {
         Kbuildable::removeNewGamePlus(0);
         Kbuildable::resetBuildPhase(true);
-        BenefitTest::TearDown();
+        CatalogueTest::TearDown();
     }
 
     // A record for every key a level could be filed under up to copy level 9, and some no

@@ -25,19 +25,14 @@ namespace {
 
 // The catalogue is shared by every test of the run: each test starts from the wired tables at
 // new-game-plus level 0 and leaves them so.
-class KbuildableTest : public BenefitTest {
+class KbuildableTest : public CatalogueTest {
 protected:
-    void SetUp() override {
-        BenefitTest::SetUp();
-        Kbuilding::init();
-        Kship::init();
-    }
     void TearDown() override {
         Player::inst().rgbuilding.clear();
         buildings.clear();
         Kbuildable::removeNewGamePlus(0);
         Kbuildable::resetBuildPhase(true);
-        BenefitTest::TearDown();
+        CatalogueTest::TearDown();
     }
 
     // A finished, collected building of the kind at the level, as the player's own.
@@ -173,7 +168,8 @@ TEST_F(KbuildableTest, FullCityCostsSumTheOtherKindsByResourceClass) {
         double found = -1;
         for (const AttrCRes* cost : city.getBuildPhaseAt(c.level)->getRgAttrCRes())
             if (&cost->kresource == c.kresource) found = cost->value();
-        EXPECT_DOUBLE_EQ(found, c.amount);
+        // Tables divided and multiplied back by earlier tests keep a rounding trace.
+        EXPECT_NEAR(found / c.amount, 1, 1e-12);
     }
     std::vector<std::string> order;
     for (const AttrCRes* cost : city.getBuildPhaseAt(0)->getRgAttrCRes()) order.push_back(cost->kresource.getName());
