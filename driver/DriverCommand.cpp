@@ -109,6 +109,10 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (rest.empty()) return fail("needs a building kind");
         return {Build{rest}, {}};
     }
+    if (verb == "stone") {
+        if (rest.empty()) return fail("needs a stone kind");
+        return {Stone{unquote(rest)}, {}};
+    }
     if (verb == "job" || verb == "amount") {
         if (rest.empty()) return fail("needs a resource name");
         if (verb == "job") return {Job{rest}, {}};

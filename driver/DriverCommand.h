@@ -32,9 +32,12 @@ struct Build { std::string kind; };
 struct Amount { std::string resource; };
 // The bottom notices the game has queued so far, oldest first.
 struct Notices {};
+// Hands the player one stone of the kind (Common Power...) and uses it, as a stone dropped on the
+// scene is used.
+struct Stone { std::string kind; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Notices>;
+                             Open, Job, Build, Amount, Notices, Stone>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -16,6 +16,8 @@
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
 #include "data/Kresource.h"
+#include "data/Player.h"
+#include "data/stones/Kstone.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "helpers/SaveHelper.h"
@@ -151,6 +153,14 @@ bool DriverSession::execute(const Command& command) {
                 const Kresource* kresource = Kresource::fromName(c.resource);
                 reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
                                   : nlohmann::json{{"error", "no resource " + c.resource}};
+            } else if constexpr (std::is_same_v<T, Stone>) {
+                Kstone* kstone = Kstone::fromName(c.kind);
+                if (kstone) {
+                    Player::inst().addStone(*kstone, 1, false);
+                    kstone->trigger();
+                }
+                reply = kstone ? nlohmann::json{{"ok", true}, {"held", Player::inst().getStoneValue(*kstone)}}
+                               : nlohmann::json{{"error", "no stone kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Notices>) {
                 nlohmann::json notices = nlohmann::json::array();
                 for (const auto& dlg : DlgPopupBottom::rgdlg())

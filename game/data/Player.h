@@ -154,6 +154,7 @@ public:
     void onPowerComplete();
     const KstonePower* kstonePower() const { return _kstonePower; }
     const TimeLeft* timeleftPower() const { return _timeleftPower.get(); }
+    TimeLeft* timeleftPower() { return _timeleftPower.get(); }
     bool fHasPowerStone() const { return _kstonePower != nullptr; }
     bool fPowerStonePaused() const;
     void pausePowerStoneTimer();

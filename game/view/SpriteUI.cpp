@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
@@ -219,9 +220,9 @@ void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber)
 void SpriteUI::buildKstonePower() {
     if (_spriteKstonePower) _spriteKstonePower->removeFromParent(true);
     _spriteKstonePower.reset();
-    const Player& player = Player::inst();
-    if (!player.fHasPowerStone()) return;
-    _spriteKstonePower = std::make_shared<SpriteKstonePower>(*player.kstonePower());
+    Player& player = Player::inst();
+    if (!player.fHasPowerStone() || !player.timeleftPower()) return;
+    _spriteKstonePower = SpriteKstonePower::create(*player.kstonePower(), *player.timeleftPower());
     _spriteKstonePower->setPosition(0.02 * StageHelper::stageWidth(), 0.6 * StageHelper::stageHeight());
     addChildAt(_spriteKstonePower, 0);
 }
@@ -241,7 +242,7 @@ void SpriteUI::switchToWorkable(Workable* workable) {
     if (_spriteTimeLeft) _spriteTimeLeft->removeFromParent(true);
     _spriteTimeLeft.reset();
     if (workable) {
-        _spriteTimeLeft = std::make_shared<SpriteTimeLeft>(workable);
+        _spriteTimeLeft = std::make_shared<SpriteTimeLeft>(workable, LS("hud.time_left"));
         _spriteTimeLeft->setPosition(40 / s(), _spriteWorkerChooser->y() + 216 / s());
         addChildAt(_spriteTimeLeft, getChildIndex(_spriteWorkerChooser.get()));
     }

@@ -511,3 +511,33 @@ TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinis
     EXPECT_EQ(countOf(tree->at("tree"), "SpriteJobInfoBuildFinished"), 1);
     EXPECT_TRUE(game.ask("quit"));
 }
+
+// A power stone used in the running game shows its badge over the scene: "3x" and its 30 s counting
+// down a second at a time; when they have run out the badge fades away and the stone is spent.
+TEST(GameDriverEndToEnd, APowerStoneShowsItsBadgeCountingDownUntilItEnds) {
+    LocalServer server("false");
+    ASSERT_EQ(server.error(), "");
+    TempDir dir;
+    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    auto missing = game.ask("stone Nothing Like It");
+    ASSERT_TRUE(missing);
+    EXPECT_TRUE(missing->contains("error"));
+
+    auto used = game.ask("stone Common Power");
+    ASSERT_TRUE(used);
+    EXPECT_EQ(used->value("ok", false), true) << used->dump();
+    EXPECT_EQ(used->value("held", -1), 0) << "the stone given is the stone spent";
+    // The badge shows once the stone's picture has arrived, which may take real time.
+    auto shown = game.ask("until 3x 10");
+    ASSERT_TRUE(shown);
+    ASSERT_EQ(shown->value("found", false), true);
+    const auto texts = textsOf(*game.ask("texts"));
+    const bool fCounting = std::any_of(texts.begin(), texts.end(),
+                                       [](const std::string& t) { return t.size() == 5 && t.rfind("00:", 0) == 0; });
+    EXPECT_TRUE(fCounting) << "the time left reads 00:SS";
+
+    ASSERT_TRUE(game.ask("wait 32"));
+    EXPECT_FALSE(fShowsTextWith(game, "3x")) << "the badge is gone with its stone";
+}
