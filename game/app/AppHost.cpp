@@ -19,6 +19,7 @@
 #include "helpers/FloxH.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -140,6 +141,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
 AppHost::~AppHost() {
     // The game's objects go before the engine that draws them and the client they talk through.
     _entry.reset();
+    S3Helper::abandonPasses();
     handHttp(nullptr);
     _http.reset();
     NativeAppStartup::setExitHandler({});

@@ -40,6 +40,8 @@ public:
 
     void start();
     bool fShowing() const { return _fShowing; }
+    // Lets go of a pass the application leaves before it ends: no continuation, no saved stage.
+    void abandon();
 
 private:
     void walkBlock();
@@ -81,6 +83,8 @@ private:
 namespace {
 
 S3Helper::Pass* showingPass = nullptr;
+// The passes that keep themselves alive until their last stage ends.
+std::vector<S3Helper::Pass*> walkingPasses;
 
 }  // namespace
 
@@ -128,6 +132,10 @@ void S3Helper::setHooks(S3HelperHooks hooks) { hookTable() = std::move(hooks); }
 
 const S3HelperHooks& S3Helper::hooks() { return hookTable(); }
 
+void S3Helper::abandonPasses() {
+    for (Pass* pass : std::vector<Pass*>(walkingPasses)) pass->abandon();
+}
+
 void S3Helper::resetForTests() {
     _fDownloading = false;
     _percent = -1;
@@ -153,6 +161,7 @@ void S3Helper::Pass::start() {
         return;
     }
     _self = shared_from_this();
+    walkingPasses.push_back(this);
     _fDownloading = true;
     if (_stage == &Kloadtype::Tutorial || _fLoadAll) {
         showScreen();
@@ -284,8 +293,18 @@ void S3Helper::Pass::stop() {
 void S3Helper::Pass::finish() {
     _fDownloading = false;
     _showDownload.reset();
+    std::erase(walkingPasses, this);
     // The pass usually ends inside its downloader's callback; it goes on the next frame.
     plat::MainThreadQueue::instance().post([self = std::move(_self)] {});
+}
+
+void S3Helper::Pass::abandon() {
+    _fDownloading = false;
+    _showDownload.reset();
+    _downloader.reset();
+    std::erase(walkingPasses, this);
+    if (showingPass == this) showingPass = nullptr;
+    const auto self = std::move(_self);
 }
 
 void S3Helper::Pass::callContinuation() {

@@ -59,6 +59,8 @@ public:
     static std::uint64_t bytesNeeded(int scale);
     static int percentAfter(int cDone, int cFiles, int iBlock, int cBlocks);
 
+    // Ends the passes still walking when the application closes.
+    static void abandonPasses();
     static void resetForTests();
 
     class Pass;
