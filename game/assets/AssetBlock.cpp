@@ -265,9 +265,9 @@ void AssetBlock::getTexture(int level, const AssetScale& scale, bool fOn, Textur
 }
 
 void AssetBlock::loadTexture(int level, const AssetScale& scale, bool fOn, TextureCallback callback) {
-    if (_assetman.fQueued() || _fLoading) {
+    if (fBusy()) {
         debugLine("Assetman QUEUE WAITING for " + _folder);
-        AssetHost::delayCall(0.1, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+        waitForLoad([this, level, &scale, fOn, callback = std::move(callback)]() mutable {
             getTexture(level, scale, fOn, std::move(callback));
         });
         return;
@@ -294,6 +294,11 @@ void AssetBlock::loadTexture(int level, const AssetScale& scale, bool fOn, Textu
         files.emplace_back(folder + std::to_string(level) + (fOwnOn ? "_On.png" : ".png"), getStTexture(level, scale, true));
     }
     _fLoading = true;
+    // The calls that waited for this load are answered once its own caller has been.
+    callback = [this, callback = std::move(callback)](std::shared_ptr<plat::Texture> texture) {
+        callback(std::move(texture));
+        answerWaiting();
+    };
     ensureTextures(_assetman, std::move(files), [this, level, &scale, fOn, fLayoutScale, callback = std::move(callback)]() mutable {
         loadQueueChecked(_assetman, [this, level, &scale, fOn, fLayoutScale, callback = std::move(callback)]() mutable {
             if (!fLayoutScale) {
@@ -420,9 +425,9 @@ void AssetBlock::getImageBlack(int level, const AssetScale& scale, ImageCallback
 void AssetBlock::getTextureBlockLevel(const AssetScale& scale, int levelMax, TexturesCallback callback, bool fWithOn) {
     if (&scale == &AssetScale::Large) debugLine("Should only load many level texture when not loading large ones");
     if (levelMax == -1) levelMax = cAssets();
-    if (_assetman.fQueued() || _fLoading) {
+    if (fBusy()) {
         debugLine("Should only load many level texture when not loading large ones");
-        AssetHost::delayCall(0.1, [this, &scale, levelMax, callback = std::move(callback), fWithOn]() mutable {
+        waitForLoad([this, &scale, levelMax, callback = std::move(callback), fWithOn]() mutable {
             getTextureBlockLevel(scale, levelMax, std::move(callback), fWithOn);
         });
         return;
@@ -442,7 +447,21 @@ void AssetBlock::getTextureBlockLevel(const AssetScale& scale, int levelMax, Tex
             }
             _fLoading = false;
             callback(std::move(textures));
+            answerWaiting();
         });
+    });
+}
+
+void AssetBlock::waitForLoad(std::function<void()> retry) { _rgwaiting.push_back(std::move(retry)); }
+
+void AssetBlock::answerWaiting() {
+    if (_rgwaiting.empty() || fBusy()) return;
+    // Each answer asks again from the start, on the frame loop when there is one, so a waiting
+    // call never runs inside the load that made it wait; one that finds a new load running
+    // waits for that one.
+    AssetHost::delayCall(0, [lifetime = std::weak_ptr<int>(_lifetime), this, calls = std::exchange(_rgwaiting, {})] {
+        if (lifetime.expired()) return;
+        for (const auto& call : calls) call();
     });
 }
 
@@ -538,6 +557,7 @@ void AssetBlock::getAllFileUrlsInternal(int scaleHighest, UrlsCallback callback,
             }
         }
         callback(std::move(list));
+        answerWaiting();
     });
 }
 

@@ -180,6 +180,13 @@ protected:
     void getImageAttempt(int level, const AssetScale& scale, bool fOn, ImageCallback callback, int ngp, int attempt);
     void appendLevelFiles(int level, int scaleNumber, int scaleHighest, std::vector<std::string>& list);
 
+    // A load of this set runs, or its store holds files not read yet.
+    bool fBusy() const { return _fLoading || _assetman.fQueued(); }
+    // A call that arrives while the set is busy asks again once the load has ended.
+    void waitForLoad(std::function<void()> retry);
+    // Called at the end of every load, after its own caller has its answer.
+    void answerWaiting();
+
     bool _fLoading = false;
 
 private:
@@ -214,6 +221,7 @@ private:
     std::vector<std::weak_ptr<FrameStep>> _rgframestep;
     // Delayed calls and frame steps hold this weakly, so none outlives the set.
     std::shared_ptr<int> _lifetime = std::make_shared<int>(0);
+    std::vector<std::function<void()>> _rgwaiting;
 
     std::string _folder;
     int _cAssets;

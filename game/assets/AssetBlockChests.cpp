@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -19,8 +18,8 @@ std::string AssetBlockChests::getStLock(int level, const AssetScale& scale) cons
 void AssetBlockChests::getTextureBlockLevel(const AssetScale& scale, int levelMax, TexturesCallback callback, bool) {
     if (&scale == &AssetScale::Large) throw std::logic_error("Can only load many level texture when not loading large ones");
     if (levelMax == -1) levelMax = cAssets();
-    if (_fLoading || assetman().fQueued()) {
-        AssetHost::delayCall(0.1, [this, &scale, levelMax, callback = std::move(callback)]() mutable {
+    if (fBusy()) {
+        waitForLoad([this, &scale, levelMax, callback = std::move(callback)]() mutable {
             getTextureBlockLevel(scale, levelMax, std::move(callback));
         });
         return;
@@ -44,6 +43,7 @@ void AssetBlockChests::getTextureBlockLevel(const AssetScale& scale, int levelMa
             }
             _fLoading = false;
             callback(std::move(textures));
+            answerWaiting();
         });
     });
 }
@@ -61,8 +61,8 @@ void AssetBlockChests::disposeImages(int level, const AssetScale& scale) {
 void AssetBlockChests::getSpriteWithLocks(int level, const AssetScale& scale, int cLock,
                                           std::function<void(std::shared_ptr<plat::Sprite>)> callback) {
     // Waits for another load to finish rather than dropping the files it queued.
-    if (_fLoading || assetman().fQueued()) {
-        AssetHost::delayCall(0.1, [this, level, &scale, cLock, callback = std::move(callback)]() mutable {
+    if (fBusy()) {
+        waitForLoad([this, level, &scale, cLock, callback = std::move(callback)]() mutable {
             getSpriteWithLocks(level, scale, cLock, std::move(callback));
         });
         return;
@@ -96,6 +96,7 @@ void AssetBlockChests::getSpriteWithLocks(int level, const AssetScale& scale, in
             };
             if (!assetman().fQueued()) {
                 finish();
+                answerWaiting();
                 return;
             }
             _fLoading = true;
@@ -105,6 +106,7 @@ void AssetBlockChests::getSpriteWithLocks(int level, const AssetScale& scale, in
                     mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
                 }
                 finish();
+                answerWaiting();
             });
         }, getStLock(level, scale));
     });

@@ -14,6 +14,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
+#include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/MapTreasure.h"
@@ -48,6 +49,17 @@ Fields::Field constant(std::string key, bool value) {
 std::optional<std::string> nameOf(const Kresource* kresource) {
     if (!kresource) return std::nullopt;
     return kresource->getName();
+}
+
+// A list saved as an object keyed by index.
+std::string checkKeyed(const SaveObject& section, const char* key, std::string (*checkRecord)(const SaveObject&)) {
+    const auto it = section.find(key);
+    if (it == section.end()) return {};
+    if (!it->is_object()) return std::string(key) + " is not a map";
+    if (it->size() > kRecordsMax) return std::string(key) + " has too many records";
+    for (const auto& [index, record] : it->items())
+        if (std::string why = checkRecord(record); !why.empty()) return std::string(key) + " " + index + ": " + why;
+    return {};
 }
 
 std::string checkList(const SaveObject& section, const char* key, std::string (*checkRecord)(const SaveObject&)) {
@@ -258,7 +270,7 @@ const PlayerSection::Fields& PlayerSection::fields() {
 }
 
 std::vector<std::string> PlayerSection::keysOwned() {
-    std::vector<std::string> keys{"buildings", "map", "levelbonus", "dailyreward", "stone",
+    std::vector<std::string> keys{"mines", "buildings", "map", "levelbonus", "dailyreward", "stone",
                                   "stoneUsed", "leaderinfo", "blueprints", "hidden"};
     for (const Fields::Field& field : fields().fields()) keys.push_back(field.key);
     return keys;
@@ -295,7 +307,11 @@ SaveObject PlayerSection::write(const Player& player) {
         if (const auto it = carried.find(key); it != carried.end()) section[key] = *it;
     };
     carry("ships");
-    carry("mines");
+    SaveObject mines = SaveObject::object();
+    std::size_t iMine = 0;
+    for (const Workable* workable : player.rgmine)
+        if (const auto* mine = dynamic_cast<const Mine*>(workable)) mines[std::to_string(iMine++)] = mine->getObjectSave();
+    section["mines"] = std::move(mines);
     SaveObject buildings = SaveObject::object();
     for (std::size_t i = 0; i < player.rgbuilding.size(); ++i) buildings[std::to_string(i)] = player.rgbuilding[i]->getObjectSave();
     section["buildings"] = std::move(buildings);
@@ -335,13 +351,11 @@ std::string PlayerSection::check(const SaveObject& section) {
     if (std::string why = fields().check(section); !why.empty()) return why;
     if (const auto it = section.find("cShipFound"); it != section.end() && it->get<double>() > shipKindCount())
         return "cShipFound is out of range";
-    if (const auto it = section.find("buildings"); it != section.end()) {
-        if (!it->is_object()) return "buildings is not a map";
-        if (it->size() > kRecordsMax) return "buildings has too many records";
-        for (const auto& [key, record] : it->items())
-            if (std::string why = Building::checkObject(record); !why.empty()) return "buildings " + key + ": " + why;
-    }
-    for (const char* key : {"ships", "mines", "treasure", "city"})
+    const std::pair<const char*, std::string (*)(const SaveObject&)> maps[] = {{"mines", &Mine::checkObject},
+                                                                              {"buildings", &Building::checkObject}};
+    for (const auto& [key, checkRecord] : maps)
+        if (std::string why = checkKeyed(section, key, checkRecord); !why.empty()) return why;
+    for (const char* key : {"ships", "treasure", "city"})
         if (const auto it = section.find(key); it != section.end() && !it->is_object())
             return std::string(key) + " is not a map";
     const std::pair<const char*, std::string (*)(const SaveObject&)> lists[] = {

@@ -22,6 +22,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
+#include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
@@ -59,6 +60,7 @@ void PlayerSection::read(Player& player, const SaveObject& section) {
     PlayerSection reader(player, section);
     reader.readNGPSold();
     reader.useOldNumberStyle();
+    reader.readMines();
     reader.readBuildings();
     reader.repriceStacks();
     reader.readInnCoin();
@@ -104,6 +106,19 @@ void PlayerSection::readNGPSold() {
 
 // The settings section, read later, switches the new style back on when it holds the key.
 void PlayerSection::useOldNumberStyle() { Settings::inst().setOldNumbers(true); }
+
+// Cities and ships come before the mines once their records are in the game; until then they are
+// carried on. A mine read back was found before, so the next find stays as far as it was.
+void PlayerSection::readMines() {
+    const SaveObject* mines = find("mines");
+    if (!mines) return;
+    for (const SaveObject* record : recordsInOrder(*mines)) {
+        std::unique_ptr<Mine> mine = Mine::createFromObject(*record);
+        if (!mine) continue;
+        _player.rgmine.push_back(mine.get());
+        _player.keepMine(std::move(mine));
+    }
+}
 
 void PlayerSection::readBuildings() {
     const SaveObject* buildings = find("buildings");

@@ -7,10 +7,8 @@
 #include "DriverHarness.h"
 #include "app/CoreMobileH.h"
 
-namespace fs = std::filesystem;
 using drivertest::ChildDriver;
-using drivertest::LocalServer;
-using drivertest::TempDir;
+using drivertest::GameSetup;
 
 namespace {
 
@@ -40,23 +38,13 @@ void ask(ChildDriver& game, const std::string& line) {
     }
 }
 
-// The game started against the local server, past its start-up.
-struct Session {
-    Session(LocalServer& server, const TempDir& dir, const std::string& name)
-        : game({"--settings", drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/").string(),
-                "--data", (dir.path() / name).string(), "--size", "540x960"}) {}
-    ChildDriver game;
-};
-
 }  // namespace
 
 TEST(AccountDialogsEndToEnd, RegistrationRefusesBadInputThenRegistersAndTheLoginFindsTheAccount) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
     {
-        Session first(server, dir, "first");
-        ChildDriver& game = first.game;
+        ChildDriver game(setup.args("first"));
         ASSERT_TRUE(game.started());
         ask(game, "wait 5");
 
@@ -108,8 +96,7 @@ TEST(AccountDialogsEndToEnd, RegistrationRefusesBadInputThenRegistersAndTheLogin
     }
 
     // Another device: a guest logs in with the account's e-mail, typed in capitals.
-    Session second(server, dir, "second");
-    ChildDriver& game = second.game;
+    ChildDriver game(setup.args("second"));
     ask(game, "wait 5");
     ask(game, "open login");
     ask(game, "until \"Input Email:\" 2");

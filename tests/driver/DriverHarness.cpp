@@ -76,6 +76,13 @@ fs::path writeSettings(const fs::path& folder, const std::string& serverUrl, con
     return file;
 }
 
+GameSetup::GameSetup(const std::optional<std::string>& stopFile, const std::optional<std::string>& bucketUrl)
+    : server(stopFile), settings(writeSettings(dir.path(), server.base(), bucketUrl.value_or(server.base() + "bucket/"))) {}
+
+std::vector<std::string> GameSetup::args(const std::string& data) const {
+    return {"--settings", settings.string(), "--data", (dir.path() / data).string(), "--size", "540x960"};
+}
+
 ChildDriver::ChildDriver(const std::vector<std::string>& args) {
     int toChild[2], fromChild[2];
     if (::pipe(toChild) != 0) return;

@@ -50,6 +50,20 @@ private:
 std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& serverUrl,
                                     const std::string& bucketUrl);
 
+// What a start of the game against a local server needs: the server, a folder of the test's own
+// and a settings file there pointing the game at both. Several starts may share one setup.
+struct GameSetup {
+    // bucketUrl: where pictures are fetched from; none: the server's own bucket.
+    explicit GameSetup(const std::optional<std::string>& stopFile,
+                       const std::optional<std::string>& bucketUrl = std::nullopt);
+    // The child's command line: these settings, the data folder `data` in the folder, a 540x960 screen.
+    std::vector<std::string> args(const std::string& data = "data") const;
+
+    LocalServer server;
+    TempDir dir;
+    std::filesystem::path settings;
+};
+
 // game-driver as a child: commands go to its standard input, answers come back one JSON line
 // each. Every read has a deadline; the child is killed when the object goes.
 class ChildDriver {

@@ -14,8 +14,7 @@
 
 namespace fs = std::filesystem;
 using drivertest::ChildDriver;
-using drivertest::LocalServer;
-using drivertest::TempDir;
+using drivertest::GameSetup;
 
 namespace {
 
@@ -104,24 +103,19 @@ std::uint32_t pixelAt(const plat::TextureSource& shot, int x, int y) {
     return reinterpret_cast<const std::uint32_t*>(row)[x] & 0xFFFFFF;
 }
 
-std::vector<std::string> driverArgs(const TempDir& dir, const fs::path& settings) {
-    return {"--settings", settings.string(), "--data", (dir.path() / "data").string(), "--size", "540x960"};
-}
-
 }  // namespace
 
 TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
 
     auto texts = game.ask("texts");
     ASSERT_TRUE(texts) << "no answer";
     EXPECT_EQ(textsOf(*texts), std::vector<std::string>{"Loading"});
 
-    const fs::path shot = dir.path() / "first.png";
+    const fs::path shot = setup.dir.path() / "first.png";
     auto shotAnswer = game.ask("shot " + shot.string());
     ASSERT_TRUE(shotAnswer);
     EXPECT_EQ(shotAnswer->value("ok", false), true) << shotAnswer->dump();
@@ -162,10 +156,9 @@ TEST(GameDriverEndToEnd, FirstScreenAnswersTextsShotsAndStartsUpPastTheStopFile)
 // The base edition on Android: the first start shows the download screen and fetches the picture
 // sets the start-up chain asks for into the data folder, then reaches the end of start-up.
 TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScreen) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     auto screen = game.ask("until Downloading... 3600");
     ASSERT_TRUE(screen);
@@ -174,7 +167,7 @@ TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScree
     EXPECT_TRUE(firstSave(game).is_object());
 
     // A 540 x 960 phone takes the pictures of scale 4.
-    const fs::path downloads = dir.path() / "data" / "downloads" / "assets4";
+    const fs::path downloads = setup.dir.path() / "data" / "downloads" / "assets4";
     std::vector<std::string> expected;
     for (int i = 0; i < 8; ++i) expected.push_back("games/" + std::to_string(i) + ".png");
     for (int i = 0; i < 26; ++i) {
@@ -189,10 +182,9 @@ TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScree
 
 TEST(GameDriverEndToEnd, WaitingTakesVirtualTimeNotRealTime) {
     // A stopped game makes no downloads, whose real transfer times would count here.
-    LocalServer server("true");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    GameSetup setup("true");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
     // Three times as long as the test waits for the answer: waited out in real time, it could not come.
     const long seconds = 3 * testsupport::kPatience.count();
     auto waited = game.ask("wait " + std::to_string(seconds));
@@ -215,11 +207,9 @@ TEST(GameDriverEndToEnd, BadStopFileShowsTheErrorPopupWhoseOkEndsTheGame) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        LocalServer server(c.stopFile);
-        ASSERT_EQ(server.error(), "");
-        TempDir dir;
-        const std::string bucket = c.fReachable ? server.base() + "bucket/" : testsupport::closedAddress() + "bucket/";
-        ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), bucket)));
+        GameSetup setup(c.stopFile, c.fReachable ? std::nullopt : std::optional(testsupport::closedAddress() + "bucket/"));
+        ASSERT_EQ(setup.server.error(), "");
+        ChildDriver game(setup.args());
         ASSERT_TRUE(game.started());
 
         auto until = game.ask("until Error 3600");
@@ -241,14 +231,13 @@ TEST(GameDriverEndToEnd, BadStopFileShowsTheErrorPopupWhoseOkEndsTheGame) {
         EXPECT_EQ(game.waitExit(), 0);
         // Nothing was saved: the data folder holds no file.
         std::size_t cfile = 0;
-        if (fs::exists(dir.path() / "data"))
-            for (const auto& entry : fs::recursive_directory_iterator(dir.path() / "data")) cfile += entry.is_regular_file();
+        if (fs::exists(setup.dir.path() / "data"))
+            for (const auto& entry : fs::recursive_directory_iterator(setup.dir.path() / "data")) cfile += entry.is_regular_file();
         EXPECT_EQ(cfile, 0u);
     }
 }
 
 TEST(GameDriverEndToEnd, BadCommandLinesAndOptionsAreReportedNotObeyed) {
-    TempDir dir;
     {
         ChildDriver game({"--size", "wide"});
         auto answer = game.read();
@@ -256,8 +245,8 @@ TEST(GameDriverEndToEnd, BadCommandLinesAndOptionsAreReportedNotObeyed) {
         EXPECT_TRUE(answer->contains("error"));
         EXPECT_EQ(game.waitExit(), 2);
     }
-    LocalServer server("false");
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    GameSetup setup("false");
+    ChildDriver game(setup.args());
     auto answer = game.ask("jump over the moon");
     ASSERT_TRUE(answer);
     EXPECT_TRUE(answer->contains("error"));
@@ -267,12 +256,10 @@ TEST(GameDriverEndToEnd, BadCommandLinesAndOptionsAreReportedNotObeyed) {
 }
 
 TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
-    const auto settings = drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/");
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
     auto playAndSave = [&] {
-        ChildDriver game(driverArgs(dir, settings));
+        ChildDriver game(setup.args());
         EXPECT_TRUE(game.started());
         EXPECT_TRUE(waitStartUp(game));
         EXPECT_TRUE(game.ask("wait 10"));
@@ -305,12 +292,11 @@ TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
 }
 
 TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
     // The server answers the time request with an error until told otherwise.
-    ASSERT_TRUE(server.failScript("get_time", 500));
-    TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    ASSERT_TRUE(setup.server.failScript("get_time", 500));
+    ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     const std::string question = "Could not connect to service.  Please check connection.  Would you like to try again?";
     // The first download pass comes before the time request.
@@ -332,10 +318,9 @@ TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
 // A new game of the base edition opens on the home scene under the HUD, whose bottom bar opens
 // the tapped option's menu, shows it again on a second tap and closes it by its close control.
 TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitStartUp(game));
 
@@ -347,7 +332,7 @@ TEST(GameDriverEndToEnd, ANewGameOpensOnTheHomeSceneUnderTheHud) {
     ASSERT_TRUE(texts);
     EXPECT_TRUE(fContains(textsOf(*texts), "!")) << "the free gem of a new game waits on the Cart";
 
-    const fs::path file = dir.path() / "home.png";
+    const fs::path file = setup.dir.path() / "home.png";
     auto shotAnswer = game.ask("shot " + file.string());
     ASSERT_TRUE(shotAnswer);
     ASSERT_EQ(shotAnswer->value("ok", false), true) << shotAnswer->dump();
@@ -433,10 +418,9 @@ bool fShowsTextWith(ChildDriver& game, const std::string& part) {
 }  // namespace
 
 TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinishedSceneTakesOver) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitStartUp(game));
     auto job = game.ask("job Lumber");

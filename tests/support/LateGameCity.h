@@ -1,7 +1,8 @@
 #pragma once
 // A late-game city: every building kind placed at every level, the stackable ones stacked,
-// copies of three new-game-plus levels under construction, an upgrade under way, and 100
-// workers: refiners in every refinery and builders on the copies. The player is at the third
+// copies of three new-game-plus levels under construction, an upgrade under way, a mine of every
+// kind, some part dug, and 100 workers: refiners in every refinery, miners in the mines and
+// builders on the copies. The player is at the third
 // new-game-plus level with one sold, and holds stones, used counts, level bonuses, daily stones
 // and maps. Shared by the benchmarks and the save tests.
 #include <cstddef>
@@ -19,6 +20,8 @@
 #include "data/Player.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
 #include "data/stones/KstoneTime.h"
@@ -133,11 +136,22 @@ inline void setUpCity(double stockValue = 1e300) {
     upgraded.autoComplete(1, true);
     upgraded.upgrade();
     upgraded.addBuildProgress(upgraded.getValueResLeft() / 2, false, nullptr, false);
+    // Found in play, so each one moves the next find further away.
+    std::vector<Mine*> mines;
+    double cresources = 5000;
+    for (Kmine* kmine : Kmine::rg()) {
+        auto mine = std::make_unique<Mine>(*kmine, cresources);
+        mine->setCurrentResources(cresources * 0.6);
+        mines.push_back(mine.get());
+        Player::inst().keepMine(std::move(mine));
+        cresources *= 7;
+    }
     for (int i = 0; i < kWorkers; ++i) {
-        const bool fRefiner = i % 4 == 0 && !refineries.empty();
-        Building& job = fRefiner ? *refineries[static_cast<std::size_t>(i / 4) % refineries.size()]
-                                 : *sites[static_cast<std::size_t>(i) % sites.size()];
-        job.addWorker(true);
+        const auto n = static_cast<std::size_t>(i);
+        Workable* job = sites[n % sites.size()];
+        if (i % 4 == 0 && !refineries.empty()) job = refineries[n / 4 % refineries.size()];
+        else if (i % 10 == 1) job = mines[n / 10 % mines.size()];
+        job->addWorker(true);
     }
     setUpHoldings();
 }

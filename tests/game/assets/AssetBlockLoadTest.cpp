@@ -4,8 +4,11 @@
 
 #include <SDL.h>
 
+#include <vector>
+
 #include "AssetTestEnv.h"
 #include "assets/AssetBlock.h"
+#include "assets/AssetHost.h"
 #include "assets/AssetBlockChests.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetBlockStones.h"
@@ -140,6 +143,30 @@ TEST_F(Loading, TwoRequestsInOneFrameBothGetTheirTexture) {
     EXPECT_TRUE(a && b && a != b);
     runFor(0.3);
     EXPECT_EQ(cCalls, 2);
+}
+
+// Before the display runs there is no frame clock to wait on: the calls wait for the load's end
+// instead of asking again and again in place.
+TEST_F(Loading, WithoutAFrameClockCallsArrivingDuringALoadAreAnsweredInTurnWhenItEnds) {
+    AssetHost::setJuggler(nullptr);
+    startServer();
+    serve("assets2/building/keep/0.png");
+    AssetBlockKeep keep;
+    std::vector<int> answered;
+    std::vector<TexturePtr> textures;
+    for (int i = 0; i < 3; ++i) {
+        keep.getTexture(0, AssetScale::Large, false, [&, i](TexturePtr texture) {
+            answered.push_back(i);
+            textures.push_back(std::move(texture));
+        });
+    }
+    EXPECT_TRUE(answered.empty()) << "the picture is still on its way";
+    ASSERT_TRUE(runUntil([&] { return answered.size() == 3; }));
+    EXPECT_EQ(answered, (std::vector<int>{0, 1, 2}));
+    EXPECT_FALSE(fPlaceholder(textures[0]));
+    EXPECT_EQ(textures[1], textures[0]);
+    EXPECT_EQ(textures[2], textures[0]);
+    EXPECT_EQ(cdnRequests(), 1);
 }
 
 TEST_F(Loading, ALargeLoadReadsTheLayoutAndItsOffsetsPlaceTheImage) {

@@ -8,6 +8,8 @@
 #include "app/SaveOwners.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
 #include "data/worker/Kworker.h"
 #include "helpers/SaveHelper.h"
 #include "support/LateGameCity.h"
@@ -69,6 +71,24 @@ TEST_F(PlayerBuildingsSaveTest, ARecordOfAKindThisBuildLacksIsSkippedAndTheRestL
     ASSERT_EQ(Player::inst().rgbuilding.size(), 2u);
     EXPECT_EQ(Player::inst().rgbuilding[0]->getKbuildable().getName(), "Farm");
     EXPECT_EQ(Player::inst().rgbuilding[1]->getKbuildable().getName(), "Keep");
+}
+
+TEST_F(PlayerBuildingsSaveTest, MinesLoadInTheirOrderWithoutMovingTheNextFind) {
+    const double metersBefore = Player::inst().meterNearestMine;
+    const SaveObject section{{"mines",
+                              {{"1", {{"kmine", Kmine::GoldMine.stname()}, {"cresourcesCurrent", 40}, {"cresourcesTotal", 90}}},
+                               {"0", {{"kmine", Kmine::ClayPit.stname()}, {"cresourcesCurrent", 7}, {"cresourcesTotal", 8}}}}}};
+    ASSERT_EQ(Player::checkObject(section), "");
+    Player::inst().loadFromObject(section);
+    ASSERT_EQ(Player::inst().rgmine.size(), 2u);
+    const auto& first = dynamic_cast<Mine&>(*Player::inst().rgmine[0]);
+    const auto& second = dynamic_cast<Mine&>(*Player::inst().rgmine[1]);
+    EXPECT_EQ(&first.kmine(), &Kmine::ClayPit);
+    EXPECT_EQ(&second.kmine(), &Kmine::GoldMine);
+    EXPECT_DOUBLE_EQ(second.getResourcesTotal(), 90);
+    EXPECT_EQ(Player::inst().meterNearestMine, metersBefore);
+    EXPECT_EQ(comparable(Player::inst().getObjectSave()).at("mines"), comparable(section).at("mines"))
+        << "written back in their order";
 }
 
 TEST_F(PlayerBuildingsSaveTest, ASectionWithAnUnsoundBuildingRecordIsRefusedWholeNamingIt) {
@@ -140,6 +160,10 @@ TEST_F(LateGameSaveTest, ALateGameSavesRestartsAndLoadsBackSectionBySection) {
     const SaveObject& player = saved.at("Player");
     ASSERT_GT(player.at("buildings").size(), 200u);
     ASSERT_EQ(player.at("levelbonus").size(), 12u);
+    ASSERT_EQ(player.at("mines").size(), Kmine::rg().size());
+    std::size_t cMiner = 0;
+    for (const Workable* mine : Player::inst().rgmine) cMiner += mine->getCWorker();
+    EXPECT_EQ(cMiner, 10u) << "the miners came back with their mines";
     ASSERT_EQ(player.at("iNewGamePlus"), late_game::kPlusLevels);
     EXPECT_EQ(Player::inst().iNGPSold(), 1);
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 1234);
@@ -181,6 +205,8 @@ TEST_F(LateGameSaveTest, ASaveWhoseCountsCouldStallTheLoadIsRefusedAndTheStoredC
         {"ships found beyond the ship kinds", "cShipFound", 1e9},
         {"a stone count that is no number", "stone", {{{"name", "Gem"}, {"value", nullptr}}}},
         {"a new-game-plus level beyond the last", "iNewGamePlus", 1e6},
+        {"a mine of no known kind", "mines", {{"0", {{"kmine", "Mine of Nowhere"}, {"cresourcesCurrent", 1}, {"cresourcesTotal", 1}}}}},
+        {"mines as a list", "mines", SaveObject::array()},
     };
     for (const BadPlayerCase& c : cases) {
         SCOPED_TRACE(c);
