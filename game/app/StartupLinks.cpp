@@ -13,6 +13,7 @@
 #include "data/achievements/Cheevo.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
+#include "data/daily/LevelBonusOffers.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneTime.h"
 #include "helpers/ClickHelper.h"
@@ -121,6 +122,7 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectSettingsSound();
     connectDownloads();
     connectHubHooks(juggler);
+    LevelBonusOffers::installPool();
 }
 
 std::vector<std::string> unsetStartupLinks() {
