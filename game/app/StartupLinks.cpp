@@ -27,10 +27,13 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/TimeHelper.h"
+#include "view/dialog/DlgLevelBonus.h"
 
 namespace {
 
 bool g_fMuteBeforeErase = false;
+// A level reached in play opens its reward chooser.
+plat::ScopedListener g_levelUps;
 
 void connectSaves() {
     SaveHooks hooks;
@@ -123,6 +126,7 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectDownloads();
     connectHubHooks(juggler);
     LevelBonusOffers::installPool();
+    g_levelUps = DlgLevelBonus::listenLevelUps();
 }
 
 std::vector<std::string> unsetStartupLinks() {
