@@ -19,6 +19,8 @@
 #include "platform/display/Button.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/Quad.h"
+#include "view/SpriteSelectorWork.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/effects/SpriteResvalToCurrent.h"
 
@@ -51,25 +53,34 @@ DlgAttrBCollect::DlgAttrBCollect(RgAttrB rgattrB, std::function<void()> callback
       _callbackComplete(std::move(callbackComplete)) {
     if (!fBuilt()) return;
     std::vector<ResVal> rgresval;
-    std::vector<std::string> rgstLine;
+    // Text lines and worker tiles go below the amounts, in list order.
+    std::vector<std::function<void()>> rgaddBelow;
     for (const auto& wrapped : _rgattrB) {
         const std::shared_ptr<AttrB> attrb = unwrap(wrapped);
         if (!attrb) continue;
+        const auto* levelup = dynamic_cast<const AttrBLevelupWorker*>(attrb.get());
         if (auto resval = resvalOf(*attrb)) {
             rgresval.push_back(*resval);
+        } else if (levelup && levelup->kworker) {
+            Kworker* kworker = levelup->kworker;
+            rgaddBelow.push_back([this, kworker] {
+                _spriteWorkerChange = std::make_shared<SpriteSelectorWork>(kworker->workerType(), 0.7 * dxPanel());
+                addDob(std::make_shared<plat::Quad>(1, 40 / S()), 0);
+                addDob(_spriteWorkerChange, 20, static_cast<int>(0.15 * dxPanel()));
+            });
         } else if (std::string st = attrb->getStDescriptor(); !st.empty()) {
-            rgstLine.push_back(std::move(st));
+            rgaddBelow.push_back([this, st] {
+                auto line = DisplayH::makeTextFieldWrap(st, 60 / S(), 0.8 * dxPanel());
+                line->setHAlign(plat::HAlign::Center);
+                addDob(line, 20, static_cast<int>(0.1 * dxPanel()));
+            });
         }
     }
     if (!rgresval.empty()) {
         _spriteResval = std::make_shared<SpriteResvalToCurrent>(rgresval, static_cast<int>(0.4 * dxPanel()));
         addDob(_spriteResval, 20, static_cast<int>((dxPanel() - 0.8 * dxPanel()) / 2));
     }
-    for (const std::string& st : rgstLine) {
-        auto line = DisplayH::makeTextFieldWrap(st, 60 / S(), 0.8 * dxPanel());
-        line->setHAlign(plat::HAlign::Center);
-        addDob(line, 20, static_cast<int>(0.1 * dxPanel()));
-    }
+    for (const auto& add : rgaddBelow) add();
     _buttonOk = DisplayH::makeButton(LS("button.ok"));
     _buttonOk->setEnabled(false);
     addDob(_buttonOk, 20, static_cast<int>((dxPanel() - _buttonOk->width()) / 2));

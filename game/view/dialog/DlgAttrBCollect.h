@@ -10,6 +10,7 @@
 
 class AttrB;
 class SpriteResvalToCurrent;
+class SpriteSelectorWork;
 namespace plat {
 class Button;
 }
@@ -37,6 +38,8 @@ public:
 
     const std::shared_ptr<plat::Button>& buttonOk() const { return _buttonOk; }
     const std::shared_ptr<SpriteResvalToCurrent>& spriteResval() const { return _spriteResval; }
+    // The tile of the last worker level-up that names a kind.
+    const std::shared_ptr<SpriteSelectorWork>& spriteWorkerChange() const { return _spriteWorkerChange; }
     std::string typeName() const override { return "DlgAttrBCollect"; }
 
 private:
@@ -46,6 +49,7 @@ private:
     RgAttrB _rgattrB;
     std::function<void()> _callbackComplete;
     std::shared_ptr<SpriteResvalToCurrent> _spriteResval;
+    std::shared_ptr<SpriteSelectorWork> _spriteWorkerChange;
     std::shared_ptr<plat::Button> _buttonOk;
     PowerStoneHold _hold;
     bool _fPressed = false;

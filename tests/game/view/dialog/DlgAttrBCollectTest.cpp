@@ -18,9 +18,11 @@
 #include "data/building/AttrBRandom.h"
 #include "data/building/AttrBRes.h"
 #include "data/worker/Kworker.h"
+#include "data/worker/WorkerType.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
+#include "view/SpriteSelectorWork.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/dialog/PowerStoneHold.h"
 #include "view/effects/SpriteResvalToCurrent.h"
@@ -182,4 +184,19 @@ TEST_F(DlgAttrBCollectTest, NoToTheWorkerQuestionLeavesTheRewardPendingAndTheSto
     EXPECT_FALSE(dlg->fShowingModal());
     EXPECT_EQ(PowerStoneHold::cHeld(), 0);
     EXPECT_EQ(cCalled, 0);
+}
+
+TEST_F(DlgAttrBCollectTest, AWorkerLevelUpOfAKindShowsItsTileAtTheLevelItReaches) {
+    LangH::mpkey_st["worker_tile.level"] = "Level {0}";
+    WorkerType& miner = Kworker::Miner.workerType();
+    auto dlg = open({std::make_shared<AttrBLevelupWorker>(1, &Kworker::Miner)});
+    const auto& tile = dlg->spriteWorkerChange();
+    ASSERT_TRUE(tile);
+    EXPECT_EQ(&tile->workertype, &miner);
+    EXPECT_EQ(tile->textfieldLevel()->text(), "Level " + std::to_string(static_cast<int>(miner.level) + 1));
+    EXPECT_DOUBLE_EQ(tile->columnNext()->alpha(), 1);
+    EXPECT_DOUBLE_EQ(tile->columnCurrent()->alpha(), 0.5);
+
+    auto general = open({std::make_shared<AttrBLevelupWorker>(5)});
+    EXPECT_FALSE(general->spriteWorkerChange()) << "a level-up naming no kind is a line of text";
 }
