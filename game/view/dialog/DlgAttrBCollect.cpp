@@ -114,8 +114,9 @@ void DlgAttrBCollect::showModal(bool fModal, bool fAnimate) {
 }
 
 void DlgAttrBCollect::close() {
-    Dlg::close();
+    // The base close may drop the last owner of the dialog.
     _hold.release();
+    Dlg::close();
 }
 
 void DlgAttrBCollect::onOk() {

@@ -93,8 +93,9 @@ void DlgDailyReward::powerUp() {
 }
 
 void DlgDailyReward::close() {
-    Dlg::close();
+    // The base close may drop the last owner of the dialog.
     _hold.release();
+    Dlg::close();
 }
 
 DlgDailyRewardPowerup::DlgDailyRewardPowerup(int levelPrev, int levelNew)
@@ -118,6 +119,7 @@ DlgDailyRewardPowerup::DlgDailyRewardPowerup(int levelPrev, int levelNew)
 }
 
 void DlgDailyRewardPowerup::close() {
-    Dlg::close();
+    // The base close may drop the last owner of the dialog.
     _hold.release();
+    Dlg::close();
 }

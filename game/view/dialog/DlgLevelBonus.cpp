@@ -110,6 +110,7 @@ void DlgLevelBonus::choose() {
 }
 
 void DlgLevelBonus::close() {
-    Dlg::close();
+    // The base close may drop the last owner of the dialog.
     _hold.release();
+    Dlg::close();
 }

@@ -54,6 +54,7 @@ void DlgResetBonus::choose() {
 }
 
 void DlgResetBonus::close() {
-    Dlg::close();
+    // The base close may drop the last owner of the dialog.
     _hold.release();
+    Dlg::close();
 }
