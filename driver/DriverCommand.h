@@ -28,16 +28,19 @@ struct Open { std::string flow; };
 struct Job { std::string resource; };
 // Places a building of the kind at its first level and shows its construction scene.
 struct Build { std::string kind; };
-// How much of a resource the player holds.
+// How much of a resource the player holds, and for a pool what it can hold.
 struct Amount { std::string resource; };
 // The bottom notices the game has queued so far, oldest first.
 struct Notices {};
+// Gains the experience the next level needs, as play does, so the level is reached in play.
+struct LevelUp {};
+
 // Hands the player one stone of the kind (Common Power...) and uses it, as a stone dropped on the
 // scene is used.
 struct Stone { std::string kind; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Notices, Stone>;
+                             Open, Job, Build, Amount, Notices, Stone, LevelUp>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -18,8 +18,10 @@
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
+#include "data/KresourceConfined.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
@@ -153,6 +155,8 @@ bool DriverSession::execute(const Command& command) {
                 const Kresource* kresource = Kresource::fromName(c.resource);
                 reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
                                   : nlohmann::json{{"error", "no resource " + c.resource}};
+                if (const auto* pool = dynamic_cast<const KresourceConfined*>(kresource))
+                    reply["capacity"] = pool->getValueCanHarvestTotal();
             } else if constexpr (std::is_same_v<T, Stone>) {
                 Kstone* kstone = Kstone::fromName(c.kind);
                 if (kstone) {
@@ -166,6 +170,15 @@ bool DriverSession::execute(const Command& command) {
                 for (const auto& dlg : DlgPopupBottom::rgdlg())
                     if (const auto* label = dynamic_cast<const DlgLabel*>(dlg.get())) notices.push_back(label->stlabel());
                 reply = {{"notices", notices}};
+            } else if constexpr (std::is_same_v<T, LevelUp>) {
+                ClickHelper* game = ClickHelper::Game;
+                if (game) {
+                    const int level = static_cast<int>(game->getLevel());
+                    Kresource::Experience.harvestValue(game->getExpForLevel(level + 1) - Kresource::Experience.getValue());
+                    reply = {{"level", game->getLevel()}};
+                } else {
+                    reply = {{"error", "no game running"}};
+                }
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

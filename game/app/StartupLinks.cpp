@@ -13,6 +13,7 @@
 #include "data/achievements/Cheevo.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
+#include "data/daily/LevelBonusOffers.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneTime.h"
 #include "helpers/ClickHelper.h"
@@ -26,10 +27,13 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/TimeHelper.h"
+#include "view/dialog/DlgLevelBonus.h"
 
 namespace {
 
 bool g_fMuteBeforeErase = false;
+// A level reached in play opens its reward chooser.
+plat::ScopedListener g_levelUps;
 
 void connectSaves() {
     SaveHooks hooks;
@@ -121,6 +125,8 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectSettingsSound();
     connectDownloads();
     connectHubHooks(juggler);
+    LevelBonusOffers::installPool();
+    g_levelUps = DlgLevelBonus::listenLevelUps();
 }
 
 std::vector<std::string> unsetStartupLinks() {

@@ -21,7 +21,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(std::get<Amount>(*parseCommand("amount Wool").command).resource, "Wool");
     EXPECT_EQ(std::get<Build>(*parseCommand("build Lumber Yard").command).kind, "Lumber Yard");
     EXPECT_EQ(std::get<Stone>(*parseCommand("stone Common Power").command).kind, "Common Power");
-    for (const char* bare : {"texts", "tree", "save", "notices", "deactivate", "activate", "quit"})
+    for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
 
@@ -35,7 +35,7 @@ TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
-                             "texts now", "job", "build", "amount", "stone", "notices all", "dance"}) {
+                             "texts now", "job", "build", "amount", "stone", "notices all", "levelup 2", "dance"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

@@ -499,10 +499,9 @@ TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinis
 // A power stone used in the running game shows its badge over the scene: "3x" and its 30 s counting
 // down a second at a time; when they have run out the badge fades away and the stone is spent.
 TEST(GameDriverEndToEnd, APowerStoneShowsItsBadgeCountingDownUntilItEnds) {
-    LocalServer server("false");
-    ASSERT_EQ(server.error(), "");
-    TempDir dir;
-    ChildDriver game(driverArgs(dir, drivertest::writeSettings(dir.path(), server.base(), server.base() + "bucket/")));
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitStartUp(game));
     auto missing = game.ask("stone Nothing Like It");
@@ -524,4 +523,52 @@ TEST(GameDriverEndToEnd, APowerStoneShowsItsBadgeCountingDownUntilItEnds) {
 
     ASSERT_TRUE(game.ask("wait 32"));
     EXPECT_FALSE(fShowsTextWith(game, "3x")) << "the badge is gone with its stone";
+    EXPECT_TRUE(game.ask("quit"));
+}
+
+TEST(GameDriverEndToEnd, ALevelReachedInPlayOffersItsRewardsAndTheChosenOneIsPaidOnce) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    const auto woolPool = [&game] {
+        auto answer = game.ask("amount Wool");
+        return answer ? answer->value("capacity", -1.0) : -1.0;
+    };
+    auto levelup = game.ask("levelup");
+    ASSERT_TRUE(levelup);
+    ASSERT_EQ(levelup->value("level", -1.0), 1) << "a new game starts before its first level";
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(fShowsTextWith(game, "Choose your Level 1 Reward:"));
+
+    // The first level offers a power stone, a larger Wool pool (+300) and a mine.
+    auto texts = game.ask("texts");
+    ASSERT_TRUE(texts);
+    const auto shown = textsOf(*texts);
+    const auto tile = std::find_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("300") != std::string::npos; });
+    ASSERT_NE(tile, shown.end());
+    const double pool = woolPool();
+    ASSERT_GE(pool, 0);
+    for (const std::string& line : {"tap-text " + *tile, std::string("tap-text CHOOSE")}) {
+        auto tapped = game.ask(line);
+        ASSERT_TRUE(tapped);
+        ASSERT_TRUE(tapped->value("found", false)) << line;
+    }
+    ASSERT_TRUE(game.ask("wait 1"));
+    EXPECT_FALSE(fShowsTextWith(game, "Choose your Level 1 Reward:"));
+    ASSERT_TRUE(fShowsTextWith(game, "What you Got:"));
+    EXPECT_NEAR(woolPool(), pool, 1e-6) << "nothing is paid before OK";
+
+    auto ok = game.ask("tap-text OK");
+    ASSERT_TRUE(ok);
+    ASSERT_TRUE(ok->value("found", false));
+    ASSERT_TRUE(game.ask("wait 4"));
+    EXPECT_FALSE(fShowsTextWith(game, "What you Got:"));
+    EXPECT_NEAR(woolPool(), pool + 300, 1e-6);
+
+    ASSERT_TRUE(game.ask("tap-text OK"));
+    ASSERT_TRUE(game.ask("wait 4"));
+    EXPECT_NEAR(woolPool(), pool + 300, 1e-6) << "paid once";
+    EXPECT_TRUE(game.ask("quit"));
 }

@@ -7,8 +7,8 @@ class AttrB;
 
 // The rewards level bonuses offer: one benefit for an experience level that repeats none of those
 // already offered, drawn through the shared seeded stream, so that the same seed and the same
-// player state give the same benefit. The ladder of offers comes with the level-bonus chooser,
-// which installs it; until then there is nothing to draw.
+// player state give the same benefit. Start-up installs the ladder of the level-bonus offers;
+// until then there is nothing to draw.
 class LevelBonusPool {
 public:
     using RgAttrB = std::vector<std::shared_ptr<AttrB>>;

@@ -7,7 +7,6 @@
 #include "data/Kresource.h"
 #include "helpers/MathH.h"
 #include "helpers/Rndm.h"
-#include "platform/core/RandomSource.h"
 
 Kmine Kmine::Normal("Stone Mine", "kmine.stone", 5, Kresource::Stone, nullptr);
 Kmine Kmine::CoalMine("Coal Mine", "kmine.coal", 1, Kresource::Coal, nullptr);
@@ -46,7 +45,7 @@ Kmine& Kmine::getRandom(const Kmine* excluded) {
     // could empty the list, and the coal mine is never locked either.
     while (!kmine->fUnlocked() || kmine == excluded) {
         entries.erase(std::find(entries.begin(), entries.end(), kmine));
-        kmine = pick(plat::RandomSource::unit());
+        kmine = pick(Rndm::shared().random());
     }
     return *kmine;
 }

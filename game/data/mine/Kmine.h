@@ -28,8 +28,8 @@ public:
     // None when no kind has that internal name.
     static Kmine* fromName(const std::string& stname);
     // A kind that can be found now and is not `excluded`, weighted 10 stone, 8 coal, 6 iron,
-    // 6 clay, 3 gold, 2 marble. The first pick comes from the shared seeded stream, the picks
-    // after a refused one from the platform's source.
+    // 6 clay, 3 gold, 2 marble. Every pick, a refused one's too, comes from the shared seeded
+    // stream, so an offer seeded to come back the same names the same kind.
     static Kmine& getRandom(const Kmine* excluded = nullptr);
 
     Kresource& kresource;

@@ -1,0 +1,125 @@
+#include "view/dialog/DlgDailyReward.h"
+
+#include "app/LangH.h"
+#include "app/MainUITester.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Kfont.h"
+#include "data/NotMan.h"
+#include "data/Player.h"
+#include "data/building/AttrB.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/DictDailyReward.h"
+#include "helpers/DisplayH.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Button.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Tween.h"
+#include "view/DobDailyStone.h"
+#include "view/dialog/DlgAttrBCollect.h"
+#include "view/dialog/DlgOkay.h"
+
+namespace {
+
+double S() { return AssetScale::scale(); }
+
+constexpr double secondsFadeDelay = 0.5;
+constexpr double secondsFade = 2.5;
+
+}  // namespace
+
+std::shared_ptr<DlgDailyReward> DlgDailyReward::show(DailyReward& dailyreward) {
+    if (!Player::inst().fHasDailyRewardSpecific(dailyreward) || !dailyreward.fShow()) return nullptr;
+    auto dlg = std::make_shared<DlgDailyReward>(dailyreward);
+    dlg->showModal();
+    return dlg;
+}
+
+DlgDailyReward::DlgDailyReward(DailyReward& dailyreward)
+    : Dlg(-1, LS(dailyreward.fCanLevel() ? "daily_stone.choose" : "daily_stone.maxed"), true),
+      _dailyreward(dailyreward) {
+    if (!fBuilt()) return;
+    const int level = _dailyreward.levelCurrent();
+    addBlock(level, LS("daily_stone.collect_now"), false);
+    _buttonCollect = DisplayH::makeButton(LS("daily_stone.collect"));
+    addDob(_buttonCollect, 20, static_cast<int>((dxPanel() - _buttonCollect->width()) / 2));
+    _buttonCollect->addEventListener(plat::events::kTriggered, [this](plat::Event&) { collect(); });
+    if (_dailyreward.fCanLevel()) {
+        auto stOr = DisplayH::makeTextFieldSmall(LS("daily_stone.or"), 70 / S(), Kfont::KoriganBold);
+        addDob(stOr, 20, static_cast<int>((dxPanel() - stOr->width()) / 2));
+        addBlock(level + 1, LS("daily_stone.power_up_tomorrow"), true);
+        _buttonPowerUp = DisplayH::makeButton(LS("daily_stone.power_up"));
+        addDob(_buttonPowerUp, 20, static_cast<int>((dxPanel() - _buttonPowerUp->width()) / 2));
+        _buttonPowerUp->addEventListener(plat::events::kTriggered, [this](plat::Event&) { powerUp(); });
+    }
+    updateHeight();
+}
+
+void DlgDailyReward::addBlock(int level, const std::string& stCaption, bool fShaded) {
+    addDob(DisplayH::makeTextFieldSmall(LS("daily_stone.level_caption", level, stCaption), 60 / S(), Kfont::KoriganBold));
+    auto stone = DobDailyStone::create(level);
+    addDob(stone, 10, static_cast<int>(0.4 * dxPanel()));
+    for (const auto& attrb : DictDailyReward::getRgAttrb(level)) {
+        auto line = DisplayH::makeTextFieldWrap(attrb->getStDescriptor(), 50 / S(), 0.8 * dxPanel());
+        line->setHAlign(plat::HAlign::Center);
+        if (fShaded) line->setAlpha(0.5);
+        addDob(line, 10, static_cast<int>(0.1 * dxPanel()));
+    }
+}
+
+void DlgDailyReward::collect() {
+    Ksound::Daily_Reward.play();
+    DailyReward* dailyreward = &_dailyreward;
+    auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
+    auto screen = std::make_shared<DlgAttrBCollect>(DictDailyReward::getRgAttrb(dailyreward->levelCurrent()),
+                                                    [weak, dailyreward] {
+                                                        if (auto dlg = weak->lock()) dlg->close();
+                                                        // Pays only for a stone still held and
+                                                        // offered today.
+                                                        DictDailyReward::collect(*dailyreward);
+                                                    });
+    *weak = screen;
+    screen->showModal();
+    close();
+}
+
+void DlgDailyReward::powerUp() {
+    const int levelPrev = _dailyreward.levelCurrent();
+    _dailyreward.levelup();
+    auto powerup = std::make_shared<DlgDailyRewardPowerup>(levelPrev, _dailyreward.levelCurrent());
+    powerup->showModal();
+    NotMan::Game.removeNotify();
+    close();
+}
+
+void DlgDailyReward::close() {
+    // The base close may drop the last owner of the dialog.
+    _hold.release();
+    Dlg::close();
+}
+
+DlgDailyRewardPowerup::DlgDailyRewardPowerup(int levelPrev, int levelNew)
+    : Dlg(-1, LS("daily_stone.powered", levelNew), true) {
+    if (!fBuilt()) return;
+    Ksound::Daily_Reward.play();
+    auto stonePrev = DobDailyStone::create(levelPrev);
+    auto stoneNew = DobDailyStone::create(levelNew);
+    addDob(stonePrev, 0, static_cast<int>(0.4 * dxPanel()));
+    addDob(stoneNew, 20, static_cast<int>(0.4 * dxPanel()), static_cast<int>(stonePrev->y()));
+    stoneNew->setAlpha(0);
+    if (MainUITester::engine) {
+        plat::Juggler& juggler = MainUITester::engine->juggler();
+        juggler.tween(stonePrev, secondsFade, {{plat::TweenProperty::Alpha, 0}}, {.delay = secondsFadeDelay});
+        juggler.tween(stoneNew, secondsFade, {{plat::TweenProperty::Alpha, 1}}, {.delay = secondsFadeDelay});
+    }
+    auto text = DisplayH::makeTextFieldWrap(LS("daily_stone.come_tomorrow"), 55 / S(), 0.8 * dxPanel());
+    addDob(text, 20, static_cast<int>(0.1 * dxPanel()));
+    addButtonOkay();
+    updateHeight();
+}
+
+void DlgDailyRewardPowerup::close() {
+    // The base close may drop the last owner of the dialog.
+    _hold.release();
+    Dlg::close();
+}

@@ -1,0 +1,49 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "view/dialog/Dlg.h"
+#include "view/dialog/PowerStoneHold.h"
+
+class DailyReward;
+namespace plat {
+class Button;
+}
+
+// Today's choice for a daily stone: collect the rewards of its level, or power it up one level for
+// tomorrow. The rewards are granted only when the collect screen calls back, and only for a stone
+// the player still holds and that is still offered today, so a second screen cannot pay twice.
+class DlgDailyReward : public Dlg {
+public:
+    // Opens only for a stone the player holds that is offered today; otherwise none.
+    static std::shared_ptr<DlgDailyReward> show(DailyReward& dailyreward);
+
+    explicit DlgDailyReward(DailyReward& dailyreward);
+
+    const std::shared_ptr<plat::Button>& buttonCollect() const { return _buttonCollect; }
+    // None for a stone at the top level.
+    const std::shared_ptr<plat::Button>& buttonPowerUp() const { return _buttonPowerUp; }
+    void close() override;
+    std::string typeName() const override { return "DlgDailyReward"; }
+
+private:
+    void addBlock(int level, const std::string& stCaption, bool fShaded);
+    void collect();
+    void powerUp();
+
+    DailyReward& _dailyreward;
+    std::shared_ptr<plat::Button> _buttonCollect;
+    std::shared_ptr<plat::Button> _buttonPowerUp;
+    PowerStoneHold _hold;
+};
+
+// The stone after a power-up: the old level's picture turns into the new one's.
+class DlgDailyRewardPowerup : public Dlg {
+public:
+    DlgDailyRewardPowerup(int levelPrev, int levelNew);
+    void close() override;
+    std::string typeName() const override { return "DlgDailyRewardPowerup"; }
+
+private:
+    PowerStoneHold _hold;
+};

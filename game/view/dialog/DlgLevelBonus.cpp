@@ -1,0 +1,116 @@
+#include "view/dialog/DlgLevelBonus.h"
+
+#include <algorithm>
+
+#include "app/LangH.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Kfont.h"
+#include "data/Player.h"
+#include "data/building/AttrB.h"
+#include "data/daily/LevelBonus.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DisplayH.h"
+#include "helpers/SaveHelper.h"
+#include "platform/display/Button.h"
+#include "view/dialog/DlgAttrBCollect.h"
+#include "view/dialog/DlgRegisterUpsell.h"
+
+namespace {
+
+double S() { return AssetScale::scale(); }
+
+constexpr double levelRegisterInvite = 15;
+
+std::string title(const LevelBonus& levelbonus) {
+    if (levelbonus.fNonLevelBonus()) return LS("level_bonus.title_bonus");
+    return LS("level_bonus.title", Kfont::formatInteger(levelbonus.level));
+}
+
+}  // namespace
+
+std::shared_ptr<DlgLevelBonus> DlgLevelBonus::show(LevelBonus& levelbonus,
+                                                   std::function<void(LevelBonus&)> functionTriggered) {
+    auto dlg = std::make_shared<DlgLevelBonus>(levelbonus, std::move(functionTriggered));
+    dlg->showModal();
+    return dlg;
+}
+
+plat::ScopedListener DlgLevelBonus::listenLevelUps() {
+    return Dispatcher::listen(hub::levelChange, [](const EventData& data) {
+        if (data.fWork) return;
+        Player& player = Player::inst();
+        if (!player.rglevelbonus.empty()) show(*player.rglevelbonus.front());
+    });
+}
+
+DlgLevelBonus::DlgLevelBonus(LevelBonus& levelbonus, std::function<void(LevelBonus&)> functionTriggered)
+    : Dlg(-1, title(levelbonus), true), _levelbonus(levelbonus), _functionTriggered(std::move(functionTriggered)) {
+    LevelBonusOffers::Rows rows = LevelBonusOffers::draw(_levelbonus);
+    _rowMain.rgattrb = std::move(rows.rgattrb);
+    _rowWork.rgattrb = std::move(rows.rgattrbWork);
+    _rowMult.rgattrb = std::move(rows.rgattrbMult);
+    if (!fBuilt()) return;
+    // The screen shows the rows in another order than they are drawn.
+    addRow(_rowWork, LS("level_bonus.workers"));
+    addRow(_rowMult, LS("level_bonus.stronger"));
+    addRow(_rowMain, "");
+    _buttonChoose = DisplayH::makeButton(LS("level_bonus.choose"));
+    addDob(_buttonChoose, 20, static_cast<int>((dxPanel() - _buttonChoose->width()) / 2));
+    _buttonChoose->addEventListener(plat::events::kTriggered, [this](plat::Event&) { choose(); });
+    updateHeight();
+}
+
+void DlgLevelBonus::addRow(Row& row, const std::string& stHeading) {
+    if (row.rgattrb.empty()) return;
+    if (!stHeading.empty()) addDob(DisplayH::makeTextFieldSmall(stHeading, 60 / S(), Kfont::KoriganBold));
+    for (std::size_t i = 0; i < row.rgattrb.size(); ++i) {
+        auto button = DisplayH::makeButton(row.rgattrb[i]->getStDescriptor());
+        DisplayH::scaleToSize(*button, 0.8 * dxPanel());
+        addDob(button, 10, static_cast<int>((dxPanel() - button->width()) / 2));
+        button->addEventListener(plat::events::kTriggered, [this, &row, i](plat::Event&) {
+            Ksound::Button_Click.play();
+            select(row, i);
+        });
+        row.rgbutton.push_back(std::move(button));
+    }
+    select(row, 0);
+    if (&row != &_rowMain) addDob(DisplayH::makeTextFieldSmall(LS("level_bonus.and"), 60 / S(), Kfont::KoriganBold));
+}
+
+void DlgLevelBonus::select(Row& row, std::size_t i) {
+    row.iSelected = i;
+    for (std::size_t j = 0; j < row.rgbutton.size(); ++j) row.rgbutton[j]->setAlpha(j == i ? 1 : 0.5);
+}
+
+void DlgLevelBonus::choose() {
+    LevelBonusOffers::RgAttrB picks;
+    for (const Row* row : {&_rowMain, &_rowMult, &_rowWork})
+        if (!row->rgattrb.empty()) picks.push_back(row->rgattrb[row->iSelected]);
+    LevelBonus* levelbonus = &_levelbonus;
+    auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
+    auto collect = std::make_shared<DlgAttrBCollect>(picks, [weak, levelbonus, picks] {
+        if (auto dlg = weak->lock()) dlg->close();
+        Player& player = Player::inst();
+        // Only a bonus still held pays: a second call back for a spent one gives nothing.
+        const auto& held = player.rglevelbonus;
+        if (std::none_of(held.begin(), held.end(), [levelbonus](const auto& p) { return p.get() == levelbonus; })) return;
+        const double level = levelbonus->level;
+        player.removeLevelBonus(*levelbonus);
+        for (const auto& attrb : picks) attrb->trigger();
+        SaveHelper::save();
+        if (level == levelRegisterInvite && DlgRegisterUpsell::fShouldAsk())
+            DlgRegisterUpsell::show(LS("register_upsell.high_level"));
+    });
+    *weak = collect;
+    collect->showModal();
+    auto functionTriggered = std::move(_functionTriggered);
+    close();
+    if (functionTriggered) functionTriggered(*levelbonus);
+}
+
+void DlgLevelBonus::close() {
+    // The base close may drop the last owner of the dialog.
+    _hold.release();
+    Dlg::close();
+}

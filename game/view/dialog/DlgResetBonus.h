@@ -1,0 +1,36 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/daily/ResetBonusOffers.h"
+#include "view/dialog/Dlg.h"
+#include "view/dialog/PowerStoneHold.h"
+
+namespace plat {
+class Button;
+}
+
+// The chooser of a pending reset bonus. Choose spends the bonus and applies the pick at once, then
+// shows it on the collect screen, whose OK only closes it.
+class DlgResetBonus : public Dlg {
+public:
+    static std::shared_ptr<DlgResetBonus> show();
+    DlgResetBonus();
+
+    const ResetBonusOffers::RgAttrB& rgattrb() const { return _rgattrb; }
+    const std::vector<std::shared_ptr<plat::Button>>& rgbutton() const { return _rgbutton; }
+    const std::shared_ptr<plat::Button>& buttonChoose() const { return _buttonChoose; }
+    void close() override;
+    std::string typeName() const override { return "DlgResetBonus"; }
+
+private:
+    void select(std::size_t i);
+    void choose();
+
+    ResetBonusOffers::RgAttrB _rgattrb;
+    std::vector<std::shared_ptr<plat::Button>> _rgbutton;
+    std::size_t _iSelected = 0;
+    std::shared_ptr<plat::Button> _buttonChoose;
+    PowerStoneHold _hold;
+};

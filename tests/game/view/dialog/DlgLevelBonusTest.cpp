@@ -1,0 +1,109 @@
+#include "view/dialog/DlgLevelBonus.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "../WidgetWorld.h"
+#include "data/KresourceRefined.h"
+#include "data/building/AttrB.h"
+#include "data/daily/LevelBonus.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/PopupManMine.h"
+#include "platform/display/Button.h"
+#include "view/dialog/DlgAttrBCollect.h"
+#include "view/dialog/PowerStoneHold.h"
+
+namespace {
+
+class DlgLevelBonusTest : public WidgetTest {
+protected:
+    void TearDown() override {
+        while (PopupManMine::inst()->popUpCount() > 0) {
+            auto& root = PopupManMine::inst()->root();
+            auto* top = dynamic_cast<Dlg*>(root.getChildAt(root.numChildren() - 1).get());
+            if (!top) break;
+            top->close();
+        }
+        WidgetTest::TearDown();
+    }
+    static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
+    template <class T>
+    static std::shared_ptr<T> shown() {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = root.numChildren() - 1; i >= 0; --i)
+            if (auto dlg = std::dynamic_pointer_cast<T>(root.getChildAt(i))) return dlg;
+        return nullptr;
+    }
+    LevelBonus& pending(double level) {
+        Player::inst().addLevelBonus(level);
+        return *Player::inst().rglevelbonus.back();
+    }
+    static std::vector<std::string> descriptors(const DlgLevelBonus::Row& row) {
+        std::vector<std::string> rgst;
+        for (const auto& attrb : row.rgattrb) rgst.push_back(attrb->getStDescriptor());
+        return rgst;
+    }
+};
+
+}  // namespace
+
+TEST_F(DlgLevelBonusTest, TheChosenTilesAreAppliedOnceAfterTheCollectScreenAndTheBonusIsSpent) {
+    LevelBonus& levelbonus = pending(2);
+    int cTriggered = 0;
+    auto chooser = DlgLevelBonus::show(levelbonus, [&](LevelBonus&) { ++cTriggered; });
+    ASSERT_EQ(chooser->rowMain().rgbutton.size(), 2u);
+    ASSERT_EQ(chooser->rowMult().rgbutton.size(), 3u);
+    const double cloth = KresourceRefined::Cloth.getValue();
+    const double coin = KresourceRefined::Coin.getValue();
+
+    press(*chooser->rowMain().rgbutton[1]);
+    press(*chooser->buttonChoose());
+    EXPECT_FALSE(chooser->fShowingModal());
+    EXPECT_EQ(cTriggered, 1);
+    auto collect = shown<DlgAttrBCollect>();
+    ASSERT_TRUE(collect);
+    EXPECT_EQ(Player::inst().rglevelbonus.size(), 1u) << "pending until the collect screen calls back";
+
+    hud.world.advance(0.4);
+    press(*collect->buttonOk());
+    hud.world.advance(3);
+    EXPECT_FALSE(collect->fShowingModal());
+    EXPECT_TRUE(Player::inst().rglevelbonus.empty());
+    EXPECT_NEAR(KresourceRefined::Cloth.getValue(), cloth + 500, 1e-6);
+    EXPECT_NEAR(KresourceRefined::Coin.getValue(), coin, 1e-6) << "the tile not chosen gives nothing";
+    EXPECT_EQ(PowerStoneHold::cHeld(), 0);
+
+    press(*collect->buttonOk());
+    hud.world.advance(3);
+    EXPECT_NEAR(KresourceRefined::Cloth.getValue(), cloth + 500, 1e-6);
+}
+
+TEST_F(DlgLevelBonusTest, ClosingEarlyKeepsTheBonusAndItsOffers) {
+    LevelBonus& levelbonus = pending(6);
+    auto chooser = DlgLevelBonus::show(levelbonus);
+    const auto main = descriptors(chooser->rowMain());
+    const auto mult = descriptors(chooser->rowMult());
+    const double cloth = KresourceRefined::Cloth.getValue();
+    ASSERT_TRUE(chooser->buttonClose());
+    press(*chooser->buttonClose());
+    EXPECT_FALSE(chooser->fShowingModal());
+    ASSERT_EQ(Player::inst().rglevelbonus.size(), 1u);
+    EXPECT_EQ(PowerStoneHold::cHeld(), 0);
+
+    auto again = DlgLevelBonus::show(levelbonus);
+    EXPECT_EQ(descriptors(again->rowMain()), main);
+    EXPECT_EQ(descriptors(again->rowMult()), mult);
+    EXPECT_NEAR(KresourceRefined::Cloth.getValue(), cloth, 1e-6);
+}
+
+TEST_F(DlgLevelBonusTest, ALevelReachedInPlayOpensItsChooser) {
+    const plat::ScopedListener levelUps = DlgLevelBonus::listenLevelUps();
+    Dispatcher::dispatch(hub::levelChange, {.level = 4, .fWork = true});
+    EXPECT_FALSE(shown<DlgLevelBonus>()) << "a worker level is no experience level";
+    pending(4);
+    Dispatcher::dispatch(hub::levelChange, {.level = 4, .fWork = false});
+    EXPECT_TRUE(shown<DlgLevelBonus>());
+}
