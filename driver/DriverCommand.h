@@ -32,9 +32,17 @@ struct Build { std::string kind; };
 struct Amount { std::string resource; };
 // The bottom notices the game has queued so far, oldest first.
 struct Notices {};
+// A press at one point of the stage, moved to another and released there, as a finger drags.
+struct Drag { double x1, y1, x2, y2; };
+// Shows the scene and panel of the player's Nth mine (from 1), as the mines list does.
+struct MineOpen { int n; };
+// Grants a mine of the resource holding that many units, as a reward does.
+struct MineReward { std::string resource; double value; };
+// Gives the player stones of a kind by its internal name: `stone 2 Mine`.
+struct Stone { double count; std::string kind; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Notices>;
+                             Open, Job, Build, Amount, Notices, Drag, MineOpen, MineReward, Stone>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);
