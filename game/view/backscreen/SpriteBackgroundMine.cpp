@@ -70,11 +70,14 @@ void SpriteBackgroundMine::buildPictures() {
 
 std::shared_ptr<SpriteClickable> SpriteBackgroundMine::makePicture(Kmine& kmine) {
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
-    return std::make_shared<SpriteClickable>(pictures(), kmine.valueAsset(), nullptr,
-                                             [weakSelf] {
-                                                 if (auto self = weakSelf.lock()) self->doAction(false);
-                                             },
-                                             false);
+    auto picture = std::make_shared<SpriteClickable>(pictures(), kmine.valueAsset(), nullptr,
+                                                     [weakSelf] {
+                                                         if (auto self = weakSelf.lock()) self->doAction(false);
+                                                     },
+                                                     false);
+    // Names the kind shown in the display tree, where the driver reads it.
+    picture->setName(kmine.stname());
+    return picture;
 }
 
 void SpriteBackgroundMine::placePicture(SpriteClickable& picture) const {
