@@ -1,5 +1,7 @@
 #include "view/backscreen/SpriteBackgroundMine.h"
 
+#include <utility>
+
 #include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
@@ -145,7 +147,7 @@ void SpriteBackgroundMine::buildMineStone() {
 }
 
 void SpriteBackgroundMine::onMineStoneDrop() {
-    if (_fSwitching || _mine->fDepleted()) return;
+    if (fSwitching() || _mine->fDepleted()) return;
     Player::inst().removeStone(KstoneOther::Mine, 1);
     if (!_spriteMineStone->fDraggable()) _spriteMineStone->setTouchable(false);
     switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()));
@@ -154,19 +156,17 @@ void SpriteBackgroundMine::onMineStoneDrop() {
 }
 
 void SpriteBackgroundMine::switchMine(plat::Point pointDrop, Kmine* kmine) {
-    if (_fSwitching || !_spriteClickable) return;
-    _fSwitching = true;
-    Kmine& kmineNew = kmine ? *kmine : Kmine::getRandom(&_mine->kmine());
-    auto pictureNew = makePicture(kmineNew);
+    if (fSwitching() || !_spriteClickable) return;
+    _kmineNext = kmine ? kmine : &Kmine::getRandom(&_mine->kmine());
+    auto pictureNew = makePicture(*_kmineNext);
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
-    pictureNew->load([weakSelf, &kmineNew, pointDrop](SpriteClickable& picture) {
-        if (auto self = weakSelf.lock())
-            self->burnInto(kmineNew, std::static_pointer_cast<SpriteClickable>(picture.shared_from_this()), pointDrop);
+    pictureNew->load([weakSelf, pointDrop](SpriteClickable& picture) {
+        if (auto self = weakSelf.lock(); self && self->fSwitching())
+            self->burnInto(std::static_pointer_cast<SpriteClickable>(picture.shared_from_this()), pointDrop);
     });
 }
 
-void SpriteBackgroundMine::burnInto(Kmine& kmineNew, const std::shared_ptr<SpriteClickable>& pictureNew,
-                                    plat::Point pointDrop) {
+void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop) {
     auto pictureOld = _spriteClickable;
     placePicture(*pictureNew);
     _spriteMine->addChildAt(pictureNew, _spriteMine->getChildIndex(pictureOld.get()));
@@ -175,12 +175,11 @@ void SpriteBackgroundMine::burnInto(Kmine& kmineNew, const std::shared_ptr<Sprit
     _spriteClickable = pictureNew;
     const int levelOld = _mine->kmine().valueAsset();
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
-    auto finish = [weakSelf, &kmineNew, levelOld] {
+    auto finish = [weakSelf, levelOld] {
         auto self = weakSelf.lock();
-        if (!self) return;
-        if (levelOld != kmineNew.valueAsset()) pictures().disposeTexture(levelOld, AssetScale::Large);
-        self->_mine->switchKmine(kmineNew);
-        self->_fSwitching = false;
+        if (!self || !self->fSwitching()) return;
+        if (levelOld != self->_kmineNext->valueAsset()) pictures().disposeTexture(levelOld, AssetScale::Large);
+        self->finishSwitch();
     };
     if (!MainUITester::engine) {
         pictureOld->removeFromParent(true);
@@ -191,7 +190,14 @@ void SpriteBackgroundMine::burnInto(Kmine& kmineNew, const std::shared_ptr<Sprit
     MainUITester::engine->juggler().add(BurningEffect::create(pictureOld, origin.x, origin.y, 16, finish, 100, 500, false, 5));
 }
 
+void SpriteBackgroundMine::finishSwitch() {
+    Kmine* kmine = std::exchange(_kmineNext, nullptr);
+    if (kmine) _mine->switchKmine(*kmine);
+}
+
 void SpriteBackgroundMine::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
+    // The stone is paid for: leaving before the burn has ended still changes the kind.
+    finishSwitch();
     _subComplete.reset();
     _subWorker.reset();
     if (_spriteClickable) _spriteClickable->cleanup(fDisposeAssets);

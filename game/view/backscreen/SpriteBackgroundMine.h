@@ -32,7 +32,7 @@ public:
     const std::shared_ptr<SpriteClickable>& spriteClickable() const { return _spriteClickable; }
     // Hidden when the player held none on entering.
     const std::shared_ptr<SpriteKstoneDraggable>& spriteMineStone() const { return _spriteMineStone; }
-    bool fSwitching() const { return _fSwitching; }
+    bool fSwitching() const { return _kmineNext != nullptr; }
     std::string typeName() const override { return "SpriteBackgroundMine"; }
 
     // The tap of the first-game step that finds the player's first power stone.
@@ -53,11 +53,14 @@ private:
     void onComplete();
     void buildMineStone();
     void onMineStoneDrop();
-    void burnInto(Kmine& kmineNew, const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop);
+    void burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop);
+    // The mine takes the kind the running switch burns it into.
+    void finishSwitch();
 
     Mine* _mine;
     bool _fTouchable;
-    bool _fSwitching = false;
+    // Set while a switch runs.
+    Kmine* _kmineNext = nullptr;
     int _cTapTutorial = 0;
     std::shared_ptr<plat::Sprite> _spriteMine;
     std::shared_ptr<SpriteClickable> _spriteClickable;

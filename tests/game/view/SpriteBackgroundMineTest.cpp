@@ -10,6 +10,7 @@
 #include "HudWorld.h"
 #include "SceneLayerFixture.h"
 #include "data/Kresource.h"
+#include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
@@ -245,4 +246,17 @@ TEST_F(SpriteBackgroundMineTest, AnotherMineOfTheSameKindSharesThePictures) {
     auto different = SpriteBackground::create<SpriteBackgroundMine>(coal, nullptr);
     EXPECT_TRUE(first.compareAssets(*same));
     EXPECT_FALSE(first.compareAssets(*different));
+}
+
+TEST_F(SpriteBackgroundMineTest, LeavingTheScreenDuringTheBurnStillChangesTheKindTheStonePaidFor) {
+    Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+    auto& screen = show();
+    dragStone(*screen.spriteMineStone(), middleOf(*screen.spriteMine()));
+    ASSERT_TRUE(screen.fSwitching());
+    EXPECT_EQ(&mine->kmine(), &Kmine::Normal) << "not before the burn has ended";
+    layer().addSpriteBackgroundHarvest(KresourceSupply::Lumber,
+                                       [] { layer().fCallbackCalled = true; });
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
+    burnOut();
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine) << "switched once";
 }
