@@ -89,6 +89,8 @@ void SpriteBackgroundMine::placePicture(SpriteClickable& picture) const {
 
 void SpriteBackgroundMine::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);
+    // The found-mine view shows the find; the auto clicker must not work it either.
+    if (!_fTouchable) return;
     const double left = _mine->getResourcesCurrent();
     if (_mine->fDepleted() || left <= 0 || (fAuto && left < cresourcesAutoMin)) return;
     ClickHelper* rules = _mine->getClickHelper();

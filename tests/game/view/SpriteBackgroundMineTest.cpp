@@ -224,6 +224,9 @@ TEST_F(SpriteBackgroundMineTest, TheFoundMineViewIgnoresTapsButTakesStones) {
     Player::inst().addStone(KstoneOther::Mine, 1, false, false);
     auto& screen = show(false);
     EXPECT_FALSE(screen.spriteMine()->touchable());
+    const double before = Kresource::Stone.getValue();
+    screen.doAction(true);
+    EXPECT_NEAR(Kresource::Stone.getValue(), before, 1e-9) << "nor does the auto clicker mine it";
     dragStone(*screen.spriteMineStone(), middleOf(*screen.spriteMine()));
     EXPECT_NEAR(stones(KstoneOther::Mine), 0, 1e-9);
     burnOut();
