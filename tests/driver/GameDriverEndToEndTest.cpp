@@ -578,6 +578,13 @@ TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenE
     auto texts = game.ask("texts");
     ASSERT_TRUE(texts);
     EXPECT_TRUE(fContains(textsOf(*texts), "0")) << "the Mine stone was used: " << texts->dump();
+    // No frame has passed since the drop, so no autosave has run: the use itself saved.
+    auto saved = game.ask("save");
+    ASSERT_TRUE(saved && saved->at("save").is_object());
+    const auto& used = saved->at("save").at("Player").at("stoneUsed");
+    EXPECT_TRUE(std::any_of(used.begin(), used.end(), [](const auto& record) {
+        return record.value("name", "") == "Mine" && record.value("value", 0.0) == 1;
+    })) << "the stored save counts the used stone: " << used.dump();
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
     const auto* screen = nodeOfType(tree->at("tree"), "SpriteBackgroundMine");
