@@ -4,8 +4,8 @@
 
 #include <array>
 #include <charconv>
-#include <utility>
 #include <cmath>
+#include <utility>
 #include <sstream>
 #include <vector>
 
@@ -80,6 +80,34 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!x || !y || !extra.empty()) return fail("needs X and Y");
         return {Tap{*x, *y}, {}};
     }
+    if (verb == "drag") {
+        std::istringstream in(rest);
+        std::string x1s, y1s, x2s, y2s, extra;
+        in >> x1s >> y1s >> x2s >> y2s >> extra;
+        auto x1 = number(x1s), y1 = number(y1s), x2 = number(x2s), y2 = number(y2s);
+        if (!x1 || !y1 || !x2 || !y2 || !extra.empty()) return fail("needs X1 Y1 X2 Y2");
+        return {Drag{*x1, *y1, *x2, *y2}, {}};
+    }
+    if (verb == "mine") {
+        auto n = number(rest);
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the mine's number, from 1");
+        return {MineOpen{static_cast<int>(*n)}, {}};
+    }
+    if (verb == "reward-mine" || verb == "stone") {
+        std::istringstream in(rest);
+        std::string first, second, extra;
+        in >> first >> second;
+        std::getline(in, extra);
+        if (verb == "reward-mine") {
+            auto value = number(second);
+            if (first.empty() || !value || *value <= 0 || !trim(extra).empty()) return fail("needs a resource and a positive amount");
+            return {MineReward{first, *value}, {}};
+        }
+        auto count = number(first);
+        const std::string kind = trim(second + extra);
+        if (!count || *count <= 0 || kind.empty()) return fail("needs a positive count and a stone kind");
+        return {Stone{*count, kind}, {}};
+    }
     if (verb == "tap-text") {
         std::string text = unquote(rest);
         if (text.empty()) return fail("needs a text");
@@ -109,9 +137,9 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (rest.empty()) return fail("needs a building kind");
         return {Build{rest}, {}};
     }
-    if (verb == "stone") {
+    if (verb == "use-stone") {
         if (rest.empty()) return fail("needs a stone kind");
-        return {Stone{unquote(rest)}, {}};
+        return {UseStone{unquote(rest)}, {}};
     }
     if (verb == "job" || verb == "amount") {
         if (rest.empty()) return fail("needs a resource name");

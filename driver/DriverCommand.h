@@ -37,10 +37,19 @@ struct LevelUp {};
 
 // Hands the player one stone of the kind (Common Power...) and uses it, as a stone dropped on the
 // scene is used.
-struct Stone { std::string kind; };
+struct UseStone { std::string kind; };
+
+// A press at one point of the stage, moved to another and released there, as a finger drags.
+struct Drag { double x1, y1, x2, y2; };
+// Shows the scene and panel of the player's Nth mine (from 1), as the mines list does.
+struct MineOpen { int n; };
+// Grants a mine of the resource holding that many units, as a reward does.
+struct MineReward { std::string resource; double value; };
+// Gives the player stones of a kind by its internal name: `stone 2 Mine`.
+struct Stone { double count; std::string kind; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Notices, Stone, LevelUp>;
+                             Open, Job, Build, Amount, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Stone>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

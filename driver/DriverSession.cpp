@@ -17,8 +17,11 @@
 #include "app/CoreMobileH.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
-#include "data/stones/Kstone.h"
 #include "data/KresourceConfined.h"
+#include "data/building/AttrBMine.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
+#include "data/stones/Kstone.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "helpers/ClickHelper.h"
@@ -157,13 +160,42 @@ bool DriverSession::execute(const Command& command) {
                                   : nlohmann::json{{"error", "no resource " + c.resource}};
                 if (const auto* pool = dynamic_cast<const KresourceConfined*>(kresource))
                     reply["capacity"] = pool->getValueCanHarvestTotal();
-            } else if constexpr (std::is_same_v<T, Stone>) {
+            } else if constexpr (std::is_same_v<T, UseStone>) {
                 Kstone* kstone = Kstone::fromName(c.kind);
                 if (kstone) {
                     Player::inst().addStone(*kstone, 1, false);
                     kstone->trigger();
                 }
                 reply = kstone ? nlohmann::json{{"ok", true}, {"held", Player::inst().getStoneValue(*kstone)}}
+                               : nlohmann::json{{"error", "no stone kind " + c.kind}};
+            } else if constexpr (std::is_same_v<T, Drag>) {
+                auto& touches = _host.engine().touches();
+                const double t = _host.engine().clock().now();
+                touches.began(1, {c.x1, c.y1}, t);
+                touches.moved(1, {(c.x1 + c.x2) / 2, (c.y1 + c.y2) / 2}, t);
+                touches.moved(1, {c.x2, c.y2}, t);
+                touches.ended(1, {c.x2, c.y2}, t);
+                reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, MineOpen>) {
+                const auto& rgmine = Player::inst().rgmine;
+                auto* mine = c.n <= static_cast<int>(rgmine.size()) ? dynamic_cast<Mine*>(rgmine[c.n - 1]) : nullptr;
+                if (mine && ScreenMan::current) ScreenMan::current->switchToMine(*mine);
+                reply = mine ? nlohmann::json{{"ok", ScreenMan::current != nullptr},
+                                              {"kind", mine->kmine().stname()},
+                                              {"left", mine->getResourcesCurrent()}}
+                             : nlohmann::json{{"error", "the player has " + std::to_string(rgmine.size()) + " mines"}};
+            } else if constexpr (std::is_same_v<T, MineReward>) {
+                Kresource* kresource = Kresource::fromName(c.resource);
+                if (kresource && Kmine::fromKresource(*kresource)) {
+                    AttrBMine(*kresource, c.value).trigger();
+                    reply = {{"ok", true}, {"mines", Player::inst().rgmine.size()}};
+                } else {
+                    reply = {{"error", "no mine yields " + c.resource}};
+                }
+            } else if constexpr (std::is_same_v<T, Stone>) {
+                Kstone* kstone = Kstone::fromName(c.kind);
+                if (kstone) Player::inst().addStone(*kstone, c.count, false, false);
+                reply = kstone ? nlohmann::json{{"count", Player::inst().getStoneValue(*kstone)}}
                                : nlohmann::json{{"error", "no stone kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Notices>) {
                 nlohmann::json notices = nlohmann::json::array();

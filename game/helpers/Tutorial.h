@@ -12,7 +12,7 @@ class DisplayObject;
 
 // The steps whose controls the scene screens show. The rest of the chain, its texts and its
 // arrow come with the tutorial itself.
-enum class TutStep { LumberShown, WoolShown, FarmShown, ClothFactoryShown, KnarrShown };
+enum class TutStep { LumberShown, WoolShown, FarmShown, ClothFactoryShown, KnarrShown, MineClick, FindPower };
 
 // The guided first game; while it runs taps find no loot. It does not run until its steps exist.
 class Tutorial {
@@ -36,6 +36,10 @@ public:
         if (!fEnabled) return;
         shownLast() = Shown{dob, std::move(stDirection), tutstep};
         tutstepCurrent().reset();
+    }
+    // The player did what the step asked; the next step comes with the step table.
+    static void reportStepDone(TutStep tutstep) {
+        if (fEnabled && tutstepCurrent() == tutstep) tutstepCurrent().reset();
     }
     // The last control registered, if any.
     static const std::optional<Shown>& shown() { return shownLast(); }

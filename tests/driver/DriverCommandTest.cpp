@@ -20,7 +20,19 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(std::get<Job>(*parseCommand("job Lumber").command).resource, "Lumber");
     EXPECT_EQ(std::get<Amount>(*parseCommand("amount Wool").command).resource, "Wool");
     EXPECT_EQ(std::get<Build>(*parseCommand("build Lumber Yard").command).kind, "Lumber Yard");
-    EXPECT_EQ(std::get<Stone>(*parseCommand("stone Common Power").command).kind, "Common Power");
+    EXPECT_EQ(std::get<UseStone>(*parseCommand("use-stone Common Power").command).kind, "Common Power");
+    auto drag = std::get<Drag>(*parseCommand("drag 1 2 30.5 40").command);
+    EXPECT_EQ(drag.x1, 1);
+    EXPECT_EQ(drag.y1, 2);
+    EXPECT_EQ(drag.x2, 30.5);
+    EXPECT_EQ(drag.y2, 40);
+    EXPECT_EQ(std::get<MineOpen>(*parseCommand("mine 2").command).n, 2);
+    auto reward = std::get<MineReward>(*parseCommand("reward-mine Stone 120").command);
+    EXPECT_EQ(reward.resource, "Stone");
+    EXPECT_EQ(reward.value, 120);
+    auto stone = std::get<Stone>(*parseCommand("stone 2 Super Mine").command);
+    EXPECT_EQ(stone.count, 2);
+    EXPECT_EQ(stone.kind, "Super Mine") << "a kind's name may hold blanks";
     for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
@@ -35,7 +47,9 @@ TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
-                             "texts now", "job", "build", "amount", "stone", "notices all", "levelup 2", "dance"}) {
+                             "texts now", "job", "build", "amount", "notices all", "levelup 2", "dance", "use-stone",
+                             "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
+                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

@@ -504,11 +504,11 @@ TEST(GameDriverEndToEnd, APowerStoneShowsItsBadgeCountingDownUntilItEnds) {
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitStartUp(game));
-    auto missing = game.ask("stone Nothing Like It");
+    auto missing = game.ask("use-stone Nothing Like It");
     ASSERT_TRUE(missing);
     EXPECT_TRUE(missing->contains("error"));
 
-    auto used = game.ask("stone Common Power");
+    auto used = game.ask("use-stone Common Power");
     ASSERT_TRUE(used);
     EXPECT_EQ(used->value("ok", false), true) << used->dump();
     EXPECT_EQ(used->value("held", -1), 0) << "the stone given is the stone spent";
@@ -570,5 +570,100 @@ TEST(GameDriverEndToEnd, ALevelReachedInPlayOffersItsRewardsAndTheChosenOneIsPai
     ASSERT_TRUE(game.ask("tap-text OK"));
     ASSERT_TRUE(game.ask("wait 4"));
     EXPECT_NEAR(woolPool(), pool + 300, 1e-6) << "paid once";
+    EXPECT_TRUE(game.ask("quit"));
+}
+
+namespace {
+
+// The first node of the type, depth first; null when there is none.
+const nlohmann::json* nodeOfType(const nlohmann::json& node, const std::string& type) {
+    if (node.value("type", "") == type) return &node;
+    if (!node.contains("children")) return nullptr;
+    for (const auto& child : node.at("children"))
+        if (const auto* found = nodeOfType(child, type)) return found;
+    return nullptr;
+}
+
+// The middle of the first object of the type inside the mine screen, as "X Y"; inside, for a
+// stone, means its picture has arrived.
+std::optional<std::string> middleOnMineScreen(ChildDriver& game, const std::string& type) {
+    auto tree = game.ask("tree");
+    if (!tree) return std::nullopt;
+    const auto* node = nodeOfType(tree->at("tree"), "SpriteBackgroundMine");
+    if (node) node = nodeOfType(*node, type);
+    const auto bounds = node ? boundsOf(*node, "Image") : std::nullopt;
+    if (!bounds) return std::nullopt;
+    return std::to_string((*bounds)[0] + (*bounds)[2] / 2) + " " + std::to_string((*bounds)[1] + (*bounds)[3] / 2);
+}
+
+}  // namespace
+
+TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenEmpty) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    auto stones = game.ask("stone 1 Mine");
+    ASSERT_TRUE(stones);
+    EXPECT_EQ(stones->value("count", 0), 1);
+    auto reward = game.ask("reward-mine Stone 150");
+    ASSERT_TRUE(reward);
+    ASSERT_EQ(reward->value("mines", 0), 1) << reward->dump();
+    auto opened = game.ask("mine 1");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->value("ok", false), true) << opened->dump();
+    EXPECT_EQ(opened->value("kind", ""), "Stone Mine");
+    // The mine's pictures may still be on their way from the server.
+    std::optional<std::string> mine, stone;
+    testsupport::waitUntil([&] {
+        mine = middleOnMineScreen(game, "SpriteClickable");
+        stone = middleOnMineScreen(game, "SpriteKstoneDraggable");
+        return (mine && stone) || !game.ask("wait 1");
+    });
+    ASSERT_TRUE(mine) << "the mine is on its screen";
+    ASSERT_TRUE(stone) << "the Mine stone stands beside it";
+
+    const double before = amountOf(game, "Stone");
+    ASSERT_TRUE(game.ask("tap " + *mine));
+    const double gain = amountOf(game, "Stone") - before;
+    ASSERT_GT(gain, 0);
+    // The label floats once the resource's icon has come, which may take real time.
+    const std::string label = "x " + std::to_string(static_cast<long>(gain));
+    EXPECT_TRUE(testsupport::waitUntil([&] { return fShowsTextWith(game, label) || !game.ask("wait 0.05"); }) &&
+                fShowsTextWith(game, label))
+        << "the gain floats";
+
+    ASSERT_TRUE(game.ask("drag " + *stone + " " + *mine));
+    auto texts = game.ask("texts");
+    ASSERT_TRUE(texts);
+    EXPECT_TRUE(fContains(textsOf(*texts), "0")) << "the Mine stone was used: " << texts->dump();
+    // No frame has passed since the drop, so no autosave has run: the use itself saved.
+    auto saved = game.ask("save");
+    ASSERT_TRUE(saved && saved->at("save").is_object());
+    const auto& used = saved->at("save").at("Player").at("stoneUsed");
+    EXPECT_TRUE(std::any_of(used.begin(), used.end(), [](const auto& record) {
+        return record.value("name", "") == "Mine" && record.value("value", 0.0) == 1;
+    })) << "the stored save counts the used stone: " << used.dump();
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* screen = nodeOfType(tree->at("tree"), "SpriteBackgroundMine");
+    ASSERT_TRUE(screen);
+    EXPECT_FALSE(nodeOfType(*screen, "SpriteKstoneDraggable")->value("touchable", true)) << "no Mine stone is left";
+
+    const int cMax = ClickHelper::cClickSecondMax(PlatHelper::fMobile());
+    bool fLeft = false;
+    for (int second = 0; second < 120 && !fLeft; ++second) {
+        for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask("tap " + *mine));
+        ASSERT_TRUE(game.ask("wait 1"));
+        // Stone or coal, as the new kind's picture may still be on its way.
+        fLeft = amountOf(game, "Stone") + amountOf(game, "Coal") >= 150 - 1e-6;
+    }
+    ASSERT_TRUE(fLeft) << "tapped empty";
+    auto gone = game.ask("mine 1");
+    ASSERT_TRUE(gone);
+    EXPECT_TRUE(gone->contains("error")) << "and left the player: " << gone->dump();
+    ASSERT_TRUE(game.ask("tap " + *mine));
+    EXPECT_NEAR(amountOf(game, "Stone") + amountOf(game, "Coal"), 150, 1e-6) << "an empty mine takes no taps";
     EXPECT_TRUE(game.ask("quit"));
 }

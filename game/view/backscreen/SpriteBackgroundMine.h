@@ -1,24 +1,69 @@
 #pragma once
+#include <memory>
 #include <string>
 
-#include "view/backscreen/KspriteBackground.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/display/Geometry.h"
 #include "view/backscreen/SpriteBackground.h"
 
+class Kmine;
 class Mine;
+class SpriteClickable;
+class SpriteKstoneDraggable;
 
-// The scene of a mine: for now its background alone, taking touches or not.
+// The scene of a found mine. A tap mines the mining multiplier's worth and floats it, also when
+// nothing was left to take; the miners' second floats theirs. A Mine stone dropped on the mine
+// burns it into another kind from the drop point. Emptied, the mine takes no more taps and the
+// stones fade; the screen stays until the player leaves. The found-mine view takes no taps but
+// still takes stones.
 class SpriteBackgroundMine : public SpriteBackground {
 public:
-    SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable)
-        : SpriteBackground(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine) {
-        setTouchable(fTouchable);
-    }
-    bool compareAssets(const SpriteBackground& other) const override {
-        const auto* mine = dynamic_cast<const SpriteBackgroundMine*>(&other);
-        return mine && mine->_mine == _mine;
-    }
+    SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable = true);
+
+    void doAction(bool fAuto = false) override;
+    // pointDrop is in the mine container's space; none: a random kind other than the current one.
+    void switchMine(plat::Point pointDrop, Kmine* kmine = nullptr);
+    void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
+    bool compareAssets(const SpriteBackground& other) const override;
+
+    Mine& mine() const { return *_mine; }
+    // Holds the mine's picture; taps, stone drops and pop-ups refer to it.
+    const std::shared_ptr<plat::Sprite>& spriteMine() const { return _spriteMine; }
+    const std::shared_ptr<SpriteClickable>& spriteClickable() const { return _spriteClickable; }
+    // Hidden when the player held none on entering.
+    const std::shared_ptr<SpriteKstoneDraggable>& spriteMineStone() const { return _spriteMineStone; }
+    bool fSwitching() const { return _kmineNext != nullptr; }
     std::string typeName() const override { return "SpriteBackgroundMine"; }
 
+    // The tap of the first-game step that finds the player's first power stone.
+    static constexpr int cTapFindPower = 10;
+    // A mine with less left does not take the auto clicker's taps.
+    static constexpr double cresourcesAutoMin = 0.001;
+    static constexpr double secondsStonesFade = 1;
+    static constexpr double secondsTutorialShown = 2;
+
+protected:
+    int cLoadExtra() const override { return 1; }
+    void buildPictures() override;
+
 private:
+    std::shared_ptr<SpriteClickable> makePicture(Kmine& kmine);
+    void placePicture(SpriteClickable& picture) const;
+    void onWorkerChange(const plat::Event& e);
+    void onComplete();
+    void buildMineStone();
+    void onMineStoneDrop();
+    void burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop);
+    // The mine takes the kind the running switch burns it into.
+    void finishSwitch();
+
     Mine* _mine;
+    bool _fTouchable;
+    // Set while a switch runs.
+    Kmine* _kmineNext = nullptr;
+    int _cTapTutorial = 0;
+    std::shared_ptr<plat::Sprite> _spriteMine;
+    std::shared_ptr<SpriteClickable> _spriteClickable;
+    std::shared_ptr<SpriteKstoneDraggable> _spriteMineStone;
+    plat::ScopedListener _subWorker, _subComplete;
 };

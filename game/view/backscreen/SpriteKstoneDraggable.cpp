@@ -70,7 +70,9 @@ void SpriteKstoneDraggable::onTouch(plat::Event& e) {
         _fDragging = false;
         setPosition(_xHome, _yHome);
         auto target = _target.lock();
-        if (target && target->getBounds(nullptr).contains(touch->global) && _onDrop) _onDrop();
+        if (!target || !target->getBounds(nullptr).contains(touch->global) || !_onDrop) break;
+        _pointDropped = touch->global;
+        _onDrop();
         break;
     }
     }

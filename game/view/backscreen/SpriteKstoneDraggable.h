@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 
 class AssetBlock;
@@ -29,6 +30,8 @@ public:
     Kstone& kstone() const { return *_kstone; }
     bool fDraggable() const;
     std::string countText() const;
+    // Where the last release over the target happened, on the stage.
+    plat::Point pointDropped() const { return _pointDropped; }
     std::string typeName() const override { return "SpriteKstoneDraggable"; }
 
 private:
@@ -41,5 +44,6 @@ private:
     std::shared_ptr<plat::TextField> _labelCount;
     bool _fDragging = false;
     double _xHome = 0, _yHome = 0;
+    plat::Point _pointDropped;
     plat::ScopedListener _subCount;
 };

@@ -1,0 +1,212 @@
+#include "view/backscreen/SpriteBackgroundMine.h"
+
+#include <utility>
+
+#include "app/MainUITester.h"
+#include "assets/AssetBlockFamily.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Player.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
+#include "data/stones/Kstone.h"
+#include "data/stones/KstonePower.h"
+#include "data/treasure/LootStoneMany.h"
+#include "data/worker/Kworker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/Event.h"
+#include "helpers/EventStrings.h"
+#include "helpers/HubEvent.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/StageHelper.h"
+#include "helpers/Tutorial.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Tween.h"
+#include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteClickable.h"
+#include "view/backscreen/SpriteKstoneDraggable.h"
+#include "view/effects/BurningEffect.h"
+
+namespace {
+
+AssetBlock& pictures() {
+    static AssetBlockMine mine;
+    return mine;
+}
+
+}  // namespace
+
+SpriteBackgroundMine::SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable)
+    : SpriteBackground(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine), _fTouchable(fTouchable) {}
+
+void SpriteBackgroundMine::buildPictures() {
+    std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
+    _subWorker = plat::ScopedListener(_mine->events(), Kworker::EVENT_CHANGE, [weakSelf](plat::Event& e) {
+        if (auto self = weakSelf.lock()) self->onWorkerChange(e);
+    });
+    _spriteMine = std::make_shared<plat::Sprite>();
+    _spriteMine->setTouchable(_fTouchable);
+    addChild(_spriteMine);
+    _spriteClickable = makePicture(_mine->kmine());
+    _spriteClickable->load([weakSelf](SpriteClickable& picture) {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        self->placePicture(picture);
+        self->_spriteMine->addChild(self->_spriteClickable);
+        self->setupHold(self->_spriteMine);
+        self->removeLoadFlag();
+        self->buildMineStone();
+        if (!MainUITester::engine) return;
+        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+            auto shown = weakSelf.lock();
+            if (shown && Tutorial::getTutStep() == TutStep::MineClick)
+                Tutorial::registerStepShown(shown->_spriteMine, "left", TutStep::MineClick);
+        });
+    });
+    _subComplete = plat::ScopedListener(_mine->events(), plat::events::kComplete, [weakSelf](plat::Event&) {
+        if (auto self = weakSelf.lock()) self->onComplete();
+    });
+}
+
+std::shared_ptr<SpriteClickable> SpriteBackgroundMine::makePicture(Kmine& kmine) {
+    std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
+    auto picture = std::make_shared<SpriteClickable>(pictures(), kmine.valueAsset(), nullptr,
+                                                     [weakSelf] {
+                                                         if (auto self = weakSelf.lock()) self->doAction(false);
+                                                     },
+                                                     false);
+    // Names the kind shown in the display tree, where the driver reads it.
+    picture->setName(kmine.stname());
+    return picture;
+}
+
+void SpriteBackgroundMine::placePicture(SpriteClickable& picture) const {
+    // Centred on its pivot: the centre at half the width, the bottom edge at 81% of the height.
+    picture.setPosition(StageHelper::stageWidth() / 2, StageHelper::stageHeight() * 0.81 - picture.height() / 2);
+}
+
+void SpriteBackgroundMine::doAction(bool fAuto) {
+    SpriteBackground::doAction(fAuto);
+    // The found-mine view shows the find; the auto clicker must not work it either.
+    if (!_fTouchable) return;
+    const double left = _mine->getResourcesCurrent();
+    if (_mine->fDepleted() || left <= 0 || (fAuto && left < cresourcesAutoMin)) return;
+    ClickHelper* rules = _mine->getClickHelper();
+    if (!rules) return;
+    ClickResult& result = rules->onDoAction();
+    // The first game's tenth tap here always finds its first power stone, counted or not.
+    if (Tutorial::getTutStep() == TutStep::FindPower && ++_cTapTutorial == cTapFindPower) {
+        result.setData(true, std::make_shared<LootStoneMany>(KstonePower::CommonPower, 1));
+        Tutorial::reportStepDone(TutStep::FindPower);
+    }
+    if (!result.fSuccess()) return;
+    Dispatcher::dispatch(hub::clickObject, {.workable = _mine});
+    Kresource& kresource = _mine->getKresource();
+    const double gained = _mine->harvest(Player::inst().multiplierMining());
+    _mine->events().dispatchEventWith(std::string(EventStrings::UPDATE_TIME_LEFT));
+    rules->addXP(gained);
+    Ksound::Mine_Click.play();
+    if (getFunctionPopup()) getFunctionPopup()(kresource, gained, _spriteMine.get());
+}
+
+void SpriteBackgroundMine::onWorkerChange(const plat::Event& e) {
+    if (!_spriteClickable || !_spriteClickable->parent()) return;
+    if (const auto* gains = eventData(e).mpkresource_value; gains && getFunctionPopup()) {
+        for (const auto& [kresource, value] : *gains) getFunctionPopup()(*kresource, value, _spriteMine.get());
+    }
+    Ksound::Mine_Click.play();
+}
+
+void SpriteBackgroundMine::onComplete() {
+    _spriteMine->setTouchable(false);
+    if (!_spriteMineStone) return;
+    _spriteMineStone->setTouchable(false);
+    if (!MainUITester::engine) {
+        _spriteMineStone->setAlpha(0);
+        return;
+    }
+    auto fade = std::make_shared<plat::Tween>(_spriteMineStone, secondsStonesFade);
+    fade->fadeTo(0);
+    MainUITester::engine->juggler().add(fade);
+}
+
+void SpriteBackgroundMine::buildMineStone() {
+    std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
+    _spriteMineStone = std::make_shared<SpriteKstoneDraggable>(KstoneOther::Mine, _spriteMine, [weakSelf] {
+        if (auto self = weakSelf.lock()) self->onMineStoneDrop();
+    });
+    addChild(_spriteMineStone);
+    if (!_spriteMineStone->fDraggable() || _mine->fDepleted()) {
+        // Found while the screen is shown, it waits for the next visit.
+        _spriteMineStone->setVisible(false);
+        return;
+    }
+    _spriteMineStone->load([](SpriteKstoneDraggable& stone) {
+        stone.setPosition(StageHelper::stageWidth() - stone.width(), StageHelper::stageHeight() * 0.2);
+    });
+}
+
+void SpriteBackgroundMine::onMineStoneDrop() {
+    if (fSwitching() || _mine->fDepleted()) return;
+    Player::inst().removeStone(KstoneOther::Mine, 1);
+    if (!_spriteMineStone->fDraggable()) _spriteMineStone->setTouchable(false);
+    switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()));
+    // The lowered count is kept at once; the new kind reaches the save with the next one.
+    SaveHelper::save();
+}
+
+void SpriteBackgroundMine::switchMine(plat::Point pointDrop, Kmine* kmine) {
+    if (fSwitching() || !_spriteClickable) return;
+    _kmineNext = kmine ? kmine : &Kmine::getRandom(&_mine->kmine());
+    auto pictureNew = makePicture(*_kmineNext);
+    std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
+    pictureNew->load([weakSelf, pointDrop](SpriteClickable& picture) {
+        if (auto self = weakSelf.lock(); self && self->fSwitching())
+            self->burnInto(std::static_pointer_cast<SpriteClickable>(picture.shared_from_this()), pointDrop);
+    });
+}
+
+void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop) {
+    auto pictureOld = _spriteClickable;
+    placePicture(*pictureNew);
+    _spriteMine->addChildAt(pictureNew, _spriteMine->getChildIndex(pictureOld.get()));
+    // Taps during the burn land on the new picture but still mine the old kind until it is done.
+    pictureOld->cleanup(false);
+    _spriteClickable = pictureNew;
+    const int levelOld = _mine->kmine().valueAsset();
+    std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
+    auto finish = [weakSelf, levelOld] {
+        auto self = weakSelf.lock();
+        if (!self || !self->fSwitching()) return;
+        if (levelOld != self->_kmineNext->valueAsset()) pictures().disposeTexture(levelOld, AssetScale::Large);
+        self->finishSwitch();
+    };
+    if (!MainUITester::engine) {
+        pictureOld->removeFromParent(true);
+        finish();
+        return;
+    }
+    const plat::Point origin = pictureOld->globalToLocal(_spriteMine->localToGlobal(pointDrop));
+    MainUITester::engine->juggler().add(BurningEffect::create(pictureOld, origin.x, origin.y, 16, finish, 100, 500, false, 5));
+}
+
+void SpriteBackgroundMine::finishSwitch() {
+    Kmine* kmine = std::exchange(_kmineNext, nullptr);
+    if (kmine) _mine->switchKmine(*kmine);
+}
+
+void SpriteBackgroundMine::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
+    // The stone is paid for: leaving before the burn has ended still changes the kind.
+    finishSwitch();
+    _subComplete.reset();
+    _subWorker.reset();
+    if (_spriteClickable) _spriteClickable->cleanup(fDisposeAssets);
+    SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
+}
+
+bool SpriteBackgroundMine::compareAssets(const SpriteBackground& other) const {
+    const auto* mine = dynamic_cast<const SpriteBackgroundMine*>(&other);
+    return mine && &mine->_mine->kmine() == &_mine->kmine();
+}

@@ -1,0 +1,265 @@
+#include "view/backscreen/SpriteBackgroundMine.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "DragStone.h"
+#include "HudWorld.h"
+#include "SceneLayerFixture.h"
+#include "data/Kresource.h"
+#include "data/KresourceSupply.h"
+#include "data/Player.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
+#include "data/stones/Kstone.h"
+#include "data/stones/KstonePower.h"
+#include "data/worker/Kworker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/HubEvent.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/TimerGlobalSeconds.h"
+#include "helpers/Tutorial.h"
+#include "platform/display/Quad.h"
+#include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteClickable.h"
+#include "view/backscreen/SpriteKstoneDraggable.h"
+#include "view/backscreen/SpriteScreenBack.h"
+
+namespace {
+
+// A Stone Mine of 200 units on the layer with placeholder pictures, mined 3 a tap.
+class SpriteBackgroundMineTest : public SceneLayerTest {
+protected:
+    void SetUp() override {
+        SceneLayerTest::SetUp();
+        useFakePictures();
+        Player::inst().setMultiplierMining(3);
+        mine = std::make_unique<Mine>(Kmine::Normal, 200);
+        mine->setClickHelper(ClickHelper::Game);
+        Tutorial::resetForTests();
+    }
+    void TearDown() override {
+        Tutorial::resetForTests();
+        SpriteKstoneDraggable::pictureSource = {};
+        SpriteClickable::pictureSource = {};
+        layer().reset();
+        mine.reset();
+        SceneLayerTest::TearDown();
+    }
+    // Emptying the layer forgets them.
+    static void useFakePictures() {
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
+        SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(300, 200));
+        };
+        SpriteKstoneDraggable::pictureSource = [](AssetBlock&, int, SpriteKstoneDraggable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(60, 60));
+        };
+    }
+    SpriteBackgroundMine& show(bool fTouchable = true) {
+        layer().addSpriteBackgroundMine(*mine, fTouchable, [] { layer().fCallbackCalled = true; });
+        auto* screen = dynamic_cast<SpriteBackgroundMine*>(layer().spriteMain().get());
+        EXPECT_NE(screen, nullptr);
+        EXPECT_TRUE(screen->fFullyLoaded());
+        return *screen;
+    }
+    static void tap(SpriteBackgroundMine& screen) { screen.spriteClickable()->onTap(); }
+    static double stones(Kstone& kstone) { return Player::inst().getStoneValue(kstone); }
+    // Long enough for any burn to reach the picture's corners.
+    void burnOut() { hud.world.advance(20); }
+
+    HudWorld hud;
+    std::unique_ptr<Mine> mine;
+};
+
+}  // namespace
+
+TEST_F(SpriteBackgroundMineTest, ATapMinesTheMiningMultiplierReportsTheClickAndFloatsTheGain) {
+    std::vector<const Workable*> clicked;
+    auto listening = Dispatcher::listen(hub::clickObject, [&](const EventData& e) { clicked.push_back(e.workable); });
+    auto& screen = show();
+    const double stoneBefore = Kresource::Stone.getValue();
+    tap(screen);
+    EXPECT_NEAR(Kresource::Stone.getValue(), stoneBefore + 3, 1e-9);
+    EXPECT_NEAR(mine->getResourcesCurrent(), 197, 1e-9);
+    EXPECT_EQ(labels(), std::vector<std::string>{"x 3"});
+    EXPECT_EQ(clicked, std::vector<const Workable*>{mine.get()});
+}
+
+TEST_F(SpriteBackgroundMineTest, AnEmptyMineAndANearlyEmptyOneForTheAutoClickerTakeNoTap) {
+    const struct Case {
+        const char* name;
+        double left;
+        bool fAuto;
+        bool fMined;
+    } cases[] = {
+        {"a tap on an empty mine", 0, false, false},
+        {"a tick on an empty mine", 0, true, false},
+        {"a tick on a nearly empty mine", 0.0005, true, false},
+        {"a tap on a nearly empty mine", 0.0005, false, true},
+        {"a tick on a mine with some left", 5, true, true},
+    };
+    // Each case's screen listens to its mine until the layer is emptied at the end.
+    std::vector<std::unique_ptr<Mine>> rgmine;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rgmine.push_back(std::move(mine));
+        mine = std::make_unique<Mine>(Kmine::Normal, 20);
+        mine->setClickHelper(ClickHelper::Game);
+        mine->setCurrentResources(c.left);
+        auto& screen = show();
+        const double before = Kresource::Stone.getValue();
+        screen.doAction(c.fAuto);
+        EXPECT_EQ(Kresource::Stone.getValue() > before, c.fMined);
+        EXPECT_EQ(labels().size(), c.fMined ? 1u : 0u);
+        TimerGlobalSeconds::advanceTime(1);
+        layer().reset();
+        useFakePictures();
+    }
+}
+
+TEST_F(SpriteBackgroundMineTest, TheTapThatEmptiesTheMineFloatsItsGainThenTheMineLeavesAndTakesNoMore) {
+    Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+    mine->setCurrentResources(4);
+    auto& screen = show();
+    ASSERT_TRUE(screen.spriteMineStone()->visible());
+    tap(screen);
+    tap(screen);
+    EXPECT_EQ(labels(), (std::vector<std::string>{"x 3", "x 1"}));
+    EXPECT_TRUE(mine->fDepleted());
+    EXPECT_FALSE(Player::inst().fIsMine(*mine));
+    EXPECT_FALSE(screen.spriteMine()->touchable());
+    EXPECT_FALSE(screen.spriteMineStone()->touchable());
+    const double stoneAfter = Kresource::Stone.getValue();
+    tap(screen);
+    EXPECT_NEAR(Kresource::Stone.getValue(), stoneAfter, 1e-9);
+    EXPECT_EQ(labels().size(), 2u);
+    hud.world.advance(SpriteBackgroundMine::secondsStonesFade + 0.1);
+    EXPECT_NEAR(screen.spriteMineStone()->alpha(), 0, 1e-9) << "the stone faded out";
+    EXPECT_EQ(layer().spriteMain().get(), &screen) << "the screen stays";
+}
+
+TEST_F(SpriteBackgroundMineTest, MinersWorkItEverySecondAndTheirGainFloats) {
+    fund(1e6, 10);
+    ASSERT_TRUE(mine->addWorker());
+    auto& screen = show();
+    (void)screen;
+    const double before = mine->getResourcesCurrent();
+    TimerGlobalSeconds::advanceTime(1);
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_LT(mine->getResourcesCurrent(), before);
+    EXPECT_EQ(labels().size(), 2u) << "one gain a second";
+}
+
+TEST_F(SpriteBackgroundMineTest, TheTenthTapOfTheFindPowerStepFindsOneCommonPowerStoneEvenPastTheCap) {
+    auto& screen = show();
+    const int cMax = ClickHelper::cClickSecondMax(PlatHelper::fMobile());
+    // The second's taps are used up before the step begins, so all of the step's taps are refused.
+    for (int i = 0; i < cMax; ++i) tap(screen);
+    Tutorial::fEnabled = true;
+    Tutorial::setTutStep(TutStep::FindPower);
+    const double before = Kresource::Stone.getValue();
+    for (int i = 0; i < SpriteBackgroundMine::cTapFindPower - 1; ++i) tap(screen);
+    EXPECT_NEAR(stones(KstonePower::CommonPower), 0, 1e-9);
+    EXPECT_NEAR(Kresource::Stone.getValue(), before, 1e-9) << "refused past the cap";
+    tap(screen);
+    EXPECT_NEAR(stones(KstonePower::CommonPower), 1, 1e-9);
+    EXPECT_NEAR(Kresource::Stone.getValue(), before + 3, 1e-9) << "the tenth tap mines even past the cap";
+    EXPECT_FALSE(Tutorial::getTutStep().has_value()) << "the step is done";
+    Tutorial::setTutStep(TutStep::FindPower);
+    TimerGlobalSeconds::advanceTime(1);
+    for (int i = 0; i < 5; ++i) tap(screen);
+    EXPECT_NEAR(stones(KstonePower::CommonPower), 1, 1e-9) << "later taps find nothing special";
+}
+
+TEST_F(SpriteBackgroundMineTest, AMineStoneBurnsTheMineIntoTheOtherUnlockedKindForOneStone) {
+    ASSERT_FALSE(Kmine::IronMine.fUnlocked());
+    Player::inst().addStone(KstoneOther::Mine, 3, false, false);
+    auto& screen = show();
+    auto stone = screen.spriteMineStone();
+    ASSERT_TRUE(stone && stone->visible());
+    const Kmine* expected[] = {&Kmine::CoalMine, &Kmine::Normal, &Kmine::CoalMine};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        dragStone(*stone, middleOf(*screen.spriteMine()));
+        EXPECT_TRUE(screen.fSwitching());
+        EXPECT_NEAR(stones(KstoneOther::Mine), 2 - i, 1e-9);
+        burnOut();
+        EXPECT_FALSE(screen.fSwitching());
+        EXPECT_EQ(&mine->kmine(), expected[i]);
+        EXPECT_NEAR(mine->getResourcesCurrent(), 200, 1e-9) << "the resources stay";
+        EXPECT_EQ(screen.spriteMine()->numChildren(), 1) << "the old picture burnt away";
+    }
+    EXPECT_FALSE(stone->touchable()) << "none left";
+}
+
+TEST_F(SpriteBackgroundMineTest, AStoneBesideTheMineOrDuringABurnIsNotUsed) {
+    Player::inst().addStone(KstoneOther::Mine, 3, false, false);
+    auto& screen = show();
+    auto stone = screen.spriteMineStone();
+    dragStone(*stone, {1, 1});
+    EXPECT_NEAR(stones(KstoneOther::Mine), 3, 1e-9);
+    EXPECT_FALSE(screen.fSwitching());
+    dragStone(*stone, middleOf(*screen.spriteMine()));
+    ASSERT_TRUE(screen.fSwitching());
+    dragStone(*stone, middleOf(*screen.spriteMine()));
+    EXPECT_NEAR(stones(KstoneOther::Mine), 2, 1e-9) << "the second drop waits for nothing and uses nothing";
+    const double stoneBefore = Kresource::Stone.getValue();
+    tap(screen);
+    EXPECT_NEAR(Kresource::Stone.getValue(), stoneBefore + 3, 1e-9) << "taps during the burn mine the old kind";
+    burnOut();
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
+}
+
+TEST_F(SpriteBackgroundMineTest, TheFoundMineViewIgnoresTapsButTakesStones) {
+    Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+    auto& screen = show(false);
+    EXPECT_FALSE(screen.spriteMine()->touchable());
+    const double before = Kresource::Stone.getValue();
+    screen.doAction(true);
+    EXPECT_NEAR(Kresource::Stone.getValue(), before, 1e-9) << "nor does the auto clicker mine it";
+    dragStone(*screen.spriteMineStone(), middleOf(*screen.spriteMine()));
+    EXPECT_NEAR(stones(KstoneOther::Mine), 0, 1e-9);
+    burnOut();
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
+}
+
+TEST_F(SpriteBackgroundMineTest, WithoutAMineStoneOnEnteringItStaysHidden) {
+    auto& screen = show();
+    ASSERT_TRUE(screen.spriteMineStone());
+    EXPECT_FALSE(screen.spriteMineStone()->visible());
+    Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+    EXPECT_FALSE(screen.spriteMineStone()->visible());
+}
+
+TEST_F(SpriteBackgroundMineTest, AnotherMineOfTheSameKindSharesThePictures) {
+    auto& first = show();
+    Mine other(Kmine::Normal, 5, true);
+    Mine coal(Kmine::CoalMine, 5, true);
+    auto same = SpriteBackground::create<SpriteBackgroundMine>(other, nullptr);
+    auto different = SpriteBackground::create<SpriteBackgroundMine>(coal, nullptr);
+    EXPECT_TRUE(first.compareAssets(*same));
+    EXPECT_FALSE(first.compareAssets(*different));
+}
+
+TEST_F(SpriteBackgroundMineTest, LeavingTheScreenDuringTheBurnStillChangesTheKindTheStonePaidFor) {
+    Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+    auto& screen = show();
+    dragStone(*screen.spriteMineStone(), middleOf(*screen.spriteMine()));
+    ASSERT_TRUE(screen.fSwitching());
+    EXPECT_EQ(&mine->kmine(), &Kmine::Normal) << "not before the burn has ended";
+    layer().addSpriteBackgroundHarvest(KresourceSupply::Lumber,
+                                       [] { layer().fCallbackCalled = true; });
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
+    burnOut();
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine) << "switched once";
+}
