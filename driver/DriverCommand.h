@@ -30,11 +30,14 @@ struct Job { std::string resource; };
 struct Build { std::string kind; };
 // How much of a resource the player holds.
 struct Amount { std::string resource; };
+// Adds an amount to what the player holds of a resource, or to the total of a stat such as
+// Population (negative takes away).
+struct Give { std::string resource; double value = 0; };
 // The bottom notices the game has queued so far, oldest first.
 struct Notices {};
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Notices>;
+                             Open, Job, Build, Amount, Give, Notices>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -20,6 +20,9 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(std::get<Job>(*parseCommand("job Lumber").command).resource, "Lumber");
     EXPECT_EQ(std::get<Amount>(*parseCommand("amount Wool").command).resource, "Wool");
     EXPECT_EQ(std::get<Build>(*parseCommand("build Lumber Yard").command).kind, "Lumber Yard");
+    auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
+    EXPECT_EQ(give.resource, "Click Experience");
+    EXPECT_EQ(give.value, -12.5);
     for (const char* bare : {"texts", "tree", "save", "notices", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
@@ -34,7 +37,7 @@ TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
-                             "texts now", "job", "build", "amount", "notices all", "dance"}) {
+                             "texts now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "dance"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;
