@@ -14,6 +14,11 @@ PictureRecipe panel(const char* name, int width, int height, Colour fill, Colour
             .fillTo = fillTo, .outline = rgb(0x6B4423)};
 }
 
+Colour glass(Colour c) {
+    c.a = 90;
+    return c;
+}
+
 }  // namespace
 
 void addHudPictures(std::vector<PictureRecipe>& rows) {
@@ -40,8 +45,9 @@ void addHudPictures(std::vector<PictureRecipe>& rows) {
 void addTopBarAtlases(std::vector<AtlasRecipe>& atlases) {
     const Colour wood = rgb(0x6B4A2B), woodDark = rgb(0x3F2A16);
     atlases.push_back({.folder = "ui", .name = "top_ui", .regions = {
-        {.path = "Stamina_Bar", .width = 560, .height = 120, .shape = Shape::RoundedBox, .fill = wood,
-         .fillTo = woodDark, .outline = rgb(0x2A1C0E)},
+        // See-through, so the fill behind it shows.
+        {.path = "Stamina_Bar", .width = 560, .height = 120, .shape = Shape::RoundedBox, .fill = glass(wood),
+         .fillTo = glass(woodDark), .outline = rgb(0x2A1C0E)},
         {.path = "Stamina_Bar_Fill", .width = 380, .height = 60, .shape = Shape::RoundedBox, .fill = rgb(0x7CC242),
          .fillTo = rgb(0x4E8A22)},
         {.path = "Level_bar", .width = 480, .height = 100, .shape = Shape::RoundedBox, .fill = wood,
