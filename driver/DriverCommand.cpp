@@ -141,6 +141,12 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (rest.empty()) return fail("needs a stone kind");
         return {UseStone{unquote(rest)}, {}};
     }
+    if (verb == "give") {
+        const auto last = rest.find_last_of(" \t");
+        const auto value = last == std::string::npos ? std::nullopt : number(rest.substr(last + 1));
+        if (!value) return fail("needs a resource name and an amount");
+        return {Give{trim(rest.substr(0, last)), *value}, {}};
+    }
     if (verb == "job" || verb == "amount") {
         if (rest.empty()) return fail("needs a resource name");
         if (verb == "job") return {Job{rest}, {}};

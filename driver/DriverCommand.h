@@ -30,6 +30,9 @@ struct Job { std::string resource; };
 struct Build { std::string kind; };
 // How much of a resource the player holds, and for a pool what it can hold.
 struct Amount { std::string resource; };
+// Adds an amount to what the player holds of a resource, or to the total of a stat such as
+// Population (negative takes away).
+struct Give { std::string resource; double value = 0; };
 // The bottom notices the game has queued so far, oldest first.
 struct Notices {};
 // Gains the experience the next level needs, as play does, so the level is reached in play.
@@ -49,7 +52,7 @@ struct MineReward { std::string resource; double value; };
 struct Stone { double count; std::string kind; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Stone>;
+                             Open, Job, Build, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Stone>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -15,6 +15,7 @@
 
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
+#include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/KresourceConfined.h"
@@ -197,6 +198,16 @@ bool DriverSession::execute(const Command& command) {
                 if (kstone) Player::inst().addStone(*kstone, c.count, false, false);
                 reply = kstone ? nlohmann::json{{"count", Player::inst().getStoneValue(*kstone)}}
                                : nlohmann::json{{"error", "no stone kind " + c.kind}};
+            } else if constexpr (std::is_same_v<T, Give>) {
+                if (Kresource* kresource = Kresource::fromName(c.resource)) {
+                    kresource->setValue(kresource->getValue() + c.value);
+                    reply = {{"value", kresource->getValue()}};
+                } else if (KgenStat* kgenstat = KgenStat::fromName(c.resource)) {
+                    kgenstat->addValueTotal(c.value);
+                    reply = {{"value", kgenstat->getValueTotal()}};
+                } else {
+                    reply = {{"error", "no resource " + c.resource}};
+                }
             } else if constexpr (std::is_same_v<T, Notices>) {
                 nlohmann::json notices = nlohmann::json::array();
                 for (const auto& dlg : DlgPopupBottom::rgdlg())

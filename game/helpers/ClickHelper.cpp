@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/FacebookH.h"
+#include "app/LangH.h"
 #include "app/Ktimespecial.h"
 #include "data/Gconst.h"
 #include "data/Kresource.h"
@@ -16,6 +17,7 @@
 #include "helpers/LootHelper.h"
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/Rndm.h"
 #include "helpers/StartupState.h"
 #include "helpers/Tutorial.h"
@@ -169,6 +171,7 @@ void ClickHelper::grantLevels(double levelPrev, double level) {
         player.addLevelBonus(level);
     }
     Dispatcher::dispatch(hub::levelChange, {.level = n, .fWork = false});
+    PlayerNotices::get().bottomNotice(LS("level.now", n));
 }
 
 double ClickHelper::getDExpLevelNext() {

@@ -51,6 +51,9 @@ inline constexpr HubEvent buildComplete{"build_complete"};
 // A level that offline work finished while the game was closed.
 inline constexpr HubEvent buildingCompleteSave{"building_complete_save"};
 inline constexpr HubEvent workersRemoved{"workersRemoved"};
+// A worker chooser saw its workable's workers change: the workable, its population in use (value)
+// and, for a building or a ship, its kind. Once per chooser bound to that workable.
+inline constexpr HubEvent worker{"worker", nullptr, Hearing::Every, true};
 
 // Stones, gems and the shop.
 inline constexpr HubEvent stoneUsed{EventStrings::STONE_USED,

@@ -6,6 +6,7 @@
 #include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
+#include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Kgame.h"
@@ -20,12 +21,14 @@
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteKstonePower.h"
 #include "view/SpriteTimeLeft.h"
 #include "view/SpriteWorkerChooser.h"
+#include "view/SpriteWorkerRotator.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPrePreReset.h"
@@ -144,10 +147,14 @@ void SpriteUI::squeeze(double dy) {
 
 void SpriteUI::buildTopbar() {
     std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
-    _spriteTopbar = SpriteTopbar::create([weak] {
-        auto self = weak.lock();
-        if (self && self->_spriteJob) self->_spriteJob->setY(self->dyTopbar() + 40 / s());
-    });
+    _spriteTopbar = SpriteTopbar::create(
+        [weak] {
+            auto self = weak.lock();
+            if (self && self->_spriteJob) self->_spriteJob->setY(self->dyTopbar() + 40 / s());
+        },
+        [weak] {
+            if (auto self = weak.lock()) self->onStoneClick();
+        });
     addChild(_spriteTopbar);
 }
 
@@ -233,12 +240,13 @@ void SpriteUI::switchToWorkable(Workable* workable) {
     if (_spriteMenuTop) _spriteMenuTop->removeFromParent(false);
     if (workable && !workable->fWorkableCurrent()) workable = nullptr;
     if (!_spriteWorkerChooser) {
-        _spriteWorkerChooser = std::make_shared<SpriteWorkerChooser>(workable);
+        _spriteWorkerChooser = SpriteWorkerChooser::create(workable);
         _spriteWorkerChooser->setPosition(40 / s(), 0.245 * StageHelper::stageHeight());
         addChild(_spriteWorkerChooser);
     } else {
         _spriteWorkerChooser->setWorkable(workable);
     }
+    placeRotator(workable);
     if (_spriteTimeLeft) _spriteTimeLeft->removeFromParent(true);
     _spriteTimeLeft.reset();
     if (workable) {
@@ -248,6 +256,24 @@ void SpriteUI::switchToWorkable(Workable* workable) {
     }
     // A running auto clicker belongs to the job it was started on.
     if (AutoClicker::fActivated()) AutoClicker::deactivate();
+}
+
+void SpriteUI::placeRotator(Workable* workable) {
+    plat::Juggler* juggler = AssetHost::juggler();
+    if (!juggler) return;
+    if (!_spriteWorkerRotator) {
+        _spriteWorkerRotator = SpriteWorkerRotator::create(*juggler);
+        _spriteWorkerRotator->setName("worker_rotator");
+        addChildAt(_spriteWorkerRotator, 0);
+    }
+    // Around the middle of the job's picture, which the scenes stand with its foot at 83% of the
+    // stage height; new workers come down from the top centre of the stage.
+    const double dxStage = StageHelper::stageWidth(), dyStage = StageHelper::stageHeight();
+    const double xCentre = dxStage / 2, yCentre = 0.6 * dyStage - y();
+    _spriteWorkerRotator->setPosition(xCentre, yCentre);
+    _spriteWorkerRotator->setWorkable(workable);
+    _spriteWorkerRotator->setCircle(std::min(0.23 * dyStage, 0.48 * dxStage), dxStage / 2 - xCentre,
+                                    0.05 * dyStage - y() - yCentre);
 }
 
 void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnimate) {
@@ -277,7 +303,7 @@ void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnim
 
 void SpriteUI::restoreLayering() {
     const std::shared_ptr<plat::DisplayObject> rgdob[] = {_spriteWorkerChooser, _spriteJob, _spriteButtons,
-                                                          _spriteTimeLeft, _spriteKstonePower};
+                                                          _spriteTimeLeft, _spriteKstonePower, _spriteWorkerRotator};
     for (const auto& dob : rgdob)
         if (dob && dob->parent() == this) setChildIndex(dob.get(), 0);
 }

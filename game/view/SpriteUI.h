@@ -27,6 +27,7 @@ struct MenuClass;
 class SpriteTimeLeft;
 class SpriteTopbar;
 class SpriteWorkerChooser;
+class SpriteWorkerRotator;
 class Workable;
 
 // The base game's HUD over the scene: the top bar, the bottom bar and the menu it opens, the
@@ -90,6 +91,7 @@ public:
     const std::shared_ptr<SpriteJobInfo>& spriteJob() const { return _spriteJob; }
     const std::shared_ptr<SpriteTimeLeft>& spriteTimeLeft() const { return _spriteTimeLeft; }
     const std::shared_ptr<SpriteWorkerChooser>& spriteWorkerChooser() const { return _spriteWorkerChooser; }
+    const std::shared_ptr<SpriteWorkerRotator>& spriteWorkerRotator() const { return _spriteWorkerRotator; }
     const std::shared_ptr<SpriteBottomBar>& spriteBottomBar() const { return _spriteBottomBar; }
     const std::shared_ptr<SpriteMenuBackground>& spriteMenuBottom() const { return _spriteMenuBottom; }
     const std::shared_ptr<SpriteMenuBackground>& spriteMenuTop() const { return _spriteMenuTop; }
@@ -104,6 +106,8 @@ private:
     void buildButtons(const std::shared_ptr<plat::Texture>& textureLumber);
     // The badge of the running power stone, made anew; none without one.
     void buildKstonePower();
+    // The figures of the job's workers, circling its picture.
+    void placeRotator(Workable* workable);
     // Puts the children that exist back into their fixed order, back to front.
     void restoreLayering();
     SpriteMenuBackground& showMenuClass(const MenuClass& classMenu);
@@ -118,6 +122,7 @@ private:
     std::shared_ptr<plat::Button> _buttonHome;
     std::shared_ptr<SpriteJobInfo> _spriteJob;
     std::shared_ptr<SpriteWorkerChooser> _spriteWorkerChooser;
+    std::shared_ptr<SpriteWorkerRotator> _spriteWorkerRotator;
     std::shared_ptr<SpriteTimeLeft> _spriteTimeLeft;
     std::map<std::type_index, std::shared_ptr<SpriteMenuBackground>> _mpclassMenu_sprite;
     std::shared_ptr<SpriteMenuBackground> _spriteMenuBottom;

@@ -7,6 +7,7 @@
 
 #include "DriverHarness.h"
 #include "app/Startup.h"
+#include "data/Kfont.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/PlatHelper.h"
 #include "platform/display/TextureSource.h"
@@ -598,6 +599,15 @@ std::optional<std::string> middleOnMineScreen(ChildDriver& game, const std::stri
 
 }  // namespace
 
+namespace {
+
+std::string textOf(const nlohmann::json& tree, const std::string& type, const std::string& name) {
+    const auto* node = findNode(tree, type, name);
+    return node ? node->value("text", "") : std::string("<none>");
+}
+
+}  // namespace
+
 TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenEmpty) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
@@ -665,5 +675,74 @@ TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenE
     EXPECT_TRUE(gone->contains("error")) << "and left the player: " << gone->dump();
     ASSERT_TRUE(game.ask("tap " + *mine));
     EXPECT_NEAR(amountOf(game, "Stone") + amountOf(game, "Coal"), 150, 1e-6) << "an empty mine takes no taps";
+    EXPECT_TRUE(game.ask("quit"));
+}
+
+TEST(GameDriverEndToEnd, TheHarvestScenesArrowsPlaceWorkersAndTheTopBarFollowsCoinAndLevel) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    // A new game holds no coin to pay a worker with, nor room for one.
+    ASSERT_TRUE(game.ask("give Coin 1000"));
+    ASSERT_TRUE(game.ask("give Population 5"));
+    ASSERT_TRUE(game.ask("job Lumber"));
+    ASSERT_TRUE(game.ask("wait 3"));
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* chooser = findNode(tree->at("tree"), "SpriteWorkerChooser", "");
+    ASSERT_TRUE(chooser);
+    EXPECT_TRUE(chooser->value("visible", false)) << "shown once there is population";
+    const auto* add = findNode(tree->at("tree"), "ButtonTouchExtendable", "worker_add");
+    const auto* remove = findNode(tree->at("tree"), "ButtonTouchExtendable", "worker_remove");
+    ASSERT_TRUE(add && remove) << "the chooser stands on the Lumber scene";
+    const std::string tapAdd = tapOn(*add), tapRemove = tapOn(*remove);
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "worker_count"), "0");
+    const std::string usedBefore = textOf(tree->at("tree"), "TextField", "population_used");
+
+    ASSERT_TRUE(game.ask(tapAdd));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "worker_count"), "1") << game.ask("notices")->dump();
+    EXPECT_NE(textOf(tree->at("tree"), "TextField", "population_used"), usedBefore) << "the box follows";
+    EXPECT_EQ(countOf(tree->at("tree"), "SpriteWorkerRotator"), 1);
+
+    // The worker is paid every second, and the box shows what is left.
+    const double coinBefore = amountOf(game, "Coin");
+    ASSERT_TRUE(game.ask("wait 3"));
+    const double coinAfter = amountOf(game, "Coin");
+    EXPECT_LT(coinAfter, coinBefore);
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "coins"), Kfont::formatInteger(coinAfter));
+
+    ASSERT_TRUE(game.ask("wait 1.5"));
+    ASSERT_TRUE(game.ask(tapRemove));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "worker_count"), "0");
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "population_used"), usedBefore);
+
+    // Experience for ten levels: the digits follow, and the level-up is told once.
+    ASSERT_TRUE(waitNoToast(game));
+    ASSERT_TRUE(game.ask("give Experience 1000000"));
+    ASSERT_TRUE(game.ask("wait 0.5"));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* digits = findNode(tree->at("tree"), "LevelDigits", "");
+    ASSERT_TRUE(digits);
+    auto notices = game.ask("notices");
+    ASSERT_TRUE(notices);
+    int cLevelToast = 0;
+    std::string level;
+    for (const auto& notice : notices->at("notices")) {
+        const std::string text = notice.get<std::string>();
+        if (text.rfind("You're now Level ", 0) != 0) continue;
+        ++cLevelToast;
+        level = text.substr(17, text.size() - 18);
+    }
+    ASSERT_EQ(cLevelToast, 1) << notices->dump();
+    EXPECT_EQ(static_cast<std::size_t>(digits->at("children").size()), level.size()) << "one digit each of " << level;
     EXPECT_TRUE(game.ask("quit"));
 }

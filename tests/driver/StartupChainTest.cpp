@@ -125,10 +125,12 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     EXPECT_TRUE(ScreenMan::spriteUI());
     EXPECT_FALSE(host->fExited());
     // The first screen is the home scene under the HUD: the bottom bar's eight picture buttons, and
-    // its only word the "!" of the free gem a new game can collect.
+    // its only word the "!" of the free gem a new game can collect; the top bar's box reads no
+    // population in use out of none, and no coin.
     std::vector<std::string> shown;
     for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) shown.push_back(text.text);
-    EXPECT_EQ(shown, std::vector<std::string>{"!"});
+    std::sort(shown.begin(), shown.end());
+    EXPECT_EQ(shown, (std::vector<std::string>{"!", "/0", "0", "0"}));
     ASSERT_TRUE(ScreenMan::spriteUI()->spriteBottomBar());
     std::vector<std::string> options;
     for (const auto& button : ScreenMan::spriteUI()->spriteBottomBar()->rgbuttonbottom())
@@ -153,12 +155,13 @@ TEST_F(StartupChainTest, TheBottomBarsBadgesFollowTheUpdateCountAndTheFreeGem) {
     };
     ASSERT_TRUE(ScreenMan::spriteUI() && ScreenMan::spriteUI()->spriteBottomBar());
     const auto& bar = *ScreenMan::spriteUI()->spriteBottomBar();
-    EXPECT_EQ(shown(), std::vector<std::string>{"!"});
+    // Besides the badges, the top bar's box: population in use, out of the total, and coin.
+    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "/0", "0", "0"}));
 
     Player::inst().cResetBonus = 1;
     NotMan::Game.addNotify();
     frame();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "1"})) << "the count of what waits";
+    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "/0", "0", "0", "1"})) << "the count of what waits";
     ASSERT_EQ(bar.rgspriteNotify().size(), 1u);
     const plat::Rect badge = bar.rgspriteNotify()[0]->getBounds(nullptr);
     const plat::Rect updates = bar.getButtonBottomByName("Updates").getBounds(nullptr);

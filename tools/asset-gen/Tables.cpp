@@ -5,6 +5,7 @@
 
 #include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace assetgen {
 
@@ -235,6 +236,13 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
         rows.push_back({.path = levelPath("avatar", i), .width = 500, .height = 600, .shape = Shape::Person,
                         .fill = robes[i], .fillTo = rgb(0x3E2723)});
     }
+    // One figure per worker kind, numbered by the kind's first picture: builder, refiner, sailor, miner.
+    const std::pair<int, Colour> workers[] = {{0, rgb(0xE08A1E)}, {3, rgb(0x8E44AD)}, {6, rgb(0x1E6FB8)},
+                                              {9, rgb(0x6D6D6D)}};
+    for (const auto& [iBase, shirt] : workers) {
+        rows.push_back({.path = levelPath("workers", iBase), .width = 200, .height = 240, .shape = Shape::Person,
+                        .fill = shirt, .fillTo = rgb(0x4E342E)});
+    }
 }
 
 void addChests(std::vector<PictureRecipe>& rows, std::vector<LayoutRecipe>& layouts) {
@@ -441,6 +449,7 @@ AssetTables buildTables() {
     pictures.push_back({.path = "ui/Dialog", .width = 1345, .height = 563, .shape = Shape::Panel,
                         .fill = rgb(0xF6E7C1), .fillTo = rgb(0xE2C98E), .outline = rgb(0x6B4423)});
     addHudPictures(pictures);
+    addTopBarAtlases(tables.atlases);
     addIcons(pictures);
     addTabLabels(pictures);
     // The menu's single pictures, beside the atlas: the HUD loads them one by one.

@@ -1,44 +1,118 @@
 #include "view/topbar/SpriteTopbar.h"
 
+#include <cmath>
+
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "data/Player.h"
+#include "helpers/ButtonTouchExtendable.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/HubEvent.h"
 #include "helpers/StageHelper.h"
-#include "platform/display/Image.h"
-#include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
+#include "view/topbar/SpriteLevelbar.h"
+#include "view/topbar/SpriteWorkerCoins.h"
+#include "view/topbar/SpriteWorkerbar.h"
 
 namespace {
-double dyBar() { return 230 / AssetScale::scale(); }
+
+double s() { return AssetScale::scale(); }
+
 }  // namespace
 
-SpriteTopbar::SpriteTopbar() : _assetman(std::make_unique<AssetStore>()) {
-    // Its size holds from the start, so the HUD's measures do not wait for the picture.
-    auto spacer = std::make_shared<plat::Quad>(StageHelper::stageWidth(), dyBar(), 0x000000);
-    spacer->setAlpha(0);
-    addChild(spacer);
+std::shared_ptr<plat::Texture> SpriteTopbar::texture(AssetStore& store, const std::string& name, const std::string& atlas) {
+    if (auto textureAtlas = store.getTextureAtlas(atlas))
+        if (auto found = textureAtlas->getTexture(name)) return found;
+    if (auto single = store.getTexture(name)) return single;
+    return AssetBlock::placeholderTexture();
 }
 
-SpriteTopbar::~SpriteTopbar() = default;
+SpriteTopbar::SpriteTopbar() : _assetman(std::make_unique<AssetStore>()) { assetman = _assetman.get(); }
 
-std::shared_ptr<SpriteTopbar> SpriteTopbar::create(std::function<void()> callbackLoaded) {
+SpriteTopbar::~SpriteTopbar() {
+    if (assetman == _assetman.get()) assetman = nullptr;
+}
+
+std::shared_ptr<SpriteTopbar> SpriteTopbar::create(std::function<void()> callbackLoad,
+                                                   std::function<void()> callbackStoneClick) {
     auto bar = std::make_shared<SpriteTopbar>();
     std::weak_ptr<SpriteTopbar> weak = bar;
-    AssetBlock::ensureTexture(*bar->_assetman, AssetBlock::getFolder("ui", AssetScale::Large) + "top_ui.png",
-                              [weak, callbackLoaded = std::move(callbackLoaded)] {
-                                  auto self = weak.lock();
-                                  if (!self) return;
-                                  AssetBlock::loadQueueChecked(*self->_assetman, [weak, callbackLoaded] {
-                                      auto loaded = weak.lock();
-                                      if (!loaded) return;
-                                      if (auto texture = loaded->_assetman->getTexture("top_ui")) {
-                                          auto image = std::make_shared<plat::Image>(texture);
-                                          image->setWidth(StageHelper::stageWidth());
-                                          image->setHeight(dyBar());
-                                          loaded->addChild(image);
-                                      }
-                                      if (callbackLoaded) callbackLoaded();
-                                  });
-                              },
-                              "top_ui");
+    const std::string folder = AssetBlock::getFolder("ui", AssetScale::Large);
+    const std::string folderXml = AssetBlock::getFolderXML("ui");
+    AssetBlock::FileList files{{folder + "top_ui.png", "top_ui"},
+                               {folder + "numbers_level.png", "numbers_level"},
+                               {folderXml + "top_ui.xml", "top_ui"},
+                               {folderXml + "numbers_level.xml", "numbers_level"}};
+    auto loaded = [weak, callbackLoad = std::move(callbackLoad), callbackStoneClick = std::move(callbackStoneClick)] {
+        auto self = weak.lock();
+        if (!self) return;
+        self->build(callbackStoneClick);
+        if (callbackLoad) callbackLoad();
+    };
+    AssetBlock::ensureTextures(*bar->_assetman, std::move(files), [weak, loaded = std::move(loaded)] {
+        if (auto self = weak.lock()) AssetBlock::loadQueueChecked(*self->_assetman, loaded);
+    });
     return bar;
+}
+
+void SpriteTopbar::build(const std::function<void()>& callbackStoneClick) {
+    _spriteBars = std::make_shared<plat::Sprite>();
+    addChild(_spriteBars);
+    _spriteLevelbar = std::make_shared<SpriteLevelbar>(*ClickHelper::Game);
+    _spriteLevelbar->setName("levelbar");
+    _spriteLevelbar->setPosition(20 / s(), 24 / s());
+    _spriteBars->addChild(_spriteLevelbar);
+    // The work-level bar's place, under the level bar (once the stamina bar's).
+    _xSlot = 20 / s();
+    _ySlot = std::floor(_spriteLevelbar->y() + 1.08 * _spriteLevelbar->height());
+
+    const double dx = std::floor(_spriteBars->width() + 30 / s());
+    _spriteWorkerCoins = std::make_shared<SpriteWorkerCoins>(*_assetman);
+    _spriteWorkerCoins->setName("workers_coins");
+    _spriteWorkerCoins->setPosition(dx, 10 / s());
+    addChild(_spriteWorkerCoins);
+
+    _buttonStones = std::make_shared<ButtonTouchExtendable>(texture(*_assetman, "Button_Stones"));
+    _buttonStones->setName("stones");
+    _buttonStones->setPosition(_spriteWorkerCoins->x() + 1.03 * _spriteWorkerCoins->width(), 30 / s());
+    _buttonStones->addEventListener(plat::events::kTriggered, [callbackStoneClick](plat::Event&) {
+        if (callbackStoneClick) callbackStoneClick();
+    });
+    addChild(_buttonStones);
+
+    fitToStage(StageHelper::stageWidth());
+    followLevelSystem();
+    _listenLevelSystem = Dispatcher::listen(hub::newLevelSystem, [this] { followLevelSystem(); });
+}
+
+void SpriteTopbar::fitToStage(double dxStage) {
+    setScale(1);
+    setX(0);
+    const double dxNatural = width();
+    if (dxNatural <= 0) return;
+    const double scale = 0.98 * dxStage / dxNatural;
+    if (scale > 1.1) {
+        setScaleX(1.1);
+        setX(dxStage / 2 - width() / 2 - 20 / s());
+        return;
+    }
+    setScaleX(scale);
+    if (scale < 1) setScaleY(1 - (1 - scale) / 2);
+}
+
+void SpriteTopbar::followLevelSystem() {
+    if (Player::inst().fNewLevelSystem) {
+        if (_spriteWorkerbar) _spriteWorkerbar->removeFromParent(true);
+        _spriteWorkerbar.reset();
+        return;
+    }
+    if (!_spriteWorkerbar) {
+        _spriteWorkerbar = SpriteWorkerbar::create(*_assetman);
+        _spriteWorkerbar->setName("workerbar");
+        _spriteWorkerbar->setPosition(_xSlot, _ySlot);
+    }
+    if (_spriteWorkerbar->parent() != _spriteBars.get()) _spriteBars->addChild(_spriteWorkerbar);
 }

@@ -205,8 +205,12 @@ TEST_F(ClickHelperTest, AJumpOfLevelsGrantsEachLevelOnceInOrder) {
     EXPECT_EQ(hub.heard[0].data.level, 7);
     EXPECT_FALSE(hub.heard[0].data.fWork);
 
+    ASSERT_EQ(told->bottoms.size(), 1U) << "one toast for the jump";
+    EXPECT_EQ(told->bottoms[0].text, LS("level.now", 7));
+
     EXPECT_EQ(rules.getLevel(), 7);
     EXPECT_EQ(levelsOfBonuses().size(), 3U) << "asking again grants nothing";
+    EXPECT_EQ(told->bottoms.size(), 1U) << "nor tells again";
 }
 
 TEST_F(ClickHelperTest, ALevelGainedUnderALockGivesNoBonusThenOrLater) {

@@ -1,0 +1,206 @@
+#include "view/SpriteWorkerChooser.h"
+
+#include <algorithm>
+#include <numbers>
+
+#include "app/LangH.h"
+#include "assets/AssetHost.h"
+#include "assets/AssetScale.h"
+#include "data/Kfont.h"
+#include "data/KgenStat.h"
+#include "data/KresourceRefined.h"
+#include "data/Workable.h"
+#include "data/building/Building.h"
+#include "data/worker/WorkerType.h"
+#include "helpers/ButtonTouchExtendable.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DisplayH.h"
+#include "helpers/HubEvent.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "platform/display/Tween.h"
+#include "platform/input/Touch.h"
+#include "view/TextFieldVH.h"
+#include "view/WorkerPicture.h"
+#include "view/dialog/Dlg.h"
+
+namespace {
+
+double s() { return AssetScale::scale(); }
+
+constexpr double secondsFade = 0.5;
+
+bool fPopulation() { return KgenStat::Population.getValueTotal() > 0; }
+
+}  // namespace
+
+std::shared_ptr<SpriteWorkerChooser> SpriteWorkerChooser::create(Workable* workable) {
+    auto chooser = std::make_shared<SpriteWorkerChooser>();
+    chooser->bind(workable);
+    chooser->onWorkerChange();
+    return chooser;
+}
+
+SpriteWorkerChooser::~SpriteWorkerChooser() = default;
+
+SpriteWorkerChooser::SpriteWorkerChooser() {
+    // The arrow picture points down: a quarter turn one way points it left, the other way right.
+    const auto texture = DisplayH::menuTexture("Button_Arrow");
+    const double dxPad = 15 / s(), dyPad = 70 / s();
+    auto makeArrow = [&](double rotation) {
+        auto arrow = std::make_shared<ButtonTouchExtendable>(texture, "", dxPad, dyPad);
+        arrow->setPivot(texture->width() / 2, texture->height() / 2);
+        arrow->setScale(0.5);
+        arrow->setRotation(rotation);
+        return arrow;
+    };
+    _buttonLeft = makeArrow(std::numbers::pi / 2);
+    _buttonRight = makeArrow(-std::numbers::pi / 2);
+    // Turned, an arrow is as wide as its picture is high.
+    const double dxArrow = 0.5 * texture->height();
+    _dyArrow = 0.5 * texture->width();
+    _buttonLeft->setPosition(dxArrow / 2, _dyArrow / 2);
+    _buttonRight->setPosition(dxArrow / 2 + 3 * dxArrow, _dyArrow / 2);
+    _dxWidth = 4 * dxArrow;
+    _buttonLeft->setName("worker_remove");
+    _buttonRight->setName("worker_add");
+    _buttonLeft->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onButtonLeft(); });
+    _buttonRight->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onButtonRight(); });
+    addChild(_buttonLeft);
+    addChild(_buttonRight);
+
+    _labelValueWorker = DisplayH::makeTextFieldScale("0", 0.9 * _dyArrow, static_cast<int>(2 * dxArrow),
+                                                     static_cast<int>(_dyArrow), Kfont::KoriganBold, 0xFFFFFF);
+    _labelValueWorker->setHAlign(plat::HAlign::Center);
+    _labelValueWorker->setX(dxArrow);
+    _labelValueWorker->setName("worker_count");
+    addChild(_labelValueWorker);
+}
+
+void SpriteWorkerChooser::bind(Workable* workable) {
+    _listenWorkable.reset();
+    _workable = workable;
+    ++_generation;
+    const bool fShown = _workable && fPopulation();
+    setVisible(fShown);
+    if (!fShown) return;
+    _listenWorkable = plat::ScopedListener(_workable->events(), "event_worker_change",
+                                           [this](plat::Event&) { onWorkerChange(); });
+    setImageWorker();
+}
+
+void SpriteWorkerChooser::setWorkable(Workable* workable) {
+    bind(workable);
+    if (!_workable || !visible()) return;
+    _cWorker = static_cast<int>(_workable->getCWorker());
+    _labelValueWorker->setText(std::to_string(_cWorker));
+}
+
+void SpriteWorkerChooser::onWorkerChange() {
+    if (!_workable) return;
+    _cWorker = static_cast<int>(_workable->getCWorker());
+    const auto* building = dynamic_cast<const Building*>(_workable);
+    Dispatcher::dispatch(hub::worker, {.kbuildable = building ? &building->getKbuildable() : nullptr,
+                                       .workable = _workable,
+                                       .value = _workable->getPopulationCurrent()});
+    _labelValueWorker->setText(std::to_string(_cWorker));
+}
+
+void SpriteWorkerChooser::onButtonLeft() {
+    if (!_workable || _cWorker == 0) return;
+    _workable->removeWorker(false);
+    dispatchEventWith(EVENT_CHANGE);
+}
+
+void SpriteWorkerChooser::onButtonRight() {
+    if (!_workable || _cWorker >= cWorkerMax) return;
+    _workable->addWorker();
+    dispatchEventWith(EVENT_CHANGE);
+}
+
+void SpriteWorkerChooser::setImageWorker() {
+    const int generation = _generation;
+    std::weak_ptr<SpriteWorkerChooser> weak = std::static_pointer_cast<SpriteWorkerChooser>(shared_from_this());
+    WorkerPicture::get(*_workable, [weak, generation](std::shared_ptr<plat::Texture> texture) {
+        auto self = weak.lock();
+        if (self && self->_workable && self->_generation == generation && texture) self->showPicture(texture);
+    });
+}
+
+void SpriteWorkerChooser::showPicture(const std::shared_ptr<plat::Texture>& texture) {
+    const auto shown = WorkerPicture::forColor(texture, WorkerPicture::colorWorker(*_workable));
+    if (!_imageWorker) {
+        _imageWorker = std::make_shared<plat::Image>(shown);
+        _imageWorker->setName("worker_picture");
+        addChild(_imageWorker);
+        _listenTouchPicture = plat::ScopedListener(*_imageWorker, plat::events::kTouch, [this](plat::Event& event) {
+            const plat::Touch* touch = static_cast<plat::TouchEvent&>(event).getTouch(*_imageWorker, plat::TouchPhase::Ended);
+            if (touch) openWorkerInfo();
+        });
+    } else {
+        _imageWorker->setTexture(shown);
+        _imageWorker->setWidth(shown->width());
+        _imageWorker->setHeight(shown->height());
+    }
+    _imageWorker->setPosition(_dxWidth / 2 - _imageWorker->width() / 2, _dyArrow - 26 / s());
+    if (!_imageBg && Dlg::textureBg()) {
+        const plat::Rect bounds = getBounds(this);
+        auto bg = std::make_shared<plat::Image>(Dlg::textureBg());
+        bg->setWidth(1.2 * bounds.width);
+        bg->setHeight(1.2 * bounds.height);
+        bg->setPosition(-0.1 * bounds.width, -0.46 * bounds.height + bounds.y);
+        bg->setTouchable(false);
+        _imageBg = bg;
+        addChildAt(_imageBg, 0);
+    }
+}
+
+void SpriteWorkerChooser::openWorkerInfo() {
+    if (_dlgInfo || !_workable) return;
+    const WorkerType* workertype = _workable->getWorkerTypeUnlocked();
+    if (!workertype) return;
+    auto dlg = std::make_shared<Dlg>(840 / s(), workertype->nameDisplay());
+    dlg->setName("worker_info");
+    dlg->setHeight(840 / s());
+    dlg->scaleWidth(0.6);
+    const double dyLine = 70 / s(), dxLine = 0.5 * dlg->dxPanel();
+    auto addPair = [&](const std::string& title, const std::shared_ptr<plat::DisplayObject>& value) {
+        dlg->addDob(DisplayH::makeTextFieldSmall(title, dyLine, Kfont::KoriganBold), 0);
+        dlg->addDob(value, 20);
+    };
+    addPair(LS("worker.info_cost"),
+            std::make_shared<TextFieldVH>(
+                TextFieldVH::getStResourceIcon(KresourceRefined::Coin, false, false, workertype->dcoinPerSecond()),
+                dxLine, dyLine, Kfont::KoriganBold));
+    addPair(LS("worker.info_population"),
+            DisplayH::makeTextFieldSmall(Kfont::formatInteger(workertype->dpop(), nullptr, true, false), dyLine));
+    addPair(LS("worker.info_work"),
+            DisplayH::makeTextFieldSmall(Kfont::formatInteger(workertype->dworkSec(), nullptr, true), dyLine));
+    dlg->setTouchable(false);
+    dlg->setAlpha(0);
+    addChild(dlg);
+    _dlgInfo = dlg;
+    plat::Juggler* juggler = AssetHost::juggler();
+    if (!juggler) return;
+    std::weak_ptr<SpriteWorkerChooser> weak = std::static_pointer_cast<SpriteWorkerChooser>(shared_from_this());
+    auto fadeIn = std::make_shared<plat::Tween>(dlg, secondsFade);
+    fadeIn->fadeTo(1);
+    juggler->add(fadeIn);
+    auto fadeOut = std::make_shared<plat::Tween>(dlg, secondsFade);
+    fadeOut->setDelay(secondsInfoShown).fadeTo(0).onComplete([weak] {
+        auto self = weak.lock();
+        if (!self || !self->_dlgInfo) return;
+        auto shown = std::move(self->_dlgInfo);
+        shown->removeFromParent(true);
+    });
+    juggler->add(fadeOut);
+}
+
+void SpriteWorkerChooser::dispose() {
+    _listenWorkable.reset();
+    _listenTouchPicture.reset();
+    _workable = nullptr;
+    plat::Sprite::dispose();
+}
