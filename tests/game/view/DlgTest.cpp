@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "OpenDialogs.h"
 #include "../data/PlayerFixture.h"
 #include "app/DialogNotices.h"
 #include "HudWorld.h"
@@ -28,11 +29,7 @@ namespace {
 class DlgTest : public PlayerTest {
 protected:
     void TearDown() override {
-        while (PopupManMine::inst()->popUpCount() > 0) {
-            auto* top = dynamic_cast<Dlg*>(PopupManMine::inst()->root().getChildAt(-1 + PopupManMine::inst()->root().numChildren()).get());
-            if (!top) break;
-            top->close();
-        }
+        closeOpenDialogs();
         PlayerTest::TearDown();
     }
     static double s() { return AssetScale::scale(); }

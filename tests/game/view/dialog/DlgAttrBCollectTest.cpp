@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "app/LangH.h"
 #include "data/KgenStat.h"
@@ -43,16 +44,8 @@ protected:
     void TearDown() override {
         LangH::mpkey_st = saved;
         for (Kresource* kresource : Kresource::rg()) kresource->removeWorkers(true);
-        closeAll();
+        closeOpenDialogs();
         WidgetTest::TearDown();
-    }
-    static void closeAll() {
-        while (PopupManMine::inst()->popUpCount() > 0) {
-            auto& root = PopupManMine::inst()->root();
-            auto* top = dynamic_cast<Dlg*>(root.getChildAt(root.numChildren() - 1).get());
-            if (!top) break;
-            top->close();
-        }
     }
     static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
     // The question on top, if one is shown.

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/KgenStat.h"
 #include "data/KresourceConfined.h"
@@ -28,12 +29,7 @@ protected:
         setDay(0);
     }
     void TearDown() override {
-        while (PopupManMine::inst()->popUpCount() > 0) {
-            auto& root = PopupManMine::inst()->root();
-            auto* top = dynamic_cast<Dlg*>(root.getChildAt(root.numChildren() - 1).get());
-            if (!top) break;
-            top->close();
-        }
+        closeOpenDialogs();
         Player::inst().rgdailyreward.clear();
         TimeHelper::resetForTests();
         WidgetTest::TearDown();

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/KresourceRefined.h"
 #include "data/building/AttrB.h"
@@ -21,12 +22,7 @@ namespace {
 class DlgLevelBonusTest : public WidgetTest {
 protected:
     void TearDown() override {
-        while (PopupManMine::inst()->popUpCount() > 0) {
-            auto& root = PopupManMine::inst()->root();
-            auto* top = dynamic_cast<Dlg*>(root.getChildAt(root.numChildren() - 1).get());
-            if (!top) break;
-            top->close();
-        }
+        closeOpenDialogs();
         WidgetTest::TearDown();
     }
     static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/building/AttrBLevelUp.h"
 #include "data/daily/LevelBonus.h"
@@ -23,12 +24,7 @@ protected:
         TimeHelper::setDateServer(kNow);
     }
     void TearDown() override {
-        while (PopupManMine::inst()->popUpCount() > 0) {
-            auto& root = PopupManMine::inst()->root();
-            auto* top = dynamic_cast<Dlg*>(root.getChildAt(root.numChildren() - 1).get());
-            if (!top) break;
-            top->close();
-        }
+        closeOpenDialogs();
         Player::inst().cResetBonus = 0;
         Player::inst().seedResetBonus = 0;
         Player::inst().rglevelbonus.clear();
