@@ -22,12 +22,13 @@ KresourceConfined& inn() { return KresourceConfined::InnCoin; }
 
 }  // namespace
 
-SpriteCoinbar::SpriteCoinbar(const AssetStore& assetman) : SpriteFramebar(assetman, false) {
-    auto pixels = plat::copyPixels(*_imageFill->texture());
+SpriteCoinbar::SpriteCoinbar(AssetStore& assetman) : SpriteProgbar(assetman, "Level_bar", "Level_Bar_Fill", false) {
+    setTouchable(false);
+    auto pixels = plat::copyPixels(*_imageFillCurrent->texture());
     if (pixels) {
         plat::applyColorMatrix(*pixels,
                                plat::ColorMatrix::brightness(0.1).after(plat::ColorMatrix::tint(0xFFD700, 1)));
-        _imageFill->setTexture(plat::Texture::fromSource(pixels, _imageFill->texture()->scale()));
+        _imageFillCurrent->setTexture(plat::Texture::fromSource(pixels, _imageFillCurrent->texture()->scale()));
     }
     shortenFrame();
     _listenChange = plat::ScopedListener(inn().events(), "change", [this](plat::Event&) { update(); });
@@ -36,7 +37,7 @@ SpriteCoinbar::SpriteCoinbar(const AssetStore& assetman) : SpriteFramebar(assetm
     update();
 }
 
-std::shared_ptr<SpriteCoinbar> SpriteCoinbar::create(const AssetStore& assetman) {
+std::shared_ptr<SpriteCoinbar> SpriteCoinbar::create(AssetStore& assetman) {
     auto bar = std::make_shared<SpriteCoinbar>(assetman);
     std::weak_ptr<SpriteCoinbar> weak = bar;
     ResourceIcon::get(KresourceRefined::Coin, true, [weak](std::shared_ptr<plat::Image> icon) {
@@ -50,11 +51,11 @@ void SpriteCoinbar::onIcon(const std::shared_ptr<plat::DisplayObject>& icon) {
     addIconAtLeft(icon);
     const double dxIcon = icon->width();
     setX(x() + dxIcon);
-    for (plat::DisplayObject* dob : {icon.get(), static_cast<plat::DisplayObject*>(_imageFill.get()),
-                                     static_cast<plat::DisplayObject*>(_imageFrame.get())})
+    for (plat::DisplayObject* dob : {icon.get(), static_cast<plat::DisplayObject*>(_imageFillCurrent.get()),
+                                     static_cast<plat::DisplayObject*>(_imageMain.get())})
         dob->setX(dob->x() + dxIcon / 3);
     auto info = buildSpriteInfo();
-    info->setPosition(0, -_imageFrame->height() - 140 / S());
+    info->setPosition(0, -_imageMain->height() - 140 / S());
     addChild(info);
 }
 
@@ -93,6 +94,6 @@ std::shared_ptr<plat::Sprite> SpriteCoinbar::buildSpriteInfo() {
 
 void SpriteCoinbar::update() {
     const double total = inn().getValueCanHarvestTotal();
-    setFraction(total > 0 ? inn().getValueCanHarvest() / total : 0);
+    setPercentFill(total > 0 ? inn().getValueCanHarvest() / total : 0);
     if (_labelInfo) _labelInfo->setText(stInfo());
 }

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
-#include "view/SpriteFramebar.h"
+#include "view/topbar/SpriteProgbar.h"
 
 namespace plat {
 class TextField;
@@ -12,10 +12,10 @@ class TextField;
 // The Inn coin bar: how full the Inn coins' pool is, with a box above it telling the amount, the
 // maximum and the time until the pool is full. It takes no taps. It follows the pool until its box
 // leaves the stage. Lengths are written for the largest pictures and divided by the asset scale.
-class SpriteCoinbar : public SpriteFramebar {
+class SpriteCoinbar : public SpriteProgbar {
 public:
-    explicit SpriteCoinbar(const AssetStore& assetman);
-    static std::shared_ptr<SpriteCoinbar> create(const AssetStore& assetman);
+    explicit SpriteCoinbar(AssetStore& assetman);
+    static std::shared_ptr<SpriteCoinbar> create(AssetStore& assetman);
 
     std::shared_ptr<plat::Sprite> buildSpriteInfo() override;
     // The box's text; none until the coin's icon has arrived.

@@ -26,23 +26,23 @@ double dtickFull() { return Gconst::dtickGemFull; }
 
 }  // namespace
 
-SpriteGembar::SpriteGembar(const AssetStore& assetman, const std::shared_ptr<plat::DisplayObject>& imageGem)
-    : SpriteFramebar(assetman, true) {
+SpriteGembar::SpriteGembar(AssetStore& assetman, const std::shared_ptr<plat::DisplayObject>& imageGem)
+    : SpriteProgbar(assetman, "Level_bar", "Level_Bar_Fill", true) {
     shortenFrame();
     for (plat::DisplayObject* dob :
-         {static_cast<plat::DisplayObject*>(_imageFrame.get()), static_cast<plat::DisplayObject*>(_imageFill.get())}) {
+         {static_cast<plat::DisplayObject*>(_imageMain.get()), static_cast<plat::DisplayObject*>(_imageFillCurrent.get())}) {
         dob->setScaleY(1.3);
         dob->setY(dob->y() - dob->height() / 10);
     }
-    if (auto pixels = plat::copyPixels(*_imageFrame->texture())) {
+    if (auto pixels = plat::copyPixels(*_imageMain->texture())) {
         plat::applyColorMatrix(*pixels, plat::ColorMatrix::tint(0x00FFFF, 1));
-        _imageFrame->setTexture(plat::Texture::fromSource(pixels, _imageFrame->texture()->scale()));
+        _imageMain->setTexture(plat::Texture::fromSource(pixels, _imageMain->texture()->scale()));
     }
     if (imageGem) {
         addIconAtLeft(imageGem);
         imageGem->setY(-4 / S());
     }
-    setFraction(0);
+    setPercentFill(0);
     if (!Player::inst().fFirstGemStone()) show(Player::inst().dtickGem);
     else setVisible(false);
 }
@@ -65,7 +65,7 @@ void SpriteGembar::show(double dtickGem) {
 }
 
 void SpriteGembar::writeLabel() {
-    setFraction((dtickFull() - _timeleft->dtick()) / dtickFull());
+    setPercentFill((dtickFull() - _timeleft->dtick()) / dtickFull());
     _labelTime->setText(_timeleft->getStringShort());
     _labelTime->setX(0.7 * width() - _labelTime->width() / 2);
 }

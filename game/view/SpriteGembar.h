@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "view/SpriteFramebar.h"
+#include "view/topbar/SpriteProgbar.h"
 
 namespace plat {
 class TextField;
@@ -13,11 +13,11 @@ class TimeLeft;
 // stone each time it runs out and starts again. The player's dtickGem keeps the time left, so a
 // restart goes on from the last save. Lengths are written for the largest pictures and divided by
 // the asset scale.
-class SpriteGembar : public SpriteFramebar {
+class SpriteGembar : public SpriteProgbar {
 public:
     // A player who has had a gem stone sees the bar at once, from the saved time left; otherwise
     // it stays hidden.
-    SpriteGembar(const AssetStore& assetman, const std::shared_ptr<plat::DisplayObject>& imageGem);
+    SpriteGembar(AssetStore& assetman, const std::shared_ptr<plat::DisplayObject>& imageGem);
     ~SpriteGembar() override;
 
     // Makes the bar visible and starts its countdown with dtickGem ms left; not a number or 0

@@ -18,12 +18,12 @@ std::string stLeft(const KresourceConfined& kresource) {
 
 }  // namespace
 
-SpriteStaminabar::SpriteStaminabar(const AssetStore& assetman, KresourceConfined* kresource)
-    : SpriteFramebar(assetman, true), _kresource(kresource ? kresource : &KresourceConfined::CasinoStamina) {
-    const auto update = [this](plat::Event&) { setFraction(_kresource->getPercentFull()); };
+SpriteStaminabar::SpriteStaminabar(AssetStore& assetman, KresourceConfined* kresource)
+    : SpriteProgbar(assetman, "Level_bar", "Level_Bar_Fill", true), _kresource(kresource ? kresource : &KresourceConfined::CasinoStamina) {
+    const auto update = [this](plat::Event&) { setPercentFill(_kresource->getPercentFull()); };
     _listenChange = plat::ScopedListener(_kresource->events(), "change", update);
     _listenTotalChange = plat::ScopedListener(_kresource->events(), KresourceConfined::stEventHarvestChange, update);
-    setFraction(_kresource->getPercentFull());
+    setPercentFill(_kresource->getPercentFull());
 }
 
 std::shared_ptr<plat::Sprite> SpriteStaminabar::buildSpriteInfo() {

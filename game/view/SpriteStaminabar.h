@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
-#include "view/SpriteFramebar.h"
+#include "view/topbar/SpriteProgbar.h"
 
 namespace plat {
 class TextField;
@@ -13,9 +13,9 @@ class KresourceConfined;
 // How full a refilling stamina pool is. Stamina is out of play in this game, so the top bar that
 // makes one disposes it at once. Lengths are written for the largest pictures and divided by the
 // asset scale.
-class SpriteStaminabar : public SpriteFramebar {
+class SpriteStaminabar : public SpriteProgbar {
 public:
-    explicit SpriteStaminabar(const AssetStore& assetman, KresourceConfined* kresource = nullptr);
+    explicit SpriteStaminabar(AssetStore& assetman, KresourceConfined* kresource = nullptr);
 
     // The pool's left and total over its refill rate; the first line is written again at each
     // refill while the box is on the stage.

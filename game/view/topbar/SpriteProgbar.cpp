@@ -10,6 +10,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
+#include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Tween.h"
 #include "platform/input/Touch.h"
@@ -35,7 +36,25 @@ SpriteProgbar::SpriteProgbar(AssetStore& assetman, const std::string& sttextureM
 SpriteProgbar::~SpriteProgbar() = default;
 
 void SpriteProgbar::setPercentFill(double percent, double scale) {
-    _imageFillCurrent->setScaleX(1.02 * std::min(percent, 1.0) * scale);
+    _fraction = std::clamp(percent, 0.0, 1.0);
+    _imageFillCurrent->setScaleX(1.02 * _fraction * scale);
+}
+
+void SpriteProgbar::shortenFrame() {
+    const auto& texture = _imageMain->texture();
+    const plat::Rect region = texture->region();
+    auto shortened = plat::Texture::subTexture(texture, {0.3 * region.width, 0, 0.7 * region.width, region.height});
+    auto frame = std::make_shared<plat::Image>(shortened);
+    frame->setPosition(_imageMain->x(), _imageMain->y());
+    const int index = getChildIndex(_imageMain.get());
+    _imageMain->removeFromParent(true);
+    _imageMain = frame;
+    addChildAt(_imageMain, index);
+}
+
+void SpriteProgbar::addIconAtLeft(const std::shared_ptr<plat::DisplayObject>& icon) {
+    icon->setX(_imageMain->x() + 4 / AssetScale::scale() - icon->width());
+    addChild(icon);
 }
 
 std::shared_ptr<plat::Sprite> SpriteProgbar::buildSpriteInfo() { return std::make_shared<plat::Sprite>(); }

@@ -26,6 +26,8 @@ public:
 
     // A fraction above 1 fills the bar exactly.
     void setPercentFill(double percent, double scale = 1);
+    // The fraction shown, between 0 and 1.
+    double fraction() const { return _fraction; }
     // The open info box, or none.
     const std::shared_ptr<plat::DisplayObject>& spriteInfo() const { return _spriteInfo; }
     void openInfo();
@@ -35,12 +37,17 @@ public:
 
 protected:
     virtual std::shared_ptr<plat::Sprite> buildSpriteInfo();
+    // The frame without its left 30 %, which leaves room for an icon.
+    void shortenFrame();
+    // Puts icon at the frame's left end, its right edge 4 inside the frame's left edge.
+    void addIconAtLeft(const std::shared_ptr<plat::DisplayObject>& icon);
 
     std::shared_ptr<plat::Image> _imageFillCurrent;
     std::shared_ptr<plat::Image> _imageMain;
     AssetStore* _assetman;
 
 private:
+    double _fraction = 0;
     std::shared_ptr<plat::DisplayObject> _spriteInfo;
     plat::ScopedListener _listenTouch;
 };

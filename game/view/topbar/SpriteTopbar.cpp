@@ -3,16 +3,21 @@
 #include <cmath>
 
 #include "assets/AssetBlock.h"
+#include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Player.h"
+#include "data/stones/Kstone.h"
 #include "helpers/ButtonTouchExtendable.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
+#include "helpers/PlatHelper.h"
 #include "helpers/StageHelper.h"
+#include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
+#include "view/SpriteGembar.h"
 #include "view/topbar/SpriteLevelbar.h"
 #include "view/topbar/SpriteWorkerCoins.h"
 #include "view/topbar/SpriteWorkerbar.h"
@@ -69,7 +74,9 @@ void SpriteTopbar::build(const std::function<void()>& callbackStoneClick) {
     _xSlot = 20 / s();
     _ySlot = std::floor(_spriteLevelbar->y() + 1.08 * _spriteLevelbar->height());
 
-    const double dx = std::floor(_spriteBars->width() + 30 / s());
+    // Stamina is out of play, so the stamina bar that would stand in the slot is never made.
+    double dx = std::floor(_spriteBars->width() + 30 / s());
+    if (PlatHelper::fUnderground()) dx = std::floor(0.8 * dx);
     _spriteWorkerCoins = std::make_shared<SpriteWorkerCoins>(*_assetman);
     _spriteWorkerCoins->setName("workers_coins");
     _spriteWorkerCoins->setPosition(dx, 10 / s());
@@ -86,6 +93,24 @@ void SpriteTopbar::build(const std::function<void()>& callbackStoneClick) {
     fitToStage(StageHelper::stageWidth());
     followLevelSystem();
     _listenLevelSystem = Dispatcher::listen(hub::newLevelSystem, [this] { followLevelSystem(); });
+    if (PlatHelper::fUnderground()) addGembar();
+}
+
+void SpriteTopbar::addGembar() {
+    _spriteBars->setScale(0.66);
+    std::weak_ptr<SpriteTopbar> weak = std::static_pointer_cast<SpriteTopbar>(shared_from_this());
+    AssetBlockStones::inst().getImage(
+        KstoneOther::Gem.iasset(), AssetScale::Medium, false, [weak](std::shared_ptr<plat::Image> imageGem) {
+            auto self = weak.lock();
+            if (!self || self->isDisposed() || !imageGem || self->_spriteGembar) return;
+            self->_spriteGembar = std::make_shared<SpriteGembar>(*self->_assetman, imageGem);
+            self->_spriteGembar->setName("gembar");
+            if (const auto& workerbar = self->_spriteWorkerbar)
+                self->_spriteGembar->setPosition(workerbar->x() - 20 / s(),
+                                                 workerbar->y() + workerbar->height() + 8 / s());
+            else self->_spriteGembar->setPosition(self->_xSlot, self->_ySlot);
+            self->_spriteBars->addChild(self->_spriteGembar);
+        });
 }
 
 void SpriteTopbar::fitToStage(double dxStage) {

@@ -11,6 +11,7 @@ class Button;
 class Texture;
 }  // namespace plat
 class AssetStore;
+class SpriteGembar;
 class SpriteLevelbar;
 class SpriteWorkerbar;
 class SpriteWorkerCoins;
@@ -43,12 +44,16 @@ public:
     const std::shared_ptr<SpriteWorkerbar>& spriteWorkerbar() const { return _spriteWorkerbar; }
     const std::shared_ptr<SpriteWorkerCoins>& spriteWorkerCoins() const { return _spriteWorkerCoins; }
     const std::shared_ptr<plat::Button>& buttonStones() const { return _buttonStones; }
+    // The gem bar of the underground edition, once the gem's picture has arrived; else none.
+    const std::shared_ptr<SpriteGembar>& spriteGembar() const { return _spriteGembar; }
     std::string typeName() const override { return "SpriteTopbar"; }
 
 private:
     void build(const std::function<void()>& callbackStoneClick);
     // Adds or drops the work-level bar to match the player's level system.
     void followLevelSystem();
+    // Shrinks the bars to make room for the gem bar, which joins them when the gem's picture arrives.
+    void addGembar();
 
     std::unique_ptr<AssetStore> _assetman;
     std::shared_ptr<plat::Sprite> _spriteBars;
@@ -56,6 +61,7 @@ private:
     std::shared_ptr<SpriteWorkerbar> _spriteWorkerbar;
     std::shared_ptr<SpriteWorkerCoins> _spriteWorkerCoins;
     std::shared_ptr<plat::Button> _buttonStones;
+    std::shared_ptr<SpriteGembar> _spriteGembar;
     double _xSlot = 0, _ySlot = 0;
     plat::ScopedListener _listenLevelSystem;
 };

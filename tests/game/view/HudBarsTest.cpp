@@ -6,7 +6,7 @@
 #include <string>
 
 #include "WidgetWorld.h"
-#include "app/LangH.h"
+#include "support/ShippedLanguage.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Gconst.h"
@@ -26,21 +26,17 @@
 namespace {
 
 // The bars on a headless HUD stage with the shipped texts; the bar pictures are not in the store,
-// so the bars draw their stand-ins.
+// so the bars draw the placeholder picture.
 class HudBarsTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        _mpkey_stSaved = LangH::mpkey_st;
-        std::string error;
-        ASSERT_TRUE(LangH::loadFile(std::string(GAME_APP_DIR) + "/" + LangH::pathLanguage(LangH::stCode), error))
-            << error;
+        ASSERT_EQ(_language.load(), "");
         DlgPopupBottom::resetForTests();
     }
     void TearDown() override {
         DlgPopupBottom::resetForTests();
         KresourceConfined::InnCoin.setRegen(_dRegenInn);
-        LangH::mpkey_st = _mpkey_stSaved;
         WidgetTest::TearDown();
     }
     // An Inn pool of 5,000 that refills 0.5 a second.
@@ -54,7 +50,7 @@ protected:
 
 private:
     double _dRegenInn = KresourceConfined::InnCoin.dRegen();
-    std::map<std::string, std::string, std::less<>> _mpkey_stSaved;
+    ShippedLanguage _language;
 };
 
 }  // namespace
@@ -95,7 +91,7 @@ TEST_F(HudBarsTest, TheInnCoinBarWaitsForItsIconBeforeItsBox) {
     ASSERT_TRUE(bar->labelInfo());
     EXPECT_NEAR(bar->x(), xBefore + 100, 1e-9) << "moved right by the icon's width";
     const plat::DisplayObject* info = bar->labelInfo()->parent();
-    EXPECT_NEAR(info->y(), -bar->imageFrame()->height() - 140 / AssetScale::scale(), 1e-6);
+    EXPECT_NEAR(info->y(), -bar->imageMain()->height() - 140 / AssetScale::scale(), 1e-6);
 }
 
 TEST_F(HudBarsTest, TheStaminaBoxRewritesOnlyOnRefills) {

@@ -3,13 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <ostream>
 #include <string>
 
 #include "WidgetWorld.h"
-#include "app/LangH.h"
+#include "support/ShippedLanguage.h"
 #include "assets/AssetScale.h"
 #include "data/Workable.h"
 #include "helpers/EventStrings.h"
@@ -41,14 +40,7 @@ class SpriteTimeLeftTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        _mpkey_stSaved = LangH::mpkey_st;
-        std::string error;
-        ASSERT_TRUE(LangH::loadFile(std::string(GAME_APP_DIR) + "/" + LangH::pathLanguage(LangH::stCode), error))
-            << error;
-    }
-    void TearDown() override {
-        LangH::mpkey_st = _mpkey_stSaved;
-        WidgetTest::TearDown();
+        ASSERT_EQ(_language.load(), "");
     }
     std::shared_ptr<SpriteTimeLeft> make(const std::string& stTitle = "Time Left:", double width = -1) {
         auto box = std::make_shared<SpriteTimeLeft>(&job, stTitle, width);
@@ -58,7 +50,7 @@ protected:
     Job job;
 
 private:
-    std::map<std::string, std::string, std::less<>> _mpkey_stSaved;
+    ShippedLanguage _language;
 };
 
 struct TimeCase {

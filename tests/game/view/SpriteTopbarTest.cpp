@@ -10,6 +10,11 @@
 #include <vector>
 
 #include "WidgetWorld.h"
+#include "support/StageWorld.h"
+#include "data/Player.h"
+#include "data/stones/Kstone.h"
+#include "helpers/DebugMode.h"
+#include "view/SpriteGembar.h"
 #include "app/LangH.h"
 #include "assets/AssetStore.h"
 #include "helpers/ClickHelper.h"
@@ -182,3 +187,41 @@ TEST_F(TopbarTest, TheStripFitsTheStageWidth) {
 }
 
 }  // namespace
+
+// The built strip, from the shipped pictures, for a player who has had a gem stone.
+class TopbarBuiltTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        Player::inst().addStone(KstoneOther::Gem, 1, true, false);
+    }
+    void TearDown() override {
+        DebugMode::fEnabled = false;
+        DebugMode::Set::fUnderground = false;
+        PlayerTest::TearDown();
+    }
+    std::shared_ptr<SpriteTopbar> build() {
+        auto bar = SpriteTopbar::create({}, {});
+        world.stage().addChild(bar);
+        for (int i = 0; i < 600 && !bar->spriteLevelbar(); ++i) world.advance(0.05);
+        return bar;
+    }
+
+    StageWorld world{800, 1280};
+};
+
+TEST_F(TopbarBuiltTest, TheGemBarJoinsTheBarsOnlyInTheUndergroundEdition) {
+    auto plain = build();
+    ASSERT_TRUE(plain->spriteLevelbar()) << "the strip was built";
+    EXPECT_EQ(plain->spriteGembar(), nullptr);
+
+    DebugMode::fEnabled = true;
+    DebugMode::Set::fUnderground = true;
+    auto underground = build();
+    ASSERT_TRUE(underground->spriteLevelbar());
+    for (int i = 0; i < 600 && !underground->spriteGembar(); ++i) world.advance(0.05);
+    ASSERT_TRUE(underground->spriteGembar()) << "the gem's picture arrived";
+    EXPECT_TRUE(underground->spriteGembar()->visible());
+    EXPECT_EQ(underground->spriteGembar()->parent(), underground->spriteLevelbar()->parent());
+    EXPECT_NEAR(underground->spriteLevelbar()->parent()->scaleX(), 0.66, 1e-9);
+}

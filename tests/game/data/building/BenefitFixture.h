@@ -6,12 +6,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/LangH.h"
 #include "data/building/Kbuilding.h"
 #include "data/ship/Kship.h"
 #include "data/Kfont.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DispatcherHooks.h"
+#include "support/ShippedLanguage.h"
 
 // A new game with the shipped language file read, so benefit texts read as the player sees
 // them; the string table and the number style are put back afterwards.
@@ -19,19 +19,15 @@ class BenefitTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
-        _mpkey_stSaved = LangH::mpkey_st;
-        std::string error;
-        ASSERT_TRUE(LangH::loadFile(std::string(GAME_APP_DIR) + "/" + LangH::pathLanguage(LangH::stCode), error))
-            << error;
+        ASSERT_EQ(_language.load(), "");
     }
     void TearDown() override {
-        LangH::mpkey_st = _mpkey_stSaved;
         Kfont::style = NumberStyle{};
         PlayerTest::TearDown();
     }
 
 private:
-    std::map<std::string, std::string, std::less<>> _mpkey_stSaved;
+    ShippedLanguage _language;
 };
 
 // As above, with the sounds the hub is asked to play collected in order.
