@@ -3,7 +3,7 @@
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 
-AssetBlockStones::AssetBlockStones() : AssetBlock("stones", 13) {
+AssetBlockStones::AssetBlockStones() : AssetBlock("stones", 14) {
     fLoadTextureAtlasForAllScales = true;
     fBuildFullSpriteWhenAdded = false;
     auto common = std::make_shared<std::vector<AnimSubtextSpec>>(std::vector<AnimSubtextSpec>{

@@ -41,7 +41,7 @@ TEST(PictureSets, EverySetHasItsPicturesAtEveryScaleAndALayoutPerLevel) {
         {"city", 5, false},                 {"ships/knarr", 3, true},          {"ships/airship", 3, true},
         {"ships/battleship", 3, true},      {"building/mine", 6, true},        {"resources/tree", 1, false},
         {"resources/sheep", 1, false},
-        {"bags", 1, false},                 {"avatar", 5, false},              {"stones", 13, false},
+        {"bags", 1, false},                 {"avatar", 5, false},              {"stones", 14, false},
         {"chests", 4, true},                {"icons", 13, true},               {"labels", 26, true},
     };
     for (const Set& set : sets) {

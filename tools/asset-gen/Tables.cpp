@@ -155,10 +155,10 @@ const ShipArt kShips[] = {
 // The mine kinds in picture order: Clay Pit, Coal, Gold, Marble, Iron, Stone.
 const Colour kOres[] = {rgb(0xEA6303), rgb(0x2A2A2A), rgb(0xFFD700), rgb(0xEDE6D0), rgb(0x6A7477), rgb(0xB8B8B8)};
 
-// Stones 0 to 12; 9, 10 and 11 are the Common, Rare and Majestic time stones.
+// Stones 0 to 13; 9, 10 and 11 are the Common, Rare and Majestic time stones.
 const Colour kStones[] = {rgb(0xE53935), rgb(0x1E88E5), rgb(0x43A047), rgb(0xFDD835), rgb(0x8E24AA), rgb(0xFB8C00),
                           rgb(0x00ACC1), rgb(0xD81B60), rgb(0x6D4C41), rgb(0xB0BEC5), rgb(0x64B5F6), rgb(0xFFD54F),
-                          rgb(0x26A69A)};
+                          rgb(0x26A69A), rgb(0x5C6BC0)};
 
 // Lock places on each chest's closed picture, in scale-1 pixels.
 constexpr int kChestLocks[4][3][2] = {

@@ -27,6 +27,7 @@
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
+#include "view/dialog/DlgMineChoose.h"
 #include "view/effects/BurningEffect.h"
 
 namespace {
@@ -57,7 +58,7 @@ void SpriteBackgroundMine::buildPictures() {
         self->_spriteMine->addChild(self->_spriteClickable);
         self->setupHold(self->_spriteMine);
         self->removeLoadFlag();
-        self->buildMineStone();
+        self->buildStones();
         if (!MainUITester::engine) return;
         MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
             auto shown = weakSelf.lock();
@@ -121,31 +122,44 @@ void SpriteBackgroundMine::onWorkerChange(const plat::Event& e) {
 
 void SpriteBackgroundMine::onComplete() {
     _spriteMine->setTouchable(false);
-    if (!_spriteMineStone) return;
-    _spriteMineStone->setTouchable(false);
+    fadeStone(_spriteMineStone);
+    fadeStone(_spriteSuperMineStone);
+}
+
+void SpriteBackgroundMine::fadeStone(const std::shared_ptr<SpriteKstoneDraggable>& stone) {
+    if (!stone) return;
+    stone->setTouchable(false);
     if (!MainUITester::engine) {
-        _spriteMineStone->setAlpha(0);
+        stone->setAlpha(0);
         return;
     }
-    auto fade = std::make_shared<plat::Tween>(_spriteMineStone, secondsStonesFade);
+    auto fade = std::make_shared<plat::Tween>(stone, secondsStonesFade);
     fade->fadeTo(0);
     MainUITester::engine->juggler().add(fade);
 }
 
-void SpriteBackgroundMine::buildMineStone() {
+void SpriteBackgroundMine::buildStones() {
+    _spriteMineStone = buildStone(KstoneOther::Mine, 1, &SpriteBackgroundMine::onMineStoneDrop);
+    _spriteSuperMineStone =
+        buildStone(KstoneOther::SuperMine, cwidthSuperMineStone, &SpriteBackgroundMine::onSuperMineStoneDrop);
+}
+
+std::shared_ptr<SpriteKstoneDraggable> SpriteBackgroundMine::buildStone(Kstone& kstone, double cwidthFromRight,
+                                                                        void (SpriteBackgroundMine::*onDrop)()) {
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
-    _spriteMineStone = std::make_shared<SpriteKstoneDraggable>(KstoneOther::Mine, _spriteMine, [weakSelf] {
-        if (auto self = weakSelf.lock()) self->onMineStoneDrop();
+    auto stone = std::make_shared<SpriteKstoneDraggable>(kstone, _spriteMine, [weakSelf, onDrop] {
+        if (auto self = weakSelf.lock()) ((*self).*onDrop)();
     });
-    addChild(_spriteMineStone);
-    if (!_spriteMineStone->fDraggable() || _mine->fDepleted()) {
+    addChild(stone);
+    if (!stone->fDraggable() || _mine->fDepleted()) {
         // Found while the screen is shown, it waits for the next visit.
-        _spriteMineStone->setVisible(false);
-        return;
+        stone->setVisible(false);
+        return stone;
     }
-    _spriteMineStone->load([](SpriteKstoneDraggable& stone) {
-        stone.setPosition(StageHelper::stageWidth() - stone.width(), StageHelper::stageHeight() * 0.2);
+    stone->load([cwidthFromRight](SpriteKstoneDraggable& loaded) {
+        loaded.setPosition(StageHelper::stageWidth() - cwidthFromRight * loaded.width(), StageHelper::stageHeight() * 0.2);
     });
+    return stone;
 }
 
 void SpriteBackgroundMine::onMineStoneDrop() {
@@ -155,6 +169,20 @@ void SpriteBackgroundMine::onMineStoneDrop() {
     switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()));
     // The lowered count is kept at once; the new kind reaches the save with the next one.
     SaveHelper::save();
+}
+
+void SpriteBackgroundMine::onSuperMineStoneDrop() {
+    if (fSwitching() || _mine->fDepleted()) return;
+    const plat::Point pointDrop = _spriteMine->globalToLocal(_spriteSuperMineStone->pointDropped());
+    std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
+    DlgMineChoose::show(_mine->kmine(), [weakSelf, pointDrop](Kmine& kmine) {
+        auto self = weakSelf.lock();
+        // A switch begun or an emptied mine meanwhile would take the stone for nothing.
+        if (!self || self->fSwitching() || self->_mine->fDepleted() || &kmine == &self->_mine->kmine()) return;
+        Player::inst().removeStone(KstoneOther::SuperMine, 1);
+        if (!self->_spriteSuperMineStone->fDraggable()) self->_spriteSuperMineStone->setTouchable(false);
+        self->switchMine(pointDrop, &kmine);
+    });
 }
 
 void SpriteBackgroundMine::switchMine(plat::Point pointDrop, Kmine* kmine) {

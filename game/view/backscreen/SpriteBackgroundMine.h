@@ -7,13 +7,15 @@
 #include "view/backscreen/SpriteBackground.h"
 
 class Kmine;
+class Kstone;
 class Mine;
 class SpriteClickable;
 class SpriteKstoneDraggable;
 
 // The scene of a found mine. A tap mines the mining multiplier's worth and floats it, also when
 // nothing was left to take; the miners' second floats theirs. A Mine stone dropped on the mine
-// burns it into another kind from the drop point. Emptied, the mine takes no more taps and the
+// burns it into another kind from the drop point; a Super Mine stone into the kind the player then
+// chooses, paid for only once chosen. Emptied, the mine takes no more taps and the
 // stones fade; the screen stays until the player leaves. The found-mine view takes no taps but
 // still takes stones.
 class SpriteBackgroundMine : public SpriteBackground {
@@ -32,6 +34,7 @@ public:
     const std::shared_ptr<SpriteClickable>& spriteClickable() const { return _spriteClickable; }
     // Hidden when the player held none on entering.
     const std::shared_ptr<SpriteKstoneDraggable>& spriteMineStone() const { return _spriteMineStone; }
+    const std::shared_ptr<SpriteKstoneDraggable>& spriteSuperMineStone() const { return _spriteSuperMineStone; }
     bool fSwitching() const { return _kmineNext != nullptr; }
     std::string typeName() const override { return "SpriteBackgroundMine"; }
 
@@ -41,6 +44,8 @@ public:
     static constexpr double cresourcesAutoMin = 0.001;
     static constexpr double secondsStonesFade = 1;
     static constexpr double secondsTutorialShown = 2;
+    // The Super Mine stone's left edge lies this many stone widths left of the stage's right edge.
+    static constexpr double cwidthSuperMineStone = 2.4;
 
 protected:
     int cLoadExtra() const override { return 1; }
@@ -51,8 +56,11 @@ private:
     void placePicture(SpriteClickable& picture) const;
     void onWorkerChange(const plat::Event& e);
     void onComplete();
-    void buildMineStone();
+    void buildStones();
+    std::shared_ptr<SpriteKstoneDraggable> buildStone(Kstone& kstone, double cwidthFromRight, void (SpriteBackgroundMine::*onDrop)());
     void onMineStoneDrop();
+    void onSuperMineStoneDrop();
+    void fadeStone(const std::shared_ptr<SpriteKstoneDraggable>& stone);
     void burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop);
     // The mine takes the kind the running switch burns it into.
     void finishSwitch();
@@ -65,5 +73,6 @@ private:
     std::shared_ptr<plat::Sprite> _spriteMine;
     std::shared_ptr<SpriteClickable> _spriteClickable;
     std::shared_ptr<SpriteKstoneDraggable> _spriteMineStone;
+    std::shared_ptr<SpriteKstoneDraggable> _spriteSuperMineStone;
     plat::ScopedListener _subWorker, _subComplete;
 };

@@ -13,6 +13,7 @@
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/KlabelTabbar.h"
+#include "data/stones/Kstone.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
@@ -206,6 +207,14 @@ TEST_F(Loading, EnsureAtlasCutsRegionsGivenInScale1PixelsAtTheLoadsScale) {
     ASSERT_TRUE(gear);
     EXPECT_DOUBLE_EQ(gear->width(), 30);  // 120 scale-1 pixels at scale 4
     EXPECT_EQ(stones.getAssetXML(11)->getXMLSubtexture("gear_1").size(), 2u);
+}
+
+TEST(StonePictures, EveryStoneKindsPictureIsInTheStonesSet) {
+    AssetBlockStones stones;
+    for (const Kstone* kstone : Kstone::rg()) {
+        EXPECT_GE(kstone->iasset(), 0) << kstone->name();
+        EXPECT_LT(kstone->iasset(), stones.cAssets()) << kstone->name();
+    }
 }
 
 TEST_F(Loading, AFamilySharesOneAnimationListBetweenLevelsWhereItSaysSo) {

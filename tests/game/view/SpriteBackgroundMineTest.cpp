@@ -9,6 +9,7 @@
 #include "DragStone.h"
 #include "HudWorld.h"
 #include "SceneLayerFixture.h"
+#include "data/Kability.h"
 #include "data/Kresource.h"
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
@@ -28,6 +29,10 @@
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "view/dialog/DlgMineChoose.h"
+#include "OpenDialogs.h"
+#include "helpers/PopupManMine.h"
+#include "platform/display/Button.h"
 
 namespace {
 
@@ -43,6 +48,7 @@ protected:
         Tutorial::resetForTests();
     }
     void TearDown() override {
+        closeOpenDialogs();
         Tutorial::resetForTests();
         SpriteKstoneDraggable::pictureSource = {};
         SpriteClickable::pictureSource = {};
@@ -76,6 +82,14 @@ protected:
     static double stones(Kstone& kstone) { return Player::inst().getStoneValue(kstone); }
     // Long enough for any burn to reach the picture's corners.
     void burnOut() { hud.world.advance(20); }
+
+    static std::shared_ptr<DlgMineChoose> chooser() {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = root.numChildren() - 1; i >= 0; --i)
+            if (auto dlg = std::dynamic_pointer_cast<DlgMineChoose>(root.getChildAt(i))) return dlg;
+        return nullptr;
+    }
+    static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
 
     HudWorld hud;
     std::unique_ptr<Mine> mine;
@@ -262,4 +276,49 @@ TEST_F(SpriteBackgroundMineTest, LeavingTheScreenDuringTheBurnStillChangesTheKin
     EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
     burnOut();
     EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine) << "switched once";
+}
+
+TEST_F(SpriteBackgroundMineTest, ASuperMineStoneBurnsTheMineIntoTheChosenKindAndIsSpentOnlyOnChoosing) {
+    Kability::IronFind.unlock();
+    Player::inst().addStone(KstoneOther::SuperMine, 2, false, false);
+    Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+    auto& screen = show();
+    auto stone = screen.spriteSuperMineStone();
+    ASSERT_TRUE(stone && stone->visible());
+    EXPECT_LT(stone->x() + stone->width(), screen.spriteMineStone()->x() + 1e-9) << "left of the Mine stone";
+
+    dragStone(*stone, middleOf(*screen.spriteMine()));
+    auto closed = chooser();
+    ASSERT_TRUE(closed);
+    press(*closed->buttonClose());
+    EXPECT_NEAR(stones(KstoneOther::SuperMine), 2, 1e-9) << "closing keeps the stone";
+    EXPECT_FALSE(screen.fSwitching());
+
+    dragStone(*stone, middleOf(*screen.spriteMine()));
+    auto dlg = chooser();
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->rgkmine().size(), 3u);
+    EXPECT_EQ(dlg->rgkmine()[1], &Kmine::ClayPit);
+    press(*dlg->tiles()[1]);
+    press(*dlg->buttonChoose());
+    EXPECT_TRUE(screen.fSwitching());
+    EXPECT_NEAR(stones(KstoneOther::SuperMine), 1, 1e-9);
+    burnOut();
+    EXPECT_EQ(&mine->kmine(), &Kmine::ClayPit);
+    EXPECT_NEAR(mine->getResourcesCurrent(), 200, 1e-9) << "the resources stay";
+}
+
+TEST_F(SpriteBackgroundMineTest, AKindChosenAfterAMineStoneBeganABurnSpendsNoSuperMineStone) {
+    Player::inst().addStone(KstoneOther::SuperMine, 1, false, false);
+    Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+    auto& screen = show();
+    dragStone(*screen.spriteSuperMineStone(), middleOf(*screen.spriteMine()));
+    auto dlg = chooser();
+    ASSERT_TRUE(dlg);
+    dragStone(*screen.spriteMineStone(), middleOf(*screen.spriteMine()));
+    ASSERT_TRUE(screen.fSwitching());
+    press(*dlg->buttonChoose());
+    EXPECT_NEAR(stones(KstoneOther::SuperMine), 1, 1e-9);
+    burnOut();
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
 }

@@ -1,0 +1,90 @@
+#include "view/dialog/DlgMineChoose.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../OpenDialogs.h"
+#include "../WidgetWorld.h"
+#include "data/Kability.h"
+#include "data/mine/Kmine.h"
+#include "platform/display/Button.h"
+
+namespace {
+
+class DlgMineChooseTest : public WidgetTest {
+protected:
+    void TearDown() override {
+        closeOpenDialogs();
+        WidgetTest::TearDown();
+    }
+    static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
+};
+
+struct Offer {
+    const char* name;
+    std::vector<Kability*> unlocked;
+    Kmine* excluded;
+    std::vector<Kmine*> offered;
+};
+
+void PrintTo(const Offer& offer, std::ostream* os) { *os << offer.name; }
+
+class DlgMineChooseOffers : public DlgMineChooseTest, public testing::WithParamInterface<Offer> {};
+
+}  // namespace
+
+TEST_P(DlgMineChooseOffers, OffersTheUnlockedKindsButTheMinesOwnInTableOrderTheLastSelected) {
+    const Offer& offer = GetParam();
+    for (Kability* kability : offer.unlocked) kability->unlock();
+    auto dlg = DlgMineChoose::show(*offer.excluded, [](Kmine&) {});
+    EXPECT_EQ(dlg->rgkmine(), offer.offered);
+    ASSERT_EQ(dlg->tiles().size(), offer.offered.size());
+    EXPECT_EQ(dlg->kmineSelected(), offer.offered.back());
+    EXPECT_NEAR(dlg->tiles().back()->alpha(), 1, 1e-9);
+    for (std::size_t i = 0; i + 1 < dlg->tiles().size(); ++i)
+        EXPECT_NEAR(dlg->tiles()[i]->alpha(), DlgMineChoose::alphaUnselected, 1e-9) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Unlocks, DlgMineChooseOffers,
+    testing::Values(
+        Offer{"NothingUnlockedStone", {}, &Kmine::Normal, {&Kmine::CoalMine}},
+        Offer{"NothingUnlockedCoal", {}, &Kmine::CoalMine, {&Kmine::Normal}},
+        Offer{"IronFindStone",
+              {&Kability::IronFind},
+              &Kmine::Normal,
+              {&Kmine::CoalMine, &Kmine::ClayPit, &Kmine::IronMine}},
+        Offer{"AllUnlockedIron",
+              {&Kability::IronFind, &Kability::MarbleFind},
+              &Kmine::IronMine,
+              {&Kmine::Normal, &Kmine::CoalMine, &Kmine::ClayPit, &Kmine::GoldMine, &Kmine::GraniteQuarry}},
+        Offer{"AllUnlockedMarble",
+              {&Kability::IronFind, &Kability::MarbleFind},
+              &Kmine::GraniteQuarry,
+              {&Kmine::Normal, &Kmine::CoalMine, &Kmine::ClayPit, &Kmine::IronMine, &Kmine::GoldMine}}),
+    [](const testing::TestParamInfo<Offer>& offerInfo) { return std::string(offerInfo.param.name); });
+
+TEST_F(DlgMineChooseTest, ChooseClosesThenCallsBackWithTheSelectedTileAndTheCloseButtonCallsNothing) {
+    Kability::IronFind.unlock();
+    std::vector<Kmine*> chosen;
+    std::shared_ptr<DlgMineChoose> dlg;
+    dlg = DlgMineChoose::show(Kmine::Normal, [&](Kmine& kmine) {
+        EXPECT_FALSE(dlg->fShowingModal()) << "closed before the callback";
+        chosen.push_back(&kmine);
+    });
+    press(*dlg->tiles()[0]);
+    EXPECT_EQ(dlg->kmineSelected(), &Kmine::CoalMine);
+    EXPECT_NEAR(dlg->tiles()[2]->alpha(), DlgMineChoose::alphaUnselected, 1e-9);
+    press(*dlg->buttonChoose());
+    EXPECT_EQ(chosen, std::vector<Kmine*>{&Kmine::CoalMine});
+
+    auto closed = DlgMineChoose::show(Kmine::Normal, [&](Kmine& kmine) { chosen.push_back(&kmine); });
+    ASSERT_TRUE(closed->buttonClose());
+    press(*closed->buttonClose());
+    EXPECT_FALSE(closed->fShowingModal());
+    EXPECT_EQ(chosen.size(), 1u) << "closing chooses nothing";
+}
