@@ -13,6 +13,7 @@
 #include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
 #include "view/dialog/DlgStoneTutorial.h"
+#include "view/dialog/DlgDailyReward.h"
 #include "view/dialog/DlgUpsellStarter.h"
 #include "view/dialog/DlgYesNo.h"
 
@@ -54,6 +55,8 @@ void DialogNotices::explainResource(const Kresource& kresource) {
 }
 
 void DialogNotices::explainPopulation() { DlgPopTutorial::open(); }
+
+void DialogNotices::explainDailyStone() { DlgDailyRewardTutorial::show(); }
 
 void DialogNotices::explainStone(const Kstone& kstone) { DlgStoneTutorial::init(kstone); }
 

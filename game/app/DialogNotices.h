@@ -13,6 +13,7 @@ public:
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override;
     void explainResource(const Kresource& kresource) override;
     void explainPopulation() override;
+    void explainDailyStone() override;
     void explainStone(const Kstone& kstone) override;
     void queueStoneExplanation(const Kstone& kstone) override;
     void offerStarterPack() override;

@@ -320,6 +320,7 @@ void Player::addDailyRewardLevel(int level, bool fPermanent, bool fNotify) {
     if (fPermanent && fHasDailyRewardPermanent() && !DebugMode::fEnabled) return;
     rgdailyreward.push_back(std::make_unique<DailyReward>(level, 0, fPermanent));
     if (fNotify) NotMan::Game.addNotify();
+    if (fPermanent) PlayerNotices::get().explainDailyStone();
 }
 
 void Player::removeDailyReward(const DailyReward& dailyreward) {

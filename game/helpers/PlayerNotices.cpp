@@ -16,6 +16,7 @@ public:
     void bottomNotice(const std::string& text, bool, const Workable*) override { write(text); }
     void explainResource(const Kresource&) override { write("a resource's first-gain explanation"); }
     void explainPopulation() override { write("the population explanation"); }
+    void explainDailyStone() override { write("the daily stone explanation"); }
     void explainStone(const Kstone&) override { write("a stone's explanation"); }
     void queueStoneExplanation(const Kstone&) override { write("a stone's explanation, for later"); }
     void offerStarterPack() override { write("the starter-pack offer"); }

@@ -33,6 +33,8 @@ public:
     // has an explanation; a first stone is explained now or queued for later.
     virtual void explainResource(const Kresource& kresource) = 0;
     virtual void explainPopulation() = 0;
+    // The permanent daily stone, when the player receives it.
+    virtual void explainDailyStone() = 0;
     virtual void explainStone(const Kstone& kstone) = 0;
     virtual void queueStoneExplanation(const Kstone& kstone) = 0;
     virtual void offerStarterPack() = 0;

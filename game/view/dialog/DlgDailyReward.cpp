@@ -123,3 +123,32 @@ void DlgDailyRewardPowerup::close() {
     _hold.release();
     Dlg::close();
 }
+
+std::shared_ptr<DlgDailyRewardTutorial> DlgDailyRewardTutorial::show() {
+    auto dlg = std::make_shared<DlgDailyRewardTutorial>();
+    if (dlg->fBuilt()) dlg->showModal();
+    return dlg;
+}
+
+DlgDailyRewardTutorial::DlgDailyRewardTutorial() : DlgOkay("") {
+    if (!fBuilt()) return;
+    auto stone = DobDailyStone::create(1);
+    addDob(stone, 20, static_cast<int>(0.05 * dxPanel()));
+    auto textBeside = DisplayH::makeTextFieldWrap(LS("daily_stone.tutorial.every_day"), 55 / S(), 0.6 * dxPanel());
+    addDob(textBeside, 0, static_cast<int>(0.35 * dxPanel()), static_cast<int>(stone->y()));
+    auto textPermanent = DisplayH::makeTextFieldWrap(LS("daily_stone.tutorial.permanent"), 55 / S(), 0.9 * dxPanel());
+    addDob(textPermanent, 20, static_cast<int>(0.05 * dxPanel()));
+    auto textStart = DisplayH::makeTextFieldWrap(LS("daily_stone.tutorial.start"), 55 / S(), 0.9 * dxPanel());
+    addDob(textStart, 20, static_cast<int>(0.05 * dxPanel()));
+    updateHeight();
+    const std::vector<std::shared_ptr<plat::DisplayObject>> rgdobInOrder = {stone, textBeside, textPermanent, textStart,
+                                                                           _buttonOkay};
+    // Without a clock the content is shown at once rather than never.
+    if (!MainUITester::engine) return;
+    plat::Juggler& juggler = MainUITester::engine->juggler();
+    for (std::size_t i = 0; i < rgdobInOrder.size(); ++i) {
+        rgdobInOrder[i]->setAlpha(0);
+        juggler.tween(rgdobInOrder[i], secondsFade, {{plat::TweenProperty::Alpha, 1}},
+                      {.delay = static_cast<double>(i) * secondsStep});
+    }
+}

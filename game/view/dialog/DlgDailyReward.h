@@ -3,6 +3,7 @@
 #include <string>
 
 #include "view/dialog/Dlg.h"
+#include "view/dialog/DlgOkay.h"
 #include "view/dialog/PowerStoneHold.h"
 
 class DailyReward;
@@ -46,4 +47,16 @@ public:
 
 private:
     PowerStoneHold _hold;
+};
+
+// The first word on the permanent daily stone. Its content fades in piece by piece, the button
+// last, so the player has read the lines before the dialog can be dismissed.
+class DlgDailyRewardTutorial : public DlgOkay {
+public:
+    static constexpr double secondsStep = 0.5;
+    static constexpr double secondsFade = 1;
+
+    static std::shared_ptr<DlgDailyRewardTutorial> show();
+    DlgDailyRewardTutorial();
+    std::string typeName() const override { return "DlgDailyRewardTutorial"; }
 };

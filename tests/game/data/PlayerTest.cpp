@@ -384,6 +384,7 @@ TEST_F(PlayerTest, OnlyOnePermanentDailyStone) {
     player.addDailyRewardLevel(2);
     EXPECT_EQ(player.getStringDailyRewardLevels(), "1,2");
     EXPECT_TRUE(player.fHasDailyRewardPermanent());
+    EXPECT_EQ(told->cDailyStoneExplained, 1) << "explained for the permanent stone received, not for the refused one";
     player.removeDailyReward(*player.rgdailyreward[0]);
     EXPECT_FALSE(player.fHasDailyRewardPermanent());
 }

@@ -49,6 +49,7 @@ public:
     }
     void explainResource(const Kresource& kresource) override { resourcesExplained.push_back(&kresource); }
     void explainPopulation() override { ++cPopulationExplained; }
+    void explainDailyStone() override { ++cDailyStoneExplained; }
     void explainStone(const Kstone& kstone) override { stonesExplained.push_back(&kstone); }
     void queueStoneExplanation(const Kstone& kstone) override { stonesQueued.push_back(&kstone); }
     void offerStarterPack() override { ++cStarterPackOffers; }
@@ -78,6 +79,7 @@ public:
     std::vector<Bottom> bottoms;
     std::vector<const Kresource*> resourcesExplained;
     int cPopulationExplained = 0;
+    int cDailyStoneExplained = 0;
     std::vector<const Kstone*> stonesExplained;
     std::vector<const Kstone*> stonesQueued;
     int cStarterPackOffers = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -129,4 +130,31 @@ TEST_F(DlgDailyRewardTest, ClosingLeavesTheStoneOfferedAndAStaleScreenPaysNothin
     press(*screenSecond->buttonOk());
     hud.world.advance(3);
     EXPECT_EQ(holdings(), afterFirst) << "the stone paid once";
+}
+
+TEST_F(DlgDailyRewardTest, TheTutorialFadesInPieceByPieceWithTheButtonLast) {
+    auto dlg = DlgDailyRewardTutorial::show();
+    ASSERT_TRUE(dlg->fShowingModal());
+    EXPECT_GT(PowerStoneHold::cHeld(), 0) << "the power stone waits while the tutorial is open";
+    std::vector<plat::DisplayObject*> rgfading;
+    for (int i = 0; i < dlg->numChildren(); ++i)
+        if (dlg->getChildAt(i)->alpha() == 0) rgfading.push_back(dlg->getChildAt(i).get());
+    ASSERT_EQ(rgfading.size(), 5U) << "the stone, three lines and the button";
+    const auto cVisible = [&] {
+        return std::count_if(rgfading.begin(), rgfading.end(), [](auto* dob) { return dob->alpha() > 0; });
+    };
+    // Each piece starts half a second after the one before.
+    hud.world.advance(0.25);
+    for (int step = 1; step <= 5; ++step) {
+        EXPECT_EQ(cVisible(), step) << "at " << (step - 1) * 0.5 + 0.25 << " s";
+        if (step == 4) {
+            EXPECT_EQ(dlg->buttonOkay()->alpha(), 0) << "the button comes last";
+        }
+        hud.world.advance(0.5);
+    }
+    hud.world.advance(1);
+    for (auto* dob : rgfading) EXPECT_NEAR(dob->alpha(), 1, 1e-9);
+    press(*dlg->buttonOkay());
+    EXPECT_FALSE(dlg->fShowingModal());
+    EXPECT_EQ(PowerStoneHold::cHeld(), 0);
 }
