@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
@@ -29,6 +30,15 @@ protected:
     }
 
     static SpriteScreenBack& layer() { return *SpriteScreenBack::inst(); }
+    // Backgrounds and resource icons arrive at once, as plain placeholders.
+    static void giveScenePicturesAtOnce() {
+        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
+            callback(std::make_shared<plat::Quad>(40, 40));
+        };
+    }
     void arrive() {
         ASSERT_FALSE(pending.empty());
         auto callback = std::move(pending.front());

@@ -50,12 +50,7 @@ class SpriteBackgroundHarvestTest : public SceneLayerTest {
 protected:
     void SetUp() override {
         SceneLayerTest::SetUp();
-        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
-            callback(std::make_shared<plat::Sprite>());
-        };
-        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
-            callback(std::make_shared<plat::Quad>(40, 40));
-        };
+        giveScenePicturesAtOnce();
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(200, 300));
         };

@@ -58,12 +58,7 @@ protected:
     }
     // Emptying the layer forgets them.
     static void useFakePictures() {
-        SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
-            callback(std::make_shared<plat::Sprite>());
-        };
-        SpriteScreenBack::iconSource = [](const Kresource&, SpriteScreenBack::IconCallback callback) {
-            callback(std::make_shared<plat::Quad>(40, 40));
-        };
+        giveScenePicturesAtOnce();
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(300, 200));
         };
