@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "HeadlessEngine.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -38,19 +39,8 @@ std::shared_ptr<plat::TextureSource> checker() {
     return source;
 }
 
-// A headless engine of the benchmark's size; none, with the benchmark skipped, when it cannot start.
-std::unique_ptr<plat::Engine> headlessEngine(benchmark::State& state) {
-    auto created = plat::Engine::create(plat::EngineOptions{
-        .mode = plat::EngineOptions::Mode::Headless, .pixelWidth = kWidth, .pixelHeight = kHeight});
-    if (!created) {
-        state.SkipWithError(created.error().c_str());
-        return nullptr;
-    }
-    return std::move(*created);
-}
-
 void DisplayTreeFrame(benchmark::State& state) {
-    std::unique_ptr<plat::Engine> engine = headlessEngine(state);
+    std::unique_ptr<plat::Engine> engine = headlessEngine(state, kWidth, kHeight);
     if (!engine) return;
     auto texture = plat::Texture::fromSource(checker());
     auto layer = std::make_shared<plat::Sprite>();
@@ -76,7 +66,7 @@ BENCHMARK(DisplayTreeFrame)->Unit(benchmark::kMillisecond);
 
 // A frame with nothing on the stage: what every frame pays before the first picture.
 void EmptyStageFrame(benchmark::State& state) {
-    std::unique_ptr<plat::Engine> engine = headlessEngine(state);
+    std::unique_ptr<plat::Engine> engine = headlessEngine(state, kWidth, kHeight);
     if (!engine) return;
     engine->stage().setColor(0x336699);
     for (auto _ : state) engine->render();

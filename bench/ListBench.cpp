@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "HeadlessEngine.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -50,20 +51,8 @@ private:
     std::shared_ptr<plat::TextField> label_;
 };
 
-std::unique_ptr<plat::Engine> headlessEngine(benchmark::State& state) {
-    auto created = plat::Engine::create(plat::EngineOptions{
-        .mode = plat::EngineOptions::Mode::Headless, .pixelWidth = kWidth, .pixelHeight = kHeight});
-    if (!created) {
-        state.SkipWithError(created.error().c_str());
-        return nullptr;
-    }
-    auto engine = std::move(*created);
-    engine->stage().setStageSize(kWidth, kHeight);
-    return engine;
-}
-
 void ScrollingListFrame(benchmark::State& state) {
-    std::unique_ptr<plat::Engine> engine = headlessEngine(state);
+    std::unique_ptr<plat::Engine> engine = headlessEngine(state, kWidth, kHeight);
     if (!engine) return;
     auto list = std::make_shared<plat::List>(engine->juggler());
     list->setSize(kWidth, kHeight);
@@ -86,7 +75,7 @@ void ScrollingListFrame(benchmark::State& state) {
 BENCHMARK(ScrollingListFrame)->Unit(benchmark::kMillisecond);
 
 void SameRowsWithoutListFrame(benchmark::State& state) {
-    std::unique_ptr<plat::Engine> engine = headlessEngine(state);
+    std::unique_ptr<plat::Engine> engine = headlessEngine(state, kWidth, kHeight);
     if (!engine) return;
     auto layer = std::make_shared<plat::Sprite>();
     for (int i = 0; i * kRowHeight < kHeight + kRowHeight; ++i) {

@@ -67,6 +67,12 @@ std::unique_ptr<Kship> makeTestShip() {
     return ship;
 }
 
+// One more cost than a column holds.
+std::unique_ptr<Kbuilding> makeSixCostKind() {
+    return makeTestKind({{&Kresource::Stone, 1}, {&Kresource::Clay, 1}, {&Kresource::Iron, 1},
+                         {&Kresource::Marble, 1}, {&Kresource::Coal, 1}, {&Kresource::Gold, 1}});
+}
+
 // Pays level 0 without taking from the stock, collects it and starts the next level.
 void upgradeOnce(Building& building) {
     for (AttrCRes* cost : building.getPhaseCurrent().getRgAttrCRes())
@@ -99,8 +105,7 @@ TEST_F(SpriteJobInfoBuildTest, EachCostShowsWhatIsHeldAndWhatIsPaidOfWhatIsRequi
 }
 
 TEST_F(SpriteJobInfoBuildTest, EachRowKeepsItsIconArrowAndBarInsideItsColumn) {
-    const auto kind = makeTestKind({{&Kresource::Stone, 1}, {&Kresource::Clay, 1}, {&Kresource::Iron, 1},
-                                    {&Kresource::Marble, 1}, {&Kresource::Coal, 1}, {&Kresource::Gold, 1}});
+    const auto kind = makeSixCostKind();
     Building building(*kind, 0, false);
     SpriteJobInfoBuild panel(&building, 500);
     const auto positions = panel.rowPositions();
@@ -117,8 +122,7 @@ TEST_F(SpriteJobInfoBuildTest, EachRowKeepsItsIconArrowAndBarInsideItsColumn) {
 }
 
 TEST_F(SpriteJobInfoBuildTest, CostsPastFiveGoToASecondColumn) {
-    const auto kind = makeTestKind({{&Kresource::Stone, 1}, {&Kresource::Clay, 1}, {&Kresource::Iron, 1},
-                                    {&Kresource::Marble, 1}, {&Kresource::Coal, 1}, {&Kresource::Gold, 1}});
+    const auto kind = makeSixCostKind();
     Building building(*kind, 0, false);
     SpriteJobInfoBuild panel(&building, 500);
     const auto positions = panel.rowPositions();
