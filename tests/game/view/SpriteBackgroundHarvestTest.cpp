@@ -18,6 +18,9 @@
 #include "data/KresourceConfined.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/LootGeneric.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/ClickResult.h"
 #include "app/FileH.h"
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
@@ -80,7 +83,32 @@ protected:
     std::vector<ClickHelper*> rgrulesBefore;
 };
 
+// Rules that take every tap and find the same item on each.
+class FindingRules : public ClickHelper {
+public:
+    explicit FindingRules(std::shared_ptr<Loot> loot)
+        : ClickHelper(Kresource::Experience), _result(true, std::move(loot), true) {}
+    ClickResult& onDoAction(double, bool) override { return _result; }
+
+private:
+    ClickResult _result;
+};
+
 }  // namespace
+
+TEST_F(SpriteBackgroundHarvestTest, ATapsLootFloatsOverThePictureAfterItsGainAndThenFliesOff) {
+    FindingRules rules(std::make_shared<LootGeneric>("Shiny", "Gem", "", LootPoint{0.5, 1}));
+    KresourceSupply::Lumber.setClickHelper(&rules);
+    auto& screen = show(KresourceSupply::Lumber);
+    tap(screen);
+    ASSERT_EQ(labels(), std::vector<std::string>{"x 3"});
+    const auto& floated = layer().children();
+    const auto* loot = dynamic_cast<const plat::Image*>(floated.back().get());
+    ASSERT_NE(loot, nullptr) << "the found item's picture, above the gain";
+    EXPECT_FALSE(loot->touchable());
+    hud.world.advance(8 * 0.7 + 1.5 + 0.5);
+    EXPECT_EQ(dynamic_cast<const plat::Image*>(layer().children().back().get()), nullptr) << "it flew off";
+}
 
 TEST_F(SpriteBackgroundHarvestTest, ATapHarvestsTheMiningMultiplierAndFloatsIt) {
     std::vector<const Workable*> clicked;
