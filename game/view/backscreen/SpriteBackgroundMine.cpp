@@ -30,14 +30,10 @@
 #include "view/dialog/DlgMineChoose.h"
 #include "view/effects/BurningEffect.h"
 
-namespace {
-
-AssetBlock& pictures() {
+AssetBlock& SpriteBackgroundMine::pictures() {
     static AssetBlockMine mine;
     return mine;
 }
-
-}  // namespace
 
 SpriteBackgroundMine::SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable)
     : SpriteBackgroundOn(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine), _fTouchable(fTouchable) {}

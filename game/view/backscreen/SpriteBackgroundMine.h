@@ -6,6 +6,7 @@
 #include "platform/display/Geometry.h"
 #include "view/backscreen/SpriteBackgroundOn.h"
 
+class AssetBlock;
 class Kmine;
 class Kstone;
 class Mine;
@@ -21,6 +22,9 @@ class SpriteKstoneDraggable;
 class SpriteBackgroundMine : public SpriteBackgroundOn {
 public:
     SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable = true);
+
+    // The mine kinds' pictures, one level per kind.
+    static AssetBlock& pictures();
 
     void doAction(bool fAuto = false) override;
     // pointDrop is in the mine container's space; none: a random kind other than the current one.

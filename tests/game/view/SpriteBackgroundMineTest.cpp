@@ -54,6 +54,7 @@ protected:
         SpriteKstoneDraggable::pictureSource = {};
         SpriteClickable::pictureSource = {};
         LootFloat::pictureSource = {};
+        DlgMineChoose::pictureSource = {};
         layer().reset();
         mine.reset();
         SceneLayerTest::TearDown();
@@ -66,6 +67,9 @@ protected:
         };
         SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(300, 200));
+        };
+        DlgMineChoose::pictureSource = [](AssetBlock&, int, DlgMineChoose::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(300, 250));
         };
         LootFloat::pictureSource = [](AssetBlock&, int index, LootFloat::DobCallback callback) {
             auto stone = std::make_shared<plat::Quad>(60, 60);
