@@ -70,7 +70,7 @@ protected:
     void addBuildingSprite(const std::shared_ptr<plat::DisplayObject>& spriteDone);
     void removeLoadFlag();
     // Floats what a tap found from a random spot of the tapped picture, until it flies to its
-    // place in the HUD.
+    // place in the HUD; a screen without the layer's pop-ups floats nothing.
     void popupLoot(const ClickResult& result, const std::shared_ptr<plat::DisplayObjectContainer>& picture) const;
     double dy() const { return _dy; }
     // While a press that began on the target lasts, taps for the player every 0.2 s: automatic

@@ -61,6 +61,7 @@ void SpriteBackgroundOn::setSpriteOn(std::shared_ptr<plat::DisplayObjectContaine
 }
 
 void SpriteBackgroundOn::removeSpriteOn() {
+    if (_fLit && _assetblockOn) _assetblockOn->pauseParticles(_levelOn);
     if (_tweenFade) _tweenFade->cancel();
     _tweenFade.reset();
     if (_spriteOn) _spriteOn->removeFromParent();

@@ -19,8 +19,6 @@
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/LootGeneric.h"
-#include "helpers/ClickHelper.h"
-#include "helpers/ClickResult.h"
 #include "app/FileH.h"
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
@@ -45,6 +43,7 @@
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "view/effects/LootFloat.h"
 
 namespace {
 
@@ -83,17 +82,6 @@ protected:
     std::vector<ClickHelper*> rgrulesBefore;
 };
 
-// Rules that take every tap and find the same item on each.
-class FindingRules : public ClickHelper {
-public:
-    explicit FindingRules(std::shared_ptr<Loot> loot)
-        : ClickHelper(Kresource::Experience), _result(true, std::move(loot), true) {}
-    ClickResult& onDoAction(double, bool) override { return _result; }
-
-private:
-    ClickResult _result;
-};
-
 }  // namespace
 
 TEST_F(SpriteBackgroundHarvestTest, ATapsLootFloatsOverThePictureAfterItsGainAndThenFliesOff) {
@@ -103,11 +91,12 @@ TEST_F(SpriteBackgroundHarvestTest, ATapsLootFloatsOverThePictureAfterItsGainAnd
     tap(screen);
     ASSERT_EQ(labels(), std::vector<std::string>{"x 3"});
     const auto& floated = layer().children();
-    const auto* loot = dynamic_cast<const plat::Image*>(floated.back().get());
+    const auto loot = std::dynamic_pointer_cast<plat::Image>(floated.back());
     ASSERT_NE(loot, nullptr) << "the found item's picture, above the gain";
     EXPECT_FALSE(loot->touchable());
-    hud.world.advance(8 * 0.7 + 1.5 + 0.5);
-    EXPECT_EQ(dynamic_cast<const plat::Image*>(layer().children().back().get()), nullptr) << "it flew off";
+    hud.world.advance(8 * LootFloat::secondsFloatLeg + LootFloat::secondsFly + 0.5);
+    EXPECT_EQ(loot->parent(), nullptr) << "it flew off";
+    EXPECT_TRUE(loot->isDisposed());
 }
 
 TEST_F(SpriteBackgroundHarvestTest, ATapHarvestsTheMiningMultiplierAndFloatsIt) {
