@@ -158,6 +158,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "save") return {Save{}, {}};
     if (verb == "notices") return {Notices{}, {}};
     if (verb == "levelup") return {LevelUp{}, {}};
+    if (verb == "mines") return {Mines{}, {}};
     if (verb == "deactivate") return {Deactivate{}, {}};
     if (verb == "activate") return {Activate{}, {}};
     if (verb == "quit") return {Quit{}, {}};

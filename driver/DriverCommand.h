@@ -48,11 +48,14 @@ struct Drag { double x1, y1, x2, y2; };
 struct MineOpen { int n; };
 // Grants a mine of the resource holding that many units, as a reward does.
 struct MineReward { std::string resource; double value; };
+// The player's mines in order, each with its kind, the units left and its miners.
+struct Mines {};
 // Gives the player stones of a kind by its internal name: `stone 2 Mine`.
 struct Stone { double count; std::string kind; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Stone>;
+                             Open, Job, Build, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
+                             Stone>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

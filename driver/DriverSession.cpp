@@ -193,6 +193,15 @@ bool DriverSession::execute(const Command& command) {
                 } else {
                     reply = {{"error", "no mine yields " + c.resource}};
                 }
+            } else if constexpr (std::is_same_v<T, Mines>) {
+                nlohmann::json mines = nlohmann::json::array();
+                for (Workable* workable : Player::inst().rgmine) {
+                    if (auto* mine = dynamic_cast<Mine*>(workable))
+                        mines.push_back({{"kind", mine->kmine().stname()},
+                                         {"left", mine->getResourcesCurrent()},
+                                         {"miners", mine->getCWorker()}});
+                }
+                reply = {{"mines", mines}};
             } else if constexpr (std::is_same_v<T, Stone>) {
                 Kstone* kstone = Kstone::fromName(c.kind);
                 if (kstone) Player::inst().addStone(*kstone, c.count, false, false);

@@ -678,6 +678,51 @@ TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenE
     EXPECT_TRUE(game.ask("quit"));
 }
 
+TEST(GameDriverEndToEnd, MinersWorkAFoundMineEverySecondAndItsRemainingFalls) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    // A new game holds no coin to pay a miner with, nor room for one.
+    ASSERT_TRUE(game.ask("give Coin 1000"));
+    ASSERT_TRUE(game.ask("give Population 5"));
+    ASSERT_TRUE(game.ask("reward-mine Stone 150"));
+    ASSERT_TRUE(game.ask("mine 1"));
+    // The mine's pictures may still be on their way from the server; the chooser follows the scene.
+    std::optional<std::string> tapAdd;
+    testsupport::waitUntil([&] {
+        auto tree = game.ask("tree");
+        const auto* chooser = tree ? findNode(tree->at("tree"), "SpriteWorkerChooser", "") : nullptr;
+        const auto* add = chooser ? findNode(*chooser, "ButtonTouchExtendable", "worker_add") : nullptr;
+        if (add && chooser->value("visible", false)) tapAdd = tapOn(*add);
+        return tapAdd || !game.ask("wait 1");
+    });
+    ASSERT_TRUE(tapAdd) << "the mine's panel offers a miner";
+    ASSERT_TRUE(game.ask(*tapAdd));
+    auto mines = game.ask("mines");
+    ASSERT_TRUE(mines);
+    ASSERT_EQ(mines->at("mines").size(), 1u) << mines->dump();
+    ASSERT_EQ(mines->at("mines")[0].value("miners", 0), 1) << game.ask("notices")->dump();
+    EXPECT_EQ(mines->at("mines")[0].value("kind", ""), "Stone Mine");
+
+    double stone = amountOf(game, "Stone");
+    double left = mines->at("mines")[0].value("left", 0.0);
+    for (int second = 0; second < 3; ++second) {
+        ASSERT_TRUE(game.ask("wait 1"));
+        mines = game.ask("mines");
+        ASSERT_TRUE(mines && mines->at("mines").size() == 1u) << "the mine is not empty yet";
+        const double stoneNow = amountOf(game, "Stone");
+        const double leftNow = mines->at("mines")[0].value("left", 0.0);
+        EXPECT_GT(stoneNow, stone) << "second " << second << ": the miner brings stone";
+        EXPECT_LT(leftNow, left) << "second " << second << ": and takes it from the mine";
+        EXPECT_NEAR(stoneNow - stone, left - leftNow, 1e-6) << "what the mine lost is what the player gained";
+        stone = stoneNow;
+        left = leftNow;
+    }
+    EXPECT_TRUE(game.ask("quit"));
+}
+
 TEST(GameDriverEndToEnd, TheHarvestScenesArrowsPlaceWorkersAndTheTopBarFollowsCoinAndLevel) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");

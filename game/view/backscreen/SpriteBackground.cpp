@@ -2,8 +2,11 @@
 
 #include "data/Settings.h"
 #include "helpers/AutoClicker.h"
+#include "helpers/ClickResult.h"
 #include "helpers/StageHelper.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteScreenBack.h"
+#include "view/effects/LootFloat.h"
 #include "app/MainUITester.h"
 #include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
@@ -91,4 +94,13 @@ void SpriteBackground::addBuildingSprite(const std::shared_ptr<plat::DisplayObje
 
 void SpriteBackground::removeLoadFlag() {
     if (_cLoadPending > 0) --_cLoadPending;
+}
+
+void SpriteBackground::popupLoot(const ClickResult& result,
+                                 const std::shared_ptr<plat::DisplayObjectContainer>& picture) const {
+    if (!result.fHasLoot() || !_functionPopup) return;
+    std::weak_ptr<plat::DisplayObjectContainer> weakPicture = picture;
+    LootFloat::show(*result.loot(), result.cRepeatFloatTween(), [weakPicture](std::shared_ptr<plat::DisplayObject> dob) {
+        if (auto tapped = weakPicture.lock()) SpriteScreenBack::inst()->popupDob(dob, tapped.get());
+    });
 }

@@ -7,6 +7,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
+class ClickResult;
 class Kresource;
 class KspriteBackground;
 
@@ -68,6 +69,9 @@ protected:
     // as arrived.
     void addBuildingSprite(const std::shared_ptr<plat::DisplayObject>& spriteDone);
     void removeLoadFlag();
+    // Floats what a tap found from a random spot of the tapped picture, until it flies to its
+    // place in the HUD; a screen without the layer's pop-ups floats nothing.
+    void popupLoot(const ClickResult& result, const std::shared_ptr<plat::DisplayObjectContainer>& picture) const;
     double dy() const { return _dy; }
     // While a press that began on the target lasts, taps for the player every 0.2 s: automatic
     // calls, but counted by the click rules like taps.

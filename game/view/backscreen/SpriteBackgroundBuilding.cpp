@@ -109,8 +109,11 @@ void SpriteBackgroundBuilding::doAction(bool fAuto) {
         return;
     }
     ClickHelper* rules = _building->getClickHelper();
-    if (!rules || !rules->onDoAction().fSuccess()) return;
+    if (!rules) return;
+    const ClickResult& result = rules->onDoAction();
+    if (!result.fSuccess()) return;
     Dispatcher::dispatch(hub::clickObject, {.workable = _building});
+    popupLoot(result, _spriteClickable);
     // Taken before the payment, which finishes such a level and may move the building on.
     const AttrCMultiplier* attrcMultiplier = _building->getAttrCMultiplier();
     const std::string stCost = attrcMultiplier ? attrcMultiplier->getStringPercent() : std::string();

@@ -146,12 +146,15 @@ void SpriteBackgroundHarvest::doAction(bool fAuto) {
         return;
     }
     ClickHelper* rules = _kresource->getClickHelper();
-    if (!rules || !rules->onDoAction().fSuccess()) return;
+    if (!rules) return;
+    const ClickResult& result = rules->onDoAction();
+    if (!result.fSuccess()) return;
     Dispatcher::dispatch(hub::clickObject, {.workable = _kresource});
     const double gained = _kresource->harvestValue(getMultiplier());
     if (gained == 0) return;
     rules->addXP(gained);
     if (getFunctionPopup()) getFunctionPopup()(*_kresource, gained, _spriteClickable.get());
+    popupLoot(result, _spriteClickable);
     _spriteClickable->erase();
 }
 

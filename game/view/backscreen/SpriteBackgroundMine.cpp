@@ -30,17 +30,13 @@
 #include "view/dialog/DlgMineChoose.h"
 #include "view/effects/BurningEffect.h"
 
-namespace {
-
-AssetBlock& pictures() {
+AssetBlock& SpriteBackgroundMine::pictures() {
     static AssetBlockMine mine;
     return mine;
 }
 
-}  // namespace
-
 SpriteBackgroundMine::SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable)
-    : SpriteBackground(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine), _fTouchable(fTouchable) {}
+    : SpriteBackgroundOn(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine), _fTouchable(fTouchable) {}
 
 void SpriteBackgroundMine::buildPictures() {
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
@@ -58,6 +54,8 @@ void SpriteBackgroundMine::buildPictures() {
         self->_spriteMine->addChild(self->_spriteClickable);
         self->setupHold(self->_spriteMine);
         self->removeLoadFlag();
+        self->setSpriteFull(self->_spriteClickable);
+        self->loadSpriteOn(pictures(), self->_mine->kmine().valueAsset());
         self->buildStones();
         if (!MainUITester::engine) return;
         MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
@@ -75,7 +73,10 @@ std::shared_ptr<SpriteClickable> SpriteBackgroundMine::makePicture(Kmine& kmine)
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
     auto picture = std::make_shared<SpriteClickable>(pictures(), kmine.valueAsset(), nullptr,
                                                      [weakSelf] {
-                                                         if (auto self = weakSelf.lock()) self->doAction(false);
+                                                         auto self = weakSelf.lock();
+                                                         if (!self) return;
+                                                         self->addOnSprite();
+                                                         self->doAction(false);
                                                      },
                                                      false);
     // Names the kind shown in the display tree, where the driver reads it.
@@ -102,6 +103,7 @@ void SpriteBackgroundMine::doAction(bool fAuto) {
         result.setData(true, std::make_shared<LootStoneMany>(KstonePower::CommonPower, 1));
         Tutorial::reportStepDone(TutStep::FindPower);
     }
+    popupLoot(result, _spriteMine);
     if (!result.fSuccess()) return;
     Dispatcher::dispatch(hub::clickObject, {.workable = _mine});
     Kresource& kresource = _mine->getKresource();
@@ -114,6 +116,7 @@ void SpriteBackgroundMine::doAction(bool fAuto) {
 
 void SpriteBackgroundMine::onWorkerChange(const plat::Event& e) {
     if (!_spriteClickable || !_spriteClickable->parent()) return;
+    addOnSprite();
     if (const auto* gains = eventData(e).mpkresource_value; gains && getFunctionPopup()) {
         for (const auto& [kresource, value] : *gains) getFunctionPopup()(*kresource, value, _spriteMine.get());
     }
@@ -188,18 +191,26 @@ void SpriteBackgroundMine::onSuperMineStoneDrop() {
 void SpriteBackgroundMine::switchMine(plat::Point pointDrop, Kmine* kmine) {
     if (fSwitching() || !_spriteClickable) return;
     _kmineNext = kmine ? kmine : &Kmine::getRandom(&_mine->kmine());
-    auto pictureNew = makePicture(*_kmineNext);
+    removeSpriteOn();
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
-    pictureNew->load([weakSelf, pointDrop](SpriteClickable& picture) {
-        if (auto self = weakSelf.lock(); self && self->fSwitching())
-            self->burnInto(std::static_pointer_cast<SpriteClickable>(picture.shared_from_this()), pointDrop);
+    // The new kind's lit picture first, then its plain one; the burn waits for both.
+    getSpriteOn(pictures(), _kmineNext->valueAsset(), 0, [weakSelf, pointDrop](std::shared_ptr<plat::DisplayObject> on) {
+        auto self = weakSelf.lock();
+        if (!self || !self->fSwitching()) return;
+        auto pictureNew = self->makePicture(*self->_kmineNext);
+        pictureNew->load([weakSelf, pointDrop, on](SpriteClickable& picture) {
+            if (auto loaded = weakSelf.lock(); loaded && loaded->fSwitching())
+                loaded->burnInto(std::static_pointer_cast<SpriteClickable>(picture.shared_from_this()), on, pointDrop);
+        });
     });
 }
 
-void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop) {
+void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pictureNew,
+                                    std::shared_ptr<plat::DisplayObject> onNew, plat::Point pointDrop) {
     auto pictureOld = _spriteClickable;
     placePicture(*pictureNew);
     _spriteMine->addChildAt(pictureNew, _spriteMine->getChildIndex(pictureOld.get()));
+    setSpriteOn(pictureNew, std::move(onNew), pictures(), _kmineNext->valueAsset());
     // Taps during the burn land on the new picture but still mine the old kind until it is done.
     pictureOld->cleanup(false);
     _spriteClickable = pictureNew;
@@ -208,7 +219,10 @@ void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pict
     auto finish = [weakSelf, levelOld] {
         auto self = weakSelf.lock();
         if (!self || !self->fSwitching()) return;
-        if (levelOld != self->_kmineNext->valueAsset()) pictures().disposeTexture(levelOld, AssetScale::Large);
+        if (levelOld != self->_kmineNext->valueAsset()) {
+            pictures().disposeTexture(levelOld, AssetScale::Large);
+            pictures().disposeTexture(levelOld, AssetScale::Large, true);
+        }
         self->finishSwitch();
     };
     if (!MainUITester::engine) {
@@ -231,7 +245,7 @@ void SpriteBackgroundMine::cleanup(bool fDisposeBackground, bool fDisposeAssets)
     _subComplete.reset();
     _subWorker.reset();
     if (_spriteClickable) _spriteClickable->cleanup(fDisposeAssets);
-    SpriteBackground::cleanup(fDisposeBackground, fDisposeAssets);
+    SpriteBackgroundOn::cleanup(fDisposeBackground, fDisposeAssets);
 }
 
 bool SpriteBackgroundMine::compareAssets(const SpriteBackground& other) const {

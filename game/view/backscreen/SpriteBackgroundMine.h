@@ -4,8 +4,9 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Geometry.h"
-#include "view/backscreen/SpriteBackground.h"
+#include "view/backscreen/SpriteBackgroundOn.h"
 
+class AssetBlock;
 class Kmine;
 class Kstone;
 class Mine;
@@ -17,10 +18,13 @@ class SpriteKstoneDraggable;
 // burns it into another kind from the drop point; a Super Mine stone into the kind the player then
 // chooses, paid for only once chosen. Emptied, the mine takes no more taps and the
 // stones fade; the screen stays until the player leaves. The found-mine view takes no taps but
-// still takes stones.
-class SpriteBackgroundMine : public SpriteBackground {
+// still takes stones. Touches and the miners' seconds light the mine up.
+class SpriteBackgroundMine : public SpriteBackgroundOn {
 public:
     SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable = true);
+
+    // The mine kinds' pictures, one level per kind.
+    static AssetBlock& pictures();
 
     void doAction(bool fAuto = false) override;
     // pointDrop is in the mine container's space; none: a random kind other than the current one.
@@ -48,7 +52,8 @@ public:
     static constexpr double cwidthSuperMineStone = 2.4;
 
 protected:
-    int cLoadExtra() const override { return 1; }
+    // The lit picture, beyond the mine's own.
+    int cLoadExtra() const override { return SpriteBackgroundOn::cLoadExtra() + 1; }
     void buildPictures() override;
 
 private:
@@ -61,7 +66,8 @@ private:
     void onMineStoneDrop();
     void onSuperMineStoneDrop();
     void fadeStone(const std::shared_ptr<SpriteKstoneDraggable>& stone);
-    void burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, plat::Point pointDrop);
+    void burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, std::shared_ptr<plat::DisplayObject> onNew,
+                  plat::Point pointDrop);
     // The mine takes the kind the running switch burns it into.
     void finishSwitch();
 

@@ -24,6 +24,7 @@
 #include "view/backscreen/SpriteBackgroundHarvest.h"
 #include "view/backscreen/SpriteBackgroundLogo.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
+#include "view/backscreen/SpriteBackgroundOn.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/dialog/DlgDob.h"
 #include "view/dialog/PowerStoneHold.h"
@@ -224,6 +225,7 @@ void SpriteScreenBack::reset() {
     _rgpending.clear();
     SpriteBackground::backgroundSource = {};
     SpriteClickable::pictureSource = {};
+    SpriteBackgroundOn::pictureSourceOn = {};
     iconSource = {};
     fCallbackCalled = true;
     fHomeScreen = false;

@@ -5,17 +5,24 @@
 
 #include "view/dialog/Dlg.h"
 
+class AssetBlock;
 class Kmine;
 namespace plat {
 class Button;
+class DisplayObject;
 }
 
 // Asks which kind a mine turns into. One tile per unlocked kind other than the one left out, in
-// table order, as a radio group whose last tile starts selected. "Choose" closes, then calls back
+// table order, each the kind's picture over its name, as a radio group whose last tile starts
+// selected. "Choose" closes, then calls back
 // with the selected kind; the close button only closes, so nothing is spent.
 class DlgMineChoose : public Dlg {
 public:
     using Callback = std::function<void(Kmine&)>;
+    using PictureCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
+    // Replaces the mine set's own pictures (tests): the set, the kind's level and where it goes.
+    using PictureSource = std::function<void(AssetBlock&, int level, PictureCallback)>;
+    static inline PictureSource pictureSource;
 
     // Builds the dialog and shows it modally.
     static std::shared_ptr<DlgMineChoose> show(const Kmine& kmineExcluded, Callback callback);
@@ -33,6 +40,8 @@ public:
 
 private:
     void select(int index);
+    // Puts the kind's picture, when it comes, into the box of dxBox by dyBox above the tile's name.
+    void addPicture(const std::shared_ptr<plat::Button>& tile, const Kmine& kmine, double yBox, double dxBox, double dyBox);
 
     Callback _callback;
     std::vector<Kmine*> _rgkmine;

@@ -8,12 +8,26 @@
 
 #include <gtest/gtest.h>
 
+#include "data/Kresource.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/ClickResult.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/SpriteBackground.h"
 #include "view/backscreen/SpriteScreenBack.h"
+
+// Rules that take every tap and find the same item on each.
+class FindingRules : public ClickHelper {
+public:
+    explicit FindingRules(std::shared_ptr<Loot> loot)
+        : ClickHelper(Kresource::Experience), _result(true, std::move(loot), true) {}
+    ClickResult& onDoAction(double, bool) override { return _result; }
+
+private:
+    ClickResult _result;
+};
 
 // A new game with the scene layer emptied before and after. Backgrounds a test holds back wait
 // in `pending` until it lets them arrive, oldest first.

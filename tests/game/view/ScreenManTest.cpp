@@ -17,6 +17,7 @@
 #include "view/SpriteTimeLeft.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteBackgroundOn.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/jobinfo/SpriteJobInfo.h"
@@ -34,6 +35,9 @@ protected:
         };
         // The scenes' own pictures are at hand; the backgrounds wait for the test.
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(100, 100));
+        };
+        SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(100, 100));
         };
         ScreenMan::current = std::make_unique<ScreenMan>();

@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "SceneLayerFixture.h"
+#include "data/treasure/LootGeneric.h"
+#include "view/effects/LootFloat.h"
 #include "../data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "platform/display/Quad.h"
@@ -71,6 +73,23 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(SpriteBackgroundBuildingTest, ATapsLootFloatsOverThePictureBeforeItsGainAndThenFliesOff) {
+    Kresource::Stone.setValue(100);
+    FindingRules rules(std::make_shared<LootGeneric>("Shiny", "Gem", "", LootPoint{0.5, 1}));
+    building.setClickHelper(&rules);
+    auto& screen = show();
+    screen.spriteClickable()->onTap();
+    ASSERT_EQ(labels(), std::vector<std::string>{"x 4"});
+    const auto& floated = layer().children();
+    ASSERT_GE(floated.size(), 2u);
+    const auto loot = std::dynamic_pointer_cast<plat::Image>(floated[floated.size() - 2]);
+    ASSERT_NE(loot, nullptr) << "the found item's picture, beneath the gain";
+    EXPECT_FALSE(loot->touchable());
+    hud.world.advance(8 * LootFloat::secondsFloatLeg + LootFloat::secondsFly + 0.5);
+    EXPECT_EQ(loot->parent(), nullptr) << "it flew off";
+    EXPECT_TRUE(loot->isDisposed());
+}
 
 TEST_F(SpriteBackgroundBuildingTest, TapsPayTheCostGrowTheBandAndTheLastAsksForTheFinishedSceneOnce) {
     Kresource::Stone.setValue(100);

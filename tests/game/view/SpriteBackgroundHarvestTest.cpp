@@ -18,6 +18,7 @@
 #include "data/KresourceConfined.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/LootGeneric.h"
 #include "app/FileH.h"
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
@@ -42,6 +43,7 @@
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "view/effects/LootFloat.h"
 
 namespace {
 
@@ -81,6 +83,21 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(SpriteBackgroundHarvestTest, ATapsLootFloatsOverThePictureAfterItsGainAndThenFliesOff) {
+    FindingRules rules(std::make_shared<LootGeneric>("Shiny", "Gem", "", LootPoint{0.5, 1}));
+    KresourceSupply::Lumber.setClickHelper(&rules);
+    auto& screen = show(KresourceSupply::Lumber);
+    tap(screen);
+    ASSERT_EQ(labels(), std::vector<std::string>{"x 3"});
+    const auto& floated = layer().children();
+    const auto loot = std::dynamic_pointer_cast<plat::Image>(floated.back());
+    ASSERT_NE(loot, nullptr) << "the found item's picture, above the gain";
+    EXPECT_FALSE(loot->touchable());
+    hud.world.advance(8 * LootFloat::secondsFloatLeg + LootFloat::secondsFly + 0.5);
+    EXPECT_EQ(loot->parent(), nullptr) << "it flew off";
+    EXPECT_TRUE(loot->isDisposed());
+}
 
 TEST_F(SpriteBackgroundHarvestTest, ATapHarvestsTheMiningMultiplierAndFloatsIt) {
     std::vector<const Workable*> clicked;

@@ -30,6 +30,7 @@
 #include "view/backscreen/SpriteKstoneDraggable.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/DlgMineChoose.h"
+#include "view/effects/LootFloat.h"
 #include "OpenDialogs.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
@@ -52,6 +53,8 @@ protected:
         Tutorial::resetForTests();
         SpriteKstoneDraggable::pictureSource = {};
         SpriteClickable::pictureSource = {};
+        LootFloat::pictureSource = {};
+        DlgMineChoose::pictureSource = {};
         layer().reset();
         mine.reset();
         SceneLayerTest::TearDown();
@@ -61,6 +64,17 @@ protected:
         giveScenePicturesAtOnce();
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(300, 200));
+        };
+        SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(300, 200));
+        };
+        DlgMineChoose::pictureSource = [](AssetBlock&, int, DlgMineChoose::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(300, 250));
+        };
+        LootFloat::pictureSource = [](AssetBlock&, int index, LootFloat::DobCallback callback) {
+            auto stone = std::make_shared<plat::Quad>(60, 60);
+            stone->setName("stone" + std::to_string(index));
+            callback(stone);
         };
         SpriteKstoneDraggable::pictureSource = [](AssetBlock&, int, SpriteKstoneDraggable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(60, 60));
@@ -83,6 +97,13 @@ protected:
         for (int i = root.numChildren() - 1; i >= 0; --i)
             if (auto dlg = std::dynamic_pointer_cast<DlgMineChoose>(root.getChildAt(i))) return dlg;
         return nullptr;
+    }
+    // The found stones' pictures floating on the layer.
+    static std::vector<std::shared_ptr<plat::DisplayObject>> lootPictures() {
+        std::vector<std::shared_ptr<plat::DisplayObject>> found;
+        for (const auto& child : layer().children())
+            if (child->name().starts_with("stone")) found.push_back(child);
+        return found;
     }
     static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
 
@@ -188,6 +209,23 @@ TEST_F(SpriteBackgroundMineTest, TheTenthTapOfTheFindPowerStepFindsOneCommonPowe
     TimerGlobalSeconds::advanceTime(1);
     for (int i = 0; i < 5; ++i) tap(screen);
     EXPECT_NEAR(stones(KstonePower::CommonPower), 1, 1e-9) << "later taps find nothing special";
+}
+
+TEST_F(SpriteBackgroundMineTest, ATapsLootFloatsOverTheMineBeforeItsGainAndThenFliesOff) {
+    auto& screen = show();
+    Tutorial::fEnabled = true;
+    Tutorial::setTutStep(TutStep::FindPower);
+    for (int i = 0; i < SpriteBackgroundMine::cTapFindPower - 1; ++i) tap(screen);
+    EXPECT_TRUE(lootPictures().empty()) << "nothing found yet";
+    tap(screen);
+    const auto found = lootPictures();
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->name(), "stone" + std::to_string(KstonePower::CommonPower.iasset()));
+    EXPECT_FALSE(found[0]->touchable()) << "it never takes a tap meant for the mine";
+    EXPECT_EQ(layer().getChildIndex(found[0].get()), layer().numChildren() - 2) << "the gain floats after it";
+    hud.world.advance(8 * LootFloat::secondsFloatLeg + LootFloat::secondsFly + 0.5);
+    EXPECT_TRUE(lootPictures().empty()) << "it flew off";
+    EXPECT_TRUE(found[0]->isDisposed());
 }
 
 TEST_F(SpriteBackgroundMineTest, AMineStoneBurnsTheMineIntoTheOtherUnlockedKindForOneStone) {

@@ -12,13 +12,24 @@
 #include "data/Kability.h"
 #include "data/mine/Kmine.h"
 #include "platform/display/Button.h"
+#include "platform/display/Quad.h"
 
 namespace {
 
 class DlgMineChooseTest : public WidgetTest {
 protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        // Each kind's picture arrives at once, twice as wide as any tile, named by its level.
+        DlgMineChoose::pictureSource = [](AssetBlock&, int level, DlgMineChoose::PictureCallback callback) {
+            auto picture = std::make_shared<plat::Quad>(1200, 1000);
+            picture->setName("level" + std::to_string(level));
+            callback(picture);
+        };
+    }
     void TearDown() override {
         closeOpenDialogs();
+        DlgMineChoose::pictureSource = {};
         WidgetTest::TearDown();
     }
     static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
@@ -67,6 +78,30 @@ INSTANTIATE_TEST_SUITE_P(
               &Kmine::GraniteQuarry,
               {&Kmine::Normal, &Kmine::CoalMine, &Kmine::ClayPit, &Kmine::IronMine, &Kmine::GoldMine}}),
     [](const testing::TestParamInfo<Offer>& offerInfo) { return std::string(offerInfo.param.name); });
+
+TEST_F(DlgMineChooseTest, EachTileShowsItsKindsPictureOverItsNameWithinTheTilesWidth) {
+    Kability::IronFind.unlock();
+    auto dlg = DlgMineChoose::show(Kmine::Normal, [](Kmine&) {});
+    ASSERT_EQ(dlg->tiles().size(), 3u);
+    const double dxTile = dlg->tiles()[0]->getBounds(dlg.get()).width;
+    for (std::size_t i = 0; i < dlg->tiles().size(); ++i) {
+        SCOPED_TRACE(i);
+        const auto& tile = dlg->tiles()[i];
+        const plat::DisplayObject* picture = nullptr;
+        for (const auto& child : tile->children())
+            if (child->name().starts_with("level")) picture = child.get();
+        ASSERT_NE(picture, nullptr) << "the picture lies in the tile, dimmed and tapped with it";
+        EXPECT_EQ(picture->name(), "level" + std::to_string(dlg->rgkmine()[i]->valueAsset()));
+        const plat::Rect box = picture->getBounds(dlg.get());
+        const plat::Rect name = tile->getChildAt(0)->getBounds(dlg.get());
+        EXPECT_LE(box.y + box.height, name.y + 1e-6) << "over the name";
+        EXPECT_LE(box.width, dxTile + 1e-6) << "shrunk to the tile";
+        EXPECT_NEAR(box.x + box.width / 2, name.x + name.width / 2, 1) << "centred on it";
+        if (i > 0) {
+            EXPECT_GE(box.x, dlg->tiles()[i - 1]->getBounds(dlg.get()).x + dxTile - 1e-6) << "beside the one before";
+        }
+    }
+}
 
 TEST_F(DlgMineChooseTest, ChooseClosesThenCallsBackWithTheSelectedTileAndTheCloseButtonCallsNothing) {
     Kability::IronFind.unlock();
