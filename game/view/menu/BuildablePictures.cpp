@@ -41,13 +41,15 @@ AssetBlock& assetblock(const Kbuildable& kbuildable) {
 }
 
 void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& scale, Deliver deliver) {
-    assetblock(kbuildable).getImageBlack(
-        level, scale,
-        [deliver = std::move(deliver)](std::shared_ptr<plat::Image> image) {
-            fadeIn(image, alphaSilhouette);
-            deliver(std::move(image));
-        },
-        0);
+    auto arrive = [deliver = std::move(deliver)](std::shared_ptr<plat::Image> image) {
+        image->setColor(0x000000);
+        fadeIn(image, alphaSilhouette);
+        deliver(std::move(image));
+    };
+    if (imageSource)
+        imageSource(kbuildable, level, std::move(arrive));
+    else
+        assetblock(kbuildable).getImage(level, scale, false, std::move(arrive));
 }
 
 void getBuilding(Building& building, Deliver deliver) {

@@ -8,6 +8,7 @@ class Building;
 class Kbuildable;
 namespace plat {
 class DisplayObject;
+class Image;
 }
 
 // The pictures the build menus show of a kind: a level not placed as a silhouette, a placed
@@ -16,6 +17,9 @@ namespace BuildablePictures {
 using Deliver = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
 inline constexpr double secondsFade = 0.15;
 inline constexpr double alphaSilhouette = 0.4;
+// Replaces the picture sets' level pictures (tests): the kind, the level and where it goes.
+using ImageSource = std::function<void(const Kbuildable&, int level, std::function<void(std::shared_ptr<plat::Image>)>)>;
+inline ImageSource imageSource;
 
 // The registered picture set of the kind's folder, else one made for it and kept.
 AssetBlock& assetblock(const Kbuildable& kbuildable);
