@@ -75,6 +75,19 @@ protected:
         Kspecialevent::fOverrideInit = fOverride;
         return *kinds.back();
     }
+    // One level with exactly these costs.
+    Kbuilding& makeKindCosts(std::vector<std::shared_ptr<AttrC>> costs) {
+        Kbuilding::ensureCatalogue();
+        std::vector<std::unique_ptr<BuildPhase>> phases;
+        phases.push_back(std::make_unique<BuildPhase>(std::vector<std::shared_ptr<AttrB>>{}, std::move(costs)));
+        phases.back()->fBuildingUnlockedSeen = true;
+        const bool fOverride = Kspecialevent::fOverrideInit;
+        Kspecialevent::fOverrideInit = true;
+        kinds.push_back(std::make_unique<Kbuilding>("Test Kind", "kbuilding.farm", &Kbuildcat::Basic, 1, "Building", "",
+                                                    std::move(phases), Kbuildable::Rules{}));
+        Kspecialevent::fOverrideInit = fOverride;
+        return *kinds.back();
+    }
     enum class Placed { None, Unfinished, Finished, Collected };
     // A building of the player's at the level, in the given state.
     // A collected copy of a stackable kind joins the stack's original.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,8 @@
 #include "BuildingPageFixture.h"
 #include "app/LangH.h"
 #include "data/Player.h"
+#include "data/building/AttrCMultiplier.h"
+#include "data/building/AttrCStones.h"
 #include "data/ship/Kship.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
@@ -111,6 +114,41 @@ TEST_F(SpriteBuildingDescriptionTest, ACostRowUnderConstructionFollowsThePayment
     EXPECT_NE(row->label()->text(), before);
 }
 
+TEST_F(SpriteBuildingDescriptionTest, CostsStackInColumnsOfFiveAndStonesWinOverAMultiplier) {
+    Kresource* const rgkresource[] = {&KresourceSupply::Lumber, &KresourceConfined::Wool, &Kresource::Stone,
+                                      &Kresource::Clay,         &Kresource::Iron,         &Kresource::Marble};
+    const struct Case {
+        const char* name;
+        int cResource;
+        bool fStones, fMultiplier;
+        bool fSecondColumn, fStoneBar, fMultiplierText;
+    } cases[] = {
+        {"five costs, one column", 5, false, false, false, false, false},
+        {"six costs, two columns", 6, false, false, true, false, false},
+        {"a multiplier cost", 1, false, true, false, false, true},
+        {"stones and a multiplier: only the stones", 1, true, true, false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::shared_ptr<AttrC>> costs;
+        for (int i = 0; i < c.cResource; ++i) costs.push_back(std::make_shared<AttrCRes>(*rgkresource[i], 10));
+        if (c.fStones) costs.push_back(std::make_shared<AttrCStones>(3));
+        if (c.fMultiplier) costs.push_back(std::make_shared<AttrCMultiplier>(0.5));
+        auto panel = makePanel(makeKindCosts(std::move(costs)), 0);
+        const auto& block = panel->spriteCost();
+        ASSERT_NE(block, nullptr);
+        EXPECT_EQ(count(block.get(), "costRow"), c.cResource);
+        double xMax = 0;
+        for (const auto& child : block->children())
+            if (child->name() == "costRow") xMax = std::max(xMax, child->x());
+        EXPECT_EQ(xMax > 0, c.fSecondColumn);
+        EXPECT_EQ(block->getChildByName("stones") != nullptr, c.fStoneBar);
+        EXPECT_EQ(block->getChildByName("multiplier") != nullptr, c.fMultiplierText);
+        EXPECT_LE(block->getBounds(panel.get()).height, 0.3 * 900 + 1e-6) << "the block fits its share of the panel";
+        panel->removeFromParent(true);
+    }
+}
+
 TEST_F(SpriteBuildingDescriptionTest, BuildAndUseCloseTheMenuThenLeadToTheRightScreen) {
     const struct Case {
         const char* name;
@@ -177,6 +215,24 @@ TEST_F(SpriteBuildingDescriptionTest, AFinishedShipUpgradesOnlyAfterYes) {
     EXPECT_FALSE(ship->fPhaseFinished());
     EXPECT_EQ(cClose, 1);
     EXPECT_EQ(panelShown(), "SpriteJobInfoBuild");
+    panel->removeFromParent(true);
+    std::erase(Player::inst().rgship, ship.get());
+}
+
+TEST_F(SpriteBuildingDescriptionTest, TheUpgradeTakesNoTouchWhileTheNextLevelNeedsItsBlueprint) {
+    Kship& kship = *Kship::Knarr;
+    auto ship = std::make_unique<Building>(kship, 0, false);
+    Player::inst().rgship.push_back(ship.get());
+    ship->autoComplete(1, true);
+    BuildPhase& next = *ship->getBuildPhaseNext();
+    const bool fLockedBefore = next.fBlueprintLocked();
+    next.setBlueprintLockedNow(true);
+    auto panel = makePanel(kship, 0, ship.get());
+    ASSERT_NE(panel->buttonUpgrade(), nullptr);
+    EXPECT_FALSE(panel->buttonUpgrade()->isHitTestable());
+    EXPECT_NE(panel->markBlueprint(), nullptr);
+    EXPECT_TRUE(panel->buttonShipUse()->isHitTestable());
+    next.setBlueprintLockedNow(fLockedBefore);
     panel->removeFromParent(true);
     std::erase(Player::inst().rgship, ship.get());
 }
