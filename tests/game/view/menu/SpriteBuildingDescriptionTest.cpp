@@ -192,6 +192,8 @@ TEST_F(SpriteBuildingDescriptionTest, BuildAndUseCloseTheMenuThenLeadToTheRightS
 }
 
 TEST_F(SpriteBuildingDescriptionTest, AFinishedShipUpgradesOnlyAfterYes) {
+    Kbuildable::rg();  // builds the catalogues
+    ASSERT_NE(Kship::Knarr, nullptr);
     Kship& kship = *Kship::Knarr;
     auto ship = std::make_unique<Building>(kship, 0, false);
     Player::inst().rgship.push_back(ship.get());
@@ -220,6 +222,8 @@ TEST_F(SpriteBuildingDescriptionTest, AFinishedShipUpgradesOnlyAfterYes) {
 }
 
 TEST_F(SpriteBuildingDescriptionTest, TheUpgradeTakesNoTouchWhileTheNextLevelNeedsItsBlueprint) {
+    Kbuildable::rg();  // builds the catalogues
+    ASSERT_NE(Kship::Knarr, nullptr);
     Kship& kship = *Kship::Knarr;
     auto ship = std::make_unique<Building>(kship, 0, false);
     Player::inst().rgship.push_back(ship.get());
