@@ -25,6 +25,7 @@
 #include "data/stones/KstonePower.h"
 #include "data/stones/KstoneStamina.h"
 #include "helpers/CalloutH.h"
+#include "helpers/DebugMode.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
 #include "platform/app/Engine.h"
@@ -179,8 +180,13 @@ void SpriteBuildingDescription::buildButtonBuild() {
     const bool fFinished = _building && _building->fPhaseFinished();
     _fButtonUse = _fForceUpgrade ? false : fFinished || _fMaxBuilt || fResearchInProgress(_building);
     auto button = _fButtonUse ? _buttonUse : _buttonBuild;
+    button->setEnabled(!fLockedNew());
     addChild(button);
     centreAt(*button, xCentre * _width, yButton * _height);
+}
+
+bool SpriteBuildingDescription::fLockedNew() const {
+    return !_building && !_fMaxBuilt && _buildphase && _buildphase->fLocked() && !DebugMode::fDisableBuildingLock();
 }
 
 void SpriteBuildingDescription::buildButtonsShip() {
@@ -375,6 +381,8 @@ void SpriteBuildingDescription::buildBuildAttributes() {
 }
 
 void SpriteBuildingDescription::onBuildTriggered() {
+    // A list may open at a level given by its caller that is still locked; it is shown, never built.
+    if (fLockedNew()) return;
     if (_functionClose) _functionClose();
     ScreenMan* screenman = ScreenMan::current.get();
     if (!screenman) return;

@@ -72,6 +72,8 @@ private:
     void buildSpriteInfo();
     void buildResourceSprites();
     void buildBuildAttributes();
+    // No building stands and the level is still locked: nothing may be built.
+    bool fLockedNew() const;
     void onBuildTriggered();
     void onUpgradeTriggered();
     void clear();

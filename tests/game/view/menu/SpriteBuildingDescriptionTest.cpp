@@ -191,6 +191,21 @@ TEST_F(SpriteBuildingDescriptionTest, BuildAndUseCloseTheMenuThenLeadToTheRightS
     }
 }
 
+TEST_F(SpriteBuildingDescriptionTest, ALockedLevelIsShownButNeverBuilt) {
+    Kbuilding& kind = makeKind({{}, {.fBlueprintLocked = true}});
+    auto panel = makePanel(kind, 1);
+    ASSERT_NE(panel->buttonSingle(), nullptr);
+    EXPECT_FALSE(panel->buttonSingle()->enabled());
+    const std::size_t cBefore = Player::inst().rgbuilding.size();
+    press(panel->buttonSingle());
+    EXPECT_EQ(Player::inst().rgbuilding.size(), cBefore);
+    EXPECT_EQ(cClose, 0);
+    EXPECT_EQ(panelShown(), "no switch");
+
+    panel->update(kind, 0);
+    EXPECT_TRUE(panel->buttonSingle()->enabled());
+}
+
 TEST_F(SpriteBuildingDescriptionTest, AFinishedShipUpgradesOnlyAfterYes) {
     Kbuildable::rg();  // builds the catalogues
     ASSERT_NE(Kship::Knarr, nullptr);
