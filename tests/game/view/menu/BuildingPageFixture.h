@@ -33,6 +33,10 @@ protected:
     void SetUp() override {
         SceneLayerTest::SetUp();
         AssetHost::setJuggler(&hud.world.engine->juggler());
+        installSources();
+        ScreenMan::current = std::make_unique<ScreenMan>();
+    }
+    void installSources() {
         auto picture = [] { return std::make_shared<plat::Image>(DisplayH::menuTexture("Gem")); };
         BuildablePictures::imageSource = [picture](const Kbuildable&, int, auto deliver) { deliver(picture()); };
         SpriteClickable::pictureSource = [picture](AssetBlock&, int, SpriteClickable::PictureCallback deliver) {
@@ -41,10 +45,10 @@ protected:
         SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             pending.push_back(std::move(callback));
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
     }
     void TearDown() override {
         closeOpenDialogs();
+        dropScreens();
         buildings.clear();
         BuildablePictures::imageSource = {};
         SpriteClickable::pictureSource = {};
@@ -98,6 +102,13 @@ protected:
         if (placed != Placed::Unfinished) building.finishBuild();
         if (placed == Placed::Collected) building.triggerBuildAttributes();
         return &building;
+    }
+    // The scene and job panel a switch put up hold their building, which goes before they do.
+    void dropScreens() {
+        if (hud.hud->spriteJob()) hud.hud->spriteJob()->dispose();
+        layer().reset();
+        pending.clear();
+        installSources();
     }
     // The panel shown once the scene asked for has arrived.
     std::string panelShown() {

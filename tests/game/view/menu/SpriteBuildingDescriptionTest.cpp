@@ -186,6 +186,7 @@ TEST_F(SpriteBuildingDescriptionTest, BuildAndUseCloseTheMenuThenLeadToTheRightS
         EXPECT_EQ(SpriteUI::workableCurrent, expected);
         panel->removeFromParent(true);
         ScreenMan::current = std::make_unique<ScreenMan>();
+        dropScreens();
         Player::inst().clearOut();
         buildings.clear();
     }
