@@ -43,7 +43,7 @@ bool fShip(const Building* building) {
 
 }  // namespace
 
-ItemRendererBuildLevel::ItemRendererBuildLevel(AssetStore& assetman) : _assetman(assetman) {}
+ItemRendererBuildLevel::ItemRendererBuildLevel() = default;
 
 ItemRendererBuildLevel::~ItemRendererBuildLevel() = default;
 

@@ -7,7 +7,6 @@
 #include "platform/ui/ListCollection.h"
 #include "view/menu/ItemRendererList.h"
 
-class AssetStore;
 class BuildPhase;
 class Building;
 class Kbuildable;
@@ -53,7 +52,7 @@ public:
     // A stack limit from which the tile shows the count alone.
     static constexpr int maxCanBuildShown = 30000;
 
-    explicit ItemRendererBuildLevel(AssetStore& assetman);
+    ItemRendererBuildLevel();
     ~ItemRendererBuildLevel() override;
 
     const std::shared_ptr<plat::CheckBox>& tile() const { return _tile; }
@@ -83,7 +82,6 @@ private:
     void onGroupChange();
     double tileSize() const;
 
-    AssetStore& _assetman;
     std::shared_ptr<plat::Sprite> _content;
     std::shared_ptr<plat::CheckBox> _tile;
     std::shared_ptr<plat::TextField> _labelCount;

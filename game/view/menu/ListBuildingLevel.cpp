@@ -21,7 +21,7 @@ ListBuildingLevel::ListBuildingLevel(AssetStore& assetman, Kbuildable& kbuildabl
       _functionChoosePlayerBuilding(std::move(functionChoosePlayerBuilding)),
       _toggleGroup(std::make_shared<plat::ToggleGroup>()) {
     ItemRendererBuildLevel::fSelected = false;
-    setItemRendererFactory([this] { return std::make_shared<ItemRendererBuildLevel>(_assetman); });
+    setItemRendererFactory([] { return std::make_shared<ItemRendererBuildLevel>(); });
     _listenSelect = plat::ScopedListener(*_toggleGroup, ItemRendererBuildLevel::EVENT_SELECT, [this](plat::Event& e) {
         const auto* choice = std::any_cast<LevelChoice>(&e.data());
         if (!choice) return;

@@ -78,11 +78,10 @@ void centreAt(plat::DisplayObject& dob, double x, double y) {
 
 }  // namespace
 
-SpriteBuildingDescription::SpriteBuildingDescription(AssetStore& assetman, Kbuildable& kbuildable, int level,
+SpriteBuildingDescription::SpriteBuildingDescription(AssetStore& /*assetman*/, Kbuildable& kbuildable, int level,
                                                      double width, double height, std::function<void()> functionClose,
                                                      Building* building, bool fForceUpgrade)
-    : _assetman(assetman),
-      _kbuildable(&kbuildable),
+    : _kbuildable(&kbuildable),
       _level(level),
       _width(width),
       _height(height),

@@ -26,7 +26,8 @@ class TextField;
 //
 // A stackable kind whose copy at the level is finished and collected shows as if nothing stood
 // there, so that one more copy can be built, until the stack reaches the kind's limit.
-// Lengths are written for the largest pictures and divided by the asset scale.
+// Its pictures come from the menu atlas and the kinds' picture sets. Lengths are written for the
+// largest pictures and divided by the asset scale.
 class SpriteBuildingDescription : public plat::Sprite {
 public:
     SpriteBuildingDescription(AssetStore& assetman, Kbuildable& kbuildable, int level, double width, double height,
@@ -79,7 +80,6 @@ private:
     void clear();
     std::shared_ptr<plat::TextField> makeInfoText(const std::string& st) const;
 
-    AssetStore& _assetman;
     Kbuildable* _kbuildable;
     int _level;
     double _width, _height;
