@@ -13,10 +13,12 @@
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCStones.h"
 #include "data/ship/Kship.h"
+#include "data/stones/Kstone.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteAttrCRes.h"
+#include "view/SpriteFillbar.h"
 #include "view/TextFieldVH.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/menu/SpriteBuildingData.h"
@@ -146,6 +148,47 @@ TEST_F(SpriteBuildingDescriptionTest, CostsStackInColumnsOfFiveAndStonesWinOverA
         EXPECT_EQ(block->getChildByName("multiplier") != nullptr, c.fMultiplierText);
         EXPECT_LE(block->getBounds(panel.get()).height, 0.3 * 900 + 1e-6) << "the block fits its share of the panel";
         panel->removeFromParent(true);
+    }
+}
+
+TEST_F(SpriteBuildingDescriptionTest, TheStoneBarCountsTheStonesReceived) {
+    Kbuilding& kind = makeKindCosts({std::make_shared<AttrCStones>(3)});
+    Building* building = place(kind, 0, Placed::Unfinished);
+    auto panel = makePanel(kind, 0);
+    auto stones = std::dynamic_pointer_cast<plat::Sprite>(panel->spriteCost()->getChildByName("stones"));
+    ASSERT_NE(stones, nullptr);
+    auto bar = std::dynamic_pointer_cast<SpriteFillbar>(stones->getChildByName("stoneBar"));
+    ASSERT_NE(bar, nullptr);
+    EXPECT_DOUBLE_EQ(bar->getDxCurrent(), 0);
+    Player::inst().addStone(KstoneOther::Gem, 1, false, false);
+    building->addBuildStoneProgress(KstoneOther::Gem);
+    EXPECT_NEAR(bar->getDxCurrent(), bar->getWidth() / 3, 1e-6);
+
+    panel->update(kind, 0, nullptr);
+    Player::inst().addStone(KstoneOther::Gem, 1, false, false);
+    building->addBuildStoneProgress(KstoneOther::Gem);
+    EXPECT_NEAR(bar->getDxCurrent(), bar->getWidth() / 3, 1e-6) << "a replaced bar stops following";
+}
+
+TEST_F(SpriteBuildingDescriptionTest, TheAltarsTellWhetherTodaysBenefitsWait) {
+    Kbuildable::rg();
+    ASSERT_NE(Kbuilding::Altar, nullptr);
+    const struct Case {
+        const char* name;
+        Placed placed;
+        std::vector<std::string> info;
+    } cases[] = {
+        {"waiting", Placed::Finished, {LS("buildingdesc.ready_collect")}},
+        {"collected", Placed::Collected, {LS("buildingdesc.already_collected"), LS("buildingdesc.today")}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Building* altar = place(*Kbuilding::Altar, 0, c.placed);
+        auto panel = makePanel(*Kbuilding::Altar, 0, altar);
+        EXPECT_EQ(texts(panel->spriteInfo().get()), c.info);
+        EXPECT_TRUE(panel->fButtonUse());
+        panel->removeFromParent(true);
+        buildings.clear();
     }
 }
 
