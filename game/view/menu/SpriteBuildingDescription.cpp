@@ -126,6 +126,7 @@ void SpriteBuildingDescription::build() {
         buildButtonsShip();
     else
         buildButtonBuild();
+    // Ships do not sail yet, so a finished ship is always at rest.
     const bool fResting = _building && fShipKind(_building->getKbuildable());
     if (_fMaxBuilt)
         buildSpriteInfo();
