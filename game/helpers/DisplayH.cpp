@@ -82,7 +82,10 @@ const std::map<std::string, Placeholder>& placeholders() {
         {"Button_Arrow", {120, 160, 0xFFC040}},      {"Button_Skills", {200, 200, 0x607880}},
         {"Gem", {128, 128, 0x30B8C8}},               {"Dialog", {1345, 563, 0xF0DDB0}},
         {"Bg_Bottom_Bar", {1536, 343, 0x6E5238}},    {"MenuTab_Inactive", {548, 160, 0xB09A72}},
-        {"MenuTab_Active", {548, 160, 0xEAD8B0}},    {"Button_Cities", {150, 170, 0x60A060}},
+        {"MenuTab_Active", {548, 160, 0xEAD8B0}},
+        {"Bg_Building", {1360, 420, 0xE9DDC0}},      {"MenuButton_Use", {480, 150, 0x4CAF50}},
+        {"Button_BuildBig", {480, 150, 0xF2B33D}},   {"lock", {160, 200, 0xB0B0B0}},
+        {"blueprint", {260, 200, 0x3A6FB0}},    {"Button_Cities", {150, 170, 0x60A060}},
     };
     return table;
 }
@@ -103,7 +106,8 @@ MenuLoad& menuLoad() {
     return load;
 }
 
-constexpr const char* kMenuSingles[] = {"close", "mute", "play", "settings", "select", "Dialog"};
+constexpr const char* kMenuSingles[] = {"close",  "mute", "play",     "settings",      "select",
+                                        "Dialog", "lock", "blueprint", "MenuButton_Use", "Bg_Building"};
 
 std::shared_ptr<plat::Texture> menuStoreTexture(const std::string& name) {
     if (auto atlas = menuStore().getTextureAtlas("menu"))

@@ -485,6 +485,8 @@ AssetTables buildTables() {
          .fillTo = rgb(0xFF8F00), .outline = rgb(0x6D3A00)},
         {.path = "Button_Skills", .width = 200, .height = 200, .shape = Shape::Anvil, .fill = rgb(0x78909C),
          .fillTo = rgb(0x455A64), .outline = rgb(0x1C262B)},
+        {.path = "Button_BuildBig", .width = 480, .height = 150, .shape = Shape::RoundedBox, .fill = rgb(0xF2B33D),
+         .fillTo = rgb(0xC98512), .outline = rgb(0x6E4706), .label = "Build"},
         {.path = "Bg_Building_Small", .width = 200, .height = 200, .shape = Shape::RoundedBox, .fill = rgb(0xE0C080),
          .fillTo = rgb(0xC8A064), .outline = rgb(0x6B4E1E)},
         {.path = "Bg_Building_Small_Gray", .width = 200, .height = 200, .shape = Shape::RoundedBox,

@@ -1,34 +1,51 @@
 #pragma once
 #include <functional>
+#include <memory>
 
 #include "platform/display/Sprite.h"
 
 class AssetStore;
+class Building;
 class Kbuildable;
+class ListBuildingLevel;
+class ListShip;
+class SpriteBuildingDescription;
+namespace plat {
+class Button;
+}
 
-// The page of one buildable kind: Back, the kind's levels and the chosen level's description.
-// Its lists and description come with the panel's own work; until then it is an empty page.
+// The page of one buildable kind: Back, the kind's levels (a ship kind's slots) on the left and
+// the chosen level's description on the right. The lists choose a level themselves once filled,
+// so the description always follows the list.
 class SpriteBuildingData : public plat::Sprite {
 public:
     SpriteBuildingData(AssetStore& assetman, const Kbuildable* kbuildable, double width, std::function<void()> functionBack,
-                       std::function<void()> functionClose, int level = 0)
-        : _kbuildable(kbuildable), _level(level), _functionBack(std::move(functionBack)),
-          _functionClose(std::move(functionClose)) {
-        (void)assetman;
-        (void)width;
-    }
+                       std::function<void()> functionClose, int level = 0);
+    ~SpriteBuildingData() override;
     // Shows another kind with that level selected.
-    void update(const Kbuildable* kbuildable, int level = 0) {
-        _kbuildable = kbuildable;
-        _level = level;
-    }
+    void update(const Kbuildable* kbuildable, int level = 0);
     const Kbuildable* kbuildable() const { return _kbuildable; }
     int level() const { return _level; }
+    const std::shared_ptr<plat::Button>& buttonBack() const { return _buttonBack; }
+    // Each is null until first needed.
+    const std::shared_ptr<ListBuildingLevel>& listLevel() const { return _listLevel; }
+    const std::shared_ptr<ListShip>& listShip() const { return _listShip; }
+    const std::shared_ptr<SpriteBuildingDescription>& description() const { return _description; }
     std::string typeName() const override { return "SpriteBuildingData"; }
 
 private:
+    void showList(int level);
+    void showDescription(int level, Building* building = nullptr);
+    Kbuildable& kind() const;
+
+    AssetStore& _assetman;
     const Kbuildable* _kbuildable;
+    double _width;
     int _level;
     std::function<void()> _functionBack;
     std::function<void()> _functionClose;
+    std::shared_ptr<plat::Button> _buttonBack;
+    std::shared_ptr<ListBuildingLevel> _listLevel;
+    std::shared_ptr<ListShip> _listShip;
+    std::shared_ptr<SpriteBuildingDescription> _description;
 };

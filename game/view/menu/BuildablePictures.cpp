@@ -1,0 +1,72 @@
+#include "view/menu/BuildablePictures.h"
+
+#include <map>
+#include <string>
+
+#include "assets/AssetBlock.h"
+#include "assets/AssetHost.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
+#include "helpers/DisplayH.h"
+#include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Tween.h"
+#include "view/backscreen/SpriteClickableBuild.h"
+
+namespace {
+
+void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double alpha) {
+    dob->setAlpha(0);
+    plat::Juggler* juggler = AssetHost::juggler();
+    if (!juggler) {
+        dob->setAlpha(alpha);
+        return;
+    }
+    auto tween = std::make_shared<plat::Tween>(dob, BuildablePictures::secondsFade);
+    tween->fadeTo(alpha);
+    juggler->add(tween);
+}
+
+}  // namespace
+
+namespace BuildablePictures {
+
+AssetBlock& assetblock(const Kbuildable& kbuildable) {
+    for (AssetBlock* block : AssetBlock::rgassetblock())
+        if (block->stfolder() == kbuildable.stfolder()) return *block;
+    static std::map<std::string, std::unique_ptr<AssetBlock>> made;
+    auto& block = made[kbuildable.stfolder()];
+    if (!block) block = std::make_unique<AssetBlock>(kbuildable.stfolder(), kbuildable.levelMax);
+    return *block;
+}
+
+void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& scale, Deliver deliver) {
+    auto arrive = [deliver = std::move(deliver)](std::shared_ptr<plat::Image> image) {
+        image->setColor(0x000000);
+        fadeIn(image, alphaSilhouette);
+        deliver(std::move(image));
+    };
+    if (imageSource)
+        imageSource(kbuildable, level, std::move(arrive));
+    else
+        assetblock(kbuildable).getImage(level, scale, false, std::move(arrive));
+}
+
+void getBuilding(Building& building, Deliver deliver) {
+    auto picture = std::make_shared<SpriteClickableBuild>(building, assetblock(building.getKbuildable()),
+                                                          SpriteClickable::Callback{});
+    picture->setTouchable(false);
+    picture->load([picture, deliver = std::move(deliver)](SpriteClickable&) {
+        picture->update();
+        fadeIn(picture, 1);
+        deliver(picture);
+    });
+}
+
+void fitCentred(plat::DisplayObject& dob, double maxWidth, double maxHeight, double x, double y) {
+    DisplayH::scaleToSize(dob, maxWidth, maxHeight);
+    const plat::Rect bounds = dob.getBounds(dob.parent() ? dob.parent() : &dob);
+    dob.setPosition(dob.x() + x - (bounds.x + bounds.width / 2), dob.y() + y - (bounds.y + bounds.height / 2));
+}
+
+}  // namespace BuildablePictures

@@ -1,0 +1,89 @@
+#include "view/menu/SpriteBuildingData.h"
+
+#include "data/building/Building.h"
+#include "data/building/Kbuildable.h"
+#include "data/ship/Kship.h"
+#include "helpers/DisplayH.h"
+#include "helpers/StageHelper.h"
+#include "platform/display/Button.h"
+#include "view/menu/ListBuildingLevel.h"
+#include "view/menu/ListShip.h"
+#include "view/menu/SpriteBuildingDescription.h"
+
+namespace {
+constexpr double percentListHeight = 0.47;
+constexpr double percentListWidth = 0.35;
+constexpr double percentBackOverlap = 0.92;
+}  // namespace
+
+SpriteBuildingData::SpriteBuildingData(AssetStore& assetman, const Kbuildable* kbuildable, double width,
+                                       std::function<void()> functionBack, std::function<void()> functionClose,
+                                       int level)
+    : _assetman(assetman),
+      _kbuildable(kbuildable),
+      _width(width),
+      _level(level),
+      _functionBack(std::move(functionBack)),
+      _functionClose(std::move(functionClose)) {
+    _buttonBack = DisplayH::makeButtonBack();
+    _buttonBack->setName("back");
+    _buttonBack->setX(0.02 * _buttonBack->width());
+    _buttonBack->addEventListener(plat::events::kTriggered, [this](plat::Event&) {
+        if (_functionBack) _functionBack();
+    });
+    addChild(_buttonBack);
+    showList(level);
+}
+
+SpriteBuildingData::~SpriteBuildingData() = default;
+
+// The kinds are the registry's own objects; the page only reads them, but its Build makes a
+// building of the kind.
+Kbuildable& SpriteBuildingData::kind() const { return const_cast<Kbuildable&>(*_kbuildable); }
+
+void SpriteBuildingData::showList(int level) {
+    const double height = percentListHeight * StageHelper::stageHeight();
+    const double width = percentListWidth * StageHelper::stageWidth();
+    auto chooseLevel = [this](int levelChosen) { showDescription(levelChosen); };
+    auto chooseBuilding = [this](Building& building) { showDescription(building.level(), &building); };
+    std::shared_ptr<plat::DisplayObject> list;
+    if (dynamic_cast<const Kship*>(_kbuildable)) {
+        if (_listShip)
+            _listShip->updateShip(kind(), level);
+        else
+            _listShip = std::make_shared<ListShip>(_assetman, kind(), height, width, chooseLevel, chooseBuilding, level);
+        list = _listShip;
+    } else {
+        if (_listLevel)
+            _listLevel->updateKbuildable(kind(), level);
+        else
+            _listLevel = std::make_shared<ListBuildingLevel>(_assetman, kind(), height, width, chooseLevel,
+                                                             chooseBuilding, level);
+        list = _listLevel;
+    }
+    list->setPosition(0.01 * width, 0.9 * _buttonBack->height());
+    list->setVisible(true);
+    addChild(list);
+}
+
+void SpriteBuildingData::showDescription(int level, Building* building) {
+    if (!_description) {
+        const double height = 0.9 * _buttonBack->height() + percentListHeight * StageHelper::stageHeight();
+        _description = std::make_shared<SpriteBuildingDescription>(
+            _assetman, kind(), level, _width - percentBackOverlap * _buttonBack->width(), height, _functionClose, building);
+        _description->setX(percentBackOverlap * _buttonBack->width());
+    } else {
+        _description->update(kind(), level, building);
+    }
+    _description->setVisible(true);
+    addChild(_description);
+}
+
+void SpriteBuildingData::update(const Kbuildable* kbuildable, int level) {
+    if (_description) _description->setVisible(false);
+    if (_listLevel) _listLevel->setVisible(false);
+    if (_listShip) _listShip->setVisible(false);
+    _kbuildable = kbuildable;
+    _level = level;
+    showList(level);
+}

@@ -1,0 +1,40 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/core/EventDispatcher.h"
+
+namespace plat {
+
+class CheckBox;
+
+// Radio behaviour over check boxes: at most one member is selected, and once one is, a tap on it
+// does not untick it. The first member that joins a group with none selected becomes selected, so
+// a group always holds a selection once it has members. Each new selection raises
+// events::kChange on the group.
+class ToggleGroup : public EventDispatcher {
+public:
+    ToggleGroup() = default;
+    ~ToggleGroup() override;
+
+    void addItem(const std::shared_ptr<CheckBox>& item);
+    void removeItem(const CheckBox& item);
+    void removeAllItems();
+    // Selects the member (nothing for one that is not a member).
+    void setSelectedItem(const CheckBox& item);
+    std::shared_ptr<CheckBox> selectedItem() const { return selected_.lock(); }
+    std::size_t cItem() const { return members_.size(); }
+
+private:
+    struct Member {
+        std::weak_ptr<CheckBox> item;
+        ListenerId listener;
+    };
+    void onChange(const std::shared_ptr<CheckBox>& item);
+
+    std::vector<Member> members_;
+    std::weak_ptr<CheckBox> selected_;
+    bool fChanging_ = false;
+};
+
+}  // namespace plat
