@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 #include "app/ExpansionH.h"
@@ -72,6 +73,15 @@ std::vector<AssetBlock*> AssetBlock::setAsideForTests(const std::vector<AssetBlo
         return true;
     });
     return setAside;
+}
+
+AssetBlock& AssetBlock::forFolder(const std::string& folder, int cAssets) {
+    for (AssetBlock* block : rgassetblock())
+        if (block->stfolder() == folder) return *block;
+    static std::map<std::string, std::unique_ptr<AssetBlock>> made;
+    auto& block = made[folder];
+    if (!block) block = std::make_unique<AssetBlock>(folder, cAssets);
+    return *block;
 }
 
 void AssetBlock::bringBackForTests(const std::vector<AssetBlock*>& setAside) {

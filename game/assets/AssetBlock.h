@@ -56,6 +56,9 @@ public:
 
     // Every set made in this run, in the order they were made.
     static const std::vector<AssetBlock*>& rgassetblock();
+    // The registered set of that folder, else one made for it with cAssets pictures and kept for
+    // the run.
+    static AssetBlock& forFolder(const std::string& folder, int cAssets);
     // The sets of the whole run stay registered; a test that walks the registry takes out those
     // it did not name and puts them back in front when it ends.
     static std::vector<AssetBlock*> setAsideForTests(const std::vector<AssetBlock*>& kept);

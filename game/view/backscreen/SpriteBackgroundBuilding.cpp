@@ -1,6 +1,5 @@
 #include "view/backscreen/SpriteBackgroundBuilding.h"
 
-#include <map>
 #include <string>
 
 #include "app/LangH.h"
@@ -42,14 +41,9 @@
 
 namespace {
 
-// The picture set of a kind: the registered block of its folder, else one made for it.
+// The picture set of a kind.
 AssetBlock& pictureFor(const Kbuildable& kbuildable) {
-    for (AssetBlock* block : AssetBlock::rgassetblock())
-        if (block->stfolder() == kbuildable.stfolder()) return *block;
-    static std::map<std::string, std::unique_ptr<AssetBlock>> made;
-    auto& block = made[kbuildable.stfolder()];
-    if (!block) block = std::make_unique<AssetBlock>(kbuildable.stfolder(), kbuildable.levelMax);
-    return *block;
+    return AssetBlock::forFolder(kbuildable.stfolder(), kbuildable.levelMax);
 }
 
 }  // namespace

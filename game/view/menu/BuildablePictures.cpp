@@ -1,6 +1,5 @@
 #include "view/menu/BuildablePictures.h"
 
-#include <map>
 #include <string>
 
 #include "assets/AssetBlock.h"
@@ -32,12 +31,7 @@ void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double alpha) {
 namespace BuildablePictures {
 
 AssetBlock& assetblock(const Kbuildable& kbuildable) {
-    for (AssetBlock* block : AssetBlock::rgassetblock())
-        if (block->stfolder() == kbuildable.stfolder()) return *block;
-    static std::map<std::string, std::unique_ptr<AssetBlock>> made;
-    auto& block = made[kbuildable.stfolder()];
-    if (!block) block = std::make_unique<AssetBlock>(kbuildable.stfolder(), kbuildable.levelMax);
-    return *block;
+    return AssetBlock::forFolder(kbuildable.stfolder(), kbuildable.levelMax);
 }
 
 void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& scale, Deliver deliver) {
