@@ -67,10 +67,7 @@ void ItemRendererKbuildable::initialize() {
     _labelState = DisplayH::makeTextFieldSmall("", 40 / s(), Kfont::KoriganBold);
     _labelState->setName("kbuildableState");
     _labelState->setPosition(0.26 * bg.width, bg.y + 0.82 * bg.height);
-    for (const auto& label : {_labelName, _labelDescription, _labelState}) {
-        label->setTouchable(false);
-        _sprite->addChild(label);
-    }
+    for (const auto& label : {_labelName, _labelDescription, _labelState}) _sprite->addChild(label);
 }
 
 std::vector<const plat::DisplayObject*> ItemRendererKbuildable::rgdobKeep() const {

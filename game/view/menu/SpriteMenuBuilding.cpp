@@ -1,6 +1,7 @@
 #include "view/menu/SpriteMenuBuilding.h"
 
 #include <algorithm>
+#include <string>
 
 #include "assets/KlabelTabbar.h"
 #include "data/building/Kbuildable.h"
@@ -75,6 +76,8 @@ void SpriteMenuBuilding::choose(const Kbuildable& kbuildable, int level) {
             _assetman, &kbuildable, widthMax(), [this] { showList(*_list->kbuildcat()); }, [this] { close(); }, level);
     else
         _spriteData->update(&kbuildable, level);
+    // Named after what it shows, so the inspection tree tells the page's kind and level.
+    _spriteData->setName(kbuildable.getName() + "@" + std::to_string(level));
     showContent(_spriteData);
     ScreenMan::openMenuResource();
 }
