@@ -10,9 +10,23 @@ namespace plat {
 class DisplayObject;
 }
 
-// The steps whose controls the scene screens show. The rest of the chain, its texts and its
+// The steps whose controls the scene screens and the menus show. The rest of the chain, its texts and its
 // arrow come with the tutorial itself.
-enum class TutStep { LumberShown, WoolShown, FarmShown, ClothFactoryShown, KnarrShown, MineClick, FindPower };
+enum class TutStep {
+    LumberShown,
+    WoolShown,
+    FarmShown,
+    ClothFactoryShown,
+    KnarrShown,
+    MineClick,
+    FindPower,
+    HarvestLumberClick,
+    HarvestWoolClick,
+    FarmClick,
+    ClothFactoryClick,
+    KnarrClick,
+    RefineryTab
+};
 
 // The guided first game; while it runs taps find no loot. It does not run until its steps exist.
 class Tutorial {

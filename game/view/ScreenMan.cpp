@@ -58,6 +58,11 @@ void ScreenMan::closeMenus() {
     if (hudBase()) hudBase()->closeMenus();
 }
 
+void ScreenMan::openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose,
+                                 std::vector<Kresource*> rgkresourceAllow) {
+    if (hudBase()) hudBase()->openMenuResource(std::move(callbackKresourceChoose), std::move(rgkresourceAllow));
+}
+
 void ScreenMan::pauseMainDisplay() {
     if (!holdMainDisplay()) holdMainDisplay().emplace();
     SpriteScreenBack::inst()->disableScreen();

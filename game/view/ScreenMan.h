@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <vector>
 
 class Building;
 class Kresource;
@@ -32,6 +33,10 @@ public:
     // The main HUD's bottom-bar height; 0 without a HUD.
     static double dyHeightBottombar();
     static void closeMenus();
+    // The main HUD's resources menu; with a callback it is a picker whose rows among the allowed
+    // ones (all when none are given) hand their resource to it.
+    static void openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose = {},
+                                 std::vector<Kresource*> rgkresourceAllow = {});
     static void resetCheevoSidetab() {}
     // The power-stone countdown stops and the scene takes no taps, until unpaused.
     static void pauseMainDisplay();

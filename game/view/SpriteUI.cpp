@@ -396,8 +396,11 @@ void SpriteUI::linkToMenuCity(std::function<void(City&)> callbackCity) {
     showMenuClass(*Koptionbottom::Cities.classMenu);
 }
 
-void SpriteUI::openMenuResource() {
+void SpriteUI::openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose,
+                                std::vector<Kresource*> rgkresourceAllow) {
     if (!_spriteMenuTop) _spriteMenuTop = std::make_shared<SpriteMenuResources>(*_assetman);
+    static_cast<SpriteMenuResources&>(*_spriteMenuTop).update(std::move(callbackKresourceChoose),
+                                                              std::move(rgkresourceAllow));
     _spriteMenuTop->setY(-0.0055 * _spriteMenuTop->height());
     addChild(_spriteMenuTop);
     adjustMenuTop();

@@ -18,6 +18,7 @@ class AssetStore;
 class City;
 class Kbuildable;
 class Koptionbottom;
+class Kresource;
 class Kstone;
 class SpriteBottomBar;
 class SpriteJobInfo;
@@ -84,7 +85,10 @@ public:
     void linkToMenuMaps(std::function<void()> callback);
     // A callback makes the cities menu a picker; none clears a picker left from before.
     void linkToMenuCity(std::function<void(City&)> callbackCity = {});
-    void openMenuResource();
+    // A callback makes the resources menu a picker among the allowed resources (all when none are
+    // given); none clears a picker left from before.
+    void openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose = {},
+                          std::vector<Kresource*> rgkresourceAllow = {});
     void enableTutorial() {}
     void enableCheevo() {}
 

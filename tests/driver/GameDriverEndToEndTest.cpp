@@ -418,6 +418,50 @@ bool fShowsTextWith(ChildDriver& game, const std::string& part) {
 
 }  // namespace
 
+TEST(GameDriverEndToEnd, TheBuildMenuListsACategorysKindsAndOpensAKindsPage) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    ASSERT_TRUE(waitNoToast(game));
+
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* build = findNode(tree->at("tree"), "ButtonBottom", "Build");
+    ASSERT_TRUE(build);
+    ASSERT_TRUE(game.ask(tapOn(*build)));
+    ASSERT_TRUE(game.ask("wait 1"));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* menu = findNode(tree->at("tree"), "SpriteMenuBuilding", "");
+    ASSERT_TRUE(menu) << "the option's menu opened";
+    const auto* tabs = findNode(*menu, "TabBar", "");
+    ASSERT_TRUE(tabs);
+    ASSERT_EQ(tabs->at("children").size(), 4u) << "Basic, Refining, Guilds and Special";
+    const auto* list = findNode(*menu, "ListKbuildableCat", "");
+    ASSERT_TRUE(list);
+    EXPECT_TRUE(fHasNode(*list, "ItemRendererKbuildable", "")) << "the first tab lists its kinds";
+
+    // The Guilds tab and back to the Basic one, whose Farm opens its page.
+    ASSERT_TRUE(game.ask(tapOn(tabs->at("children")[2])));
+    ASSERT_TRUE(game.ask("wait 1"));
+    auto texts = game.ask("texts");
+    ASSERT_TRUE(texts);
+    EXPECT_FALSE(fContains(textsOf(*texts), "Farm")) << "the Guilds list does not hold the Farm";
+    ASSERT_TRUE(game.ask(tapOn(tabs->at("children")[0])));
+    ASSERT_TRUE(game.ask("wait 2"));
+    auto tapped = game.ask("tap-text Farm");
+    ASSERT_TRUE(tapped);
+    EXPECT_EQ(tapped->value("found", false), true) << "the Farm's row shows its name";
+    ASSERT_TRUE(game.ask("wait 1"));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteBuildingData", "Farm@0")) << "the Farm's page at its first level";
+    EXPECT_FALSE(fHasNode(tree->at("tree"), "ListKbuildableCat", "")) << "the page took the list's place";
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteMenuResources", "")) << "the resources menu opened above";
+}
+
 TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinishedSceneTakesOver) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");

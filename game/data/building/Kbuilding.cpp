@@ -160,6 +160,16 @@ Kbuilding* Kbuilding::fromNameBuilding(const std::string& stname) {
     return dynamic_cast<Kbuilding*>(Kbuildable::fromName(stname));
 }
 
+std::optional<BuildableLevel> Kbuilding::getRefiningBuildingFromResource(const Kresource& kresource) {
+    for (Kbuildable* kbuildable : Kbuildable::rg()) {
+        const auto* phase = kbuildable->kbuildcat == &Kbuildcat::Refining ? kbuildable->getBuildPhaseAt(0) : nullptr;
+        if (!phase || phase->rgattrB.empty()) continue;
+        const auto* refine = dynamic_cast<const AttrBRefineUnlock*>(phase->rgattrB.front().get());
+        if (refine && &refine->kresourceRefined == &kresource) return BuildableLevel(kbuildable, 0);
+    }
+    return std::nullopt;
+}
+
 Kresource* Kbuilding::getRefinedResource() const {
     const BuildPhase* phase = getBuildPhaseAt(0);
     if (!phase || phase->rgattrB.empty()) return nullptr;

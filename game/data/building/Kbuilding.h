@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ public:
     // What a finished refinery of this kind makes: the refine unlock of level 0, or for the
     // Brickworks the resource the player chose for it.
     Kresource* getRefinedResource() const;
+    // The refining kind whose first level unlocks the refining of the resource; none for a
+    // resource no registered kind refines.
+    static std::optional<BuildableLevel> getRefiningBuildingFromResource(const Kresource& kresource);
 
 private:
     static void createCatalogue();

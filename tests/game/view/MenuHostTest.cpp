@@ -7,12 +7,14 @@
 #include "HudWorld.h"
 #include "assets/AssetHost.h"
 #include "data/Player.h"
+#include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
 #include "helpers/StageHelper.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/bottombar/Koptionbottom.h"
+#include "view/menu/SpriteBuildingData.h"
 #include "view/menu/SpriteMenuBuilding.h"
 #include "view/menu/SpriteMenuCities.h"
 #include "view/menu/SpriteMenuResources.h"
@@ -112,10 +114,12 @@ TEST_F(MenuHostTest, TheStonesMenuIsOneInstanceForTheStonesButtonAndTheShopLink)
 }
 
 TEST_F(MenuHostTest, LinksOpenTheirMenusAndHandThemTheirArguments) {
-    ui().linkToMenuBuilding(nullptr, 3);
+    Kbuilding::ensureCatalogue();
+    ui().linkToMenuBuilding(Kbuilding::FarmBasic, 3);
     auto* build = dynamic_cast<SpriteMenuBuilding*>(ui().spriteMenuBottom().get());
-    ASSERT_TRUE(build);
-    EXPECT_EQ(build->linkedLevel, 3);
+    ASSERT_TRUE(build && build->spriteBuildingData());
+    EXPECT_EQ(build->spriteBuildingData()->kbuildable(), Kbuilding::FarmBasic);
+    EXPECT_EQ(build->spriteBuildingData()->level(), 3);
 
     int cChosen = 0;
     ui().linkToMenuMaps([&] { ++cChosen; });

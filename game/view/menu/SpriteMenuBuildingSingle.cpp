@@ -1,0 +1,15 @@
+#include "view/menu/SpriteMenuBuildingSingle.h"
+
+#include "platform/display/Button.h"
+#include "view/menu/SpriteBuildingData.h"
+
+SpriteMenuBuildingSingle::SpriteMenuBuildingSingle(const Kbuildable& kbuildable, AssetStore& assetman)
+    : SpriteMenuBackground(assetman), _kbuildable(kbuildable) {
+    _buttonClose->setX(widthMax() - _buttonClose->width() / 2);
+    addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
+        if (event.target() != this || _spriteData) return;
+        _spriteData = std::make_shared<SpriteBuildingData>(
+            _assetman, &_kbuildable, widthMax(), [this] { close(); }, [this] { close(); });
+        addSpriteToMain(_spriteData);
+    });
+}
