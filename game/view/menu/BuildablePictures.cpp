@@ -36,6 +36,7 @@ AssetBlock& assetblock(const Kbuildable& kbuildable) {
 
 void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& scale, Deliver deliver) {
     auto arrive = [deliver = std::move(deliver)](std::shared_ptr<plat::Image> image) {
+        if (!image) return;
         image->setColor(0x000000);
         fadeIn(image, alphaSilhouette);
         deliver(std::move(image));

@@ -1,7 +1,6 @@
 #include "view/menu/ListKbuildableCat.h"
 
 #include <algorithm>
-#include <map>
 #include <string>
 
 #include "assets/AssetBlock.h"
@@ -24,25 +23,16 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "platform/display/Tween.h"
 #include "view/ScreenMan.h"
 #include "view/dialog/Dlg.h"
 #include "view/effects/SpriteNumberFlipper.h"
+#include "view/menu/BuildablePictures.h"
 #include "view/menu/ItemRendererKbuildable.h"
 
 namespace {
 double s() { return AssetScale::scale(); }
-constexpr double kSecondsIconFade = 0.15;
 constexpr double kSecondsSelectorPlaced = 0.01;
 
-void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double alpha) {
-    plat::Juggler* juggler = AssetHost::juggler();
-    if (!juggler) return dob->setAlpha(alpha);
-    dob->setAlpha(0);
-    auto fade = std::make_shared<plat::Tween>(dob, kSecondsIconFade);
-    fade->fadeTo(alpha);
-    juggler->add(fade);
-}
 }  // namespace
 
 std::vector<Kbuildable*> ListKbuildableCat::rgkbuildableSorted(const Kbuildcat& kbuildcat, int iNGPShown) {
@@ -55,15 +45,6 @@ std::vector<Kbuildable*> ListKbuildableCat::rgkbuildableSorted(const Kbuildcat& 
     std::stable_partition(list.begin(), list.end(), [](const Kbuildable* k) { return k->fNGPEnabled(); });
     if (fLab) list.insert(list.begin() + indexLab, Kbuilding::Blueprint);
     return list;
-}
-
-AssetBlock& ListKbuildableCat::pictureOf(const Kbuildable& kbuildable) {
-    for (AssetBlock* block : AssetBlock::rgassetblock())
-        if (block->stfolder() == kbuildable.stfolder()) return *block;
-    static std::map<std::string, std::unique_ptr<AssetBlock>> made;
-    auto& block = made[kbuildable.stfolder()];
-    if (!block) block = std::make_unique<AssetBlock>(kbuildable.stfolder(), kbuildable.levelMax);
-    return *block;
 }
 
 ListKbuildableCat::ListKbuildableCat(AssetStore& assetman, const Kbuildcat& kbuildcat, double height, double width,
@@ -119,17 +100,9 @@ void ListKbuildableCat::initData() {
         item->functionSelect = _functionSelect;
         item->text = kbuildable->nameDisplay();
         const Kbuildable* shown = item->kbuildable;
-        const bool fPlaced = building != nullptr;
-        item->functionDobIcon = [shown, fPlaced](ItemVH::Deliver deliver) {
-            // The small build-progress picture of a placed building comes with the scene pictures;
-            // until then a placed kind shows its first level plainly.
-            pictureOf(*shown).getImage(0, AssetScale::Small, false,
-                                       [deliver = std::move(deliver), fPlaced](std::shared_ptr<plat::Image> image) {
-                                           if (!image) return;
-                                           if (!fPlaced) image->setColor(0);
-                                           fadeIn(image, fPlaced ? 1 : 0.4);
-                                           deliver(std::move(image));
-                                       });
+        item->functionDobIcon = [shown, building](ItemVH::Deliver deliver) {
+            if (building) BuildablePictures::getBuilding(*building, std::move(deliver));
+            else BuildablePictures::getSilhouette(*shown, 0, AssetScale::Small, std::move(deliver));
         };
         if (i < _listcollection->length()) _listcollection->setAt(std::move(item), i);
         else _listcollection->add(std::move(item));
@@ -241,5 +214,5 @@ void ListKbuildableCat::scrollTo(const ItemRendererKbuildable& row) {
 
 void ListKbuildableCat::freePictures() {
     _spriteSelector->removeFromParent();
-    for (const Kbuildable* kbuildable : _rgkbuildable) pictureOf(*kbuildable).disposeTexture(0, AssetScale::Small);
+    for (const Kbuildable* kbuildable : _rgkbuildable) BuildablePictures::assetblock(*kbuildable).disposeTexture(0, AssetScale::Small);
 }

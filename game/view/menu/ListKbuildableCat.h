@@ -13,7 +13,6 @@ class Button;
 class DisplayObject;
 class Sprite;
 }  // namespace plat
-class AssetBlock;
 class ItemRendererKbuildable;
 class Kbuildable;
 class Kbuildcat;
@@ -36,8 +35,6 @@ public:
     // The kinds a page lists, those taking part in new game plus first, the Research Lab in its
     // own place.
     static std::vector<Kbuildable*> rgkbuildableSorted(const Kbuildcat& kbuildcat, int iNGPShown);
-    // The picture set of a kind.
-    static AssetBlock& pictureOf(const Kbuildable& kbuildable);
 
     ListKbuildableCat(AssetStore& assetman, const Kbuildcat& kbuildcat, double height, double width,
                       FunctionSelect functionSelect);
