@@ -17,7 +17,7 @@
 
 SpriteBackgroundLogo::SpriteBackgroundLogo() : SpriteBackground(KspriteBackground::Building, nullptr) {}
 
-SpriteBackgroundLogo::~SpriteBackgroundLogo() { stopBob(); }
+SpriteBackgroundLogo::~SpriteBackgroundLogo() { stop(); }
 
 double SpriteBackgroundLogo::yBase() const { return 0.3 * StageHelper::stageHeight(); }
 
@@ -78,17 +78,20 @@ void SpriteBackgroundLogo::placeLogo(std::shared_ptr<plat::Texture> texture) {
     addChild(_imageLogo);
     _bob = std::make_shared<Bob>(*this);
     if (plat::Juggler* juggler = AssetHost::juggler()) juggler->add(_bob);
-    _subRemoved = plat::ScopedListener(*this, plat::events::kRemovedFromStage, [this](plat::Event&) {
-        stopBob();
-        if (_assetman) _assetman->purge();
-    });
+    _subRemoved = plat::ScopedListener(*this, plat::events::kRemovedFromStage, [this](plat::Event&) { stop(); });
     removeLoadFlag();
 }
 
-void SpriteBackgroundLogo::stopBob() {
+void SpriteBackgroundLogo::stop() {
     if (_bob) _bob->stop();
     _bob.reset();
     if (_callRetry) _callRetry->cancel();
+    if (_assetman) _assetman->purge();
+}
+
+void SpriteBackgroundLogo::dispose() {
+    stop();
+    SpriteBackground::dispose();
 }
 
 void SpriteBackgroundLogo::Bob::advanceTime(double seconds) {

@@ -33,6 +33,7 @@ public:
     const std::shared_ptr<plat::Image>& imageLogo() const { return _imageLogo; }
     // The logo's y when the bob passes its middle.
     double yBase() const;
+    void dispose() override;
     std::string typeName() const override { return "SpriteBackgroundLogo"; }
 
     // In units: how far the logo rises and falls; a full bob takes 2 pi seconds.
@@ -60,7 +61,8 @@ private:
     void waitForEventLogo();
     void loadLogoFile();
     void placeLogo(std::shared_ptr<plat::Texture> texture);
-    void stopBob();
+    // Ends the bob and frees the logo file's picture, when the screen leaves the stage or goes.
+    void stop();
 
     std::shared_ptr<plat::Image> _imageLogo;
     // The logo file's own store, emptied when the screen leaves.
