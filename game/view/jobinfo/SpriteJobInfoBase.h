@@ -27,6 +27,7 @@ class SpriteJobInfoBase : public SpriteJobInfo {
 public:
     explicit SpriteJobInfoBase(double dyBottom);
 
+    const std::shared_ptr<plat::Button>& getButtonRegister() const { return buttonRegister; }
     const std::shared_ptr<plat::Button>& buttonLoad() const { return _buttonLoad; }
     const std::shared_ptr<plat::Button>& buttonLogout() const { return _buttonLogout; }
     const std::shared_ptr<plat::TextField>& labelEmail() const { return _labelEmail; }
