@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +39,11 @@ void ask(ChildDriver& game, const std::string& line) {
     }
 }
 
+// The first files download behind their own cover, which goes once they are in.
+void waitForDownloads(ChildDriver& game) {
+    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+}
+
 void expectGuestButtons(ChildDriver& game) {
     EXPECT_TRUE(fShows(game, "REGISTER"));
     EXPECT_TRUE(fShows(game, "LOAD GAME"));
@@ -53,8 +60,7 @@ TEST(HomePanelEndToEnd, AGuestRegistersThroughThePanelAndLogsOutBackToAGuestGame
     ask(game, "until REGISTER 30");
     expectGuestButtons(game);
 
-    // The first files download behind their own cover, which goes once they are in.
-    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+    waitForDownloads(game);
     ask(game, "tap-text REGISTER");
     ask(game, "until \"Create Account\" 2");
     ask(game, "type bea@example.com");
@@ -81,3 +87,36 @@ TEST(HomePanelEndToEnd, AGuestRegistersThroughThePanelAndLogsOutBackToAGuestGame
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
+
+struct ScreenSize {
+    const char* size;
+    const char* suffix;
+    friend void PrintTo(const ScreenSize& c, std::ostream* os) { *os << c.size; }
+};
+
+class HomeScreenshot : public ::testing::TestWithParam<ScreenSize> {};
+
+// The picture of the home screen for people to look at, in build/screenshots/.
+TEST_P(HomeScreenshot, TheHomeScreenWithItsPanelIsPhotographed) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.back() = GetParam().size;
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    ask(game, "until REGISTER 30");
+    waitForDownloads(game);
+    ask(game, "wait 2");
+    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (std::string("home_") + GetParam().suffix + ".png");
+    std::filesystem::remove(file);
+    ask(game, "shot " + file.string());
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoScales, HomeScreenshot,
+                         ::testing::Values(ScreenSize{"800x1280", "scale2"}, ScreenSize{"480x800", "scale4"}),
+                         [](const auto& each) { return std::string(each.param.suffix); });
