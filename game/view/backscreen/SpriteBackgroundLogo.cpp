@@ -39,7 +39,7 @@ void SpriteBackgroundLogo::buildPictures() {
 void SpriteBackgroundLogo::waitForEventLogo() {
     const Kspecialevent* event = Kspecialevent::current;
     AssetStore* store = event ? event->assetmanUI : nullptr;
-    const bool fStandaloneLogo = Kgame::fStandalone() && Kgame::kgameCurrentStatic() != &Kgame::Easter;
+    const bool fStandaloneLogo = Kgame::fStandalone() && Kgame::kgameCurrent() != &Kgame::Easter;
     if (store && (store->getTexture("logo") || store->getTexture("logoStandalone"))) {
         auto texture = fStandaloneLogo ? store->getTexture("logoStandalone") : nullptr;
         placeLogo(texture ? texture : store->getTexture("logo"));

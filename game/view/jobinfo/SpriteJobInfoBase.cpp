@@ -229,10 +229,12 @@ void SpriteJobInfoBase::finishLogout(std::optional<bool> fSaved) {
 }
 
 void SpriteJobInfoBase::dispose() {
+    // A log-out still waiting is given up: its answer will find no panel and change nothing.
     if (_logout) {
         _logout->closeWait();
         _logout->restoreMusic();
         _logout.reset();
+        Player::inst().fLoggedIn = true;
     }
     _fShown.reset();
     SpriteJobInfo::dispose();

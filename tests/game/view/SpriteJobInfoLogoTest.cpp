@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <ostream>
@@ -13,6 +14,7 @@
 #include "OpenDialogs.h"
 #include "WidgetWorld.h"
 #include "app/LangH.h"
+#include "app/SaveOwners.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Account.h"
@@ -24,11 +26,14 @@
 #include "helpers/ClickHelper.h"
 #include "helpers/PopupManMine.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/SaveHooks.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"
 #include "platform/display/Inspection.h"
 #include "special/Kspecialevent.h"
+#include "support/TempDir.h"
 #include "view/dialog/DlgYesNo.h"
 
 namespace {
@@ -225,6 +230,78 @@ TEST_F(LogoutTest, ASaveThatNeverAnswersEndsAfterTenSecondsWithTheWatchdogsMessa
     EXPECT_TRUE(fDialogSays("home.logout.timeout"));
     expectNothingLost();
 }
+
+enum class Answer { Saved, Failed, SavedAfterTheWatchdog };
+
+struct LogoutCase {
+    const char* name;
+    bool fMuteMusicBefore;
+    Answer answer;
+    friend void PrintTo(const LogoutCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The save system running, with the server's answer to the log-out save held until the test gives it.
+class LogoutAnswerTest : public LogoutTest, public ::testing::WithParamInterface<LogoutCase> {
+protected:
+    void SetUp() override {
+        LogoutTest::SetUp();
+        Ksound::setFMuteMusic(GetParam().fMuteMusicBefore);
+        TimeHelper::setDateServer(20000 * 86'400'000.0);
+        SaveHelper::setStoreFile(dir.path() / "store.sqlite");
+        SaveHooks hooks;
+        connectSaveOwners(hooks);
+        hooks.fInit = [] { return true; };
+        hooks.fGuest = [] { return Account::fGuest(); };
+        hooks.setSave = [this](const SaveObject&, std::function<void(bool)> callback) { answer = std::move(callback); };
+        SaveHelper::setHooks(hooks);
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+        sayYes();
+        ASSERT_TRUE(answer) << "the save went to the server";
+    }
+    void TearDown() override {
+        SaveHelper::clearForTests();
+        LogoutTest::TearDown();
+    }
+
+    testsupport::TempDir dir;
+    std::function<void(bool)> answer;
+};
+
+TEST_P(LogoutAnswerTest, OnlyASaveAnsweredInTimeLogsOutAndTheMusicIsAsBefore) {
+    const LogoutCase& c = GetParam();
+    EXPECT_TRUE(Ksound::fMuteMusic()) << "quiet while waiting";
+    if (c.answer == Answer::SavedAfterTheWatchdog) {
+        passSeconds(SpriteJobInfoBase::secondsLogoutWatchdog);
+        EXPECT_TRUE(fDialogSays("home.logout.timeout"));
+    }
+    answer(c.answer != Answer::Failed);
+    EXPECT_EQ(Ksound::fMuteMusic(), c.fMuteMusicBefore);
+    EXPECT_FALSE(fDialogSays("home.please_wait"));
+    if (c.answer == Answer::Saved) {
+        EXPECT_TRUE(Account::fGuest());
+        EXPECT_FALSE(Player::inst().fLoggedIn);
+        EXPECT_TRUE(fShown(panel->getButtonRegister()));
+        EXPECT_TRUE(fShown(panel->buttonLoad()));
+        EXPECT_FALSE(fShown(panel->buttonLogout()));
+        EXPECT_FALSE(panel->labelEmail()->visible());
+        EXPECT_FALSE(fDialogSays("home.logout.failed"));
+        return;
+    }
+    if (c.answer == Answer::Failed) {
+        EXPECT_TRUE(fDialogSays("home.logout.failed"));
+    }
+    EXPECT_EQ(Account::email, "ann@example.com") << "the late or failed answer logs nobody out";
+    EXPECT_TRUE(Player::inst().fLoggedIn);
+    EXPECT_TRUE(fShown(panel->buttonLogout()));
+    EXPECT_TRUE(panel->buttonLogout()->enabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ByAnswer, LogoutAnswerTest,
+    ::testing::Values(LogoutCase{"Saved", false, Answer::Saved}, LogoutCase{"SavedWhileMuted", true, Answer::Saved},
+                      LogoutCase{"Failed", false, Answer::Failed}, LogoutCase{"FailedWhileMuted", true, Answer::Failed},
+                      LogoutCase{"SavedAfterTheWatchdog", false, Answer::SavedAfterTheWatchdog}),
+    [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(HomePanelTest, WhileTheTutorialRunsThePanelIsHiddenUntouchableAndOffersNoEvent) {
     Tutorial::fEnabled = true;
