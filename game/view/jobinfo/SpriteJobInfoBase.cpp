@@ -72,11 +72,11 @@ void SpriteJobInfoBase::buildLinks() {
     addChild(buttonCredits);
 
     if (PlatHelper::fNoOtherGames()) return;
-    _buttonOtherGames = DisplayH::makeButton(LS("home.other_games"), 1.2);
-    _buttonOtherGames->setPosition((W - _buttonOtherGames->width()) / 2,
-                                   buttonCredits->y() + buttonCredits->height() + 32 / s());
-    onTriggered(_buttonOtherGames, [] { DlgOtherGames::show(); });
-    addChild(_buttonOtherGames);
+    auto buttonOtherGames = DisplayH::makeButton(LS("home.other_games"), 1.2);
+    buttonOtherGames->setPosition((W - buttonOtherGames->width()) / 2,
+                                  buttonCredits->y() + buttonCredits->height() + 32 / s());
+    onTriggered(buttonOtherGames, [] { DlgOtherGames::show(); });
+    addChild(buttonOtherGames);
 }
 
 void SpriteJobInfoBase::buildAccount() {
@@ -134,7 +134,6 @@ void SpriteJobInfoBase::buildSettings() {
             if (Kgame* kgame = Kgame::kgameCurrent()) DlgSettings::openFor(*kgame);
         });
         addChild(button);
-        _buttonSettings = std::move(button);
     });
 }
 

@@ -4,11 +4,8 @@
 #include <string>
 
 #include "app/CoreMobileH.h"
-
 #include "platform/core/EventDispatcher.h"
 #include "view/jobinfo/SpriteJobInfo.h"
-
-class DlgDob;
 
 namespace plat {
 class Button;
@@ -31,9 +28,6 @@ public:
     const std::shared_ptr<plat::Button>& buttonLoad() const { return _buttonLoad; }
     const std::shared_ptr<plat::Button>& buttonLogout() const { return _buttonLogout; }
     const std::shared_ptr<plat::TextField>& labelEmail() const { return _labelEmail; }
-    const std::shared_ptr<plat::TextField>& labelVersion() const { return _labelVersion; }
-    // None until the menu pictures have loaded.
-    const std::shared_ptr<plat::Button>& buttonSettings() const { return _buttonSettings; }
     std::string typeName() const override { return "SpriteJobInfoBase"; }
 
     static constexpr double secondsDoubleTap = 0.5;
@@ -70,7 +64,7 @@ private:
     // Takes taps away from the button for a moment, against double taps.
     void holdOff(const std::shared_ptr<plat::Button>& button);
 
-    std::shared_ptr<plat::Button> _buttonOtherGames, _buttonSettings, _buttonLoad, _buttonLogout;
+    std::shared_ptr<plat::Button> _buttonLoad, _buttonLogout;
     std::shared_ptr<plat::TextField> _labelVersion, _labelEmail;
     std::shared_ptr<bool> _fShown = std::make_shared<bool>(true);
     // Set while a log-out waits for its answer.
