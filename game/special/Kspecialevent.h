@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+class AssetStore;
 class KgenStat;
 class SpecialPlayer;
 
@@ -54,6 +55,10 @@ public:
     KgenStat* kgenstat = nullptr;
     bool fUsesCustomWorkers = false;
     SpecialPlayer* specialplayer = nullptr;
+    // The event's interface pictures include its own logo for the home screen.
+    bool fHasLogo = false;
+    // The event's interface pictures; none until the event has made its store.
+    AssetStore* assetmanUI = nullptr;
 
 private:
     explicit Kspecialevent(std::string id) : _id(std::move(id)) {}

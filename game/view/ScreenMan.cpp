@@ -13,6 +13,7 @@
 #include "view/dialog/PowerStoneHold.h"
 #include "view/jobinfo/SpriteJobInfo.h"
 #include "view/jobinfo/SpriteJobInfoBuild.h"
+#include "view/jobinfo/SpriteJobInfoLogo.h"
 
 // The scenes arrive later; their panels go to the screen manager current by then.
 

@@ -52,6 +52,19 @@
 namespace {
 
 // The game in this process against a local server, so the chain's state can be read.
+// The sorted texts on the stage, without those of the home panel, which tell nothing of the HUD.
+std::vector<std::string> hudTexts(const plat::DisplayObject& stage) {
+    std::vector<std::string> texts;
+    const auto& panel = ScreenMan::spriteUI() ? ScreenMan::spriteUI()->spriteJob() : nullptr;
+    for (const auto& text : plat::inspect::visibleTexts(stage)) {
+        bool fPanel = false;
+        for (const plat::DisplayObject* up = text.object.get(); up && !fPanel; up = up->parent()) fPanel = up == panel.get();
+        if (!fPanel) texts.push_back(text.text);
+    }
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
 class StartupChainTest : public testing::Test {
 protected:
     void start(const std::optional<std::string>& stopFile) {
@@ -124,13 +137,10 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     EXPECT_FALSE(Game::inst->getChildByName("blockStartup"));
     EXPECT_TRUE(ScreenMan::spriteUI());
     EXPECT_FALSE(host->fExited());
-    // The first screen is the home scene under the HUD: the bottom bar's eight picture buttons, and
-    // its only word the "!" of the free gem a new game can collect; the top bar's box reads no
-    // population in use out of none, and no coin.
-    std::vector<std::string> shown;
-    for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) shown.push_back(text.text);
-    std::sort(shown.begin(), shown.end());
-    EXPECT_EQ(shown, (std::vector<std::string>{"!", "/0", "0", "0"}));
+    // The first screen is the home scene under the HUD. Beside the home panel: the bottom bar's
+    // eight picture buttons, and its only word the "!" of the free gem a new game can collect; the
+    // top bar's box reads no population in use out of none, and no coin.
+    EXPECT_EQ(hudTexts(host->engine().stage()), (std::vector<std::string>{"!", "/0", "0", "0"}));
     ASSERT_TRUE(ScreenMan::spriteUI()->spriteBottomBar());
     std::vector<std::string> options;
     for (const auto& button : ScreenMan::spriteUI()->spriteBottomBar()->rgbuttonbottom())
@@ -147,12 +157,7 @@ TEST_F(StartupChainTest, TheBottomBarsBadgesFollowTheUpdateCountAndTheFreeGem) {
     start(std::string("false"));
     settle();
     ASSERT_TRUE(Startup::fInit);
-    auto shown = [this] {
-        std::vector<std::string> texts;
-        for (const auto& text : plat::inspect::visibleTexts(host->engine().stage())) texts.push_back(text.text);
-        std::sort(texts.begin(), texts.end());
-        return texts;
-    };
+    auto shown = [this] { return hudTexts(host->engine().stage()); };
     ASSERT_TRUE(ScreenMan::spriteUI() && ScreenMan::spriteUI()->spriteBottomBar());
     const auto& bar = *ScreenMan::spriteUI()->spriteBottomBar();
     // Besides the badges, the top bar's box: population in use, out of the total, and coin.

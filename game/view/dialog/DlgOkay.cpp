@@ -41,6 +41,8 @@ void DlgOkay::updateHeight(double dyExtra) {
 }
 
 void DlgOkay::close() {
+    // The pop-up manager may hold the last reference, which the base close lets go.
+    auto keep = weak_from_this().lock();
     Dlg::close();
     _hold.release();
 }

@@ -20,13 +20,6 @@ private:
     double _dyBottom;
 };
 
-// The home screen's panel.
-class SpriteJobInfoLogo : public SpriteJobInfo {
-public:
-    explicit SpriteJobInfoLogo(double dyBottom) : SpriteJobInfo(nullptr, dyBottom) {}
-    std::string typeName() const override { return "SpriteJobInfoLogo"; }
-};
-
 // Harvesting a resource.
 class SpriteJobInfoHarvest : public SpriteJobInfo {
 public:

@@ -14,8 +14,11 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/SpriteBackground.h"
+#include "view/backscreen/SpriteBackgroundLogo.h"
 #include "view/backscreen/SpriteScreenBack.h"
 
 // Rules that take every tap and find the same item on each.
@@ -36,10 +39,13 @@ protected:
     void SetUp() override {
         PlayerTest::SetUp();
         layer().reset();
+        // The home scene's logo arrives with its background.
+        SpriteBackgroundLogo::logoSource = [](auto callback) { callback(plat::Texture::fromSource(plat::TextureSource::blank(500, 200))); };
     }
     void TearDown() override {
         ScreenMan::current.reset();
         layer().reset();
+        SpriteBackgroundLogo::logoSource = {};
         PlayerTest::TearDown();
     }
 

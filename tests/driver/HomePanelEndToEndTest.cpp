@@ -1,0 +1,122 @@
+// The home panel's account buttons against the local game server: a guest registers through the
+// panel, which then offers only the log-out, and logging out leaves a guest game again.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "DriverHarness.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+
+namespace {
+
+std::vector<std::string> textsOf(ChildDriver& game) {
+    std::vector<std::string> texts;
+    if (auto answer = game.ask("texts"))
+        for (const auto& text : answer->at("texts")) texts.push_back(text.get<std::string>());
+    return texts;
+}
+
+bool fShows(ChildDriver& game, const std::string& text) {
+    const auto texts = textsOf(game);
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+void ask(ChildDriver& game, const std::string& line) {
+    auto answer = game.ask(line);
+    ASSERT_TRUE(answer) << line;
+    EXPECT_FALSE(answer->contains("error")) << line << ": " << answer->dump();
+    if (answer->contains("found")) {
+        EXPECT_TRUE(answer->value("found", false)) << line;
+    }
+    if (answer->contains("ok")) {
+        EXPECT_TRUE(answer->value("ok", false)) << line;
+    }
+}
+
+// The first files download behind their own cover, which goes once they are in.
+void waitForDownloads(ChildDriver& game) {
+    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+}
+
+void expectGuestButtons(ChildDriver& game) {
+    EXPECT_TRUE(fShows(game, "REGISTER"));
+    EXPECT_TRUE(fShows(game, "LOAD GAME"));
+    EXPECT_FALSE(fShows(game, "LOG OUT"));
+}
+
+}  // namespace
+
+TEST(HomePanelEndToEnd, AGuestRegistersThroughThePanelAndLogsOutBackToAGuestGame) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ask(game, "until REGISTER 30");
+    expectGuestButtons(game);
+
+    waitForDownloads(game);
+    ask(game, "tap-text REGISTER");
+    ask(game, "until \"Create Account\" 2");
+    ask(game, "type bea@example.com");
+    ask(game, "key Tab");
+    ask(game, "type secret1");
+    ask(game, "key Tab");
+    ask(game, "type secret1");
+    ask(game, "key Return");
+    // Server replies come in real time while the game's clock is virtual: a long virtual limit.
+    ask(game, "until \"Your Email has been registered!  You can now play your game from multiple devices\" 3600");
+    ask(game, "tap-text OK");
+    ask(game, "until \"LOG OUT\" 5");
+    EXPECT_FALSE(fShows(game, "REGISTER"));
+    EXPECT_FALSE(fShows(game, "LOAD GAME"));
+    EXPECT_TRUE(fShows(game, "bea@example.com"));
+
+    ask(game, "tap-text \"LOG OUT\"");
+    ask(game, "until \"Are you sure you want to log out of this account?  You can log back in at a later time.\" 5");
+    ask(game, "tap-text YES");
+    ask(game, "until \"LOAD GAME\" 3600");
+    expectGuestButtons(game);
+    EXPECT_FALSE(fShows(game, "bea@example.com"));
+    EXPECT_FALSE(fShows(game, "There was a problem logging out of your account."));
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+struct ScreenSize {
+    const char* size;
+    const char* suffix;
+    friend void PrintTo(const ScreenSize& c, std::ostream* os) { *os << c.size; }
+};
+
+class HomeScreenshot : public ::testing::TestWithParam<ScreenSize> {};
+
+// The picture of the home screen for people to look at, in build/screenshots/.
+TEST_P(HomeScreenshot, TheHomeScreenWithItsPanelIsPhotographed) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.back() = GetParam().size;
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    ask(game, "until REGISTER 30");
+    waitForDownloads(game);
+    ask(game, "wait 2");
+    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / (std::string("home_") + GetParam().suffix + ".png");
+    std::filesystem::remove(file);
+    ask(game, "shot " + file.string());
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(TwoScales, HomeScreenshot,
+                         ::testing::Values(ScreenSize{"800x1280", "scale2"}, ScreenSize{"480x800", "scale4"}),
+                         [](const auto& each) { return std::string(each.param.suffix); });
