@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <fstream>
 #include <optional>
 
@@ -46,6 +47,15 @@ bool waitStartUp(ChildDriver& game) {
         return std::none_of(shown.begin(), shown.end(), fStartUpText);
     });
     return fEnded && fAnswering;
+}
+
+// Steps the game a second at a time until fDone holds, a minute at most.
+bool stepUntil(ChildDriver& game, const std::function<bool()>& fDone) {
+    for (int i = 0; i < 60; ++i) {
+        if (fDone()) return true;
+        if (!game.ask("wait 1")) return false;
+    }
+    return fDone();
 }
 
 // The stored save once the first autosave has written it: it runs every few ticks once the
@@ -418,7 +428,7 @@ bool fShowsTextWith(ChildDriver& game, const std::string& part) {
 
 }  // namespace
 
-TEST(GameDriverEndToEnd, TheBuildMenuListsACategorysKindsAndOpensAKindsPage) {
+TEST(GameDriverEndToEnd, TheBuildMenuOpensAKindsPageWhoseBuildPlacesItAndShowsItsConstruction) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(setup.args());
@@ -460,6 +470,29 @@ TEST(GameDriverEndToEnd, TheBuildMenuListsACategorysKindsAndOpensAKindsPage) {
     EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteBuildingData", "Farm@0")) << "the Farm's page at its first level";
     EXPECT_FALSE(fHasNode(tree->at("tree"), "ListKbuildableCat", "")) << "the page took the list's place";
     EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteMenuResources", "")) << "the resources menu opened above";
+
+    // Build places an unpaid Farm and its construction screen takes over from the menus.
+    const auto* buttonBuild = findNode(tree->at("tree"), "Button", "build");
+    ASSERT_TRUE(buttonBuild);
+    ASSERT_TRUE(game.ask(tapOn(*buttonBuild)));
+    ASSERT_TRUE(stepUntil(game, [&] {
+        auto now = game.ask("tree");
+        return now && fHasNode(now->at("tree"), "SpriteBackgroundBuilding", "");
+    }));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_FALSE(fHasNode(tree->at("tree"), "SpriteMenuBuilding", "")) << "the menu closed";
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteJobInfoBuild", "")) << "the construction panel shows";
+
+    // The next autosave holds it.
+    auto fFarmSaved = [&] {
+        auto save = game.ask("save");
+        if (!save || !save->at("save").is_object()) return false;
+        for (const auto& [index, record] : save->at("save").at("Player").at("buildings").items())
+            if (record.value("kbuildable", "") == "Farm" && !record.value("fPhaseFinished", true)) return true;
+        return false;
+    };
+    ASSERT_TRUE(stepUntil(game, fFarmSaved));
 }
 
 TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinishedSceneTakesOver) {
