@@ -81,6 +81,8 @@ public:
     std::vector<std::unique_ptr<City>> rgcity;
     std::vector<std::unique_ptr<MapTreasure>> rgmap;
     std::vector<std::unique_ptr<Treasure>> rgtreasure;
+    // More than 5 chests or more than 5 maps held: offers then hold neither.
+    bool fTreasureMax() const { return rgtreasure.size() > 5 || rgmap.size() > 5; }
     std::vector<std::unique_ptr<LevelBonus>> rglevelbonus;
     std::vector<std::unique_ptr<DailyReward>> rgdailyreward;
     std::map<const Kstone*, double> mpkstone_value;

@@ -17,6 +17,7 @@
 #include "data/Settings.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/AttrBResConfine.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
@@ -80,6 +81,7 @@ void PlayerSection::read(Player& player, const SaveObject& section) {
     reader.readBlueprints();
     reader.unlockBlueprintsNGP();
     reader.readHidden();
+    BuildPhaseResearch::applyUnlocksOnLoad();
     reader.unlockCopiesBelow();
     reader.dropDuplicateSites();
     // The early-access flags and the Library's quotes come with the events and the research;
