@@ -305,6 +305,9 @@ public:
     // Buildings and ships, every resource, then the mines.
     std::vector<Workable*> rgworkableAll() const;
     std::vector<Building*> getRgBuildingNotCollected() const;
+    std::vector<Building*> getRgAltarNotCollected() const;
+    // How many of the three gift types (harvest, multiplier, stone) an uncollected altar holds.
+    int getCNotifyAltarNotCollected() const;
 
     // Over the current jobs: every one whose next worker is of the type, or of the kind, sends
     // all its workers home.

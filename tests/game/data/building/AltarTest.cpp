@@ -254,4 +254,26 @@ TEST_F(AltarTest, TheGiftLineNamesTheGiftAndThatItIsDaily) {
     EXPECT_FALSE(LS("attrb.daily_random").empty());
 }
 
+TEST_F(AltarTest, TheUpdatesCountHasOneEntryPerGiftTypeWaiting) {
+    Kbuildable::updateNewGamePlus(1);
+    Building& harvest = finishedAltar(0);
+    Building& harvestPlus = place(*Kbuildable::fromName("Altars+"), 0);
+    harvestPlus.autoComplete();
+    Building& stone = finishedAltar(2);
+    Building& hall = place(*Kbuilding::Music_Hall, 0);
+    hall.autoComplete();
+    const Player& player = Player::inst();
+    EXPECT_EQ(player.getRgAltarNotCollected().size(), 3U);
+    EXPECT_EQ(player.getCNotifyAltarNotCollected(), 2) << "two harvest altars count as one entry";
+    EXPECT_EQ(player.getRgBuildingNotCollected(), std::vector<Building*>{&hall});
+    const int cBefore = NotMan::Game.getCBuildUpdates();
+
+    harvest.triggerBuildAttributes();
+    EXPECT_EQ(player.getCNotifyAltarNotCollected(), 2) << "another harvest altar still waits";
+    harvestPlus.triggerBuildAttributes();
+    stone.triggerBuildAttributes();
+    EXPECT_EQ(player.getCNotifyAltarNotCollected(), 0);
+    EXPECT_EQ(NotMan::Game.getCBuildUpdates(), cBefore - 2);
+}
+
 }  // namespace
