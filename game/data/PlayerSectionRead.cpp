@@ -81,11 +81,10 @@ void PlayerSection::read(Player& player, const SaveObject& section) {
     reader.readBlueprints();
     reader.unlockBlueprintsNGP();
     reader.readHidden();
-    BuildPhaseResearch::applyUnlocksOnLoad();
     reader.unlockCopiesBelow();
     reader.dropDuplicateSites();
-    // The early-access flags and the Library's quotes come with the events and the research;
-    // their keys are carried on until then.
+    BuildPhaseResearch::applyUnlocksOnLoad();
+    // The early-access flags come with the events; their keys are carried on until then.
     reader.keepCarried();
     reader.raiseLoaded();
 }

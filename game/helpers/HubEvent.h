@@ -53,8 +53,6 @@ inline constexpr HubEvent buildingCompleteSave{"building_complete_save"};
 inline constexpr HubEvent workersRemoved{"workersRemoved"};
 // An altar granted its gift: the benefit just granted (attrb), valid during the dispatch only.
 inline constexpr HubEvent altarCollect{EventStrings::ALTAR_COLLECT};
-// A research result was handed over and its dialog closed.
-inline constexpr HubEvent libraryResearch{"Library_Research"};
 // A worker chooser saw its workable's workers change: the workable, its population in use (value)
 // and, for a building or a ship, its kind. Once per chooser bound to that workable.
 inline constexpr HubEvent worker{"worker", nullptr, Hearing::Every, true};

@@ -351,4 +351,29 @@ TEST_F(ResearchTest, AfterALoadEachLibraryKindTakesUpTheResearchItsLibrariesReac
     }
 }
 
+TEST_F(ResearchTest, ALoadKeepsVisibleWhatTheFirstTwoResearchesUnhid) {
+    struct Case {
+        int cLibrary;
+        bool fUniversity, fObservatory;
+    };
+    for (const Case& c : {Case{0, false, false}, Case{1, true, false}, Case{2, true, true}, Case{4, true, true}}) {
+        SCOPED_TRACE(c.cLibrary);
+        Player::inst().rgbuilding.clear();
+        buildings.clear();
+        Kbuilding::University->setHidden(true);
+        Kbuilding::Observatory->setHidden(true);
+        if (c.cLibrary > 0) {
+            const SaveObject record{{"kbuildable", "Library"}, {"ibuildPhase", 0}, {"fPhaseFinished", true},
+                                    {"fAttrbCollected", true}, {"cKbuildableComplete", c.cLibrary}};
+            buildings.push_back(Building::createFromObject(record));
+            Player::inst().rgbuilding.push_back(buildings.back().get());
+        }
+        const bool fMushroom = KartifactPower::MagicMushroom.fCollected();
+        BuildPhaseResearch::applyUnlocksOnLoad();
+        EXPECT_EQ(!Kbuilding::University->fHidden(), c.fUniversity);
+        EXPECT_EQ(!Kbuilding::Observatory->fHidden(), c.fObservatory);
+        EXPECT_EQ(KartifactPower::MagicMushroom.fCollected(), fMushroom) << "later rewards are not granted again";
+    }
+}
+
 }  // namespace
