@@ -26,10 +26,11 @@ constexpr const char* kDateResearch = "dateResearch";
 constexpr int iPlusShort = 10;
 constexpr double seedFactor = 4578239579.0;
 
-// Every research level alive, for the time stones.
+// Every research level alive, for the time stones. Never destroyed: the kind tables that own
+// the levels may outlive any other static at exit.
 std::vector<BuildPhaseResearch*>& registry() {
-    static std::vector<BuildPhaseResearch*> list;
-    return list;
+    static auto* list = new std::vector<BuildPhaseResearch*>;
+    return *list;
 }
 
 std::optional<double> finite(const SaveObject& record, const char* key) {
