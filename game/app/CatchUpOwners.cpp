@@ -30,6 +30,9 @@ void connectCatchUpOwners(TimeHelperHooks& hooks) {
     hooks.initTimeSpecial = [](double dateNow) { Ktimespecial::init(dateNow); };
     hooks.resetAds = [] { Player::inst().resetAds(); };
     hooks.resetUpdateBadge = [] { NotMan::Game.reset(); };
+    hooks.resetDailyBuildings = [] {
+        for (Building* building : Player::inst().rgbuilding) building->resetDaily();
+    };
 
     hooks.addDtickWaited = [](double dtick) { Player::inst().dtickWaited += dtick; };
     hooks.updatePlayerSinceSave = [](double secondsAway) { Player::inst().updateSinceSave(secondsAway); };

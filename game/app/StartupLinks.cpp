@@ -11,7 +11,9 @@
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "data/achievements/Cheevo.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
+#include "data/building/KfunctionClickAction.h"
 #include "data/building/Kbuilding.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "data/stones/Kstone.h"
@@ -102,6 +104,19 @@ void connectSettingsSound() {
     Settings::setSoundHooks(std::move(hooks));
 }
 
+// The music hall numbers the sound table's music tracks from 1, in the table's order.
+void connectMusicHall() {
+    KfunctionClickActionHooks hooks;
+    hooks.switchMusic = [](const std::vector<int>& tracks) {
+        const std::vector<Ksound*> table = {&Ksound::MusicTrack1, &Ksound::MusicTrack2, &Ksound::MusicTrack3,
+                                            &Ksound::MusicTrack4};
+        std::vector<Ksound*> list;
+        for (int track : tracks) list.push_back(table.at(static_cast<std::size_t>(track - 1)));
+        Ksound::switchMusic(list);
+    };
+    KfunctionClickAction::setHooks(std::move(hooks));
+}
+
 void connectDownloads() {
     S3DownloadHooks hooks;
     hooks.fOwnsMageSchool = [] {
@@ -124,6 +139,7 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectCatchUp();
     connectSettingsSound();
     connectDownloads();
+    connectMusicHall();
     connectHubHooks(juggler);
     LevelBonusOffers::installPool();
     g_levelUps = DlgLevelBonus::listenLevelUps();
@@ -139,5 +155,7 @@ std::vector<std::string> unsetStartupLinks() {
     append(all, S3Helper::hooks());
     append(all, Settings::soundHooks());
     append(all, KstoneTime::hooks());
+    append(all, KfunctionClickAction::hooks());
+    append(all, BuildPhaseResearch::hooks());
     return all;
 }

@@ -3,6 +3,7 @@
 #include "app/Ktimespecial.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/StartupState.h"
 #include "special/Kspecialevent.h"
@@ -33,11 +34,13 @@ void NotMan::removeAllNotify() {
 int NotMan::getCBuildUpdates() const {
     const Player& player = Player::inst();
     int c = static_cast<int>(player.getRgBuildingNotCollected().size());
+    c += player.getCNotifyAltarNotCollected();
     c += static_cast<int>(player.rglevelbonus.size());
     if (player.cBlueprintUnclaimed() > 0) ++c;
     c += static_cast<int>(player.cDailyRewardShow());
     if (player.cLevelupWork() > 0) ++c;
     if (player.cResetBonus > 0) ++c;
+    c += BuildPhaseResearch::getCResearchComplete();
     if (Ktimespecial::fHas(Ktimespecial::EarthDay) && !KartifactPower::Earth.fCollected()) ++c;
     return c;
 }

@@ -17,6 +17,8 @@
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/artifacts/Kartifact.h"
+#include "data/building/AttrBDaily.h"
+#include "data/building/BuildPhase.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
@@ -634,6 +636,26 @@ std::vector<Building*> Player::getRgBuildingNotCollected() const {
     for (Building* ship : rgship)
         if (ship->fNeedsCollected()) list.push_back(ship);
     return list;
+}
+
+std::vector<Building*> Player::getRgAltarNotCollected() const {
+    std::vector<Building*> list;
+    for (Building* building : rgbuilding)
+        if (building->fNeedsCollected() && building->fAltar()) list.push_back(building);
+    return list;
+}
+
+int Player::getCNotifyAltarNotCollected() const {
+    bool fHarvest = false, fMultiplier = false, fStone = false;
+    for (const Building* altar : getRgAltarNotCollected()) {
+        const auto& rgattrB = altar->getPhaseCurrent().rgattrB;
+        if (rgattrB.empty()) continue;
+        const AttrB* first = rgattrB.front().get();
+        fHarvest |= dynamic_cast<const AttrBDailyRandomHarvest*>(first) != nullptr;
+        fMultiplier |= dynamic_cast<const AttrBDailyRandomMultiplier*>(first) != nullptr;
+        fStone |= dynamic_cast<const AttrBDailyRandomStone*>(first) != nullptr;
+    }
+    return int{fHarvest} + int{fMultiplier} + int{fStone};
 }
 
 void Player::removeAllWorkers() {

@@ -81,6 +81,8 @@ public:
     std::vector<std::unique_ptr<City>> rgcity;
     std::vector<std::unique_ptr<MapTreasure>> rgmap;
     std::vector<std::unique_ptr<Treasure>> rgtreasure;
+    // More than 5 chests or more than 5 maps held: offers then hold neither.
+    bool fTreasureMax() const { return rgtreasure.size() > 5 || rgmap.size() > 5; }
     std::vector<std::unique_ptr<LevelBonus>> rglevelbonus;
     std::vector<std::unique_ptr<DailyReward>> rgdailyreward;
     std::map<const Kstone*, double> mpkstone_value;
@@ -303,6 +305,9 @@ public:
     // Buildings and ships, every resource, then the mines.
     std::vector<Workable*> rgworkableAll() const;
     std::vector<Building*> getRgBuildingNotCollected() const;
+    std::vector<Building*> getRgAltarNotCollected() const;
+    // How many of the three gift types (harvest, multiplier, stone) an uncollected altar holds.
+    int getCNotifyAltarNotCollected() const;
 
     // Over the current jobs: every one whose next worker is of the type, or of the kind, sends
     // all its workers home.

@@ -17,6 +17,7 @@
 #include "data/Settings.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/AttrBResConfine.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
@@ -82,8 +83,8 @@ void PlayerSection::read(Player& player, const SaveObject& section) {
     reader.readHidden();
     reader.unlockCopiesBelow();
     reader.dropDuplicateSites();
-    // The early-access flags and the Library's quotes come with the events and the research;
-    // their keys are carried on until then.
+    BuildPhaseResearch::applyUnlocksOnLoad();
+    // The early-access flags come with the events; their keys are carried on until then.
     reader.keepCarried();
     reader.raiseLoaded();
 }

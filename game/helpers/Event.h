@@ -3,6 +3,7 @@
 
 #include "platform/core/Event.h"
 
+class AttrB;
 class Kavatar;
 class Kbuildable;
 class Kresource;
@@ -21,6 +22,7 @@ struct EventData {
     const Kavatar* kavatar = nullptr;
     const Ktimespecial* ktimespecial = nullptr;
     const MpKresourceValue* mpkresource_value = nullptr;
+    const AttrB* attrb = nullptr;
     int level = 0;
     double count = 0;
     double value = 0;

@@ -51,6 +51,8 @@ inline constexpr HubEvent buildComplete{"build_complete"};
 // A level that offline work finished while the game was closed.
 inline constexpr HubEvent buildingCompleteSave{"building_complete_save"};
 inline constexpr HubEvent workersRemoved{"workersRemoved"};
+// An altar granted its gift: the benefit just granted (attrb), valid during the dispatch only.
+inline constexpr HubEvent altarCollect{EventStrings::ALTAR_COLLECT};
 // A worker chooser saw its workable's workers change: the workable, its population in use (value)
 // and, for a building or a ship, its kind. Once per chooser bound to that workable.
 inline constexpr HubEvent worker{"worker", nullptr, Hearing::Every, true};

@@ -372,7 +372,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.initSpecialEvent", "special events"},
         {"TimeHelperHooks.fDailyQuest", "achievements"},
         {"TimeHelperHooks.buildCheevoDaily", "achievements"},
-        {"TimeHelperHooks.resetDailyBuildings", "buildings"},
         {"TimeHelperHooks.openReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.showReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.closeReturnUpdates", "welcome-back dialog"},
@@ -382,6 +381,7 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"DispatcherHooks.showSuperMineHint", "stones"},
         {"S3DownloadHooks.fAdvisorBought", "avatars"},
         {"KstoneTimeHooks.openCharging", "the time-stone charging dialog"},
+        {"BuildPhaseResearchHooks.buildPanel", "the research panel"},
     };
     std::vector<std::string> unexpected;
     std::vector<std::string> unset = unsetStartupLinks();

@@ -7,10 +7,13 @@ Kartifact KartifactPower::Theater_Mask("theater_mask");
 Kartifact KartifactPower::Earth("earth");
 Kartifact KartifactPower::ShipBottle("ShipBottle");
 Kartifact KartifactPower::MagicMushroom("MagicMushroom");
+Kartifact KartifactPower::CrystalSkull("CrystalSkull");
+Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
-                                &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::ShipBottle})
+                                &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::ShipBottle,
+                                &KartifactPower::CrystalSkull, &ArtifactAutoClicker::AutoClick})
         artifact->reset();
 }
 

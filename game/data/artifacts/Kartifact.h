@@ -56,4 +56,13 @@ public:
     static Kartifact ShipBottle;
     // Magic Mushrooms, a result of the Library's research.
     static Kartifact MagicMushroom;
+    // Crystal Skull: each research takes 6 hours more than the one before instead of 12.
+    static Kartifact CrystalSkull;
+};
+
+// The auto-clicker artifact, a result of the Library's research. Its levels come with the
+// artifacts; until then owning it is all it records.
+class ArtifactAutoClicker {
+public:
+    static Kartifact AutoClick;
 };

@@ -2,21 +2,29 @@
 #include <memory>
 #include <string>
 
-#include "app/LangH.h"
 #include "data/building/AttrB.h"
+#include "data/building/KfunctionClickAction.h"
 
-// An action run on every tap of a finished building's scene, named by its function. The
-// actions themselves come with the music hall and the casino; until then it only shows its line.
+class Building;
+
+// Carries an action that a finished building's scene runs on every tap; collecting the level
+// grants nothing from it.
 class AttrBClickAction : public AttrB {
 public:
-    AttrBClickAction(std::string function, std::string key) : stfunction(std::move(function)), _key(std::move(key)) {}
+    explicit AttrBClickAction(std::shared_ptr<KfunctionClickAction> action) : kfunctionClickAction(std::move(action)) {}
+    // One of the actions that live for the whole run.
+    explicit AttrBClickAction(KfunctionClickAction& action)
+        : kfunctionClickAction(std::shared_ptr<KfunctionClickAction>(), &action) {}
 
-    const std::string stfunction;
+    const std::shared_ptr<KfunctionClickAction> kfunctionClickAction;
 
     void trigger() override {}
-    std::string getStDescriptor() const override { return LS(_key); }
-    std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
+    std::string getStDescriptor() const override { return kfunctionClickAction->stdesc(); }
+    // A copy without an action of its own keeps an empty line in the action's place.
+    std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
 
-private:
-    std::string _key;
+    // One tap on the scene of a finished building: the actions of its level in order, each
+    // handed the scene's pop-up first. A new-game-plus music hall, whose copies carry no
+    // actions, switches the music all the same.
+    static void runOnTap(const Building& building, const KfunctionClickAction::FunctionPopup& functionPopup);
 };

@@ -1,19 +1,113 @@
 #pragma once
-#include "data/building/BuildPhaseKept.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
-// The Library's research level, filed as "Research " and the new-game-plus level of its copy.
-// Its results, timers and quotes come with the research; until then it is a level like any
-// other that is never busy, and keeps the research a save held for it.
-class BuildPhaseResearch : public BuildPhaseKept {
+#include "data/building/BuildPhase.h"
+#include "data/building/BuildPhaseSavable.h"
+#include "helpers/HookSlots.h"
+#include "platform/core/EventDispatcher.h"
+
+class BuildPhaseResearch;
+class ResearchQuote;
+
+namespace plat {
+class DisplayObjectContainer;
+}
+
+// What a research level asks of the interface, handed in at start-up.
+struct BuildPhaseResearchHooks {
+    // The countdown panel of the Library's finished scene; unset, the scene shows none.
+    std::function<std::shared_ptr<plat::DisplayObjectContainer>(BuildPhaseResearch& level)> buildPanel;
+
+    std::vector<std::string> unset() const { return unsetSlots("BuildPhaseResearchHooks", {HOOK_SLOT(buildPanel)}); }
+};
+static_assert(sizeof(BuildPhaseResearchHooks) == 1 * kHookSlotSize, "every slot is listed in unset()");
+
+// The Library's level: it holds the research of all Libraries of its kind, research n belonging
+// to the (n + 1)-th Library. A research runs from its start date for its duration by game time,
+// ends on the next tick after that, and waits until its reward is handed over; the next one
+// starts when the next Library is finished and its scene shown. Filed as "Research " and the
+// plus level; the record keeps the seed and the start date, the rest is rebuilt at start-up.
+class BuildPhaseResearch : public BuildPhase, public BuildPhaseSavable {
 public:
-    template <class... Args>
-    explicit BuildPhaseResearch(int iPlus, Args&&... args)
-        : BuildPhaseKept(StateKey{"Research ", 0, 1}, iPlus, std::forward<Args>(args)...) {}
-    static void initRgAttrBResearch() {}
+    static constexpr double dtickHour = 60 * 60 * 1000.0;
 
-    std::unique_ptr<BuildPhase> makeBuildPhasePlus(int n) const override {
-        return std::make_unique<BuildPhaseResearch>(n, rgattrBPlus(n), rgattrCPlus(n), fBlueprintLockedOriginal(),
-                                                    std::vector<BuildableLevel>{}, keyOverride(), false,
-                                                    std::string(static_cast<std::size_t>(n), '+'));
+    BuildPhaseResearch(std::vector<std::shared_ptr<AttrC>> rgattrC, bool fBlueprintLocked,
+                       std::vector<BuildableLevel> prerequisites, std::optional<std::string> keyOverride,
+                       bool fSecret, bool fPlus = false, int iPlus = 0);
+    ~BuildPhaseResearch() override;
+
+    static void setHooks(BuildPhaseResearchHooks hooks) { _hooks = std::move(hooks); }
+    static const BuildPhaseResearchHooks& hooks() { return _hooks; }
+
+    // The fixed results; once, after the catalogue.
+    static void initRgAttrBResearch();
+    // Time stones moved the game forward by dtick: every running research started that much
+    // earlier.
+    static void moveTimeForward(double dtick);
+    // After a load: each Library kind's research follows its count of finished Libraries.
+    static void initLibraryData();
+    // The buildings the first two researches unhide stay visible after a load.
+    static void applyUnlocksOnLoad();
+    // Levels whose research ended and whose reward waits.
+    static int getCResearchComplete();
+
+    std::string getStringKey() const override { return "Research " + std::to_string(_iPlus); }
+    std::optional<SaveObject> save() const override;
+    void load(const SaveObject& record) override;
+    void reset() override;
+
+    // Busy until the research ends: only then can its reward be handed over.
+    bool fBusy() const override { return !_fResearchFinished; }
+    std::unique_ptr<BuildPhase> makeBuildPhasePlus(int n) const override;
+
+    bool fHasResearch() const { return _dateStart.has_value(); }
+    bool fStarted() const { return fHasResearch(); }
+    bool fCollected() const;
+    // Takes up research number n with its duration, result and the level's two benefits; a
+    // number past the level's last leaves it without benefits.
+    void setBuilt(int index);
+    void addBuilt();
+    void startResearch();
+    // The reward of an ended research, granted once: the next research is prepared. False when
+    // there is nothing to hand over.
+    bool handOver();
+
+    const std::shared_ptr<ResearchQuote>& researchQuote() const { return _researchQuote; }
+    const std::optional<double>& dateResearch() const { return _dateStart; }
+    double dtickUnlocked() const { return _dtickUnlocked; }
+    double seed() const { return _seed; }
+    int index() const { return _index; }
+    bool fPlus() const { return _fPlus; }
+    int iPlus() const { return _iPlus; }
+    bool fResearchFinished() const { return _fResearchFinished; }
+    void setFResearchFinished(bool f) { _fResearchFinished = f; }
+
+    // "change" when time stones move the research, "complete" when it ends.
+    plat::EventDispatcher eventdispatcher;
+    plat::ScopedListener addListenerChange(plat::Listener listener) {
+        return plat::ScopedListener(eventdispatcher, "change", std::move(listener));
     }
+
+private:
+    static inline BuildPhaseResearchHooks _hooks;
+
+    int cResearch() const;
+    std::shared_ptr<ResearchQuote> randomResult();
+    std::shared_ptr<plat::DisplayObjectContainer> buildPanel();
+    void listenTimer();
+    void checkEnded();
+
+    std::optional<double> _dateStart;
+    std::shared_ptr<ResearchQuote> _researchQuote;
+    int _index = 0;
+    double _dtickUnlocked = 12 * dtickHour;
+    double _seed = 0;
+    bool _fPlus;
+    int _iPlus;
+    bool _fResearchFinished = false;
+    plat::ScopedListener _tick;
 };

@@ -13,7 +13,7 @@
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrB.h"
-#include "data/building/AttrBDailyRandom.h"
+#include "data/building/AttrBDaily.h"
 #include "data/building/AttrC.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"
@@ -493,7 +493,7 @@ void Building::setAttrCCurrent(const SaveObject& record) {
 
 bool Building::fDaily() const {
     return std::any_of(_buildPhaseCurrent->rgattrB.begin(), _buildPhaseCurrent->rgattrB.end(),
-                       [](const auto& attrb) { return dynamic_cast<const AttrBDailyRandom*>(attrb.get()) != nullptr; });
+                       [](const auto& attrb) { return dynamic_cast<const AttrBDaily*>(attrb.get()) != nullptr; });
 }
 
 // Workers.

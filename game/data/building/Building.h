@@ -128,6 +128,10 @@ public:
     double getResourcesCanAddFuture(double secondsMax) const;
     // A daily building's level is collected once a calendar day.
     bool fDaily() const;
+    // A new calendar day: a daily building can be collected again.
+    void resetDaily() {
+        if (fDaily()) _fAttrbCollected = false;
+    }
 
 protected:
     void doWork(std::size_t i) override;

@@ -12,6 +12,7 @@
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/AttrCStones.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "data/building/BuildPhaseSavable.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
@@ -172,6 +173,8 @@ void Kbuildable::unlockBlueprintsNGP() {
         }
     }
 }
+
+void Kbuildable::initLibraryData() { BuildPhaseResearch::initLibraryData(); }
 
 void Kbuildable::resetBuildPhase(bool fCompleteErase) {
     for (Kbuildable* k : rg()) {

@@ -54,7 +54,8 @@ public:
     // Only kinds of levels up to n stay registered.
     static void removeNewGamePlus(int n);
     static void unlockBlueprintsNGP();
-    static void initLibraryData() {}
+    // After a load: each Library kind takes up the research its finished Libraries have reached.
+    static void initLibraryData();
     static void resetBuildPhase(bool fCompleteErase);
     // The "BuildPhase" section: the state of every registered level that keeps its own, under
     // the level's key. Only levels registered now are written and read, so a record of a copy

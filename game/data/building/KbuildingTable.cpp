@@ -12,7 +12,7 @@
 #include "data/building/AttrBAbilityUnlock.h"
 #include "data/building/AttrBBlueprint.h"
 #include "data/building/AttrBClickAction.h"
-#include "data/building/AttrBDailyRandom.h"
+#include "data/building/AttrBDaily.h"
 #include "data/building/AttrBEmpty.h"
 #include "data/building/AttrBGenStat.h"
 #include "data/building/AttrBLevelUp.h"
@@ -32,6 +32,8 @@
 #include "data/building/AttrCRes.h"
 #include "data/building/AttrCStones.h"
 #include "data/building/AttrbShipExploreMax.h"
+#include "data/building/BuildPhaseDaily.h"
+#include "data/building/BuildPhaseKept.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
@@ -58,7 +60,7 @@ struct Cost {
     double value;
 };
 
-enum class PhaseKind { Plain, Research };
+enum class PhaseKind { Plain, Daily, Research };
 
 struct LevelRow {
     std::vector<MakeAttrB> rgattrB;
@@ -229,13 +231,14 @@ std::vector<KindRow> catalogue() {
           {{}, {{Lumber, 500000}, {Iron, 150000}, {Gold, 50000}}},
           {{}, {{Lumber, 2000000}, {Marble, 150000}, {Gold, 300000}}, nullptr, true}}},
         {&Kbuilding::Music_Hall, "Music Hall", "kbuilding.music_hall", special, "City", "building/music_hall", {},
-         {{{b<AttrBClickAction>("MusicAction", "attrb.music"), b<AttrBLevelUp>()},
+         {{{b<AttrBClickAction>(std::ref(KfunctionClickAction::MusicAction)), b<AttrBLevelUp>()},
            {{Lumber, 150000}, {Iron, 40000}, {Stone, 70000}}},
-          {{b<AttrBClickAction>("MusicActionAdvanced", "attrb.music.advanced"), b<AttrBLevelUp>()},
+          {{b<AttrBClickAction>(std::ref(KfunctionClickAction::MusicActionAdvanced)), b<AttrBLevelUp>()},
            {{Lumber, 600000}, {Iron, 200000}, {Marble, 80000}}}}},
         {&Kbuilding::Altar, "Altars", "kbuilding.altar", special, "Building", "building/altar", {},
-         {{{b<AttrBDailyRandomHarvest>()}, {{Lumber, 100000}, {Stone, 100000}, {Wool, 100000}}, "kbuilding.altar.harvest"},
-          {{b<AttrBDailyRandomMultiplier>()}, {}, "kbuilding.altar.mult", false, false, true},
+         {{{b<AttrBDailyRandomHarvest>()}, {{Lumber, 100000}, {Stone, 100000}, {Wool, 100000}}, "kbuilding.altar.harvest",
+           false, false, false, PhaseKind::Daily},
+          {{b<AttrBDailyRandomMultiplier>(1.1)}, {}, "kbuilding.altar.mult", false, false, true, PhaseKind::Daily},
           {{b<AttrBDailyRandomStone>()}, {}, "kbuilding.altar.stone", true, false, false, PhaseKind::Plain, 5}}},
         {&Kbuilding::Casino, "Casino", "kbuilding.casino", special, "City", "building/casino", {},
          {{{b<AttrBScratchCard>()}, {{Lumber, 300000}, {Stone, 150000}, {Iron, 80000}}},
@@ -250,18 +253,16 @@ std::vector<KindRow> catalogue() {
     };
 }
 
-// Where the levels that keep state of their own file it in the save: a bank tier's deposit, a
-// casino level's card and the first two altar levels' offers. Names in no language, so a
-// changed text never loses what was drawn.
+// Where the levels that keep state of their own file it in the save: a bank tier's deposit and
+// a casino level's card. Names in no language, so a changed text never loses what was drawn.
 std::optional<StateKey> stateKey(const char* stname, int level) {
     const std::string name = stname;
     if (name == "Bank") return StateKey{"Bank", level, 3};
     if (name == "Casino") return StateKey{"Scratch", level, 3};
-    if (name == "Altars" && level < 2) return StateKey{"Altar", level, 0};
     return std::nullopt;
 }
 
-std::unique_ptr<BuildPhase> makePhase(const LevelRow& row, std::optional<StateKey> key) {
+std::unique_ptr<BuildPhase> makePhase(const LevelRow& row, std::optional<StateKey> key, int index) {
     std::vector<std::shared_ptr<AttrB>> rgattrB;
     for (const MakeAttrB& make : row.rgattrB) rgattrB.push_back(make());
     std::vector<std::shared_ptr<AttrC>> rgattrC;
@@ -271,8 +272,11 @@ std::unique_ptr<BuildPhase> makePhase(const LevelRow& row, std::optional<StateKe
     std::optional<std::string> keyOverride;
     if (row.keyOverride) keyOverride = row.keyOverride;
     if (row.phase == PhaseKind::Research)
-        return std::make_unique<BuildPhaseResearch>(0, std::move(rgattrB), std::move(rgattrC), row.fBlueprint,
-                                                    std::vector<BuildableLevel>{}, keyOverride, row.fSecret);
+        return std::make_unique<BuildPhaseResearch>(std::move(rgattrC), row.fBlueprint, std::vector<BuildableLevel>{},
+                                                    keyOverride, row.fSecret);
+    if (row.phase == PhaseKind::Daily)
+        return std::make_unique<BuildPhaseDaily>(index, std::move(rgattrB), std::move(rgattrC), row.fBlueprint,
+                                                 std::vector<BuildableLevel>{}, keyOverride, row.fSecret);
     if (key)
         return std::make_unique<BuildPhaseKept>(std::move(*key), 0, std::move(rgattrB), std::move(rgattrC),
                                                 row.fBlueprint, std::vector<BuildableLevel>{}, keyOverride, row.fSecret);
@@ -285,8 +289,10 @@ std::unique_ptr<BuildPhase> makePhase(const LevelRow& row, std::optional<StateKe
 void Kbuilding::createCatalogue() {
     for (const KindRow& row : catalogue()) {
         std::vector<std::unique_ptr<BuildPhase>> levels;
-        for (const LevelRow& level : row.levels)
-            levels.push_back(makePhase(level, stateKey(row.stname, static_cast<int>(levels.size()))));
+        for (const LevelRow& level : row.levels) {
+            const int index = static_cast<int>(levels.size());
+            levels.push_back(makePhase(level, stateKey(row.stname, index), index));
+        }
         const int levelMax = static_cast<int>(levels.size());
         *row.member = &add(std::make_unique<Kbuilding>(row.stname, row.key, row.kbuildcat, levelMax, row.background,
                                                        row.folder, std::move(levels), row.rules));

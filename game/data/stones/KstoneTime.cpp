@@ -2,6 +2,7 @@
 
 #include "app/LangH.h"
 #include "data/Player.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
@@ -41,8 +42,12 @@ void KstoneTime::moveTimeForward() {
     }
     if (!useOne()) return;
     player.removeStone(KstoneOther::Gem, _gemCost);
-    // Bank deposits and research have no running dates in the model yet, so nothing else moves.
-    if (TimeHelper::updateGameSinceLastTimeLoaded(std::nullopt, _dtickForward)) return;
+    // The economy has caught up with the time moved; the running research follows it. Bank
+    // deposits have no running dates in the model yet.
+    if (TimeHelper::updateGameSinceLastTimeLoaded(std::nullopt, _dtickForward)) {
+        BuildPhaseResearch::moveTimeForward(_dtickForward);
+        return;
+    }
     player.addStone(*this, 1, false);
     player.addStone(KstoneOther::Gem, _gemCost, false);
     player.addStoneUsed(*this, -1, false);

@@ -9,6 +9,8 @@
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
+#include "data/building/BuildPhaseResearch.h"
+#include "data/building/Kbuilding.h"
 #include "data/stones/KstoneTime.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
@@ -135,6 +137,29 @@ TEST_F(KstoneTimeCatchUpTest, WhenTimeCannotMoveEveryStoneIsKept) {
     EXPECT_EQ(player.getValueStoneUsed(KstoneTime::Common), 0);
     EXPECT_EQ(player.getValueStoneUsed(KstoneOther::Gem), 0);
     EXPECT_EQ(KresourceSupply::Lumber.getValue(), 0);
+}
+
+TEST_F(KstoneTimeCatchUpTest, TheRunningResearchMovesWithTheStoneAndOnlyWhenTimeMoved) {
+    startGame(kNow);
+    Kbuilding::init();
+    BuildPhaseResearch::initRgAttrBResearch();
+    auto& library = dynamic_cast<BuildPhaseResearch&>(*Kbuilding::Library->getBuildPhaseAt(0));
+    library.reset();
+    library.setBuilt(0);
+    library.startResearch();
+    ASSERT_EQ(library.dateResearch(), kNow);
+    Player& player = Player::inst();
+    player.addStone(KstoneTime::Common, 2, false);
+    player.addStone(KstoneOther::Gem, 2, false);
+    KstoneTime::Common.trigger();
+    ASSERT_TRUE(library.dateResearch());
+    EXPECT_DOUBLE_EQ(*library.dateResearch(), kNow - KstoneTime::Common.dtickForward());
+
+    // A stone that moves no time leaves the research where it was.
+    SaveHelper::clearForTests();
+    KstoneTime::Common.trigger();
+    EXPECT_DOUBLE_EQ(*library.dateResearch(), kNow - KstoneTime::Common.dtickForward());
+    library.reset();
 }
 
 }  // namespace

@@ -71,18 +71,27 @@ TEST_F(BuildPhaseSectionTest, OnlyTheLevelsRegisteredNowReadAndWriteTheirStateUn
         expected.merge(numbered("Research ", c.cResearch));
         expected.merge(numbered("Altar", 2));
         EXPECT_EQ(keys(saved), expected) << "records of levels not registered now are ignored and dropped";
-        for (const auto& [key, record] : saved.items()) EXPECT_EQ(record, loaded.at(key)) << key;
+        // Kept levels write back what they read; the altars and the research read what they can
+        // and write their own state.
+        for (const auto& [key, record] : saved.items()) {
+            if (key.starts_with("Altar")) EXPECT_TRUE(record.at("i").is_object()) << key;
+            else if (key.starts_with("Research ")) EXPECT_EQ(record, (SaveObject{{"seed", 0}})) << key;
+            else EXPECT_EQ(record, loaded.at(key)) << key;
+        }
     }
 }
 
 TEST_F(BuildPhaseSectionTest, AResetOrASaveWithoutTheSectionLeavesNothingOfAnOldState) {
+    // The altars' gifts and the research's seed are written always; they survive a reset.
+    const std::set<std::string> always{"Altar0", "Altar1", "Research 0"};
+    std::set<std::string> withCard = always;
+    withCard.insert("Scratch1");
     Kbuildable::load({{"Scratch1", {{"fScratched", true}}}, {"Altar0", {{"drawn", 2}}}});
-    ASSERT_EQ(keys(Kbuildable::save()), (std::set<std::string>{"Altar0", "Scratch1"}));
+    ASSERT_EQ(keys(Kbuildable::save()), withCard);
     Kbuildable::load(SaveObject::object());
-    EXPECT_EQ(keys(Kbuildable::save()), (std::set<std::string>{"Altar0", "Scratch1"}))
-        << "levels without an entry keep the state they had";
+    EXPECT_EQ(keys(Kbuildable::save()), withCard) << "levels without an entry keep the state they had";
     Kbuildable::resetBuildPhase(true);
-    EXPECT_TRUE(Kbuildable::save().empty()) << "a reset level has nothing to keep";
+    EXPECT_EQ(keys(Kbuildable::save()), always) << "a reset level has nothing to keep";
 }
 
 struct BadSectionCase {
