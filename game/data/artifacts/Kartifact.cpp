@@ -5,12 +5,14 @@ Kartifact KartifactTime::Lucky_Clover("lucky_hat");
 Kartifact KartifactPower::Sapphire("sapphire");
 Kartifact KartifactPower::Theater_Mask("theater_mask");
 Kartifact KartifactPower::Earth("earth");
+Kartifact KartifactPower::SeaHeart("SeaHeart");
 Kartifact KartifactPower::ShipBottle("ShipBottle");
 Kartifact KartifactPower::MagicMushroom("MagicMushroom");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
-                                &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::ShipBottle})
+                                &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
+                                &KartifactPower::ShipBottle})
         artifact->reset();
 }
 
