@@ -1,12 +1,12 @@
 #include "data/ship/BuildPhaseShip.h"
 
-#include <cmath>
 #include <functional>
 #include <string>
 
 #include "app/LangH.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
+#include "data/NewGamePlus.h"
 #include "data/Settings.h"
 #include "data/building/AttrBEmpty.h"
 #include "data/building/Kbuilding.h"
@@ -67,9 +67,9 @@ std::vector<std::shared_ptr<AttrB>> BuildPhaseShip::makeTexts() {
 }
 
 std::unique_ptr<BuildPhase> BuildPhaseShip::makeBuildPhasePlus(int n) const {
-    auto copy = std::make_unique<BuildPhaseShip>(mpsDefault * std::pow(kMpsPlus, n), cworkerMax,
-                                                 valueResourceMax * std::pow(kCargoPlus, n), rgattrCPlus(n),
-                                                 kresourceFuel, valueFueldUsedPerSec * std::pow(kMpsPlus, n));
+    auto copy = std::make_unique<BuildPhaseShip>(NewGamePlus::grow(mpsDefault, kMpsPlus, n), cworkerMax,
+                                                 NewGamePlus::grow(valueResourceMax, kCargoPlus, n), rgattrCPlus(n),
+                                                 kresourceFuel, NewGamePlus::grow(valueFueldUsedPerSec, kMpsPlus, n));
     copy->kship = kship;
     return copy;
 }

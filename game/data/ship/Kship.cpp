@@ -38,15 +38,19 @@ std::vector<std::unique_ptr<BuildPhaseShip>> levels(Levels... rg) {
     return list;
 }
 
+// Sleighs belong to the winter event's own tables; one in the base table would be a slip.
+std::string nameAllowed(std::string stname) {
+    if (!Kspecialevent::fOverrideInit && stname.find("Sleigh") != std::string::npos) throw std::logic_error("Nope");
+    return stname;
+}
+
 }  // namespace
 
 Kship::Kship(std::string stname, std::string key, std::string stfolder, std::vector<std::unique_ptr<BuildPhaseShip>> levelsIn,
              int maxCanBuildIn)
-    : Kbuildable(std::move(stname), std::move(key), &Kbuildcat::Ship, cLevelsPerCycle, "Ship", std::move(stfolder),
+    : Kbuildable(nameAllowed(std::move(stname)), std::move(key), &Kbuildcat::Ship, cLevelsPerCycle, "Ship", std::move(stfolder),
                  asPhases(std::move(levelsIn)), {.maxCanBuild = maxCanBuildIn}),
       _maxCanBuildOriginal(maxCanBuildIn) {
-    // Sleighs belong to the winter event's own tables.
-    if (!Kspecialevent::fOverrideInit && getName().find("Sleigh") != std::string::npos) throw std::logic_error("Nope");
     for (int i = 0; i < levelMax; ++i) getBuildPhaseShipAt(i)->kship = this;
 }
 
