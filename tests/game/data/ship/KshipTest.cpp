@@ -15,6 +15,9 @@
 #include "data/building/Kbuilding.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
+#include "data/Kfont.h"
+#include "data/Settings.h"
+#include "support/ShippedLanguage.h"
 
 namespace {
 
@@ -171,6 +174,47 @@ TEST_F(KshipTest, ASleighCannotJoinTheBaseTable) {
     std::vector<std::unique_ptr<BuildPhaseShip>> levels;
     for (int i = 0; i < 3; ++i) levels.push_back(std::make_unique<BuildPhaseShip>(1, 1, 100, std::vector<std::shared_ptr<AttrC>>{}));
     EXPECT_THROW(Kship("Reindeer Sleigh", "kship.knarr", "", std::move(levels)), std::logic_error);
+}
+
+}  // namespace
+
+namespace {
+
+class KshipTextTest : public NewGamePlusFixture {
+protected:
+    void SetUp() override {
+        NewGamePlusFixture::SetUp();
+        ASSERT_EQ(language.load(), "");
+    }
+    ShippedLanguage language;
+};
+
+TEST_F(KshipTextTest, LevelTextsAreFormedOnceTheSettingsLoadAndKeepTheirNumbers) {
+    Settings::inst().fLoaded = false;
+    BuildPhaseShip level(5, 2, 35000, {}, &Kresource::Coal, 0.1);
+    ASSERT_EQ(level.rgattrB.size(), 4u);
+    EXPECT_EQ(level.rgattrB[0]->getStDescriptor(), "") << "the number style is not known yet";
+    Settings::inst().markLoadedNew();
+    std::vector<std::string> texts;
+    for (const auto& attrb : level.rgattrB) texts.push_back(attrb->getStDescriptor());
+    EXPECT_EQ(texts, (std::vector<std::string>{LS("buildphase.ship.mps", "5"), LS("buildphase.ship.worker", "2"),
+                                               LS("buildphase.ship.resources", Kfont::formatInteger(35000)),
+                                               LS("buildphase.ship.fuel", Kresource::Coal.getNameDisplay(),
+                                                  Kfont::formatInteger(0.1, nullptr, true))}));
+    EXPECT_NE(texts[3].find("0.1"), std::string::npos) << texts[3];
+    level.divideValues(10);
+    EXPECT_EQ(level.rgattrB[0]->getStDescriptor(), texts[0]);
+
+    const BuildPhaseShip later(3, 1, -1, {});
+    EXPECT_EQ(later.rgattrB.size(), 2u) << "no cargo text without a hold";
+    EXPECT_EQ(later.rgattrB[0]->getStDescriptor(), LS("buildphase.ship.mps", "3")) << "formed at once";
+}
+
+TEST_F(KshipTextTest, TheKnarrsDescriptionNamesItsBuildLimit) {
+    Kship::init();
+    EXPECT_EQ(Kship::Knarr->getDescription(), LS("kship.knarr.desc", 2));
+    EXPECT_EQ(Kship::Battleship->getDescription(), "Follow Maps faster or Plunder New Ships");
+    EXPECT_TRUE(Kship::Battleship->fHidden());
 }
 
 }  // namespace
