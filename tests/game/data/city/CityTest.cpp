@@ -120,8 +120,8 @@ TEST_F(CityTest, TheCityStoneRerollsPricesNearHomeToLumberAloneAndFarAwayForTheS
 TEST_F(CityTest, RecordsRoundTripAndClashingIdsAreRenumberedAfterTheFirst) {
     Player& player = Player::inst();
     player.rgcity.clear();
-    City& found = City::makeFound(Kcity::Fancy, 40000);
-    const SaveObject record = found.getObjectSave();
+    const SaveObject record = City::makeFound(Kcity::Fancy, 40000).getObjectSave();
+    const double id = record.at("id").get<double>();
     EXPECT_TRUE(record.at("name").is_null());
     EXPECT_EQ(City::checkObject(record), "");
 
@@ -130,9 +130,9 @@ TEST_F(CityTest, RecordsRoundTripAndClashingIdsAreRenumberedAfterTheFirst) {
     for (int i = 0; i < 2; ++i) player.rgcity.push_back(City::createFromObject(record));
     City::setInvalidIds();
     EXPECT_TRUE(City::fInvalidIdStatic);
-    EXPECT_DOUBLE_EQ(player.rgcity[0]->id(), found.id()) << "the first read keeps its id";
-    EXPECT_NE(player.rgcity[1]->id(), found.id());
-    EXPECT_EQ(&City::fromId(found.id()), player.rgcity[0].get());
+    EXPECT_DOUBLE_EQ(player.rgcity[0]->id(), id) << "the first read keeps its id";
+    EXPECT_NE(player.rgcity[1]->id(), id);
+    EXPECT_EQ(&City::fromId(id), player.rgcity[0].get());
     EXPECT_EQ(player.rgcity[1]->getObjectSave().at("rgresval"), record.at("rgresval"));
     EXPECT_DOUBLE_EQ(player.rgcity[1]->metersAway(), 40000);
     EXPECT_THROW(City::fromId(1e9), std::runtime_error);
