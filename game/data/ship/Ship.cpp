@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/AppConfig.h"
 #include "app/LangH.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
@@ -383,12 +384,6 @@ void Ship::updateSinceSave(double secondsWork, double secondsAway) {
 
 // The save record.
 
-namespace {
-
-constexpr const char* kSupportAddress = "support@vornhall.net";
-
-}  // namespace
-
 SaveObject Ship::getObjectSave() const {
     SaveObject record = Building::getObjectSave();
     record[kKship] = _kship->getName();
@@ -497,5 +492,5 @@ void Ship::checkDestination() {
     PlayerNotices::get().message(
         std::string("For some reason a ship couldn't find the City it's sailing to and its trip has been cancelled.  "
                     "Email me at ") +
-        kSupportAddress + " if this is a problem");
+        AppConfig::current().supportAddress + " if this is a problem");
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ShipFixture.h"
+#include "app/AppConfig.h"
 #include "app/SaveOwners.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/MapTreasure.h"
@@ -144,6 +145,7 @@ TEST_F(ShipSaveTest, ACargoThatOnlyARenumberedCityBuysSailsThereAndOtherwiseCome
     EXPECT_DOUBLE_EQ(lumber().getValue(), 700) << "the cargo came back";
     ASSERT_FALSE(told->messages.empty());
     EXPECT_NE(told->messages.back().find("couldn't find the City"), std::string::npos);
+    EXPECT_NE(told->messages.back().find(AppConfig::current().supportAddress), std::string::npos);
 }
 
 struct BadShipCase {
