@@ -51,7 +51,7 @@ void tradeNearFinds(double threshold) {
     Player& player = Player::inst();
     std::vector<const City*> cities;
     for (const auto& city : player.rgcity)
-        if (city->meters() < threshold) cities.push_back(city.get());
+        if (city->metersAway() < threshold) cities.push_back(city.get());
     for (const City* city : cities) {
         player.removeCity(*city);
         player.addStone(KstoneOther::Gem, 1);

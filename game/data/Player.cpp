@@ -23,6 +23,8 @@
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
 #include "data/city/City.h"
+#include "data/city/Kcity.h"
+#include "data/ship/Ship.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/stones/Kstone.h"
@@ -280,12 +282,17 @@ void Player::addCity(std::unique_ptr<City> city) {
     meterNearestCity = std::max(getMpsFastest(), std::round(meterNearestCity * 7));
 }
 
-void Player::removeCity(const City& city) { eraseOwned(rgcity, city); }
+void Player::removeCity(const City& city) {
+    // No ship may sail on to a city that is gone: its cargo comes back first.
+    for (Building* building : std::vector<Building*>(rgship))
+        if (auto* ship = dynamic_cast<Ship*>(building); ship && ship->getCityTravel() == &city) ship->cancelTrip();
+    eraseOwned(rgcity, city);
+}
 
 int Player::getCountKcity(const std::string* stkcity) const {
     if (!stkcity) return static_cast<int>(rgcity.size());
     return static_cast<int>(std::count_if(rgcity.begin(), rgcity.end(),
-                                          [stkcity](const auto& city) { return city->stkcity() == *stkcity; }));
+                                          [stkcity](const auto& city) { return city->kcity().stname == *stkcity; }));
 }
 
 double Player::getMpsFastest() const {

@@ -241,6 +241,8 @@ public:
     double getMpsFastest() const;
     // A plain treasure map at that distance.
     void addMapMeters(double meters);
+    // A secret map handed back as it was, by its record.
+    void addMapSecret(SaveObject record) { _rgmapSecretCarried.push_back(std::move(record)); }
     void addTreasure(std::unique_ptr<Treasure> treasure);
 
     // Level bonuses and daily rewards.

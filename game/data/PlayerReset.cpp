@@ -20,6 +20,7 @@
 #include "data/daily/LevelBonus.h"
 #include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasure.h"
@@ -227,7 +228,7 @@ void Player::addShips() {
         const int level = iNGPSkip() * kship->levelMax;
         if (!kship->getBuildPhaseAt(level)) continue;
         for (int i = 0; i < kship->maxCanBuild; ++i) {
-            auto ship = std::make_unique<Building>(*kship, level, false);
+            auto ship = std::make_unique<Ship>(*kship, level, false);
             rgship.push_back(ship.get());
             keepBuilding(std::move(ship));
         }

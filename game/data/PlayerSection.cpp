@@ -15,7 +15,9 @@
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/mine/Mine.h"
+#include "data/city/City.h"
 #include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/MapTreasure.h"
 #include "helpers/MathH.h"
@@ -87,6 +89,23 @@ std::string checkMap(const SaveObject& record) {
     if (!record.is_object()) return "a record is not a map";
     const auto meters = record.find("metersAway");
     if (meters == record.end() || !meters->is_number()) return "metersAway is not a number";
+    return {};
+}
+
+// A ship sails to a city of the same save, or of the cities kept when the save has none.
+std::string checkShips(const SaveObject& section) {
+    const auto ships = section.find("ships");
+    if (ships == section.end()) return {};
+    if (!ships->is_object()) return "ships is not a map";
+    if (ships->size() > kRecordsMax) return "ships has too many records";
+    std::vector<double> cityIds;
+    if (const auto cities = section.find("city"); cities != section.end()) {
+        for (const auto& [index, record] : cities->items()) cityIds.push_back(record.at("id").get<double>());
+    } else {
+        for (const auto& city : Player::inst().rgcity) cityIds.push_back(city->id());
+    }
+    for (const auto& [index, record] : ships->items())
+        if (std::string why = Ship::checkObject(record, cityIds); !why.empty()) return "ships " + index + ": " + why;
     return {};
 }
 
@@ -270,7 +289,7 @@ const PlayerSection::Fields& PlayerSection::fields() {
 }
 
 std::vector<std::string> PlayerSection::keysOwned() {
-    std::vector<std::string> keys{"mines", "buildings", "map", "levelbonus", "dailyreward", "stone",
+    std::vector<std::string> keys{"ships", "city", "mines", "buildings", "map", "levelbonus", "dailyreward", "stone",
                                   "stoneUsed", "leaderinfo", "blueprints", "hidden"};
     for (const Fields::Field& field : fields().fields()) keys.push_back(field.key);
     return keys;
@@ -306,7 +325,11 @@ SaveObject PlayerSection::write(const Player& player) {
     auto carry = [&](const char* key) {
         if (const auto it = carried.find(key); it != carried.end()) section[key] = *it;
     };
-    carry("ships");
+    SaveObject ships = SaveObject::object();
+    std::size_t iShip = 0;
+    for (const Building* building : player.rgship)
+        if (const auto* ship = dynamic_cast<const Ship*>(building)) ships[std::to_string(iShip++)] = ship->getObjectSave();
+    section["ships"] = std::move(ships);
     SaveObject mines = SaveObject::object();
     std::size_t iMine = 0;
     for (const Workable* workable : player.rgmine)
@@ -316,7 +339,9 @@ SaveObject PlayerSection::write(const Player& player) {
     for (std::size_t i = 0; i < player.rgbuilding.size(); ++i) buildings[std::to_string(i)] = player.rgbuilding[i]->getObjectSave();
     section["buildings"] = std::move(buildings);
     carry("treasure");
-    carry("city");
+    SaveObject cities = SaveObject::object();
+    for (std::size_t i = 0; i < player.rgcity.size(); ++i) cities[std::to_string(i)] = player.rgcity[i]->getObjectSave();
+    section["city"] = std::move(cities);
     SaveObject maps = SaveObject::array();
     for (const auto& map : player.rgmap) maps.push_back({{"metersAway", map->metersAway()}});
     for (const SaveObject& secret : player._rgmapSecretCarried) maps.push_back(secret);
@@ -351,11 +376,12 @@ std::string PlayerSection::check(const SaveObject& section) {
     if (std::string why = fields().check(section); !why.empty()) return why;
     if (const auto it = section.find("cShipFound"); it != section.end() && it->get<double>() > shipKindCount())
         return "cShipFound is out of range";
-    const std::pair<const char*, std::string (*)(const SaveObject&)> maps[] = {{"mines", &Mine::checkObject},
-                                                                              {"buildings", &Building::checkObject}};
+    const std::pair<const char*, std::string (*)(const SaveObject&)> maps[] = {
+        {"mines", &Mine::checkObject}, {"buildings", &Building::checkObject}, {"city", &City::checkObject}};
     for (const auto& [key, checkRecord] : maps)
         if (std::string why = checkKeyed(section, key, checkRecord); !why.empty()) return why;
-    for (const char* key : {"ships", "treasure", "city"})
+    if (std::string why = checkShips(section); !why.empty()) return why;
+    for (const char* key : {"treasure"})
         if (const auto it = section.find(key); it != section.end() && !it->is_object())
             return std::string(key) + " is not a map";
     const std::pair<const char*, std::string (*)(const SaveObject&)> lists[] = {

@@ -7,8 +7,8 @@
 
 // The "Player" section of the save. The owned lists and the blueprint states are written around
 // one table of scalars; the reader takes them back in a fixed order of steps that carries old
-// saves forward. Lists whose record classes are not in the game yet (ships, cities,
-// chests, secret maps) and keys no owner writes are carried on as they were loaded.
+// saves forward. Lists whose record classes are not in the game yet (chests, secret
+// maps) and keys no owner writes are carried on as they were loaded.
 class PlayerSection {
 public:
     static SaveObject write(const Player& player);
@@ -28,6 +28,8 @@ private:
     // The reader's steps, in their order.
     void readNGPSold();
     void useOldNumberStyle();
+    void readCities();
+    void readShips();
     void readMines();
     void readBuildings();
     void repriceStacks();

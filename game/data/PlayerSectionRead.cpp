@@ -24,7 +24,9 @@
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/mine/Mine.h"
+#include "data/city/City.h"
 #include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
 #include "data/treasure/MapTreasure.h"
@@ -61,6 +63,8 @@ void PlayerSection::read(Player& player, const SaveObject& section) {
     PlayerSection reader(player, section);
     reader.readNGPSold();
     reader.useOldNumberStyle();
+    reader.readCities();
+    reader.readShips();
     reader.readMines();
     reader.readBuildings();
     reader.repriceStacks();
@@ -108,8 +112,27 @@ void PlayerSection::readNGPSold() {
 // The settings section, read later, switches the new style back on when it holds the key.
 void PlayerSection::useOldNumberStyle() { Settings::inst().setOldNumbers(true); }
 
-// Cities and ships come before the mines once their records are in the game; until then they are
-// carried on. A mine read back was found before, so the next find stays as far as it was.
+// A saved list of cities replaces the starting one. Cities that shared an id are renumbered once
+// all are read, so the city read first keeps it.
+void PlayerSection::readCities() {
+    const SaveObject* cities = find("city");
+    if (!cities) return;
+    _player.rgcity.clear();
+    for (const SaveObject* record : recordsInOrder(*cities)) _player.rgcity.push_back(City::createFromObject(*record));
+    City::setInvalidIds();
+}
+
+void PlayerSection::readShips() {
+    const SaveObject* ships = find("ships");
+    if (!ships) return;
+    for (const SaveObject* record : recordsInOrder(*ships)) {
+        std::unique_ptr<Ship> ship = Ship::createFromObject(*record);
+        _player.rgship.push_back(ship.get());
+        _player._rgbuildingLoaded.push_back(std::move(ship));
+    }
+}
+
+// A mine read back was found before, so the next find stays as far as it was.
 void PlayerSection::readMines() {
     const SaveObject* mines = find("mines");
     if (!mines) return;

@@ -5,6 +5,7 @@ Kartifact KartifactTime::Lucky_Clover("lucky_hat");
 Kartifact KartifactPower::Sapphire("sapphire");
 Kartifact KartifactPower::Theater_Mask("theater_mask");
 Kartifact KartifactPower::Earth("earth");
+Kartifact KartifactPower::SeaHeart("SeaHeart");
 Kartifact KartifactPower::ShipBottle("ShipBottle");
 Kartifact KartifactPower::MagicMushroom("MagicMushroom");
 Kartifact KartifactPower::CrystalSkull("CrystalSkull");
@@ -12,8 +13,8 @@ Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
-                                &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::ShipBottle,
-                                &KartifactPower::CrystalSkull, &ArtifactAutoClicker::AutoClick})
+                                &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
+                                &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &ArtifactAutoClicker::AutoClick})
         artifact->reset();
 }
 

@@ -52,6 +52,8 @@ public:
     static Kartifact Theater_Mask;
     // Green Energy, offered during Earth Day.
     static Kartifact Earth;
+    // Heart of the Sea: ships sail 10% faster.
+    static Kartifact SeaHeart;
     // Ship in a Bottle: the Battleship cannot be built without it.
     static Kartifact ShipBottle;
     // Magic Mushrooms, a result of the Library's research.

@@ -72,6 +72,8 @@ public:
     // The level of the n-th new-game-plus copy: benefits and costs copied for n, the initial
     // blueprint lock, no prerequisites yet and never secret.
     virtual std::unique_ptr<BuildPhase> makeBuildPhasePlus(int n) const;
+    // New game plus divides the level's own numbers with its costs; a plain level has none.
+    virtual void divideValues(double /*num*/) {}
 
 protected:
     // The benefits and costs of the n-th copy.

@@ -458,28 +458,31 @@ std::unique_ptr<Building> Building::createFromObject(const SaveObject& record, K
     const int level = MathH::toInteger<int>(std::floor(record.value(kLevel, 0.0)));
     if (!kind->getBuildPhaseAt(level)) return nullptr;
     auto building = std::make_unique<Building>(*kind, level, false);
-    building->setAttrCCurrent(record);
-    if (const AttrCStones* stones = building->getAttrCStone())
-        building->_mpattrCStone_valueBuilt[stones] = MathH::toInteger<int>(record.value(kStoneCost, 0.0));
-    if (building->fBuildingStackable()) building->_cKbuildableComplete = record.value(kStack, 0.0);
-    building->_fAttrbCollected = record.value(kCollected, false);
+    building->readLevelState(record);
     building->addWorkersFromObject(record);
-    if (building->fDaily()) {
-        const auto it = record.find(kDateCollected);
-        building->_dateCollected = it != record.end() && it->is_string()
-                                       ? SaveHelper::dateFromText(it->get<std::string>())
-                                       : std::nullopt;
-        // A date that cannot be read counts as another day: the altar can be collected again.
-        if (!building->_dateCollected || TimeHelper::fDifferentDay(building->_dateCollected, TimeHelper::getDateNow()))
-            building->_fAttrbCollected = false;
-    }
-    if (DebugMode::fResetAltar()) building->_fAttrbCollected = false;
-    // Benefits whose effect no save keeps take effect again on every load.
-    const int levelLast = building->_fPhaseFinished ? level : level - 1;
-    for (int i = 0; i <= levelLast; ++i)
-        for (const auto& attrb : kind->getBuildPhaseAt(i)->rgattrB)
-            if (attrb->fTriggerBuildAttrOnLoad()) attrb->trigger();
     return building;
+}
+
+void Building::readLevelState(const SaveObject& record) {
+    setAttrCCurrent(record);
+    if (const AttrCStones* stones = getAttrCStone())
+        _mpattrCStone_valueBuilt[stones] = MathH::toInteger<int>(record.value(kStoneCost, 0.0));
+    if (fBuildingStackable()) _cKbuildableComplete = record.value(kStack, 0.0);
+    _fAttrbCollected = record.value(kCollected, false);
+    if (fDaily()) {
+        const auto it = record.find(kDateCollected);
+        _dateCollected = it != record.end() && it->is_string() ? SaveHelper::dateFromText(it->get<std::string>())
+                                                               : std::nullopt;
+        // A date that cannot be read counts as another day: the altar can be collected again.
+        if (!_dateCollected || TimeHelper::fDifferentDay(_dateCollected, TimeHelper::getDateNow()))
+            _fAttrbCollected = false;
+    }
+    if (DebugMode::fResetAltar()) _fAttrbCollected = false;
+    // Benefits whose effect no save keeps take effect again on every load.
+    const int levelLast = _fPhaseFinished ? _ibuildPhase : _ibuildPhase - 1;
+    for (int i = 0; i <= levelLast; ++i)
+        for (const auto& attrb : _kbuildable->getBuildPhaseAt(i)->rgattrB)
+            if (attrb->fTriggerBuildAttrOnLoad()) attrb->trigger();
 }
 
 void Building::setAttrCCurrent(const SaveObject& record) {

@@ -135,6 +135,10 @@ public:
 
 protected:
     void doWork(std::size_t i) override;
+    // The level's state from a checked record: paid amounts, stack count, collected flags.
+    void readLevelState(const SaveObject& record);
+    // The player is looking at this building, or at the stack it belongs to.
+    bool fShownOnHud() const;
 
 private:
     void setLevel(int ibuildPhase);
@@ -147,8 +151,6 @@ private:
     // The refinery's units of product and of source for one unit of work.
     std::pair<double, double> outIn() const;
     void dispatchFinished(const std::optional<std::string>& notice);
-    // The player is looking at this building, or at the stack it belongs to.
-    bool fShownOnHud() const;
 
     Kbuildable* _kbuildable;
     BuildPhase* _buildPhaseCurrent = nullptr;

@@ -155,6 +155,9 @@ void Kbuildable::updateNewGamePlus(int n) {
     const std::vector<Kbuildable*> all = rg();
     for (std::size_t i = lengthOriginal; i < all.size(); ++i)
         if (all[i]->iPlus() == n) all[i]->updateRgBuildableLevelPlus(n);
+    // Ship kinds grew levels of their own, whose prerequisites point at the copies just wired.
+    for (Kbuildable* k : tables)
+        if (k->kbuildcat == &Kbuildcat::Ship) k->updateRgBuildableLevelPlus(n);
 }
 
 void Kbuildable::removeNewGamePlus(int n) {
@@ -230,6 +233,7 @@ void Kbuildable::divideValues(double num) {
                 attrc->setValueOriginal(attrc->valueOriginal() / num);
             }
             for (const auto& attrb : phase->rgattrB) attrb->divideNGPSold(num);
+            phase->divideValues(num);
         }
     }
 }

@@ -1,26 +1,86 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "data/Savable.h"
+#include "platform/core/EventDispatcher.h"
+
+class Kcity;
 class Kresource;
 
-// A found city, as far as the player's list of cities deals with one.
+// What a city pays for one unit of a resource it buys.
+struct CityPrice {
+    Kresource* kresource;
+    double value;
+};
+
+// A found city: where cargo is sold, at prices that fall with each sale. Ships name the city
+// they sail to by its id, which is unique among the player's cities.
 class City {
 public:
-    City(std::string stkcity, double meters) : _stkcity(std::move(stkcity)), _meters(meters) {}
+    static constexpr const char* CHANGE = "change";
+
+    // A city of a kind, not yet priced nor in the player's list; takes the next id number.
+    City(Kcity& kcityIn, double metersAway);
+
+    // The next free id; it only grows during a run.
+    static inline double idCurrent = 0;
+    // Some city read from the save shared its id with one read before it.
+    static inline bool fInvalidIdStatic = false;
 
     // The city every new game starts with: a Basic city 500 m away that buys Lumber for 9.
     static std::unique_ptr<City> makeBasic();
+    // A new city found that far away, priced and added to the player's cities.
+    static City& makeRandom(double meters = 10);
+    static City& makeFound(Kcity& kcityIn, double meters);
+    // The player's first city with the id.
+    static City& fromId(double id);
+    // Why a record cannot be read, or "" when it can.
+    static std::string checkObject(const SaveObject& record);
+    // A city from a checked record, not added to the player's list.
+    static std::unique_ptr<City> createFromObject(const SaveObject& record);
+    // The cities that clashed while the cities were read get fresh ids.
+    static void setInvalidIds();
+    SaveObject getObjectSave() const;
 
-    const std::string& stkcity() const { return _stkcity; }
-    double meters() const { return _meters; }
-    const Kresource* kresourceBuys() const { return _kresourceBuys; }
-    double priceBuys() const { return _priceBuys; }
-    void divideValues(double num) { _meters /= num; }
+    Kcity& kcity() const { return *_kcity; }
+    double id() const { return _id; }
+    // Flags a clash with another of the player's cities.
+    void setId(double id);
+    bool fInvalidID() const { return _fInvalidID; }
+    double metersAway() const { return _metersAway; }
+    void setMetersAway(double meters) { _metersAway = meters; }
+    void divideValues(double num) { _metersAway /= num; }
+
+    const std::vector<CityPrice>& rgresval() const { return _rgresval; }
+    std::vector<Kresource*> rgkresource() const;
+    // The resources the cargo dialog lets the player load for this city.
+    std::vector<Kresource*> rgkresourceCanChoose() const { return rgkresource(); }
+    bool fBuys(const Kresource& kresource) const;
+    double getCoinResource(const Kresource& kresource) const;
+    // A fresh set of resources by the kind, each priced.
+    void initValues();
+    // The city stone: new prices for the same resources.
+    void changeSellValues();
+    // Whether selling these resources can still lower a price of theirs.
+    bool fCanDowngrade(const std::vector<Kresource*>& rgkresourceSold) const;
+    void downgradeSellValues(const std::vector<Kresource*>& rgkresourceSold);
+
+    // The deal comes with the deals; until then its record is kept as it was read.
+    bool fHasDeal() const { return _citydealCarried.has_value(); }
+
+    plat::EventDispatcher& events() { return _events; }
 
 private:
-    std::string _stkcity;
-    double _meters;
-    const Kresource* _kresourceBuys = nullptr;
-    double _priceBuys = 0;
+    double initValue(const Kresource& kresource) const;
+
+    Kcity* _kcity;
+    double _metersAway;
+    double _id = 0;
+    bool _fInvalidID = false;
+    std::optional<SaveObject> _citydealCarried;
+    std::vector<CityPrice> _rgresval;
+    plat::EventDispatcher _events;
 };

@@ -17,6 +17,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
 #include "data/city/City.h"
+#include "data/city/Kcity.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/stones/Kstone.h"
@@ -356,8 +357,8 @@ TEST_F(NewGamePlusSale, NearFindsAndTheSoldLevelsBuildingsGoButAltarsAndLaterLev
     reach(4, 0);
     Player& player = Player::inst();
     player.rgcity.clear();
-    player.addCity(std::make_unique<City>("Basic", 999'999));
-    player.addCity(std::make_unique<City>("Basic", 1'000'001));
+    player.addCity(std::make_unique<City>(Kcity::Basic, 999'999));
+    player.addCity(std::make_unique<City>(Kcity::Basic, 1'000'001));
     Mine near(Kmine::IronMine, 999'000);
     Mine far(Kmine::GoldMine, 2'000'000);
     Building farm(*Kbuildable::fromName("Farm"));
@@ -369,7 +370,7 @@ TEST_F(NewGamePlusSale, NearFindsAndTheSoldLevelsBuildingsGoButAltarsAndLaterLev
     confirm();
 
     ASSERT_EQ(player.rgcity.size(), 1u);
-    EXPECT_NEAR(player.rgcity.front()->meters(), 1000.001, 1e-9);
+    EXPECT_NEAR(player.rgcity.front()->metersAway(), 1000.001, 1e-9);
     EXPECT_EQ(player.cGem(), 1);
     EXPECT_EQ(player.rgmine, std::vector<Workable*>{&far});
     EXPECT_NEAR(Kresource::Iron.getValue(), (ironBefore + 999'000) / 1000, 1e-9) << "harvested, then divided";

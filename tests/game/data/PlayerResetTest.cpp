@@ -13,6 +13,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
 #include "data/city/City.h"
+#include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
 
@@ -119,7 +120,7 @@ TEST_F(PlayerReset, AResetClearsThePlayerAndOnlyACompleteOneEndsTheDivision) {
         EXPECT_EQ(player.multiplierBuildingTrue(), 2);
         EXPECT_TRUE(player.rgbuilding.empty());
         ASSERT_EQ(player.rgcity.size(), 1u) << "a new game's city";
-        EXPECT_EQ(player.rgcity.front()->meters(), 500);
+        EXPECT_EQ(player.rgcity.front()->metersAway(), 500);
     }
 }
 
@@ -172,7 +173,7 @@ TEST_F(PlayerReset, AProgressResetRestartsTheCityAtTheFirstLevelWorthKeeping) {
         const int skip = player.iNGPSkip();
         KresourceRefined::Coin.setValue(7);
         player.rgcity.clear();
-        player.addCity(std::make_unique<City>("Basic", 9000));
+        player.addCity(std::make_unique<City>(Kcity::Basic, 9000));
         player.addStone(KstoneOther::Mine, 3, false);
         Building farm(*Kbuilding::FarmBasic);
         Building altar(*Kbuilding::Altar);
@@ -196,7 +197,7 @@ TEST_F(PlayerReset, AProgressResetRestartsTheCityAtTheFirstLevelWorthKeeping) {
 
         // The cities stay, rescaled; with nothing skipped a new game's city joins them.
         ASSERT_EQ(player.rgcity.size(), skip == 0 ? 2u : 1u);
-        EXPECT_NEAR(player.rgcity.front()->meters(), 9000 * rescale, 1e-6);
+        EXPECT_NEAR(player.rgcity.front()->metersAway(), 9000 * rescale, 1e-6);
 
         std::vector<const Kbuildable*> kinds;
         for (const Building* building : player.rgbuilding) kinds.push_back(&building->getKbuildable());

@@ -9,6 +9,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/city/City.h"
+#include "data/city/Kcity.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/stones/KstonePower.h"
@@ -49,8 +50,8 @@ TEST_F(PlayerTest, ANewGameStartsFromTheTableValues) {
     EXPECT_EQ(player.meterNearestMine, 0);
     EXPECT_EQ(player.timeExploreMax->dtick(), 172'800'000);
     ASSERT_EQ(player.rgcity.size(), 1U);
-    EXPECT_EQ(player.rgcity[0]->meters(), 500);
-    EXPECT_EQ(player.rgcity[0]->kresourceBuys(), &KresourceSupply::Lumber);
+    EXPECT_EQ(player.rgcity[0]->metersAway(), 500);
+    EXPECT_EQ(player.rgcity[0]->rgkresource().front(), &KresourceSupply::Lumber);
     EXPECT_EQ(player.kresourceBrickworks, &Kresource::Stone);
 }
 
@@ -265,7 +266,7 @@ TEST_F(PlayerTest, DivisionAndMultiplicationBySoldLevelsRestoreTheValues) {
         const double num = std::pow(1000.0, cLevel);
         player.divideValues(num);
         EXPECT_DOUBLE_EQ(player.multiplierBuildingTrue(), 4e9 / num);
-        EXPECT_DOUBLE_EQ(player.rgcity[0]->meters(), 500 / num);
+        EXPECT_DOUBLE_EQ(player.rgcity[0]->metersAway(), 500 / num);
         player.divideValues(1 / num);
         EXPECT_DOUBLE_EQ(player.multiplierBuildingTrue(), 4e9);
         EXPECT_DOUBLE_EQ(player.multiplierMiningTrue(), 2.5e6);
@@ -273,7 +274,7 @@ TEST_F(PlayerTest, DivisionAndMultiplicationBySoldLevelsRestoreTheValues) {
         EXPECT_DOUBLE_EQ(player.coinSellGoodsTotal(), 1.5e12);
         EXPECT_DOUBLE_EQ(player.meterNearestShip, 5e8);
         EXPECT_DOUBLE_EQ(player.cmpsShipFaster, 2000);
-        EXPECT_DOUBLE_EQ(player.rgcity[0]->meters(), 500);
+        EXPECT_DOUBLE_EQ(player.rgcity[0]->metersAway(), 500);
     }
     EXPECT_EQ(player.meterNearestMine, 234) << "not divided";
     EXPECT_EQ(player.percentShipFaster, 1.2);
@@ -369,9 +370,9 @@ TEST_F(PlayerTest, FoundMinesAndCitiesPushTheNextOneFurther) {
     EXPECT_EQ(player.cMineDeplete(), 5);
     EXPECT_TRUE(player.rgmine.empty());
 
-    player.addCity(std::make_unique<City>("Basic", 10));
+    player.addCity(std::make_unique<City>(Kcity::Basic, 10));
     EXPECT_EQ(player.meterNearestCity, 21000);
-    player.addCity(std::make_unique<City>("Basic", 10));
+    player.addCity(std::make_unique<City>(Kcity::Basic, 10));
     EXPECT_EQ(player.meterNearestCity, 147000);
     const std::string basic = "Basic";
     EXPECT_EQ(player.getCountKcity(&basic), 2);

@@ -14,6 +14,7 @@
 #include "app/LangH.h"
 #include "data/Player.h"
 #include "data/building/Building.h"
+#include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
 #include "platform/display/Button.h"
@@ -53,16 +54,14 @@ protected:
 
 // A level of two resource costs for each of the ship's levels, so a refund can be told apart per cost.
 std::unique_ptr<Kship> makeTestShip() {
-    std::vector<std::unique_ptr<BuildPhase>> levels;
+    std::vector<std::unique_ptr<BuildPhaseShip>> levels;
     for (double cost : {100.0, 200.0, 300.0})
-        levels.push_back(std::make_unique<BuildPhase>(
-            std::vector<std::shared_ptr<AttrB>>{},
-            std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(Kresource::Stone, cost),
+        levels.push_back(std::make_unique<BuildPhaseShip>(
+            1, 1, 1000, std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(Kresource::Stone, cost),
                                                 std::make_shared<AttrCRes>(Kresource::Clay, cost)}));
     const bool fOverride = Kspecialevent::fOverrideInit;
     Kspecialevent::fOverrideInit = true;
-    auto ship = std::make_unique<Kship>("Test Ship", "kship.knarr", &Kbuildcat::Ship, 3, "Ship", "", std::move(levels),
-                                        Kbuildable::Rules{});
+    auto ship = std::make_unique<Kship>("Test Ship", "kship.knarr", "", std::move(levels));
     Kspecialevent::fOverrideInit = fOverride;
     return ship;
 }

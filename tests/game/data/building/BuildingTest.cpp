@@ -20,6 +20,7 @@
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
+#include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
 
@@ -389,14 +390,12 @@ namespace {
 
 // Three ship levels of 100, 200 and 300 Stone; a ship moves one object from level to level.
 std::unique_ptr<Kship> makeTestShip() {
-    std::vector<std::unique_ptr<BuildPhase>> levels;
+    std::vector<std::unique_ptr<BuildPhaseShip>> levels;
     for (double stoneCost : {100.0, 200.0, 300.0})
-        levels.push_back(std::make_unique<BuildPhase>(
-            std::vector<std::shared_ptr<AttrB>>{},
-            std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(Kresource::Stone, stoneCost)}));
+        levels.push_back(std::make_unique<BuildPhaseShip>(
+            1, 1, 1000, std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(Kresource::Stone, stoneCost)}));
     Kspecialevent::fOverrideInit = true;
-    auto ship = std::make_unique<Kship>("Test Ship", "kship.knarr", &Kbuildcat::Ship, 3, "Ship", "", std::move(levels),
-                                        Kbuildable::Rules{});
+    auto ship = std::make_unique<Kship>("Test Ship", "kship.knarr", "", std::move(levels));
     Kspecialevent::fOverrideInit = false;
     return ship;
 }

@@ -1,0 +1,496 @@
+#include "data/ship/Ship.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "app/AppConfig.h"
+#include "app/LangH.h"
+#include "data/Gconst.h"
+#include "data/Kfont.h"
+#include "data/Kresource.h"
+#include "data/KresourceRefined.h"
+#include "data/NotMan.h"
+#include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
+#include "data/city/City.h"
+#include "data/ship/BuildPhaseShip.h"
+#include "data/ship/Kship.h"
+#include "data/stones/Kstone.h"
+#include "data/worker/Kworker.h"
+#include "data/worker/WorkerType.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/EventStrings.h"
+#include "helpers/PlayerNotices.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/TimerGlobalSeconds.h"
+
+namespace {
+
+constexpr const char* kKship = "kship";
+constexpr const char* kStoneUsed = "fUsedSailingStone";
+constexpr const char* kStoneCount = "cSailingStoneUsed";
+constexpr const char* kMeters = "metersCurrent";
+constexpr const char* kCity = "cityTravel";
+constexpr const char* kMetersAway = "metersAway";
+constexpr const char* kExploring = "stExploring";
+constexpr const char* kDtick = "dtickExplore";
+constexpr const char* kMap = "mapTreasure";
+constexpr const char* kCargo = "cargo";
+
+// The scene offers no more sailing stones than this on one trip.
+constexpr int cSailingStoneMax = 3;
+// Nothing in play travels or carries this far; a record beyond is broken or forged.
+constexpr double kNumberMax = 1e300;
+constexpr double kSeaHeart = 0.1;
+// Map trips of the Battleship are a tenth as long as the map says.
+constexpr double kBattleshipMapFactor = 10;
+
+bool fSoundNumber(const SaveObject& value) {
+    return value.is_number() && value.get<double>() >= 0 && value.get<double>() <= kNumberMax;
+}
+
+}  // namespace
+
+Ship::Ship(Kship& kshipIn, int ibuildPhase, bool fSaveToPlayer) : Building(kshipIn, ibuildPhase, false), _kship(&kshipIn) {
+    if (fSaveToPlayer) Player::inst().rgship.push_back(this);
+}
+
+Ship::~Ship() = default;
+
+BuildPhaseShip& Ship::getBuildPhaseShipCurrent() const { return static_cast<BuildPhaseShip&>(getPhaseCurrent()); }
+
+// Cargo.
+
+void Ship::addCargo(Kresource& kresource, double amount, bool fFromSave) {
+    if (!fFromSave) amount = std::min(amount, kresource.getValue());
+    amount = ensureCargoRoom(amount);
+    auto it = std::find_if(_rgresvalCargo.begin(), _rgresvalCargo.end(),
+                           [&](const Cargo& cargo) { return cargo.kresource == &kresource; });
+    if (it != _rgresvalCargo.end()) it->value += amount;
+    else if (amount > 0) _rgresvalCargo.push_back({&kresource, amount});
+    dispatch(CARGO_CHANGE);
+}
+
+std::vector<Kresource*> Ship::rgkresourceCargo() const {
+    std::vector<Kresource*> rg;
+    for (const Cargo& cargo : _rgresvalCargo) rg.push_back(cargo.kresource);
+    return rg;
+}
+
+double Ship::getCargoTotal() const {
+    double sum = 0;
+    for (const Cargo& cargo : _rgresvalCargo) sum += cargo.value;
+    return sum;
+}
+
+double Ship::getMaxCargo() const { return getBuildPhaseShipCurrent().valueResourceMax; }
+
+double Ship::ensureCargoRoom(double amount) const { return std::min(amount, std::max(0.0, getMaxCargo() - getCargoTotal())); }
+
+void Ship::resetShipGoodsData() {
+    _rgresvalCargo.clear();
+    _cityTravel = nullptr;
+}
+
+double Ship::getCoinPayout(const City* city) const {
+    if (!city) city = _cityTravel;
+    if (!city) return 0;
+    double sum = 0;
+    for (const Cargo& cargo : _rgresvalCargo) sum += cargo.value * city->getCoinResource(*cargo.kresource);
+    return sum;
+}
+
+// Trips.
+
+bool Ship::setSail(City& city) {
+    _fTripFinished = false;
+    const bool fAnyHeld = std::any_of(_rgresvalCargo.begin(), _rgresvalCargo.end(),
+                                      [](const Cargo& cargo) { return cargo.kresource->getValue() > 0; });
+    if (!fAnyHeld) {
+        _rgresvalCargo.clear();
+        PlayerNotices::get().message(LS("ship.no_resources"));
+        return false;
+    }
+    _cityTravel = &city;
+    for (Cargo& cargo : _rgresvalCargo) {
+        const double taken = -cargo.kresource->subtractValue(cargo.value);
+        if (taken >= cargo.value) continue;
+        cargo.value = taken;
+        const std::string name = cargo.kresource->getNameDisplay();
+        PlayerNotices::get().message(taken > 0 ? LS("ship.less_resources", Kfont::formatInteger(taken), name)
+                                               : LS("ship.lack_resources", name));
+    }
+    startTripTick();
+    Dispatcher::dispatch(hub::shipStartSail, {.workable = this});
+    return true;
+}
+
+void Ship::startTripTick() {
+    if (!_subTrip.isActive()) _subTrip = TimerGlobalSeconds::addEventListener([this] { addTripProgress(); });
+}
+
+void Ship::clearSailingStones() {
+    _fUsedSailingStone = false;
+    _cSailingStoneUsed = 0;
+}
+
+void Ship::returnCargo() {
+    for (const Cargo& cargo : _rgresvalCargo) cargo.kresource->addValueDirect(cargo.value);
+    resetShipGoodsData();
+}
+
+void Ship::cancelTrip() {
+    clearSailingStones();
+    if (_exploredata && _exploredata->fTreasure()) {
+        Player& player = Player::inst();
+        if (_exploredata->fSecretMap()) {
+            player.addMapSecret(*_exploredata->mapTreasure);
+        } else {
+            const double factor = _kship == Kship::Battleship ? kBattleshipMapFactor : 1;
+            player.addMapMeters(_exploredata->metersAway * factor);
+        }
+    }
+    resetExploreData(false);
+    returnCargo();
+    _subTrip.reset();
+    removeWorkers(true);
+}
+
+void Ship::resetExploreData(bool fRemoveNotify) {
+    // Half the way covered counts as experience, for cargo trips too.
+    if (ClickHelper* clickhelper = getClickHelper()) clickhelper->addXP(_metersCurrent / 2);
+    _exploredata.reset();
+    _fTripFinished = false;
+    _metersCurrent = 0;
+    if (fRemoveNotify) NotMan::Game.removeNotify();
+}
+
+void Ship::finishTrip(bool fDlg) {
+    if (_fTripFinished) return;
+    clearSailingStones();
+    Dispatcher::dispatch(hub::exploreDist, {.workable = this, .value = getMetersTotalTravel()});
+    _subTrip.reset();
+    removeWorkers(true);
+    _fTripFinished = true;
+    dispatch(TRIP_COMPLETE);
+    if (fDlg && !fShownOnHud()) PlayerNotices::get().bottomNotice(LS("ship.arrived", getNameFull()), true, this);
+    NotMan::Game.addNotify();
+}
+
+void Ship::payForCargo() {
+    KresourceRefined::Coin.addValueDirect(getCoinPayout());
+    resetShipGoodsData();
+    _fTripFinished = false;
+    _metersCurrent = 0;
+    NotMan::Game.removeNotify();
+}
+
+void Ship::upgrade() {
+    cancelTrip();
+    Building::upgrade();
+}
+
+void Ship::reset(bool fCompleteErase) {
+    Building::reset(fCompleteErase);
+    cancelTrip();
+}
+
+void Ship::divideValues(double num) {
+    Building::divideValues(num);
+    _metersCurrent /= num;
+    if (_exploredata) _exploredata->metersAway /= num;
+}
+
+bool Ship::useSailingStone() {
+    if (!Player::inst().removeStone(KstoneOther::Sailing)) return false;
+    _fUsedSailingStone = true;
+    ++_cSailingStoneUsed;
+    return true;
+}
+
+double Ship::addProgress(double meters, bool fClick) {
+    if (!fClick) {
+        if (Kresource* fuel = kresourceFuel()) {
+            const double use = getFuelPerSecond();
+            if (fuel->getValue() < use) {
+                meters = 0;
+                _mpkresourceFuel.clear();
+                if (!_fDlgShown) PlayerNotices::get().bottomNotice(LS("ship.error.fuel", fuel->getNameDisplay(), getNameFull()), true, this);
+                _fDlgShown = true;
+            } else {
+                fuel->subtractValueFull(use);
+                _mpkresourceFuel[fuel] -= use;
+                _fDlgShown = false;
+            }
+        }
+    }
+    if (!(meters > 0)) return 0;
+    _metersCurrent += meters;
+    dispatch(SHIP_SAIL, {.mpkresource_value = &_mpkresourceFuel, .value = meters});
+    _mpkresourceFuel.clear();
+    return meters;
+}
+
+double Ship::getMeterPerClick() const { return getBuildPhaseShipCurrent().mpsDefault / 4 * Player::inst().multiplierKstone(); }
+
+void Ship::addTripProgress() {
+    if (!_kship->getBuildPhaseAt(level())) return;
+    addProgress(std::min(getMetersLeftTravel(), getMps()));
+    // A sailor left unpaid goes at once; the next one takes its place in the list.
+    for (std::size_t i = 0; i < _rgworker.size();) {
+        const WorkerType* worker = _rgworker[i];
+        if (!KresourceRefined::Coin.subtractValueFull(worker->dcoinPerSecond())) {
+            cutWorker(i);
+            continue;
+        }
+        const double meters = std::min(getMetersLeftTravel(), worker->dworkSec());
+        _metersCurrent += meters;
+        addGain(Kresource::None, meters);
+        ++i;
+    }
+    if (_metersCurrent >= getMetersTotalTravel()) finishTrip();
+    dispatch(EventStrings::UPDATE_TIME_LEFT);
+    dispatch(CHANGE);
+}
+
+// Speed, time and state.
+
+double Ship::getMps() const {
+    const Player& player = Player::inst();
+    double mps = (getBuildPhaseShipCurrent().mpsDefault + player.cmpsShipFaster) * player.percentShipFaster;
+    if (KartifactPower::SeaHeart.fCollected()) mps += mps * kSeaHeart;
+    if (_fUsedSailingStone) mps *= getMultiplierSailingStone();
+    return mps;
+}
+
+double Ship::getMultiplierSailingStone() const { return std::pow(10, std::min(_cSailingStoneUsed, cSailingStoneMax)); }
+
+double Ship::getMetersCanTravel(double seconds) const {
+    const double meters = seconds * getMps();
+    return std::isnan(meters) ? std::numeric_limits<double>::max() : meters;
+}
+
+double Ship::getMetersTotalTravel() const {
+    if (_cityTravel) return _cityTravel->metersAway();
+    return _exploredata ? _exploredata->metersAway : 0;
+}
+
+double Ship::getSecondsArrive() const {
+    const double c = TimeHelper::getSecondsCoinLasts();
+    const double j = getSecondsJobLasts(TimeHelper::secondsNoEnd);
+    if (c > j) return j;
+    const double speed = getMps();
+    const double withSailors = getWorkPerSecond() + speed;
+    return c + (getMetersLeftTravel() - c * withSailors) / speed;
+}
+
+double Ship::getDtickWithWorkers(double dtick) const {
+    const double speed = getMps();
+    const double meters = dtick / 1000 * speed;
+    return meters / (speed + getWorkerTypeUnlocked()->dworkSec() * getCworkerMax()) * 1000;
+}
+
+Kresource* Ship::kresourceFuel() const { return getBuildPhaseShipCurrent().kresourceFuel; }
+
+double Ship::getFuelPerSecond() const {
+    const double use = getBuildPhaseShipCurrent().valueFueldUsedPerSec;
+    return KartifactPower::Earth.fCollected() ? use / 2 : use;
+}
+
+double Ship::getCworkerMax() const { return getBuildPhaseShipCurrent().cworkerMax; }
+
+std::string Ship::getStPop() const {
+    return Kfont::formatInteger(static_cast<double>(getCWorker())) + " / " + Kfont::formatInteger(getCworkerMax());
+}
+
+// Workers.
+
+bool Ship::addWorker(bool fOverrideCheck, WorkerType* workertypeOverride) {
+    if (fPhaseFinished() && _fTripFinished) return false;
+    return Building::addWorker(fOverrideCheck, workertypeOverride);
+}
+
+bool Ship::fWorkerAddAllowed(const WorkerType& workertype) {
+    if (!fPhaseFinished()) {
+        const bool fAllowed = Building::fWorkerAddAllowed(workertype);
+        if (!fAllowed && !fCanAdd()) setError(LS("ship.error.resources"));
+        return fAllowed;
+    }
+    if (_fTripFinished || fResting() || static_cast<double>(getCWorker()) >= getCworkerMax()) {
+        setError(LS("ship.error.full"));
+        return false;
+    }
+    return Workable::fWorkerAddAllowed(workertype);
+}
+
+WorkerType* Ship::getWorkerTypeUnlocked() const { return &getKworker()->workerType(); }
+
+Kworker* Ship::getKworker() const { return fPhaseFinished() ? &Kworker::Sailor : &Kworker::Builder; }
+
+bool Ship::fWorkableCurrent() const { return !fPhaseFinished() || !fResting(); }
+
+bool Ship::fShowTimeLeft() const { return getCWorker() > 0 || (!fResting() && !_fTripFinished); }
+
+bool Ship::fNeedsCollected() const { return _fTripFinished || Building::fNeedsCollected(); }
+
+double Ship::getValueKresourceUsedPerSecond(const Kresource& kresource) const {
+    return fPhaseFinished() ? 0 : Building::getValueKresourceUsedPerSecond(kresource);
+}
+
+double Ship::getSecondsJobLasts(double secondsMax, bool fFuture, bool fIgnoreResources) const {
+    if (!fPhaseFinished()) return Building::getSecondsJobLasts(secondsMax, fFuture, fIgnoreResources);
+    if (fResting()) return secondsMax;
+    return std::min(secondsMax, getMetersLeftTravel() / (getWorkPerSecond() + getMps()));
+}
+
+// Sailors are paid by the trip tick; the work tick only reports.
+void Ship::doWork(std::size_t i) {
+    if (!fPhaseFinished()) Building::doWork(i);
+}
+
+void Ship::updateSinceSave(double secondsWork, double secondsAway) {
+    if (!fPhaseFinished()) {
+        Building::updateSinceSave(secondsWork, 0);
+        return;
+    }
+    Kresource* fuel = fResting() ? nullptr : kresourceFuel();
+    const double fuelPerSecond = getFuelPerSecond();
+    double secondsOwn = secondsAway;
+    if (fuel) secondsOwn = fuelPerSecond > 0 ? std::min(fuel->getValue() / fuelPerSecond, secondsOwn) : secondsOwn;
+    const double metersOwn = getMps() * secondsOwn;
+    double meters = metersOwn;
+    secondsWork = std::min(secondsWork, getSecondsJobLasts(secondsWork));
+    for (const WorkerType* worker : _rgworker) {
+        meters += worker->dworkSec() * secondsWork;
+        KresourceRefined::Coin.subtractValue(worker->dcoinPerSecond() * secondsWork);
+    }
+    if (fResting()) return;
+    const double left = getMetersLeftTravel();
+    // Fuel goes for the seconds the ship moved under its own power, up to its arrival.
+    if (fuel && meters > 0) {
+        const double secondsBurnt = meters > left ? secondsOwn * std::max(0.0, left) / meters : secondsOwn;
+        fuel->subtractValue(fuelPerSecond * secondsBurnt);
+    }
+    if (!(meters > 0)) return;
+    _metersCurrent += meters;
+    if (_metersCurrent >= getMetersTotalTravel()) {
+        _metersCurrent = getMetersTotalTravel();
+        finishTrip(false);
+    }
+    PlayerNotices::get().addReturnRow(*this);
+}
+
+// The save record.
+
+SaveObject Ship::getObjectSave() const {
+    SaveObject record = Building::getObjectSave();
+    record[kKship] = _kship->getName();
+    record[kStoneUsed] = _fUsedSailingStone;
+    record[kStoneCount] = _cSailingStoneUsed;
+    // A JSON copy holds no NaN; a trip that lost its count starts again.
+    record[kMeters] = std::isnan(_metersCurrent) && !fResting() ? 0.0 : _metersCurrent;
+    if (_cityTravel) record[kCity] = _cityTravel->id();
+    if (_exploredata) {
+        record[kMetersAway] = _exploredata->metersAway;
+        record[kExploring] = _exploredata->stExploring;
+        record[kDtick] = _exploredata->dtickExplore;
+        if (_exploredata->mapTreasure) record[kMap] = *_exploredata->mapTreasure;
+    }
+    SaveObject cargo = SaveObject::object();
+    for (const Cargo& entry : _rgresvalCargo) cargo[entry.kresource->getName()] = entry.value;
+    record[kCargo] = std::move(cargo);
+    return record;
+}
+
+std::string Ship::checkObject(const SaveObject& record, const std::vector<double>& cityIds) {
+    if (std::string why = Building::checkObject(record); !why.empty()) return why;
+    const auto kind = record.find(kKship);
+    if (kind == record.end() || !kind->is_string() || !Kship::fromName(kind->get<std::string>()))
+        return "kship names no ship kind";
+    const std::string name = kind->get<std::string>();
+    const double level = record.value("ibuildPhase", 0.0);
+    if (!Kship::fromName(name)->getBuildPhaseAt(static_cast<int>(level))) return name + ": ibuildPhase names no level";
+    if (const auto it = record.find(kStoneUsed); it != record.end() && !it->is_boolean())
+        return name + ": " + kStoneUsed + " is not true or false";
+    if (const auto it = record.find(kStoneCount); it != record.end()) {
+        if (!fSoundNumber(*it) || it->get<double>() > cSailingStoneMax || it->get<double>() != std::floor(it->get<double>()))
+            return name + ": " + kStoneCount + " is out of range";
+    }
+    for (const char* key : {kMeters, kMetersAway, kDtick})
+        if (const auto it = record.find(key); it != record.end() && !fSoundNumber(*it))
+            return name + ": " + key + " is out of range";
+    if (const auto it = record.find(kExploring); it != record.end() && !it->is_string())
+        return name + ": " + kExploring + " is not a text";
+    if (const auto it = record.find(kMap); it != record.end() && !it->is_object()) return name + ": " + kMap + " is not a map";
+    if (const auto it = record.find(kCity); it != record.end()) {
+        if (!it->is_number() || std::find(cityIds.begin(), cityIds.end(), it->get<double>()) == cityIds.end())
+            return name + ": no city with the id of " + kCity;
+    }
+    if (const auto it = record.find(kCargo); it != record.end()) {
+        if (!it->is_object()) return name + ": " + kCargo + " is not a map";
+        for (const auto& [key, value] : it->items())
+            if (Kresource::fromName(key) && !fSoundNumber(value)) return name + ": the cargo of " + key + " is out of range";
+    }
+    for (const WorkerType* type : Kworker::Sailor.rgworkerType()) {
+        const auto it = record.find(type->stname());
+        if (it == record.end()) continue;
+        if (!fSoundNumber(*it) || it->get<double>() > Gconst::cWorkerMax || it->get<double>() != std::floor(it->get<double>()))
+            return name + ": the count of " + type->stname() + " is out of range";
+    }
+    return {};
+}
+
+std::unique_ptr<Ship> Ship::createFromObject(const SaveObject& record) {
+    Kship& kind = *Kship::fromName(record.at(kKship).get<std::string>());
+    auto ship = std::make_unique<Ship>(kind, static_cast<int>(record.value("ibuildPhase", 0.0)), false);
+    ship->readLevelState(record);
+    if (record.contains(kCity) || record.contains(kExploring)) {
+        ship->_fUsedSailingStone = record.value(kStoneUsed, false);
+        ship->_cSailingStoneUsed = static_cast<int>(record.value(kStoneCount, 0.0));
+        // Saves from before the count kept only the flag: one stone.
+        if (ship->_fUsedSailingStone && ship->_cSailingStoneUsed == 0) ship->_cSailingStoneUsed = 1;
+        ship->_metersCurrent = record.value(kMeters, 0.0);
+        if (record.contains(kExploring)) {
+            ship->_exploredata = std::make_unique<ExploreData>();
+            ship->_exploredata->stExploring = record.at(kExploring).get<std::string>();
+            ship->_exploredata->metersAway = record.value(kMetersAway, 0.0);
+            ship->_exploredata->dtickExplore = record.value(kDtick, ExploreData::dtickDefault);
+            if (const auto map = record.find(kMap); map != record.end()) ship->_exploredata->mapTreasure = *map;
+        } else {
+            ship->_cityTravel = &City::fromId(record.at(kCity).get<double>());
+        }
+        ship->startTripTick();
+        if (ship->fPhaseFinished()) ship->addWorkersFromObject(record);
+    }
+    if (!ship->fPhaseFinished()) ship->addWorkersFromObject(record);
+    if (const auto cargo = record.find(kCargo); cargo != record.end()) {
+        for (Kresource* kresource : Kresource::rgTotal()) {
+            const auto it = cargo->find(kresource->getName());
+            if (it != cargo->end()) ship->addCargo(*kresource, it->get<double>(), true);
+        }
+    }
+    if (City::fInvalidIdStatic) ship->checkDestination();
+    return ship;
+}
+
+void Ship::checkDestination() {
+    if (!_cityTravel || _rgresvalCargo.empty()) return;
+    auto fBuysAll = [this](const City& city) {
+        return std::all_of(_rgresvalCargo.begin(), _rgresvalCargo.end(),
+                           [&city](const Cargo& cargo) { return city.fBuys(*cargo.kresource); });
+    };
+    if (fBuysAll(*_cityTravel)) return;
+    for (const auto& city : Player::inst().rgcity) {
+        if (city->fInvalidID() && fBuysAll(*city)) {
+            _cityTravel = city.get();
+            return;
+        }
+    }
+    cancelTrip();
+    PlayerNotices::get().message(
+        std::string("For some reason a ship couldn't find the City it's sailing to and its trip has been cancelled.  "
+                    "Email me at ") +
+        AppConfig::current().supportAddress + " if this is a problem");
+}

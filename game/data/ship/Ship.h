@@ -1,0 +1,132 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "data/building/Building.h"
+#include "data/ship/ExploreData.h"
+#include "helpers/Event.h"
+
+class BuildPhaseShip;
+class City;
+class Kresource;
+class Kship;
+
+// One resource loaded into a ship's hold.
+struct Cargo {
+    Kresource* kresource;
+    double value;
+};
+
+// A placed ship. Built like a building, then sailed: resting at home, on a cargo trip to a city
+// or exploring, and, once arrived, waiting to be collected. A trip moves once a second by the
+// ship's speed, burning fuel, and by each sailor paid that second; taps add to it.
+class Ship : public Building {
+public:
+    static constexpr const char* CARGO_CHANGE = "cargo_change";
+    static constexpr const char* SHIP_SAIL = "ship_sail";
+    static constexpr const char* TRIP_COMPLETE = "trip_complete";
+    static constexpr const char* CHANGE = "change";
+
+    // With fSaveToPlayer the ship joins the player's ships; a loader adds it itself.
+    explicit Ship(Kship& kshipIn, int ibuildPhase = 0, bool fSaveToPlayer = true);
+    ~Ship() override;
+
+    // Why a record cannot be read, or "" when it can; cityIds are the ids of the cities read.
+    static std::string checkObject(const SaveObject& record, const std::vector<double>& cityIds);
+    // A ship from a checked record, joined to no list; its destination among the player's cities.
+    static std::unique_ptr<Ship> createFromObject(const SaveObject& record);
+    SaveObject getObjectSave() const;
+
+    Kship& kship() const { return *_kship; }
+    BuildPhaseShip& getBuildPhaseShipCurrent() const;
+
+    // Cargo. Loading cuts the amount to the stock (unless from a save) and to the room left.
+    void addCargo(Kresource& kresource, double amount, bool fFromSave = false);
+    const std::vector<Cargo>& getRgCargo() const { return _rgresvalCargo; }
+    std::vector<Kresource*> rgkresourceCargo() const;
+    double getCargoTotal() const;
+    double getMaxCargo() const;
+    double ensureCargoRoom(double amount) const;
+    // Empties the hold and forgets the destination; the cargo dialog does when it closes.
+    void resetShipGoodsData();
+    // What the cargo fetches at the city, the destination when none is given.
+    double getCoinPayout(const City* city = nullptr) const;
+
+    // Trips.
+    bool setSail(City& city);
+    void cancelTrip();
+    void finishTrip(bool fDlg = true);
+    // A cargo trip collected: its payout goes to the player.
+    void payForCargo();
+    void resetExploreData(bool fRemoveNotify = true);
+    void upgrade() override;
+    void reset(bool fCompleteErase) override;
+    void divideValues(double num) override;
+    bool useSailingStone();
+    // Moves the ship; returns the metres applied. A tap burns no fuel and leaves arrival to the
+    // next tick.
+    double addProgress(double meters, bool fClick = false);
+    double getMeterPerClick() const;
+
+    // Speed, time and state.
+    double getMps() const override;
+    double getMultiplierSailingStone() const;
+    bool fUsedSailingStone() const { return _fUsedSailingStone; }
+    int cSailingStoneUsed() const { return _cSailingStoneUsed; }
+    bool fMaxSailingStoneUsed() const { return _cSailingStoneUsed >= 3; }
+    double getMetersCanTravel(double seconds) const;
+    double getMetersCurrentTravel() const { return _metersCurrent; }
+    double getMetersLeftTravel() const { return getMetersTotalTravel() - _metersCurrent; }
+    double getMetersTotalTravel() const;
+    double getSecondsArrive() const;
+    double getDtickWithWorkers(double dtick) const;
+    Kresource* kresourceFuel() const;
+    double getFuelPerSecond() const;
+    double getCworkerMax() const;
+    std::string getStPop() const;
+    bool fResting() const { return !_cityTravel && !_exploredata; }
+    bool fShipping() const { return _cityTravel != nullptr; }
+    bool fExploring() const { return _exploredata != nullptr; }
+    bool fTripFinished() const { return _fTripFinished; }
+    City* getCityTravel() const { return _cityTravel; }
+    const ExploreData* getExploredata() const { return _exploredata.get(); }
+
+    // Workers: builders while under construction, sailors on a trip.
+    bool addWorker(bool fOverrideCheck = false, WorkerType* workertypeOverride = nullptr) override;
+    bool fWorkerAddAllowed(const WorkerType& workertype) override;
+    WorkerType* getWorkerTypeUnlocked() const override;
+    Kworker* getKworker() const override;
+    bool fWorkableCurrent() const override;
+    bool fShowTimeLeft() const override;
+    bool fNeedsCollected() const override;
+    double getValueKresourceUsedPerSecond(const Kresource& kresource) const override;
+    double getSecondsJobLasts(double secondsMax, bool fFuture = false, bool fIgnoreResources = false) const override;
+    void updateSinceSave(double secondsWork, double secondsAway) override;
+
+protected:
+    void doWork(std::size_t i) override;
+
+private:
+    // One second of a trip.
+    void addTripProgress();
+    void startTripTick();
+    void clearSailingStones();
+    void returnCargo();
+    // A loaded trip to a city that was renumbered: the first renumbered city that buys the whole
+    // cargo, else the trip ends and the cargo comes back.
+    void checkDestination();
+
+    Kship* _kship;
+    City* _cityTravel = nullptr;
+    double _metersCurrent = 0;
+    bool _fTripFinished = false;
+    std::unique_ptr<ExploreData> _exploredata;
+    bool _fUsedSailingStone = false;
+    int _cSailingStoneUsed = 0;
+    bool _fDlgShown = false;
+    std::vector<Cargo> _rgresvalCargo;
+    // The fuel burnt since the ship last moved by its own speed.
+    MpKresourceValue _mpkresourceFuel;
+    plat::ScopedListener _subTrip;
+};
