@@ -3,6 +3,7 @@
 
 #include "platform/core/Event.h"
 
+class ClickResult;
 class Kavatar;
 class Kbuildable;
 class Kresource;
@@ -21,6 +22,7 @@ struct EventData {
     const Kavatar* kavatar = nullptr;
     const Ktimespecial* ktimespecial = nullptr;
     const MpKresourceValue* mpkresource_value = nullptr;
+    const ClickResult* clickresult = nullptr;
     int level = 0;
     double count = 0;
     double value = 0;

@@ -2,6 +2,7 @@
 
 #include "app/LangH.h"
 #include "data/Player.h"
+#include "data/building/bank/BankData.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
@@ -41,8 +42,11 @@ void KstoneTime::moveTimeForward() {
     }
     if (!useOne()) return;
     player.removeStone(KstoneOther::Gem, _gemCost);
-    // Bank deposits and research have no running dates in the model yet, so nothing else moves.
-    if (TimeHelper::updateGameSinceLastTimeLoaded(std::nullopt, _dtickForward)) return;
+    // Research has no running dates in the model yet; bank deposits age by the time moved.
+    if (TimeHelper::updateGameSinceLastTimeLoaded(std::nullopt, _dtickForward)) {
+        BankData::moveTimeForward(_dtickForward);
+        return;
+    }
     player.addStone(*this, 1, false);
     player.addStone(KstoneOther::Gem, _gemCost, false);
     player.addStoneUsed(*this, -1, false);

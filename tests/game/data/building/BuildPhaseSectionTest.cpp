@@ -28,8 +28,11 @@ protected:
     static SaveObject everyCandidate() {
         SaveObject section = SaveObject::object();
         for (int i = 0; i < 30; ++i) {
-            for (const std::string prefix : {"Bank", "Scratch", "Research ", "Altar"})
+            for (const std::string prefix : {"Research ", "Altar"})
                 section[prefix + std::to_string(i)] = {{"i", i}, {"of", prefix}};
+            // Records in the form their levels write them, so they come back as they were.
+            section["Bank" + std::to_string(i)] = {{"kbank", i}, {"res", "Stone"}, {"value", i}, {"dateSaved", i}};
+            section["Scratch" + std::to_string(i)] = {{"seed", i}, {"fFreeUsed", i % 2 == 1}};
         }
         section["Harvest Altar"] = {{"drawn", 3}};
         return section;
@@ -76,13 +79,21 @@ TEST_F(BuildPhaseSectionTest, OnlyTheLevelsRegisteredNowReadAndWriteTheirStateUn
 }
 
 TEST_F(BuildPhaseSectionTest, AResetOrASaveWithoutTheSectionLeavesNothingOfAnOldState) {
-    Kbuildable::load({{"Scratch1", {{"fScratched", true}}}, {"Altar0", {{"drawn", 2}}}});
-    ASSERT_EQ(keys(Kbuildable::save()), (std::set<std::string>{"Altar0", "Scratch1"}));
+    const SaveObject scratched{{"seed", 5}, {"iRewardScratch", 2}, {"fFreeUsed", true}};
+    Kbuildable::load({{"Scratch1", scratched},
+                      {"Bank1", {{"kbank", 1}, {"res", "Stone"}, {"value", 9}, {"dateSaved", 0}}},
+                      {"Altar0", {{"drawn", 2}}}});
+    const std::set<std::string> held{"Altar0", "Bank1", "Scratch0", "Scratch1", "Scratch2"};
+    ASSERT_EQ(keys(Kbuildable::save()), held);
     Kbuildable::load(SaveObject::object());
-    EXPECT_EQ(keys(Kbuildable::save()), (std::set<std::string>{"Altar0", "Scratch1"}))
-        << "levels without an entry keep the state they had";
+    EXPECT_EQ(keys(Kbuildable::save()), held) << "levels without an entry keep the state they had";
+    EXPECT_EQ(Kbuildable::save().at("Scratch1"), scratched);
     Kbuildable::resetBuildPhase(true);
-    EXPECT_TRUE(Kbuildable::save().empty()) << "a reset level has nothing to keep";
+    const SaveObject reset = Kbuildable::save();
+    EXPECT_EQ(keys(reset), numbered("Scratch", 3)) << "a reset bank or altar has nothing to keep; a casino a new card";
+    EXPECT_FALSE(reset.at("Scratch1").contains("iRewardScratch"));
+    EXPECT_NE(reset.at("Scratch1").at("seed"), scratched.at("seed"));
+    EXPECT_EQ(reset.at("Scratch1").at("fFreeUsed"), true) << "the redraw stays used";
 }
 
 struct BadSectionCase {
