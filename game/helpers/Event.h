@@ -22,13 +22,13 @@ struct EventData {
     const Kavatar* kavatar = nullptr;
     const Ktimespecial* ktimespecial = nullptr;
     const MpKresourceValue* mpkresource_value = nullptr;
-    const ClickResult* clickresult = nullptr;
     int level = 0;
     double count = 0;
     double value = 0;
     bool fWork = false;
     bool fStart = false;
     bool fShow = false;
+    const ClickResult* clickresult = nullptr;
 };
 
 // The payload of a game event; the defaults for an event sent without one.

@@ -34,7 +34,8 @@ BankData::BankData(const Kbank& kbank) : _kbank(&kbank) { registry().push_back(t
 
 BankData::~BankData() { std::erase(registry(), this); }
 
-double BankData::getDateNow() const { return TimeHelper::getDateNow().value_or(*_dateSaved); }
+// Without game time a deposit reads as just made, so it neither earns nor loses.
+double BankData::getDateNow() const { return TimeHelper::getDateNow().value_or(_dateSaved.value_or(0)); }
 
 std::optional<ResVal> BankData::resvalSaving() const {
     if (!fHasData()) return std::nullopt;
@@ -50,7 +51,7 @@ void BankData::saveResource(Kresource& kresource, double value) {
     const std::optional<double> now = TimeHelper::getDateNow();
     if (fHasData() || !now || !(value >= 0)) return;
     _kresource = &kresource;
-    _value = -kresource.subtractValue(value);
+    _value = -kresource.subtractValue(std::min(value, _kbank->cresourcesMax()));
     _dateSaved = now;
 }
 

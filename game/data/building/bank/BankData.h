@@ -25,7 +25,8 @@ public:
     std::optional<ResVal> resvalInterest() const;
 
     // Takes up to the amount from the resource and records what was taken, so a deposit is never
-    // larger than what the player held. Refused without game time or on a record that holds one.
+    // larger than what the player held nor than the tier allows. Refused without game time or on
+    // a record that holds one.
     void saveResource(Kresource& kresource, double value);
     // Grows evenly from the deposit to the end of vesting and stays there; 0 while empty.
     double getValueInterest() const;

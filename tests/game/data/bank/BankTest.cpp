@@ -17,6 +17,7 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
 #include "helpers/TimeHelper.h"
+#include "helpers/TimeLeft.h"
 
 namespace {
 
@@ -86,6 +87,12 @@ TEST_F(BankTest, ADepositRecordsWhatWasTakenNeverMoreThanWasHeld) {
     at(6 * kHour);
     data.collect();
     EXPECT_NEAR(Kresource::Stone.getValue(), 700 * 1.5, 1e-9) << "the deposit and interest on what was taken";
+
+    Kresource::Stone.setValue(50'000);
+    BankData capped(*Kbank::fromIndex(0));
+    capped.saveResource(Kresource::Stone, 30'000);
+    EXPECT_EQ(capped.resvalSaving()->value, 20'000) << "the tier's largest deposit";
+    EXPECT_EQ(Kresource::Stone.getValue(), 30'000);
 
     BankData negative(*Kbank::fromIndex(0));
     negative.saveResource(Kresource::Stone, -100);
@@ -213,9 +220,14 @@ TEST_F(BankTest, ARecordThatDoesNotResolveIsDroppedWithANoteAndTheOthersLoad) {
 }
 
 TEST_F(BankTest, TheLevelsDescribeTheirTierAndTheCopiesFileThreeApart) {
+    // Made here, as the catalogue of the run may predate the language file of this test.
+    const BuildPhaseBank basic(0, {});
+    const BuildPhaseBank advanced(2, {});
+    ASSERT_EQ(basic.rgattrB.size(), 4u);
+    EXPECT_NE(basic.rgattrB[1]->getStDescriptor().find(TimeLeft(6 * kHour).getString()), std::string::npos);
+    EXPECT_NE(basic.rgattrB[2]->getStDescriptor().find("20,000"), std::string::npos);
+    EXPECT_NE(advanced.rgattrB[3]->getStDescriptor().find("200"), std::string::npos);
     EXPECT_EQ(level(0).rgattrB.size(), 4u);
-    EXPECT_NE(level(0).rgattrB[2]->getStDescriptor().find("20,000"), std::string::npos);
-    EXPECT_NE(level(2).rgattrB[3]->getStDescriptor().find("200"), std::string::npos);
 
     Kbuildable::updateNewGamePlus(1);
     Kbuildable::updateNewGamePlus(2);
