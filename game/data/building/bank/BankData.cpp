@@ -17,10 +17,11 @@ constexpr const char* kRes = "res";
 constexpr const char* kValue = "value";
 constexpr const char* kDateSaved = "dateSaved";
 
-// Every live record, for the time stones.
+// Every live record, for the time stones. Never destroyed: the catalogue's levels, which own
+// records, may be torn down after it at exit.
 std::vector<BankData*>& registry() {
-    static std::vector<BankData*> list;
-    return list;
+    static auto* list = new std::vector<BankData*>;
+    return *list;
 }
 
 bool fFiniteNumber(const SaveObject& record, const char* key) {

@@ -91,8 +91,9 @@ TEST_F(BankTest, ADepositRecordsWhatWasTakenNeverMoreThanWasHeld) {
     Kresource::Stone.setValue(50'000);
     BankData capped(*Kbank::fromIndex(0));
     capped.saveResource(Kresource::Stone, 30'000);
-    EXPECT_EQ(capped.resvalSaving()->value, 20'000) << "the tier's largest deposit";
-    EXPECT_EQ(Kresource::Stone.getValue(), 30'000);
+    // Earlier divisions of the run leave the maximum a rounding away from its table value.
+    EXPECT_NEAR(capped.resvalSaving()->value, 20'000, 1e-6) << "the tier's largest deposit";
+    EXPECT_NEAR(Kresource::Stone.getValue(), 30'000, 1e-6);
 
     BankData negative(*Kbank::fromIndex(0));
     negative.saveResource(Kresource::Stone, -100);
@@ -194,7 +195,7 @@ TEST_F(BankTest, ARecordThatDoesNotResolveIsDroppedWithANoteAndTheOthersLoad) {
         {"unknown resource", {{"kbank", 0}, {"res", "Moonstone"}, {"value", 10}, {"dateSaved", kStart}}},
         {"no resource", {{"kbank", 0}, {"value", 10}, {"dateSaved", kStart}}},
         {"the none resource", {{"kbank", 0}, {"res", "None"}, {"value", 10}, {"dateSaved", kStart}}},
-        {"unknown tier", {{"kbank", 77}, {"res", "Stone"}, {"value", 10}, {"dateSaved", kStart}}},
+        {"unknown tier", {{"kbank", 1'000'000}, {"res", "Stone"}, {"value", 10}, {"dateSaved", kStart}}},
         {"tier as text", {{"kbank", "0"}, {"res", "Stone"}, {"value", 10}, {"dateSaved", kStart}}},
         {"amount not a number", {{"kbank", 0}, {"res", "Stone"}, {"value", nan}, {"dateSaved", kStart}}},
         {"infinite amount", {{"kbank", 0}, {"res", "Stone"}, {"value", inf}, {"dateSaved", kStart}}},

@@ -45,9 +45,11 @@ protected:
 
 TEST_F(CasinoClickActionTest, ATapSpendsOneStaminaAndItsCoinOnce) {
     action().functionClick();
+    // Earlier divisions of the run leave the coin a rounding away from its table value.
     EXPECT_EQ(stamina(), 4);
-    EXPECT_EQ(coin(), 10'000 - 300);
-    EXPECT_EQ(popups, std::vector<double>{-300});
+    EXPECT_NEAR(coin(), 10'000 - 300, 1e-6);
+    ASSERT_EQ(popups.size(), 1u);
+    EXPECT_NEAR(popups.front(), -300, 1e-6);
 }
 
 struct RefusalCase {
@@ -82,17 +84,17 @@ TEST_F(CasinoClickActionTest, ExactlyOneStaminaIsEnough) {
     KresourceConfined::CasinoStamina.setValueCanHarvest(1);
     action().functionClick();
     EXPECT_EQ(stamina(), 0);
-    EXPECT_EQ(coin(), 10'000 - 300);
+    EXPECT_NEAR(coin(), 10'000 - 300, 1e-6);
 }
 
 TEST_F(CasinoClickActionTest, ATapTheRateCapRefusesKeepsItsStaminaSpentAndTakesNoCoin) {
     KresourceConfined::CasinoStamina.setValueCanHarvest(100);
     const int cMax = ClickHelper::cClickSecondMax(PlatHelper::fMobile());
     for (int i = 0; i < cMax; ++i) action().functionClick();
-    ASSERT_EQ(coin(), 10'000 - 300.0 * cMax);
+    ASSERT_NEAR(coin(), 10'000 - 300.0 * cMax, 1e-6);
     action().functionClick();
     EXPECT_EQ(stamina(), 100 - cMax - 1);
-    EXPECT_EQ(coin(), 10'000 - 300.0 * cMax);
+    EXPECT_NEAR(coin(), 10'000 - 300.0 * cMax, 1e-6);
 }
 
 TEST_F(CasinoClickActionTest, ADivisionShrinksTheCoinButNotTheText) {
