@@ -14,6 +14,7 @@
 #include "data/building/AttrBArtifactReset.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrbShipExploreMax.h"
+#include "data/building/BuildPhaseBank.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
@@ -74,6 +75,7 @@ void removeSoldBuildings(int lowest, int highest) {
             Building* building = *it;
             const Kbuildable& kind = building->getKbuildable();
             if (!kind.fNGPEnabled() || kind.iPlusMenu() != i || building->fAltar()) continue;
+            BuildPhaseBank::collectAll(kind);
             building->removeWorkers(true);
             player.dropBuilding(*building);
         }

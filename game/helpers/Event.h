@@ -4,6 +4,7 @@
 #include "platform/core/Event.h"
 
 class AttrB;
+class ClickResult;
 class Kavatar;
 class Kbuildable;
 class Kresource;
@@ -29,6 +30,7 @@ struct EventData {
     bool fWork = false;
     bool fStart = false;
     bool fShow = false;
+    const ClickResult* clickresult = nullptr;
 };
 
 // The payload of a game event; the defaults for an event sent without one.

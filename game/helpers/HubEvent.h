@@ -79,6 +79,10 @@ inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
 inline constexpr HubEvent firework{"firework"};
 inline constexpr HubEvent lootFound{"Loot_Found"};
 inline constexpr HubEvent dailyCollect{"daily_collect"};
+// A bank deposit collected fully vested: the deposit without its interest (mpkresource_value).
+inline constexpr HubEvent vestFull{"vest_full", nullptr, Hearing::Every, true};
+// A casino tap that found loot, with its click result.
+inline constexpr HubEvent casinoLoot{EventStrings::CASINO_LOOT, nullptr, Hearing::Every, true};
 // The new-game-plus level was set; the build menu rebuilds its level selector.
 inline constexpr HubEvent ngp{"NGP"};
 // A tap the click rules took, with the tapped workable.

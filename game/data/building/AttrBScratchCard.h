@@ -5,8 +5,8 @@
 #include "app/LangH.h"
 #include "data/building/AttrB.h"
 
-// A casino level's scratch card. The cards and their prizes come with the casino; until then it
-// only shows its line.
+// Marks a casino level: finishing it pays out the level's scratch card (ScratchCard) instead of
+// benefits of its own, so triggering it grants nothing.
 class AttrBScratchCard : public AttrB {
 public:
     void trigger() override {}

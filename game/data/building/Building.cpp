@@ -14,11 +14,13 @@
 #include "data/Player.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBDaily.h"
+#include "data/building/AttrBScratchCard.h"
 #include "data/building/AttrC.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/AttrCStones.h"
 #include "data/building/BuildPhase.h"
+#include "data/building/BuildPhaseBank.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuildcat.h"
@@ -146,6 +148,11 @@ bool Building::fWorkerOnly() const { return _kbuildable->fWorkerOnly(); }
 bool Building::fRefinery() const { return _kbuildable->kbuildcat == &Kbuildcat::Refining; }
 
 bool Building::fAltar() const { return &getKbuildableOrig() == Kbuilding::Altar; }
+
+bool Building::fScratchCard() const {
+    const auto& rgattrB = _buildPhaseCurrent->rgattrB;
+    return !rgattrB.empty() && dynamic_cast<const AttrBScratchCard*>(rgattrB.front().get());
+}
 
 double Building::getPercentComplete() const {
     if (_fPhaseFinished) return 1;
@@ -383,6 +390,8 @@ void Building::updateOverCost() {
 
 void Building::divideValues(double num) {
     for (auto& [attrc, paid] : _mp_attrC_valueBuilt) paid /= num;
+    if (auto* bank = dynamic_cast<BuildPhaseBank*>(_buildPhaseCurrent); bank && bank->bankData())
+        bank->getBankData().divideValues(num);
 }
 
 void Building::reset(bool fCompleteErase) {

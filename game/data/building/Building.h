@@ -63,6 +63,8 @@ public:
     bool fRefinery() const;
     // Altars are collected once a day and wait in a list of their own.
     bool fAltar() const;
+    // The current level pays out a casino scratch card instead of its benefits.
+    bool fScratchCard() const;
 
     // Paid share of the level, 1 once finished.
     double getPercentComplete() const;

@@ -14,6 +14,8 @@
 #include "data/building/AttrCStones.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/BuildPhaseSavable.h"
+#include "data/building/CasinoClickAction.h"
+#include "data/building/bank/Kbank.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/DebugMode.h"
@@ -150,6 +152,7 @@ void Kbuildable::updateAttrCres(const std::vector<Kbuildable*>& list) {
 }
 
 void Kbuildable::updateNewGamePlus(int n) {
+    Kbank::updateNewGamePlus(n);
     const std::vector<Kbuildable*> tables(rg().begin(), rg().begin() + lengthOriginal);
     for (Kbuildable* k : tables) k->makeKbuildablePlus(n);
     const std::vector<Kbuildable*> all = rg();
@@ -236,6 +239,8 @@ void Kbuildable::divideValues(double num) {
             phase->divideValues(num);
         }
     }
+    Kbank::divideValues(num);
+    KfunctionClickActionCasino::divideValues(num);
 }
 
 std::string Kbuildable::getNameDisplay() const { return LS(_key); }

@@ -32,9 +32,11 @@
 #include "data/building/AttrCRes.h"
 #include "data/building/AttrCStones.h"
 #include "data/building/AttrbShipExploreMax.h"
+#include "data/building/BuildPhaseBank.h"
 #include "data/building/BuildPhaseDaily.h"
 #include "data/building/BuildPhaseKept.h"
 #include "data/building/BuildPhaseResearch.h"
+#include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
@@ -271,6 +273,10 @@ std::unique_ptr<BuildPhase> makePhase(const LevelRow& row, std::optional<StateKe
     if (row.fMultiplierCost) rgattrC.push_back(std::make_shared<AttrCMultiplier>(0.9));
     std::optional<std::string> keyOverride;
     if (row.keyOverride) keyOverride = row.keyOverride;
+    if (key && key->prefix == "Bank")
+        return std::make_unique<BuildPhaseBank>(key->index, std::move(rgattrC), row.fBlueprint);
+    if (key && key->prefix == "Scratch")
+        return std::make_unique<BuildPhaseScratchCard>(key->index, std::move(rgattrB), std::move(rgattrC), row.fBlueprint);
     if (row.phase == PhaseKind::Research)
         return std::make_unique<BuildPhaseResearch>(std::move(rgattrC), row.fBlueprint, std::vector<BuildableLevel>{},
                                                     keyOverride, row.fSecret);

@@ -3,6 +3,7 @@
 #include "app/LangH.h"
 #include "data/Player.h"
 #include "data/building/BuildPhaseResearch.h"
+#include "data/building/bank/BankData.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
@@ -42,10 +43,10 @@ void KstoneTime::moveTimeForward() {
     }
     if (!useOne()) return;
     player.removeStone(KstoneOther::Gem, _gemCost);
-    // The economy has caught up with the time moved; the running research follows it. Bank
-    // deposits have no running dates in the model yet.
+    // The economy has caught up with the time moved; running research and bank deposits follow it.
     if (TimeHelper::updateGameSinceLastTimeLoaded(std::nullopt, _dtickForward)) {
         BuildPhaseResearch::moveTimeForward(_dtickForward);
+        BankData::moveTimeForward(_dtickForward);
         return;
     }
     player.addStone(*this, 1, false);

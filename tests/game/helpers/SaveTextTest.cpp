@@ -42,7 +42,9 @@ const char* const kExpected =
     R"("CheevoDaily":{"odd":{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},"rg":[{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},{"kind":"CheevoDaily"}]},)"
     R"("versionAchieve":"1.4.2",)"
     R"("Player":{"v":1,"dtickPlayed":123456.789,"gold":1e+300,"fClearSteamXmas":true,"fForceServerLoad":false},)"
-    R"("BuildPhase":{"v":1,"Altar0":{"i":{"kresource":"Stone","value":140.0}},"Altar1":{"i":{"type":"build","percent":1.1}},"Research 0":{"seed":0.0}},)"
+    R"("BuildPhase":{"v":1,"Altar0":{"i":{"kresource":"Stone","value":140.0}},"Altar1":{"i":{"type":"build","percent":1.1}},)"
+    R"("Scratch0":{"seed":11.5,"fFreeUsed":false},"Scratch1":{"seed":22.0,"fFreeUsed":false},)"
+    R"("Scratch2":{"seed":1234567.125,"fFreeUsed":false},"Research 0":{"seed":0.0}},)"
     R"("versionCurrent":"2.0.9",)"
     R"("Settings":{"v":1,"fNotifyCoin":true,"fNotifyStamina":true,"fNotifyShips":true,"fNotifyGift":true,"fMuteMusic":false,"fMuteSound":false,"fAutoClicker":false,"fSubscribeEmail":true,"fNotifyFlash":true,"fOldNumbers":false,"stMusic":""},)"
     R"("Avatar":{},)"
@@ -109,7 +111,8 @@ TEST_F(SaveTextTest, ASaveOfEveryOwnerAndStandInIsWrittenAsTheWholeTreeWasEncode
     // The pools' sizes and rates are the kind tables' as earlier tests of the run left them.
     const SaveObject expected = SaveObject::parse(kExpected);
     for (const char* pool : {"Stamina", "Casino_Stamina", "Ship_Stamina"}) object[pool] = expected[pool];
-    // The altars' gifts are drawn at random until a save names them.
+    // The altars' gifts are drawn at random and each casino level draws its card's seed when it
+    // is made, until a save names them.
     object["BuildPhase"] = expected["BuildPhase"];
     SaveHelper::load(object);
     ASSERT_FALSE(SaveHelper::fSaveLocked()) << SaveHelper::rgSaveLock().front();

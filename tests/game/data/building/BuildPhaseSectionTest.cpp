@@ -28,8 +28,11 @@ protected:
     static SaveObject everyCandidate() {
         SaveObject section = SaveObject::object();
         for (int i = 0; i < 30; ++i) {
-            for (const std::string prefix : {"Bank", "Scratch", "Research ", "Altar"})
+            for (const std::string prefix : {"Research ", "Altar"})
                 section[prefix + std::to_string(i)] = {{"i", i}, {"of", prefix}};
+            // Records in the form their levels write them, so they come back as they were.
+            section["Bank" + std::to_string(i)] = {{"kbank", i}, {"res", "Stone"}, {"value", i}, {"dateSaved", i}};
+            section["Scratch" + std::to_string(i)] = {{"seed", i}, {"fFreeUsed", i % 2 == 1}};
         }
         section["Harvest Altar"] = {{"drawn", 3}};
         return section;
@@ -82,16 +85,25 @@ TEST_F(BuildPhaseSectionTest, OnlyTheLevelsRegisteredNowReadAndWriteTheirStateUn
 }
 
 TEST_F(BuildPhaseSectionTest, AResetOrASaveWithoutTheSectionLeavesNothingOfAnOldState) {
-    // The altars' gifts and the research's seed are written always; they survive a reset.
-    const std::set<std::string> always{"Altar0", "Altar1", "Research 0"};
-    std::set<std::string> withCard = always;
-    withCard.insert("Scratch1");
-    Kbuildable::load({{"Scratch1", {{"fScratched", true}}}, {"Altar0", {{"drawn", 2}}}});
-    ASSERT_EQ(keys(Kbuildable::save()), withCard);
+    // The altars' gifts, the research's seed and the casinos' cards are written always.
+    std::set<std::string> always{"Altar0", "Altar1", "Research 0"};
+    always.merge(numbered("Scratch", 3));
+    const SaveObject scratched{{"seed", 5}, {"iRewardScratch", 2}, {"fFreeUsed", true}};
+    Kbuildable::load({{"Scratch1", scratched},
+                      {"Bank1", {{"kbank", 1}, {"res", "Stone"}, {"value", 9}, {"dateSaved", 0}}},
+                      {"Altar0", {{"drawn", 2}}}});
+    std::set<std::string> held = always;
+    held.insert("Bank1");
+    ASSERT_EQ(keys(Kbuildable::save()), held);
     Kbuildable::load(SaveObject::object());
-    EXPECT_EQ(keys(Kbuildable::save()), withCard) << "levels without an entry keep the state they had";
+    EXPECT_EQ(keys(Kbuildable::save()), held) << "levels without an entry keep the state they had";
+    EXPECT_EQ(Kbuildable::save().at("Scratch1"), scratched);
     Kbuildable::resetBuildPhase(true);
-    EXPECT_EQ(keys(Kbuildable::save()), always) << "a reset level has nothing to keep";
+    const SaveObject reset = Kbuildable::save();
+    EXPECT_EQ(keys(reset), always) << "a reset bank has nothing to keep; a casino draws a new card";
+    EXPECT_FALSE(reset.at("Scratch1").contains("iRewardScratch"));
+    EXPECT_NE(reset.at("Scratch1").at("seed"), scratched.at("seed"));
+    EXPECT_EQ(reset.at("Scratch1").at("fFreeUsed"), true) << "the redraw stays used";
 }
 
 struct BadSectionCase {

@@ -1,0 +1,64 @@
+#include "data/building/CasinoClickAction.h"
+
+#include <cstdio>
+
+#include "app/LangH.h"
+#include "data/Kfont.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/ClickResult.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
+#include "helpers/HubEvent.h"
+#include "helpers/PlayerNotices.h"
+
+namespace {
+
+std::string twoDecimals(double value) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", value);
+    return text;
+}
+
+void refuse(const char* key) {
+    if (!AutoClicker::fClickFrame) PlayerNotices::get().bottomNotice(LS(key), false);
+}
+
+}  // namespace
+
+KfunctionClickActionCasino::KfunctionClickActionCasino(double dcoin, double multiplierLoot)
+    : _dcoin(dcoin), _multiplierLoot(multiplierLoot),
+      // Composed once: a later division of the coin leaves the text as it was.
+      _stdesc(LS("kfunction.casino", twoDecimals(multiplierLoot)) + "\n" +
+              LS("kfunction.casino.coin", Kfont::formatInteger(dcoin))) {}
+
+std::deque<KfunctionClickActionCasino>& KfunctionClickActionCasino::rg() {
+    static std::deque<KfunctionClickActionCasino> list{{1, 40}, {300, 50}, {1000, 60}};
+    return list;
+}
+
+void KfunctionClickActionCasino::divideValues(double num) {
+    for (KfunctionClickActionCasino& action : rg()) action._dcoin /= num;
+}
+
+void KfunctionClickActionCasino::functionClick() {
+    KresourceConfined& stamina = KresourceConfined::CasinoStamina;
+    if (stamina.getValueCanHarvest() < 1) return refuse("kfunction.casino.no_stamina");
+    if (KresourceRefined::Coin.getValue() < _dcoin) return refuse("kfunction.casino.no_coin");
+    stamina.harvestValue(1);
+    // The stamina stays spent when the click rules refuse the tap (too many this second): the
+    // rate cap is what stops a flood of taps, and it would not if a refused tap cost nothing.
+    const ClickResult& result = ClickHelper::Game->onDoAction(_multiplierLoot);
+    if (!result.fSuccess()) return;
+    const double taken = -KresourceRefined::Coin.subtractValue(_dcoin);
+    if (taken <= 0) return;
+    if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound("Coin_Drop");
+    if (_functionPopup) _functionPopup(&KresourceRefined::Coin, -taken, nullptr);
+    if (!result.fHasLoot()) return;
+    if (_functionPopup) _functionPopup(nullptr, 0, result.loot());
+    EventData data;
+    data.clickresult = &result;
+    Dispatcher::dispatch(hub::casinoLoot, data);
+}
