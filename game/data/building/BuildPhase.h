@@ -76,6 +76,11 @@ public:
     virtual void divideValues(double /*num*/) {}
 
 protected:
+    // Benefits a derived level makes once it is built: they are its own, and a reset brings them back.
+    void setRgattrBOwn(std::vector<std::shared_ptr<AttrB>> list) {
+        rgattrB = list;
+        _rgattrBOrig = std::move(list);
+    }
     // The benefits and costs of the n-th copy.
     std::vector<std::shared_ptr<AttrB>> rgattrBPlus(int n) const;
     std::vector<std::shared_ptr<AttrC>> rgattrCPlus(int n) const;

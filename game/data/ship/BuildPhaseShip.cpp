@@ -53,7 +53,7 @@ BuildPhaseShip::BuildPhaseShip(double mps, double cworker, double valueResource,
       valueResourceMax(valueResource),
       kresourceFuel(kresourceFuelIn),
       valueFueldUsedPerSec(valueFuelPerSec) {
-    rgattrB = makeTexts();
+    setRgattrBOwn(makeTexts());
 }
 
 std::vector<std::shared_ptr<AttrB>> BuildPhaseShip::makeTexts() {

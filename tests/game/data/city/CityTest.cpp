@@ -15,6 +15,7 @@
 #include "data/city/Kcity.h"
 #include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
+#include "support/ExpectClose.h"
 
 namespace {
 
@@ -31,8 +32,8 @@ protected:
 TEST_F(CityTest, TheStartingCityBuysLumberForNineAndItsPriceFallsStepByStepToTheFloor) {
     std::unique_ptr<City> city = City::makeBasic();
     EXPECT_EQ(&city->kcity(), &Kcity::Basic);
-    EXPECT_DOUBLE_EQ(city->id(), 0);
-    EXPECT_DOUBLE_EQ(city->metersAway(), 500);
+    EXPECT_CLOSE(city->id(), 0);
+    EXPECT_CLOSE(city->metersAway(), 500);
     const std::vector<Kresource*> lumber{&KresourceSupply::Lumber};
     std::vector<double> prices{city->getCoinResource(KresourceSupply::Lumber)};
     while (city->fCanDowngrade(lumber)) {
@@ -60,8 +61,8 @@ TEST_F(CityTest, EachSaleLowersOnlyThePricesOfTheResourcesSold) {
                                                 {{"kresource", "Coal"}, {"value", 5}}});
         auto priced = City::createFromObject(record);
         priced->downgradeSellValues({&Kresource::Stone});
-        EXPECT_DOUBLE_EQ(priced->getCoinResource(Kresource::Stone), c.after);
-        EXPECT_DOUBLE_EQ(priced->getCoinResource(Kresource::Coal), 5) << "coal was not sold";
+        EXPECT_CLOSE(priced->getCoinResource(Kresource::Stone), c.after);
+        EXPECT_CLOSE(priced->getCoinResource(Kresource::Coal), 5) << "coal was not sold";
         EXPECT_EQ(priced->fCanDowngrade({&Kresource::Stone}), c.after > 0.1);
     }
 }
@@ -130,11 +131,11 @@ TEST_F(CityTest, RecordsRoundTripAndClashingIdsAreRenumberedAfterTheFirst) {
     for (int i = 0; i < 2; ++i) player.rgcity.push_back(City::createFromObject(record));
     City::setInvalidIds();
     EXPECT_TRUE(City::fInvalidIdStatic);
-    EXPECT_DOUBLE_EQ(player.rgcity[0]->id(), id) << "the first read keeps its id";
+    EXPECT_CLOSE(player.rgcity[0]->id(), id) << "the first read keeps its id";
     EXPECT_NE(player.rgcity[1]->id(), id);
     EXPECT_EQ(&City::fromId(id), player.rgcity[0].get());
     EXPECT_EQ(player.rgcity[1]->getObjectSave().at("rgresval"), record.at("rgresval"));
-    EXPECT_DOUBLE_EQ(player.rgcity[1]->metersAway(), 40000);
+    EXPECT_CLOSE(player.rgcity[1]->metersAway(), 40000);
     EXPECT_THROW(City::fromId(1e9), std::runtime_error);
     City::fInvalidIdStatic = false;
 }

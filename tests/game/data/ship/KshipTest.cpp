@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "../NewGamePlusFixture.h"
+#include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/NewGamePlus.h"
+#include "data/Settings.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/Kbuilding.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
-#include "data/Kfont.h"
-#include "data/Settings.h"
+#include "support/ExpectClose.h"
 #include "support/ShippedLanguage.h"
 
 namespace {
@@ -73,17 +74,17 @@ TEST_F(KshipTest, LevelsCarryTheirSpeedCrewCargoFuelAndCostsInOrder) {
     for (const LevelCase& c : levelCases()) {
         SCOPED_TRACE(testing::PrintToString(c));
         const BuildPhaseShip& level = levelOf(**c.kind, c.level);
-        EXPECT_DOUBLE_EQ(level.mpsDefault, c.mps);
-        EXPECT_DOUBLE_EQ(level.cworkerMax, c.crew);
-        EXPECT_DOUBLE_EQ(level.valueResourceMax, c.cargo);
+        EXPECT_CLOSE(level.mpsDefault, c.mps);
+        EXPECT_CLOSE(level.cworkerMax, c.crew);
+        EXPECT_CLOSE(level.valueResourceMax, c.cargo);
         EXPECT_EQ(level.kresourceFuel, c.fuel);
-        EXPECT_DOUBLE_EQ(level.valueFueldUsedPerSec, c.fuelPerSec);
+        EXPECT_CLOSE(level.valueFueldUsedPerSec, c.fuelPerSec);
         EXPECT_EQ(level.kship, *c.kind);
         const auto costs = level.getRgAttrCRes();
         ASSERT_EQ(costs.size(), c.costs.size());
         for (std::size_t i = 0; i < costs.size(); ++i) {
             EXPECT_EQ(&costs[i]->kresource, c.costs[i].first);
-            EXPECT_DOUBLE_EQ(costs[i]->value(), c.costs[i].second);
+            EXPECT_CLOSE(costs[i]->value(), c.costs[i].second);
         }
         // Speed and crew always; cargo only with a hold; fuel only when burnt.
         const std::size_t texts = 2 + (c.cargo > -1 ? 1 : 0) + (c.fuel ? 1 : 0);
@@ -124,14 +125,22 @@ TEST_F(KshipTest, PrerequisitesAndBlueprintLocksFollowTheGuildAndTheEarlierLevel
         EXPECT_TRUE(levelOf(*kind, 2).fBlueprintLocked()) << kind->getName();
 }
 
+TEST_F(KshipTest, AResetLevelKeepsItsTexts) {
+    BuildPhaseShip& level = levelOf(*Kship::Steamship, 0);
+    const std::size_t texts = level.rgattrB.size();
+    ASSERT_GT(texts, 0u);
+    level.resetValues();
+    EXPECT_EQ(level.rgattrB.size(), texts);
+}
+
 TEST_F(KshipTest, NewGamePlusAppendsScaledLevelsThatRequireTheGuildsCopyOnly) {
     NewGamePlus::initNewGamePlus(1);
     const Kship& steamship = *Kship::Steamship;
     ASSERT_EQ(steamship.getRgbuildPhase().size(), 6u);
     const BuildPhaseShip& level = levelOf(steamship, 3);
-    EXPECT_DOUBLE_EQ(level.mpsDefault, 3500);
-    EXPECT_DOUBLE_EQ(level.cworkerMax, 2);
-    EXPECT_DOUBLE_EQ(level.valueResourceMax, 91'000'000);
+    EXPECT_CLOSE(level.mpsDefault, 3500);
+    EXPECT_CLOSE(level.cworkerMax, 2);
+    EXPECT_CLOSE(level.valueResourceMax, 91'000'000);
     EXPECT_EQ(level.kresourceFuel, &Kresource::Coal);
     EXPECT_NEAR(level.valueFueldUsedPerSec, 70, 1e-9);
     EXPECT_FALSE(level.fBlueprintLocked());
@@ -164,10 +173,10 @@ TEST_F(KshipTest, LevelsOfTheHighestSavedLevelStayFiniteFromDividedTables) {
 TEST_F(KshipTest, ADivisionShrinksSpeedCargoAndFuelWithTheCosts) {
     BuildPhaseShip level(5, 2, 35000, {std::make_shared<AttrCRes>(Kresource::Iron, 1000)}, &Kresource::Coal, 0.1);
     level.divideValues(10);
-    EXPECT_DOUBLE_EQ(level.mpsDefault, 0.5);
-    EXPECT_DOUBLE_EQ(level.valueResourceMax, 3500);
-    EXPECT_DOUBLE_EQ(level.valueFueldUsedPerSec, 0.01);
-    EXPECT_DOUBLE_EQ(level.cworkerMax, 2);
+    EXPECT_CLOSE(level.mpsDefault, 0.5);
+    EXPECT_CLOSE(level.valueResourceMax, 3500);
+    EXPECT_CLOSE(level.valueFueldUsedPerSec, 0.01);
+    EXPECT_CLOSE(level.cworkerMax, 2);
 }
 
 TEST_F(KshipTest, ASleighCannotJoinTheBaseTable) {

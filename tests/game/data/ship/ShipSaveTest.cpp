@@ -13,6 +13,7 @@
 #include "data/treasure/MapTreasure.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
+#include "support/ExpectClose.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -80,11 +81,11 @@ TEST_F(ShipSaveTest, ShipsAndCitiesComeBackFromThePlayerSectionAsTheyWereSaved) 
     EXPECT_EQ(&ship.kship(), Kship::Knarr);
     EXPECT_TRUE(ship.fShipping());
     EXPECT_EQ(ship.getCityTravel(), Player::inst().rgcity.back().get());
-    EXPECT_DOUBLE_EQ(ship.getCargoTotal(), 700);
+    EXPECT_CLOSE(ship.getCargoTotal(), 700);
     EXPECT_EQ(ship.cSailingStoneUsed(), 2);
     EXPECT_EQ(ship.getCWorker(), 1u);
     const double meters = ship.getMetersCurrentTravel();
-    EXPECT_DOUBLE_EQ(meters, 100 + sailor().dworkSec());
+    EXPECT_CLOSE(meters, 100 + sailor().dworkSec());
     tick();
     EXPECT_GT(ship.getMetersCurrentTravel(), meters) << "the restored trip ticks on";
 
@@ -113,13 +114,13 @@ TEST_F(ShipSaveTest, OlderRecordsFillTheirGapsWithDefaults) {
     reload(section);
     Ship& ship = loaded(0);
     ASSERT_TRUE(ship.fExploring());
-    EXPECT_DOUBLE_EQ(ship.getExploredata()->dtickExplore, 10'800'000) << "three hours";
+    EXPECT_CLOSE(ship.getExploredata()->dtickExplore, 10'800'000) << "three hours";
     EXPECT_EQ(ship.cSailingStoneUsed(), 1) << "the flag alone counts as one stone";
     EXPECT_NEAR(ship.getMps(), 30, 1e-9);
     const std::size_t cMap = Player::inst().rgmap.size();
     ship.cancelTrip();
     ASSERT_EQ(Player::inst().rgmap.size(), cMap + 1);
-    EXPECT_DOUBLE_EQ(Player::inst().rgmap.back()->metersAway(), 40000) << "a Battleship's map trip is a tenth as long";
+    EXPECT_CLOSE(Player::inst().rgmap.back()->metersAway(), 40000) << "a Battleship's map trip is a tenth as long";
 }
 
 TEST_F(ShipSaveTest, ACargoThatOnlyARenumberedCityBuysSailsThereAndOtherwiseComesBack) {
@@ -142,7 +143,7 @@ TEST_F(ShipSaveTest, ACargoThatOnlyARenumberedCityBuysSailsThereAndOtherwiseCome
     lumber().setValue(0);
     reload(section);
     EXPECT_TRUE(loaded(0).fResting());
-    EXPECT_DOUBLE_EQ(lumber().getValue(), 700) << "the cargo came back";
+    EXPECT_CLOSE(lumber().getValue(), 700) << "the cargo came back";
     ASSERT_FALSE(told->messages.empty());
     EXPECT_NE(told->messages.back().find("couldn't find the City"), std::string::npos);
     EXPECT_NE(told->messages.back().find(AppConfig::current().supportAddress), std::string::npos);

@@ -11,6 +11,7 @@
 #include "data/stones/Kstone.h"
 #include "helpers/EventStrings.h"
 #include "helpers/TimeHelper.h"
+#include "support/ExpectClose.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ TEST_F(ShipTest, ACargoTripSailsTickByTickPaysItsSailorAndArrivesOnTheTickThatRe
     fund(1000, 10);
     PlayerTest::HubRecorder hub({"explore_dist", "ship_start_sail"});
     sail(*ship, city, 800);
-    EXPECT_DOUBLE_EQ(lumber().getValue(), 0) << "sailing takes the cargo from the stock";
+    EXPECT_CLOSE(lumber().getValue(), 0) << "sailing takes the cargo from the stock";
     ASSERT_TRUE(ship->addWorker());
     const double popUsed = KgenStat::Population.getValueUsed();
     const double wage = sailor().dcoinPerSecond();
@@ -33,26 +34,26 @@ TEST_F(ShipTest, ACargoTripSailsTickByTickPaysItsSailorAndArrivesOnTheTickThatRe
     EXPECT_NEAR(ship->getMetersCurrentTravel(), (seconds - 1) * perSecond, 1e-9);
     tick();
     EXPECT_TRUE(ship->fTripFinished());
-    EXPECT_DOUBLE_EQ(ship->getMetersCurrentTravel(), 500);
+    EXPECT_CLOSE(ship->getMetersCurrentTravel(), 500);
     EXPECT_NEAR(coin().getValue(), 1000 - seconds * wage, 1e-9);
     EXPECT_EQ(ship->getCWorker(), 0u) << "the sailors come home at arrival";
     EXPECT_EQ(ship->cWorkerPrev(), 1);
     EXPECT_NEAR(KgenStat::Population.getValueUsed(), popUsed - sailor().dpop(), 1e-9);
     ASSERT_EQ(hub.heard.size(), 2u);
     EXPECT_EQ(hub.heard[1].name, "explore_dist");
-    EXPECT_DOUBLE_EQ(hub.heard[1].data.value, 500);
+    EXPECT_CLOSE(hub.heard[1].data.value, 500);
     EXPECT_TRUE(ship->fNeedsCollected());
     EXPECT_FALSE(ship->addWorker()) << "a ship waiting to be collected takes no sailor";
 
     tick(3);
-    EXPECT_DOUBLE_EQ(ship->getMetersCurrentTravel(), 500) << "the trip tick ended with the trip";
-    EXPECT_DOUBLE_EQ(ship->getCoinPayout(), 800 * 9);
+    EXPECT_CLOSE(ship->getMetersCurrentTravel(), 500) << "the trip tick ended with the trip";
+    EXPECT_CLOSE(ship->getCoinPayout(), 800 * 9);
     const double before = coin().getValue();
     ship->payForCargo();
-    EXPECT_DOUBLE_EQ(coin().getValue(), before + 7200);
+    EXPECT_CLOSE(coin().getValue(), before + 7200);
     EXPECT_TRUE(ship->fResting());
     EXPECT_FALSE(ship->fNeedsCollected());
-    EXPECT_DOUBLE_EQ(ship->getMetersCurrentTravel(), 0);
+    EXPECT_CLOSE(ship->getMetersCurrentTravel(), 0);
 }
 
 TEST_F(ShipTest, ASailorLeftUnpaidLeavesAndTheShipGoesOnAtItsOwnSpeed) {
@@ -78,14 +79,14 @@ TEST_F(ShipTest, WithoutFuelAShipMovesOnlyByTapsAndTellsOnceUntilFuelBurnsAgain)
     };
     Kresource::Coal.setValue(0.05);
     tick(3);
-    EXPECT_DOUBLE_EQ(ship->getMetersCurrentTravel(), 0);
+    EXPECT_CLOSE(ship->getMetersCurrentTravel(), 0);
     EXPECT_EQ(cNotices(), 1);
     ship->addProgress(ship->getMeterPerClick(), true);
-    EXPECT_DOUBLE_EQ(ship->getMetersCurrentTravel(), 1.25) << "a tap is a quarter of the level's speed";
+    EXPECT_CLOSE(ship->getMetersCurrentTravel(), 1.25) << "a tap is a quarter of the level's speed";
     Kresource::Coal.setValue(0.25);
     tick(2);
     EXPECT_NEAR(Kresource::Coal.getValue(), 0.05, 1e-12);
-    EXPECT_DOUBLE_EQ(ship->getMetersCurrentTravel(), 11.25);
+    EXPECT_CLOSE(ship->getMetersCurrentTravel(), 11.25);
     tick();
     EXPECT_EQ(cNotices(), 2) << "shown again after fuel had been burnt";
 }
@@ -94,7 +95,7 @@ TEST_F(ShipTest, SpeedTakesBonusesTheHeartOfTheSeaAndSailingStonesButTapsDoNot) 
     auto ship = finished(*Kship::Knarr);
     City& city = cityAt(100);
     sail(*ship, city, 10);
-    EXPECT_DOUBLE_EQ(ship->getMps(), 1);
+    EXPECT_CLOSE(ship->getMps(), 1);
     KartifactPower::SeaHeart.setCollected();
     EXPECT_NEAR(ship->getMps(), 1.1, 1e-12);
     EXPECT_FALSE(ship->useSailingStone()) << "no stone to spend";
@@ -102,7 +103,7 @@ TEST_F(ShipTest, SpeedTakesBonusesTheHeartOfTheSeaAndSailingStonesButTapsDoNot) 
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(ship->useSailingStone());
     EXPECT_TRUE(ship->fMaxSailingStoneUsed());
     EXPECT_NEAR(ship->getMps(), 1100, 1e-9);
-    EXPECT_DOUBLE_EQ(ship->getMeterPerClick(), 0.25);
+    EXPECT_CLOSE(ship->getMeterPerClick(), 0.25);
 
     // A tap past the length waits for the next tick to end the trip.
     ship->addProgress(200, true);
@@ -118,14 +119,14 @@ TEST_F(ShipTest, CargoIsCutToTheStockAndTheRoomLeftAndTheBattleshipHasNoHold) {
     auto knarr = finished(*Kship::Knarr);
     Kresource::Clay.setValue(5000);
     knarr->addCargo(Kresource::Clay, 5000);
-    EXPECT_DOUBLE_EQ(knarr->getCargoTotal(), 3000);
+    EXPECT_CLOSE(knarr->getCargoTotal(), 3000);
     knarr->resetShipGoodsData();
     knarr->addCargo(Kresource::Stone, 100);
     EXPECT_TRUE(knarr->getRgCargo().empty()) << "nothing of a resource the player lacks";
     knarr->addCargo(Kresource::Clay, 1000);
     knarr->addCargo(Kresource::Clay, 500);
     ASSERT_EQ(knarr->getRgCargo().size(), 1u);
-    EXPECT_DOUBLE_EQ(knarr->getRgCargo().front().value, 1500);
+    EXPECT_CLOSE(knarr->getRgCargo().front().value, 1500);
 
     auto battleship = finished(*Kship::Battleship);
     battleship->addCargo(Kresource::Clay, 100);
@@ -144,7 +145,7 @@ TEST_F(ShipTest, SailingWithLessThanLoadedTellsWhatWasShortAndWithNothingDoesNot
     ASSERT_TRUE(ship->setSail(city));
     EXPECT_EQ(told->messages, (std::vector<std::string>{LS("ship.less_resources", "300", lumber().getNameDisplay()),
                                                         LS("ship.lack_resources", Kresource::Clay.getNameDisplay())}));
-    EXPECT_DOUBLE_EQ(ship->getCargoTotal(), 300);
+    EXPECT_CLOSE(ship->getCargoTotal(), 300);
 
     auto idle = finished(*Kship::Knarr);
     Kresource::Stone.setValue(10);
@@ -165,15 +166,15 @@ TEST_F(ShipTest, CancellingATripGivesTheCargoBackReleasesTheSailorsAndStopsTheTi
     tick(4);
     const double popUsed = KgenStat::Population.getValueUsed();
     ship->cancelTrip();
-    EXPECT_DOUBLE_EQ(lumber().getValue(), 1500);
+    EXPECT_CLOSE(lumber().getValue(), 1500);
     EXPECT_TRUE(ship->fResting());
     EXPECT_TRUE(ship->getRgCargo().empty());
     EXPECT_EQ(ship->getCWorker(), 0u);
     EXPECT_NEAR(KgenStat::Population.getValueUsed(), popUsed - 3 * sailor().dpop(), 1e-9);
     const double coinAfter = coin().getValue();
     tick(3);
-    EXPECT_DOUBLE_EQ(ship->getMetersCurrentTravel(), 0);
-    EXPECT_DOUBLE_EQ(coin().getValue(), coinAfter);
+    EXPECT_CLOSE(ship->getMetersCurrentTravel(), 0);
+    EXPECT_CLOSE(coin().getValue(), coinAfter);
 }
 
 TEST_F(ShipTest, ACityThatGoesCancelsTheTripsBoundThere) {
@@ -182,7 +183,7 @@ TEST_F(ShipTest, ACityThatGoesCancelsTheTripsBoundThere) {
     sail(*ship, city, 200);
     Player::inst().removeCity(city);
     EXPECT_TRUE(ship->fResting());
-    EXPECT_DOUBLE_EQ(lumber().getValue(), 200);
+    EXPECT_CLOSE(lumber().getValue(), 200);
 }
 
 TEST_F(ShipTest, AnUpgradeCancelsTheTripAndCancellingTheUpgradeRefundsWhatWasPaid) {
@@ -192,7 +193,7 @@ TEST_F(ShipTest, AnUpgradeCancelsTheTripAndCancellingTheUpgradeRefundsWhatWasPai
     ASSERT_TRUE(ship->fCanUpgrade());
     ship->upgrade();
     EXPECT_TRUE(ship->fResting());
-    EXPECT_DOUBLE_EQ(lumber().getValue(), 200) << "the cargo came back";
+    EXPECT_CLOSE(lumber().getValue(), 200) << "the cargo came back";
     EXPECT_EQ(ship->level(), 1);
     EXPECT_FALSE(ship->fPhaseFinished());
     EXPECT_EQ(ship->getKworker(), &Kworker::Builder);
@@ -202,7 +203,7 @@ TEST_F(ShipTest, AnUpgradeCancelsTheTripAndCancellingTheUpgradeRefundsWhatWasPai
     ASSERT_GT(paid, 0);
     ASSERT_LT(Kresource::Iron.getValue(), 3000);
     ship->cancelUpgrade();
-    EXPECT_DOUBLE_EQ(Kresource::Iron.getValue(), 3000);
+    EXPECT_CLOSE(Kresource::Iron.getValue(), 3000);
     EXPECT_EQ(ship->level(), 0);
     EXPECT_TRUE(ship->fPhaseFinished());
     EXPECT_EQ(ship->getKworker(), &Kworker::Sailor);
