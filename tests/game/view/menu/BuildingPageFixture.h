@@ -23,7 +23,7 @@
 // scenes a screen switch asks for wait in `pending` until the test lets them arrive.
 class BuildingPageTest : public SceneLayerTest {
 protected:
-    struct LevelSpec {
+    struct LevelLocks {
         bool fBlueprintLocked = false;
         bool fSecret = false;
         // A level whose opening the player has seen draws without the burning mark.
@@ -58,17 +58,17 @@ protected:
     }
 
     // Two resource costs and two benefits a level, one of which has nothing to say.
-    Kbuilding& makeKind(const std::vector<LevelSpec>& levels, Kbuildable::Rules rules = {}) {
+    Kbuilding& makeKind(const std::vector<LevelLocks>& levels, Kbuildable::Rules rules = {}) {
         Kbuilding::ensureCatalogue();
         std::vector<std::unique_ptr<BuildPhase>> phases;
-        for (const LevelSpec& spec : levels) {
+        for (const LevelLocks& locks : levels) {
             std::vector<std::shared_ptr<AttrC>> costs{std::make_shared<AttrCRes>(KresourceSupply::Lumber, 10),
                                                       std::make_shared<AttrCRes>(KresourceConfined::Wool, 5)};
             std::vector<std::shared_ptr<AttrB>> benefits{std::make_shared<AttrBEmpty>("A fine benefit"),
                                                          std::make_shared<AttrBEmpty>("")};
-            auto phase = std::make_unique<BuildPhase>(std::move(benefits), std::move(costs), spec.fBlueprintLocked,
-                                                      std::vector<BuildableLevel>{}, std::nullopt, spec.fSecret);
-            phase->fBuildingUnlockedSeen = phase->fBlueprintUnlockedSeen = spec.fUnlockSeen;
+            auto phase = std::make_unique<BuildPhase>(std::move(benefits), std::move(costs), locks.fBlueprintLocked,
+                                                      std::vector<BuildableLevel>{}, std::nullopt, locks.fSecret);
+            phase->fBuildingUnlockedSeen = phase->fBlueprintUnlockedSeen = locks.fUnlockSeen;
             phases.push_back(std::move(phase));
         }
         const bool fOverride = Kspecialevent::fOverrideInit;
