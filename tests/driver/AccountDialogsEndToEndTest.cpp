@@ -5,40 +5,14 @@
 #include <vector>
 
 #include "DriverHarness.h"
+#include "DriverScreen.h"
 #include "app/CoreMobileH.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
 
-namespace {
-
-std::vector<std::string> textsOf(ChildDriver& game) {
-    std::vector<std::string> texts;
-    if (auto answer = game.ask("texts"))
-        for (const auto& text : answer->at("texts")) texts.push_back(text.get<std::string>());
-    return texts;
-}
-
-bool fShows(ChildDriver& game, const std::string& text) {
-    const auto texts = textsOf(game);
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
 // Replies of the server arrive in real time while the game's clock is virtual; waits for them
 // get a long virtual limit, bounded in real time by the read deadline.
-void ask(ChildDriver& game, const std::string& line) {
-    auto answer = game.ask(line);
-    ASSERT_TRUE(answer) << line;
-    EXPECT_FALSE(answer->contains("error")) << line << ": " << answer->dump();
-    if (answer->contains("found")) {
-        EXPECT_TRUE(answer->value("found", false)) << line;
-    }
-    if (answer->contains("ok")) {
-        EXPECT_TRUE(answer->value("ok", false)) << line;
-    }
-}
-
-}  // namespace
 
 TEST(AccountDialogsEndToEnd, RegistrationRefusesBadInputThenRegistersAndTheLoginFindsTheAccount) {
     GameSetup setup("false");

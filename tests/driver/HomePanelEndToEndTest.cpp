@@ -9,35 +9,12 @@
 #include <vector>
 
 #include "DriverHarness.h"
+#include "DriverScreen.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
 
 namespace {
-
-std::vector<std::string> textsOf(ChildDriver& game) {
-    std::vector<std::string> texts;
-    if (auto answer = game.ask("texts"))
-        for (const auto& text : answer->at("texts")) texts.push_back(text.get<std::string>());
-    return texts;
-}
-
-bool fShows(ChildDriver& game, const std::string& text) {
-    const auto texts = textsOf(game);
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
-
-void ask(ChildDriver& game, const std::string& line) {
-    auto answer = game.ask(line);
-    ASSERT_TRUE(answer) << line;
-    EXPECT_FALSE(answer->contains("error")) << line << ": " << answer->dump();
-    if (answer->contains("found")) {
-        EXPECT_TRUE(answer->value("found", false)) << line;
-    }
-    if (answer->contains("ok")) {
-        EXPECT_TRUE(answer->value("ok", false)) << line;
-    }
-}
 
 // The first files download behind their own cover, which goes once they are in.
 void waitForDownloads(ChildDriver& game) {

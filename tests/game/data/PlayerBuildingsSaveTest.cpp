@@ -5,7 +5,6 @@
 #include <ostream>
 #include <string>
 
-#include "app/SaveOwners.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/mine/Kmine.h"
@@ -14,6 +13,7 @@
 #include "helpers/SaveHelper.h"
 #include "support/LateGameCity.h"
 #include "support/TempDir.h"
+#include "support/GuestSaveStore.h"
 
 namespace {
 
@@ -118,13 +118,7 @@ protected:
         PlayerBuildingsSaveTest::TearDown();
     }
     void boot() {
-        SaveHelper::clearForTests();
-        SaveHelper::setStoreFile(tempDir.path() / "store.sqlite");
-        SaveHooks hooks;
-        connectSaveOwners(hooks);
-        hooks.fInit = [] { return true; };
-        hooks.fGuest = [] { return true; };
-        SaveHelper::setHooks(hooks);
+        connectGuestSaves(tempDir.path() / "store.sqlite");
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     // The application ends; what it held lives on only in the store file.

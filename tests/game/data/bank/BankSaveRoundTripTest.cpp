@@ -3,14 +3,13 @@
 #include <optional>
 
 #include "../building/BuildingFixture.h"
-#include "app/SaveOwners.h"
 #include "data/building/BuildPhaseBank.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/SaveHelper.h"
-#include "helpers/SaveHooks.h"
 #include "helpers/TimeHelper.h"
+#include "support/GuestSaveStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -23,12 +22,7 @@ protected:
     void SetUp() override {
         BuildingFixture::SetUp();
         TimeHelper::setDateServer(kStart);
-        SaveHelper::setStoreFile(tempDir.path() / "store.sqlite");
-        SaveHooks hooks;
-        connectSaveOwners(hooks);
-        hooks.fInit = [] { return true; };
-        hooks.fGuest = [] { return true; };
-        SaveHelper::setHooks(hooks);
+        connectGuestSaves(tempDir.path() / "store.sqlite");
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     void TearDown() override {

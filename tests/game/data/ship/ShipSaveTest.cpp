@@ -8,12 +8,12 @@
 
 #include "ShipFixture.h"
 #include "app/AppConfig.h"
-#include "app/SaveOwners.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/MapTreasure.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "support/ExpectClose.h"
+#include "support/GuestSaveStore.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -164,13 +164,7 @@ protected:
         boot();
     }
     void boot() {
-        SaveHelper::clearForTests();
-        SaveHelper::setStoreFile(tempDir.path() / "store.sqlite");
-        SaveHooks hooks;
-        connectSaveOwners(hooks);
-        hooks.fInit = [] { return true; };
-        hooks.fGuest = [] { return true; };
-        SaveHelper::setHooks(hooks);
+        connectGuestSaves(tempDir.path() / "store.sqlite");
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
 
