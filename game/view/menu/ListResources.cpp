@@ -60,7 +60,7 @@ void ItemRendererResource::initialize() {
     // The name stops short of the amount's column and shrinks to fit there, so a long name never
     // runs into the amount.
     const double xName = 0.25 * bg.width, xValue = 0.5 * bg.width;
-    _labelName = DisplayH::makeTextFieldScale("", 80 / s(), static_cast<int>(xValue - xName - 12 / s()),
+    _labelName = DisplayH::makeTextFieldScale("", 80 / s(), static_cast<int>(0.95 * (xValue - xName)),
                                               static_cast<int>(100 / s()), Kfont::KoriganBold);
     _labelName->setWordWrap(false);
     _labelValue = DisplayH::makeTextFieldSmall("", 70 / s(), Kfont::MyriadBold);
