@@ -491,6 +491,8 @@ AssetTables buildTables() {
          .fillTo = rgb(0xC8A064), .outline = rgb(0x6B4E1E)},
         {.path = "Bg_Building_Small_Gray", .width = 200, .height = 200, .shape = Shape::RoundedBox,
          .fill = rgb(0xB0B0B0), .fillTo = rgb(0x8A8A8A), .outline = rgb(0x4A4A4A)},
+        {.path = "Bg_Resources_Available", .width = 600, .height = 150, .shape = Shape::RoundedBox,
+         .fill = rgb(0xF4E8CC), .fillTo = rgb(0xE2CFA4), .outline = rgb(0x7A5A2E)},
         {.path = "Menu_Resources_Check", .width = 120, .height = 120, .shape = Shape::Tick, .fill = rgb(0x43A047),
          .outline = rgb(0x1B5E20)},
         {.path = "Bg_Bottom_Bar", .width = 1536, .height = 343, .shape = Shape::Panel, .fill = rgb(0x8D6E4A),

@@ -30,6 +30,8 @@ double s() { return AssetScale::scale(); }
 
 constexpr double percentPicture = 0.8;
 constexpr double flameMark = 12;
+// Space under each tile, as a share of the tile, between it and the next row's count.
+constexpr double gapRow = 0.08;
 
 std::shared_ptr<plat::Image> menuImage(const std::string& name, double scale = 1) {
     auto image = std::make_shared<plat::Image>(DisplayH::menuTexture(name));
@@ -59,7 +61,7 @@ void ItemRendererBuildLevel::initialize() {
     addChild(_content);
 }
 
-double ItemRendererBuildLevel::tileSize() const {
+double ItemRendererBuildLevel::tileSize() {
     return DisplayH::menuTexture("Bg_Building_Small_Gray")->height() * scaleTile;
 }
 
@@ -120,9 +122,11 @@ void ItemRendererBuildLevel::build() {
         if (_kbuildable->maxCanBuild < maxCanBuildShown) st += " / " + std::to_string(_kbuildable->maxCanBuild);
         _labelCount->setText(st);
         DisplayH::scaleToSize(*_labelCount, size);
-        _labelCount->setPosition((size - _labelCount->width() * _labelCount->scaleX()) / 2, 0);
+        _labelCount->setPosition((size - _labelCount->width()) / 2, 0);
         _labelCount->setVisible(true);
-        _tile->setY(0.8 * _labelCount->height() * _labelCount->scaleY());
+        // The count stands wholly above its own tile; the row's gap below keeps it clear of the
+        // tile before.
+        _tile->setY(_labelCount->height());
     } else {
         _labelCount->setVisible(false);
     }
@@ -200,7 +204,7 @@ void ItemRendererBuildLevel::onGroupChange() {
 
 bool ItemRendererBuildLevel::autoSizeIfNeeded() {
     const plat::Rect bounds = _content->getBounds(this);
-    return setSizeInternal(tileSize(), bounds.y + bounds.height);
+    return setSizeInternal(tileSize(), bounds.y + bounds.height + gapRow * tileSize());
 }
 
 void ItemRendererBuildLevel::disposeExtra() {

@@ -66,6 +66,8 @@ public:
     const std::shared_ptr<plat::Image>& markLock() const { return _markLock; }
     Building* building() const { return _building; }
     int level() const { return _level; }
+    // The tile's side; the page beside the list keeps clear of it.
+    static double tileSize();
     std::string typeName() const override { return "ItemRendererBuildLevel"; }
 
 protected:
@@ -80,7 +82,6 @@ private:
     void addLocks();
     std::shared_ptr<plat::Image> addMark(const std::string& name, bool fShowFresh, bool& fSeen);
     void onGroupChange();
-    double tileSize() const;
 
     std::shared_ptr<plat::Sprite> _content;
     std::shared_ptr<plat::CheckBox> _tile;

@@ -57,15 +57,20 @@ ItemRendererResource::ItemRendererResource(AssetStore& assetman)
 void ItemRendererResource::initialize() {
     ItemRendererVH::initialize();
     const plat::Rect bg = _imageBg->getBounds(_sprite.get());
-    _labelName = DisplayH::makeTextFieldSmall("", 80 / s(), Kfont::KoriganBold);
+    // The name stops short of the amount's column and shrinks to fit there, so a long name never
+    // runs into the amount.
+    const double xName = 0.25 * bg.width, xValue = 0.5 * bg.width;
+    _labelName = DisplayH::makeTextFieldScale("", 80 / s(), static_cast<int>(0.95 * (xValue - xName)),
+                                              static_cast<int>(100 / s()), Kfont::KoriganBold);
+    _labelName->setWordWrap(false);
     _labelValue = DisplayH::makeTextFieldSmall("", 70 / s(), Kfont::MyriadBold);
     _labelExtra = DisplayH::makeTextFieldSmall("", 48 / s(), Kfont::MyriadBold);
     _labelName->setName("resourceName");
     _labelValue->setName("resourceValue");
     _labelExtra->setName("resourceExtra");
-    _labelName->setPosition(0.25 * bg.width, bg.y + 0.2 * bg.height);
-    _labelValue->setPosition(0.5 * bg.width, bg.y + 0.2 * bg.height);
-    _labelExtra->setPosition(0.5 * bg.width, bg.y + 0.6 * bg.height);
+    _labelName->setPosition(xName, bg.y + 0.2 * bg.height);
+    _labelValue->setPosition(xValue, bg.y + 0.2 * bg.height);
+    _labelExtra->setPosition(xValue, bg.y + 0.6 * bg.height);
     const double dxTouch = 20 / s();
     _buttonHarvest = makeButton(
         std::make_shared<ButtonTouchExtendable>(DisplayH::menuTexture("Button_Mines"), "", dxTouch, dxTouch),

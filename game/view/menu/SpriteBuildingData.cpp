@@ -1,11 +1,14 @@
 #include "view/menu/SpriteBuildingData.h"
 
+#include <algorithm>
+
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/ship/Kship.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
 #include "platform/display/Button.h"
+#include "view/menu/ItemRendererBuildLevel.h"
 #include "view/menu/ListBuildingLevel.h"
 #include "view/menu/ListShip.h"
 #include "view/menu/SpriteBuildingDescription.h"
@@ -14,6 +17,7 @@ namespace {
 constexpr double percentListHeight = 0.47;
 constexpr double percentListWidth = 0.35;
 constexpr double percentBackOverlap = 0.92;
+constexpr double percentListLeft = 0.01;
 }  // namespace
 
 SpriteBuildingData::SpriteBuildingData(AssetStore& assetman, const Kbuildable* kbuildable, double width,
@@ -61,17 +65,24 @@ void SpriteBuildingData::showList(int level) {
                                                              chooseBuilding, level);
         list = _listLevel;
     }
-    list->setPosition(0.01 * width, 0.9 * _buttonBack->height());
+    list->setPosition(percentListLeft * width, 0.9 * _buttonBack->height());
     list->setVisible(true);
     addChild(list);
+    // The list chose its row, and so showed the description, before it was put on the page: the
+    // description goes back in front, over the list's empty right part and its scroll bar.
+    if (_description && _description->visible()) addChild(_description);
 }
 
 void SpriteBuildingData::showDescription(int level, Building* building) {
     if (!_description) {
         const double height = 0.9 * _buttonBack->height() + percentListHeight * StageHelper::stageHeight();
-        _description = std::make_shared<SpriteBuildingDescription>(
-            _assetman, kind(), level, _width - percentBackOverlap * _buttonBack->width(), height, _functionClose, building);
-        _description->setX(percentBackOverlap * _buttonBack->width());
+        // Right of the Back button, and never over the list's tiles when they are the wider.
+        const double x = std::max(percentBackOverlap * _buttonBack->width(),
+                                  percentListLeft * percentListWidth * StageHelper::stageWidth() +
+                                      ItemRendererBuildLevel::tileSize());
+        _description = std::make_shared<SpriteBuildingDescription>(_assetman, kind(), level, _width - x, height,
+                                                                   _functionClose, building);
+        _description->setX(x);
     } else {
         _description->update(kind(), level, building);
     }

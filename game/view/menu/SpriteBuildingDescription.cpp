@@ -121,7 +121,9 @@ void SpriteBuildingDescription::resolve(Kbuildable& kbuildable, int level, Build
 void SpriteBuildingDescription::build() {
     loadPicture();
     _labelName->setText(_building ? _building->getNameFull() : _kbuildable->getNameFull(_level));
-    _labelName->setPosition((_width - _labelName->width()) / 2, 420 / s() * _background->scaleY() - _labelName->height() / 2);
+    // The name hangs just under the picture's square: the background's art is far shorter than the
+    // panel it is stretched to, so a place measured on the art would land on the buttons.
+    _labelName->setPosition((_width - _labelName->width()) / 2, yPicture * _height + sidePicture() / 2);
     if (_fUpgradable && !_fForceUpgrade)
         buildButtonsShip();
     else
@@ -147,8 +149,7 @@ void SpriteBuildingDescription::loadPicture() {
         _picture = std::move(picture);
         _picture->setName("picture");
         addChildAt(_picture, 1);
-        double side = 0.305 * _width * MainUITester::scaleX;
-        if (StageHelper::stageWidth() > StageHelper::stageHeight()) side = 0.2 * StageHelper::getWidthDlg();
+        const double side = sidePicture();
         BuildablePictures::fitCentred(*_picture, side, side, xCentre * _width, yPicture * _height);
     };
     _fSilhouette = !_building;
@@ -156,6 +157,11 @@ void SpriteBuildingDescription::loadPicture() {
         BuildablePictures::getBuilding(*_building, std::move(place));
     else
         BuildablePictures::getSilhouette(*_kbuildable, _level, AssetScale::Medium, std::move(place));
+}
+
+double SpriteBuildingDescription::sidePicture() const {
+    if (StageHelper::stageWidth() > StageHelper::stageHeight()) return 0.2 * StageHelper::getWidthDlg();
+    return 0.305 * _width * MainUITester::scaleX;
 }
 
 std::shared_ptr<plat::Button> SpriteBuildingDescription::buttonSingle() const {

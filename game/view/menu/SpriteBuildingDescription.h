@@ -67,6 +67,8 @@ private:
     void resolve(Kbuildable& kbuildable, int level, Building* building);
     void build();
     void loadPicture();
+    // The side of the square the picture is fitted into.
+    double sidePicture() const;
     void buildButtonBuild();
     void buildButtonsShip();
     void addLock(plat::Button& button, BuildPhase& buildphase);

@@ -133,6 +133,27 @@ TEST_F(ListBuildingLevelTest, AFreshUnlockBurnsAwayOnceAndIsMarkedSeen) {
     EXPECT_EQ(row(*list, 1).markLock(), nullptr);
 }
 
+TEST_F(ListBuildingLevelTest, EachCountStandsAboveItsOwnTileClearOfTheTileBefore) {
+    Kbuilding& kind = makeKind({{}, {}, {}}, {.maxCanBuild = 10});
+    place(kind, 1, Placed::Collected);
+    auto list = makeList(kind);
+    hud.world.advance(0.1);
+    const plat::Stage& stage = hud.world.stage();
+    for (int level = 0; level < 3; ++level) {
+        SCOPED_TRACE(level);
+        const ItemRendererBuildLevel& shown = row(*list, level);
+        ASSERT_TRUE(shown.labelCount()->visible());
+        const plat::Rect count = shown.labelCount()->getBounds(&stage);
+        const plat::Rect tile = shown.tile()->getBounds(&stage);
+        EXPECT_LE(count.bottom(), tile.y + 1e-6) << "the count sits on its tile";
+        EXPECT_GE(count.x, tile.x - 1e-6);
+        EXPECT_LE(count.right(), tile.right() + 1e-6);
+        if (level == 0) continue;
+        const plat::Rect before = row(*list, level - 1).tile()->getBounds(&stage);
+        EXPECT_GT(count.y, before.bottom()) << "the count touches the tile before";
+    }
+}
+
 TEST_F(ListBuildingLevelTest, TilesCountFinishedCopiesAndMarkWhatWaits) {
     const struct Case {
         const char* name;

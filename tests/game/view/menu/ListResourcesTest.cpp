@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../WidgetWorld.h"
+#include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
@@ -17,10 +18,13 @@
 #include "data/Player.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
+#include "helpers/DisplayH.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 #include "view/ScreenMan.h"
 #include "view/menu/SpriteMenuResources.h"
 
@@ -162,6 +166,43 @@ TEST_F(ListResourcesTest, TheInnCoinRowShowsItsPoolAndRefillRate) {
     EXPECT_EQ(label(inn, "resourceExtra"), inn.getStringRegen());
     EXPECT_EQ(label(KresourceConfined::Wool, "resourceExtra"), KresourceConfined::Wool.getStringMenu());
     EXPECT_EQ(label(Kresource::Stone, "resourceExtra"), "<hidden>") << "a mined resource has no extra line";
+}
+
+TEST_F(ListResourcesTest, EveryNameEndsBeforeItsAmountAndTheLongestAmountBeforeTheButton) {
+    // Rows as wide as the shipped row picture; the stand-in one would crowd any text.
+    const double scale = AssetScale::scale();
+    DisplayH::setMenuTextures([scale](const std::string& name) -> std::shared_ptr<plat::Texture> {
+        if (name != "Bg_MenuGroup") return nullptr;
+        return plat::Texture::fromSource(plat::TextureSource::blank(static_cast<int>(1360 / scale),
+                                                                    static_cast<int>(342 / scale)));
+    });
+    struct Restore {
+        ~Restore() { DisplayH::setMenuTextures({}); }
+    } restore;
+    KresourceRefined::Paper.setfHidden(false);
+    open();
+    for (const Kresource* kresource : rows()) {
+        ItemRendererResource* shown = row(*kresource);
+        ASSERT_NE(shown, nullptr) << kresource->getName();
+        auto field = [&](const char* name) {
+            return std::dynamic_pointer_cast<plat::TextField>(shown->sprite()->getChildByName(name));
+        };
+        const auto name = field("resourceName"), value = field("resourceValue");
+        ASSERT_TRUE(name && value) << kresource->getName();
+        const plat::Rect drawn = name->textBounds();
+        EXPECT_GT(drawn.width, 0) << kresource->getName();
+        EXPECT_LT(name->x() + drawn.right(), value->x()) << kresource->getName() << " runs into its amount";
+        EXPECT_EQ(name->lines().size(), 1u) << kresource->getName() << " keeps to one line";
+    }
+    // A full store of the largest cap the menu shows stays clear of the harvest button.
+    KresourceSupply::Lumber.setValue(99999999);
+    ItemRendererResource* lumber = row(KresourceSupply::Lumber);
+    ASSERT_NE(lumber, nullptr);
+    const auto value = std::dynamic_pointer_cast<plat::TextField>(lumber->sprite()->getChildByName("resourceValue"));
+    ASSERT_TRUE(value && lumber->buttonShown());
+    EXPECT_LT(value->getBounds(lumber->sprite().get()).right(),
+              lumber->buttonShown()->getBounds(lumber->sprite().get()).x);
+    KresourceSupply::Lumber.setValue(0);
 }
 
 struct ButtonCase {

@@ -300,6 +300,53 @@ TEST_F(SpriteBuildingDescriptionTest, TheUpgradeTakesNoTouchWhileTheNextLevelNee
     std::erase(Player::inst().rgship, ship.get());
 }
 
+bool fOverlap(const plat::Rect& a, const plat::Rect& b) {
+    return a.x < b.right() && b.x < a.right() && a.y < b.bottom() && b.y < a.bottom();
+}
+std::string stRect(const plat::Rect& r) {
+    return "[" + std::to_string(r.x) + ", " + std::to_string(r.y) + " " + std::to_string(r.width) + " x " +
+           std::to_string(r.height) + "]";
+}
+
+TEST_F(SpriteBuildingDescriptionTest, TheNameStandsInsideThePanelClearOfEveryOtherPart) {
+    const struct Case {
+        const char* name;
+        int maxCanBuild;
+        std::vector<Placed> placed;  // at level 1
+    } cases[] = {
+        {"nothing placed: the costs", 1, {}},
+        {"under construction: the costs paid", 1, {Placed::Unfinished}},
+        {"finished: the info block", 1, {Placed::Collected}},
+        {"stack at its limit: the max text", 2, {Placed::Collected, Placed::Collected}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kbuilding& kind = makeKind({{}, {}}, {.maxCanBuild = c.maxCanBuild});
+        for (Placed placed : c.placed) place(kind, 1, placed);
+        auto panel = makePanel(kind, 1);
+        hud.world.advance(0.5);
+        const plat::Rect inside{0, 0, 700, 900};
+        const plat::Rect name = panel->labelName()->getBounds(panel.get());
+        EXPECT_GE(name.x, inside.x);
+        EXPECT_GE(name.y, inside.y);
+        EXPECT_LE(name.right(), inside.right());
+        EXPECT_LE(name.bottom(), inside.bottom());
+        std::vector<std::pair<const char*, std::shared_ptr<plat::DisplayObject>>> parts{
+            {"picture", panel->picture()}, {"info", panel->spriteInfo()},     {"cost", panel->spriteCost()},
+            {"benefits", panel->spriteBenefits()}, {"button", panel->buttonSingle()}};
+        int cShown = 0;
+        for (const auto& [what, part] : parts) {
+            if (!part || !part->parent()) continue;
+            ++cShown;
+            const plat::Rect bounds = part->getBounds(panel.get());
+            EXPECT_FALSE(fOverlap(name, bounds)) << "the name " << stRect(name) << " covers the " << what << " " << stRect(bounds);
+        }
+        EXPECT_GE(cShown, 3) << "picture, a lower area and the button at least";
+        panel->removeFromParent(true);
+        buildings.clear();
+    }
+}
+
 class SpriteBuildingDataTest : public SpriteBuildingDescriptionTest {};
 
 TEST_F(SpriteBuildingDataTest, BuildingTheFirstFarmFromItsPageLeadsToItsConstruction) {
