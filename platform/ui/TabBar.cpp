@@ -29,6 +29,13 @@ void ToggleButton::setDefaultIcon(std::shared_ptr<DisplayObject> icon) { replace
 
 void ToggleButton::setSelectedIcon(std::shared_ptr<DisplayObject> icon) { replace(iconSelected_, std::move(icon)); }
 
+void ToggleButton::setSkinWidth(double value) {
+    for (const auto& skin : {skinDefault_, skinSelected_})
+        if (skin) skin->setWidth(value);
+    for (const auto& icon : {iconDefault_, iconSelected_})
+        if (icon) icon->setX((value - icon->width()) / 2);
+}
+
 void ToggleButton::showState() {
     if (skinDefault_) skinDefault_->setVisible(!selected_ || !skinSelected_);
     if (skinSelected_) skinSelected_->setVisible(selected_);
@@ -79,7 +86,10 @@ void TabBar::setSelectedIndex(int index) {
 
 void TabBar::layout(double width) {
     if (tabs_.empty()) return;
-    const double dxTab = tabs_[0]->width();
+    const double cTab = static_cast<double>(tabs_.size());
+    if (cTab > 1 && cTab * tabs_[0]->skinWidth() > width)
+        for (const auto& tab : tabs_) tab->setSkinWidth(width / cTab);
+    const double dxTab = tabs_[0]->skinWidth();
     if (tabs_.size() == 1) {
         tabs_[0]->setX((width - dxTab) / 2);
         return;

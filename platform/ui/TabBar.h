@@ -21,6 +21,10 @@ public:
     const std::shared_ptr<DisplayObject>& defaultIcon() const { return iconDefault_; }
     const std::shared_ptr<DisplayObject>& selectedIcon() const { return iconSelected_; }
     const std::shared_ptr<DisplayObject>& skinDefault() const { return skinDefault_; }
+    // The width of the tab's face, which its icons are centred on.
+    double skinWidth() const { return skinDefault_ ? skinDefault_->width() : width(); }
+    // Stretches both skins to `value` across, keeping their height, and centres the icons on them.
+    void setSkinWidth(double value);
     std::string typeName() const override { return "ToggleButton"; }
 
 protected:
@@ -51,7 +55,7 @@ public:
     int selectedIndex() const { return selected_; }
     void setSelectedIndex(int index);
     // Spreads the tabs over `width`: the first at the left edge, the last at the right, even gaps
-    // between; a single tab is centred.
+    // between; a single tab is centred. Tabs too wide to stand side by side share the width.
     void layout(double width);
     std::string typeName() const override { return "TabBar"; }
 

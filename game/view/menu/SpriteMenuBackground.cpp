@@ -147,9 +147,15 @@ void SpriteMenuBackground::tabInitializer(plat::ToggleButton& tab, std::size_t i
     if (!klabel) return;
     const std::size_t cTab = _rgobject.size();
     const double scale = klabel == &KlabelTabbar::Gems ? 0.67 : cTab > 4 ? 0.77 : cTab > 3 ? 0.87 : 1;
-    const double dxTab = tab.width();
     std::weak_ptr<plat::DisplayObject> weakTab = tab.shared_from_this();
-    auto centre = [dxTab](plat::DisplayObject& dob) { dob.setX((dxTab - dob.width()) / 2); };
+    // Labels arrive after the bar has laid its tabs out: each is fitted to its tab's face as it is then.
+    auto centre = [weakTab](plat::DisplayObject& dob) {
+        auto shown = std::static_pointer_cast<plat::ToggleButton>(weakTab.lock());
+        if (!shown) return;
+        const double dxTab = shown->skinWidth();
+        if (dob.width() > 0.9 * dxTab) dob.setScale(dob.scaleX() * 0.9 * dxTab / dob.width());
+        dob.setX((dxTab - dob.width()) / 2);
+    };
 
     klabel->buildImageDown([weakTab, scale, centre](std::shared_ptr<plat::Image> image) {
         auto shown = std::static_pointer_cast<plat::ToggleButton>(weakTab.lock());

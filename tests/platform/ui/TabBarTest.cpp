@@ -74,4 +74,19 @@ TEST_F(TabBarTest, LayoutSpreadsTabsFromEdgeToEdgeAndCentresASingleOne) {
     EXPECT_NEAR(bar->tab(0)->x(), 160, 1e-9);
 }
 
+TEST_F(TabBarTest, TabsTooWideToStandSideBySideShareTheWidthAndKeepTheirIconsCentred) {
+    bar->setTabCount(4);
+    auto icon = std::make_shared<plat::Quad>(30, 10, 0x000000);
+    bar->tab(3)->setDefaultIcon(icon);
+    bar->layout(240);
+    for (std::size_t i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        const plat::Rect face = bar->tab(i)->skinDefault()->getBounds(bar.get());
+        EXPECT_NEAR(face.x, 60.0 * static_cast<double>(i), 1e-9) << "each starts where the one before ends";
+        EXPECT_NEAR(face.width, 60, 1e-9);
+        EXPECT_NEAR(face.height, 40, 1e-9) << "only the width gives way";
+    }
+    EXPECT_NEAR(icon->x(), 15, 1e-9);
+}
+
 }  // namespace
