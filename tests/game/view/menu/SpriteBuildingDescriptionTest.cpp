@@ -28,6 +28,13 @@ namespace {
 
 class SpriteBuildingDescriptionTest : public BuildingPageTest {
 protected:
+    // A ship of that kind at its first level, finished and on the player's list of ships.
+    static std::unique_ptr<Building> finishedShip(Kship& kship) {
+        auto ship = std::make_unique<Building>(kship, 0, false);
+        Player::inst().rgship.push_back(ship.get());
+        ship->autoComplete(1, true);
+        return ship;
+    }
     std::shared_ptr<SpriteBuildingDescription> makePanel(Kbuildable& kind, int level, Building* building = nullptr) {
         auto panel = std::make_shared<SpriteBuildingDescription>(assetman, kind, level, 700, 900, [this] { ++cClose; },
                                                                  building);
@@ -254,9 +261,7 @@ TEST_F(SpriteBuildingDescriptionTest, AFinishedShipUpgradesOnlyAfterYes) {
     Kbuildable::rg();  // builds the catalogues
     ASSERT_NE(Kship::Knarr, nullptr);
     Kship& kship = *Kship::Knarr;
-    auto ship = std::make_unique<Building>(kship, 0, false);
-    Player::inst().rgship.push_back(ship.get());
-    ship->autoComplete(1, true);
+    auto ship = finishedShip(kship);
     ASSERT_TRUE(ship->fCanUpgrade());
     auto panel = makePanel(kship, 0, ship.get());
     EXPECT_EQ(panel->buttonSingle(), nullptr) << "Use and Upgrade stand instead";
@@ -284,9 +289,7 @@ TEST_F(SpriteBuildingDescriptionTest, TheUpgradeTakesNoTouchWhileTheNextLevelNee
     Kbuildable::rg();  // builds the catalogues
     ASSERT_NE(Kship::Knarr, nullptr);
     Kship& kship = *Kship::Knarr;
-    auto ship = std::make_unique<Building>(kship, 0, false);
-    Player::inst().rgship.push_back(ship.get());
-    ship->autoComplete(1, true);
+    auto ship = finishedShip(kship);
     BuildPhase& next = *ship->getBuildPhaseNext();
     const bool fLockedBefore = next.fBlueprintLocked();
     next.setBlueprintLockedNow(true);
