@@ -11,7 +11,9 @@
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/PowerStoneHold.h"
-#include "view/jobinfo/SpriteJobInfo.h"
+#include "view/jobinfo/SpriteJobInfoBuildFinished.h"
+#include "view/jobinfo/SpriteJobInfoHarvest.h"
+#include "view/jobinfo/SpriteJobInfoMine.h"
 #include "view/jobinfo/SpriteJobInfoBuild.h"
 #include "view/jobinfo/SpriteJobInfoLogo.h"
 

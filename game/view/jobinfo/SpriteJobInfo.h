@@ -19,24 +19,3 @@ private:
     Workable* _workable;
     double _dyBottom;
 };
-
-// Harvesting a resource.
-class SpriteJobInfoHarvest : public SpriteJobInfo {
-public:
-    using SpriteJobInfo::SpriteJobInfo;
-    std::string typeName() const override { return "SpriteJobInfoHarvest"; }
-};
-
-// Working a mine.
-class SpriteJobInfoMine : public SpriteJobInfo {
-public:
-    using SpriteJobInfo::SpriteJobInfo;
-    std::string typeName() const override { return "SpriteJobInfoMine"; }
-};
-
-// A finished level, with its benefits.
-class SpriteJobInfoBuildFinished : public SpriteJobInfo {
-public:
-    using SpriteJobInfo::SpriteJobInfo;
-    std::string typeName() const override { return "SpriteJobInfoBuildFinished"; }
-};
