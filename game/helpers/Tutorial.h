@@ -25,7 +25,8 @@ enum class TutStep {
     FarmClick,
     ClothFactoryClick,
     KnarrClick,
-    RefineryTab
+    RefineryTab,
+    MineChoose
 };
 
 // The guided first game; while it runs taps find no loot. It does not run until its steps exist.

@@ -755,6 +755,42 @@ TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenE
     EXPECT_TRUE(game.ask("quit"));
 }
 
+TEST(GameDriverEndToEnd, TheMinesMenuListsAFoundMineAndItsRowLeadsToTheMine) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    ASSERT_TRUE(game.ask("reward-mine Stone 150"));
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* option = findNode(tree->at("tree"), "ButtonBottom", "Mines");
+    ASSERT_TRUE(option);
+    ASSERT_TRUE(game.ask(tapOn(*option)));
+    // The row comes once the mine's picture has arrived from the server.
+    std::optional<std::string> tapRow;
+    testsupport::waitUntil([&] {
+        tree = game.ask("tree");
+        const auto* row = tree ? findNode(tree->at("tree"), "ItemRendererListMine", "") : nullptr;
+        if (row) tapRow = tapOn(*row);
+        return tapRow || !game.ask("wait 1");
+    });
+    ASSERT_TRUE(tapRow) << "the found mine has its row";
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "mineName"), "Stone Mine");
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "mineValue"), "150/\n150");
+
+    ASSERT_TRUE(game.ask(*tapRow));
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_FALSE(fHasNode(tree->at("tree"), "SpriteMenuMine", "")) << "the menu closed";
+    // The mine's scene stands once its background has come.
+    EXPECT_TRUE(testsupport::waitUntil([&] {
+        tree = game.ask("tree");
+        return !tree || fHasNode(tree->at("tree"), "SpriteBackgroundMine", "") || !game.ask("wait 1");
+    }) && tree && fHasNode(tree->at("tree"), "SpriteBackgroundMine", ""))
+        << "on the mine's screen";
+}
+
 TEST(GameDriverEndToEnd, MinersWorkAFoundMineEverySecondAndItsRemainingFalls) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
