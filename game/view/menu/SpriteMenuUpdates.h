@@ -1,10 +1,34 @@
 #pragma once
+#include <memory>
+#include <string>
+
+#include "platform/core/EventDispatcher.h"
 #include "view/menu/SpriteMenuBackground.h"
 
-// The updates inbox: what waits to be collected. Its contents come with the menu's own
-// work; until then it is the empty panel.
+class ListUpdates;
+class NotMan;
+class SpriteNotify;
+
+// The Updates menu: the inbox of what waits for the player, with a badge counting it. Reopening
+// keeps what was shown; the badge and the inbox follow every recount, also while it is closed.
 class SpriteMenuUpdates : public SpriteMenuBackground {
 public:
-    using SpriteMenuBackground::SpriteMenuBackground;
+    // Without a counter, the game's.
+    explicit SpriteMenuUpdates(AssetStore& assetman, NotMan* notman = nullptr);
+    ~SpriteMenuUpdates() override;
+
+    const std::shared_ptr<ListUpdates>& listUpdates() const { return _listUpdates; }
+    const std::shared_ptr<SpriteNotify>& spriteNotify() const { return _spriteNotify; }
     std::string typeName() const override { return "SpriteMenuUpdates"; }
+
+protected:
+    void buildSpriteNotify();
+
+    NotMan& _notman;
+    std::shared_ptr<SpriteNotify> _spriteNotify;
+
+private:
+    std::shared_ptr<ListUpdates> _listUpdates;
+    plat::ScopedListener _listenCount;
+    bool _fTabbarBuilt = false;
 };

@@ -1,0 +1,36 @@
+#include "view/menu/SpriteMenuUpdates.h"
+
+#include "assets/KlabelTabbar.h"
+#include "data/NotMan.h"
+#include "view/bottombar/SpriteNotify.h"
+#include "view/menu/ListUpdates.h"
+
+SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, NotMan* notman)
+    : SpriteMenuBackground(assetman), _notman(notman ? *notman : NotMan::Game) {
+    _listenCount = _notman.addCallbackChange([this] { buildSpriteNotify(); });
+    _listUpdates = std::make_shared<ListUpdates>(_assetman, widthMax(), heightMax(), _notman);
+    addSpriteToMain(_listUpdates);
+    addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
+        if (event.target() != this || _fTabbarBuilt) return;
+        _fTabbarBuilt = true;
+        buildTabbar({MenuTab{&KlabelTabbar::Updates}});
+        buildSpriteNotify();
+    });
+}
+
+SpriteMenuUpdates::~SpriteMenuUpdates() = default;
+
+void SpriteMenuUpdates::buildSpriteNotify() {
+    const int c = _notman.getCBuildUpdates();
+    if (!_spriteNotify) {
+        _spriteNotify = std::make_shared<SpriteNotify>(c);
+        _spriteNotify->setScale(0.9);
+        _spriteNotify->setPosition(widthMax() / 2 - 1.4 * _spriteNotify->width(),
+                                   _spriteMain->y() - _spriteNotify->height() / 2);
+    }
+    _spriteNotify->setNumber(c);
+    _spriteNotify->setCNotify(c);
+    _spriteNotify->setVisible(c > 0);
+    // Over everything else of the menu.
+    addChild(_spriteNotify);
+}

@@ -1,0 +1,197 @@
+#include "view/menu/SpriteMenuUpdates.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../../data/building/TestKinds.h"
+#include "../../support/ShippedLanguage.h"
+#include "../OpenDialogs.h"
+#include "../WidgetWorld.h"
+#include "assets/AssetStore.h"
+#include "data/NotMan.h"
+#include "data/Player.h"
+#include "data/building/Building.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/LevelBonus.h"
+#include "helpers/PopupManMine.h"
+#include "helpers/StartupState.h"
+#include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "view/ScreenMan.h"
+#include "view/bottombar/SpriteNotify.h"
+#include "view/menu/ItemRendererVH.h"
+#include "view/menu/ListUpdates.h"
+
+namespace {
+
+// Remembers the building the inbox sent the player to instead of building its scene.
+class RecordingScreenMan : public ScreenMan {
+public:
+    void switchToBuildFinished(Building& building, bool) override { buildingShown = &building; }
+    Building* buildingShown = nullptr;
+};
+
+class SpriteMenuUpdatesTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ASSERT_EQ(language.load(), "");
+        ItemRendererVH::resetStandardSize();
+        StartupState::fInit = true;
+        // The bottom bar's badge, which the counter needs before it tells anyone of a change.
+        NotMan::Game.setSpriteNotify(&barBadge);
+        ScreenMan::current = std::make_unique<RecordingScreenMan>();
+    }
+    void TearDown() override {
+        closeOpenDialogs();
+        if (menu) menu->removeFromParent(true);
+        menu.reset();
+        Player::inst().rgbuilding.clear();
+        buildings.clear();
+        ScreenMan::current.reset();
+        ItemRendererVH::resetStandardSize();
+        WidgetTest::TearDown();
+    }
+    void open() {
+        if (!menu) menu = std::make_shared<SpriteMenuUpdates>(assetman);
+        stage().addChild(menu);
+        hud.world.advance(0.1);
+    }
+    ListUpdates& list() { return *menu->listUpdates(); }
+    std::vector<KupdateItem> kinds() {
+        std::vector<KupdateItem> shown;
+        for (const auto& item : list().listcollection()->items()) shown.push_back(static_cast<const ItemUpdate&>(*item).kind);
+        return shown;
+    }
+    ItemRendererListUpdate* row(std::size_t index) {
+        list().validate();
+        const auto& rendered = list().rowsInView();
+        return index < rendered.size() ? dynamic_cast<ItemRendererListUpdate*>(rendered[index].get()) : nullptr;
+    }
+    std::string text(std::size_t index, const char* name = "updateText") {
+        ItemRendererListUpdate* shown = row(index);
+        if (!shown) return "<no row>";
+        auto field = std::dynamic_pointer_cast<plat::TextField>(shown->sprite()->getChildByName(name));
+        return field ? field->text() : "<none>";
+    }
+    Building& finished() {
+        kinds_.push_back(makeTestKind({{&Kresource::Stone, 10}}));
+        buildings.push_back(std::make_unique<Building>(*kinds_.back(), 0, false));
+        buildings.back()->finishBuild();
+        Player::inst().rgbuilding.push_back(buildings.back().get());
+        return *buildings.back();
+    }
+    static void press(ItemRendererListUpdate& shown) { shown.button()->dispatchEventWith(plat::events::kTriggered, true); }
+
+    class Badge : public NotifyBadge {
+    public:
+        void setNumber(int) override {}
+        void setVisible(bool) override {}
+        void removeAllNotify() override {}
+    } barBadge;
+    ShippedLanguage language;
+    AssetStore assetman;
+    std::shared_ptr<SpriteMenuUpdates> menu;
+    std::vector<std::unique_ptr<Kbuilding>> kinds_;
+    std::vector<std::unique_ptr<Building>> buildings;
+};
+
+TEST_F(SpriteMenuUpdatesTest, NothingPendingShowsTheEmptyTextAndARecountBringsTheRowAndTheBadgeWhileOpen) {
+    open();
+    EXPECT_TRUE(kinds().empty());
+    EXPECT_NE(list().labelEmpty()->parent(), nullptr);
+    EXPECT_EQ(list().labelEmpty()->text(), "You have no Updates right now...");
+    ASSERT_TRUE(menu->spriteNotify());
+    EXPECT_FALSE(menu->spriteNotify()->visible()) << "a badge never shows 0";
+
+    Player::inst().addLevelBonus(4);
+    EXPECT_EQ(kinds(), std::vector<KupdateItem>{KupdateItem::LevelBonus});
+    EXPECT_EQ(list().labelEmpty()->parent(), nullptr);
+    EXPECT_TRUE(menu->spriteNotify()->visible());
+    EXPECT_EQ(menu->spriteNotify()->cNotify(), 1);
+
+    Player::inst().rglevelbonus.clear();
+    NotMan::Game.reset();
+    EXPECT_TRUE(kinds().empty());
+    EXPECT_FALSE(menu->spriteNotify()->visible());
+}
+
+TEST_F(SpriteMenuUpdatesTest, RowsFollowTheOrderOfTheirKindsWhateverOrderTheyBecamePendingIn) {
+    Player& player = Player::inst();
+    finished();
+    player.addLevelBonus(3);
+    player.addLevelupWork(2);
+    player.addBlueprint();
+    player.addDailyRewardLevel(2);
+    player.cResetBonus = 1;
+    open();
+    EXPECT_EQ(kinds(), (std::vector<KupdateItem>{KupdateItem::ResetBonus, KupdateItem::DailyStone, KupdateItem::Blueprint,
+                                                KupdateItem::LevelupWork, KupdateItem::LevelBonus, KupdateItem::Collect}));
+    EXPECT_EQ(text(0), "You have 1 Reset Stones\nto Use!");
+    EXPECT_EQ(text(1), "Level 2 Daily Stone\nUpgrade or Collect!");
+    EXPECT_EQ(text(2), "You have a Blueprint!\nSee what you can Build!");
+    EXPECT_EQ(text(2, "updateBlueprints"), "1");
+    EXPECT_EQ(text(3), "You have 2 Levelups\nready for your Workers!");
+    EXPECT_EQ(text(4), "You've leveled up!\nChoose your Reward!");
+}
+
+struct DailyCase {
+    const char* name;
+    int level;
+    bool fPermanent;
+    std::string text;
+    bool fMark;
+};
+void PrintTo(const DailyCase& daily, std::ostream* os) { *os << daily.name; }
+
+class SpriteMenuUpdatesDaily : public SpriteMenuUpdatesTest, public testing::WithParamInterface<DailyCase> {};
+
+TEST_P(SpriteMenuUpdatesDaily, ADailyStoneRowSaysWhetherItCanStillLevelAndMarksThePermanentOne) {
+    Player::inst().addDailyRewardLevel(GetParam().level, GetParam().fPermanent);
+    open();
+    EXPECT_EQ(text(0), GetParam().text);
+    EXPECT_EQ(text(0, "updatePermanent") != "<none>", GetParam().fMark);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, SpriteMenuUpdatesDaily,
+    testing::Values(DailyCase{"level 1", 1, false, "Level 1 Daily Stone\nUpgrade or Collect!", false},
+                    DailyCase{"level 7", 7, false, "Level 7 Daily Stone\nMax Level!\nCollect your Reward!", false},
+                    DailyCase{"permanent", 3, true, "Level 3 Daily Stone\nUpgrade or Collect!", true}),
+    [](const auto& tested) { return std::string(tested.param.level == 7 ? "Max" : tested.param.fPermanent ? "Permanent" : "Low"); });
+
+TEST_F(SpriteMenuUpdatesTest, ALevelBonusShowsItsLevelOrBonusWhenNotTiedToALevel) {
+    Player::inst().addLevelBonus(12);
+    Player::inst().addLevelBonus(-1);
+    open();
+    EXPECT_EQ(text(0, "updateLevel"), "12");
+    EXPECT_EQ(text(1, "updateLevel"), "Bonus!");
+}
+
+TEST_F(SpriteMenuUpdatesTest, TapsOpenWhatDealsWithTheRowAndARewardNoLongerHeldOpensNothing) {
+    Building& building = finished();
+    Player::inst().addLevelBonus(5);
+    open();
+    ItemRendererListUpdate* bonus = row(0);
+    ItemRendererListUpdate* collect = row(1);
+    ASSERT_TRUE(bonus && collect);
+
+    press(*collect);
+    EXPECT_EQ(static_cast<RecordingScreenMan&>(*ScreenMan::current).buildingShown, &building);
+
+    press(*bonus);
+    EXPECT_EQ(PopupManMine::inst()->popUpCount(), 1) << "the level-bonus chooser";
+    closeOpenDialogs();
+
+    // Taken meanwhile, before the next recount rebuilt the rows.
+    std::unique_ptr<LevelBonus> taken = std::move(Player::inst().rglevelbonus.front());
+    Player::inst().rglevelbonus.clear();
+    press(*bonus);
+    EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
+}
+
+}  // namespace
