@@ -791,6 +791,52 @@ TEST(GameDriverEndToEnd, TheMinesMenuListsAFoundMineAndItsRowLeadsToTheMine) {
         << "on the mine's screen";
 }
 
+TEST(GameDriverEndToEnd, ALevelRewardLeftUnchosenWaitsInTheUpdatesInboxUntilItIsChosen) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    ASSERT_TRUE(game.ask("levelup"));
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(fShowsTextWith(game, "Choose your Level 1 Reward:"));
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* chooser = findNode(tree->at("tree"), "DlgLevelBonus", "");
+    const auto* close = chooser ? findNode(*chooser, "Button", "close") : nullptr;
+    ASSERT_TRUE(close);
+    ASSERT_TRUE(game.ask(tapOn(*close)));
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_FALSE(fShowsTextWith(game, "Choose your Level 1 Reward:"));
+    ASSERT_TRUE(game.ask("wait 5"));
+
+    tree = game.ask("tree");
+    const auto* option = findNode(tree->at("tree"), "ButtonBottom", "Updates");
+    ASSERT_TRUE(option);
+    ASSERT_TRUE(game.ask(tapOn(*option)));
+    ASSERT_TRUE(game.ask("wait 0.5"));
+    tree = game.ask("tree");
+    const auto* row = findNode(tree->at("tree"), "ItemRendererListUpdate", "");
+    ASSERT_TRUE(row) << "the reward waits in the inbox";
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "updateText"), "You've leveled up!\nChoose your Reward!");
+    EXPECT_EQ(textOf(tree->at("tree"), "TextField", "updateLevel"), "1");
+    ASSERT_TRUE(game.ask(tapOn(*row)));
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(fShowsTextWith(game, "Choose your Level 1 Reward:")) << "the same reward, offered again";
+
+    auto texts = game.ask("texts");
+    const auto shown = textsOf(*texts);
+    const auto tile = std::find_if(shown.begin(), shown.end(), [](const std::string& t) { return t.find("300") != std::string::npos; });
+    ASSERT_NE(tile, shown.end()) << "the same offers as before";
+    ASSERT_TRUE(game.ask("tap-text " + *tile));
+    ASSERT_TRUE(game.ask("tap-text CHOOSE"));
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(game.ask("tap-text OK"));
+    ASSERT_TRUE(game.ask("wait 4"));
+    EXPECT_TRUE(fShowsTextWith(game, "You have no Updates right now...")) << "chosen, it leaves the inbox";
+    EXPECT_TRUE(game.ask("quit"));
+}
+
 TEST(GameDriverEndToEnd, MinersWorkAFoundMineEverySecondAndItsRemainingFalls) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");

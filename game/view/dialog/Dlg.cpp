@@ -85,6 +85,7 @@ Dlg::Dlg(double height, std::optional<std::string> stmessage, bool fClose) : _st
 
     if (fClose) {
         _buttonClose = DisplayH::makeButtonClose();
+        _buttonClose->setName("close");
         _buttonClose->setScale(1.2);
         _buttonClose->setPosition(_dxPanel - _buttonClose->width(), 0);
         _buttonClose->addEventListener(plat::events::kTriggered, [this](plat::Event&) { close(); });
