@@ -60,6 +60,8 @@ public:
     static Kartifact MagicMushroom;
     // Crystal Skull: each research takes 6 hours more than the one before instead of 12.
     static Kartifact CrystalSkull;
+    // Support Coin, bought in the shop; owning it ends the support offer after the level-20 reward.
+    static Kartifact SupportCoin;
 };
 
 // The auto-clicker artifact, a result of the Library's research. Its levels come with the

@@ -7,20 +7,25 @@
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
+#include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgRegisterUpsell.h"
+#include "view/dialog/DlgSupportUpsell.h"
 
 namespace {
 
 double S() { return AssetScale::scale(); }
 
 constexpr double levelRegisterInvite = 15;
+// Choosing or closing this level's reward brings the support offer.
+constexpr double levelSupportOffer = 20;
 
 std::string title(const LevelBonus& levelbonus) {
     if (levelbonus.fNonLevelBonus()) return LS("level_bonus.title_bonus");
@@ -110,7 +115,12 @@ void DlgLevelBonus::choose() {
 }
 
 void DlgLevelBonus::close() {
-    // The base close may drop the last owner of the dialog.
+    if (_fClosed) return;
+    _fClosed = true;
+    // Read before the base close, which may drop the last owner of the dialog.
+    const bool fOfferSupport = _levelbonus.level == levelSupportOffer && !KartifactPower::SupportCoin.fCollected() &&
+                               !PlatHelper::fUnderground();
     _hold.release();
     Dlg::close();
+    if (fOfferSupport) DlgSupportUpsell::show();
 }

@@ -52,4 +52,5 @@ private:
     Row _rowMult;
     std::shared_ptr<plat::Button> _buttonChoose;
     PowerStoneHold _hold;
+    bool _fClosed = false;
 };

@@ -9,12 +9,14 @@
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/KresourceRefined.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgAttrBCollect.h"
+#include "view/dialog/DlgOkay.h"
 #include "view/dialog/PowerStoneHold.h"
 
 namespace {
@@ -102,4 +104,40 @@ TEST_F(DlgLevelBonusTest, ALevelReachedInPlayOpensItsChooser) {
     pending(4);
     Dispatcher::dispatch(hub::levelChange, {.level = 4, .fWork = false});
     EXPECT_TRUE(shown<DlgLevelBonus>());
+}
+
+TEST_F(DlgLevelBonusTest, TheLevelTwentyRewardBringsTheSupportOfferOnceWhetherChosenOrClosed) {
+    // The support offer is, for now, a plain Okay message.
+    const auto fOffered = [] {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = 0; i < root.numChildren(); ++i)
+            if (auto okay = std::dynamic_pointer_cast<DlgOkay>(root.getChildAt(i)))
+                if (okay->typeName() == "DlgOkay") return true;
+        return false;
+    };
+    const auto cOpen = [] { return PopupManMine::inst()->popUpCount(); };
+
+    auto closed = DlgLevelBonus::show(pending(20));
+    press(*closed->buttonClose());
+    EXPECT_TRUE(fOffered()) << "closing the level-20 chooser";
+    EXPECT_EQ(cOpen(), 1);
+    closed->close();
+    EXPECT_EQ(cOpen(), 1) << "a second close offers nothing more";
+    closeOpenDialogs();
+
+    auto chosen = DlgLevelBonus::show(*Player::inst().rglevelbonus.back());
+    press(*chosen->buttonChoose());
+    EXPECT_TRUE(fOffered()) << "choosing, beside the collect screen";
+    EXPECT_EQ(cOpen(), 2);
+    closeOpenDialogs();
+
+    KartifactPower::SupportCoin.setCollected();
+    auto owned = DlgLevelBonus::show(*Player::inst().rglevelbonus.back());
+    press(*owned->buttonClose());
+    EXPECT_EQ(cOpen(), 0) << "the Support Coin owned";
+    KartifactPower::SupportCoin.reset();
+
+    auto other = DlgLevelBonus::show(pending(19));
+    press(*other->buttonClose());
+    EXPECT_EQ(cOpen(), 0) << "another level";
 }
