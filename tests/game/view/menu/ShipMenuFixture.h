@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "../../support/ShippedLanguage.h"
 #include "BuildingPageFixture.h"
 #include "data/Player.h"
 #include "data/building/BuildPhase.h"
@@ -25,6 +26,7 @@ protected:
 
     void SetUp() override {
         BuildingPageTest::SetUp();
+        ASSERT_EQ(language.load(), "");
         Kbuildable::rg();
         for (Kship* kship : Kship::rg()) {
             BuildPhase& phase = *kship->getBuildPhaseAt(0);
@@ -86,6 +88,7 @@ protected:
         int maxCanBuild;
         std::vector<BuildableLevel> rgbuildablelevel;
     };
+    ShippedLanguage language;
     std::map<Kship*, Saved> saved;
     std::vector<std::unique_ptr<Ship>> ships;
 };
