@@ -241,7 +241,9 @@ void SpriteShipMenuSmall::updateTimeLabel() {
     _labelTime->setScale(1);
     _labelTime->setText(_timeleft->getStringReallyShort());
     DisplayH::scaleToSize(*_labelTime, percentTimeWidth * dx);
-    _labelTime->setPosition((dx - _labelTime->width()) / 2, 0.3 * dy);
+    // Just above the bar, over the hull, where the light text reads best.
+    const double yBar = _fillbar ? _fillbar->y() : 0.7 * dy;
+    _labelTime->setPosition((dx - _labelTime->width()) / 2, yBar - 1.05 * _labelTime->height());
     _labelTime->setVisible(!_ship->fResting() && !_ship->fTripFinished());
 }
 
