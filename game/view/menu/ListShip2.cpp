@@ -182,7 +182,7 @@ void ListShip2::scrollTo(const Kship& kship) {
 void ListShip2::onPick() {
     auto radio = std::dynamic_pointer_cast<RadioShip>(_togglegroup->selectedItem());
     if (!radio || !parent()) return;
-    Kship& kship = radio->kship ? *radio->kship : radio->ship->kship();
+    Kship& kship = *radio->kship;
     if (!_spriteMenu) {
         _spriteMenu = std::make_shared<SpriteShipDataSingle>(
             _assetman, kship, radio->ship, viewWidth(), [this] { close(); }, [this] { close(); });
