@@ -152,6 +152,16 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (verb == "job") return {Job{rest}, {}};
         return {Amount{rest}, {}};
     }
+    if (verb == "ship") {
+        std::istringstream in(rest);
+        std::string kind, meters, extra;
+        in >> kind >> meters >> extra;
+        if (kind.empty() || !extra.empty()) return fail("needs a ship kind and, to sail, a distance");
+        if (meters.empty()) return {ShipPlace{kind, std::nullopt}, {}};
+        auto value = number(meters);
+        if (!value || *value <= 0) return fail("needs a positive distance");
+        return {ShipPlace{kind, *value}, {}};
+    }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};

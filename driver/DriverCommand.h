@@ -52,10 +52,13 @@ struct MineReward { std::string resource; double value; };
 struct Mines {};
 // Gives the player stones of a kind by its internal name: `stone 2 Mine`.
 struct Stone { double count; std::string kind; };
+// Gives the player a finished ship of a kind: `ship Knarr`. With metres it also sails, carrying
+// one Lumber to a city found that far away: `ship Knarr 600`.
+struct ShipPlace { std::string kind; std::optional<double> meters; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone>;
+                             Stone, ShipPlace>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

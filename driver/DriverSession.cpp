@@ -25,6 +25,12 @@
 #include "data/stones/Kstone.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/KresourceSupply.h"
+#include "data/city/City.h"
+#include "data/city/Kcity.h"
+#include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
@@ -230,6 +236,22 @@ bool DriverSession::execute(const Command& command) {
                     reply = {{"level", game->getLevel()}};
                 } else {
                     reply = {{"error", "no game running"}};
+                }
+            } else if constexpr (std::is_same_v<T, ShipPlace>) {
+                Kship* kind = Kship::fromName(c.kind);
+                if (!kind) {
+                    reply = {{"error", "no ship kind " + c.kind}};
+                } else {
+                    _rgship.push_back(std::make_unique<Ship>(*kind));
+                    Ship& ship = *_rgship.back();
+                    ship.autoComplete(1, true);
+                    bool fSailing = false;
+                    if (c.meters) {
+                        KresourceSupply::Lumber.setValue(KresourceSupply::Lumber.getValue() + 1);
+                        ship.addCargo(KresourceSupply::Lumber, 1);
+                        fSailing = ship.setSail(City::makeFound(Kcity::Basic, *c.meters));
+                    }
+                    reply = {{"ok", true}, {"sailing", fSailing}, {"seconds", ship.getSecondsJobLasts(TimeHelper::secondsNoEnd)}};
                 }
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';

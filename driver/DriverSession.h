@@ -8,6 +8,7 @@
 
 class AppHost;
 class Building;
+class Ship;
 
 namespace driver {
 
@@ -35,6 +36,7 @@ private:
     std::ostream& _out;
     // The buildings the script placed, for the length of the session.
     std::vector<std::unique_ptr<Building>> _rgbuilding;
+    std::vector<std::unique_ptr<Ship>> _rgship;
 };
 
 }  // namespace driver

@@ -16,7 +16,7 @@ void ToggleGroup::addItem(const std::shared_ptr<CheckBox>& item) {
         if (auto held = weak.lock()) onChange(held);
     });
     members_.push_back({item, id});
-    if (item->isSelected() || !selected_.lock()) setSelectedItem(*item);
+    if (item->isSelected() || (fRequireSelection_ && !selected_.lock())) setSelectedItem(*item);
 }
 
 void ToggleGroup::removeItem(const CheckBox& item) {

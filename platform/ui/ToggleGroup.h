@@ -10,11 +10,12 @@ class CheckBox;
 
 // Radio behaviour over check boxes: at most one member is selected, and once one is, a tap on it
 // does not untick it. The first member that joins a group with none selected becomes selected, so
-// a group always holds a selection once it has members. Each new selection raises
-// events::kChange on the group.
+// a group always holds a selection once it has members, unless made without requiring one: then
+// members join unselected and the group stays empty until one is picked. Each new selection
+// raises events::kChange on the group.
 class ToggleGroup : public EventDispatcher {
 public:
-    ToggleGroup() = default;
+    explicit ToggleGroup(bool fRequireSelection = true) : fRequireSelection_(fRequireSelection) {}
     ~ToggleGroup() override;
 
     void addItem(const std::shared_ptr<CheckBox>& item);
@@ -35,6 +36,7 @@ private:
     std::vector<Member> members_;
     std::weak_ptr<CheckBox> selected_;
     bool fChanging_ = false;
+    bool fRequireSelection_;
 };
 
 }  // namespace plat

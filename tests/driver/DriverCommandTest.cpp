@@ -36,6 +36,10 @@ TEST(DriverCommand, ParsesEachVerb) {
     auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
     EXPECT_EQ(give.resource, "Click Experience");
     EXPECT_EQ(give.value, -12.5);
+    auto ship = std::get<ShipPlace>(*parseCommand("ship Knarr").command);
+    EXPECT_EQ(ship.kind, "Knarr");
+    EXPECT_FALSE(ship.meters) << "at rest at home";
+    EXPECT_EQ(std::get<ShipPlace>(*parseCommand("ship Clipper 600").command).meters, 600);
     for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
@@ -52,7 +56,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
                              "texts now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
-                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine"}) {
+                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship Knarr far",
+                             "ship Knarr 0", "ship Knarr 5 6"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

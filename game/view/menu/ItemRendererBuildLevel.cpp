@@ -10,6 +10,7 @@
 #include "data/building/Kbuildable.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "helpers/CalloutH.h"
 #include "helpers/DebugMode.h"
 #include "helpers/DisplayH.h"
@@ -23,6 +24,7 @@
 #include "view/bottombar/SpriteNotify.h"
 #include "view/effects/BurningEffect.h"
 #include "view/menu/BuildablePictures.h"
+#include "view/menu/SpriteShipMenuSmall.h"
 
 namespace {
 
@@ -100,6 +102,7 @@ void ItemRendererBuildLevel::build() {
     _check.reset();
     _markBlueprint.reset();
     _markLock.reset();
+    _slotShip.reset();
     _tile->setPosition(0, 0);
     _tile->setTouchable(true);
 
@@ -113,10 +116,15 @@ void ItemRendererBuildLevel::build() {
         if (!ships.empty() && ships.front() == _building) _toggleGroup->setSelectedItem(*_tile);
     }
     fSelected = true;
+    const double size = tileSize();
+    if (auto* ship = dynamic_cast<Ship*>(_building)) {
+        // The ship's own live information lies over its tile.
+        _slotShip = std::make_shared<SpriteShipMenuSmall>(ship, _toggleGroup, &ship->kship(), true, size, size);
+        _content->addChild(_slotShip);
+    }
     if (_toggleGroup && !fShipBuilding && _iFirst == _level) _toggleGroup->setSelectedItem(*_tile);
     if (_toggleGroup && _building && !_building->fPhaseFinished()) _toggleGroup->setSelectedItem(*_tile);
 
-    const double size = tileSize();
     if (_kbuildable->fStackable()) {
         std::string st = "x" + std::to_string(Player::inst().cKbuildableComplete(*_kbuildable, _level));
         if (_kbuildable->maxCanBuild < maxCanBuildShown) st += " / " + std::to_string(_kbuildable->maxCanBuild);

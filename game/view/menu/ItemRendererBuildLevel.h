@@ -10,6 +10,7 @@
 class BuildPhase;
 class Building;
 class Kbuildable;
+class SpriteShipMenuSmall;
 namespace plat {
 class CheckBox;
 class DisplayObject;
@@ -64,6 +65,7 @@ public:
     const std::shared_ptr<plat::DisplayObject>& check() const { return _check; }
     const std::shared_ptr<plat::Image>& markBlueprint() const { return _markBlueprint; }
     const std::shared_ptr<plat::Image>& markLock() const { return _markLock; }
+    const std::shared_ptr<SpriteShipMenuSmall>& slotShip() const { return _slotShip; }
     Building* building() const { return _building; }
     int level() const { return _level; }
     // The tile's side; the page beside the list keeps clear of it.
@@ -91,6 +93,7 @@ private:
     std::shared_ptr<plat::DisplayObject> _check;
     std::shared_ptr<plat::Image> _markBlueprint;
     std::shared_ptr<plat::Image> _markLock;
+    std::shared_ptr<SpriteShipMenuSmall> _slotShip;
 
     plat::ListCollection::Item _dataPrev;
     Kbuildable* _kbuildable = nullptr;

@@ -68,4 +68,26 @@ TEST_F(ToggleGroupTest, ABoxThatLeavesTakesTheSelectionWithItAndTheNextToJoinGet
     EXPECT_TRUE(first->isSelected());
 }
 
+TEST_F(ToggleGroupTest, AGroupThatNeedsNoSelectionWaitsForAPick) {
+    plat::ToggleGroup group(false);
+    int cChange = 0;
+    group.addEventListener(plat::events::kChange, [&](plat::Event&) { ++cChange; });
+    std::vector boxes{box(0), box(1)};
+    for (const auto& b : boxes) group.addItem(b);
+    EXPECT_EQ(states(boxes), (std::vector{false, false})) << "joining selects nothing";
+    EXPECT_EQ(group.selectedItem(), nullptr);
+    EXPECT_EQ(cChange, 0);
+
+    engine->tap({70, 20});
+    EXPECT_EQ(group.selectedItem(), boxes[1]);
+    EXPECT_EQ(cChange, 1);
+    engine->tap({20, 20});
+    EXPECT_EQ(states(boxes), (std::vector{true, false})) << "still one at a time";
+
+    group.removeAllItems();
+    boxes[0]->setSelected(false);
+    for (const auto& b : boxes) group.addItem(b);
+    EXPECT_EQ(group.selectedItem(), nullptr) << "refilled, it is empty again";
+}
+
 }  // namespace

@@ -1,0 +1,14 @@
+#include "view/menu/SpriteMenuShip2.h"
+
+#include "assets/KlabelTabbar.h"
+#include "view/menu/ListShip2.h"
+
+SpriteMenuShip2::SpriteMenuShip2(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+    _listShips = std::make_shared<ListShip2>(_assetman, widthMax(), heightMax());
+    addSpriteToMain(_listShips);
+    _listenAdded = plat::ScopedListener(*this, plat::events::kAddedToStage, [this](plat::Event& event) {
+        if (event.target() != this) return;
+        buildTabbar({MenuTab{&KlabelTabbar::Ships}});
+        _listenAdded.reset();
+    });
+}
