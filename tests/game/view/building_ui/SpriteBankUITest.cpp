@@ -123,6 +123,32 @@ INSTANTIATE_TEST_SUITE_P(Amounts, BankPanelChooser,
                                          ChooseCase{"the largest tier", 2, 600'000, 6, 600'000},
                                          ChooseCase{"nothing held", 0, 0, 1, 0}));
 
+// Amounts too long for the wheels are chosen in their leading digits, worth the digits the
+// suffix stands for; the deposit records exactly what left the store.
+TEST_F(SpriteBankUITest, TheLeadingDigitsOfALargeAmountInvestTheirWorth) {
+    Kfont::style = NumberStyle{};
+    // A tier of a later new-game-plus level, large enough not to be the limit.
+    Kbank::updateNewGamePlus(2);
+    const Kbank* tier = Kbank::fromIndex(6);
+    ASSERT_NE(tier, nullptr);
+    const double held = 123'456'789'012.3;
+    ASSERT_GT(tier->cresourcesMax(), held);
+    BankData record(*tier);
+    Kresource::Gold.setValue(held);
+    auto panel = std::make_shared<SpriteBankUI>(record);
+    hud.world.stage().addChild(panel);
+    panel->openChooser(Kresource::Gold);
+    auto dlg = panel->dlgChoose();
+    EXPECT_EQ(dlg->flipper()->valueMax(), 1234);
+    EXPECT_FALSE(dlg->stUnit().empty()) << "the suffix stands under the wheels";
+    tap(*dlg->buttonSetMax());
+    tap(*dlg->buttonSubmit());
+    ASSERT_TRUE(record.fHasData());
+    EXPECT_DOUBLE_EQ(record.resvalSaving()->value, 123'400'000'000);
+    EXPECT_NEAR(Kresource::Gold.getValue(), held - 123'400'000'000, 1e-3);
+    panel->removeFromParent(true);
+}
+
 TEST_F(SpriteBankUITest, WheelsLeftAtZeroDepositNothingAndTheCloseButtonDepositsNothingAtAll) {
     Kresource::Gold.setValue(5'000);
     auto panel = showPanel(0);
