@@ -15,6 +15,7 @@ namespace {
 double S() { return AssetScale::scale(); }
 
 constexpr double dyLineShare = 0.12;
+constexpr double fontsize = 60;
 
 }  // namespace
 
@@ -59,7 +60,7 @@ void SpriteBankData::dispose() {
 }
 
 std::shared_ptr<plat::TextField> SpriteBankData::addLine(const std::string& st, double y, bool fBold) {
-    auto line = DisplayH::makeTextFieldSmall(st, 60 / S(), fBold ? Kfont::KoriganBold : Kfont::Korigan);
+    auto line = DisplayH::makeTextFieldSmall(st, fontsize / S(), fBold ? Kfont::KoriganBold : Kfont::Korigan);
     line->setY(y);
     addChild(line);
     return line;
@@ -68,7 +69,7 @@ std::shared_ptr<plat::TextField> SpriteBankData::addLine(const std::string& st, 
 std::shared_ptr<TextFieldVH> SpriteBankData::makeAmount(double value) const {
     const Kresource& kresource = *Kresource::fromName(_bankdata->resvalSaving()->stkresource);
     return std::make_shared<TextFieldVH>(TextFieldVH::getStResourceIcon(kresource, false, false, value), _width,
-                                         dyLineShare * _height, Kfont::Korigan);
+                                         dyLineShare * _height, Kfont::Korigan, 0, static_cast<int>(fontsize / S()));
 }
 
 void SpriteBankData::onSecond() {

@@ -1,7 +1,6 @@
 #include "view/building_ui/SpriteBankUI.h"
 
 #include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "app/LangH.h"
