@@ -12,6 +12,7 @@
 
 #include "../../data/building/BuildingFixture.h"
 #include "../../data/building/TestKinds.h"
+#include "data/NewGamePlus.h"
 #include "data/worker/Kworker.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Image.h"
@@ -154,6 +155,42 @@ TEST_P(IncompleteShare, TheBottomShareIsTheFinishedPictureAndTheRestItsShadow) {
 INSTANTIATE_TEST_SUITE_P(Shares, IncompleteShare,
                          testing::Values(ShareCase{"nothing paid", 0}, ShareCase{"an odd share", 0.37},
                                          ShareCase{"half paid", 0.5}, ShareCase{"finished", 1}));
+
+struct TintCase {
+    const char* name;
+    const char* stname;
+    int iNGPMin;
+    plat::Color color;
+};
+
+void PrintTo(const TintCase& c, std::ostream* os) { *os << c.name; }
+
+class IncompleteTint : public SpriteBuildingIncompleteTest, public testing::WithParamInterface<TintCase> {};
+
+TEST_P(IncompleteTint, TheBuiltPartTakesTheColourOfThePlusLevelAndTheShadowStaysBlack) {
+    const TintCase& c = GetParam();
+    Kbuilding::ensureCatalogue();
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    levels.push_back(std::make_unique<BuildPhase>(
+        std::vector<std::shared_ptr<AttrB>>{},
+        std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCRes>(KresourceSupply::Lumber, kCost)}));
+    const bool fOverride = Kspecialevent::fOverrideInit;
+    Kspecialevent::fOverrideInit = true;
+    Kbuilding plus(c.stname, "kbuilding.farm", &Kbuildcat::Basic, 1, "Building", "", std::move(levels),
+                   Kbuildable::Rules{.iNGPMin = c.iNGPMin});
+    Kspecialevent::fOverrideInit = fOverride;
+    Building placed(plus, 0, false);
+    placed.addBuildProgress(kCost / 2, false, &KresourceSupply::Lumber, false);
+    auto shown = SpriteBuildingIncomplete::create(placed, AssetScale::Medium, {});
+    ASSERT_NE(shown->imageRevealed(), nullptr);
+    EXPECT_EQ(shown->imageRevealed()->color(), c.color);
+    EXPECT_EQ(shown->imageBase()->color(), 0x000000u);
+}
+
+INSTANTIATE_TEST_SUITE_P(PlusLevels, IncompleteTint,
+                         testing::Values(TintCase{"plus level 2", "Test Kind++", 0, NewGamePlus::getColorPlus(2)},
+                                         TintCase{"a negative plus level takes the colour of 0", "Test Kind", 3,
+                                                  NewGamePlus::getColorPlus(0)}));
 
 TEST_F(SpriteBuildingIncompleteTest, WorkersRedrawItOnlyWhenTheBandMovesByAUnit) {
     pay(0.5 * kCost);
