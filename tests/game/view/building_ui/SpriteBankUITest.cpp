@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "BankPanelFixture.h"
+#include "BuildingPanelFixture.h"
 #include "data/Kfont.h"
 #include "data/building/bank/BankData.h"
 #include "data/building/bank/Kbank.h"
@@ -25,7 +25,7 @@
 
 namespace {
 
-class SpriteBankUITest : public BankPanelTest {
+class SpriteBankUITest : public BuildingPanelTest {
 protected:
     std::shared_ptr<SpriteBankUI> showPanel(int tier) {
         auto panel = std::make_shared<SpriteBankUI>(bank(tier).getBankData());

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "BankPanelFixture.h"
+#include "BuildingPanelFixture.h"
 #include "app/LangH.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
@@ -21,10 +21,10 @@
 
 namespace {
 
-class SpriteResearchTest : public BankPanelTest {
+class SpriteResearchTest : public BuildingPanelTest {
 protected:
     void SetUp() override {
-        BankPanelTest::SetUp();
+        BuildingPanelTest::SetUp();
         BuildPhaseResearch::initRgAttrBResearch();
         library().reset();
         library().setBuilt(0);
@@ -34,7 +34,7 @@ protected:
         Player::inst().iLibraryCompleted = 0;
         library().reset();
         library().setFResearchFinished(false);
-        BankPanelTest::TearDown();
+        BuildingPanelTest::TearDown();
     }
     static BuildPhaseResearch& library() {
         return dynamic_cast<BuildPhaseResearch&>(*Kbuildable::fromName("Library")->getBuildPhaseAt(0));

@@ -17,7 +17,7 @@
 
 // The catalogue wired, a headless HUD stage for the panels and their dialogs, resource icons
 // that arrive at once, and the game clock at a fixed day.
-class BankPanelTest : public BuildingFixture {
+class BuildingPanelTest : public BuildingFixture {
 protected:
     static constexpr double kStart = 20'000 * TimeHelper::dtickDay;
     static constexpr double kHour = TimeHelper::dtickHour;
