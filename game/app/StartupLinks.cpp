@@ -1,5 +1,6 @@
 #include "app/StartupLinks.h"
 
+#include <memory>
 #include <utility>
 
 #include "app/CatchUpOwners.h"
@@ -11,6 +12,7 @@
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "data/achievements/Cheevo.h"
+#include "data/building/BuildPhaseBank.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
 #include "data/building/KfunctionClickAction.h"
@@ -29,6 +31,8 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/TimeHelper.h"
+#include "view/building_ui/SpriteBankUI.h"
+#include "view/building_ui/SpriteResearch.h"
 #include "view/dialog/DlgLevelBonus.h"
 
 namespace {
@@ -127,6 +131,14 @@ void connectDownloads() {
     S3Download::setHooks(std::move(hooks));
 }
 
+// The panels the scene of a finished bank or Library shows.
+void connectBuildingPanels() {
+    BuildPhaseBank::functionPanel = [](BankData& bankdata) { return std::make_shared<SpriteBankUI>(bankdata); };
+    BuildPhaseResearchHooks hooks;
+    hooks.buildPanel = [](BuildPhaseResearch& level) { return std::make_shared<SpriteResearch>(level); };
+    BuildPhaseResearch::setHooks(std::move(hooks));
+}
+
 template <class Table>
 void append(std::vector<std::string>& all, const Table& table) {
     for (std::string& slot : table.unset()) all.push_back(std::move(slot));
@@ -140,6 +152,7 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectSettingsSound();
     connectDownloads();
     connectMusicHall();
+    connectBuildingPanels();
     connectHubHooks(juggler);
     LevelBonusOffers::installPool();
     g_levelUps = DlgLevelBonus::listenLevelUps();

@@ -83,6 +83,8 @@ inline constexpr HubEvent dailyCollect{"daily_collect"};
 inline constexpr HubEvent vestFull{"vest_full", nullptr, Hearing::Every, true};
 // A casino tap that found loot, with its click result.
 inline constexpr HubEvent casinoLoot{EventStrings::CASINO_LOOT, nullptr, Hearing::Every, true};
+// A research's reward was handed over and its dialog closed.
+inline constexpr HubEvent libraryResearch{"Library_Research"};
 // The new-game-plus level was set; the build menu rebuilds its level selector.
 inline constexpr HubEvent ngp{"NGP"};
 // A tap the click rules took, with the tapped workable.

@@ -381,7 +381,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"DispatcherHooks.showSuperMineHint", "stones"},
         {"S3DownloadHooks.fAdvisorBought", "avatars"},
         {"KstoneTimeHooks.openCharging", "the time-stone charging dialog"},
-        {"BuildPhaseResearchHooks.buildPanel", "the research panel"},
     };
     std::vector<std::string> unexpected;
     std::vector<std::string> unset = unsetStartupLinks();

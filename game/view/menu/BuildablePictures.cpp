@@ -4,13 +4,14 @@
 
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
+#include "assets/AssetScale.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
-#include "view/backscreen/SpriteClickableBuild.h"
+#include "view/building_ui/SpriteBuildingIncomplete.h"
 
 namespace {
 
@@ -48,13 +49,11 @@ void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& sc
 }
 
 void getBuilding(Building& building, Deliver deliver) {
-    auto picture = std::make_shared<SpriteClickableBuild>(building, assetblock(building.getKbuildable()),
-                                                          SpriteClickable::Callback{});
-    picture->setTouchable(false);
-    picture->load([picture, deliver = std::move(deliver)](SpriteClickable&) {
-        picture->update();
-        fadeIn(picture, 1);
-        deliver(picture);
+    SpriteBuildingIncomplete::create(building, AssetScale::Medium, [deliver = std::move(deliver)](SpriteBuildingIncomplete& picture) {
+        auto shown = std::static_pointer_cast<SpriteBuildingIncomplete>(picture.shared_from_this());
+        shown->setTouchable(false);
+        fadeIn(shown, 1);
+        deliver(shown);
     });
 }
 

@@ -24,7 +24,8 @@ inline ImageSource imageSource;
 // The registered picture set of the kind's folder, else one made for it and kept.
 AssetBlock& assetblock(const Kbuildable& kbuildable);
 void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& scale, Deliver deliver);
-// The level's dark picture with the share paid drawn in, from the bottom up.
+// The level's dark picture with the share paid drawn in, from the bottom up; the finished
+// picture once it is built.
 void getBuilding(Building& building, Deliver deliver);
 // Scales dob down to fit the box and centres it on (x, y) of its parent.
 void fitCentred(plat::DisplayObject& dob, double maxWidth, double maxHeight, double x, double y);

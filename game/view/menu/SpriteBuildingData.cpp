@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/building/BuildPhaseBank.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/ship/Kship.h"
@@ -11,6 +12,7 @@
 #include "view/menu/ItemRendererBuildLevel.h"
 #include "view/menu/ListBuildingLevel.h"
 #include "view/menu/ListShip.h"
+#include "view/building_ui/SpriteBankData.h"
 #include "view/menu/SpriteBuildingDescription.h"
 
 namespace {
@@ -18,6 +20,21 @@ constexpr double percentListHeight = 0.47;
 constexpr double percentListWidth = 0.35;
 constexpr double percentBackOverlap = 0.92;
 constexpr double percentListLeft = 0.01;
+
+// A finished bank's description shows its deposit, without the time lines, under the word that
+// it is completed; an empty bank's line stands a little higher, as it is one line only.
+void showBankData(SpriteBuildingDescription& description) {
+    if (auto old = description.getChildByName("bankData")) old->removeFromParent(true);
+    Building* building = description.building();
+    auto* bank = building && building->fPhaseFinished() ? dynamic_cast<BuildPhaseBank*>(building->getBuildPhaseCurrent())
+                                                        : nullptr;
+    if (!bank) return;
+    const double width = description.width(), height = description.height();
+    auto data = std::make_shared<SpriteBankData>(0.6 * width, 0.25 * height, bank->getBankData(), false);
+    data->setName("bankData");
+    data->setPosition(0.2 * width, (data->fEmpty() ? 0.72 : 0.7) * height);
+    description.addChild(data);
+}
 }  // namespace
 
 SpriteBuildingData::SpriteBuildingData(AssetStore& assetman, const Kbuildable* kbuildable, double width,
@@ -86,6 +103,7 @@ void SpriteBuildingData::showDescription(int level, Building* building) {
     } else {
         _description->update(kind(), level, building);
     }
+    showBankData(*_description);
     _description->setVisible(true);
     addChild(_description);
 }
