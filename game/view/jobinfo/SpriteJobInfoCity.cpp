@@ -126,7 +126,7 @@ void SpriteJobInfoCity::onChange() {
     for (const auto& entry : _spriteValues->entries()) entry->setAlpha(0);
     std::weak_ptr<SpriteCityValues> weakNew = _spriteValues;
     auto swap = [old, weakNew] {
-        old->removeFromParent(true);
+        if (!old->isDisposed()) old->removeFromParent(true);
         auto fresh = weakNew.lock();
         if (!fresh || fresh->isDisposed()) return;
         const auto& rgnew = fresh->entries();

@@ -19,12 +19,13 @@
 #include "view/ScreenMan.h"
 #include "view/backscreen/SpriteBackground.h"
 #include "view/backscreen/SpriteBackgroundCity.h"
+#include "view/backscreen/SpriteBackgroundLogo.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/effects/LootFloat.h"
 
 // A new game on a headless HUD stage whose scenes, city pictures (800 x 500) and stones (60 x 60)
-// arrive at once as placeholders, the scene layer on the stage, with cities the test places. Dialogs, call-outs, the scene
+// arrive at once as placeholders (the home logo too), the scene layer on the stage, with cities the test places. Dialogs, call-outs, the scene
 // layer and the plunder ability are put back afterwards.
 class CityTest : public WidgetTest {
 protected:
@@ -44,6 +45,9 @@ protected:
         LootFloat::pictureSource = [](AssetBlock&, int, LootFloat::DobCallback callback) {
             callback(std::make_shared<plat::Quad>(60, 60));
         };
+        SpriteBackgroundLogo::logoSource = [](auto callback) {
+            callback(plat::Texture::fromSource(plat::TextureSource::blank(500, 200)));
+        };
         Kability::CityPlunder.lock();
     }
     void TearDown() override {
@@ -55,6 +59,7 @@ protected:
         SpriteBackgroundCity::pictureSource = {};
         SpriteKstoneDraggable::pictureSource = {};
         LootFloat::pictureSource = {};
+        SpriteBackgroundLogo::logoSource = {};
         Kability::CityPlunder.lock();
         WidgetTest::TearDown();
     }

@@ -14,21 +14,13 @@
 #include "data/ship/Ship.h"
 #include "assets/AssetScale.h"
 #include "helpers/StageHelper.h"
-#include "view/backscreen/SpriteBackgroundLogo.h"
 
 namespace {
 
 class SpriteBackgroundCityTest : public CityTest {
 protected:
-    void SetUp() override {
-        CityTest::SetUp();
-        SpriteBackgroundLogo::logoSource = [](auto callback) {
-            callback(plat::Texture::fromSource(plat::TextureSource::blank(500, 200)));
-        };
-    }
     void TearDown() override {
         ships.clear();
-        SpriteBackgroundLogo::logoSource = {};
         CityTest::TearDown();
     }
     // The screen, which lives while the layer shows it.
