@@ -28,6 +28,8 @@ void ItemRendererCity::initialize() {
                                                   static_cast<int>(0.22 * bg.height), Kfont::KoriganBold);
     _labelDistance->setName("cityDistance");
     _labelDistance->setWordWrap(false);
+    _labelDistance->setHAlign(plat::HAlign::Left);
+    _labelDistance->setVAlign(plat::VAlign::Top);
     _labelDistance->setPosition(0.26 * bg.width, bg.y + 0.08 * bg.height);
     _sprite->addChild(_labelDistance);
     const double dxTouch = 20 / s();
