@@ -12,6 +12,7 @@
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/PowerStoneHold.h"
 #include "view/jobinfo/SpriteJobInfoBuildFinished.h"
+#include "view/jobinfo/SpriteJobInfoCity.h"
 #include "view/jobinfo/SpriteJobInfoHarvest.h"
 #include "view/jobinfo/SpriteJobInfoMine.h"
 #include "view/jobinfo/SpriteJobInfoBuild.h"
@@ -107,6 +108,12 @@ void ScreenMan::switchToHarvest(const Kresource& kresource) {
 void ScreenMan::switchToMine(Mine& mine) {
     SpriteScreenBack::inst()->addSpriteBackgroundMine(mine, true, [&mine] {
         if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoMine>(&mine, dyBottom()), &mine);
+    });
+}
+
+void ScreenMan::switchToCity(City& city, bool fAnimate) {
+    SpriteScreenBack::inst()->addSpriteBackgroundCity(city, fAnimate, [&city] {
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoCity>(city, dyBottom()));
     });
 }
 

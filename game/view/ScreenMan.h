@@ -4,6 +4,7 @@
 #include <vector>
 
 class Building;
+class City;
 class Kresource;
 class Kspecialevent;
 class Mine;
@@ -49,6 +50,7 @@ public:
     virtual void switchToBuildFinished(Building& building, bool fAnimate = true);
     virtual void switchToHarvest(const Kresource& kresource);
     virtual void switchToMine(Mine& mine);
+    virtual void switchToCity(City& city, bool fAnimate = true);
     // Nothing when the home scene is already shown, unless fOverride; then not even the callback.
     virtual void gotoHomeScreen(const std::function<void()>& callback = {}, bool fOverride = false);
     // A mine, a building by whether its level is finished, a resource; anything else nothing.

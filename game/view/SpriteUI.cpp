@@ -392,6 +392,8 @@ void SpriteUI::linkToMenuMaps(std::function<void()> callback) {
 }
 
 void SpriteUI::linkToMenuCity(std::function<void(City&)> callbackCity) {
+    // A cities menu still open drops its picker as it closes: the new one is set after that.
+    closeMenus();
     SpriteMenuCities::callbackCity = std::move(callbackCity);
     showMenuClass(*Koptionbottom::Cities.classMenu);
 }

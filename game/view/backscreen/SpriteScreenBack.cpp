@@ -18,9 +18,11 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Transitions.h"
 #include "platform/display/Tween.h"
+#include "view/ScreenMan.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
 #include "view/backscreen/SpriteBackgroundBuilding.h"
+#include "view/backscreen/SpriteBackgroundCity.h"
 #include "view/backscreen/SpriteBackgroundHarvest.h"
 #include "view/backscreen/SpriteBackgroundLogo.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
@@ -75,6 +77,12 @@ void SpriteScreenBack::addSpriteBackgroundHarvest(Kresource& kresource, Callback
 void SpriteScreenBack::addSpriteBackgroundMine(Mine& mine, bool fTouchable, Callback callback) {
     if (!fAcceptRequest()) return;
     setScreen(SpriteBackground::create<SpriteBackgroundMine>(mine, popup(), fTouchable), std::move(callback));
+}
+
+void SpriteScreenBack::addSpriteBackgroundCity(City& city, bool fAnimate, Callback callback) {
+    if (!fAcceptRequest()) return;
+    setScreen(SpriteBackground::create<SpriteBackgroundCity>(city, ScreenMan::dyHeightBottombar(), popup()),
+              std::move(callback), fAnimate);
 }
 
 void SpriteScreenBack::addSpriteBackgroundBuild(Building& building, double dy, Callback callback) {

@@ -8,6 +8,7 @@
 #include "view/backscreen/SpriteBackground.h"
 
 class Building;
+class City;
 class Kresource;
 class Mine;
 class PowerStoneHold;
@@ -32,6 +33,7 @@ public:
     void addSpriteBackgroundLogo(Callback callback);
     void addSpriteBackgroundHarvest(Kresource& kresource, Callback callback);
     void addSpriteBackgroundMine(Mine& mine, bool fTouchable, Callback callback);
+    void addSpriteBackgroundCity(City& city, bool fAnimate, Callback callback);
     // An unfinished building, lowered by dy.
     void addSpriteBackgroundBuild(Building& building, double dy, Callback callback);
     void addSpriteBackgroundBuildFinished(Building& building, bool fAnimate, double dy, Callback callback);

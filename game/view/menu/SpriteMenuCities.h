@@ -1,16 +1,29 @@
 #pragma once
 #include <functional>
+#include <memory>
+#include <string>
 
 #include "view/menu/SpriteMenuBackground.h"
 
 class City;
+class ListCity;
 
-// The cities menu: the cities founded and found. Its contents come with the menu's own
-// work; until then it is the empty panel.
+// The cities menu: every city found, nearest first, with its distance, its prices and its deal; a
+// row opens the city's scene. While callbackCity is set the menu picks a city instead: its rows
+// carry a check button that hands the city on, once. Closing the shown menu in any other way
+// drops the callback uncalled.
 class SpriteMenuCities : public SpriteMenuBackground {
 public:
-    using SpriteMenuBackground::SpriteMenuBackground;
-    // Set while the menu picks a city: its rows then show a check button that hands the city on.
+    // Set while the menu picks a city.
     static inline std::function<void(City&)> callbackCity;
+
+    explicit SpriteMenuCities(AssetStore& assetman);
+    void reinit() override;
+    void close() override;
+    const std::shared_ptr<ListCity>& listCity() const { return _listCity; }
     std::string typeName() const override { return "SpriteMenuCities"; }
+
+private:
+    std::shared_ptr<ListCity> _listCity;
+    bool _fTabbarBuilt = false;
 };

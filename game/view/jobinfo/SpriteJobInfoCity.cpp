@@ -1,0 +1,143 @@
+#include "view/jobinfo/SpriteJobInfoCity.h"
+
+#include "app/MainUITester.h"
+#include "assets/AssetScale.h"
+#include "data/Kability.h"
+#include "data/Kfont.h"
+#include "data/city/City.h"
+#include "data/city/Kcity.h"
+#include "helpers/DisplayH.h"
+#include "helpers/StageHelper.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Button.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Tween.h"
+#include "view/SpriteCityValues.h"
+#include "view/dialog/DlgCityDeal.h"
+#include "view/dialog/DlgYesNo.h"
+
+namespace {
+
+double S() { return AssetScale::scale(); }
+
+plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
+
+constexpr double xCard = 150;
+constexpr double dyEntry = 90;
+constexpr double scaleValues = 0.9;
+// A re-rolled price list comes in smaller than the first one.
+constexpr double scaleValuesNew = 0.7;
+constexpr double dyBelowValues = 60;
+constexpr double dyAbovePlunder = 30;
+constexpr double secondsPanelFade = 1;
+
+void fade(const std::shared_ptr<plat::DisplayObject>& dob, double alpha, double delay, double seconds) {
+    plat::Juggler* j = juggler();
+    if (!j) {
+        dob->setAlpha(alpha);
+        return;
+    }
+    auto tween = std::make_shared<plat::Tween>(dob, seconds);
+    tween->setDelay(delay).fadeTo(alpha);
+    j->add(tween);
+}
+
+}  // namespace
+
+SpriteJobInfoCity::SpriteJobInfoCity(City& city, double dyBottom) : SpriteJobInfo(nullptr, dyBottom), _city(&city) {
+    const double W = StageHelper::stageWidth();
+    _card = std::make_shared<plat::Sprite>();
+    _card->setX(xCard / S());
+    addChild(_card);
+    _labelName = DisplayH::makeTextFieldSmall(city.kcity().nameDisplay(), 110 / S(), Kfont::KoriganBold);
+    _labelName->setName("cityName");
+    _card->addChild(_labelName);
+    _labelDistance = DisplayH::makeTextFieldSmall("Distance:  " + Kfont::formatInteger(city.metersAway()), 70 / S(),
+                                                  Kfont::KoriganBold);
+    _labelDistance->setName("cityDistance");
+    _labelDistance->setY(_labelName->y() + _labelName->height());
+    _card->addChild(_labelDistance);
+    _spriteValues = makeValues();
+    _spriteValues->setScale(scaleValues);
+    _spriteValues->setY(_labelDistance->y() + _labelDistance->height());
+    _card->addChild(_spriteValues);
+    _buttonTrade = DisplayH::makeButton("Trade");
+    _buttonTrade->setName("cityTrade");
+    _buttonTrade->setY(_spriteValues->y() + dyEntry / S() * 2 * scaleValues + dyBelowValues / S());
+    _buttonTrade->setVisible(city.fHasDeal());
+    _buttonTrade->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onTrade(); });
+    _card->addChild(_buttonTrade);
+    if (Kability::CityPlunder.fUnlocked()) {
+        _buttonPlunder = DisplayH::makeButton("Plunder");
+        _buttonPlunder->setName("cityPlunder");
+        _buttonPlunder->setPosition((W - _buttonPlunder->width()) / 2,
+                                    dyBottom - dyAbovePlunder / S() - _buttonPlunder->height());
+        _buttonPlunder->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onPlunder(); });
+        addChild(_buttonPlunder);
+    }
+    _subChange = plat::ScopedListener(city.events(), City::CHANGE, [this](plat::Event&) { onChange(); });
+}
+
+std::shared_ptr<SpriteCityValues> SpriteJobInfoCity::makeValues() const {
+    return std::make_shared<SpriteCityValues>(*_city, dyEntry / S(), 2, false);
+}
+
+void SpriteJobInfoCity::onTrade() {
+    if (!_city) return;
+    _buttonTrade->setEnabled(false);
+    std::weak_ptr<plat::Button> weakTrade = _buttonTrade;
+    DlgCityDeal::show(*_city, [weakTrade] {
+        if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setEnabled(true);
+    });
+}
+
+void SpriteJobInfoCity::onPlunder() {
+    if (!_city) return;
+    std::weak_ptr<SpriteJobInfoCity> weakSelf = std::static_pointer_cast<SpriteJobInfoCity>(shared_from_this());
+    DlgYesNo::show(stPlunderQuestion, [weakSelf] {
+        if (auto self = weakSelf.lock(); self && !self->isDisposed()) self->plunder();
+    });
+}
+
+void SpriteJobInfoCity::plunder() {
+    if (!_city) return;
+    _buttonTrade->setTouchable(false);
+    _buttonPlunder->setTouchable(false);
+    fade(_buttonPlunder, 0, 0, secondsPanelFade);
+    fade(_card, 0, 0, secondsPanelFade);
+    // The city's screen removes the city as it answers: the panel lets go of it first.
+    City* city = std::exchange(_city, nullptr);
+    _subChange.reset();
+    city->events().dispatchEventWith(plat::events::kComplete);
+}
+
+void SpriteJobInfoCity::onChange() {
+    auto old = _spriteValues;
+    _spriteValues = makeValues();
+    _spriteValues->setScale(scaleValuesNew);
+    _spriteValues->setPosition(old->x(), old->y());
+    _card->addChild(_spriteValues);
+    _buttonTrade->setVisible(_city->fHasDeal());
+    const auto& rgold = old->entries();
+    for (std::size_t i = 0; i < rgold.size(); ++i)
+        fade(rgold[i], 0, static_cast<double>(i) * secondsStep, secondsFade);
+    for (const auto& entry : _spriteValues->entries()) entry->setAlpha(0);
+    std::weak_ptr<SpriteCityValues> weakNew = _spriteValues;
+    auto swap = [old, weakNew] {
+        if (!old->isDisposed()) old->removeFromParent(true);
+        auto fresh = weakNew.lock();
+        if (!fresh || fresh->isDisposed()) return;
+        const auto& rgnew = fresh->entries();
+        for (std::size_t i = 0; i < rgnew.size(); ++i)
+            fade(rgnew[i], 1, static_cast<double>(i) * secondsStep, secondsFade);
+    };
+    if (plat::Juggler* j = juggler()) j->delayCall(static_cast<double>(rgold.size()) * secondsStep + secondsFade, swap);
+    else swap();
+}
+
+void SpriteJobInfoCity::dispose() {
+    _subChange.reset();
+    SpriteJobInfo::dispose();
+}

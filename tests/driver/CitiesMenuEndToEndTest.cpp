@@ -1,0 +1,87 @@
+// The cities menu in the running game: the bottom bar opens it on the starting city with its price,
+// its picture is kept for people to look at, and its row leads to the city's scene and panel.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "DriverHarness.h"
+#include "DriverScreen.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+
+namespace {
+
+// The first node of that type (and name, when one is given), depth first; null when there is none.
+const nlohmann::json* findNode(const nlohmann::json& node, const std::string& type, const std::string& name = "") {
+    if (node.value("type", "") == type && (name.empty() || node.value("name", "") == name)) return &node;
+    if (!node.contains("children")) return nullptr;
+    for (const auto& child : node.at("children"))
+        if (const auto* found = findNode(child, type, name)) return found;
+    return nullptr;
+}
+
+std::string tapOn(const nlohmann::json& node) {
+    const auto& b = node.at("bounds");
+    return "tap " + std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
+           std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
+}
+
+// Start-up has ended once the home panel shows and the first pictures are in; a toast still up
+// is let go, since a menu opened under it would be photographed with it.
+void waitReady(ChildDriver& game) {
+    ask(game, "until REGISTER 30");
+    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+    for (int i = 0; i < 60; ++i) {
+        auto notices = game.ask("notices");
+        if (!notices || notices->at("notices").empty()) break;
+        ask(game, "wait 1");
+    }
+}
+
+}  // namespace
+
+TEST(CitiesMenuEndToEnd, TheMenuListsTheStartingCityWithItsPriceAndItsRowShowsTheCity) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    // The screen size of asset scale 2, which the menu's picture is taken at.
+    args.back() = "800x1280";
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* option = findNode(tree->at("tree"), "ButtonBottom", "Cities");
+    ASSERT_TRUE(option);
+    ask(game, tapOn(*option));
+    ask(game, "wait 2");
+    EXPECT_TRUE(fShows(game, "Distance:  500 m"));
+    EXPECT_TRUE(fShows(game, "1 : 9")) << "the starting city buys Lumber for 9";
+
+    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "cities_menu_scale2.png";
+    std::filesystem::remove(file);
+    ask(game, "shot " + file.string());
+    EXPECT_GT(std::filesystem::file_size(file), 0u);
+
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* row = findNode(tree->at("tree"), "ItemRendererCity");
+    ASSERT_TRUE(row);
+    ask(game, tapOn(*row));
+    ask(game, "wait 3");
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_FALSE(findNode(tree->at("tree"), "SpriteMenuCities")) << "the menu closed";
+    EXPECT_TRUE(findNode(tree->at("tree"), "SpriteBackgroundCity"));
+    EXPECT_TRUE(findNode(tree->at("tree"), "SpriteJobInfoCity"));
+    EXPECT_TRUE(fShows(game, "Village"));
+    EXPECT_TRUE(fShows(game, "Distance:  500"));
+    EXPECT_TRUE(fShows(game, "1 : 9"));
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}

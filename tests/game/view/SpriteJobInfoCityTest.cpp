@@ -1,0 +1,147 @@
+#include "view/jobinfo/SpriteJobInfoCity.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CityWorld.h"
+#include "data/KresourceSupply.h"
+#include "platform/display/Button.h"
+#include "view/SpriteCityValues.h"
+#include "view/SpriteUI.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgYesNo.h"
+
+namespace {
+
+class SpriteJobInfoCityTest : public CityTest {
+protected:
+    void SetUp() override {
+        CityTest::SetUp();
+        ScreenMan::current = std::make_unique<ScreenMan>();
+    }
+    // The city's scene with its panel, as the cities menu opens them.
+    std::shared_ptr<SpriteJobInfoCity> open(City& city) {
+        ScreenMan::current->switchToCity(city, false);
+        auto panel = std::dynamic_pointer_cast<SpriteJobInfoCity>(hud.hud->spriteJob());
+        EXPECT_NE(panel, nullptr);
+        return panel;
+    }
+    static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
+    template <class D>
+    static std::shared_ptr<D> topDialog() {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = root.numChildren() - 1; i >= 0; --i)
+            if (auto dlg = std::dynamic_pointer_cast<D>(root.getChildAt(i))) return dlg;
+        return nullptr;
+    }
+    static std::vector<std::string> priceTexts(const City& city) {
+        std::vector<std::string> texts;
+        for (const CityPrice& price : city.rgresval()) texts.push_back(SpriteCityValues::textOf(price.value));
+        return texts;
+    }
+};
+
+}  // namespace
+
+TEST_F(SpriteJobInfoCityTest, ThePanelShowsTheKindTheDistanceAndThePricesAsTheyStandAfterSales) {
+    City& city = cityAt(9500, {{"Stone", 9}, {"Coal", 1.5}, {"Clay", 0.1}}, Kcity::Stone);
+    auto panel = open(city);
+    EXPECT_EQ(panel->labelName()->text(), Kcity::Stone.nameDisplay());
+    EXPECT_EQ(panel->labelDistance()->text(), "Distance:  9,500");
+    EXPECT_EQ(panel->spriteValues()->texts(), (std::vector<std::string>{"1 : 9", "2 : 3", "10 : 1"}));
+    EXPECT_EQ(panel->workable(), nullptr) << "a city is nothing the workers work";
+
+    city.downgradeSellValues({&KresourceRefined::Stone});
+    city.downgradeSellValues({&KresourceRefined::Coal});
+    SpriteScreenBack::inst()->fCallbackCalled = true;
+    ScreenMan::current->gotoHomeScreen();
+    auto again = open(city);
+    EXPECT_EQ(again->spriteValues()->texts(), priceTexts(city));
+    EXPECT_EQ(again->spriteValues()->texts(), (std::vector<std::string>{"1 : 5", "4 : 5", "10 : 1"}));
+}
+
+TEST_F(SpriteJobInfoCityTest, ReRolledPricesCrossFadeIntoTheCard) {
+    City& city = cityAt(5000, {{"Stone", 9}, {"Coal", 4}}, Kcity::Stone);
+    auto panel = open(city);
+    auto old = panel->spriteValues();
+    city.changeSellValues();
+    auto fresh = panel->spriteValues();
+    ASSERT_NE(fresh, old);
+    EXPECT_EQ(fresh->texts(), priceTexts(city));
+    for (const auto& entry : fresh->entries()) EXPECT_DOUBLE_EQ(entry->alpha(), 0);
+    EXPECT_NE(old->parent(), nullptr) << "the old prices fade out first";
+
+    const double secondsOut = 2 * SpriteJobInfoCity::secondsStep + SpriteJobInfoCity::secondsFade;
+    hud.world.advance(secondsOut + 0.1);
+    EXPECT_EQ(old->parent(), nullptr);
+    hud.world.advance(SpriteJobInfoCity::secondsStep + SpriteJobInfoCity::secondsFade + 0.1);
+    for (const auto& entry : fresh->entries()) EXPECT_DOUBLE_EQ(entry->alpha(), 1);
+    EXPECT_FALSE(panel->buttonTrade()->visible()) << "a re-roll makes no deal yet";
+}
+
+TEST_F(SpriteJobInfoCityTest, TradeShowsOnlyWithADealAndWaitsForItsDialog) {
+    const struct Case {
+        const char* name;
+        bool fDeal;
+    } cases[] = {{"no deal", false}, {"a deal", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        City& city = cityAt(5000, {{"Lumber", 9}}, Kcity::Basic, c.fDeal);
+        auto panel = open(city);
+        EXPECT_EQ(panel->buttonTrade()->visible(), c.fDeal);
+        SpriteScreenBack::inst()->fCallbackCalled = true;
+        ScreenMan::current->gotoHomeScreen();
+    }
+    City& city = cityAt(6000, {{"Lumber", 9}}, Kcity::Basic, true);
+    auto panel = open(city);
+    press(*panel->buttonTrade());
+    EXPECT_FALSE(panel->buttonTrade()->enabled()) << "one deal dialog at a time";
+    auto dlg = topDialog<DlgOkay>();
+    ASSERT_NE(dlg, nullptr);
+    press(*dlg->buttonOkay());
+    EXPECT_TRUE(panel->buttonTrade()->enabled());
+}
+
+TEST_F(SpriteJobInfoCityTest, PlunderNeedsItsAbilityAndTheAnswerYes) {
+    City& city = cityAt(5000);
+    auto before = open(city);
+    EXPECT_EQ(before->buttonPlunder(), nullptr);
+    Kability::CityPlunder.unlock();
+    EXPECT_EQ(before->buttonPlunder(), nullptr) << "a panel built before the unlock keeps without it";
+    SpriteScreenBack::inst()->fCallbackCalled = true;
+    ScreenMan::current->gotoHomeScreen();
+    auto panel = open(city);
+    ASSERT_NE(panel->buttonPlunder(), nullptr);
+    const int cGem = Player::inst().getStoneValue(KstoneOther::Gem);
+
+    press(*panel->buttonPlunder());
+    auto question = topDialog<DlgYesNo>();
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(fShows(textsOf(*question), "Are you sure you want to plunder this City?"));
+    press(*question->buttonNo());
+    EXPECT_TRUE(fOwned(&city)) << "declined, nothing happens";
+    EXPECT_EQ(panel->city(), &city);
+
+    press(*panel->buttonPlunder());
+    press(*topDialog<DlgYesNo>()->buttonYes());
+    EXPECT_FALSE(fOwned(&city)) << "the city's screen carries the plunder out";
+    EXPECT_EQ(panel->city(), nullptr);
+    EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), cGem + 1);
+    EXPECT_FALSE(panel->buttonPlunder()->touchable());
+    EXPECT_FALSE(panel->buttonTrade()->touchable());
+}
+
+TEST_F(SpriteJobInfoCityTest, AReplacedPanelNoLongerFollowsItsCity) {
+    City& city = cityAt(5000, {{"Stone", 9}}, Kcity::Stone);
+    auto panel = open(city);
+    auto shown = panel->spriteValues();
+    SpriteScreenBack::inst()->fCallbackCalled = true;
+    ScreenMan::current->gotoHomeScreen();
+    ASSERT_NE(hud.hud->spriteJob(), panel);
+    hud.world.advance(2);
+    city.changeSellValues();
+    EXPECT_EQ(panel->spriteValues(), shown);
+}
