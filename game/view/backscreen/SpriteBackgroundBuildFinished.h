@@ -41,16 +41,12 @@ public:
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
     bool compareAssets(const SpriteBackground& other) const override;
 
-    Building& building() const { return *_building; }
-    Kbuildable& kbuildable() const { return *_kbuildable; }
-    int level() const { return _level; }
     // None until it has arrived.
     const std::shared_ptr<plat::Sprite>& spriteFull() const { return _spriteFull; }
     // Each is none while the screen does not show it.
     const std::shared_ptr<plat::Image>& imageArrowInn() const { return _imageArrowInn; }
     const std::shared_ptr<SpriteKstoneDraggable>& spriteSailingStone() const { return _spriteSailingStone; }
     const std::shared_ptr<plat::TextField>& labelSpeed() const { return _labelSpeed; }
-    const std::shared_ptr<plat::Button>& buttonBuildAnother() const { return _buttonBuildAnother; }
     std::string typeName() const override { return "SpriteBackgroundBuildFinished"; }
 
     // With the debug switch that hides the collect dialogs they wait this long instead.
@@ -77,9 +73,6 @@ protected:
     void setFullPicture(std::shared_ptr<plat::Sprite> spriteFull);
     // The click actions' pop-up: amounts and loot float over the full picture.
     KfunctionClickAction::FunctionPopup forwardingPopup();
-    // Shows a dialog made here: at once, or later with the debug switch that hides them.
-    static void showDlg(const std::shared_ptr<Dlg>& dlg);
-
     Kbuildable* _kbuildable;
     int _level;
     Building* _building;
@@ -87,6 +80,8 @@ protected:
     plat::ScopedListener _subTouch;
 
 private:
+    // Shows a dialog made here: at once, or later with the debug switch that hides them.
+    static void showDlg(const std::shared_ptr<Dlg>& dlg);
     void onFullArrived(std::shared_ptr<plat::Sprite> spriteFull);
     void stretchWholeCity();
     void addArrowInn();

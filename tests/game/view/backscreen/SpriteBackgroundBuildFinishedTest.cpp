@@ -11,6 +11,7 @@
 #include "../../data/building/TestKinds.h"
 #include "FinishedSceneFixture.h"
 #include "app/LangH.h"
+#include "assets/Ksound.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
@@ -250,6 +251,18 @@ TEST_F(SpriteBackgroundBuildFinishedTest, ARestingShipOffersNoSailingStone) {
     auto& screen = show(restingKnarr(true));
     EXPECT_EQ(screen.spriteSailingStone(), nullptr);
     EXPECT_EQ(screen.labelSpeed(), nullptr);
+}
+
+TEST_F(SpriteBackgroundBuildFinishedTest, AShipsWavesLastWhileItsScenesFollowOneAnotherAndStopAfter) {
+    const auto fWaves = [] { return std::ranges::find(Ksound::rgksoundAmbient(), &Ksound::Waves_Lapping) != Ksound::rgksoundAmbient().end(); };
+    Ksound::stopAllAmbient();
+    show(restingKnarr(true));
+    EXPECT_TRUE(fWaves());
+    show(restingKnarr(true));
+    EXPECT_TRUE(fWaves()) << "the next ship's scene keeps them";
+    show(finished(*kindGiving, true));
+    EXPECT_FALSE(fWaves());
+    Ksound::stopAllAmbient();
 }
 
 TEST_F(SpriteBackgroundBuildFinishedTest, CleanupStopsTheSceneFollowingItsShip) {
