@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -20,6 +21,8 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildcat.h"
 #include "data/building/Kbuilding.h"
+#include "data/worker/Kworker.h"
+#include "helpers/Event.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
@@ -67,6 +70,13 @@ protected:
 
     Kresource* fuelBefore = nullptr;
     std::vector<std::unique_ptr<Building>> rgbuilding;
+};
+
+// A building whose worker seconds the test sends itself.
+class TickingBuilding : public Building {
+public:
+    using Building::Building;
+    using Workable::dispatch;
 };
 
 struct RefineCase {
@@ -167,4 +177,45 @@ TEST_F(SpriteBackgroundRefineryTest, ARecipeNeedsEveryInputTimesTheBuildingMulti
     EXPECT_NEAR(Kresource::Iron.getValue(), 2, 1e-9);
     EXPECT_EQ(labels(), std::vector<std::string>{floated(2)});
     EXPECT_TRUE(screen.fLit());
+}
+
+TEST_F(SpriteBackgroundRefineryTest, TheRefinersSecondLightsTheBuildingAndFloatsAllButARecipesInputs) {
+    auto workshop = makeWorkshop();
+    const struct Case {
+        const char* name;
+        Kbuildable* kind;
+        Kresource* input;
+        Kresource* output;
+        std::vector<std::string> floated;
+    } cases[] = {
+        {"refinery", Kbuilding::ClothFactory, &KresourceConfined::Wool, &KresourceRefined::Cloth, {floated(-2), floated(2)}},
+        {"recipe", workshop.get(), &Kresource::Stone, &Kresource::Iron, {floated(2)}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        layer().reset();
+        giveScenePicturesAtOnce();
+        SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(300, 200));
+        };
+        SpriteBackgroundBuildFinished::pictureSource = [](AssetBlock&, int, bool,
+                                                          SpriteBackgroundBuildFinished::SpriteCallback callback) {
+            auto full = std::make_shared<plat::Sprite>();
+            full->addChild(std::make_shared<plat::Quad>(300, 200));
+            callback(full);
+        };
+        TickingBuilding building(*c.kind, 0, false);
+        building.autoComplete(1, true);
+        auto& screen = showRefinery(building);
+        ASSERT_FALSE(screen.fLit());
+        const MpKresourceValue gains{{c.input, -2}, {c.output, 2}};
+        building.dispatch(Kworker::EVENT_CHANGE, {.mpkresource_value = &gains});
+        EXPECT_TRUE(screen.fLit());
+        std::vector<std::string> shown = labels();
+        std::ranges::sort(shown);
+        std::vector<std::string> expected = c.floated;
+        std::ranges::sort(expected);
+        EXPECT_EQ(shown, expected);
+        layer().reset();
+    }
 }
