@@ -310,6 +310,12 @@ void Ksound::stopAllAmbient() {
     _rgksoundAmbient.clear();
 }
 
+void Ksound::stopAmbient() {
+    stop();
+    stopConcurrentLoop();
+    std::erase(_rgksoundAmbient, this);
+}
+
 // --- Mixed ---
 
 KsoundMixed::KsoundMixed(std::vector<Ksound*> members, double dtickBetween)
@@ -324,6 +330,8 @@ Ksound* KsoundMixed::getRandom() const {
 void KsoundMixed::play(int cRepeat, bool fRandomStart, bool fAmbient) {
     if (Ksound* member = getRandom()) member->play(cRepeat, fRandomStart, fAmbient);
     const std::uint64_t generation = ++_generation;
+    // Without a clock a delayed call would run at once, and this would never end.
+    if (!AssetHost::juggler()) return;
     const double delayMs = random01() * _dtickBetween + _dtickBetween / 2;
     AssetHost::delayCall(delayMs / 1000, [this, generation, cRepeat, fRandomStart, fAmbient] {
         if (generation == _generation) play(cRepeat, fRandomStart, fAmbient);

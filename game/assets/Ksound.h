@@ -71,6 +71,8 @@ public:
     static void pauseAll();
     static void unpauseAll();
     static void stopAllAmbient();
+    // Stops this one ambient sound and drops it from the ambient list, so no resume restarts it.
+    void stopAmbient();
     static bool fNoAmbient() { return _rgksoundAmbient.empty(); }
     static const std::vector<Ksound*>& rgksoundAmbient() { return _rgksoundAmbient; }
 

@@ -29,13 +29,22 @@ void refuse(const char* key) {
 }  // namespace
 
 KfunctionClickActionCasino::KfunctionClickActionCasino(double dcoin, double multiplierLoot)
-    : _dcoin(dcoin), _multiplierLoot(multiplierLoot),
+    : KfunctionClickAction([this] { tap(); }, {}),
+      _dcoin(dcoin),
+      _multiplierLoot(multiplierLoot),
       // Composed once: a later division of the coin leaves the text as it was.
       _stdesc(LS("kfunction.casino", twoDecimals(multiplierLoot)) + "\n" +
               LS("kfunction.casino.coin", Kfont::formatInteger(dcoin))) {}
 
 std::deque<KfunctionClickActionCasino>& KfunctionClickActionCasino::rg() {
-    static std::deque<KfunctionClickActionCasino> list{{1, 40}, {300, 50}, {1000, 60}};
+    // Made in place: an action is never copied, as its tap refers to itself.
+    static std::deque<KfunctionClickActionCasino> list = [] {
+        std::deque<KfunctionClickActionCasino> tiers;
+        tiers.emplace_back(1, 40);
+        tiers.emplace_back(300, 50);
+        tiers.emplace_back(1000, 60);
+        return tiers;
+    }();
     return list;
 }
 
@@ -43,7 +52,7 @@ void KfunctionClickActionCasino::divideValues(double num) {
     for (KfunctionClickActionCasino& action : rg()) action._dcoin /= num;
 }
 
-void KfunctionClickActionCasino::functionClick() {
+void KfunctionClickActionCasino::tap() {
     KresourceConfined& stamina = KresourceConfined::CasinoStamina;
     if (stamina.getValueCanHarvest() < 1) return refuse("kfunction.casino.no_stamina");
     if (KresourceRefined::Coin.getValue() < _dcoin) return refuse("kfunction.casino.no_coin");
@@ -55,9 +64,9 @@ void KfunctionClickActionCasino::functionClick() {
     const double taken = -KresourceRefined::Coin.subtractValue(_dcoin);
     if (taken <= 0) return;
     if (Dispatcher::hooks().playSound) Dispatcher::hooks().playSound("Coin_Drop");
-    if (_functionPopup) _functionPopup(&KresourceRefined::Coin, -taken, nullptr);
+    if (functionPopup()) functionPopup()(&KresourceRefined::Coin, -taken, nullptr);
     if (!result.fHasLoot()) return;
-    if (_functionPopup) _functionPopup(nullptr, 0, result.loot());
+    if (functionPopup()) functionPopup()(nullptr, 0, result.loot());
     EventData data;
     data.clickresult = &result;
     Dispatcher::dispatch(hub::casinoLoot, data);

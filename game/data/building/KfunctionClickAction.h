@@ -25,10 +25,9 @@ static_assert(sizeof(KfunctionClickActionHooks) == 1 * kHookSlotSize, "every slo
 // that describes it.
 class KfunctionClickAction {
 public:
-    // Floats an amount of a resource, or a loot picture handed to the callback, over the
-    // building; with neither the scene shows nothing.
-    using FunctionPopup =
-        std::function<void(const Kresource* kresource, double value, std::function<void(const Loot::PictureCallback&)>)>;
+    // Floats an amount of a resource, or a found loot, over the building; with neither the scene
+    // shows nothing.
+    using FunctionPopup = std::function<void(const Kresource* kresource, double value, const std::shared_ptr<Loot>& loot)>;
 
     KfunctionClickAction(std::function<void()> functionClickIn, std::string keyDesc)
         : functionClick(std::move(functionClickIn)), _keyDesc(std::move(keyDesc)) {}
@@ -44,7 +43,7 @@ public:
     static const KfunctionClickActionHooks& hooks() { return _hooks; }
 
     const std::function<void()> functionClick;
-    std::string stdesc() const;
+    virtual std::string stdesc() const;
     void setFunctionPopup(FunctionPopup functionPopup) { _functionPopup = std::move(functionPopup); }
     // The action of the iPlus-th new-game-plus copy; none leaves the copy without one.
     virtual std::shared_ptr<KfunctionClickAction> makeClickActionPlus(int /*iPlus*/) const { return nullptr; }

@@ -216,8 +216,7 @@ void SpriteBackgroundBuilding::cleanup(bool fDisposeBackground, bool fDisposeAss
 }
 
 bool SpriteBackgroundBuilding::compareAssets(const SpriteBackground& other) const {
-    if (const auto* finished = dynamic_cast<const SpriteBackgroundBuildFinished*>(&other))
-        return &finished->building() == _building;
+    if (const auto* finished = dynamic_cast<const SpriteBackgroundBuildFinished*>(&other)) return finished->compareAssets(*this);
     const auto* building = dynamic_cast<const SpriteBackgroundBuilding*>(&other);
     return building && building->_building->getKbuildable().stfolder() == _building->getKbuildable().stfolder();
 }

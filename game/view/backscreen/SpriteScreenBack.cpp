@@ -7,6 +7,8 @@
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
+#include "data/building/BuildPhaseRefinery.h"
+#include "data/building/Building.h"
 #include "helpers/DisplayH.h"
 #include "helpers/PopupManMine.h"
 #include "helpers/StageHelper.h"
@@ -27,6 +29,7 @@
 #include "view/backscreen/SpriteBackgroundLogo.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/backscreen/SpriteBackgroundOn.h"
+#include "view/backscreen/SpriteBackgroundRefinery.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/dialog/DlgDob.h"
 #include "view/dialog/PowerStoneHold.h"
@@ -93,8 +96,11 @@ void SpriteScreenBack::addSpriteBackgroundBuild(Building& building, double dy, C
 void SpriteScreenBack::addSpriteBackgroundBuildFinished(Building& building, bool fAnimate, double dy,
                                                         Callback callback) {
     if (!fAcceptRequest()) return;
-    setScreen(SpriteBackground::create<SpriteBackgroundBuildFinished>(building, popup(), dy), std::move(callback),
-              fAnimate);
+    const bool fRefinery =
+        building.fRefinery() || dynamic_cast<const BuildPhaseRefinery*>(building.getBuildPhaseCurrent(building.level()));
+    auto screen = fRefinery ? SpriteBackground::create<SpriteBackgroundRefinery>(building, popup(), dy)
+                            : SpriteBackground::create<SpriteBackgroundBuildFinished>(building, popup(), dy);
+    setScreen(std::move(screen), std::move(callback), fAnimate);
 }
 
 void SpriteScreenBack::setScreen(std::shared_ptr<SpriteBackground> screen, Callback callback, bool fAnimate) {
@@ -234,6 +240,7 @@ void SpriteScreenBack::reset() {
     SpriteBackground::backgroundSource = {};
     SpriteClickable::pictureSource = {};
     SpriteBackgroundOn::pictureSourceOn = {};
+    SpriteBackgroundBuildFinished::pictureSource = {};
     iconSource = {};
     fCallbackCalled = true;
     fHomeScreen = false;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestEnv.h"
+#include "assets/AssetHost.h"
 #include "assets/AudioMixer.h"
 #include "assets/Kparticle.h"
 #include "assets/Ksound.h"
@@ -137,6 +138,32 @@ TEST_F(Sounds, AmbientLoopsPauseResumeAndStopTogether) {
     EXPECT_TRUE(Ksound::fNoAmbient());
     EXPECT_FALSE(Ksound::Fountain.fPlaying());
     EXPECT_FALSE(Ksound::Wind.fPlaying());
+}
+
+TEST_F(Sounds, OneAmbientLoopStopsAloneAndNoResumeBringsItBack) {
+    install("sound/sfxlib/fountain.mp3");
+    install("sound/sfxlib/wind.mp3");
+    Ksound::Fountain.playLoopAmbient();
+    Ksound::Wind.playLoopAmbient();
+    ASSERT_TRUE(Ksound::Fountain.fPlaying());
+    Ksound::Fountain.stopAmbient();
+    EXPECT_FALSE(Ksound::Fountain.fPlaying());
+    EXPECT_TRUE(Ksound::Wind.fPlaying());
+    EXPECT_EQ(Ksound::rgksoundAmbient(), std::vector<Ksound*>{&Ksound::Wind});
+    Ksound::pauseAll();
+    Ksound::unpauseAll();
+    runFor(0.1);
+    EXPECT_FALSE(Ksound::Fountain.fPlaying());
+    EXPECT_TRUE(Ksound::Wind.fPlaying());
+}
+
+TEST_F(Sounds, TheFlockWithoutAClockBleatsOnceInsteadOfForEver) {
+    plat::Juggler* juggler = AssetHost::juggler();
+    AssetHost::setJuggler(nullptr);
+    KsoundMixed::SheepMixed.play();
+    KsoundMixed::SheepMixed.stop();
+    AssetHost::setJuggler(juggler);
+    SUCCEED() << "the play returned";
 }
 
 TEST_F(Sounds, AnAlternatingLoopPutsItsLeaderFirstAndTheFlockCannotAlternate) {

@@ -17,6 +17,7 @@
 #include "view/SpriteTimeLeft.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "view/backscreen/SpriteBackgroundBuildFinished.h"
 #include "view/backscreen/SpriteBackgroundOn.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -39,6 +40,10 @@ protected:
         };
         SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(100, 100));
+        };
+        SpriteBackgroundBuildFinished::pictureSource = [](AssetBlock&, int, bool,
+                                                          SpriteBackgroundBuildFinished::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
         };
         ScreenMan::current = std::make_unique<ScreenMan>();
     }
