@@ -9,12 +9,14 @@ Kartifact KartifactPower::SeaHeart("SeaHeart");
 Kartifact KartifactPower::ShipBottle("ShipBottle");
 Kartifact KartifactPower::MagicMushroom("MagicMushroom");
 Kartifact KartifactPower::CrystalSkull("CrystalSkull");
+Kartifact KartifactPower::Dice("Dice");
 Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
                                 &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
-                                &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &ArtifactAutoClicker::AutoClick})
+                                &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::Dice,
+                                &ArtifactAutoClicker::AutoClick})
         artifact->reset();
 }
 

@@ -60,6 +60,8 @@ public:
     static Kartifact MagicMushroom;
     // Crystal Skull: each research takes 6 hours more than the one before instead of 12.
     static Kartifact CrystalSkull;
+    // Loaded Dice: the casino's first redraw of each level's card is free.
+    static Kartifact Dice;
 };
 
 // The auto-clicker artifact, a result of the Library's research. Its levels come with the
