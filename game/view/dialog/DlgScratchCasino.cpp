@@ -17,6 +17,7 @@
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
 #include "helpers/DisplayH.h"
+#include "helpers/SaveHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -195,7 +196,8 @@ void DlgScratchCasino::onSelect(Row& row, std::size_t i) {
     row.rgitem[i].content->setVisible(true);
     for (std::size_t j = 0; j < row.rgitem.size(); ++j)
         if (j != i) row.rgitem[j].sprite->setTouchable(false);
-    (_buildphase.*row.setPick)(static_cast<int>(i));
+    // Saved at once: a game ended before the next autosave would otherwise offer a new card.
+    if ((_buildphase.*row.setPick)(static_cast<int>(i))) SaveHelper::save();
 }
 
 void DlgScratchCasino::onComplete(Row& row, std::size_t i) {
@@ -241,7 +243,7 @@ void DlgScratchCasino::collect() {
     auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
     auto screen = std::make_shared<DlgAttrBCollect>(rgattrb, [weak, buildphase, building, card = _card] {
         if (auto dlg = weak->lock()) dlg->close();
-        ScratchCard::collect(card, *buildphase, *building);
+        if (ScratchCard::collect(card, *buildphase, *building)) SaveHelper::save();
     });
     *weak = screen;
     // Closing may drop the last owner of this dialog: nothing of it is used after.
@@ -265,6 +267,7 @@ void DlgScratchCasino::redo() {
             });
             return;
         }
+        SaveHelper::save();
         if (auto self = weak.lock()) self->close();
         show(*buildphase, *building);
     });

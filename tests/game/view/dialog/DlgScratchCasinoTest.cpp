@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../OpenDialogs.h"
+#include "../../support/GuestSaveStore.h"
 #include "../../support/ShippedLanguage.h"
 #include "../WidgetWorld.h"
 #include "data/Kresource.h"
@@ -22,11 +23,14 @@
 #include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
 #include "helpers/PopupManMine.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/input/Touch.h"
 #include "support/ExpectClose.h"
+#include "support/TempDir.h"
 #include "view/building_ui/ScratchImage.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgOkay.h"
@@ -44,6 +48,7 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        SaveHelper::clearForTests();
         Player::inst().rgbuilding.clear();
         buildings.clear();
         for (int i = 0; i < BuildPhaseScratchCard::lengthOriginal; ++i) level(i).setFFreeUsed(false);
@@ -115,6 +120,7 @@ protected:
     }
 
     ShippedLanguage language;
+    testsupport::TempDir tempDir;
     std::vector<std::unique_ptr<Building>> buildings;
 };
 
@@ -150,16 +156,23 @@ TEST_F(DlgScratchCasinoTest, ScratchingPicksATileAtOnceAndBothRowsOpenTheCard) {
 }
 
 TEST_F(DlgScratchCasinoTest, AHalfScratchedCardComesBackAfterARestartWithoutAReroll) {
+    TimeHelper::setDateServer(20000 * 86'400'000.0);  // saves are dated
+    connectGuestSaves(tempDir.path() / "store.sqlite");
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     Building& building = finishedCasino(1);
     auto dlg = open(1, building);
     const std::vector<std::string> before = offers(*dlg);
     stroke(dlg->rowReward().rgitem[3], 0);
     dlg->close();
-    const std::string saved = Kbuildable::save().dump();
 
+    // The game ends with no autosave after the stroke: the store already holds the pick.
+    SaveHelper::flush();
+    const auto stored = SaveHelper::getObjectSave();
+    ASSERT_TRUE(stored);
     Kbuildable::resetBuildPhase(true);
     ASSERT_EQ(level(1).iRewardScratch(), BuildPhaseScratchCard::iNone);
-    Kbuildable::load(SaveObject::parse(saved));
+    SaveHelper::load(*stored);
+    ASSERT_EQ(level(1).iRewardScratch(), 3);
     auto again = open(1, building);
     EXPECT_EQ(offers(*again), before);
     EXPECT_EQ(again->rowReward().iChosen, 3);
