@@ -41,9 +41,6 @@ public:
     void checkComplete();
     bool fCompleted() const { return _fComplete; }
     bool fStarted() const { return _fStarted; }
-    double getWidthTrue() const { return _width; }
-    double getHeightTrue() const { return _height; }
-    const AttrbScratchImage& settings() const { return _settings; }
     // The pixels shown: the bitmap with what has been erased taken out. Null once disposed.
     const std::shared_ptr<plat::TextureSource>& cover() const { return _sourceCover; }
 

@@ -47,7 +47,6 @@ public:
     const ScratchCard& card() const { return _card; }
     const std::shared_ptr<plat::Button>& buttonCollect() const { return _buttonCollect; }
     const std::shared_ptr<plat::Button>& buttonRedo() const { return _buttonRedo; }
-    bool fRedoFree() const { return _fRedoFree; }
 
     void close() override;
     std::string typeName() const override { return "DlgScratchCasino"; }
