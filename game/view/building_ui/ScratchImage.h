@@ -20,6 +20,7 @@ class TextureSource;
 // share is gone the picture says "complete" and sweeps the rest away by itself. It follows the
 // touches of the container it is first put into on the stage, so a stroke may begin beside it.
 // The erasing is done on CPU pixels, one pixel per unit, so every renderer shows the same picture.
+// The game is built for phones, where a finger erases along its path in every phase of a touch.
 //
 // Events on itself: "select" at the first erase of any kind, once; "complete" when the erased
 // share passes the limit (the sweep itself reports nothing).
