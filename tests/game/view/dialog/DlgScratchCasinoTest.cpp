@@ -268,10 +268,12 @@ TEST_P(DlgScratchCasinoCollectTest, CollectingPaysTheRewardTimesTheMultiplierOnc
     const CollectCase& c = GetParam();
     BuildPhaseScratchCard& phase = level(c.ilevel);
     // A card whose first reward is a plain amount, so its payment can be counted.
+    ScratchCard card;
     const AttrBRes* reward = nullptr;
     for (int seed = 1; seed < 500 && !reward; ++seed) {
         phase.load({{"seed", seed}});
-        reward = dynamic_cast<const AttrBRes*>(ScratchCard::draw(phase).rgattrbReward[0].get());
+        card = ScratchCard::draw(phase);
+        reward = dynamic_cast<const AttrBRes*>(card.rgattrbReward[0].get());
     }
     ASSERT_TRUE(reward);
     Kresource& kresource = reward->kresource;
