@@ -10,12 +10,14 @@ Kartifact KartifactPower::ShipBottle("ShipBottle");
 Kartifact KartifactPower::MagicMushroom("MagicMushroom");
 Kartifact KartifactPower::CrystalSkull("CrystalSkull");
 Kartifact KartifactPower::SupportCoin("SupportCoin");
+Kartifact KartifactPower::Dice("Dice");
 Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
                                 &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
-                                &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin, &ArtifactAutoClicker::AutoClick})
+                                &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin,
+                                &KartifactPower::Dice, &ArtifactAutoClicker::AutoClick})
         artifact->reset();
 }
 

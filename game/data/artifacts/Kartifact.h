@@ -62,6 +62,8 @@ public:
     static Kartifact CrystalSkull;
     // Support Coin, bought in the shop; owning it ends the support offer after the level-20 reward.
     static Kartifact SupportCoin;
+    // Loaded Dice: the casino's first redraw of each level's card is free.
+    static Kartifact Dice;
 };
 
 // The auto-clicker artifact, a result of the Library's research. Its levels come with the

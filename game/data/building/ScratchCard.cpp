@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "helpers/ClickHelper.h"
+#include "data/stones/Kstone.h"
 #include "helpers/Rndm.h"
 
 namespace {
@@ -37,13 +40,26 @@ ScratchCard ScratchCard::draw(const BuildPhaseScratchCard& level) {
     return card;
 }
 
-bool ScratchCard::collect(const BuildPhaseScratchCard& level, Building& building) {
-    if (level.iRewardScratch() == BuildPhaseScratchCard::iNone || level.iMultScratch() == BuildPhaseScratchCard::iNone ||
-        !building.fNeedsCollected())
+bool ScratchCard::collect(const ScratchCard& card, const BuildPhaseScratchCard& level, Building& building) {
+    // No pick (-1) lands past the end of its row.
+    const auto iReward = static_cast<std::size_t>(level.iRewardScratch());
+    const auto iMult = static_cast<std::size_t>(level.iMultScratch());
+    if (iReward >= card.rgattrbReward.size() || iMult >= card.rgmultiplier.size() || !building.fNeedsCollected())
         return false;
-    const ScratchCard card = draw(level);
-    const auto& reward = card.rgattrbReward[static_cast<std::size_t>(level.iRewardScratch())];
-    for (int c = card.rgmultiplier[static_cast<std::size_t>(level.iMultScratch())]; c > 0; --c) reward->trigger();
+    const auto& reward = card.rgattrbReward[iReward];
+    for (int c = card.rgmultiplier[iMult]; c > 0; --c) reward->trigger();
     building.triggerBuildAttributes();
+    if (level.i() >= iLevelDice) KartifactPower::Dice.setCollected();
+    return true;
+}
+
+bool ScratchCard::fRedoFree(const BuildPhaseScratchCard& level) {
+    return !level.fFreeUsed() && KartifactPower::Dice.fCollected();
+}
+
+bool ScratchCard::redo(BuildPhaseScratchCard& level, bool fFree) {
+    if (!fFree && !Player::inst().removeStone(KstoneOther::Gem, cGemRedo)) return false;
+    level.setFFreeUsed(true);
+    level.reset();
     return true;
 }

@@ -3,15 +3,19 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../building/BuildingFixture.h"
+#include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
 #include "data/building/ScratchCard.h"
+#include "data/stones/Kstone.h"
 #include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
 
@@ -26,6 +30,7 @@ protected:
     void TearDown() override {
         Kbuildable::removeNewGamePlus(0);
         for (int i = 0; i < 3; ++i) level(i).setFFreeUsed(false);
+        KartifactPower::Dice.reset();
         BuildingFixture::TearDown();
     }
 
@@ -129,12 +134,62 @@ TEST_F(ScratchCardTest, CollectingPaysThePickedRewardTimesThePickedMultiplierOnc
     Building& building = place(*Kbuilding::Casino, 0);
     building.finishBuild();
     EXPECT_TRUE(building.fScratchCard());
-    EXPECT_FALSE(ScratchCard::collect(level(0), building)) << "nothing picked yet";
+    const ScratchCard card = ScratchCard::draw(level(0));
+    EXPECT_FALSE(ScratchCard::collect(card, level(0), building)) << "nothing picked yet";
     ASSERT_TRUE(level(0).setIRewardScratch(0));
     ASSERT_TRUE(level(0).setIMultScratch(1));
-    EXPECT_TRUE(ScratchCard::collect(level(0), building));
+    EXPECT_TRUE(ScratchCard::collect(card, level(0), building));
     EXPECT_TRUE(building.fAttrbCollected());
-    EXPECT_FALSE(ScratchCard::collect(level(0), building)) << "a collected casino pays no more";
+    EXPECT_FALSE(ScratchCard::collect(card, level(0), building)) << "a collected casino pays no more";
+}
+
+TEST_F(ScratchCardTest, OnlyCardsFromTheThirdLevelOnBringTheLoadedDice) {
+    Kbuildable::updateNewGamePlus(1);
+    Kbuildable* copy = Kbuildable::fromName(Kbuilding::Casino->getName() + "+");
+    ASSERT_TRUE(copy);
+    const std::pair<Kbuildable*, int> levels[] = {{Kbuilding::Casino, 0}, {Kbuilding::Casino, 1}, {Kbuilding::Casino, 2},
+                                                  {copy, 0}};
+    for (auto [kind, ilevel] : levels) {
+        auto& phase = dynamic_cast<BuildPhaseScratchCard&>(*kind->getRgbuildPhase().at(static_cast<std::size_t>(ilevel)));
+        SCOPED_TRACE(phase.i());
+        KartifactPower::Dice.reset();
+        Building& building = place(*kind, ilevel);
+        building.finishBuild();
+        ASSERT_TRUE(phase.setIRewardScratch(1));
+        ASSERT_TRUE(phase.setIMultScratch(2));
+        ASSERT_TRUE(ScratchCard::collect(ScratchCard::draw(phase), phase, building));
+        EXPECT_EQ(KartifactPower::Dice.fCollected(), phase.i() >= ScratchCard::iLevelDice);
+    }
+}
+
+TEST_F(ScratchCardTest, ARedrawIsFreeOnceWithTheLoadedDiceAndCostsThreeGemsAfter) {
+    Player& player = Player::inst();
+    EXPECT_FALSE(ScratchCard::fRedoFree(level(1))) << "not without the dice";
+    KartifactPower::Dice.setCollected();
+    ASSERT_TRUE(ScratchCard::fRedoFree(level(1)));
+    ASSERT_TRUE(level(1).setIRewardScratch(2));
+    const double seed = level(1).seed();
+    const int gems = player.getStoneValue(KstoneOther::Gem);
+
+    ASSERT_TRUE(ScratchCard::redo(level(1), true));
+    EXPECT_EQ(player.getStoneValue(KstoneOther::Gem), gems);
+    EXPECT_NE(level(1).seed(), seed);
+    EXPECT_EQ(level(1).iRewardScratch(), BuildPhaseScratchCard::iNone);
+    EXPECT_FALSE(ScratchCard::fRedoFree(level(1))) << "the free redraw is used up";
+    EXPECT_TRUE(ScratchCard::fRedoFree(level(0))) << "each level has its own";
+
+    player.addStone(KstoneOther::Gem, 2, false, false);
+    ASSERT_TRUE(level(1).setIMultScratch(3));
+    const double seedKept = level(1).seed();
+    EXPECT_FALSE(ScratchCard::redo(level(1), false)) << "two gems do not pay";
+    EXPECT_EQ(player.getStoneValue(KstoneOther::Gem), gems + 2);
+    EXPECT_EQ(level(1).seed(), seedKept);
+    EXPECT_EQ(level(1).iMultScratch(), 3) << "a refused redraw keeps the card";
+
+    player.addStone(KstoneOther::Gem, 1, false, false);
+    EXPECT_TRUE(ScratchCard::redo(level(1), false));
+    EXPECT_EQ(player.getStoneValue(KstoneOther::Gem), gems);
+    EXPECT_EQ(level(1).iMultScratch(), BuildPhaseScratchCard::iNone);
 }
 
 }  // namespace
