@@ -53,9 +53,15 @@ struct Mines {};
 // Gives the player stones of a kind by its internal name: `stone 2 Mine`.
 struct Stone { double count; std::string kind; };
 
+// Opens a menu of the HUD as its button does: `menu workers`, `menu stones`.
+struct MenuOpen { std::string menu; };
+// Puts up to that many more workers on a resource's job, past the job's own checks; each takes its
+// room in the population: `hire Lumber 3`.
+struct Hire { std::string resource; int count = 0; };
+
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone>;
+                             Stone, MenuOpen, Hire>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -36,6 +36,10 @@ TEST(DriverCommand, ParsesEachVerb) {
     auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
     EXPECT_EQ(give.resource, "Click Experience");
     EXPECT_EQ(give.value, -12.5);
+    EXPECT_EQ(std::get<MenuOpen>(*parseCommand("menu stones").command).menu, "stones");
+    auto hire = std::get<Hire>(*parseCommand("hire Lumber 3").command);
+    EXPECT_EQ(hire.resource, "Lumber");
+    EXPECT_EQ(hire.count, 3);
     for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
@@ -52,7 +56,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
                              "texts now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
-                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine"}) {
+                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine",
+                             "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;
