@@ -133,6 +133,16 @@ ParseResult parseCommand(const std::string& rawLine) {
             return fail("needs one of login, register, name, gem-code");
         return {Open{rest}, {}};
     }
+    if (verb == "menu") {
+        if (rest != "workers" && rest != "stones") return fail("needs one of workers, stones");
+        return {MenuOpen{rest}, {}};
+    }
+    if (verb == "hire") {
+        const auto last = rest.find_last_of(" \t");
+        const auto count = last == std::string::npos ? std::nullopt : number(rest.substr(last + 1));
+        if (!count || *count < 1 || *count != std::floor(*count)) return fail("needs a resource name and a count from 1");
+        return {Hire{trim(rest.substr(0, last)), static_cast<int>(*count)}, {}};
+    }
     if (verb == "build") {
         if (rest.empty()) return fail("needs a building kind");
         return {Build{rest}, {}};

@@ -56,9 +56,15 @@ struct Stone { double count; std::string kind; };
 // one Lumber to a city found that far away: `ship Knarr 600`.
 struct ShipPlace { std::string kind; std::optional<double> meters; };
 
+// Opens a menu of the HUD as its button does: `menu workers`, `menu stones`.
+struct MenuOpen { std::string menu; };
+// Puts up to that many more workers on a resource's job, past the job's own checks; each takes its
+// room in the population: `hire Lumber 3`.
+struct Hire { std::string resource; int count = 0; };
+
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace>;
+                             Stone, ShipPlace, MenuOpen, Hire>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

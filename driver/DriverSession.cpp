@@ -36,6 +36,8 @@
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
 
@@ -252,6 +254,19 @@ bool DriverSession::execute(const Command& command) {
                         fSailing = ship.setSail(City::makeFound(Kcity::Basic, *c.meters));
                     }
                     reply = {{"ok", true}, {"sailing", fSailing}, {"seconds", ship.getSecondsJobLasts(TimeHelper::secondsNoEnd)}};
+                }
+            } else if constexpr (std::is_same_v<T, MenuOpen>) {
+                const auto& hud = ScreenMan::spriteUI();
+                if (hud && c.menu == "workers") hud->onButtonBottomClick(Koptionbottom::Workers);
+                else if (hud) hud->onStoneClick();
+                reply = {{"ok", hud != nullptr}};
+            } else if constexpr (std::is_same_v<T, Hire>) {
+                if (Kresource* kresource = Kresource::fromName(c.resource)) {
+                    int cHired = 0;
+                    for (int i = 0; i < c.count; ++i) cHired += kresource->addWorker(true) ? 1 : 0;
+                    reply = {{"workers", kresource->getCWorker()}, {"hired", cHired}};
+                } else {
+                    reply = {{"error", "no resource " + c.resource}};
                 }
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';

@@ -56,6 +56,8 @@ inline constexpr HubEvent altarCollect{EventStrings::ALTAR_COLLECT};
 // A worker chooser saw its workable's workers change: the workable, its population in use (value)
 // and, for a building or a ship, its kind. Once per chooser bound to that workable.
 inline constexpr HubEvent worker{"worker", nullptr, Hearing::Every, true};
+// The player changed a job's workers from the workers menu: the workable.
+inline constexpr HubEvent workerManage{EventStrings::WORKER_MANAGE, nullptr, Hearing::Every, true};
 // A ship set off on a trip; a ship's trip ended, with its length (value).
 inline constexpr HubEvent shipStartSail{"ship_start_sail"};
 inline constexpr HubEvent exploreDist{"explore_dist"};

@@ -377,7 +377,7 @@ void SpriteUI::linkToMenuBuilding(const Kbuildable* kbuildable, int level) {
     menu.linkToBuild(kbuildable, level);
 }
 
-void SpriteUI::linkToMenuStones(std::vector<const Kstone*> rgkstone) {
+void SpriteUI::linkToMenuStones(std::vector<Kstone*> rgkstone) {
     auto& menu = static_cast<SpriteMenuStones&>(showMenuClass(MenuClass::of<SpriteMenuStones>()));
     menu.linkToStones(std::move(rgkstone));
 }

@@ -78,7 +78,7 @@ public:
     void onStoneClick();
     void closeMenus();
     void linkToMenuBuilding(const Kbuildable* kbuildable, int level);
-    void linkToMenuStones(std::vector<const Kstone*> rgkstone);
+    void linkToMenuStones(std::vector<Kstone*> rgkstone);
     // The stones menu's gem shop list.
     void linkToMenuBuy();
     void linkToMenuUpdates();

@@ -40,6 +40,10 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(ship.kind, "Knarr");
     EXPECT_FALSE(ship.meters) << "at rest at home";
     EXPECT_EQ(std::get<ShipPlace>(*parseCommand("ship Clipper 600").command).meters, 600);
+    EXPECT_EQ(std::get<MenuOpen>(*parseCommand("menu stones").command).menu, "stones");
+    auto hire = std::get<Hire>(*parseCommand("hire Lumber 3").command);
+    EXPECT_EQ(hire.resource, "Lumber");
+    EXPECT_EQ(hire.count, 3);
     for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
@@ -57,7 +61,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "texts now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship Knarr far",
-                             "ship Knarr 0", "ship Knarr 5 6"}) {
+                             "ship Knarr 0", "ship Knarr 5 6",
+                             "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

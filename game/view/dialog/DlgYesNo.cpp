@@ -46,6 +46,8 @@ void DlgYesNo::updateHeight(double dyExtra) {
 }
 
 void DlgYesNo::close() {
+    // The pop-up manager may hold the last reference, which the base close lets go.
+    auto keep = weak_from_this().lock();
     Dlg::close();
     _hold.release();
 }

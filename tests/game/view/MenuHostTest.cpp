@@ -14,6 +14,8 @@
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/bottombar/Koptionbottom.h"
+#include "view/menu/ListBuy.h"
+#include "view/menu/ListStones.h"
 #include "view/menu/SpriteBuildingData.h"
 #include "view/menu/SpriteMenuBuilding.h"
 #include "view/menu/SpriteMenuCities.h"
@@ -106,10 +108,11 @@ TEST_F(MenuHostTest, TheStonesMenuIsOneInstanceForTheStonesButtonAndTheShopLink)
     EXPECT_NEAR(stones->x(), (StageHelper::stageWidth() - StageHelper::getWidthDlg()) / 2, 1e-6);
     ui().linkToMenuStones({&KstoneOther::Gem});
     EXPECT_EQ(ui().spriteMenuBottom(), stones);
-    EXPECT_EQ(stones->linkedStones, std::vector<const Kstone*>{&KstoneOther::Gem});
+    ASSERT_TRUE(stones->listStones());
+    EXPECT_EQ(stones->listStones()->rgkstone(), std::vector<Kstone*>{&KstoneOther::Gem});
     ui().linkToMenuBuy();
     EXPECT_EQ(ui().spriteMenuBottom(), stones);
-    EXPECT_TRUE(stones->linkedStones.empty()) << "the gem shop list";
+    EXPECT_EQ(stones->listShown(), stones->listBuy()) << "the gem shop list";
     EXPECT_TRUE(fPaused());
 }
 

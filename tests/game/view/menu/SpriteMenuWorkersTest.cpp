@@ -1,0 +1,270 @@
+#include "view/menu/SpriteMenuWorkers.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+#include <random>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "../../support/ShippedLanguage.h"
+#include "../WidgetWorld.h"
+#include "assets/AssetStore.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
+#include "data/Player.h"
+#include "data/Workable.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
+#include "data/worker/Kworker.h"
+#include "helpers/Dispatcher.h"
+#include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/PickerList.h"
+#include "view/PickerListVH.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteWorkerChooser.h"
+#include "view/WorkerPicture.h"
+#include "view/menu/ListWorkers.h"
+
+namespace {
+
+// Remembers where Go sent the player instead of building the scenes.
+class RecordingScreenMan : public ScreenMan {
+public:
+    void switchToWorkable(Workable& workable) override { workableShown = &workable; }
+    Workable* workableShown = nullptr;
+};
+
+class WorkersMenuTest : public WidgetTest {
+protected:
+    void SetUp() override {
+        WidgetTest::SetUp();
+        ASSERT_EQ(language.load(), "");
+        ItemRendererVH::resetStandardSize();
+        Kbuilding::ensureCatalogue();
+        DispatcherHooks hooks;
+        hooks.fCheevoLoaded = [] { return true; };
+        Dispatcher::setHooks(hooks);
+        ScreenMan::current = std::make_unique<RecordingScreenMan>();
+        WorkerPicture::source = [](const Workable&, WorkerPicture::Callback callback) {
+            callback(plat::Texture::fromSource(plat::TextureSource::blank(40, 60)));
+        };
+        ListWorkers::pictureSource = [this](Workable& workable, ItemVH::Deliver deliver) {
+            auto picture = std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(80, 80)));
+            if (holdPictures) heldPictures.emplace_back(&workable, std::move(deliver));
+            else deliver(std::move(picture));
+        };
+        fund(1000, 100);
+        mineWorked = std::make_unique<Mine>(Kmine::Normal);
+        mineIdle = std::make_unique<Mine>(Kmine::Normal);
+        ASSERT_TRUE(mineWorked->addWorker(true));
+        building = std::make_unique<Building>(*Kbuilding::FarmBasic);
+        ASSERT_TRUE(building->fWorkableCurrent()) << "a building under construction takes builders";
+    }
+    void TearDown() override {
+        menu.reset();
+        mineWorked.reset();
+        mineIdle.reset();
+        Player::inst().rgbuilding.clear();
+        building.reset();
+        ListWorkers::pictureSource = {};
+        WorkerPicture::source = {};
+        ScreenMan::current.reset();
+        ItemRendererVH::resetStandardSize();
+        WidgetTest::TearDown();
+    }
+
+    void open() {
+        if (!menu) {
+            menu = std::make_shared<SpriteMenuWorkers>(assetman);
+            stage().addChild(menu);
+        } else {
+            menu->reinit();
+        }
+        hud.world.advance(0.1);
+    }
+    // Selects the filter entry named so ("All" or a worker kind's display name).
+    void filter(const std::string& text) {
+        const auto& picker = *menu->listWork()->picker()->list();
+        const auto& entries = picker.dataProvider()->items();
+        for (std::size_t i = 0; i < entries.size(); ++i)
+            if (static_cast<const ItemVH&>(*entries[i]).text == text) {
+                menu->listWork()->picker()->list()->setSelectedIndex(static_cast<int>(i));
+                return;
+            }
+        FAIL() << "no filter entry " << text;
+    }
+    std::vector<const Workable*> rows() const {
+        std::vector<const Workable*> list;
+        for (const auto& item : menu->listWork()->listcollection()->items())
+            list.push_back(static_cast<const ItemWorkable&>(*item).workable);
+        return list;
+    }
+    // The row showing the job, scrolled into view; none when it has no row.
+    ItemRendererWorkable* row(const Workable& workable) {
+        ListWorkers& list = *menu->listWork();
+        const auto& items = list.listcollection()->items();
+        const auto it = std::find_if(items.begin(), items.end(), [&](const auto& item) {
+            return static_cast<const ItemWorkable&>(*item).workable == &workable;
+        });
+        if (it == items.end()) return nullptr;
+        list.scrollToDisplayIndex(static_cast<std::size_t>(it - items.begin()), 0);
+        list.finishScrolling();
+        list.validate();
+        for (const auto& shown : list.rowsInView())
+            if (auto* renderer = dynamic_cast<ItemRendererWorkable*>(shown.get()); renderer && renderer->workable() == &workable)
+                return renderer;
+        return nullptr;
+    }
+    static void press(const std::shared_ptr<plat::Button>& button) {
+        button->dispatchEventWith(plat::events::kTriggered, true);
+    }
+    RecordingScreenMan& screenman() { return static_cast<RecordingScreenMan&>(*ScreenMan::current); }
+    static std::string coinLabel(double coin) { return "Coin Used Per Second: " + Kfont::formatInteger(coin); }
+
+    ShippedLanguage language;
+    AssetStore assetman;
+    std::shared_ptr<SpriteMenuWorkers> menu;
+    std::unique_ptr<Mine> mineWorked, mineIdle;
+    std::unique_ptr<Building> building;
+    bool holdPictures = false;
+    std::vector<std::pair<Workable*, ItemVH::Deliver>> heldPictures;
+};
+
+struct FilterCase {
+    const char* name;
+    const Kworker* kworker;  // none: All
+    bool fBuilding, fMine, fResources;
+};
+std::ostream& operator<<(std::ostream& os, const FilterCase& c) { return os << c.name; }
+
+TEST_F(WorkersMenuTest, RowsAreTheCurrentJobsInOrderAndTheFilterKeepsOnlyItsKind) {
+    open();
+    const std::vector<const Workable*> all{building.get(), mineWorked.get(), &KresourceSupply::Lumber,
+                                           &KresourceConfined::Wool};
+    EXPECT_EQ(rows(), all) << "the idle mine is left out; Lumber and Wool always come last";
+
+    const std::vector<FilterCase> cases{
+        {"builders", &Kworker::Builder, true, false, false},
+        {"sailors", &Kworker::Sailor, false, false, false},
+        {"miners", &Kworker::Miner, false, true, true},
+        {"all", nullptr, true, true, true},
+    };
+    for (const FilterCase& c : cases) {
+        SCOPED_TRACE(c);
+        filter(c.kworker ? c.kworker->nameDisplay() : "All");
+        std::vector<const Workable*> expected;
+        if (c.fBuilding) expected.push_back(building.get());
+        if (c.fMine) expected.push_back(mineWorked.get());
+        if (c.fResources) expected.insert(expected.end(), {&KresourceSupply::Lumber, &KresourceConfined::Wool});
+        EXPECT_EQ(rows(), expected);
+    }
+
+    ItemRendererWorkable* mineRow = row(*mineWorked);
+    ASSERT_NE(mineRow, nullptr);
+    EXPECT_EQ(mineRow->label()->text(), mineWorked->getStringTitle());
+    EXPECT_EQ(mineRow->spriteWorker()->workable(), mineWorked.get());
+    EXPECT_EQ(mineRow->spriteWorker()->labelValueWorker()->text(), "1");
+
+    // A job that appears while the menu is closed has its row at the next opening.
+    ASSERT_TRUE(mineIdle->addWorker(true));
+    open();
+    EXPECT_EQ(rows().size(), all.size() + 1);
+}
+
+TEST_F(WorkersMenuTest, FillsOverlappingInAnyOrderEndWithExactlyTheLastFiltersRows) {
+    holdPictures = true;
+    open();
+    filter(Kworker::Builder.nameDisplay());
+    filter("All");
+    filter(Kworker::Miner.nameDisplay());
+    ASSERT_EQ(heldPictures.size(), 4u + 1u + 4u + 3u);
+    // The pictures of all four fills come back in a scrambled order.
+    std::mt19937 random(31);
+    std::shuffle(heldPictures.begin(), heldPictures.end(), random);
+    for (auto& [workable, deliver] : heldPictures)
+        deliver(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(80, 80))));
+    const std::vector<const Workable*> miners{mineWorked.get(), &KresourceSupply::Lumber, &KresourceConfined::Wool};
+    EXPECT_EQ(rows(), miners);
+}
+
+TEST_F(WorkersMenuTest, RemoveAllSendsEveryWorkerHomeEvenUnderAFilterAndCoinStopsBeingPaid) {
+    for (int i = 0; i < 2; ++i) ASSERT_TRUE(KresourceSupply::Lumber.addWorker(true));
+    ASSERT_TRUE(building->addWorker(true));
+    open();
+    filter(Kworker::Builder.nameDisplay());
+    ASSERT_EQ(rows().size(), 1u);
+    EXPECT_EQ(menu->textfieldCoin()->text(), coinLabel(Workable::getCoinUsedTotal()));
+    EXPECT_GT(Workable::getCoinUsedTotal(), 0);
+    const double coinBefore = KresourceRefined::Coin.getValue();
+    tick(2);
+    EXPECT_LT(KresourceRefined::Coin.getValue(), coinBefore) << "the workers are paid each second";
+
+    press(menu->buttonRemoveAll());
+    EXPECT_EQ(Workable::getCWorkerTotal(), 0u);
+    EXPECT_EQ(menu->textfieldCoin()->text(), coinLabel(0));
+    const double coinAfter = KresourceRefined::Coin.getValue();
+    tick(5);
+    EXPECT_DOUBLE_EQ(KresourceRefined::Coin.getValue(), coinAfter);
+    EXPECT_EQ(menu->textfieldCoin()->text(), coinLabel(0));
+}
+
+struct ChooserCase {
+    const char* name;
+    double coin;
+    bool fRight;
+    std::size_t cWorkerAfter;
+};
+std::ostream& operator<<(std::ostream& os, const ChooserCase& c) { return os << c.name; }
+
+TEST_F(WorkersMenuTest, EveryChooserPressRewritesTheCoinLabelAndTellsTheHubItWasManagedHere) {
+    const std::vector<ChooserCase> cases{
+        {"a worker put on", 1000, true, 2},
+        {"a worker taken off", 1000, false, 1},
+        {"a worker the job refuses for want of coin", 0, true, 1},
+    };
+    std::vector<const Workable*> heard;
+    auto listen = Dispatcher::listen(hub::workerManage, [&](const EventData& data) { heard.push_back(data.workable); });
+    ASSERT_TRUE(KresourceSupply::Lumber.addWorker(true));
+    open();
+    for (const ChooserCase& c : cases) {
+        SCOPED_TRACE(c);
+        heard.clear();
+        KresourceRefined::Coin.setValue(c.coin);
+        ItemRendererWorkable* lumber = row(KresourceSupply::Lumber);
+        ASSERT_NE(lumber, nullptr);
+        const auto& chooser = *lumber->spriteWorker();
+        press(c.fRight ? chooser.buttonRight() : chooser.buttonLeft());
+        EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), c.cWorkerAfter);
+        EXPECT_EQ(menu->textfieldCoin()->text(), coinLabel(Workable::getCoinUsedTotal()));
+        EXPECT_EQ(heard, std::vector<const Workable*>{&KresourceSupply::Lumber});
+    }
+}
+
+TEST_F(WorkersMenuTest, GoLeadsToTheJobAndTheListIgnoresTouchesUntilItIsRebuilt) {
+    open();
+    ItemRendererWorkable* mineRow = row(*mineWorked);
+    ASSERT_NE(mineRow, nullptr);
+    press(mineRow->buttonGo());
+    EXPECT_EQ(screenman().workableShown, mineWorked.get());
+    EXPECT_FALSE(menu->listWork()->touchable());
+    open();
+    EXPECT_TRUE(menu->listWork()->touchable());
+
+    // A building finished while its row shows keeps the row, without its chooser.
+    ItemRendererWorkable* buildingRow = row(*building);
+    ASSERT_NE(buildingRow, nullptr);
+    ASSERT_TRUE(buildingRow->spriteWorker()->visible());
+    building->finishBuild();
+    EXPECT_FALSE(buildingRow->spriteWorker()->visible());
+    EXPECT_EQ(rows().front(), building.get());
+}
+
+}  // namespace
