@@ -1,0 +1,21 @@
+#include "view/jobinfo/SpriteJobInfo.h"
+
+#include "helpers/DebugMode.h"
+
+SpriteJobInfo::SpriteJobInfo(Workable* workable, double dyBottom) : _workable(workable), _dyBottom(dyBottom) {
+    setVisible(!DebugMode::fHideJobInfo());
+    // Leaving its parent ends the panel's part, even when the HUD is not on the stage; the notice
+    // bubbles up from the panel's own pictures too, which may come and go.
+    addEventListener(plat::events::kRemoved, [this](plat::Event& event) {
+        if (event.target() == this) stopListening();
+    });
+}
+
+void SpriteJobInfo::listen(plat::EventDispatcher& dispatcher, std::string type, plat::Listener listener) {
+    _rglisten.emplace_back(dispatcher, std::move(type), std::move(listener));
+}
+
+void SpriteJobInfo::dispose() {
+    stopListening();
+    plat::Sprite::dispose();
+}
