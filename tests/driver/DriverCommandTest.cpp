@@ -36,7 +36,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
     EXPECT_EQ(give.resource, "Click Experience");
     EXPECT_EQ(give.value, -12.5);
-    for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
+    for (const char* bare : {"texts", "tree", "save", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
 
@@ -50,7 +50,7 @@ TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
-                             "texts now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
+                             "texts now", "finish now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine"}) {
         auto result = parseCommand(line);
