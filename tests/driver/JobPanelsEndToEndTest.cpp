@@ -64,15 +64,19 @@ TEST(JobPanelsEndToEnd, AFinishedRefinerysPanelSwitchesItsFuelOnceOilIsKnown) {
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     waitForGame(game);
-    ask(game, "build Cloth Factory");
-    ask(game, "finish");
-    ask(game, "wait 3");
+    // The construction scene first, then its finished scene once that one is in.
+    const auto buildFinished = [&game] {
+        ask(game, "build Cloth Factory");
+        ask(game, "wait 3");
+        ask(game, "finish");
+        ask(game, "wait 3");
+    };
+    buildFinished();
+    ASSERT_TRUE(fShows(game, "Cloth")) << "the refinery's product";
     EXPECT_FALSE(fShows(game, "USE OIL")) << "no Oil found yet";
 
     ask(game, "give Oil 5");
-    ask(game, "build Cloth Factory");
-    ask(game, "finish");
-    ask(game, "wait 3");
+    buildFinished();
     ASSERT_TRUE(fShows(game, "USE OIL"));
     ask(game, "tap-text USE OIL");
     ask(game, "wait 1");

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ protected:
     void listen(plat::EventDispatcher& dispatcher, std::string type, plat::Listener listener);
     // Ends what listen() started, as leaving the stage does.
     void stopListening() { _rglisten.clear(); }
+    // Runs the call at the next frame if the panel is still there: resource lines shrink to their
+    // width only after telling that a piece arrived, so they are measured again then.
+    void callNextFrame(std::function<void()> call);
 
 private:
     Workable* _workable;

@@ -50,6 +50,10 @@ SpriteJobInfoRefine::SpriteJobInfoRefine(Building& building, double dyBottom)
 void SpriteJobInfoRefine::build() {
     stopListening();
     removeChildren(0, -1, true);
+    _lineSource.reset();
+    _lineFuel.reset();
+    _arrow.reset();
+    _buttonSwitch.reset();
     _lineOutput.reset();
     _spriteRatio.reset();
     _labelRatio.reset();
@@ -97,7 +101,11 @@ std::shared_ptr<TextFieldVH> SpriteJobInfoRefine::addLine(Kresource& kresource, 
                                               dyLine / S(), Kfont::KoriganBold);
     line->setY(y);
     addChild(line);
-    listen(kresource.events(), plat::events::kChange, [this](plat::Event&) { layout(); });
+    // A line grows as its icon arrives and as its amount gains or loses digits.
+    listen(*line, plat::events::kAdded, [this](plat::Event&) {
+        layout();
+        callNextFrame([this] { layout(); });
+    });
     listen(*line, TextFieldVH::kDigitChange, [this](plat::Event&) { layout(); });
     return line;
 }
@@ -180,6 +188,8 @@ void SpriteJobInfoRefine::buildRatio() {
 }
 
 void SpriteJobInfoRefine::layout() {
+    // Lines report their growth while the panel is still being built.
+    if (!_lineSource || !_lineFuel || !_buttonSwitch || !_arrow) return;
     _lineSource->setX((W() - _lineSource->width()) / 2);
     _lineFuel->setX(_lineSource->x());
     _buttonSwitch->setX(_lineFuel->x() + _lineFuel->width() + dxSwitch / S());

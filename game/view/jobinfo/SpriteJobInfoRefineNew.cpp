@@ -9,6 +9,7 @@
 #include "data/building/Building.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
+#include "platform/core/Event.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "view/TextFieldVH.h"
@@ -71,8 +72,19 @@ SpriteJobInfoRefineNew::SpriteJobInfoRefineNew(Building& building, BuildPhaseRef
     for (const ResVal& resval : buildphase.rgresvalTo)
         if (auto line = addLine(resval, true)) _rglineTo.push_back(std::move(line));
 
-    const double dyMax = 0.2 * H();
-    if (_block->height() > dyMax) _block->setScale(dyMax / _block->height());
-    _block->setPosition((W() - _block->width()) / 2, H() / 17 + 10 / S());
+    _block->setY(H() / 17 + 10 / S());
     addChild(_block);
+    fitBlock();
+    // The lines grow as their icons arrive.
+    listen(*_block, plat::events::kAdded, [this](plat::Event&) {
+        fitBlock();
+        callNextFrame([this] { fitBlock(); });
+    });
+}
+
+void SpriteJobInfoRefineNew::fitBlock() {
+    const double dyMax = 0.2 * H();
+    const double dyUnscaled = _block->height() / _block->scaleY();
+    _block->setScale(dyUnscaled > dyMax ? dyMax / dyUnscaled : 1);
+    _block->setX((W() - _block->width()) / 2);
 }

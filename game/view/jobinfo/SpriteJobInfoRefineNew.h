@@ -28,6 +28,9 @@ protected:
     Building& _building;
 
 private:
+    // Never taller than a fifth of the stage, never stretched, centred.
+    void fitBlock();
+
     std::shared_ptr<plat::Sprite> _block;
     std::vector<std::shared_ptr<TextFieldVH>> _rglineFrom;
     std::vector<std::shared_ptr<TextFieldVH>> _rglineTo;

@@ -55,6 +55,17 @@ TEST_F(SpriteJobInfoRefineNewTest, InputsJoinedByPlusGiveTheOutputEachWithWhatTh
     EXPECT_LT(shown.linesFrom().back()->y(), shown.linesTo()[0]->y());
 }
 
+TEST_F(SpriteJobInfoRefineNewTest, TheBlockIsCentredAgainWhenItsIconsArrive) {
+    holdIcons = true;
+    const auto kind = makeRecipeKind({{"Stone", 1}, {"Clay", 1}}, {{"Gold", 1}});
+    Building building(*kind, 0, false);
+    SpriteJobInfoRefineNew& shown = show(building);
+    while (!held.empty()) deliverIcon();
+    hud.world.advance(0.1);
+    EXPECT_NEAR(shown.block()->x() + shown.block()->width() / 2, StageHelper::stageWidth() / 2, 1e-6);
+    EXPECT_EQ(tokenOf(*shown.linesTo()[0]).first, "Gold");
+}
+
 TEST_F(SpriteJobInfoRefineNewTest, ATallRecipeShrinksToAFifthOfTheStageAndAShortOneKeepsItsSize) {
     const double dyMax = 0.2 * StageHelper::stageHeight();
     const auto shortKind = makeRecipeKind({{"Stone", 1}}, {{"Gold", 1}});

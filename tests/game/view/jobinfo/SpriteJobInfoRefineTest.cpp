@@ -126,6 +126,20 @@ TEST_F(SpriteJobInfoRefineTest, TheLinesShowSourcePlusFuelGivingTheProductWithWh
         << "the switch keeps its distance from the longer line";
 }
 
+TEST_F(SpriteJobInfoRefineTest, LinesWhoseIconsArriveLaterAreCentredAgainAndTheSwitchMovesWithTheFuelLine) {
+    holdIcons = true;
+    Building cloth(*Kbuilding::ClothFactory, 0, false);
+    SpriteJobInfoRefine& shown = show(cloth);
+    while (!held.empty()) deliverIcon();
+    hud.world.advance(0.1);
+    const double W = stage().stageWidth();
+    EXPECT_GT(shown.lineSource()->width(), 0);
+    EXPECT_NEAR(shown.lineSource()->x() + shown.lineSource()->width() / 2, W / 2, 1e-6);
+    EXPECT_NEAR(shown.lineOutput()->x() + shown.lineOutput()->width() / 2, W / 2, 1e-6);
+    EXPECT_GT(shown.buttonSwitch()->x(), shown.lineFuel()->x() + shown.lineFuel()->width())
+        << "the switch clear of the fuel line";
+}
+
 TEST_F(SpriteJobInfoRefineTest, TheFuelSwitchShowsOnceOilIsKnownAndSwitchesWhatRefineriesBurn) {
     KresourceRefined::Oil.setfMystery(true);
     Building cloth(*Kbuilding::ClothFactory, 0, false);
