@@ -176,6 +176,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};
     if (verb == "save") return {Save{}, {}};
+    if (verb == "finish") return {Finish{}, {}};
     if (verb == "notices") return {Notices{}, {}};
     if (verb == "levelup") return {LevelUp{}, {}};
     if (verb == "mines") return {Mines{}, {}};

@@ -28,10 +28,12 @@ struct Open { std::string flow; };
 struct Job { std::string resource; };
 // Places a building of the kind at its first level and shows its construction scene.
 struct Build { std::string kind; };
+// Finishes the building the last Build placed, without payment, and shows its finished scene.
+struct Finish {};
 // How much of a resource the player holds, and for a pool what it can hold.
 struct Amount { std::string resource; };
 // Adds an amount to what the player holds of a resource, or to the total of a stat such as
-// Population (negative takes away).
+// Population (negative takes away). A resource given is no longer a mystery.
 struct Give { std::string resource; double value = 0; };
 // The bottom notices the game has queued so far, oldest first.
 struct Notices {};
@@ -63,7 +65,7 @@ struct MenuOpen { std::string menu; };
 struct Hire { std::string resource; int count = 0; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
-                             Open, Job, Build, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
+                             Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.

@@ -163,6 +163,14 @@ bool DriverSession::execute(const Command& command) {
                 }
                 reply = kind ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "no building kind " + c.kind}};
+            } else if constexpr (std::is_same_v<T, Finish>) {
+                if (!_rgbuilding.empty()) {
+                    Building& building = *_rgbuilding.back();
+                    building.autoComplete(1, true);
+                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(building);
+                }
+                reply = _rgbuilding.empty() ? nlohmann::json{{"error", "no building placed"}}
+                                            : nlohmann::json{{"ok", ScreenMan::current != nullptr}};
             } else if constexpr (std::is_same_v<T, Amount>) {
                 const Kresource* kresource = Kresource::fromName(c.resource);
                 reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
@@ -218,6 +226,8 @@ bool DriverSession::execute(const Command& command) {
             } else if constexpr (std::is_same_v<T, Give>) {
                 if (Kresource* kresource = Kresource::fromName(c.resource)) {
                     kresource->setValue(kresource->getValue() + c.value);
+                    // As any gain does, a gift makes the resource known, quietly.
+                    if (c.value > 0) kresource->setfMystery(false, false);
                     reply = {{"value", kresource->getValue()}};
                 } else if (KgenStat* kgenstat = KgenStat::fromName(c.resource)) {
                     kgenstat->addValueTotal(c.value);

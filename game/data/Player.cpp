@@ -70,7 +70,8 @@ Player& Player::inst() {
 }
 
 Player::Player(Token)
-    : timeExploreMax(std::make_unique<TimeLeft>(PlatHelper::dtickExploreMaxStarting())), kresourceRefine(&Kresource::Coal) {
+    : timeExploreMax(std::make_unique<TimeLeft>(PlatHelper::dtickExploreMaxStarting())), kresourceRefine(&Kresource::Coal),
+      kresourceBrickworks(&Kresource::Stone) {
     if (DebugMode::fAddPlayerDebugStuff())
         _multiplierBuilding = _multiplierMining = _multiplierRefining = DebugMode::multipler;
     subscribeSecond();
@@ -204,6 +205,13 @@ void Player::unpausePowerStoneTimer() {
 
 void Player::switchKresourceRefine() {
     kresourceRefine = kresourceRefine == &Kresource::Coal ? &KresourceRefined::Oil : &Kresource::Coal;
+}
+
+std::vector<Kresource*> Player::rgkresourceBrickworks() {
+    std::vector<Kresource*> rgkresource;
+    for (Kresource* kresource : Kresource::rg())
+        if (kresource->fMined() && kresource != &Kresource::Clay) rgkresource.push_back(kresource);
+    return rgkresource;
 }
 
 // Multipliers and division.

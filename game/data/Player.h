@@ -165,10 +165,12 @@ public:
     // The player's leaderboard identity; none until they first enter a leaderboard name.
     std::shared_ptr<LeaderInfo> leaderinfo;
 
-    // Job choices.
+    // Job choices: the fuel of classic refining (Coal or Oil) and what the Brickworks makes of clay.
     Kresource* kresourceRefine;
-    Kresource* kresourceBrickworks = nullptr;
+    Kresource* kresourceBrickworks;
     void switchKresourceRefine();
+    // What the Brickworks may make of clay: the mined resources but Clay itself.
+    static std::vector<Kresource*> rgkresourceBrickworks();
 
     // One-time flags.
     bool fFirstGemStone() const { return _fFirstGemStone; }

@@ -12,6 +12,7 @@
 #include "data/Kability.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
 #include "data/NewGamePlus.h"
 #include "data/PlayerSection.h"
 #include "data/Settings.h"
@@ -329,13 +330,17 @@ void PlayerSection::readLevelupWork() {
 }
 
 void PlayerSection::readJobResources() {
-    if (const SaveObject* name = find("kresourceBrickworks"))
-        _player.kresourceBrickworks = Kresource::fromName(name->get<std::string>());
-    else
-        _player.kresourceBrickworks = nullptr;
-    // A refinery choice of no resource keeps Coal.
-    if (const SaveObject* name = find("kresourceRefine"))
-        if (Kresource* kresource = Kresource::fromName(name->get<std::string>())) _player.kresourceRefine = kresource;
+    // A product or a fuel the refineries cannot use (a save of another version, a damaged one)
+    // falls back to Stone and Coal, so the Brickworks and every refinery keep working.
+    _player.kresourceBrickworks = &Kresource::Stone;
+    if (const SaveObject* name = find("kresourceBrickworks"); name && name->is_string())
+        if (Kresource* kresource = Kresource::fromName(name->get<std::string>());
+            kresource && std::ranges::count(Player::rgkresourceBrickworks(), kresource) > 0)
+            _player.kresourceBrickworks = kresource;
+    _player.kresourceRefine = &Kresource::Coal;
+    if (const SaveObject* name = find("kresourceRefine"); name && name->is_string())
+        if (Kresource::fromName(name->get<std::string>()) == &KresourceRefined::Oil)
+            _player.kresourceRefine = &KresourceRefined::Oil;
     if (const SaveObject* unclaimed = find("cBlueprintUnclaimed"))
         _player._cBlueprintUnclaimed = std::max(0, MathH::toInteger<int>(unclaimed->get<double>()));
 }

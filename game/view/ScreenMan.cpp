@@ -4,6 +4,7 @@
 
 #include "app/ApplicationH.h"
 #include "data/Kresource.h"
+#include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
 #include "data/mine/Mine.h"
 #include "helpers/StageHelper.h"
@@ -15,6 +16,8 @@
 #include "view/jobinfo/SpriteJobInfoCity.h"
 #include "view/jobinfo/SpriteJobInfoHarvest.h"
 #include "view/jobinfo/SpriteJobInfoMine.h"
+#include "view/jobinfo/SpriteJobInfoRefine.h"
+#include "view/jobinfo/SpriteJobInfoRefineNew.h"
 #include "view/jobinfo/SpriteJobInfoBuild.h"
 #include "view/jobinfo/SpriteJobInfoLogo.h"
 
@@ -33,6 +36,14 @@ std::optional<PowerStoneHold>& holdMainDisplay() {
 }
 
 double dyBottom() { return hudBase() ? hudBase()->dyBottom() : StageHelper::stageHeight() - 200; }
+
+// A refinery shows what it refines, a recipe level its recipe, any other building its level.
+std::shared_ptr<SpriteJobInfo> spriteJobFinished(Building& building) {
+    if (building.fRefinery()) return std::make_shared<SpriteJobInfoRefine>(building, dyBottom());
+    if (auto* recipe = dynamic_cast<BuildPhaseRefinery*>(building.getBuildPhaseCurrent()))
+        return std::make_shared<SpriteJobInfoRefineNew>(building, *recipe, dyBottom());
+    return std::make_shared<SpriteJobInfoBuildFinished>(&building, dyBottom());
+}
 
 }  // namespace
 
@@ -93,7 +104,7 @@ void ScreenMan::switchToBuilding(Building& building) {
 
 void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
     SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(building, fAnimate, _dyBuilding, [&building] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoBuildFinished>(&building, dyBottom()), &building);
+        if (current) current->addSpriteJob(spriteJobFinished(building), &building);
     });
 }
 
@@ -101,13 +112,13 @@ void ScreenMan::switchToHarvest(const Kresource& kresource) {
     // The resource is the workable on show; the kind tables live for the whole run.
     auto* workable = const_cast<Kresource*>(&kresource);
     SpriteScreenBack::inst()->addSpriteBackgroundHarvest(*workable, [workable] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoHarvest>(workable, dyBottom()), workable);
+        if (current) current->addSpriteJob(SpriteJobInfoHarvest::create(*workable, dyBottom()), workable);
     });
 }
 
 void ScreenMan::switchToMine(Mine& mine) {
     SpriteScreenBack::inst()->addSpriteBackgroundMine(mine, true, [&mine] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoMine>(&mine, dyBottom()), &mine);
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoMine>(mine, dyBottom()), &mine);
     });
 }
 

@@ -44,7 +44,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     auto hire = std::get<Hire>(*parseCommand("hire Lumber 3").command);
     EXPECT_EQ(hire.resource, "Lumber");
     EXPECT_EQ(hire.count, 3);
-    for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
+    for (const char* bare : {"texts", "tree", "save", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
 
@@ -58,7 +58,7 @@ TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
-                             "texts now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
+                             "texts now", "finish now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",

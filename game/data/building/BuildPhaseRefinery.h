@@ -6,8 +6,8 @@
 #include "data/ResVal.h"
 #include "data/building/BuildPhase.h"
 
-// A recipe level of the events' workshops: each unit of work takes every input amount and gives
-// every output amount.
+// A level that turns several resources into others for each unit of work: the recipes of the
+// event workshops. The base catalogue has none.
 class BuildPhaseRefinery : public BuildPhase {
 public:
     template <class... Args>
@@ -17,6 +17,7 @@ public:
           rgresvalFrom(std::move(rgresvalFromIn)),
           rgresvalTo(std::move(rgresvalToIn)) {}
 
-    const std::vector<ResVal> rgresvalFrom;
-    const std::vector<ResVal> rgresvalTo;
+    // What one unit of work takes and what it gives.
+    std::vector<ResVal> rgresvalFrom;
+    std::vector<ResVal> rgresvalTo;
 };
