@@ -135,7 +135,7 @@ INSTANTIATE_TEST_SUITE_P(
                     OfferCase{"AltarDue", OfferCase::Altar, false, "DlgAttrBCollectDaily", "altar.collect.title", false},
                     OfferCase{"AltarCollectedToday", OfferCase::Altar, true, "DlgOkay", "altar.collected", true},
                     OfferCase{"ShipCollectsSilently", OfferCase::RestingShip, false, nullptr, nullptr, true},
-                    OfferCase{"CasinoScratchCard", OfferCase::Casino, false, "DlgOkay", "scratch_card.title", false}),
+                    OfferCase{"CasinoScratchCard", OfferCase::Casino, false, "DlgScratchCasino", "scratch_card.message", false}),
     [](const testing::TestParamInfo<OfferCase>& caseInfo) { return std::string(caseInfo.param.name); });
 
 TEST_F(SpriteBackgroundBuildFinishedTest, OkCollectsTheLevelOnceAndTheNextVisitOffersNothing) {

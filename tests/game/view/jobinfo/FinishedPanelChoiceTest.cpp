@@ -12,6 +12,7 @@
 #include "data/building/Kbuilding.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/backscreen/SpriteBackgroundBuildFinished.h"
 #include "view/backscreen/SpriteBackgroundOn.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/jobinfo/SpriteJobInfo.h"
@@ -30,12 +31,17 @@ protected:
         SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(100, 100));
         };
+        SpriteBackgroundBuildFinished::pictureSource = [](AssetBlock&, int, bool,
+                                                          SpriteBackgroundBuildFinished::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
         ScreenMan::current = std::make_unique<ScreenMan>();
         Kbuilding::ensureCatalogue();
     }
     void TearDown() override {
         SpriteClickable::pictureSource = {};
         SpriteBackgroundOn::pictureSourceOn = {};
+        SpriteBackgroundBuildFinished::pictureSource = {};
         SpriteBackground::backgroundSource = {};
         SpriteScreenBack::iconSource = {};
         SceneLayerTest::TearDown();
