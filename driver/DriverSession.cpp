@@ -25,6 +25,7 @@
 #include "data/stones/Kstone.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/building/PlaceBuilding.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
@@ -150,8 +151,8 @@ bool DriverSession::execute(const Command& command) {
             } else if constexpr (std::is_same_v<T, Build>) {
                 Kbuildable* kind = Kbuildable::fromName(c.kind);
                 if (kind) {
-                    _rgbuilding.push_back(std::make_unique<Building>(*kind));
-                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_rgbuilding.back());
+                    Building& building = placeBuilding(*kind, 0);
+                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(building);
                 }
                 reply = kind ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "no building kind " + c.kind}};

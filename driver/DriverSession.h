@@ -7,7 +7,6 @@
 #include "driver/DriverCommand.h"
 
 class AppHost;
-class Building;
 
 namespace driver {
 
@@ -33,8 +32,6 @@ private:
 
     AppHost& _host;
     std::ostream& _out;
-    // The buildings the script placed, for the length of the session.
-    std::vector<std::unique_ptr<Building>> _rgbuilding;
 };
 
 }  // namespace driver
