@@ -8,6 +8,7 @@ class Kresource;
 class Kspecialevent;
 class Mine;
 class SpriteJobInfo;
+class Ship;
 class SpriteUI;
 class Workable;
 
@@ -47,6 +48,10 @@ public:
 
     virtual void switchToBuilding(Building& building);
     virtual void switchToBuildFinished(Building& building, bool fAnimate = true);
+    // A ship whose trip has ended shows its outcome, any other its finished panel.
+    virtual void switchToShip(Ship& ship, bool fAnimate = true);
+    // The outcome of the ship's ended trip over the ship's scene, with the trip-finished panel.
+    virtual void switchToTripComplete(Ship& ship, bool fAnimate = true);
     virtual void switchToHarvest(const Kresource& kresource);
     virtual void switchToMine(Mine& mine);
     // Nothing when the home scene is already shown, unless fOverride; then not even the callback.
