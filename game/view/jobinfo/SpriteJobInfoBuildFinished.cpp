@@ -14,6 +14,7 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
+#include "helpers/DelayedSeconds.h"
 #include "helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
 #include "helpers/StageHelper.h"
@@ -115,9 +116,14 @@ void SpriteJobInfoBuildFinished::showSailInfo(Ship& ship) {
                                                    dyLine / S(), Kfont::KoriganBold, 0xFFFFFF);
         addChild(_labelFuel);
     }
-    buildButtonCancel(ship);
+    if (!ship.fTripFinished()) buildButtonCancel(ship);
     showProgressInfo(ship);
     buildSpritePop(ship);
+    // Shown after it arrived (from a menu, say): nothing to follow, and the outcome waits.
+    if (ship.fTripFinished()) {
+        _subTick = DelayedSeconds::call(0, [this] { onTripComplete(); });
+        return;
+    }
     _rgsubShip.emplace_back(ship.events(), Ship::TRIP_COMPLETE, [this](plat::Event&) { onTripComplete(); });
     _rgsubShip.emplace_back(ship.events(), Ship::CHANGE, [this](plat::Event&) { updateTravel(); });
     _rgsubShip.emplace_back(ship.events(), std::string(EventStrings::EVENT_WORKER_CHANGE),
@@ -144,8 +150,11 @@ void SpriteJobInfoBuildFinished::buildButtonCancel(Ship& ship) {
     const double y = ship.fExploring() ? 380 / S() : 1.5 * _buttonCancel->height();
     _buttonCancel->setPosition((StageHelper::stageWidth() - _buttonCancel->width()) / 2, y);
     _buttonCancel->addEventListener(plat::events::kTriggered, [this, &ship](plat::Event&) {
-        DlgYesNo::show(LS("ship.cancel.confirm"), [this, &ship] {
-            _rgsubShip.clear();
+        // The trip may arrive, and the panel go, while the question is open.
+        std::weak_ptr<plat::DisplayObject> weakSelf = weak_from_this();
+        DlgYesNo::show(LS("ship.cancel.confirm"), [weakSelf, &ship] {
+            if (ship.fTripFinished()) return;
+            if (auto self = std::static_pointer_cast<SpriteJobInfoBuildFinished>(weakSelf.lock())) self->_rgsubShip.clear();
             ship.cancelTrip();
             if (ScreenMan::current) ScreenMan::current->switchToShip(ship);
         });

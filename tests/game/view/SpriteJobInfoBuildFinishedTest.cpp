@@ -232,3 +232,28 @@ TEST_F(SpriteJobInfoBuildFinishedTest, AnExplorationSearchesWithDotsThatCycleUnt
     EXPECT_EQ(label->text(), st + "..") << "the dots stop when the trip completes";
     std::erase(Player::inst().rgship, ship.get());
 }
+
+TEST_F(SpriteJobInfoBuildFinishedTest, AShipShownAfterItArrivedHandsOverAtTheNextTickWithNoCancel) {
+    sail(*knarr, cityAt(5), 10);
+    tick(5);
+    ASSERT_TRUE(knarr->fTripFinished());
+    ScreenMan::current->switchToBuildFinished(*knarr, false);
+    auto* shown = panel<SpriteJobInfoBuildFinished>();
+    ASSERT_TRUE(shown);
+    EXPECT_FALSE(shown->buttonCancel()) << "an arrived trip cannot be called off";
+    tick();
+    EXPECT_EQ(panelType(), "SpriteJobInfoTripFinished");
+}
+
+TEST_F(SpriteJobInfoBuildFinishedTest, ATripThatArrivesWhileCancelIsAskedIsNotCancelled) {
+    auto* shown = showShipping();
+    ASSERT_TRUE(shown && shown->buttonCancel());
+    tap(*shown->buttonCancel());
+    auto* question = topDialog<DlgYesNo>();
+    ASSERT_TRUE(question);
+    tick(100);
+    ASSERT_TRUE(knarr->fTripFinished());
+    tap(*question->buttonYes());
+    EXPECT_TRUE(knarr->fTripFinished()) << "the sale still waits";
+    EXPECT_DOUBLE_EQ(knarr->getCargoTotal(), 1000);
+}
