@@ -219,6 +219,7 @@ void DlgShipGoods::onSail() {
         return;
     }
     _buttonSail->setEnabled(false);
+    _fSailed = true;
     Ksound::Ship_Sail.play();
     // Gone without the close reset: the cargo sails with the ship.
     auto keep = shared_from_this();
@@ -229,6 +230,8 @@ void DlgShipGoods::onSail() {
 
 void DlgShipGoods::close() {
     Ship* ship = _ship;
+    const bool fSailed = _fSailed;
     Dlg::close();
-    ship->resetShipGoodsData();
+    // The cargo of a trip under way is no plan to drop.
+    if (!fSailed) ship->resetShipGoodsData();
 }

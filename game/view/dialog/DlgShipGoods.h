@@ -56,6 +56,7 @@ private:
     Ship* _ship;
     std::function<void()> _callbackSail;
     City* _city = nullptr;
+    bool _fSailed = false;
     double _dyBody = 0;
     std::shared_ptr<plat::Sprite> _spriteCity, _spriteGoods;
     std::shared_ptr<plat::Button> _buttonChoose, _buttonAdd, _buttonSail;

@@ -101,8 +101,13 @@ void SpriteJobInfoBuildFinished::buildResting(Ship& ship) {
     addChild(_buttonShipGoods);
 }
 
+void SpriteJobInfoBuildFinished::closeDlgOpen() {
+    // A dialog that has already taken itself away is done.
+    if (auto open = _dlgOpen.lock(); open && open->parent() == this) open->close();
+}
+
 void SpriteJobInfoBuildFinished::openInside(const std::shared_ptr<Dlg>& dlg) {
-    if (auto open = _dlgOpen.lock()) open->close();
+    closeDlgOpen();
     dlg->setHeight(dyBottom());
     dlg->setX((StageHelper::stageWidth() - dlg->dxPanel()) / 2);
     addChild(dlg);
@@ -250,6 +255,6 @@ void SpriteJobInfoBuildFinished::onTripComplete() {
 void SpriteJobInfoBuildFinished::dispose() {
     _rgsubShip.clear();
     _subTick = {};
-    if (auto open = _dlgOpen.lock()) open->close();
+    closeDlgOpen();
     SpriteJobInfo::dispose();
 }

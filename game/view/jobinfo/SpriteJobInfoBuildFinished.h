@@ -70,6 +70,7 @@ private:
     void onTripComplete();
     // Places the dialog inside the panel, as tall as the panel may be.
     void openInside(const std::shared_ptr<Dlg>& dlg);
+    void closeDlgOpen();
     void updateTravel();
 
     Building* _building;

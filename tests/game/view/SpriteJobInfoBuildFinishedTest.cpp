@@ -257,3 +257,27 @@ TEST_F(SpriteJobInfoBuildFinishedTest, ATripThatArrivesWhileCancelIsAskedIsNotCa
     EXPECT_TRUE(knarr->fTripFinished()) << "the sale still waits";
     EXPECT_DOUBLE_EQ(knarr->getCargoTotal(), 1000);
 }
+
+TEST_F(SpriteJobInfoBuildFinishedTest, SailingFromTheGoodsDialogShowsTheTripWithItsCargo) {
+    auto* shown = show(*knarr);
+    ASSERT_TRUE(shown && shown->buttonShipGoods());
+    tap(*shown->buttonShipGoods());
+    auto dlg = std::dynamic_pointer_cast<DlgShipGoods>(shown->dlgOpen());
+    ASSERT_TRUE(dlg);
+    lumber().setValue(200);
+    dlg->chooseCity(cityAt(100));
+    dlg->onKresourcePicked(lumber());
+    auto* chooser = topDialog<DlgChooseValue>();
+    ASSERT_TRUE(chooser);
+    tap(*chooser->buttonSetMax());
+    tap(*chooser->buttonSubmit());
+    ASSERT_TRUE(dlg->buttonSail());
+    tap(*dlg->buttonSail());
+    EXPECT_TRUE(knarr->fShipping());
+    EXPECT_DOUBLE_EQ(knarr->getCargoTotal(), 200) << "the panel's rebuild drops no cargo under way";
+    auto* travel = panel<SpriteJobInfoBuildFinished>();
+    ASSERT_TRUE(travel && travel->fillbar());
+    tick();
+    EXPECT_FALSE(knarr->fTripFinished());
+    EXPECT_DOUBLE_EQ(travel->fillbar()->valueCurrent(), 1);
+}
