@@ -26,6 +26,10 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/PlaceBuilding.h"
+#include "data/city/City.h"
+#include "data/city/Kcity.h"
+#include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Inspection.h"
@@ -232,6 +236,41 @@ bool DriverSession::execute(const Command& command) {
                 } else {
                     reply = {{"error", "no game running"}};
                 }
+            } else if constexpr (std::is_same_v<T, Ships>) {
+                nlohmann::json ships = nlohmann::json::array();
+                for (Building* building : Player::inst().rgship) {
+                    auto* ship = dynamic_cast<Ship*>(building);
+                    if (!ship) continue;
+                    const char* state = !ship->fPhaseFinished() ? "building"
+                                        : ship->fTripFinished() ? "arrived"
+                                        : ship->fShipping()     ? "shipping"
+                                        : ship->fExploring()    ? "exploring"
+                                                                : "resting";
+                    ships.push_back({{"kind", ship->kship().getName()},
+                                     {"state", state},
+                                     {"meters", ship->getMetersCurrentTravel()},
+                                     {"total", ship->fResting() ? 0 : ship->getMetersTotalTravel()},
+                                     {"cargo", ship->getCargoTotal()},
+                                     {"payout", ship->getCoinPayout()}});
+                }
+                reply = {{"ships", ships}};
+            } else if constexpr (std::is_same_v<T, Cities>) {
+                nlohmann::json cities = nlohmann::json::array();
+                for (const auto& city : Player::inst().rgcity) {
+                    nlohmann::json prices = nlohmann::json::object();
+                    for (const CityPrice& price : city->rgresval()) prices[price.kresource->getName()] = price.value;
+                    cities.push_back({{"id", city->id()},
+                                      {"kind", city->kcity().stname},
+                                      {"meters", city->metersAway()},
+                                      {"prices", prices}});
+                }
+                reply = {{"cities", cities}};
+            } else if constexpr (std::is_same_v<T, ShipOpen>) {
+                const auto& rgship = Player::inst().rgship;
+                auto* ship = c.n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[c.n - 1]) : nullptr;
+                if (ship && ScreenMan::current) ScreenMan::current->switchToShip(*ship);
+                reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
+                             : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

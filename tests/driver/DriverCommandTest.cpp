@@ -36,7 +36,9 @@ TEST(DriverCommand, ParsesEachVerb) {
     auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
     EXPECT_EQ(give.resource, "Click Experience");
     EXPECT_EQ(give.value, -12.5);
-    for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
+    EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship 2").command).n, 2);
+    for (const char* bare : {"texts", "tree", "save", "notices", "levelup", "mines", "deactivate", "activate", "quit",
+                             "ships", "cities"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
 
@@ -52,7 +54,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
                              "texts now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
-                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine"}) {
+                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship 0", "ship 1.5",
+                             "ships 1", "cities all"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;
