@@ -245,6 +245,7 @@ TEST_F(SpriteBuildingDescriptionTest, BuildAndUseCloseTheMenuThenLeadToTheRightS
 
 // A ship made as a plain building could never load cargo nor sail once finished.
 TEST_F(SpriteBuildingDescriptionTest, BuildingAShipMakesASailableShipAtItsFirstLevelWhateverLevelWasShown) {
+    Kbuildable::rg();
     ASSERT_NE(Kship::Knarr, nullptr);
     Kship& kship = *Kship::Knarr;
     const std::size_t cBuildingsBefore = Player::inst().rgbuilding.size();
