@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "app/LangH.h"
+#include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -24,7 +25,11 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Tween.h"
+#include "platform/input/Touch.h"
+#include "platform/app/Engine.h"
 #include "view/ScreenMan.h"
+#include "view/SpriteCityValues.h"
 #include "view/SpriteCoinbar.h"
 #include "view/SpriteFillbar.h"
 #include "view/TextFieldVH.h"
@@ -179,9 +184,16 @@ void SpriteJobInfoBuildFinished::showProgressInfo(Ship& ship) {
                                              static_cast<int>(dy), Kfont::KoriganBold, 0xFFFFFF);
     mark->setHAlign(plat::HAlign::Center);
     destination->addChild(mark);
-    destination->setTouchable(false);
     destination->setPosition(W - dy, dyBottom() - dy);
     addChild(destination);
+    _destination = destination;
+    if (city) {
+        _listenDestination = plat::ScopedListener(*destination, plat::events::kTouch, [this](plat::Event& event) {
+            if (static_cast<plat::TouchEvent&>(event).getTouch(*_destination, plat::TouchPhase::Ended)) showCityPrices();
+        });
+    } else {
+        destination->setTouchable(false);
+    }
 
     _fillbar = std::make_shared<SpriteFillbar>(ship.getMetersTotalTravel(), ship.getMetersCurrentTravel(), W - dy, dy,
                                                colorTravel, false);
@@ -206,6 +218,26 @@ void SpriteJobInfoBuildFinished::showProgressInfo(Ship& ship) {
     if (pictureSource) pictureSource(ship, std::move(arrive));
     else BuildablePictures::assetblock(ship.getKbuildable()).getImage(ship.level(), AssetScale::Small, true, std::move(arrive));
     updateTravel();
+}
+
+// Every tap shows a fresh copy above and left of the destination, gone after four seconds.
+void SpriteJobInfoBuildFinished::showCityPrices() {
+    const City* city = _ship->getCityTravel();
+    if (!city) return;
+    auto prices = std::make_shared<plat::Sprite>();
+    prices->setTouchable(false);
+    auto values = std::make_shared<SpriteCityValues>(*city, 3, 120 / S(), true, 360 / S());
+    const double margin = 20 / S();
+    prices->addChild(std::make_shared<plat::Quad>(values->width() + 2 * margin, values->height() + 2 * margin, 0xE8D5A9));
+    values->setPosition(margin, margin);
+    prices->addChild(values);
+    prices->setPosition(_destination->x() - prices->width(), _destination->y() - prices->height());
+    addChild(prices);
+    _rgspritePrices.push_back(prices);
+    if (!MainUITester::engine) return;
+    auto fade = std::make_shared<plat::Tween>(prices, secondsPricesFade);
+    fade->setDelay(secondsPricesShown).fadeTo(0).onComplete([prices] { prices->removeFromParent(true); });
+    MainUITester::engine->juggler().add(fade);
 }
 
 void SpriteJobInfoBuildFinished::updateTravel() {
@@ -246,6 +278,13 @@ void SpriteJobInfoBuildFinished::buildSpritePop(Ship& ship) {
     if (_labelFuel) _labelFuel->setY(y0 + y);
 }
 
+std::vector<std::shared_ptr<plat::Sprite>> SpriteJobInfoBuildFinished::spritesPrices() const {
+    std::vector<std::shared_ptr<plat::Sprite>> shown;
+    for (const auto& weak : _rgspritePrices)
+        if (auto prices = weak.lock(); prices && prices->parent()) shown.push_back(prices);
+    return shown;
+}
+
 void SpriteJobInfoBuildFinished::onTripComplete() {
     _rgsubShip.clear();
     _subTick = {};
@@ -253,6 +292,7 @@ void SpriteJobInfoBuildFinished::onTripComplete() {
 }
 
 void SpriteJobInfoBuildFinished::dispose() {
+    _listenDestination = {};
     _rgsubShip.clear();
     _subTick = {};
     closeDlgOpen();

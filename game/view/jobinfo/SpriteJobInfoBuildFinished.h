@@ -52,12 +52,16 @@ public:
     const std::shared_ptr<SpriteFillbar>& barCargo() const { return _barCargo; }
     const std::shared_ptr<plat::TextField>& labelPayment() const { return _labelPayment; }
     const std::shared_ptr<TextFieldVH>& labelFuel() const { return _labelFuel; }
+    const std::shared_ptr<plat::Sprite>& destination() const { return _destination; }
+    // The city's prices each tap on a cargo trip's destination showed, while they are shown.
+    std::vector<std::shared_ptr<plat::Sprite>> spritesPrices() const;
 
     void dispose() override;
     std::string typeName() const override { return "SpriteJobInfoBuildFinished"; }
 
     static constexpr plat::Color colorTravel = 0x1C6BA0;
     static constexpr plat::Color colorCargo = 0x663300;
+    static constexpr double secondsPricesShown = 3, secondsPricesFade = 1;
 
 private:
     void runIfShip(Ship& ship);
@@ -72,6 +76,7 @@ private:
     void openInside(const std::shared_ptr<Dlg>& dlg);
     void closeDlgOpen();
     void updateTravel();
+    void showCityPrices();
 
     Building* _building;
     Ship* _ship = nullptr;
@@ -83,6 +88,9 @@ private:
     int _cDots = 0;
     std::shared_ptr<SpriteFillbar> _fillbar;
     std::shared_ptr<plat::Sprite> _imageShip;
+    std::shared_ptr<plat::Sprite> _destination;
+    plat::ScopedListener _listenDestination;
+    std::vector<std::weak_ptr<plat::Sprite>> _rgspritePrices;
     std::shared_ptr<plat::TextField> _labelInfo;
     std::shared_ptr<SpriteFillbar> _barCargo;
     std::shared_ptr<plat::TextField> _labelPayment;

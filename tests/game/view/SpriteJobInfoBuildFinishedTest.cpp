@@ -11,6 +11,8 @@
 #include "ShipPanelFixture.h"
 #include "app/LangH.h"
 #include "data/ship/BuildPhaseShip.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Inspection.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteFillbar.h"
 #include "view/TextFieldVH.h"
@@ -280,4 +282,29 @@ TEST_F(SpriteJobInfoBuildFinishedTest, SailingFromTheGoodsDialogShowsTheTripWith
     tick();
     EXPECT_FALSE(knarr->fTripFinished());
     EXPECT_DOUBLE_EQ(travel->fillbar()->valueCurrent(), 1);
+}
+
+TEST_F(SpriteJobInfoBuildFinishedTest, ATapOnACargoTripsDestinationShowsTheCitysPricesForAWhile) {
+    auto* shown = showShipping();
+    ASSERT_TRUE(shown && shown->destination());
+    const plat::Rect bounds = shown->destination()->getGlobalBounds();
+    const plat::Point centre{bounds.x + bounds.width / 2, bounds.y + bounds.height / 2};
+    hud.world.engine->tap(centre);
+    ASSERT_EQ(shown->spritesPrices().size(), 1u);
+    EXPECT_NE(plat::inspect::describe(*shown->spritesPrices().front()).find("SpriteCityValues"), std::string::npos);
+    run(1);
+    hud.world.engine->tap(centre);
+    EXPECT_EQ(shown->spritesPrices().size(), 2u) << "every tap a new copy";
+    run(SpriteJobInfoBuildFinished::secondsPricesShown + SpriteJobInfoBuildFinished::secondsPricesFade - 0.5);
+    EXPECT_EQ(shown->spritesPrices().size(), 1u) << "the first has faded away";
+    run(1.5);
+    EXPECT_TRUE(shown->spritesPrices().empty());
+}
+
+TEST_F(SpriteJobInfoBuildFinishedTest, AnExplorationsDestinationTakesNoTap) {
+    auto ship = exploring("City", 50);
+    auto* shown = show(*ship);
+    ASSERT_TRUE(shown && shown->destination());
+    EXPECT_FALSE(shown->destination()->touchable());
+    std::erase(Player::inst().rgship, ship.get());
 }
