@@ -9,7 +9,6 @@
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
-#include "data/KresourceRefined.h"
 #include "data/Player.h"
 #include "data/city/City.h"
 #include "data/city/Kcity.h"
@@ -62,9 +61,8 @@ DlgShipGoods::DlgShipGoods(Ship& ship, std::function<void()> callbackSail)
     auto name = makeLine(ship.getNameFull());
     addDob(name, 10);
     addDob(makeLine(LS("ship_goods.mps", stMps(ship.getMps()))));
-    _dyBody = getHeightTrue() - 60 / S();
     _spriteCity = std::make_shared<plat::Sprite>();
-    _spriteCity->setPosition(dx(), _dyBody);
+    _spriteCity->setPosition(dx(), getHeightTrue() - 60 / S());
     addChild(_spriteCity);
     _spriteGoods = std::make_shared<plat::Sprite>();
     _spriteGoods->setX(dx());

@@ -57,7 +57,6 @@ private:
     std::function<void()> _callbackSail;
     City* _city = nullptr;
     bool _fSailed = false;
-    double _dyBody = 0;
     std::shared_ptr<plat::Sprite> _spriteCity, _spriteGoods;
     std::shared_ptr<plat::Button> _buttonChoose, _buttonAdd, _buttonSail;
     std::vector<std::shared_ptr<plat::Button>> _rgbuttonCity;
