@@ -129,3 +129,24 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Explorations,
                                          Outcome{"Treasure", "Treasure", "DlgTreasureFound"},
                                          Outcome{"Mine", "Stone", ""}),
                          [](const testing::TestParamInfo<Outcome>& param) { return std::string(param.param.name); });
+
+TEST_F(SpriteJobInfoTripFinishedTest, NewPricesOfAFoundCityShowOnItsCardWhileItIsShown) {
+    auto ship = arrivedExploring("City");
+    ScreenMan::current->switchToShip(*ship, false);
+    auto* shown = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(shown && shown->city() && shown->spriteValues());
+    const auto before = shown->spriteValues();
+    City& city = *shown->city();
+    city.changeSellValues();
+    const auto after = shown->spriteValues();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before) << "a new price block";
+    EXPECT_EQ(before->parent(), nullptr) << "the old one has gone";
+    EXPECT_EQ(after->parent(), shown->dlgShown().get());
+    EXPECT_NEAR(after->y(), before->y(), 1e-6) << "in the old one's place";
+    const auto keep = hud.hud->spriteJob();
+    hud.hud->addSpriteJob(nullptr, false);
+    city.changeSellValues();
+    EXPECT_EQ(shown->spriteValues(), after) << "a panel gone follows nothing";
+    std::erase(Player::inst().rgship, ship.get());
+}
