@@ -20,6 +20,10 @@
 #include "view/dialog/DlgExplore.h"
 #include "view/dialog/DlgShipGoods.h"
 #include "view/dialog/DlgYesNo.h"
+#include "view/topbar/SpriteTopbar.h"
+#include "view/SpriteCoinbar.h"
+#include "assets/AssetStore.h"
+#include "data/building/Kbuilding.h"
 #include "view/jobinfo/SpriteJobInfoTripFinished.h"
 
 namespace {
@@ -307,4 +311,22 @@ TEST_F(SpriteJobInfoBuildFinishedTest, AnExplorationsDestinationTakesNoTap) {
     ASSERT_TRUE(shown && shown->destination());
     EXPECT_FALSE(shown->destination()->touchable());
     std::erase(Player::inst().rgship, ship.get());
+}
+
+TEST_F(SpriteJobInfoBuildFinishedTest, TheInnAddsItsCoinBarUnderItsName) {
+    ASSERT_NE(Kbuilding::Inn, nullptr);
+    AssetStore store;
+    SpriteTopbar::assetman = &store;
+    Building inn(*Kbuilding::Inn, 0, false);
+    inn.autoComplete(1, true);
+    {
+        SpriteJobInfoBuildFinished shown(&inn, 500);
+        EXPECT_TRUE(shown.coinbar());
+        if (shown.coinbar()) {
+            EXPECT_GT(shown.coinbar()->y(), shown.labelName()->y());
+        }
+        EXPECT_FALSE(shown.buttonExplore()) << "no ship part";
+        shown.dispose();
+    }
+    SpriteTopbar::assetman = nullptr;
 }
