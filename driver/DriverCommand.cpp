@@ -93,6 +93,11 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the mine's number, from 1");
         return {MineOpen{static_cast<int>(*n)}, {}};
     }
+    if (verb == "ship-scene") {
+        auto n = number(rest);
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the ship's number, from 1");
+        return {ShipOpen{static_cast<int>(*n)}, {}};
+    }
     if (verb == "reward-mine" || verb == "stone") {
         std::istringstream in(rest);
         std::string first, second, extra;
@@ -183,6 +188,8 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "deactivate") return {Deactivate{}, {}};
     if (verb == "activate") return {Activate{}, {}};
     if (verb == "quit") return {Quit{}, {}};
+    if (verb == "ships") return {Ships{}, {}};
+    if (verb == "cities") return {Cities{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

@@ -64,9 +64,17 @@ struct MenuOpen { std::string menu; };
 // room in the population: `hire Lumber 3`.
 struct Hire { std::string resource; int count = 0; };
 
+// The player's ships in order, each with its kind, its state (building, resting, shipping,
+// exploring, arrived), the metres covered of the trip's, the cargo and what it will fetch.
+struct Ships {};
+// The player's found cities in order, each with its id, kind, distance and prices.
+struct Cities {};
+// Shows the player's Nth ship (from 1) as the ships menu does: its trip's outcome once arrived.
+struct ShipOpen { int n; };
+
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -26,6 +26,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/KresourceSupply.h"
+#include "data/building/PlaceBuilding.h"
 #include "data/city/City.h"
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
@@ -158,19 +159,18 @@ bool DriverSession::execute(const Command& command) {
             } else if constexpr (std::is_same_v<T, Build>) {
                 Kbuildable* kind = Kbuildable::fromName(c.kind);
                 if (kind) {
-                    _rgbuilding.push_back(std::make_unique<Building>(*kind));
-                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_rgbuilding.back());
+                    _buildingPlaced = &placeBuilding(*kind, 0);
+                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_buildingPlaced);
                 }
                 reply = kind ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "no building kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Finish>) {
-                if (!_rgbuilding.empty()) {
-                    Building& building = *_rgbuilding.back();
-                    building.autoComplete(1, true);
-                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(building);
+                if (_buildingPlaced) {
+                    _buildingPlaced->autoComplete(1, true);
+                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_buildingPlaced);
                 }
-                reply = _rgbuilding.empty() ? nlohmann::json{{"error", "no building placed"}}
-                                            : nlohmann::json{{"ok", ScreenMan::current != nullptr}};
+                reply = _buildingPlaced ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
+                                        : nlohmann::json{{"error", "no building placed"}};
             } else if constexpr (std::is_same_v<T, Amount>) {
                 const Kresource* kresource = Kresource::fromName(c.resource);
                 reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
@@ -254,8 +254,7 @@ bool DriverSession::execute(const Command& command) {
                 if (!kind) {
                     reply = {{"error", "no ship kind " + c.kind}};
                 } else {
-                    _rgship.push_back(std::make_unique<Ship>(*kind));
-                    Ship& ship = *_rgship.back();
+                    auto& ship = static_cast<Ship&>(placeBuilding(*kind, 0));
                     ship.autoComplete(1, true);
                     bool fSailing = false;
                     if (c.meters) {
@@ -278,6 +277,41 @@ bool DriverSession::execute(const Command& command) {
                 } else {
                     reply = {{"error", "no resource " + c.resource}};
                 }
+            } else if constexpr (std::is_same_v<T, Ships>) {
+                nlohmann::json ships = nlohmann::json::array();
+                for (Building* building : Player::inst().rgship) {
+                    auto* ship = dynamic_cast<Ship*>(building);
+                    if (!ship) continue;
+                    const char* state = !ship->fPhaseFinished() ? "building"
+                                        : ship->fTripFinished() ? "arrived"
+                                        : ship->fShipping()     ? "shipping"
+                                        : ship->fExploring()    ? "exploring"
+                                                                : "resting";
+                    ships.push_back({{"kind", ship->kship().getName()},
+                                     {"state", state},
+                                     {"meters", ship->getMetersCurrentTravel()},
+                                     {"total", ship->fResting() ? 0 : ship->getMetersTotalTravel()},
+                                     {"cargo", ship->getCargoTotal()},
+                                     {"payout", ship->getCoinPayout()}});
+                }
+                reply = {{"ships", ships}};
+            } else if constexpr (std::is_same_v<T, Cities>) {
+                nlohmann::json cities = nlohmann::json::array();
+                for (const auto& city : Player::inst().rgcity) {
+                    nlohmann::json prices = nlohmann::json::object();
+                    for (const CityPrice& price : city->rgresval()) prices[price.kresource->getName()] = price.value;
+                    cities.push_back({{"id", city->id()},
+                                      {"kind", city->kcity().stname},
+                                      {"meters", city->metersAway()},
+                                      {"prices", prices}});
+                }
+                reply = {{"cities", cities}};
+            } else if constexpr (std::is_same_v<T, ShipOpen>) {
+                const auto& rgship = Player::inst().rgship;
+                auto* ship = c.n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[c.n - 1]) : nullptr;
+                if (ship && ScreenMan::current) ScreenMan::current->switchToShip(*ship);
+                reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
+                             : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

@@ -8,7 +8,6 @@
 
 class AppHost;
 class Building;
-class Ship;
 
 namespace driver {
 
@@ -34,9 +33,8 @@ private:
 
     AppHost& _host;
     std::ostream& _out;
-    // The buildings the script placed, for the length of the session.
-    std::vector<std::unique_ptr<Building>> _rgbuilding;
-    std::vector<std::unique_ptr<Ship>> _rgship;
+    // The building the last Build placed; the player keeps it.
+    Building* _buildingPlaced = nullptr;
 };
 
 }  // namespace driver

@@ -61,6 +61,12 @@ inline constexpr HubEvent workerManage{EventStrings::WORKER_MANAGE, nullptr, Hea
 // A ship set off on a trip; a ship's trip ended, with its length (value).
 inline constexpr HubEvent shipStartSail{"ship_start_sail"};
 inline constexpr HubEvent exploreDist{"explore_dist"};
+// A cargo trip set sail from the goods dialog.
+inline constexpr HubEvent shipGoodsStart{"start_ship_goods"};
+// A cargo trip's sale was collected; then the city's prices before any drop (mpkresource_value,
+// valid during the dispatch only, so it never waits).
+inline constexpr HubEvent sellGoods{"sell_goods"};
+inline constexpr HubEvent sellValue{"sell_value"};
 
 // Stones, gems and the shop.
 inline constexpr HubEvent stoneUsed{EventStrings::STONE_USED,

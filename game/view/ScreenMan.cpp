@@ -7,6 +7,7 @@
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
 #include "data/mine/Mine.h"
+#include "data/ship/Ship.h"
 #include "helpers/StageHelper.h"
 #include "special/Kspecialevent.h"
 #include "view/SpriteUI.h"
@@ -20,6 +21,7 @@
 #include "view/jobinfo/SpriteJobInfoRefineNew.h"
 #include "view/jobinfo/SpriteJobInfoBuild.h"
 #include "view/jobinfo/SpriteJobInfoLogo.h"
+#include "view/jobinfo/SpriteJobInfoTripFinished.h"
 
 // The scenes arrive later; their panels go to the screen manager current by then.
 
@@ -105,6 +107,18 @@ void ScreenMan::switchToBuilding(Building& building) {
 void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
     SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(building, fAnimate, _dyBuilding, [&building] {
         if (current) current->addSpriteJob(spriteJobFinished(building), &building);
+    });
+}
+
+void ScreenMan::switchToShip(Ship& ship, bool fAnimate) {
+    if (ship.fTripFinished()) switchToTripComplete(ship, fAnimate);
+    else switchToBuildFinished(ship, fAnimate);
+}
+
+void ScreenMan::switchToTripComplete(Ship& ship, bool fAnimate) {
+    // The outcome stands over the ship's own scene until the city and mine scenes can take it.
+    SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(ship, fAnimate, _dyBuilding, [&ship] {
+        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoTripFinished>(ship, dyBottom()), &ship);
     });
 }
 

@@ -9,6 +9,7 @@ class Kresource;
 class Kspecialevent;
 class Mine;
 class SpriteJobInfo;
+class Ship;
 class SpriteUI;
 class Workable;
 
@@ -48,6 +49,10 @@ public:
 
     virtual void switchToBuilding(Building& building);
     virtual void switchToBuildFinished(Building& building, bool fAnimate = true);
+    // A ship whose trip has ended shows its outcome, any other its finished panel.
+    virtual void switchToShip(Ship& ship, bool fAnimate = true);
+    // The outcome of the ship's ended trip over the ship's scene, with the trip-finished panel.
+    virtual void switchToTripComplete(Ship& ship, bool fAnimate = true);
     virtual void switchToHarvest(const Kresource& kresource);
     virtual void switchToMine(Mine& mine);
     virtual void switchToCity(City& city, bool fAnimate = true);

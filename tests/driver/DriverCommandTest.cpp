@@ -44,7 +44,9 @@ TEST(DriverCommand, ParsesEachVerb) {
     auto hire = std::get<Hire>(*parseCommand("hire Lumber 3").command);
     EXPECT_EQ(hire.resource, "Lumber");
     EXPECT_EQ(hire.count, 3);
-    for (const char* bare : {"texts", "tree", "save", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit"})
+    EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene 2").command).n, 2);
+    for (const char* bare : {"texts", "tree", "save", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
+                             "ships", "cities"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
 
@@ -62,7 +64,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",
-                             "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5"}) {
+                             "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
+                             "ship-scene 1.5", "ships 1", "cities all"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

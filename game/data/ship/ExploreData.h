@@ -8,6 +8,9 @@
 // duration and the map it follows. Starting and ending explorations come with the explorations.
 struct ExploreData {
     static constexpr double dtickDefault = 10'800'000;  // three hours
+    // The kinds whose outcome is not a mine.
+    static constexpr const char* stCity = "City";
+    static constexpr const char* stPlunder = "Plunder";
 
     std::string stExploring;
     double metersAway = 0;

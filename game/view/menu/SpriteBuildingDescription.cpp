@@ -20,6 +20,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
+#include "data/building/PlaceBuilding.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
@@ -399,12 +400,7 @@ void SpriteBuildingDescription::onBuildTriggered() {
     }
     if (!_building) {
         // A ship always starts at its first level, whatever slot or level was shown.
-        const bool fShip = fShipKind(*_kbuildable);
-        auto made = std::make_unique<Building>(*_kbuildable, fShip ? 0 : _level, !fShip);
-        Building& building = *made;
-        if (fShip) player.rgship.push_back(&building);
-        player.keepBuilding(std::move(made));
-        screenman->switchToBuilding(building);
+        screenman->switchToBuilding(placeBuilding(*_kbuildable, _level));
         return;
     }
     if (_building->fPhaseFinished())

@@ -13,6 +13,7 @@
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCStones.h"
 #include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
@@ -240,6 +241,30 @@ TEST_F(SpriteBuildingDescriptionTest, BuildAndUseCloseTheMenuThenLeadToTheRightS
         Player::inst().clearOut();
         buildings.clear();
     }
+}
+
+// A ship made as a plain building could never load cargo nor sail once finished.
+TEST_F(SpriteBuildingDescriptionTest, BuildingAShipMakesASailableShipAtItsFirstLevelWhateverLevelWasShown) {
+    Kbuildable::rg();
+    ASSERT_NE(Kship::Knarr, nullptr);
+    Kship& kship = *Kship::Knarr;
+    const std::size_t cBuildingsBefore = Player::inst().rgbuilding.size();
+    auto panel = makePanel(kship, 1);
+    pending.clear();
+    press(panel->buttonSingle());
+    ASSERT_EQ(Player::inst().rgship.size(), 1u);
+    auto* ship = dynamic_cast<Ship*>(Player::inst().rgship.front());
+    ASSERT_NE(ship, nullptr) << "a ship kind makes a Ship";
+    EXPECT_EQ(ship->level(), 0);
+    EXPECT_FALSE(ship->fPhaseFinished());
+    EXPECT_TRUE(ship->fResting());
+    EXPECT_EQ(Player::inst().rgbuilding.size(), cBuildingsBefore) << "a ship is not among the buildings";
+    EXPECT_EQ(panelShown(), "SpriteJobInfoBuild");
+    EXPECT_EQ(SpriteUI::workableCurrent, ship);
+    panel->removeFromParent(true);
+    ScreenMan::current = std::make_unique<ScreenMan>();
+    dropScreens();
+    Player::inst().clearOut();
 }
 
 TEST_F(SpriteBuildingDescriptionTest, ALockedLevelIsShownButNeverBuilt) {

@@ -1,0 +1,75 @@
+#include "view/dialog/DlgSellGoods.h"
+
+#include "app/LangH.h"
+#include "assets/AssetScale.h"
+#include "data/Kfont.h"
+#include "data/Kresource.h"
+#include "data/KresourceRefined.h"
+#include "data/Player.h"
+#include "data/ResVal.h"
+#include "data/city/City.h"
+#include "data/ship/Ship.h"
+#include "helpers/DisplayH.h"
+#include "helpers/Dispatcher.h"
+#include "platform/display/Button.h"
+#include "view/SpriteCityValues.h"
+#include "view/TextFieldVH.h"
+#include "view/dialog/DlgCityDowngrade.h"
+#include "view/effects/SpriteResvalToCurrent.h"
+
+namespace {
+
+double S() { return AssetScale::scale(); }
+
+}  // namespace
+
+DlgSellGoods::DlgSellGoods(Ship& ship, std::function<void()> callbackDone)
+    : Dlg(-1, LS("sell_goods.title")), _ship(&ship), _callbackDone(std::move(callbackDone)) {
+    if (!fBuilt()) return;
+    const City* city = ship.getCityTravel();
+    const double dyRow = 80 / S();
+    for (const Cargo& cargo : ship.getRgCargo()) {
+        const double price = city ? city->getCoinResource(*cargo.kresource) : 0;
+        const std::string stRatio = SpriteCityValues::textOf(price);
+        const std::string stCoin = Kfont::formatInteger(price * cargo.value);
+        const std::string st = TextFieldVH::getStResourceIcon(*cargo.kresource, false, false, cargo.value) + "  >  " + stRatio +
+                               "  >  " + TextFieldVH::getStResourceIcon(KresourceRefined::Coin, false, false, price * cargo.value);
+        addDob(std::make_shared<TextFieldVH>(st, 0.83 * dxPanel(), dyRow, Kfont::KoriganBold), 10);
+        _rowTexts.push_back(Kfont::formatInteger(cargo.value) + " " + cargo.kresource->getName() + "  " + stRatio + "  " +
+                            stCoin);
+    }
+    _spriteCoin = std::make_shared<SpriteResvalToCurrent>(
+        std::vector<ResVal>{{KresourceRefined::Coin.getName(), ship.getCoinPayout()}}, static_cast<int>(0.83 * dxPanel()));
+    addDob(_spriteCoin);
+    _buttonCollect = DisplayH::makeButton(LS("sell_goods.collect"));
+    addDob(_buttonCollect, 20, static_cast<int>((dxPanel() - _buttonCollect->width()) / 2));
+    _buttonCollect->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onCollect(); });
+    updateHeight();
+}
+
+void DlgSellGoods::onCollect() {
+    if (!_buttonCollect->enabled()) return;
+    _buttonCollect->setEnabled(false);
+    std::weak_ptr<plat::DisplayObject> weakSelf = weak_from_this();
+    _spriteCoin->animate([weakSelf] {
+        if (auto self = std::static_pointer_cast<DlgSellGoods>(weakSelf.lock())) self->finishSale();
+    });
+}
+
+void DlgSellGoods::finishSale() {
+    auto keep = shared_from_this();
+    Ship& ship = *_ship;
+    City* city = ship.getCityTravel();
+    const std::vector<Kresource*> rgkresourceSold = ship.rgkresourceCargo();
+    Player& player = Player::inst();
+    player.setCoinSellGoodsTotal(player.coinSellGoodsTotal() + ship.getCoinPayout());
+    Dispatcher::dispatch(hub::sellGoods, {.workable = &ship});
+    MpKresourceValue prices;
+    if (city)
+        for (const CityPrice& price : city->rgresval()) prices[price.kresource] = price.value;
+    Dispatcher::dispatch(hub::sellValue, {.workable = &ship, .mpkresource_value = &prices});
+    ship.payForCargo();
+    if (city && city->fCanDowngrade(rgkresourceSold)) DlgCityDowngrade::show(*city, rgkresourceSold, _callbackDone);
+    else if (_callbackDone) _callbackDone();
+    removeFromParent(true);
+}

@@ -1,0 +1,106 @@
+#include "view/jobinfo/SpriteJobInfoTripFinished.h"
+
+#include "app/LangH.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Kfont.h"
+#include "data/Player.h"
+#include "data/city/City.h"
+#include "data/city/Kcity.h"
+#include "data/ship/Ship.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/DisplayH.h"
+#include "helpers/StageHelper.h"
+#include "platform/display/TextField.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteCityValues.h"
+#include "view/dialog/DlgPlunderFound.h"
+#include "view/dialog/DlgSellGoods.h"
+#include "view/dialog/DlgTreasureFound.h"
+
+namespace {
+
+double S() { return AssetScale::scale(); }
+
+}  // namespace
+
+SpriteJobInfoTripFinished::SpriteJobInfoTripFinished(Ship& ship, double dyBottom)
+    : SpriteJobInfo(&ship, dyBottom), _ship(&ship) {
+    if (const ExploreData* explore = ship.getExploredata()) {
+        if (explore->stExploring == ExploreData::stCity) showCityFound(ship);
+        else if (explore->stExploring == ExploreData::stPlunder) DlgPlunderFound::show(ship);
+        else if (explore->fTreasure()) DlgTreasureFound::show(ship);
+        else showMineFound(ship);
+    } else if (ship.fShipping()) {
+        showSale(ship);
+    }
+}
+
+std::shared_ptr<Dlg> SpriteJobInfoTripFinished::makeCard(const std::string& stmessage, double dx, double dy) {
+    auto card = std::make_shared<Dlg>(-1, stmessage);
+    card->removeBackground();
+    card->setPosition((StageHelper::stageWidth() - card->dxPanel()) / 2 + dx, dy);
+    addChild(card);
+    _dlgShown = card;
+    return card;
+}
+
+void SpriteJobInfoTripFinished::addButtonOkay(Ship& ship) {
+    std::weak_ptr<plat::DisplayObject> weakSelf = weak_from_this();
+    _dlgShown->addButtonOkay([weakSelf, &ship] {
+        if (auto self = weakSelf.lock()) self->removeFromParent(true);
+        if (ScreenMan::current) ScreenMan::current->switchToShip(ship);
+    });
+}
+
+void SpriteJobInfoTripFinished::showCityFound(Ship& ship) {
+    Ksound::City.play();
+    auto card = makeCard(LS("trip.city_found"), 120 / S(), -40 / S());
+    Player& player = Player::inst();
+    player.cCityDiscovered += 1;
+    _city = &City::makeRandom(ship.getExploredata()->metersAway);
+    const double dyRow = 70 / S();
+    card->addDob(DisplayH::makeTextFieldSmall(LS("trip.distance", Kfont::formatInteger(_city->metersAway())), dyRow));
+    card->addDob(DisplayH::makeTextFieldSmall(LS("trip.type", _city->kcity().nameDisplay()), dyRow));
+    rebuildValues();
+    _subCity = plat::ScopedListener(_city->events(), City::CHANGE, [this](plat::Event&) { rebuildValues(); });
+    addButtonOkay(ship);
+    // The find is consumed as soon as it shows: reopening the ship shows it resting.
+    ship.resetExploreData();
+}
+
+void SpriteJobInfoTripFinished::rebuildValues() {
+    auto card = _dlgShown;
+    double x = card->dx(), y = -1;
+    if (_spriteValues) {
+        x = _spriteValues->x();
+        y = _spriteValues->y();
+        _spriteValues->removeFromParent(true);
+    }
+    const double dyRow = card->dyPanel() / 4 * 0.9;
+    _spriteValues = std::make_shared<SpriteCityValues>(*_city, dyRow, 2, false);
+    card->addDob(_spriteValues, 20, static_cast<int>(x), static_cast<int>(y));
+}
+
+void SpriteJobInfoTripFinished::showMineFound(Ship& ship) {
+    AutoClicker::deactivate();
+    Ksound::Vein_Found.play();
+    makeCard(LS("trip.mine_found"), 200 / S(), 0);
+    addButtonOkay(ship);
+    ship.resetExploreData();
+}
+
+void SpriteJobInfoTripFinished::showSale(Ship& ship) {
+    auto dlg = std::make_shared<DlgSellGoods>(ship, [&ship] {
+        if (ScreenMan::current) ScreenMan::current->switchToShip(ship, true);
+    });
+    dlg->setHeight(dyBottom());
+    dlg->setX((StageHelper::stageWidth() - dlg->dxPanel()) / 2);
+    addChild(dlg);
+    _dlgShown = dlg;
+}
+
+void SpriteJobInfoTripFinished::dispose() {
+    _subCity = {};
+    SpriteJobInfo::dispose();
+}

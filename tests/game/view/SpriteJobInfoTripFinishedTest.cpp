@@ -1,0 +1,152 @@
+#include "view/jobinfo/SpriteJobInfoTripFinished.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "ShipPanelFixture.h"
+#include "view/dialog/DlgPlunderFound.h"
+#include "view/dialog/DlgSellGoods.h"
+#include "view/dialog/DlgTreasureFound.h"
+
+namespace {
+
+class SpriteJobInfoTripFinishedTest : public ShipPanelTest {
+protected:
+    // The ship kinds exist once the fixture has set up.
+    void SetUp() override {
+        ShipPanelTest::SetUp();
+        knarr = finished(*Kship::Knarr);
+    }
+    // The panels and dialogs go before the ship they show.
+    void TearDown() override {
+        closeOpenDialogs();
+        hud.hud->addSpriteJob(nullptr, false);
+        knarr.reset();
+        ShipPanelTest::TearDown();
+    }
+    // An exploration of that kind restored from a record, 3 m long, then arrived.
+    std::unique_ptr<Ship> arrivedExploring(const std::string& stExploring) {
+        SaveObject record = knarr->getObjectSave();
+        record["stExploring"] = stExploring;
+        record["metersAway"] = 3;
+        auto ship = Ship::createFromObject(record);
+        Player::inst().rgship.push_back(ship.get());
+        tick(3);
+        EXPECT_TRUE(ship->fTripFinished());
+        return ship;
+    }
+
+    std::unique_ptr<Ship> knarr;
+};
+
+struct Outcome {
+    const char* name;
+    const char* stExploring;
+    const char* dialog;  // the pop-up that tells it, or "" when the panel shows a card
+};
+
+void PrintTo(const Outcome& outcome, std::ostream* os) { *os << outcome.name; }
+
+class Explorations : public SpriteJobInfoTripFinishedTest, public testing::WithParamInterface<Outcome> {};
+
+}  // namespace
+
+TEST_F(SpriteJobInfoTripFinishedTest, ACargoTripShowsOnlyItsSaleUntilCollected) {
+    sail(*knarr, cityAt(5), 100);
+    tick(5);
+    ASSERT_TRUE(knarr->fTripFinished());
+    for (int visit = 0; visit < 2; ++visit) {
+        SCOPED_TRACE(visit);
+        ScreenMan::current->switchToShip(*knarr, false);
+        auto* shown = panel<SpriteJobInfoTripFinished>();
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(shown->dlgShown());
+        EXPECT_EQ(shown->dlgShown()->typeName(), "DlgSellGoods");
+        EXPECT_EQ(shown->dlgShown()->parent(), shown) << "inside the panel";
+        EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
+        EXPECT_TRUE(knarr->fTripFinished()) << "leaving without collecting keeps the sale";
+    }
+    auto* shown = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(shown);
+    auto* sale = dynamic_cast<DlgSellGoods*>(shown->dlgShown().get());
+    ASSERT_TRUE(sale);
+    tap(*sale->buttonCollect());
+    run(4);
+    auto* notice = topDialog<Dlg>();
+    ASSERT_TRUE(notice) << "Lumber at 9 can still drop";
+    EXPECT_EQ(notice->typeName(), "DlgCityDowngrade");
+    tapOkay(*notice);
+    EXPECT_TRUE(knarr->fResting());
+    EXPECT_EQ(panelType(), "SpriteJobInfoBuildFinished") << "back to the resting ship";
+}
+
+TEST_F(SpriteJobInfoTripFinishedTest, AFoundCityCountsOnceAndIsConsumedAsItsCardShows) {
+    auto ship = arrivedExploring("City");
+    const double cBefore = Player::inst().cCityDiscovered;
+    const std::size_t cCities = Player::inst().rgcity.size();
+    ScreenMan::current->switchToShip(*ship, false);
+    auto* shown = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(shown && shown->city());
+    EXPECT_DOUBLE_EQ(shown->city()->metersAway(), 3);
+    EXPECT_EQ(Player::inst().rgcity.size(), cCities + 1);
+    EXPECT_DOUBLE_EQ(Player::inst().cCityDiscovered, cBefore + 1);
+    EXPECT_TRUE(ship->fResting()) << "consumed at once";
+    // Leaving before "Okay" and coming back shows the resting ship, and counts nothing more.
+    ScreenMan::current->switchToShip(*ship, false);
+    EXPECT_EQ(panelType(), "SpriteJobInfoBuildFinished");
+    EXPECT_DOUBLE_EQ(Player::inst().cCityDiscovered, cBefore + 1);
+    std::erase(Player::inst().rgship, ship.get());
+}
+
+TEST_P(Explorations, EachOutcomeIsToldOnceAndLeavesTheShipResting) {
+    const Outcome& c = GetParam();
+    auto ship = arrivedExploring(c.stExploring);
+    ScreenMan::current->switchToShip(*ship, false);
+    auto* shown = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(shown);
+    EXPECT_TRUE(ship->fResting());
+    if (*c.dialog) {
+        EXPECT_FALSE(shown->dlgShown()) << "no card, only the dialog";
+        auto* top = topDialog<Dlg>();
+        ASSERT_TRUE(top);
+        EXPECT_EQ(top->typeName(), c.dialog);
+        auto* okay = dynamic_cast<DlgOkay*>(top);
+        ASSERT_TRUE(okay);
+        tap(*okay->buttonOkay());
+        EXPECT_EQ(panelType(), "SpriteJobInfoBuildFinished");
+    } else {
+        ASSERT_TRUE(shown->dlgShown());
+        EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
+    }
+    std::erase(Player::inst().rgship, ship.get());
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, Explorations,
+                         testing::Values(Outcome{"Plunder", "Plunder", "DlgPlunderFound"},
+                                         Outcome{"Treasure", "Treasure", "DlgTreasureFound"},
+                                         Outcome{"Mine", "Stone", ""}),
+                         [](const testing::TestParamInfo<Outcome>& param) { return std::string(param.param.name); });
+
+TEST_F(SpriteJobInfoTripFinishedTest, NewPricesOfAFoundCityShowOnItsCardWhileItIsShown) {
+    auto ship = arrivedExploring("City");
+    ScreenMan::current->switchToShip(*ship, false);
+    auto* shown = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(shown && shown->city() && shown->spriteValues());
+    const auto before = shown->spriteValues();
+    City& city = *shown->city();
+    city.changeSellValues();
+    const auto after = shown->spriteValues();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before) << "a new price block";
+    EXPECT_EQ(before->parent(), nullptr) << "the old one has gone";
+    EXPECT_EQ(after->parent(), shown->dlgShown().get());
+    EXPECT_NEAR(after->y(), before->y(), 1e-6) << "in the old one's place";
+    const auto keep = hud.hud->spriteJob();
+    hud.hud->addSpriteJob(nullptr, false);
+    city.changeSellValues();
+    EXPECT_EQ(shown->spriteValues(), after) << "a panel gone follows nothing";
+    std::erase(Player::inst().rgship, ship.get());
+}
