@@ -17,6 +17,8 @@
 #include "view/ResourceIcon.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/SpriteBackground.h"
+#include "view/backscreen/SpriteBackgroundBuildFinished.h"
+#include "view/backscreen/SpriteBackgroundOn.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/jobinfo/SpriteJobInfoBuildFinished.h"
@@ -41,6 +43,14 @@ protected:
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(100, 100));
         };
+        // The finished scenes' full pictures and lit copies arrive at once too.
+        SpriteBackgroundBuildFinished::pictureSource = [](AssetBlock&, int, bool,
+                                                          SpriteBackgroundBuildFinished::SpriteCallback callback) {
+            callback(std::make_shared<plat::Sprite>());
+        };
+        SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(100, 100));
+        };
         SpriteJobInfoBuildFinished::pictureSource = [](const Ship&, SpriteJobInfoBuildFinished::PictureCallback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(80, 40))));
         };
@@ -54,6 +64,8 @@ protected:
         ScreenMan::current.reset();
         SpriteScreenBack::inst()->reset();
         SpriteJobInfoBuildFinished::pictureSource = {};
+        SpriteBackgroundBuildFinished::pictureSource = {};
+        SpriteBackgroundOn::pictureSourceOn = {};
         SpriteClickable::pictureSource = {};
         SpriteBackground::backgroundSource = {};
         SpriteScreenBack::iconSource = {};
