@@ -48,6 +48,8 @@ public:
 
     bool fPhaseFinished() const { return _fPhaseFinished; }
     bool fAttrbCollected() const { return _fAttrbCollected; }
+    // An altar whose gift was collected with the others of its kind: nothing more today.
+    void setAltarCollected() { _fAttrbCollected = true; }
     virtual bool fNeedsCollected() const { return _fPhaseFinished && !_fAttrbCollected; }
     double getCComplete() const { return _cKbuildableComplete; }
     const std::optional<double>& dateCollected() const { return _dateCollected; }

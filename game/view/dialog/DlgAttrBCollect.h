@@ -37,6 +37,7 @@ public:
     static std::shared_ptr<AttrB> unwrap(const std::shared_ptr<AttrB>& attrb);
 
     const std::shared_ptr<plat::Button>& buttonOk() const { return _buttonOk; }
+    const RgAttrB& rgattrB() const { return _rgattrB; }
     const std::shared_ptr<SpriteResvalToCurrent>& spriteResval() const { return _spriteResval; }
     // The tile of the last worker level-up that names a kind.
     const std::shared_ptr<SpriteSelectorWork>& spriteWorkerChange() const { return _spriteWorkerChange; }

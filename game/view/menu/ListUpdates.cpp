@@ -9,6 +9,8 @@
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrBDaily.h"
+#include "data/building/AttrBRes.h"
+#include "data/building/AttrBStone.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
@@ -21,10 +23,12 @@
 #include "platform/display/TextField.h"
 #include "view/DobDailyStone.h"
 #include "view/ScreenMan.h"
+#include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/dialog/DlgBlueprint.h"
 #include "view/dialog/DlgDailyReward.h"
 #include "view/dialog/DlgLevelBonus.h"
 #include "view/dialog/DlgResetBonus.h"
+#include "view/dialog/DlgWorkerLevelup.h"
 #include "view/menu/BuildablePictures.h"
 
 namespace {
@@ -180,7 +184,7 @@ void ItemRendererListUpdate::onButtonTriggered(plat::Event&) {
     Player& player = Player::inst();
     switch (_item->kind) {
         case KupdateItem::ResetBonus: DlgResetBonus::show(); break;
-        case KupdateItem::LevelupWork: break;
+        case KupdateItem::LevelupWork: DlgWorkerLevelup::show(); break;
         case KupdateItem::Altar: collectAltarGifts(); break;
         case KupdateItem::Research:
         case KupdateItem::Collect:
@@ -196,7 +200,47 @@ void ItemRendererListUpdate::onButtonTriggered(plat::Event&) {
     }
 }
 
-void ItemRendererListUpdate::collectAltarGifts() const {}
+void ItemRendererListUpdate::collectAltarGifts() const {
+    // One gift list for every altar of the row's kind: a resource given twice is one larger gift,
+    // stones are one gift of more stones, multipliers each their own.
+    DlgAttrBCollectDaily::RgAttrB rgattrB;
+    for (Building* altar : altarsOf(_item->altarGift)) {
+        const auto* daily = dynamic_cast<const AttrBDaily*>(altar->getPhaseCurrent().rgattrB.front().get());
+        const std::shared_ptr<AttrB>& gift = daily->attrb();
+        if (const auto* res = dynamic_cast<const AttrBRes*>(gift.get())) {
+            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [res](const std::shared_ptr<AttrB>& listed) {
+                const auto* other = dynamic_cast<const AttrBRes*>(listed.get());
+                return other && &other->kresource == &res->kresource;
+            });
+            if (same != rgattrB.end()) {
+                const auto& listed = static_cast<const AttrBRes&>(**same);
+                *same = std::make_shared<AttrBRes>(&listed.kresource, listed.value + res->value);
+            } else {
+                rgattrB.push_back(std::make_shared<AttrBRes>(&res->kresource, res->value));
+            }
+        } else if (const auto* stone = dynamic_cast<const AttrBStone*>(gift.get())) {
+            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [](const std::shared_ptr<AttrB>& listed) {
+                return dynamic_cast<const AttrBStone*>(listed.get()) != nullptr;
+            });
+            if (same != rgattrB.end()) static_cast<AttrBStone&>(**same).addValue();
+            else rgattrB.push_back(std::make_shared<AttrBStone>(stone->kstone()));
+        } else {
+            rgattrB.push_back(gift);
+        }
+        altar->setAltarCollected();
+    }
+    auto dlgHeld = std::make_shared<std::weak_ptr<DlgAttrBCollectDaily>>();
+    auto dlg = std::make_shared<DlgAttrBCollectDaily>(
+        rgattrB,
+        [dlgHeld, rgattrB] {
+            for (const auto& gift : rgattrB) gift->trigger();
+            if (auto open = dlgHeld->lock()) open->close();
+        },
+        true);
+    *dlgHeld = dlg;
+    dlg->showModal();
+    NotMan::Game.reset();
+}
 
 void ItemRendererListUpdate::disposeExtra() {
     _textfieldMain.reset();

@@ -14,7 +14,11 @@
 #include "assets/AssetStore.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
+#include "data/building/AttrBDaily.h"
+#include "data/building/AttrBRes.h"
+#include "data/building/AttrBStone.h"
 #include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/PopupManMine.h"
@@ -23,6 +27,7 @@
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 #include "view/bottombar/SpriteNotify.h"
+#include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListUpdates.h"
 
@@ -84,6 +89,19 @@ protected:
         buildings.back()->finishBuild();
         Player::inst().rgbuilding.push_back(buildings.back().get());
         return *buildings.back();
+    }
+    Building& altar(int level) {
+        Kbuilding::ensureCatalogue();
+        buildings.push_back(std::make_unique<Building>(*Kbuilding::Altar, level, false));
+        buildings.back()->finishBuild();
+        Player::inst().rgbuilding.push_back(buildings.back().get());
+        return *buildings.back();
+    }
+    static std::shared_ptr<DlgAttrBCollectDaily> collectShown() {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = root.numChildren() - 1; i >= 0; --i)
+            if (auto dlg = std::dynamic_pointer_cast<DlgAttrBCollectDaily>(root.getChildAt(i))) return dlg;
+        return nullptr;
     }
     static void press(ItemRendererListUpdate& shown) { shown.button()->dispatchEventWith(plat::events::kTriggered, true); }
 
@@ -192,6 +210,45 @@ TEST_F(SpriteMenuUpdatesTest, TapsOpenWhatDealsWithTheRowAndARewardNoLongerHeldO
     Player::inst().rglevelbonus.clear();
     press(*bonus);
     EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
+}
+
+TEST_F(SpriteMenuUpdatesTest, StoneAltarsWaitingGiveOneRowWhoseTapCollectsThemAllAsOneGift) {
+    Building* altars[] = {&altar(2), &altar(2), &altar(2)};
+    open();
+    ASSERT_EQ(kinds(), std::vector<KupdateItem>{KupdateItem::Altar});
+    EXPECT_EQ(text(0), "Receive 3 Stone Gifts\nfrom Altars of Stone!");
+    const int cGem = Player::inst().cGem();
+
+    press(*row(0));
+    auto dlg = collectShown();
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->rgattrB().size(), 1u) << "one gift of three stones";
+    EXPECT_NE(dynamic_cast<const AttrBStone*>(dlg->rgattrB().front().get()), nullptr);
+    for (Building* each : altars) EXPECT_FALSE(each->fNeedsCollected());
+    EXPECT_TRUE(kinds().empty()) << "the recount took the row away";
+    EXPECT_EQ(Player::inst().cGem(), cGem) << "nothing before OK";
+
+    hud.world.advance(0.4);
+    dlg->buttonOk()->dispatchEventWith(plat::events::kTriggered, true);
+    hud.world.advance(3);
+    EXPECT_EQ(Player::inst().cGem(), cGem + 3);
+}
+
+TEST_F(SpriteMenuUpdatesTest, HarvestAltarsOfOneResourceAddUpToOneGift) {
+    altar(0);
+    altar(0);
+    open();
+    EXPECT_EQ(text(0), "Receive 2 Resource Gifts\nfrom Altars of Harvest!");
+    press(*row(0));
+    auto dlg = collectShown();
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->rgattrB().size(), 1u);
+    const auto* gift = dynamic_cast<const AttrBRes*>(dlg->rgattrB().front().get());
+    ASSERT_NE(gift, nullptr);
+    const auto& one = static_cast<const AttrBRes&>(
+        *static_cast<const AttrBDaily&>(*Kbuilding::Altar->getBuildPhaseAt(0)->rgattrB.front()).attrb());
+    EXPECT_NEAR(gift->value, 2 * one.value, 1e-9);
+    EXPECT_EQ(&gift->kresource, &one.kresource);
 }
 
 }  // namespace
