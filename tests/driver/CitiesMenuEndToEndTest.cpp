@@ -7,26 +7,15 @@
 
 #include "DriverHarness.h"
 #include "DriverScreen.h"
+#include "DriverTree.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
+using drivertest::fHasNode;
+using drivertest::findNode;
+using drivertest::tapOn;
 
 namespace {
-
-// The first node of that type (and name, when one is given), depth first; null when there is none.
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& type, const std::string& name = "") {
-    if (node.value("type", "") == type && (name.empty() || node.value("name", "") == name)) return &node;
-    if (!node.contains("children")) return nullptr;
-    for (const auto& child : node.at("children"))
-        if (const auto* found = findNode(child, type, name)) return found;
-    return nullptr;
-}
-
-std::string tapOn(const nlohmann::json& node) {
-    const auto& b = node.at("bounds");
-    return "tap " + std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
-           std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
-}
 
 // Start-up has ended once the home panel shows and the first pictures are in; a toast still up
 // is let go, since a menu opened under it would be photographed with it.

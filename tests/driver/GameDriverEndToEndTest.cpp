@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "DriverHarness.h"
+#include "DriverTree.h"
 #include "app/Startup.h"
 #include "data/Kfont.h"
 #include "helpers/ClickHelper.h"
@@ -17,6 +18,9 @@
 namespace fs = std::filesystem;
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
+using drivertest::fHasNode;
+using drivertest::findNode;
+using drivertest::tapOn;
 
 namespace {
 
@@ -80,31 +84,6 @@ bool waitNoToast(ChildDriver& game) {
         if (!game.ask("wait 1")) return false;
     }
     return false;
-}
-
-// Whether the tree holds an object of that type and name.
-bool fHasNode(const nlohmann::json& node, const std::string& type, const std::string& name) {
-    if (node.value("type", "") == type && node.value("name", "") == name) return true;
-    if (!node.contains("children")) return false;
-    for (const auto& child : node.at("children"))
-        if (fHasNode(child, type, name)) return true;
-    return false;
-}
-
-// The first node of that type and name, depth first; null when there is none.
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& type, const std::string& name) {
-    if (node.value("type", "") == type && node.value("name", "") == name) return &node;
-    if (!node.contains("children")) return nullptr;
-    for (const auto& child : node.at("children"))
-        if (const auto* found = findNode(child, type, name)) return found;
-    return nullptr;
-}
-
-// The command that taps the middle of a node's bounds on the stage.
-std::string tapOn(const nlohmann::json& node) {
-    const auto& b = node.at("bounds");
-    return "tap " + std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
-           std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
 }
 
 // The colour of one pixel of a screenshot, 0xRRGGBB.

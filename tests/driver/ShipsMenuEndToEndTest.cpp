@@ -11,19 +11,15 @@
 
 #include "DriverHarness.h"
 #include "DriverScreen.h"
+#include "DriverTree.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
+using drivertest::fHasNode;
+using drivertest::findNode;
+using drivertest::tapOn;
 
 namespace {
-
-const nlohmann::json* findNode(const nlohmann::json& node, const std::string& type, const std::string& name) {
-    if (node.value("type", "") == type && node.value("name", "") == name) return &node;
-    if (!node.contains("children")) return nullptr;
-    for (const auto& child : node.at("children"))
-        if (const auto* found = findNode(child, type, name)) return found;
-    return nullptr;
-}
 
 // The texts shown under a node, depth first.
 void collectTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
