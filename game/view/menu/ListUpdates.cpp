@@ -23,6 +23,7 @@
 #include "platform/display/TextField.h"
 #include "view/DobDailyStone.h"
 #include "view/ScreenMan.h"
+#include "view/building_ui/SpriteBuildingComplete.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/dialog/DlgBlueprint.h"
 #include "view/dialog/DlgDailyReward.h"
@@ -106,12 +107,10 @@ void ItemRendererListUpdate::build() {
             break;
         case KupdateItem::Collect: {
             const plat::Rect bg = _imageBg->getBounds(_sprite.get());
-            auto name = DisplayH::makeTextFieldSmall(LS("updates.collect", _item->building->getNameFull()), 64 / s(),
-                                                     Kfont::Korigan, 0x000000);
-            name->setName("updateCollect");
-            name->setTouchable(false);
-            name->setPosition(0.3 * bg.width, bg.y + 0.1 * bg.height);
-            _sprite->addChild(name);
+            auto complete = std::make_shared<SpriteBuildingComplete>(*_item->building, 0.66 * bg.width);
+            complete->setTouchable(false);
+            complete->setPosition(0.3 * bg.width, bg.y + 0.1 * bg.height);
+            _sprite->addChild(complete);
             break;
         }
         default: break;
@@ -206,6 +205,7 @@ void ItemRendererListUpdate::collectAltarGifts() const {
     DlgAttrBCollectDaily::RgAttrB rgattrB;
     for (Building* altar : altarsOf(_item->altarGift)) {
         const auto* daily = dynamic_cast<const AttrBDaily*>(altar->getPhaseCurrent().rgattrB.front().get());
+        if (!daily || !daily->attrb()) continue;
         const std::shared_ptr<AttrB>& gift = daily->attrb();
         if (const auto* res = dynamic_cast<const AttrBRes*>(gift.get())) {
             auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [res](const std::shared_ptr<AttrB>& listed) {

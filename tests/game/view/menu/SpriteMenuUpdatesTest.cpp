@@ -27,6 +27,7 @@
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 #include "view/bottombar/SpriteNotify.h"
+#include "view/building_ui/SpriteBuildingComplete.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListUpdates.h"
@@ -155,6 +156,16 @@ TEST_F(SpriteMenuUpdatesTest, RowsFollowTheOrderOfTheirKindsWhateverOrderTheyBec
     EXPECT_EQ(text(2, "updateBlueprints"), "1");
     EXPECT_EQ(text(3), "You have 2 Levelups\nready for your Workers!");
     EXPECT_EQ(text(4), "You've leveled up!\nChoose your Reward!");
+    ItemRendererListUpdate* collect = row(5);
+    ASSERT_TRUE(collect);
+    EXPECT_FALSE(collect->textfield()->visible()) << "a building to collect says it in its own panel";
+    bool fCompleted = false;
+    for (int i = 0; i < collect->sprite()->numChildren(); ++i)
+        if (auto panel = std::dynamic_pointer_cast<SpriteBuildingComplete>(collect->sprite()->getChildAt(i))) {
+            auto line = std::dynamic_pointer_cast<plat::TextField>(panel->getChildByName("completed"));
+            fCompleted = line && line->text() == buildings.front()->getNameFull() + " has been completed!";
+        }
+    EXPECT_TRUE(fCompleted);
 }
 
 struct DailyCase {
