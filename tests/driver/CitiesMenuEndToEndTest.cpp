@@ -2,7 +2,6 @@
 // its picture is kept for people to look at, and its row leads to the city's scene and panel.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "DriverHarness.h"
@@ -50,12 +49,7 @@ TEST(CitiesMenuEndToEnd, TheMenuListsTheStartingCityWithItsPriceAndItsRowShowsTh
     EXPECT_TRUE(fShows(game, "Distance:  500 m"));
     EXPECT_TRUE(fShows(game, "1 : 9")) << "the starting city buys Lumber for 9";
 
-    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "cities_menu_scale2.png";
-    std::filesystem::remove(file);
-    ask(game, "shot " + file.string());
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    photograph(game, "cities_menu_scale2.png");
 
     tree = game.ask("tree");
     ASSERT_TRUE(tree);

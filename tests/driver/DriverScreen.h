@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -33,6 +34,16 @@ inline void ask(ChildDriver& game, const std::string& line) {
     if (answer->contains("ok")) {
         EXPECT_TRUE(answer->value("ok", false)) << line;
     }
+}
+
+// A picture of the screen for people to look at, build/screenshots/FILE.
+inline void photograph(ChildDriver& game, const std::string& file) {
+    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / file;
+    std::filesystem::remove(path);
+    ask(game, "shot " + path.string());
+    EXPECT_GT(std::filesystem::file_size(path), 0u);
 }
 
 }  // namespace drivertest

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -84,12 +83,7 @@ TEST_P(HomeScreenshot, TheHomeScreenWithItsPanelIsPhotographed) {
     ask(game, "until REGISTER 30");
     waitForDownloads(game);
     ask(game, "wait 2");
-    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / (std::string("home_") + GetParam().suffix + ".png");
-    std::filesystem::remove(file);
-    ask(game, "shot " + file.string());
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    photograph(game, std::string("home_") + GetParam().suffix + ".png");
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <optional>
 #include <regex>
 #include <string>
@@ -98,12 +97,7 @@ TEST(ShipsMenuEndToEnd, TheShipsMenuShowsARestingShipAndAShipAtSeaCountingDown) 
     ASSERT_TRUE(after);
     EXPECT_LT(*after, *before) << "the countdown runs on the game's clock";
 
-    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "ships_menu_scale2.png";
-    std::filesystem::remove(file);
-    ask(game, "shot " + file.string());
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
+    photograph(game, "ships_menu_scale2.png");
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

@@ -2,7 +2,6 @@
 // and a power stone used from the stones menu starts its badge in the HUD.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "DriverHarness.h"
@@ -37,16 +36,6 @@ bool fBadgeShown(ChildDriver& game) {
     return tree && fShowsNode(tree->at("tree"), "SpriteKstonePower");
 }
 
-// A picture of the screen for people to look at, in build/screenshots/.
-void photograph(ChildDriver& game, const std::string& name) {
-    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / (name + "_scale2.png");
-    std::filesystem::remove(file);
-    ask(game, "shot " + file.string());
-    EXPECT_GT(std::filesystem::file_size(file), 0u);
-}
-
 }  // namespace
 
 TEST(WorkersStonesMenusEndToEnd, RemoveAllStopsTheCoinAndAPowerStoneUsedFromTheMenuStartsItsBadge) {
@@ -72,7 +61,7 @@ TEST(WorkersStonesMenusEndToEnd, RemoveAllStopsTheCoinAndAPowerStoneUsedFromTheM
     ask(game, "menu workers");
     ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "Lumber"));
-    photograph(game, "workers_menu");
+    photograph(game, "workers_menu_scale2.png");
     ask(game, "tap-text \"REMOVE ALL\"");
     ask(game, "wait 1");
     const double coinRemoved = coin(game);
@@ -84,7 +73,7 @@ TEST(WorkersStonesMenusEndToEnd, RemoveAllStopsTheCoinAndAPowerStoneUsedFromTheM
     ask(game, "stone 1 Common Power");
     ask(game, "menu stones");
     ask(game, "wait 1");
-    photograph(game, "stones_menu");
+    photograph(game, "stones_menu_scale2.png");
     ask(game, "tap-text USE");
     ask(game, "wait 2");
     EXPECT_TRUE(fBadgeShown(game)) << "the power stone runs";

@@ -102,3 +102,22 @@ protected:
 
     HudWorld hud;
 };
+
+// The panel fixture with a finished Knarr at rest, which every panel and dialog is shown for.
+class KnarrPanelTest : public ShipPanelTest {
+protected:
+    // The ship kinds exist once the fixture has set up.
+    void SetUp() override {
+        ShipPanelTest::SetUp();
+        knarr = finished(*Kship::Knarr);
+    }
+    // The panels and dialogs go before the ship they show.
+    void TearDown() override {
+        closeOpenDialogs();
+        hud.hud->addSpriteJob(nullptr, false);
+        knarr.reset();
+        ShipPanelTest::TearDown();
+    }
+
+    std::unique_ptr<Ship> knarr;
+};

@@ -33,20 +33,8 @@ std::string upper(std::string st) {
     return st;
 }
 
-class SpriteJobInfoBuildFinishedTest : public ShipPanelTest {
+class SpriteJobInfoBuildFinishedTest : public KnarrPanelTest {
 protected:
-    // The ship kinds exist once the fixture has set up.
-    void SetUp() override {
-        ShipPanelTest::SetUp();
-        knarr = finished(*Kship::Knarr);
-    }
-    // The panels and dialogs go before the ship they show.
-    void TearDown() override {
-        closeOpenDialogs();
-        hud.hud->addSpriteJob(nullptr, false);
-        knarr.reset();
-        ShipPanelTest::TearDown();
-    }
     SpriteJobInfoBuildFinished* show(Ship& ship) {
         ScreenMan::current->switchToShip(ship, false);
         return panel<SpriteJobInfoBuildFinished>();
@@ -66,7 +54,6 @@ protected:
         return ship;
     }
 
-    std::unique_ptr<Ship> knarr;
 };
 
 struct Resting {

@@ -13,20 +13,8 @@
 
 namespace {
 
-class SpriteJobInfoTripFinishedTest : public ShipPanelTest {
+class SpriteJobInfoTripFinishedTest : public KnarrPanelTest {
 protected:
-    // The ship kinds exist once the fixture has set up.
-    void SetUp() override {
-        ShipPanelTest::SetUp();
-        knarr = finished(*Kship::Knarr);
-    }
-    // The panels and dialogs go before the ship they show.
-    void TearDown() override {
-        closeOpenDialogs();
-        hud.hud->addSpriteJob(nullptr, false);
-        knarr.reset();
-        ShipPanelTest::TearDown();
-    }
     // An exploration of that kind restored from a record, 3 m long, then arrived.
     std::unique_ptr<Ship> arrivedExploring(const std::string& stExploring) {
         SaveObject record = knarr->getObjectSave();
@@ -39,7 +27,6 @@ protected:
         return ship;
     }
 
-    std::unique_ptr<Ship> knarr;
 };
 
 struct Outcome {

@@ -14,20 +14,8 @@
 
 namespace {
 
-class DlgSellGoodsTest : public ShipPanelTest {
+class DlgSellGoodsTest : public KnarrPanelTest {
 protected:
-    // The ship kinds exist once the fixture has set up.
-    void SetUp() override {
-        ShipPanelTest::SetUp();
-        knarr = finished(*Kship::Knarr);
-    }
-    // The panels and dialogs go before the ship they show.
-    void TearDown() override {
-        closeOpenDialogs();
-        hud.hud->addSpriteJob(nullptr, false);
-        knarr.reset();
-        ShipPanelTest::TearDown();
-    }
     // A city 10 m off buying at these prices.
     static City& cityPricing(const std::vector<std::pair<const char*, double>>& prices) {
         SaveObject record = City(Kcity::Basic, 10).getObjectSave();
@@ -54,7 +42,6 @@ protected:
         return dlg;
     }
 
-    std::unique_ptr<Ship> knarr;
     int cDone = 0;
 };
 

@@ -17,20 +17,8 @@
 
 namespace {
 
-class DlgShipGoodsTest : public ShipPanelTest {
+class DlgShipGoodsTest : public KnarrPanelTest {
 protected:
-    // The ship kinds exist once the fixture has set up.
-    void SetUp() override {
-        ShipPanelTest::SetUp();
-        knarr = finished(*Kship::Knarr);
-    }
-    // The panels and dialogs go before the ship they show.
-    void TearDown() override {
-        closeOpenDialogs();
-        hud.hud->addSpriteJob(nullptr, false);
-        knarr.reset();
-        ShipPanelTest::TearDown();
-    }
     std::shared_ptr<DlgShipGoods> open() {
         auto dlg = std::make_shared<DlgShipGoods>(*knarr, [this] { ++cSailed; });
         hud.world.stage().addChild(dlg);
@@ -45,7 +33,6 @@ protected:
         tap(*chooser->buttonSubmit());
     }
 
-    std::unique_ptr<Ship> knarr;
     int cSailed = 0;
 };
 
