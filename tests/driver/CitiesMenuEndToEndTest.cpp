@@ -20,7 +20,7 @@ namespace {
 // is let go, since a menu opened under it would be photographed with it.
 void waitReady(ChildDriver& game) {
     ask(game, "until REGISTER 30");
-    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+    waitForDownloads(game);
     for (int i = 0; i < 60; ++i) {
         auto notices = game.ask("notices");
         if (!notices || notices->at("notices").empty()) break;

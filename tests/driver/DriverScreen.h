@@ -36,6 +36,12 @@ inline void ask(ChildDriver& game, const std::string& line) {
     }
 }
 
+// The first start's pictures download behind their own cover, which goes once they are in; they
+// come in real time, so the game's clock is stepped until then.
+inline void waitForDownloads(ChildDriver& game) {
+    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+}
+
 // A picture of the screen for people to look at, build/screenshots/FILE.
 inline void photograph(ChildDriver& game, const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";

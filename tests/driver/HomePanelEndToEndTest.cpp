@@ -15,11 +15,6 @@ using drivertest::GameSetup;
 
 namespace {
 
-// The first files download behind their own cover, which goes once they are in.
-void waitForDownloads(ChildDriver& game) {
-    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
-}
-
 void expectGuestButtons(ChildDriver& game) {
     EXPECT_TRUE(fShows(game, "REGISTER"));
     EXPECT_TRUE(fShows(game, "LOAD GAME"));

@@ -15,7 +15,7 @@ namespace {
 
 void waitForGame(ChildDriver& game) {
     ask(game, "until REGISTER 60");
-    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+    waitForDownloads(game);
 }
 
 double amountOf(ChildDriver& game, const std::string& resource) {

@@ -58,7 +58,7 @@ TEST(ShipsMenuEndToEnd, TheShipsMenuShowsARestingShipAndAShipAtSeaCountingDown) 
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
     ask(game, "until REGISTER 30");
-    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
+    waitForDownloads(game);
 
     ask(game, "ship Knarr");
     auto sailed = game.ask("ship Clipper 600");

@@ -12,10 +12,6 @@ using drivertest::GameSetup;
 
 namespace {
 
-void waitForDownloads(ChildDriver& game) {
-    for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
-}
-
 double coin(ChildDriver& game) {
     auto answer = game.ask("amount Coin");
     return answer && answer->contains("value") ? answer->at("value").get<double>() : -1;
