@@ -314,6 +314,14 @@ void Player::keepMine(std::unique_ptr<Mine> mine) { _rgmineKept.push_back(std::m
 
 void Player::addTreasure(std::unique_ptr<Treasure> treasure) { rgtreasure.push_back(std::move(treasure)); }
 
+std::unique_ptr<Treasure> Player::removeTreasure(const Treasure& treasure) {
+    auto it = std::find_if(rgtreasure.begin(), rgtreasure.end(), [&](const auto& held) { return held.get() == &treasure; });
+    if (it == rgtreasure.end()) return nullptr;
+    std::unique_ptr<Treasure> removed = std::move(*it);
+    rgtreasure.erase(it);
+    return removed;
+}
+
 void Player::addMapMeters(double meters) { rgmap.push_back(std::make_unique<MapTreasure>(meters)); }
 
 void Player::addDtickExploreMax(double dtick) {

@@ -246,6 +246,8 @@ public:
     // A secret map handed back as it was, by its record.
     void addMapSecret(SaveObject record) { _rgmapSecretCarried.push_back(std::move(record)); }
     void addTreasure(std::unique_ptr<Treasure> treasure);
+    // Takes the chest out of the player's list; none when it is no longer there.
+    std::unique_ptr<Treasure> removeTreasure(const Treasure& treasure);
 
     // Level bonuses and daily rewards.
     void addLevelBonus(double level);
