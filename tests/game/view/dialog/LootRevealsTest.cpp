@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "LootRevealFixture.h"
+#include "app/Ktimespecial.h"
+#include "data/Account.h"
+#include "data/Kbuybag.h"
+#include "data/Player.h"
+#include "data/stones/Kstone.h"
+#include "data/treasure/Ktreasure.h"
+#include "platform/display/TextField.h"
+#include "view/dialog/DlgBuyBag.h"
+#include "view/dialog/DlgOpenTreasure.h"
+#include "view/dialog/DlgXmasGift.h"
+#include "view/dialog/DlgYesNo.h"
+
+namespace {
+
+// The chest and bag pictures arrive at once, as squares of 200 units.
+class LootRevealsTest : public DlgLootTest {
+protected:
+    void SetUp() override {
+        DlgLootTest::SetUp();
+        DlgOpenTreasure::pictureSource = [this](const Ktreasure& ktreasure, DlgLoot::DobCallback callback) {
+            ktreasureAsked = &ktreasure;
+            callback(std::make_shared<plat::Quad>(200, 200));
+        };
+        DlgBuyBag::pictureSource = [](DlgLoot::DobCallback callback) { callback(std::make_shared<plat::Quad>(200, 200)); };
+    }
+    void TearDown() override {
+        DlgOpenTreasure::pictureSource = {};
+        DlgBuyBag::pictureSource = {};
+        Ktimespecial::fChristmasGiftCollected = false;
+        Account::email.reset();
+        DlgLootTest::TearDown();
+    }
+    static std::shared_ptr<DlgYesNo> invitation() {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = 0; i < root.numChildren(); ++i)
+            if (auto dlg = std::dynamic_pointer_cast<DlgYesNo>(root.getChildAt(i))) return dlg;
+        return nullptr;
+    }
+    double gems() { return Player::inst().mpkstone_value[&KstoneOther::Gem]; }
+
+    const Ktreasure* ktreasureAsked = nullptr;
+};
+
+}  // namespace
+
+TEST_F(LootRevealsTest, AnOpenedChestRevealsOneItemATapOverItsOpenPicture) {
+    auto dlg = DlgOpenTreasure::show(Ktreasure::Silver,
+                                     {std::make_shared<MarkedLoot>("Amber", 1), std::make_shared<MarkedLoot>("Jade", 2)});
+    EXPECT_EQ(ktreasureAsked, &Ktreasure::Silver);
+    ASSERT_TRUE(dlg->dobMain());
+    EXPECT_NEAR(dlg->dobMain()->scaleX(), DlgOpenTreasure::scaleDob, 1e-9);
+    EXPECT_EQ(dlg->textfieldTitle()->text(), "Congrats!\nLet's see what you got...");
+    EXPECT_EQ(dlg->row("Amber"), nullptr) << "no tally one by one";
+    tapAndSettle(*dlg);
+    EXPECT_EQ(dlg->rglootLeft().size(), 1u);
+    tapAndSettle(*dlg);
+    EXPECT_TRUE(dlg->fFinished()) << "each tap reveals the next";
+}
+
+TEST_F(LootRevealsTest, AChestTakenFromThePlayerOpensOnItsKind) {
+    DlgOpenTreasure::show(std::make_unique<Treasure>(Ktreasure::Gold, 0));
+    EXPECT_EQ(ktreasureAsked, &Ktreasure::Gold);
+}
+
+TEST_F(LootRevealsTest, ABagIsGrantedBeforeThePurchaseIsConsumedAndTalliedInGroups) {
+    Kbuybag bag("Pile of Gems", KstoneOther::Gem, 30, 30);
+    double gemsWhenConsumed = -1;
+    auto dlg = DlgBuyBag::show(bag, {}, [&] { gemsWhenConsumed = gems(); });
+    EXPECT_DOUBLE_EQ(gemsWhenConsumed, 39) << "30 stones raised by 30%, granted before the purchase is consumed";
+    // 39 items, 5 a step: the tap's step and seven more 0.4 s apart.
+    tapAndSettle(*dlg);
+    tap(*dlg);
+    hud.world.advance(7 * 0.4);
+    EXPECT_TRUE(dlg->rglootLeft().empty());
+    ASSERT_TRUE(dlg->buttonOkay());
+    hud.world.advance(DlgLoot::secondsRise + DlgLoot::secondsCredit + 0.2);
+    EXPECT_EQ(dlg->row(KstoneOther::Gem.getName())->count(), 39) << "a second tap started no second run";
+    EXPECT_DOUBLE_EQ(gems(), 39);
+}
+
+TEST_F(LootRevealsTest, ClosingABagAsksAGuestToRegisterAndStillRunsTheContinuation) {
+    Kbuybag bag("Gem", KstoneOther::Gem, 1, 1);
+    for (const bool fGuest : {true, false}) {
+        if (!fGuest) Account::email = "ann@example.com";
+        int cContinued = 0;
+        auto dlg = DlgBuyBag::show(bag, [&] { ++cContinued; });
+        tapAndSettle(*dlg);
+        ASSERT_TRUE(dlg->buttonOkay());
+        EXPECT_EQ(cContinued, 0);
+        press(*dlg->buttonOkay());
+        EXPECT_FALSE(dlg->fShowingModal());
+        EXPECT_EQ(cContinued, 1) << "the pending purchases are read again whatever the guest answers";
+        auto asked = invitation();
+        EXPECT_EQ(asked != nullptr, fGuest);
+        if (asked) asked->close();
+    }
+}
+
+TEST_F(LootRevealsTest, TheHolidayGiftGrantsSevenGemsMarkedInTheSameSaveAndGreetsAfterTwoSeconds) {
+    Ktimespecial::fChristmasGiftCollected = false;
+    bool fMarkedWhenGranted = false;
+    plat::ScopedListener listening(KstoneOther::Gem.events(), plat::events::kChange, [&](plat::Event&) {
+        fMarkedWhenGranted = Ktimespecial::fChristmasGiftCollected;
+    });
+    auto dlg = DlgXmasGift::show();
+    listening.reset();
+    EXPECT_TRUE(fMarkedWhenGranted) << "marked before the gems are granted and saved";
+    EXPECT_TRUE(Ktimespecial::fChristmasGiftCollected);
+    EXPECT_DOUBLE_EQ(gems(), DlgXmasGift::cGem);
+    EXPECT_EQ(dlg->textfieldTitle()->text(), "");
+    ASSERT_EQ(dlg->textfieldCaption()->parent(), dlg.get());
+    EXPECT_EQ(dlg->getChildIndex(dlg->textfieldCaption().get()), dlg->numChildren() - 1) << "on top";
+    EXPECT_EQ(dlg->textfieldCaption()->text(), "Happy Holidays!");
+    hud.world.advance(DlgXmasGift::secondsCaptionDelay - 0.1);
+    EXPECT_NEAR(dlg->textfieldCaption()->alpha(), 0, 1e-9);
+    hud.world.advance(1.2);
+    EXPECT_NEAR(dlg->textfieldCaption()->alpha(), 1, 1e-9);
+    tapAndSettle(*dlg);
+    tapAndSettle(*dlg);
+    hud.world.advance(3);
+    EXPECT_EQ(dlg->row(KstoneOther::Gem.getName())->count(), DlgXmasGift::cGem);
+}
