@@ -8,6 +8,7 @@
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
+#include "data/LootBlueprint.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/Loot.h"
@@ -50,7 +51,9 @@ void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double seconds, dou
 }
 
 // The tally reads plural for blueprints, which come many to a bag.
-std::string stRowName(const std::string& name) { return name == "A Blueprint!" ? "Blueprints" : name; }
+std::string stRowName(const Loot& loot) {
+    return dynamic_cast<const LootBlueprint*>(&loot) ? "Blueprints" : loot.getName();
+}
 
 // The artifact an item grants, if it is one.
 const Kartifact* kartifactOf(const Loot& loot) {
@@ -69,7 +72,7 @@ SpriteLootLabel::SpriteLootLabel(const Loot& loot, double width) {
     _textfieldCount->setName("count");
     _textfieldCount->setPosition(dyPicture + 30 / s(), 0.1 * dyPicture);
     addChild(_textfieldCount);
-    _textfieldName = DisplayH::makeTextFieldScale(stRowName(loot.getName()), 60 / s(),
+    _textfieldName = DisplayH::makeTextFieldScale(stRowName(loot), 60 / s(),
                                                   static_cast<int>(std::max(1.0, width - dyPicture - 30 / s())),
                                                   static_cast<int>(80 / s()), Kfont::Korigan, 0xFFFFFF);
     _textfieldName->setName("name");

@@ -10,7 +10,9 @@
 #include <vector>
 
 #include "LootRevealFixture.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
+#include "data/LootBlueprint.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
@@ -134,22 +136,22 @@ TEST_F(DlgLootTest, ATapDuringTheBounceIsIgnored) {
 }
 
 TEST_F(DlgLootTest, CombinedOneTapFillsTheTallyByNameAndOkayEnds) {
+    LangH::mpkey_st["loot.blueprint"] = "Blueprint";
     auto gems = std::make_shared<LootStoneMany>(KstoneOther::Sheep, 25);
     auto dlg = DlgLoot::show(container(),
-                             {ofStatic(KstoneOther::Gem), std::make_shared<MarkedLoot>("A Blueprint!", 3), gems,
-                              ofStatic(KstoneOther::Gem)},
+                             {ofStatic(KstoneOther::Gem), std::make_shared<LootBlueprint>(), gems, ofStatic(KstoneOther::Gem)},
                              {});
     const std::string gem = KstoneOther::Gem.getName(), sheep = KstoneOther::Sheep.getName();
-    ASSERT_TRUE(dlg->row(gem) && dlg->row(sheep) && dlg->row("A Blueprint!"));
+    ASSERT_TRUE(dlg->row(gem) && dlg->row(sheep) && dlg->row("Blueprint"));
     EXPECT_FALSE(dlg->row(gem)->visible()) << "rows wait for their first credit";
     EXPECT_EQ(dlg->row(gem)->textfieldCount()->text(), "x0");
-    EXPECT_EQ(dlg->row("A Blueprint!")->textfieldName()->text(), "Blueprints");
+    EXPECT_EQ(dlg->row("Blueprint")->textfieldName()->text(), "Blueprints");
     const double yFirst = dlg->row(gem)->y();
-    EXPECT_NEAR(dlg->row("A Blueprint!")->y(), yFirst, 1e-9) << "the second row pairs with the first";
-    EXPECT_LT(dlg->row(gem)->x(), dlg->row("A Blueprint!")->x()) << "first left, second right";
+    EXPECT_NEAR(dlg->row("Blueprint")->y(), yFirst, 1e-9) << "the second row pairs with the first";
+    EXPECT_LT(dlg->row(gem)->x(), dlg->row("Blueprint")->x()) << "first left, second right";
     EXPECT_NEAR(dlg->row(sheep)->y() - yFirst, SpriteLootLabel::dyRow / AssetScale::scale(), 1e-9);
     EXPECT_GT(dlg->row(sheep)->x(), dlg->row(gem)->x()) << "an odd last row is centred";
-    EXPECT_LT(dlg->row(sheep)->x(), dlg->row("A Blueprint!")->x());
+    EXPECT_LT(dlg->row(sheep)->x(), dlg->row("Blueprint")->x());
 
     tapAndSettle(*dlg);
     EXPECT_FALSE(child(*dlg, "arrow")) << "the run takes the arrow away";
@@ -161,7 +163,7 @@ TEST_F(DlgLootTest, CombinedOneTapFillsTheTallyByNameAndOkayEnds) {
     EXPECT_EQ(dlg->row(gem)->count(), 2);
     EXPECT_EQ(dlg->row(gem)->textfieldCount()->text(), "x2");
     EXPECT_EQ(dlg->row(sheep)->count(), 25) << "many stones count their number";
-    EXPECT_EQ(dlg->row("A Blueprint!")->count(), 1);
+    EXPECT_EQ(dlg->row("Blueprint")->count(), 1);
     EXPECT_TRUE(dlg->row(gem)->visible());
 
     tap(*dlg);

@@ -1,4 +1,5 @@
 #pragma once
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -6,6 +7,7 @@
 #include "../../support/GuestSaveStore.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
+#include "app/LangH.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/Loot.h"
@@ -53,6 +55,7 @@ class DlgLootTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
+        savedLanguage = LangH::mpkey_st;
         DlgLoot::seedPick = 11;
         LootFloat::pictureSource = [](AssetBlock&, int index, LootFloat::DobCallback callback) {
             auto image = std::make_shared<plat::Image>(nullptr);
@@ -76,6 +79,7 @@ protected:
         DlgStoneTutorial::rgshown().clear();
         DlgStoneTutorial::rgqueued().clear();
         Kartifact::resetAll();
+        LangH::mpkey_st = savedLanguage;
         WidgetTest::TearDown();
     }
     // A container of 200 x 200 units that arrives at once.
@@ -124,5 +128,6 @@ protected:
     static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
 
     testsupport::TempDir tempDir;
+    std::map<std::string, std::string, std::less<>> savedLanguage;
 };
 
