@@ -14,11 +14,16 @@
 #include "data/treasure/MapTreasure.h"
 #include "data/treasure/MapTreasureSecret.h"
 #include "helpers/Rndm.h"
+#include "support/ShippedLanguage.h"
 
 namespace {
 
 class MapTreasureTest : public PlayerTest {
 protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        ASSERT_EQ(_language.load(), "");
+    }
     void TearDown() override {
         KartifactPower::Compass.reset();
         PlayerTest::TearDown();
@@ -35,6 +40,8 @@ protected:
     static const MapTreasureSecret* secretAt(std::size_t i) {
         return dynamic_cast<const MapTreasureSecret*>(Player::inst().rgmap.at(i).get());
     }
+
+    ShippedLanguage _language;
 };
 
 struct MetersCase {
@@ -115,12 +122,13 @@ TEST_F(MapTreasureTest, GemRewardsComeBackFromTheSaveWithTheirOwnCounts) {
         SCOPED_TRACE(cGem);
         const MapTreasureSecret* secret = secretAt(i);
         ASSERT_NE(secret, nullptr);
-        ASSERT_NE(secret->functionCollect(), nullptr);
-        EXPECT_TRUE(secret->functionCollect()->fGems());
-        EXPECT_EQ(secret->functionCollect()->value(), cGem);
+        const FunctionCollect* reward = secret->functionCollect().get();
+        ASSERT_NE(reward, nullptr);
+        EXPECT_TRUE(reward->fGems());
+        EXPECT_EQ(reward->value(), cGem);
         EXPECT_EQ(secret->getStringTreasure(), Kfont::formatInteger(cGem) + " " + KstoneOther::Gem.nameDisplay() + "s");
         const double before = player.getStoneValue(KstoneOther::Gem);
-        secret->functionCollect()->functionCollect();
+        reward->functionCollect();
         EXPECT_EQ(player.getStoneValue(KstoneOther::Gem), before + cGem);
     }
 }
@@ -129,21 +137,24 @@ TEST_F(MapTreasureTest, ASavedStaticRewardIsTheSameRewardAgain) {
     Player& player = Player::inst();
     player.addMap(std::make_unique<MapTreasureSecret>(6000, FunctionCollect::create("compass", -1)));
     saveAndLoad();
-    ASSERT_NE(secretAt(0), nullptr);
-    EXPECT_EQ(secretAt(0)->functionCollect().get(), &FunctionCollect::Compass);
+    const MapTreasureSecret* secret = secretAt(0);
+    ASSERT_NE(secret, nullptr);
+    const FunctionCollect* reward = secret->functionCollect().get();
+    ASSERT_EQ(reward, &FunctionCollect::Compass);
     EXPECT_EQ(FunctionCollect::create("skull", -1).get(), &FunctionCollect::Skull);
     EXPECT_EQ(FunctionCollect::create("extractor", -1).get(), &FunctionCollect::Extractor);
-    secretAt(0)->functionCollect()->functionCollect();
+    FunctionCollect::Compass.functionCollect();
     EXPECT_TRUE(KartifactPower::Compass.fCollected());
 }
 
 TEST_F(MapTreasureTest, AnUnknownRewardLeavesAMapWithoutOneThatKeepsItsRecord) {
     const SaveObject record = {{"metersAway", 7000}, {"functionCollect", "crown"}, {"value", 4}};
     Player::inst().addMapSecret(record);
-    ASSERT_NE(secretAt(0), nullptr);
-    EXPECT_EQ(secretAt(0)->functionCollect(), nullptr);
-    EXPECT_EQ(secretAt(0)->getStringTreasure(), "");
-    EXPECT_EQ(secretAt(0)->getObjectSave(), record) << "nothing of what was read is lost";
+    const MapTreasureSecret* secret = secretAt(0);
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(secret->functionCollect(), nullptr);
+    EXPECT_EQ(secret->getStringTreasure(), "");
+    EXPECT_EQ(secret->getObjectSave(), record) << "nothing of what was read is lost";
 }
 
 TEST_F(MapTreasureTest, ABrokenMapRecordRefusesTheSave) {

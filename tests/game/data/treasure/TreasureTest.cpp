@@ -21,11 +21,16 @@
 #include "data/treasure/LootResource.h"
 #include "data/treasure/MapTreasure.h"
 #include "helpers/Rndm.h"
+#include "support/ShippedLanguage.h"
 
 namespace {
 
 class TreasureTest : public PlayerTest {
 protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        ASSERT_EQ(_language.load(), "");
+    }
     void TearDown() override {
         KartifactPower::Lockpick.reset();
         PlayerTest::TearDown();
@@ -39,6 +44,8 @@ protected:
         Player::inst().fNewLevelSystem = false;
         return ktreasure.generateLoot();
     }
+
+    ShippedLanguage _language;
 };
 
 struct LockCase {
