@@ -11,6 +11,11 @@ AssetBlockChests::AssetBlockChests() : AssetBlock("chests", 4) {
     fHasOnImage = true;
 }
 
+AssetBlockChests& AssetBlockChests::inst() {
+    static AssetBlockChests block;
+    return block;
+}
+
 std::string AssetBlockChests::getStLock(int level, const AssetScale& scale) const {
     return std::to_string(level) + "_Lock_" + std::to_string(scaleNumber(scale));
 }

@@ -11,6 +11,9 @@ class AssetBlockChests : public AssetBlock {
 public:
     AssetBlockChests();
 
+    // The chests' set, made (and so registered for the download) at the first call.
+    static AssetBlockChests& inst();
+
     // Closed pictures, lock pictures and layouts of chests 0 to levelMax - 1 (all four for -1).
     // Meant for the smaller scales only; asking at the large scale is a programming error.
     void getTextureBlockLevel(const AssetScale& scale, int levelMax, TexturesCallback callback,

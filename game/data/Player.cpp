@@ -324,6 +324,12 @@ std::unique_ptr<Treasure> Player::removeTreasure(const Treasure& treasure) {
 
 void Player::addMapMeters(double meters) { rgmap.push_back(std::make_unique<MapTreasure>(meters)); }
 
+void Player::addMap(std::unique_ptr<MapTreasure> map) { rgmap.push_back(std::move(map)); }
+
+void Player::addMapSecret(const SaveObject& record) {
+    if (auto map = MapTreasure::createFromObject(&record)) rgmap.push_back(std::move(map));
+}
+
 void Player::addDtickExploreMax(double dtick) {
     timeExploreMax = std::make_unique<TimeLeft>(timeExploreMax->dtick() + dtick);
 }

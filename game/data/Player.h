@@ -243,8 +243,9 @@ public:
     double getMpsFastest() const;
     // A plain treasure map at that distance.
     void addMapMeters(double meters);
-    // A secret map handed back as it was, by its record.
-    void addMapSecret(SaveObject record) { _rgmapSecretCarried.push_back(std::move(record)); }
+    void addMap(std::unique_ptr<MapTreasure> map);
+    // A map handed back by its record, as a ship keeps it; a record that is none adds nothing.
+    void addMapSecret(const SaveObject& record);
     void addTreasure(std::unique_ptr<Treasure> treasure);
     // Takes the chest out of the player's list; none when it is no longer there.
     std::unique_ptr<Treasure> removeTreasure(const Treasure& treasure);
@@ -394,7 +395,6 @@ private:
     std::vector<std::unique_ptr<Mine>> _rgmineKept;
     // Buildings rebuilt from the save; they stay until the next clear.
     std::vector<std::unique_ptr<Building>> _rgbuildingLoaded;
-    // The loaded section's keys that no owner writes yet, and its secret maps.
+    // The loaded section's keys that no owner writes yet.
     SaveObject _sectionCarried = SaveObject::object();
-    std::vector<SaveObject> _rgmapSecretCarried;
 };

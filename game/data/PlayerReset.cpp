@@ -42,7 +42,6 @@ constexpr double cGemMax = 3000;
 void Player::clear(bool, int) {
     subscribeSecond();
     _sectionCarried = SaveObject::object();
-    _rgmapSecretCarried.clear();
     for (Kability* kability : Kability::rg()) kability->lock();
     for (WorkerType* workertype : WorkerType::rg()) workertype->lock();
 

@@ -19,6 +19,7 @@
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasure.h"
 #include "helpers/MathH.h"
 #include "helpers/SaveHelper.h"
@@ -82,13 +83,6 @@ std::string checkStone(const SaveObject& record) {
     const auto value = record.find("value");
     if (value == record.end() || !value->is_number() || !std::isfinite(value->get<double>()))
         return name->get<std::string>() + " has no count";
-    return {};
-}
-
-std::string checkMap(const SaveObject& record) {
-    if (!record.is_object()) return "a record is not a map";
-    const auto meters = record.find("metersAway");
-    if (meters == record.end() || !meters->is_number()) return "metersAway is not a number";
     return {};
 }
 
@@ -289,8 +283,8 @@ const PlayerSection::Fields& PlayerSection::fields() {
 }
 
 std::vector<std::string> PlayerSection::keysOwned() {
-    std::vector<std::string> keys{"ships", "city", "mines", "buildings", "map", "levelbonus", "dailyreward", "stone",
-                                  "stoneUsed", "leaderinfo", "blueprints", "hidden"};
+    std::vector<std::string> keys{"ships", "city", "mines", "buildings", "treasure", "map", "levelbonus", "dailyreward",
+                                  "stone", "stoneUsed", "leaderinfo", "blueprints", "hidden"};
     for (const Fields::Field& field : fields().fields()) keys.push_back(field.key);
     return keys;
 }
@@ -322,9 +316,6 @@ SaveObject PlayerSection::writeBlueprints(bool fHidden) {
 SaveObject PlayerSection::write(const Player& player) {
     SaveObject section = SaveObject::object();
     const SaveObject& carried = player._sectionCarried;
-    auto carry = [&](const char* key) {
-        if (const auto it = carried.find(key); it != carried.end()) section[key] = *it;
-    };
     SaveObject ships = SaveObject::object();
     std::size_t iShip = 0;
     for (const Building* building : player.rgship)
@@ -338,13 +329,14 @@ SaveObject PlayerSection::write(const Player& player) {
     SaveObject buildings = SaveObject::object();
     for (std::size_t i = 0; i < player.rgbuilding.size(); ++i) buildings[std::to_string(i)] = player.rgbuilding[i]->getObjectSave();
     section["buildings"] = std::move(buildings);
-    carry("treasure");
+    SaveObject treasures = SaveObject::object();
+    for (std::size_t i = 0; i < player.rgtreasure.size(); ++i) treasures[std::to_string(i)] = player.rgtreasure[i]->getObjectSave();
+    section["treasure"] = std::move(treasures);
     SaveObject cities = SaveObject::object();
     for (std::size_t i = 0; i < player.rgcity.size(); ++i) cities[std::to_string(i)] = player.rgcity[i]->getObjectSave();
     section["city"] = std::move(cities);
     SaveObject maps = SaveObject::array();
-    for (const auto& map : player.rgmap) maps.push_back({{"metersAway", map->metersAway()}});
-    for (const SaveObject& secret : player._rgmapSecretCarried) maps.push_back(secret);
+    for (const auto& map : player.rgmap) maps.push_back(map->getObjectSave());
     section["map"] = std::move(maps);
     SaveObject bonuses = SaveObject::array();
     for (const auto& levelbonus : player.rglevelbonus) bonuses.push_back(levelbonus->getObjectSave());
@@ -377,15 +369,15 @@ std::string PlayerSection::check(const SaveObject& section) {
     if (const auto it = section.find("cShipFound"); it != section.end() && it->get<double>() > shipKindCount())
         return "cShipFound is out of range";
     const std::pair<const char*, std::string (*)(const SaveObject&)> maps[] = {
-        {"mines", &Mine::checkObject}, {"buildings", &Building::checkObject}, {"city", &City::checkObject}};
+        {"mines", &Mine::checkObject},
+        {"buildings", &Building::checkObject},
+        {"city", &City::checkObject},
+        {"treasure", &Treasure::checkObject}};
     for (const auto& [key, checkRecord] : maps)
         if (std::string why = checkKeyed(section, key, checkRecord); !why.empty()) return why;
     if (std::string why = checkShips(section); !why.empty()) return why;
-    for (const char* key : {"treasure"})
-        if (const auto it = section.find(key); it != section.end() && !it->is_object())
-            return std::string(key) + " is not a map";
     const std::pair<const char*, std::string (*)(const SaveObject&)> lists[] = {
-        {"map", &checkMap},     {"levelbonus", &LevelBonus::checkObject}, {"dailyreward", &DailyReward::checkObject},
+        {"map", &MapTreasure::checkObject},     {"levelbonus", &LevelBonus::checkObject}, {"dailyreward", &DailyReward::checkObject},
         {"stone", &checkStone}, {"stoneUsed", &checkStone}};
     for (const auto& [key, checkRecord] : lists)
         if (std::string why = checkList(section, key, checkRecord); !why.empty()) return why;

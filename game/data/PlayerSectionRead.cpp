@@ -30,6 +30,7 @@
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
+#include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasure.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
@@ -178,14 +179,10 @@ void PlayerSection::refundOverCost() {
 }
 
 void PlayerSection::readRewards() {
-    if (const SaveObject* maps = find("map")) {
-        _player._rgmapSecretCarried.clear();
-        for (const SaveObject& record : *maps) {
-            // Secret maps come with the ships; until then their records are kept as they were.
-            if (record.contains("functionCollect")) _player._rgmapSecretCarried.push_back(record);
-            else _player.rgmap.push_back(std::make_unique<MapTreasure>(record.at("metersAway").get<double>()));
-        }
-    }
+    if (const SaveObject* treasures = find("treasure"))
+        for (const SaveObject* record : recordsInOrder(*treasures)) _player.rgtreasure.push_back(Treasure::createFromObject(*record));
+    if (const SaveObject* maps = find("map"))
+        for (const SaveObject& record : *maps) _player.rgmap.push_back(MapTreasure::createFromObject(&record));
     if (const SaveObject* bonuses = find("levelbonus"))
         for (const SaveObject& record : *bonuses) _player.rglevelbonus.push_back(LevelBonus::createFromObject(record));
     if (const SaveObject* dailies = find("dailyreward")) {

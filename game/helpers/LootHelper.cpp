@@ -7,6 +7,7 @@
 #include "data/artifacts/KartifactClick.h"
 #include "data/daily/DailyReward.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/MapTreasure.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Rndm.h"
@@ -15,11 +16,12 @@
 namespace {
 
 // Below 0.94 of the second draw a stone; then a daily stone for players who hold the permanent
-// one. The treasure-map share above 0.96 gives stones until the maps can be found.
+// one, and a treasure map once maps can be followed. A share whose condition fails is a stone.
 std::shared_ptr<Loot> drawOrdinaryLoot() {
     const double r = Rndm::shared().random();
     if (r >= 0.94 && r < 0.96 && Player::inst().fHasDailyRewardPermanent())
         return std::make_shared<DailyReward>(DailyReward::buildRandomLevel());
+    if (r >= 0.96 && Kability::TreasureMap.fUnlocked()) return std::make_shared<MapTreasure>(MapTreasure::getRandomMeters());
     // The kind is a static table row: the result only points at it.
     return std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, &Kstone::getRandomOdds());
 }

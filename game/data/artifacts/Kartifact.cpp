@@ -1,5 +1,8 @@
 #include "data/artifacts/Kartifact.h"
 
+#include "data/Player.h"
+#include "data/treasure/Ktreasure.h"
+
 Kartifact KartifactTime::Beads("ancient_mask");
 Kartifact KartifactTime::Lucky_Clover("lucky_hat");
 Kartifact KartifactPower::Sapphire("sapphire");
@@ -11,13 +14,18 @@ Kartifact KartifactPower::MagicMushroom("MagicMushroom");
 Kartifact KartifactPower::CrystalSkull("CrystalSkull");
 Kartifact KartifactPower::SupportCoin("SupportCoin");
 Kartifact KartifactPower::Dice("Dice");
+Kartifact KartifactPower::Lockpick("Lockpick", [] {
+    for (const auto& treasure : Player::inst().rgtreasure) treasure->onLockpickAttained();
+});
+Kartifact KartifactPower::Compass("Compass");
 Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
                                 &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
                                 &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin,
-                                &KartifactPower::Dice, &ArtifactAutoClicker::AutoClick})
+                                &KartifactPower::Dice, &KartifactPower::Lockpick, &KartifactPower::Compass,
+                                &ArtifactAutoClicker::AutoClick})
         artifact->reset();
 }
 

@@ -5,7 +5,8 @@
 // An artifact the player can own. Collecting it applies its power once.
 class Kartifact {
 public:
-    explicit Kartifact(std::string name) : _name(std::move(name)) {}
+    explicit Kartifact(std::string name, std::function<void()> powerIn = {})
+        : power(std::move(powerIn)), _name(std::move(name)) {}
 
     const std::string& name() const { return _name; }
     bool fCollected() const { return _fCollected; }
@@ -64,6 +65,10 @@ public:
     static Kartifact SupportCoin;
     // Loaded Dice: the casino's first redraw of each level's card is free.
     static Kartifact Dice;
+    // Swindler's Lockpick: no chest keeps more than two locks.
+    static Kartifact Lockpick;
+    // Golden Compass, the reward of a secret map.
+    static Kartifact Compass;
 };
 
 // The auto-clicker artifact, a result of the Library's research. Its levels come with the

@@ -5,6 +5,7 @@
 #include <string>
 
 class Kartifact;
+class Kbuildable;
 class Kresource;
 
 // Where a revealed item's picture flies to, as fractions of the stage's logical width and
@@ -26,6 +27,9 @@ struct LootPicture {
         Artifact,       // the picture of `kartifact`
         Blueprint,
         DailyReward,    // the daily stone of level `index`
+        Chest,          // closed chest `index` of the chest set with `cLock` locks on it
+        Map,            // the treasure map of the city set, tinted by `tint`
+        Silhouette,     // the dark first level of `kbuildable`, the name alone without one
     };
     Kind kind = Kind::Texture;
     int index = 0;
@@ -34,6 +38,8 @@ struct LootPicture {
     const Kresource* kresource = nullptr;
     double value = 0;
     const Kartifact* kartifact = nullptr;
+    int cLock = 0;
+    const Kbuildable* kbuildable = nullptr;
 
     static LootPicture stone(int index, std::optional<std::uint32_t> tint = std::nullopt) {
         LootPicture picture;
@@ -78,6 +84,25 @@ struct LootPicture {
         picture.index = level;
         return picture;
     }
+    static LootPicture chest(int index, int cLock) {
+        LootPicture picture;
+        picture.kind = Kind::Chest;
+        picture.index = index;
+        picture.cLock = cLock;
+        return picture;
+    }
+    static LootPicture map(std::uint32_t tint) {
+        LootPicture picture;
+        picture.kind = Kind::Map;
+        picture.tint = tint;
+        return picture;
+    }
+    static LootPicture silhouette(const Kbuildable* kbuildable) {
+        LootPicture picture;
+        picture.kind = Kind::Silhouette;
+        picture.kbuildable = kbuildable;
+        return picture;
+    }
 };
 
 // Everything that can be found, won, bought or opened. Whoever shows loot may call these in any
@@ -102,4 +127,6 @@ namespace lootpoint {
 inline constexpr LootPoint kStones{0.93, 0};
 // The bottom centre, where the treasure and artifact tabs are.
 inline constexpr LootPoint kBottomCentre{0.5, 1};
+// The treasure tab, where chests and maps go.
+inline constexpr LootPoint kTreasureTab{0.47, 1};
 }  // namespace lootpoint

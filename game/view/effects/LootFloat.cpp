@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "app/MainUITester.h"
+#include "assets/AssetBlockChests.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -19,6 +20,7 @@
 #include "platform/display/Tween.h"
 #include "view/DobDailyStone.h"
 #include "view/TextFieldVH.h"
+#include "view/menu/BuildablePictures.h"
 
 namespace {
 
@@ -41,6 +43,10 @@ void stonePicture(int index, bool fAnimated, LootFloat::DobCallback callback) {
                         [callback = std::move(callback)](std::shared_ptr<plat::Image> image) { callback(std::move(image)); });
     }
 }
+
+// Picture 4 of the city set is the treasure map.
+constexpr int iassetMap = 4;
+constexpr int cassetCity = 5;
 
 // Flies the picture from where it floats to `end`, given in stage units.
 void fly(const std::shared_ptr<plat::DisplayObject>& dob, LootPoint end) {
@@ -108,6 +114,36 @@ void LootFloat::buildDob(const LootPicture& picture, const std::string& name, Do
     case Kind::DailyReward:
         callback(DobDailyStone::create(picture.index));
         return;
+    case Kind::Chest:
+        if (chestSource) {
+            chestSource(picture.index, picture.cLock, std::move(callback));
+            return;
+        }
+        AssetBlockChests::inst().getSpriteWithLocks(
+            picture.index, AssetScale::Medium, picture.cLock,
+            [callback = std::move(callback)](std::shared_ptr<plat::Sprite> sprite) { callback(std::move(sprite)); });
+        return;
+    case Kind::Map: {
+        const auto tint = picture.tint;
+        auto tinted = [tint, callback = std::move(callback)](std::shared_ptr<plat::DisplayObject> dob) {
+            if (auto* image = dynamic_cast<plat::Image*>(dob.get()); image && tint) image->setColor(*tint);
+            callback(std::move(dob));
+        };
+        AssetBlock& city = AssetBlock::forFolder("city", cassetCity);
+        if (pictureSource) {
+            pictureSource(city, iassetMap, std::move(tinted));
+            return;
+        }
+        city.getImage(iassetMap, AssetScale::Medium, false,
+                      [tinted = std::move(tinted)](std::shared_ptr<plat::Image> image) { tinted(std::move(image)); });
+        return;
+    }
+    case Kind::Silhouette:
+        if (picture.kbuildable) {
+            BuildablePictures::getSilhouette(*picture.kbuildable, 0, AssetScale::Medium, std::move(callback));
+            return;
+        }
+        break;
     case Kind::Artifact:
     case Kind::Blueprint:
         break;

@@ -23,7 +23,7 @@ TEST_F(PlayerTest, TheSectionCarriesThePlayedTimesAndTheFlagsTheContainerReads) 
 }
 
 TEST_F(PlayerTest, ALoadedSectionComesBackWithTheKeysNoOwnerWritesYet) {
-    const SaveObject loaded = {{"dtickPlayed", 5000}, {"fWorkersConverted", true}, {"treasure", {{"0", {{"k", 1}}}}},
+    const SaveObject loaded = {{"dtickPlayed", 5000}, {"fWorkersConverted", true}, {"rgdealOld", {{"0", {{"k", 1}}}}},
                                {"multiplierXP", 3}};
     Player& player = Player::inst();
     ASSERT_EQ(Player::checkObject(loaded), "");
@@ -34,10 +34,10 @@ TEST_F(PlayerTest, ALoadedSectionComesBackWithTheKeysNoOwnerWritesYet) {
     player.dtickPlayed += 1000;
     const SaveObject written = player.getObjectSave();
     EXPECT_EQ(written.at("dtickPlayed"), 6000);
-    EXPECT_EQ(written.at("treasure"), loaded.at("treasure"));
+    EXPECT_EQ(written.at("rgdealOld"), loaded.at("rgdealOld"));
     EXPECT_EQ(written.at("multiplierXP"), 3);
     player.clear();
-    EXPECT_FALSE(player.getObjectSave().contains("treasure")) << "a new game carries nothing of the old one";
+    EXPECT_FALSE(player.getObjectSave().contains("rgdealOld")) << "a new game carries nothing of the old one";
 }
 
 TEST_F(PlayerTest, AnUnreadableSectionIsRefusedNamingItsKey) {

@@ -10,7 +10,9 @@
 #include "../data/building/BenefitFixture.h"
 #include "data/LootBlueprint.h"
 #include "data/artifacts/KartifactClick.h"
+#include "data/Kability.h"
 #include "data/daily/DailyReward.h"
+#include "data/treasure/MapTreasure.h"
 #include "helpers/ClickResult.h"
 #include "helpers/LootHelper.h"
 #include "helpers/Rndm.h"
@@ -50,6 +52,7 @@ protected:
     struct Counts {
         int cStone = 0;
         int cDaily = 0;
+        int cMap = 0;
         int cArtifact = 0;
         int cNone = 0;
     };
@@ -65,6 +68,7 @@ protected:
             if (!loot) ++counts.cNone;
             else if (dynamic_cast<Kstone*>(loot.get())) ++counts.cStone;
             else if (dynamic_cast<DailyReward*>(loot.get())) ++counts.cDaily;
+            else if (dynamic_cast<MapTreasure*>(loot.get())) ++counts.cMap;
             else if (dynamic_cast<KartifactClick*>(loot.get())) ++counts.cArtifact;
         }
         return counts;
@@ -138,6 +142,16 @@ TEST_F(LootHelperTest, WithoutThePermanentStoneEveryOrdinaryFindIsAStone) {
     EXPECT_GT(counts.cStone, 0);
     EXPECT_EQ(counts.cDaily, 0);
     EXPECT_EQ(static_cast<int>(hub.heard.size()), counts.cStone) << "every ordinary find is announced";
+}
+
+TEST_F(LootHelperTest, OnceMapsCanBeFollowedTheTopShareOfFindsAreMaps) {
+    readRemoteConfiguration();
+    Kability::TreasureMap.unlock();
+    const Counts counts = tap(200000, 2000, 11);
+    const double cOrdinary = counts.cStone + counts.cMap;
+    EXPECT_EQ(counts.cDaily, 0) << "the daily share stays stones without the permanent stone";
+    EXPECT_NEAR(counts.cMap / cOrdinary, 0.04, 5 * std::sqrt(0.04 / cOrdinary));
+    EXPECT_EQ(static_cast<int>(Player::inst().rgmap.size()), counts.cMap) << "each map found is the player's";
 }
 
 TEST_F(LootHelperTest, FoundLootGoesToThePlayer) {

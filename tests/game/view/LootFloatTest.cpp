@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "HudWorld.h"
+#include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
 #include "data/treasure/Loot.h"
@@ -44,10 +45,15 @@ class LootFloatTest : public ::testing::Test {
 protected:
     void SetUp() override {
         // Stone pictures arrive at once, named by their index.
-        LootFloat::pictureSource = [](AssetBlock&, int index, LootFloat::DobCallback callback) {
+        LootFloat::pictureSource = [](AssetBlock& block, int index, LootFloat::DobCallback callback) {
             auto image = std::make_shared<plat::Image>(nullptr);
-            image->setName("stone" + std::to_string(index));
+            image->setName((block.stfolder() == "city" ? "city" : "stone") + std::to_string(index));
             callback(image);
+        };
+        LootFloat::chestSource = [](int index, int cLock, LootFloat::DobCallback callback) {
+            auto sprite = std::make_shared<plat::Sprite>();
+            sprite->setName("chest" + std::to_string(index) + " locks" + std::to_string(cLock));
+            callback(sprite);
         };
         DisplayH::setMenuTextures([](const std::string& name) {
             return name == "Gem" ? plat::Texture::fromSource(plat::TextureSource::blank(50, 40)) : std::shared_ptr<plat::Texture>();
@@ -58,6 +64,7 @@ protected:
     void TearDown() override {
         parent->removeFromParent(true);
         LootFloat::pictureSource = {};
+        LootFloat::chestSource = {};
     }
     static std::shared_ptr<plat::DisplayObject> built(const LootPicture& picture) {
         std::shared_ptr<plat::DisplayObject> dob;
@@ -121,7 +128,15 @@ INSTANTIATE_TEST_SUITE_P(
         DobCase{"AResourceAmountOfNoResourceShowsTheName", LootPicture::resourceLabel(nullptr, 25), fNameLabel},
         DobCase{"ADailyRewardShowsItsStone", LootPicture::dailyReward(3),
                 [](const plat::DisplayObject& dob) { return dynamic_cast<const DobDailyStone*>(&dob) != nullptr; }},
-        DobCase{"ABlueprintShowsTheName", LootPicture::blueprint(), fNameLabel}),
+        DobCase{"ABlueprintShowsTheName", LootPicture::blueprint(), fNameLabel},
+        DobCase{"AChestShowsItsKindWithItsLocks", LootPicture::chest(2, 1),
+                [](const plat::DisplayObject& dob) { return dob.name() == "chest2 locks1"; }},
+        DobCase{"AMapShowsTheCityMapTinted", LootPicture::map(0xFFD700),
+                [](const plat::DisplayObject& dob) {
+                    const auto* image = dynamic_cast<const plat::Image*>(&dob);
+                    return image && image->name() == "city4" && image->color() == 0xFFD700;
+                }},
+        DobCase{"ASilhouetteOfNoBuildingShowsTheName", LootPicture::silhouette(nullptr), fNameLabel}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LootFloatTest, ThePictureFadesInBobsThenFliesToItsPlaceAndIsGone) {
