@@ -1,6 +1,7 @@
 // The treasure menu in the running game: a chest given to the player shows in the menu the bottom
 // bar opens, and tapping it in the chest view breaks its locks until it opens and leaves the player.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <string>
 
@@ -25,6 +26,25 @@ void waitReady(ChildDriver& game) {
     }
 }
 
+// The first value under the key anywhere in the save; null when there is none.
+const nlohmann::json* findKey(const nlohmann::json& node, const std::string& key) {
+    if (node.is_object()) {
+        if (node.contains(key)) return &node.at(key);
+        for (const auto& [name, child] : node.items())
+            if (const auto* found = findKey(child, key)) return found;
+    } else if (node.is_array()) {
+        for (const auto& child : node)
+            if (const auto* found = findKey(child, key)) return found;
+    }
+    return nullptr;
+}
+
+double cOpenedSaved(ChildDriver& game) {
+    auto saved = game.ask("save");
+    const auto* count = saved ? findKey(saved->at("save"), "cTreasureOpened") : nullptr;
+    return count && count->is_number() ? count->get<double>() : 0;
+}
+
 std::size_t cChests(ChildDriver& game) {
     auto chests = game.ask("chests");
     return chests ? chests->at("chests").size() : 0;
@@ -40,6 +60,7 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     waitReady(game);
     ask(game, "give-chest Common");
     ASSERT_EQ(cChests(game), 1u);
+    const double cOpenedBefore = cOpenedSaved(game);
 
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
@@ -68,4 +89,5 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     EXPECT_EQ(cChests(game), 0u);
     ask(game, "wait 1");
     EXPECT_FALSE(fShows(game, "Locks: 3/3")) << "the menu has closed for the reveal";
+    EXPECT_EQ(cOpenedSaved(game), cOpenedBefore + 1) << "the save counts the opened chest";
 }
