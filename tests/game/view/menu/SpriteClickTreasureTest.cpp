@@ -245,7 +245,6 @@ TEST_F(SpriteClickTreasureTest, TheAutoClickerTapsTheChestUntilTheViewIsLeft) {
     AutoClicker::advanceTime(AutoClicker::delay() / 1000);
     EXPECT_EQ(cSceneClicks, 1) << "the clicks go back to the scene";
     EXPECT_EQ(chest.getcLockCurrent(), 2);
-    AutoClicker::addListener({});
 }
 
 }  // namespace

@@ -79,6 +79,7 @@ protected:
         SpriteBackgroundCity::pictureSource = {};
         Kability::TreasureMap.lock();
         AutoClicker::revertPrev();
+        AutoClicker::addListener({});
         AutoClicker::init(0);
         Tutorial::resetForTests();
         ItemRendererVH::resetStandardSize();
