@@ -177,6 +177,18 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!value || *value <= 0) return fail("needs a positive distance");
         return {ShipPlace{kind, *value}, {}};
     }
+    if (verb == "give-chest") {
+        if (rest.empty()) return fail("needs a chest kind");
+        return {GiveChest{rest}, {}};
+    }
+    if (verb == "tap-repeat") {
+        std::istringstream in(rest);
+        std::string xs, ys, ns, extra;
+        in >> xs >> ys >> ns >> extra;
+        auto x = number(xs), y = number(ys), n = number(ns);
+        if (!x || !y || !n || *n < 1 || *n != std::floor(*n) || !extra.empty()) return fail("needs X, Y and a count from 1");
+        return {TapRepeat{*x, *y, static_cast<int>(*n)}, {}};
+    }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};
@@ -190,6 +202,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "quit") return {Quit{}, {}};
     if (verb == "ships") return {Ships{}, {}};
     if (verb == "cities") return {Cities{}, {}};
+    if (verb == "chests") return {Chests{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

@@ -72,9 +72,17 @@ struct Cities {};
 // Shows the player's Nth ship (from 1) as the ships menu does: its trip's outcome once arrived.
 struct ShipOpen { int n; };
 
+// Hands the player a closed chest of a kind by the first word of its name (Common, Rare, Grand,
+// Majestic), with the treasure-map ability that finding chests needs: `give-chest Common`.
+struct GiveChest { std::string kind; };
+// The player's chests in order, each with its kind and the locks it has left.
+struct Chests {};
+// Taps one point N times, each tap followed by 0.1 s of frames, as a steady finger does.
+struct TapRepeat { double x, y; int count; };
+
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

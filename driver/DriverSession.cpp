@@ -16,6 +16,7 @@
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
 #include "data/KgenStat.h"
+#include "data/Kability.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/KresourceConfined.h"
@@ -23,6 +24,7 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/Ktreasure.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/KresourceSupply.h"
@@ -312,6 +314,29 @@ bool DriverSession::execute(const Command& command) {
                 if (ship && ScreenMan::current) ScreenMan::current->switchToShip(*ship);
                 reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
+            } else if constexpr (std::is_same_v<T, GiveChest>) {
+                const auto& rg = Ktreasure::rg();
+                const auto found = std::find_if(rg.begin(), rg.end(), [&](const Ktreasure* kind) {
+                    return kind->name.substr(0, kind->name.find(' ')) == c.kind;
+                });
+                if (found != rg.end()) {
+                    Kability::TreasureMap.unlock();
+                    Player::inst().addTreasure(std::make_unique<Treasure>(**found));
+                }
+                reply = found != rg.end() ? nlohmann::json{{"ok", true}, {"chests", Player::inst().rgtreasure.size()}}
+                                          : nlohmann::json{{"error", "no chest kind " + c.kind}};
+            } else if constexpr (std::is_same_v<T, Chests>) {
+                nlohmann::json chests = nlohmann::json::array();
+                for (const auto& treasure : Player::inst().rgtreasure)
+                    chests.push_back({{"kind", treasure->ktreasure.name}, {"locks", treasure->getcLockCurrent()}});
+                reply = {{"chests", chests}};
+            } else if constexpr (std::is_same_v<T, TapRepeat>) {
+                const auto cframe = static_cast<long>(std::llround(0.1 / kFrameSeconds));
+                for (int n = 0; n < c.count && !_host.fExited(); ++n) {
+                    _host.engine().tap({c.x, c.y});
+                    for (long i = 0; i < cframe && !_host.fExited(); ++i) frame();
+                }
+                reply = {{"ok", true}, {"t", nowMs()}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

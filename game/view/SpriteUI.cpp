@@ -386,7 +386,7 @@ void SpriteUI::linkToMenuBuy() { linkToMenuStones({}); }
 
 void SpriteUI::linkToMenuUpdates() { showMenuClass(*Koptionbottom::Updates.classMenu); }
 
-void SpriteUI::linkToMenuMaps(std::function<void()> callback) {
+void SpriteUI::linkToMenuMaps(std::function<void(MapTreasure&)> callback) {
     auto& menu = static_cast<SpriteMenuTreasure&>(showMenuClass(*Koptionbottom::Treasure.classMenu));
     menu.selectMapsMenu(std::move(callback));
 }

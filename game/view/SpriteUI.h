@@ -20,6 +20,7 @@ class Kbuildable;
 class Koptionbottom;
 class Kresource;
 class Kstone;
+class MapTreasure;
 class SpriteBottomBar;
 class SpriteJobInfo;
 class SpriteKstonePower;
@@ -82,7 +83,8 @@ public:
     // The stones menu's gem shop list.
     void linkToMenuBuy();
     void linkToMenuUpdates();
-    void linkToMenuMaps(std::function<void()> callback);
+    // The treasure menu's maps tab as a picker that hands the chosen map to the callback.
+    void linkToMenuMaps(std::function<void(MapTreasure&)> callback);
     // A callback makes the cities menu a picker; none clears a picker left from before.
     void linkToMenuCity(std::function<void(City&)> callbackCity = {});
     // A callback makes the resources menu a picker among the allowed resources (all when none are

@@ -71,3 +71,18 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
         EXPECT_FALSE(result.error.empty()) << line;
     }
 }
+
+TEST(DriverCommand, TheChestVerbsTakeAKindOrATapCount) {
+    EXPECT_EQ(std::get<GiveChest>(*parseCommand("give-chest Majestic").command).kind, "Majestic");
+    EXPECT_TRUE(std::holds_alternative<Chests>(*parseCommand("chests").command));
+    auto taps = std::get<TapRepeat>(*parseCommand("tap-repeat 10 20.5 30").command);
+    EXPECT_EQ(taps.x, 10);
+    EXPECT_EQ(taps.y, 20.5);
+    EXPECT_EQ(taps.count, 30);
+    for (const char* line : {"give-chest", "chests all", "tap-repeat 1 2", "tap-repeat 1 2 0", "tap-repeat 1 2 1.5",
+                             "tap-repeat 1 2 3 4"}) {
+        auto result = parseCommand(line);
+        EXPECT_FALSE(result.command) << line;
+        EXPECT_FALSE(result.error.empty()) << line;
+    }
+}

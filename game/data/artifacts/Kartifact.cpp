@@ -29,6 +29,16 @@ void Kartifact::resetAll() {
         artifact->reset();
 }
 
+const std::vector<Kartifact*>& Kartifact::rgMenu() {
+    // The new game's artifacts follow once they have rows of their own.
+    static const std::vector<Kartifact*> rg{&KartifactTime::Beads,         &KartifactTime::Lucky_Clover,
+                                            &KartifactPower::Sapphire,     &KartifactPower::Theater_Mask,
+                                            &KartifactPower::SeaHeart,     &KartifactPower::ShipBottle,
+                                            &KartifactPower::MagicMushroom, &KartifactPower::CrystalSkull,
+                                            &KartifactPower::Dice,         &ArtifactAutoClicker::AutoClick};
+    return rg;
+}
+
 void Kartifact::setCollected() {
     if (_fCollected) return;
     _fCollected = true;

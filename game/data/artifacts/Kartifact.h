@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 // An artifact the player can own. Collecting it applies its power once.
 class Kartifact {
@@ -22,6 +23,8 @@ public:
     static void resetSoft() {}
     // Every artifact back to not owned.
     static void resetAll();
+    // The artifacts the treasure menu's shelves show, in shelf order.
+    static const std::vector<Kartifact*>& rgMenu();
 
     // Start-up, before the save loads: the listeners that award the automatic artifacts come
     // with the artifacts' conditions.

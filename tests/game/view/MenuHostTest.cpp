@@ -10,6 +10,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
+#include "data/treasure/MapTreasure.h"
 #include "helpers/StageHelper.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -125,10 +126,11 @@ TEST_F(MenuHostTest, LinksOpenTheirMenusAndHandThemTheirArguments) {
     EXPECT_EQ(build->spriteBuildingData()->level(), 3);
 
     int cChosen = 0;
-    ui().linkToMenuMaps([&] { ++cChosen; });
+    ui().linkToMenuMaps([&](MapTreasure&) { ++cChosen; });
     auto* treasure = dynamic_cast<SpriteMenuTreasure*>(ui().spriteMenuBottom().get());
     ASSERT_TRUE(treasure && treasure->callbackChooseMap);
-    treasure->callbackChooseMap();
+    MapTreasure map(500);
+    treasure->callbackChooseMap(map);
     EXPECT_EQ(cChosen, 1);
 
     ui().linkToMenuCity([](City&) {});

@@ -1,0 +1,22 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "view/menu/ListVH.h"
+
+// The player's treasure maps, nearest first; sorting leaves the player's own list in that order
+// too. While the menu picks a map its rows carry a check button; once the list leaves the stage
+// the pick is over and the rows are made again without one.
+class ListMaps : public ListVH {
+public:
+    ListMaps(AssetStore& assetman, double width, double height, std::function<void()> onClose);
+    void initData() override;
+    std::string typeName() const override { return "ListMaps"; }
+
+    // The map picture in the city set.
+    static constexpr int iassetMap = 4;
+
+private:
+    std::function<void()> _onClose;
+};

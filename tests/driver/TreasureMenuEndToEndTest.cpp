@@ -1,0 +1,93 @@
+// The treasure menu in the running game: a chest given to the player shows in the menu the bottom
+// bar opens, and tapping it in the chest view breaks its locks until it opens and leaves the player.
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <string>
+
+#include "DriverHarness.h"
+#include "DriverScreen.h"
+#include "DriverTree.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+using drivertest::findNode;
+using drivertest::tapOn;
+
+namespace {
+
+void waitReady(ChildDriver& game) {
+    ask(game, "until REGISTER 30");
+    waitForDownloads(game);
+    for (int i = 0; i < 60; ++i) {
+        auto notices = game.ask("notices");
+        if (!notices || notices->at("notices").empty()) break;
+        ask(game, "wait 1");
+    }
+}
+
+// The first value under the key anywhere in the save; null when there is none.
+const nlohmann::json* findKey(const nlohmann::json& node, const std::string& key) {
+    if (node.is_object()) {
+        if (node.contains(key)) return &node.at(key);
+        for (const auto& [name, child] : node.items())
+            if (const auto* found = findKey(child, key)) return found;
+    } else if (node.is_array()) {
+        for (const auto& child : node)
+            if (const auto* found = findKey(child, key)) return found;
+    }
+    return nullptr;
+}
+
+double cOpenedSaved(ChildDriver& game) {
+    auto saved = game.ask("save");
+    const auto* count = saved ? findKey(saved->at("save"), "cTreasureOpened") : nullptr;
+    return count && count->is_number() ? count->get<double>() : 0;
+}
+
+std::size_t cChests(ChildDriver& game) {
+    auto chests = game.ask("chests");
+    return chests ? chests->at("chests").size() : 0;
+}
+
+}  // namespace
+
+TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    ask(game, "give-chest Common");
+    ASSERT_EQ(cChests(game), 1u);
+    const double cOpenedBefore = cOpenedSaved(game);
+
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* option = findNode(tree->at("tree"), "ButtonBottom", "Treasure");
+    ASSERT_TRUE(option);
+    ask(game, tapOn(*option));
+    ask(game, "wait 2");
+    EXPECT_TRUE(fShows(game, "Common Chest"));
+    EXPECT_TRUE(fShows(game, "Locks: 3/3"));
+
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* row = findNode(tree->at("tree"), "ItemRendererListTreasure");
+    ASSERT_TRUE(row);
+    ask(game, tapOn(*row));
+    ask(game, "wait 2");
+    tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    const auto* chest = findNode(tree->at("tree"), "Sprite", "treasureChest");
+    ASSERT_TRUE(chest);
+    const auto& b = chest->at("bounds");
+    const std::string taps = "tap-repeat " + std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
+                             std::to_string(b[1].get<double>() + b[3].get<double>() / 2) + " 100";
+    // About 375 counted taps open a common chest; the limit leaves ample room for a slow stream.
+    for (int round = 0; round < 60 && cChests(game) > 0; ++round) ask(game, taps);
+    EXPECT_EQ(cChests(game), 0u);
+    ask(game, "wait 1");
+    EXPECT_FALSE(fShows(game, "Locks: 3/3")) << "the menu has closed for the reveal";
+    EXPECT_EQ(cOpenedSaved(game), cOpenedBefore + 1) << "the save counts the opened chest";
+}
