@@ -15,6 +15,7 @@
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "app/AppConfig.h"
+#include "app/CoreMobileH.h"
 #include "app/LangH.h"
 #include "app/SaveOwners.h"
 #include "assets/Ksound.h"
@@ -56,6 +57,8 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        ScriptedDialogs::uninstall();
+        CoreMobileH::setLinks(CoreMobileH::defaultLinks());
         Account::email.reset();
         Account::platformid.reset();
         Account::playerid.reset();
@@ -239,6 +242,11 @@ TEST_F(DlgSettingsTest, ResetGameHandsOverToTheResetChooserAndClosesSettingsForG
 
 TEST_F(DlgSettingsTest, TheGemCodeEntryHandsTheCodeLowerCasedToTheRedemption) {
     auto dialogs = ScriptedDialogs::install();
+    std::vector<std::string> codes;
+    CoreMobileH::links().submitCode = [&codes](const std::string& code) {
+        codes.push_back(code);
+        CouponH::submitCode(code);
+    };
     auto dlg = open();
     tap(*dlg->buttonGemCode());
     ASSERT_EQ(dialogs->open.size(), 1u);
@@ -249,12 +257,12 @@ TEST_F(DlgSettingsTest, TheGemCodeEntryHandsTheCodeLowerCasedToTheRedemption) {
     EXPECT_EQ(spec.fields[0].placeholder, "Code");
     EXPECT_EQ(spec.buttons, (std::vector<std::string>{"OK", "Cancel"}));
     dialogs->answer(1, {"SPRING-Gems"});
+    EXPECT_EQ(codes, std::vector<std::string>{"spring-gems"});
     EXPECT_EQ(told->messages, std::vector<std::string>{CouponH::stNotFound});
 
     tap(*dlg->buttonGemCode());
     dialogs->answer(2, {"ignored"});
-    EXPECT_EQ(told->messages.size(), 1u) << "Cancel redeems nothing";
-    ScriptedDialogs::uninstall();
+    EXPECT_EQ(codes.size(), 1u) << "Cancel redeems nothing";
 }
 
 TEST_F(DlgSettingsTest, EachEditionOpensItsOwnSettingsDialog) {
