@@ -53,12 +53,11 @@ public:
     static bool loadGeneral(const SaveObject& section);
 
     plat::EventDispatcher& events() { return _events; }
-    // "change", for the views of the figures.
-    void raiseChange();
 
 private:
     static const SaveFields<KgenStat>& fields();
     void setValueTotal(double v);
+    void raiseChange();
 
     std::string _stname;
     std::string _key;

@@ -74,7 +74,7 @@ DlgSettings::DlgSettings() {
     place(makeCheck(LS("settings.old_numbers"),
                     [](bool fOld) {
                         Settings::inst().setOldNumbers(fOld);
-                        KgenStat::Population.raiseChange();
+                        KgenStat::Population.events().dispatchEventWith(plat::events::kChange);
                         KresourceRefined::Coin.raiseChange();
                     },
                     settings.fOldNumbers()),
