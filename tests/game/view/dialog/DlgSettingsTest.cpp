@@ -290,6 +290,7 @@ protected:
         hooks.fGuest = [] { return Account::fGuest(); };
         hooks.setSave = [this](const SaveObject&, std::function<void(bool)> callback) { answer = std::move(callback); };
         SaveHelper::setHooks(hooks);
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     // Taps "Server Save" and answers the question with Yes.
     void saveToServer() {
@@ -302,7 +303,6 @@ protected:
         ASSERT_TRUE(fDialogSays("settings.server_save.confirm"));
         ASSERT_TRUE(topYesNo());
         tap(*topYesNo()->buttonYes());
-        EXPECT_TRUE(fDialogSays("home.please_wait"));
     }
 
     testsupport::TempDir dir;
@@ -323,6 +323,7 @@ TEST_F(ServerSaveTest, ASaveThatNeverAnswersEndsWithTheSlowMessageAfterFifteenSe
     // Before start-up has ended a save answers nothing.
     fStarted = false;
     saveToServer();
+    EXPECT_TRUE(fDialogSays("home.please_wait"));
     passSeconds(DlgSettingsBase::secondsServerSaveWatchdog - 1);
     EXPECT_TRUE(fDialogSays("home.please_wait"));
     EXPECT_FALSE(fDialogSays("settings.server_save.slow"));
@@ -419,6 +420,7 @@ protected:
         hooks.fInit = [] { return true; };
         FloxH::setLinks(links);
         SaveHelper::setHooks(hooks);
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     void saveAndWaitFor(const std::string& key) {
         auto dlg = open();
@@ -444,7 +446,7 @@ TEST_F(RealServerSaveTest, ARegisteredPlayersSaveReachesTheServer) {
     FloxH::submitEmailRegister(email, "secret1", [&](const std::string& e) { registered = e; });
     ASSERT_TRUE(runUntil([&] { return registered.has_value(); }));
     ASSERT_FALSE(Account::fGuest());
-    connectSaves();
+    ASSERT_NO_FATAL_FAILURE(connectSaves());
     saveAndWaitFor("settings.server_save.done");
     EXPECT_FALSE(fDialogSays("settings.server_save.failed"));
     ASSERT_TRUE(FloxH::jsonSaveBit) << "the server took the copy";
@@ -454,7 +456,7 @@ TEST_F(RealServerSaveTest, ARegisteredPlayersSaveReachesTheServer) {
 TEST_F(RealServerSaveTest, ASaveTheServerRefusesSaysSo) {
     // An account the server has never heard of.
     Account::init("nobody@example.com", std::nullopt, "no-such-player");
-    connectSaves();
+    ASSERT_NO_FATAL_FAILURE(connectSaves());
     saveAndWaitFor("settings.server_save.failed");
     EXPECT_FALSE(fDialogSays("settings.server_save.done"));
     ASSERT_FALSE(told->messages.empty());
