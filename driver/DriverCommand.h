@@ -71,10 +71,12 @@ struct Ships {};
 struct Cities {};
 // Shows the player's Nth ship (from 1) as the ships menu does: its trip's outcome once arrived.
 struct ShipOpen { int n; };
+// Opens the edition's settings dialog as the home panel's gear does.
+struct SettingsOpen {};
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, SettingsOpen>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -15,6 +15,7 @@
 
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
+#include "data/Kgame.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
@@ -41,6 +42,7 @@
 #include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgSettings.h"
 
 namespace driver {
 
@@ -312,6 +314,10 @@ bool DriverSession::execute(const Command& command) {
                 if (ship && ScreenMan::current) ScreenMan::current->switchToShip(*ship);
                 reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
+            } else if constexpr (std::is_same_v<T, SettingsOpen>) {
+                Kgame* kgame = Kgame::kgameCurrent();
+                if (kgame) DlgSettings::openFor(*kgame);
+                reply = {{"ok", kgame != nullptr}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

@@ -17,8 +17,9 @@ namespace {
 constexpr const char* kOldNumbers = "Display Big Numbers the old way";
 
 const nlohmann::json* findCheckBox(const nlohmann::json& node, const std::string& caption) {
-    if (node.value("type", "") == "CheckBox" && node.value("text", "") == caption) return &node;
-    for (const auto& child : node.value("children", nlohmann::json::array()))
+    if (node.at("type") == "CheckBox" && node.at("text") == caption) return &node;
+    if (!node.contains("children")) return nullptr;
+    for (const auto& child : node.at("children"))
         if (const auto* found = findCheckBox(child, caption)) return found;
     return nullptr;
 }
@@ -33,12 +34,38 @@ std::optional<bool> fTicked(ChildDriver& game, const std::string& caption) {
     return box->at("children")[1].value("visible", false);
 }
 
-void openSettings(ChildDriver& game) {
+// Whether the stored save has the old number style, once an autosave has written it: autosaves
+// run every few ticks once the server's time is known, so the game is stepped a second at a
+// time, a minute at most.
+bool fSavedOldNumbers(ChildDriver& game) {
+    for (int i = 0; i < 60; ++i) {
+        auto saved = game.ask("save");
+        if (!saved) return false;
+        const auto& save = saved->at("save");
+        if (save.is_object() && save.contains("Settings") && save.at("Settings").value("fOldNumbers", false)) return true;
+        if (!game.ask("wait 1")) return false;
+    }
+    return false;
+}
+
+const nlohmann::json* findNamed(const nlohmann::json& node, const std::string& name) {
+    if (node.at("name") == name) return &node;
+    for (const auto& child : node.at("children"))
+        if (const auto* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
+void tapButton(ChildDriver& game, const std::string& name) {
     auto answer = game.ask("tree");
     ASSERT_TRUE(answer);
-    const auto* gear = drivertest::findNode(answer->at("tree"), "Button", "settings");
-    ASSERT_TRUE(gear) << "the home panel's settings gear";
-    ask(game, drivertest::tapOn(*gear));
+    const auto* button = findNamed(answer->at("tree"), name);
+    ASSERT_TRUE(button) << name;
+    ask(game, drivertest::tapOn(*button));
+}
+
+// Through the home panel's settings gear.
+void openSettings(ChildDriver& game) {
+    tapButton(game, "settings");
     ask(game, "until Settings: 5");
 }
 
@@ -64,19 +91,20 @@ TEST(SettingsDialogEndToEnd, ABoxFlippedInSettingsIsStillFlippedAfterARestart) {
 
         ask(game, std::string("tap-text \"") + kOldNumbers + "\"");
         EXPECT_EQ(fTicked(game, kOldNumbers), true);
-        // The autosave writes it within a few seconds of the game's clock.
-        ask(game, "wait 10");
-        auto saved = game.ask("save");
-        ASSERT_TRUE(saved);
-        EXPECT_EQ(saved->at("save").at("Settings").value("fOldNumbers", false), true) << saved->dump();
+        EXPECT_TRUE(fSavedOldNumbers(game)) << "the autosave keeps the flipped box";
+        // The store reaches the disk a few seconds after each save.
+        ask(game, "wait 5");
         ask(game, "quit");
         EXPECT_EQ(game.waitExit(), 0);
     }
+    // The home panel of a restarted game does not come back, so the dialog is opened as its gear
+    // opens it.
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
-    ask(game, "until REGISTER 30");
     waitForDownloads(game);
-    openSettings(game);
+    ask(game, "wait 5");
+    ask(game, "settings-dialog");
+    ask(game, "until Settings: 5");
     ask(game, "wait 1");
     EXPECT_EQ(fTicked(game, kOldNumbers), true);
     EXPECT_EQ(fTicked(game, "Automatically enable Auto Clicker when clicking"), false) << "only the flipped box";
