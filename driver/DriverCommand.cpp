@@ -203,6 +203,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "ships") return {Ships{}, {}};
     if (verb == "cities") return {Cities{}, {}};
     if (verb == "chests") return {Chests{}, {}};
+    if (verb == "settings-dialog") return {SettingsOpen{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

@@ -71,6 +71,8 @@ struct Ships {};
 struct Cities {};
 // Shows the player's Nth ship (from 1) as the ships menu does: its trip's outcome once arrived.
 struct ShipOpen { int n; };
+// Opens the edition's settings dialog as the home panel's gear does.
+struct SettingsOpen {};
 
 // Hands the player a closed chest of a kind by the first word of its name (Common, Rare, Grand,
 // Majestic), with the treasure-map ability that finding chests needs: `give-chest Common`.
@@ -82,7 +84,7 @@ struct TapRepeat { double x, y; int count; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -15,6 +15,7 @@
 
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
+#include "data/Kgame.h"
 #include "data/KgenStat.h"
 #include "data/Kability.h"
 #include "data/Kresource.h"
@@ -43,6 +44,7 @@
 #include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgSettings.h"
 
 namespace driver {
 
@@ -337,6 +339,10 @@ bool DriverSession::execute(const Command& command) {
                     for (long i = 0; i < cframe && !_host.fExited(); ++i) frame();
                 }
                 reply = {{"ok", true}, {"t", nowMs()}};
+            } else if constexpr (std::is_same_v<T, SettingsOpen>) {
+                Kgame* kgame = Kgame::kgameCurrent();
+                if (kgame) DlgSettings::openFor(*kgame);
+                reply = {{"ok", kgame != nullptr}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

@@ -9,4 +9,6 @@ public:
     static void onDeactivate() {}
     // A picture or layout that was not on the device.
     static void trackTextureMiss(const std::string& /*address*/) {}
+    // The player switched a setting.
+    static void trackSetting(const std::string& /*name*/, bool /*fOn*/) {}
 };

@@ -1,17 +1,28 @@
 #pragma once
-#include "data/Kgame.h"
-#include "special/DlgSettingsHallow.h"
+#include <memory>
 
-// The base edition's settings dialog. Its controls come with the feature dialogs; until then
-// opening it only counts, so the settings buttons of the panels have something to open.
-class DlgSettings {
+#include "view/dialog/DlgSettingsBase.h"
+
+class Kgame;
+namespace plat {
+class Button;
+}
+
+// The base edition's settings: the notification, auto-clicker and number-style check boxes, the
+// mute controls, Reset Game, the gem code and the manual server save.
+class DlgSettings : public DlgSettingsBase {
 public:
-    DlgSettings() { ++cOpened; }
-    static inline int cOpened = 0;
+    // Builds the dialog and shows it.
+    static std::shared_ptr<DlgSettings> show();
+    // Opens the edition's own settings dialog, which shows itself.
+    static void openFor(const Kgame& kgame);
 
-    // Opens a new copy of the edition's own settings dialog, which shows itself.
-    static void openFor(const Kgame& kgame) {
-        if (kgame.settingsDialog() == Kgame::SettingsDialog::DlgSettings) DlgSettings();
-        else DlgSettingsHallow();
-    }
+    DlgSettings();
+
+    const std::shared_ptr<plat::Button>& buttonReset() const { return _buttonReset; }
+    const std::shared_ptr<plat::Button>& buttonGemCode() const { return _buttonGemCode; }
+
+private:
+    std::shared_ptr<plat::Button> _buttonReset;
+    std::shared_ptr<plat::Button> _buttonGemCode;
 };

@@ -128,6 +128,7 @@ void SpriteJobInfoBase::buildAccount() {
 void SpriteJobInfoBase::buildSettings() {
     DisplayH::makeButtonSettings([this, shown = whileShown()](std::shared_ptr<plat::Button> button) {
         if (shown.expired() || !button) return;
+        button->setName("settings");
         button->setScale(1.1);
         button->setPosition(40 / s(), 200 / s());
         onTriggered(button, [] {

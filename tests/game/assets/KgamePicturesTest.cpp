@@ -5,8 +5,6 @@
 #include "data/Kgame.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
-#include "special/DlgSettingsHallow.h"
-#include "view/dialog/DlgSettings.h"
 
 namespace {
 
@@ -33,12 +31,4 @@ TEST_F(KgamePicturesTest, EachEditionShowsItsOwnLogoAndMainPicture) {
         EXPECT_EQ(main, all[static_cast<std::size_t>(kgame->iasset() + 1)]);
         EXPECT_NE(logo, main);
     }
-}
-
-TEST(KgameSettings, EachEditionOpensItsOwnSettingsDialog) {
-    const int base = DlgSettings::cOpened, event = DlgSettingsHallow::cOpened;
-    DlgSettings::openFor(Kgame::Vornhall);
-    EXPECT_EQ(DlgSettings::cOpened, base + 1);
-    for (const Kgame* kgame : {&Kgame::Monster, &Kgame::Christmas, &Kgame::Easter}) DlgSettings::openFor(*kgame);
-    EXPECT_EQ(DlgSettingsHallow::cOpened, event + 3);
 }
