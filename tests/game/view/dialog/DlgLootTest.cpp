@@ -253,7 +253,7 @@ TEST_F(DlgLootTest, TapsAfterTheFirstAreIgnoredOnlyWhenAsked) {
 TEST_F(DlgLootTest, AChestInTheLootIsAnnouncedWhenRevealed) {
     int cAnnounced = 0;
     auto listening = Dispatcher::listen(DlgLoot::hubTreasureInTreasure, [&](const EventData&) { ++cAnnounced; });
-    auto dlg = DlgLoot::show(container(), {std::make_shared<ChestLoot>(), std::make_shared<MarkedLoot>("Amber", 1)},
+    auto dlg = DlgLoot::show(container(), {std::make_shared<Treasure>(Ktreasure::Silver), std::make_shared<MarkedLoot>("Amber", 1)},
                              oneByOne());
     EXPECT_EQ(cAnnounced, 0) << "not when collected";
     tapAndSettle(*dlg);

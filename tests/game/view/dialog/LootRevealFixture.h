@@ -42,11 +42,6 @@ private:
 };
 
 // A chest that turned up inside a chest.
-class ChestLoot : public MarkedLoot, public Treasure {
-public:
-    ChestLoot() : MarkedLoot("A Rare Chest", 90), Treasure(Ktreasure::Silver) {}
-};
-
 inline std::shared_ptr<Loot> ofStatic(Loot& loot) { return std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, &loot); }
 
 // A player whose saves go to a store of the test, stone pictures that arrive at once, the
