@@ -71,10 +71,16 @@ struct Ships {};
 struct Cities {};
 // Shows the player's Nth ship (from 1) as the ships menu does: its trip's outcome once arrived.
 struct ShipOpen { int n; };
+// The new-game-plus state: level, highest reached, progress-reset price, resets made and Reset
+// Stones held. With a
+// level the run is first raised or lowered to it, as new game plus does: `ngp-state 6`.
+struct NgpState { std::optional<int> level; };
+// Opens the chooser between the progress reset and the full reset, with its close button.
+struct ResetChooser {};
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, NgpState, ResetChooser>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -17,6 +17,7 @@
 #include "app/CoreMobileH.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
+#include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/KresourceConfined.h"
 #include "data/building/AttrBMine.h"
@@ -38,6 +39,7 @@
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgPrePreReset.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
@@ -312,6 +314,17 @@ bool DriverSession::execute(const Command& command) {
                 if (ship && ScreenMan::current) ScreenMan::current->switchToShip(*ship);
                 reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
+            } else if constexpr (std::is_same_v<T, NgpState>) {
+                if (c.level) NewGamePlus::initNewGamePlus(*c.level, false);
+                const Player& player = Player::inst();
+                reply = {{"level", NewGamePlus::iNewGamePlus},
+                         {"highest", player.cHighestNGP},
+                         {"price", player.cResetStoneNeeded},
+                         {"resets", player.cResetTimes()},
+                         {"resetStones", player.getStoneValue(KstoneOther::Reset)}};
+            } else if constexpr (std::is_same_v<T, ResetChooser>) {
+                DlgPrePreReset::open();
+                reply = {{"ok", true}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

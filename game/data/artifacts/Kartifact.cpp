@@ -1,5 +1,26 @@
 #include "data/artifacts/Kartifact.h"
 
+#include "data/Player.h"
+
+namespace {
+
+void doubleEveryMultiplier() {
+    Player& player = Player::inst();
+    player.setMultiplierBuilding(2 * player.multiplierBuildingTrue());
+    player.setMultiplierMining(2 * player.multiplierMiningTrue());
+    player.setMultiplierRefining(2 * player.multiplierRefiningTrue());
+    player.percentShipFaster *= 2;
+    player.setMultiplierXP(2 * player.multiplierXP());
+}
+
+Kartifact makeGem(std::string name) {
+    Kartifact gem(std::move(name), true);
+    gem.power = doubleEveryMultiplier;
+    return gem;
+}
+
+}  // namespace
+
 Kartifact KartifactTime::Beads("ancient_mask");
 Kartifact KartifactTime::Lucky_Clover("lucky_hat");
 Kartifact KartifactPower::Sapphire("sapphire");
@@ -11,18 +32,28 @@ Kartifact KartifactPower::MagicMushroom("MagicMushroom");
 Kartifact KartifactPower::CrystalSkull("CrystalSkull");
 Kartifact KartifactPower::SupportCoin("SupportCoin");
 Kartifact KartifactPower::Dice("Dice");
+Kartifact KartifactPower::Ruby = makeGem("Ruby");
+Kartifact KartifactPower::Emerald = makeGem("Emerald");
+Kartifact KartifactPower::Diamond = makeGem("Diamond");
 Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
                                 &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
                                 &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin,
-                                &KartifactPower::Dice, &ArtifactAutoClicker::AutoClick})
+                                &KartifactPower::Dice, &KartifactPower::Ruby, &KartifactPower::Emerald,
+                                &KartifactPower::Diamond, &ArtifactAutoClicker::AutoClick})
         artifact->reset();
 }
 
 void Kartifact::setCollected() {
-    if (_fCollected) return;
+    if (_fCollected && !_fPowerEachCollect) return;
     _fCollected = true;
     if (power) power();
+}
+
+Kartifact& KartifactPower::fromNewNewGamePlus() {
+    if (!Ruby.fCollected()) return Ruby;
+    if (!Emerald.fCollected()) return Emerald;
+    return Diamond;
 }

@@ -347,7 +347,7 @@ TEST_F(HomePanelTest, TheNewNewGamePlusIsOfferedToVeteransOnly) {
     const auto texts = panelTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), LS("home.new_new_game")), 1);
     tap(home.buttonNewNew());
-    EXPECT_TRUE(fDialogSays("new_new_game.title"));
+    EXPECT_TRUE(fDialogSays("new_new_game.intro"));
 }
 
 struct GoCase {
