@@ -9,7 +9,7 @@
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/achievements/Cheevo.h"
-#include "data/leaderboard/Kleaderboard.h"
+#include "data/building/Kbuildable.h"
 #include "data/Settings.h"
 #include "data/building/Kbuildable.h"
 #include "data/worker/Kworker.h"
@@ -79,12 +79,8 @@ void connectSaveOwners(SaveHooks& hooks) {
         NewGamePlus::multiplyOnLoad(player.getDivisorNGP(), fCompleteErase);
         const int skip = player.iNGPSkip();
         player.reset(fCompleteErase);
-        if (fCompleteErase) {
-            Kleaderboard::reset();
-            NewGamePlus::initNewGamePlus(0);
-        } else {
-            player.setINGPSold(skip);
-        }
+        if (fCompleteErase) NewGamePlus::initNewGamePlus(0);
+        else player.setINGPSold(skip);
         Cheevo::cheevomanDefault().reset(fCompleteErase);
         KgenStat::Population.reset(fCompleteErase);
         Kworker::reset(false, fCompleteErase);

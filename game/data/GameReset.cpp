@@ -48,14 +48,6 @@ void putBack(const std::optional<SaveObject>& saved, const std::string& error) {
     PlayerNotices::get().message(LS("reset.progress.failed", error));
 }
 
-// The leaderboards keep their scores across the erase, whatever happens in it.
-struct LeaderboardResetHold {
-    LeaderboardResetHold() { Kleaderboard::fResetLocked = true; }
-    ~LeaderboardResetHold() { Kleaderboard::fResetLocked = false; }
-    LeaderboardResetHold(const LeaderboardResetHold&) = delete;
-    LeaderboardResetHold& operator=(const LeaderboardResetHold&) = delete;
-};
-
 // The erase refuses under a save lock and says why; the old game then stays.
 bool erase() {
     const bool fRefused = SaveHelper::fSaveLocked();
@@ -93,6 +85,9 @@ bool GameReset::progressReset() {
 bool GameReset::fullReset() {
     const int level = NewGamePlus::iNewGamePlus;
     if (!erase()) return false;
+    // The boards have no save section yet, so the erase leaves them, and a reload keeps its
+    // scores; only this reset starts them anew.
+    Kleaderboard::reset();
     Player::inst().addStone(KstoneOther::Gem, level, false);
     // The gems of the levels left are part of the fresh game the player was promised.
     SaveHelper::save(true);
@@ -102,13 +97,10 @@ bool GameReset::fullReset() {
 bool GameReset::newNewGamePlus() {
     Dispatcher::dispatch(hub::newNewGamePlus);
     const int level = NewGamePlus::iNewGamePlus;
-    {
-        const LeaderboardResetHold hold;
-        if (!erase()) return false;
-        Player::inst().convertNonGemStones();
-        NewGamePlus::iNewNewGamePlus += level;
-        Dispatcher::dispatch(hub::ngp);
-    }
+    if (!erase()) return false;
+    Player::inst().convertNonGemStones();
+    NewGamePlus::iNewNewGamePlus += level;
+    Dispatcher::dispatch(hub::ngp);
     Kartifact::resetSoft();
     KartifactPower::fromNewNewGamePlus().setCollected();
     // The count carried over is what this reset is for; it is not left to the next autosave.

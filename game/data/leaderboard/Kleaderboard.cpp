@@ -28,6 +28,5 @@ void Kleaderboard::addScoreBonus(double bonus) {
 }
 
 void Kleaderboard::reset() {
-    if (fResetLocked) return;
     for (Kleaderboard* board : rg()) board->score = board->scoreStored = board->scoreBonus = 0;
 }

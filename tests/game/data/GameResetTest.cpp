@@ -17,7 +17,9 @@
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "support/GuestSaveStore.h"
+#include "support/ShippedLanguage.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -27,7 +29,10 @@ class GameResetTest : public NewGamePlusFixture {
 protected:
     void SetUp() override {
         NewGamePlusFixture::SetUp();
+        // Saves are dated by the game time.
+        TimeHelper::setDateServer(1'709'640'000'000.0);
         connectGuestSaves(folder.path() / "store.sqlite");
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
         Kleaderboard::rg().push_back(&board);
     }
     void TearDown() override {
@@ -110,6 +115,7 @@ TEST_F(GameResetTest, RaisingTheRunToTheStartingLevelHoldsEverySaveBack) {
     setStones(KstoneOther::Reset, 1);
     SaveHelper::save();
     const auto stored = SaveHelper::getObjectSave();
+    ASSERT_TRUE(stored);
     bool fHeard = false;
     auto listener = Dispatcher::listen(hub::ngp, [&] {
         if (fHeard) return;
@@ -134,6 +140,8 @@ struct FailCase {
 class GameResetFailure : public GameResetTest, public ::testing::WithParamInterface<FailCase> {};
 
 TEST_P(GameResetFailure, ChargesNothingAndPutsTheSavedGameBackWithSavingOn) {
+    ShippedLanguage language;
+    ASSERT_EQ(language.load(), "");
     reach(6, 0);
     NewGamePlus::initNewGamePlus(GetParam().level);
     setStones(KstoneOther::Reset, 2);
@@ -195,8 +203,7 @@ TEST_F(GameResetTest, ANewNewGamePlusTurnsEveryOtherStoneIntoGemsAndCarriesTheCo
     EXPECT_EQ(NewGamePlus::iNewGamePlus, 0);
     EXPECT_EQ(NewGamePlus::iNewNewGamePlus, 3);
     EXPECT_EQ(NewGamePlus::iNewGamePlusDisplay(), 3);
-    EXPECT_EQ(board.score, 77);
-    EXPECT_FALSE(Kleaderboard::fResetLocked);
+    EXPECT_EQ(board.score, 77) << "the scores go on rising";
     EXPECT_EQ(SaveHelper::getObjectSave()->at("Player").at("iNewNewGamePlus"), 3) << "saved at once";
 }
 
@@ -225,7 +232,6 @@ TEST_F(GameResetTest, UnderASaveLockNeitherEraseRunsAndTheGameStays) {
     EXPECT_EQ(NewGamePlus::iNewGamePlus, 3);
     EXPECT_EQ(stones(KstoneOther::Mine), 4);
     EXPECT_EQ(NewGamePlus::iNewNewGamePlus, 0);
-    EXPECT_FALSE(Kleaderboard::fResetLocked);
     EXPECT_FALSE(KartifactPower::Ruby.fCollected());
     SaveHelper::removeSaveLock("loadError");
 }

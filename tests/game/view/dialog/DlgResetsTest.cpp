@@ -19,10 +19,11 @@
 #include "data/stones/Kstone.h"
 #include "helpers/PopupManMine.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
-#include "support/GuestSaveStore.h"
+#include "../../support/GuestSaveStore.h"
 #include "support/TempDir.h"
 #include "view/dialog/DlgDob.h"
 #include "view/dialog/DlgNewNewGame.h"
@@ -39,7 +40,10 @@ protected:
         WidgetTest::SetUp();
         ASSERT_EQ(language.load(), "");
         Kbuilding::init();
+        // Saves are dated by the game time.
+        TimeHelper::setDateServer(1'709'640'000'000.0);
         connectGuestSaves(folder.path() / "store.sqlite");
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     void TearDown() override {
         closeOpenDialogs();
