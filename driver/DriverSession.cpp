@@ -321,7 +321,8 @@ bool DriverSession::execute(const Command& command) {
                          {"highest", player.cHighestNGP},
                          {"price", player.cResetStoneNeeded},
                          {"resets", player.cResetTimes()},
-                         {"resetStones", player.getStoneValue(KstoneOther::Reset)}};
+                         {"resetStones", player.getStoneValue(KstoneOther::Reset)},
+                         {"saveLocks", SaveHelper::rgSaveLock()}};
             } else if constexpr (std::is_same_v<T, ResetChooser>) {
                 DlgPrePreReset::open();
                 reply = {{"ok", true}};
