@@ -98,6 +98,11 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the ship's number, from 1");
         return {ShipOpen{static_cast<int>(*n)}, {}};
     }
+    if (verb == "ngp-state" && !rest.empty()) {
+        auto n = number(rest);
+        if (!n || *n < 0 || *n > 1000 || *n != std::floor(*n)) return fail("needs a new-game-plus level from 0 to 1000");
+        return {NgpState{static_cast<int>(*n)}, {}};
+    }
     if (verb == "reward-mine" || verb == "stone") {
         std::istringstream in(rest);
         std::string first, second, extra;
@@ -204,6 +209,8 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "cities") return {Cities{}, {}};
     if (verb == "chests") return {Chests{}, {}};
     if (verb == "settings-dialog") return {SettingsOpen{}, {}};
+    if (verb == "ngp-state") return {NgpState{}, {}};
+    if (verb == "reset-chooser") return {ResetChooser{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

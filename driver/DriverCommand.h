@@ -82,9 +82,16 @@ struct Chests {};
 // Taps one point N times, each tap followed by 0.1 s of frames, as a steady finger does.
 struct TapRepeat { double x, y; int count; };
 
+// The new-game-plus state: level, highest reached, progress-reset price, resets made and Reset
+// Stones held. With a
+// level the run is first raised or lowered to it, as new game plus does: `ngp-state 6`.
+struct NgpState { std::optional<int> level; };
+// Opens the chooser between the progress reset and the full reset, with its close button.
+struct ResetChooser {};
+
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -19,6 +19,7 @@
 #include "data/KgenStat.h"
 #include "data/Kability.h"
 #include "data/Kresource.h"
+#include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/KresourceConfined.h"
 #include "data/building/AttrBMine.h"
@@ -41,6 +42,7 @@
 #include "platform/net/HttpClient.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgPrePreReset.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
@@ -343,6 +345,18 @@ bool DriverSession::execute(const Command& command) {
                 Kgame* kgame = Kgame::kgameCurrent();
                 if (kgame) DlgSettings::openFor(*kgame);
                 reply = {{"ok", kgame != nullptr}};
+            } else if constexpr (std::is_same_v<T, NgpState>) {
+                if (c.level) NewGamePlus::initNewGamePlus(*c.level, false);
+                const Player& player = Player::inst();
+                reply = {{"level", NewGamePlus::iNewGamePlus},
+                         {"highest", player.cHighestNGP},
+                         {"price", player.cResetStoneNeeded},
+                         {"resets", player.cResetTimes()},
+                         {"resetStones", player.getStoneValue(KstoneOther::Reset)},
+                         {"saveLocks", SaveHelper::rgSaveLock()}};
+            } else if constexpr (std::is_same_v<T, ResetChooser>) {
+                DlgPrePreReset::open();
+                reply = {{"ok", true}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

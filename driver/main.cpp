@@ -14,7 +14,7 @@ constexpr const char* kAbout =
     "type TEXT, key NAME, open login|register|name|gem-code, texts, tree, shot FILE, save, deactivate,\n"
     "activate, quit, job RESOURCE, build KIND, finish, amount RESOURCE, notices, drag X1 Y1 X2 Y2,\n"
     "levelup, use-stone KIND, reward-mine RESOURCE AMOUNT, mine N, mines, stone COUNT KIND,\n"
-    "ship KIND [METERS], menu workers|stones, hire RESOURCE COUNT, ships, cities, ship-scene N.";
+    "ship KIND [METERS], menu workers|stones, hire RESOURCE COUNT, ships, cities, ship-scene N, ngp-state [LEVEL], reset-chooser.";
 
 }  // namespace
 

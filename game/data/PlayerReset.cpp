@@ -179,27 +179,33 @@ double Player::getStoneValueExact(const Kstone& kstone) const {
 void Player::resetProgress() {
     ClickHelper::addLevelCheckLock("progressresetnew");
     if (ClickHelper::Game) ClickHelper::Game->fXPLock = true;
-    const int skip = iNGPSkip();
-    NewGamePlus::divideOnLoad(skip);
-    resetWorkables(false);
-    init();
-    keepBuildingsOfSkippedLevels();
-    Kbuildable::resetBuildPhase(false);
-    if (KartifactPower::ShipBottle.fCollected() && Kship::Battleship) Kship::Battleship->unhide();
-    for (Building* ship : std::vector<Building*>(rgship)) dropBuilding(*ship);
-    _multiplierXPNew *= 1.25;
-    percentShipFaster *= 1.2;
-    ++_cResetTimes;
-    endNoticesAndPowerStone();
-    NewGamePlus::adjustValuesProgress(cDivisor() - skip);
-    if (skip > 0) addShips();
-    if (skip > 1) unhideLateKinds();
-    if (skip > 0) placeFreeWonders();
-    setINGPSold(skip);
-    Cheevo::cheevomanDefault().reset(false);
-    Kavatar::resetGlobal(false);
-    if (!fNewLevelSystem) moveToNewLevelSystem();
-    NewGamePlus::initNewGamePlus(skip, false);
+    try {
+        const int skip = iNGPSkip();
+        NewGamePlus::divideOnLoad(skip);
+        resetWorkables(false);
+        init();
+        keepBuildingsOfSkippedLevels();
+        Kbuildable::resetBuildPhase(false);
+        if (KartifactPower::ShipBottle.fCollected() && Kship::Battleship) Kship::Battleship->unhide();
+        for (Building* ship : std::vector<Building*>(rgship)) dropBuilding(*ship);
+        _multiplierXPNew *= 1.25;
+        percentShipFaster *= 1.2;
+        ++_cResetTimes;
+        endNoticesAndPowerStone();
+        NewGamePlus::adjustValuesProgress(cDivisor() - skip);
+        if (skip > 0) addShips();
+        if (skip > 1) unhideLateKinds();
+        if (skip > 0) placeFreeWonders();
+        setINGPSold(skip);
+        Cheevo::cheevomanDefault().reset(false);
+        Kavatar::resetGlobal(false);
+        if (!fNewLevelSystem) moveToNewLevelSystem();
+        NewGamePlus::initNewGamePlus(skip, false);
+    } catch (...) {
+        // Whoever puts the game back after a failure finds the level checks and experience running.
+        endProgressReset();
+        throw;
+    }
     endProgressReset();
 }
 

@@ -45,8 +45,10 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(hire.resource, "Lumber");
     EXPECT_EQ(hire.count, 3);
     EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene 2").command).n, 2);
+    EXPECT_EQ(std::get<NgpState>(*parseCommand("ngp-state 6").command).level, 6);
+    EXPECT_FALSE(std::get<NgpState>(*parseCommand("ngp-state").command).level) << "only reports";
     for (const char* bare : {"texts", "tree", "save", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
-                             "ships", "cities"})
+                             "ships", "cities", "reset-chooser"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }
 
@@ -65,7 +67,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",
                              "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
-                             "ship-scene 1.5", "ships 1", "cities all"}) {
+                             "ship-scene 1.5", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
+                             "reset-chooser now"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

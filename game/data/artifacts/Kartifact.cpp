@@ -3,6 +3,19 @@
 #include "data/Player.h"
 #include "data/treasure/Ktreasure.h"
 
+namespace {
+
+void doubleEveryMultiplier() {
+    Player& player = Player::inst();
+    player.setMultiplierBuilding(2 * player.multiplierBuildingTrue());
+    player.setMultiplierMining(2 * player.multiplierMiningTrue());
+    player.setMultiplierRefining(2 * player.multiplierRefiningTrue());
+    player.percentShipFaster *= 2;
+    player.setMultiplierXP(2 * player.multiplierXP());
+}
+
+}  // namespace
+
 Kartifact KartifactTime::Beads("ancient_mask");
 Kartifact KartifactTime::Lucky_Clover("lucky_hat");
 Kartifact KartifactPower::Sapphire("sapphire");
@@ -18,6 +31,9 @@ Kartifact KartifactPower::Lockpick("Lockpick", [] {
     for (const auto& treasure : Player::inst().rgtreasure) treasure->onLockpickAttained();
 });
 Kartifact KartifactPower::Compass("Compass");
+Kartifact KartifactPower::Ruby("Ruby", doubleEveryMultiplier, true);
+Kartifact KartifactPower::Emerald("Emerald", doubleEveryMultiplier, true);
+Kartifact KartifactPower::Diamond("Diamond", doubleEveryMultiplier, true);
 Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
 void Kartifact::resetAll() {
@@ -25,6 +41,7 @@ void Kartifact::resetAll() {
                                 &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
                                 &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin,
                                 &KartifactPower::Dice, &KartifactPower::Lockpick, &KartifactPower::Compass,
+                                &KartifactPower::Ruby, &KartifactPower::Emerald, &KartifactPower::Diamond,
                                 &ArtifactAutoClicker::AutoClick})
         artifact->reset();
 }
@@ -40,7 +57,13 @@ const std::vector<Kartifact*>& Kartifact::rgMenu() {
 }
 
 void Kartifact::setCollected() {
-    if (_fCollected) return;
+    if (_fCollected && !_fPowerEachCollect) return;
     _fCollected = true;
     if (power) power();
+}
+
+Kartifact& KartifactPower::fromNewNewGamePlus() {
+    if (!Ruby.fCollected()) return Ruby;
+    if (!Emerald.fCollected()) return Emerald;
+    return Diamond;
 }

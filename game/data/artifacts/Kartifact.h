@@ -6,12 +6,13 @@
 // An artifact the player can own. Collecting it applies its power once.
 class Kartifact {
 public:
-    explicit Kartifact(std::string name, std::function<void()> powerIn = {})
-        : power(std::move(powerIn)), _name(std::move(name)) {}
+    // fPowerEachCollect: collecting it again, once owned, applies its power again.
+    explicit Kartifact(std::string name, std::function<void()> powerIn = {}, bool fPowerEachCollect = false)
+        : power(std::move(powerIn)), _name(std::move(name)), _fPowerEachCollect(fPowerEachCollect) {}
 
     const std::string& name() const { return _name; }
     bool fCollected() const { return _fCollected; }
-    // Owning it already changes nothing.
+    // Owning it already changes nothing, unless its power acts on each collect.
     void setCollected();
     // What owning it does; runs when it becomes collected.
     std::function<void()> power;
@@ -32,6 +33,7 @@ public:
 
 private:
     std::string _name;
+    bool _fPowerEachCollect;
     bool _fCollected = false;
 };
 
@@ -72,6 +74,13 @@ public:
     static Kartifact Lockpick;
     // Golden Compass, the reward of a secret map.
     static Kartifact Compass;
+    // The gems a new new game plus grants, in that order; each doubles every multiplier, ship
+    // speed and the experience multiplier whenever it is collected.
+    static Kartifact Ruby;
+    static Kartifact Emerald;
+    static Kartifact Diamond;
+    // The next gem of that ladder; the Diamond once the other two are owned.
+    static Kartifact& fromNewNewGamePlus();
 };
 
 // The auto-clicker artifact, a result of the Library's research. Its levels come with the

@@ -26,3 +26,7 @@ void Kleaderboard::addScoreBonus(double bonus) {
     for (Kleaderboard* board : rg())
         if (board->fCanCreateScore()) board->scoreBonus += bonus / Gconst::scoreLeaderboardSalt;
 }
+
+void Kleaderboard::reset() {
+    for (Kleaderboard* board : rg()) board->score = board->scoreStored = board->scoreBonus = 0;
+}

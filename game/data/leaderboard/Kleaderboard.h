@@ -17,6 +17,8 @@ public:
     static void addScore(double amount);
     // Adds to the bonus of every total-score board.
     static void addScoreBonus(double bonus);
+    // Every board's scores back to none, for a game started from nothing.
+    static void reset();
 
     const std::string& idServer() const { return _idServer; }
     // Boards that collect a total score.

@@ -113,7 +113,7 @@ void SpriteJobInfoLogo::onNewsHit() {
 void SpriteJobInfoLogo::makeNewGameButton() {
     auto text = DisplayH::makeTextFieldWrap(LS("home.new_new_game"), 100 / s(), 700 / s(), Kfont::KoriganBold);
     text->setHAlign(plat::HAlign::Center);
-    _buttonNewNew = ControlsH::makeButtonDob(text, this, 0, 0, [] { DlgNewNewGame::show(); });
+    _buttonNewNew = ControlsH::makeButtonDob(text, this, 0, 0, [this] { DlgNewNewGame::show(_buttonNewNew); });
     _buttonNewNew->setPosition(xCentred(*_buttonNewNew), _buttonNews->y() - 620 / s());
 }
 

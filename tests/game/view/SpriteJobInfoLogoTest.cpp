@@ -34,6 +34,8 @@
 #include "platform/display/Inspection.h"
 #include "special/Kspecialevent.h"
 #include "support/TempDir.h"
+#include "../support/GuestSaveStore.h"
+#include "view/dialog/DlgNewNewGame.h"
 #include "view/dialog/DlgYesNo.h"
 
 namespace {
@@ -347,7 +349,25 @@ TEST_F(HomePanelTest, TheNewNewGamePlusIsOfferedToVeteransOnly) {
     const auto texts = panelTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), LS("home.new_new_game")), 1);
     tap(home.buttonNewNew());
-    EXPECT_TRUE(fDialogSays("new_new_game.title"));
+    EXPECT_TRUE(fDialogSays("new_new_game.intro"));
+}
+
+TEST_F(HomePanelTest, ANewNewGamePlusDoneTakesItsHomeButtonAway) {
+    testsupport::TempDir folder;
+    // Saves are dated by the game time.
+    TimeHelper::setDateServer(1'709'640'000'000.0);
+    connectGuestSaves(folder.path() / "store.sqlite");
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+    NewGamePlus::iNewGamePlus = 50;
+    SpriteJobInfoLogo& home = show();
+    tap(home.buttonNewNew());
+    auto& root = PopupManMine::inst()->root();
+    auto dlg = std::dynamic_pointer_cast<DlgNewNewGame>(root.getChildAt(root.numChildren() - 1));
+    ASSERT_TRUE(dlg);
+    tap(dlg->buttonDoIt());
+    EXPECT_EQ(home.buttonNewNew()->parent(), nullptr);
+    EXPECT_EQ(NewGamePlus::iNewNewGamePlus, 50);
+    NewGamePlus::iNewNewGamePlus = 0;
 }
 
 struct GoCase {
