@@ -12,6 +12,11 @@ using drivertest::GameSetup;
 
 namespace {
 
+bool fTapped(ChildDriver& game, const std::string& text) {
+    auto answer = game.ask("tap-text \"" + text + "\"");
+    return answer && answer->value("found", false);
+}
+
 double coin(ChildDriver& game) {
     auto answer = game.ask("amount Coin");
     return answer && answer->contains("value") ? answer->at("value").get<double>() : -1;
@@ -30,12 +35,12 @@ TEST(CheatPanelEndToEnd, WithTheSwitchOnTheCheatButtonOpensThePanelWhoseCoinButt
     ask(game, "until REGISTER 3600");
     waitForDownloads(game);
 
-    EXPECT_TRUE(fShows(game, "CHEAT"));
-    ask(game, "tap-text CHEAT");
+    ASSERT_TRUE(fTapped(game, "CHEAT"));
     ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "Cheat Dlg"));
+    photograph(game, "cheat_panel.png");
     const double before = coin(game);
-    ask(game, "tap-text \"ADD 100,000 COIN\"");
+    ASSERT_TRUE(fTapped(game, "ADD 100,000 COIN"));
     ask(game, "wait 1");
     EXPECT_NEAR(coin(game) - before, 100'000, 1e-6);
     EXPECT_TRUE(fShows(game, "Cheat Dlg")) << "the panel stays open";

@@ -112,7 +112,10 @@ void DlgCheat::addBuildings() {
             // The Mysterium's benefit is the next new game plus, which the callers start themselves
             // once the whole tier stands.
             const bool fTrigger = kbuilding->getKbuildableOriginal() != Kbuilding::Mysterium;
-            placeBuilding(*kbuilding, i).autoComplete(1, true, fTrigger);
+            // One already begun is finished rather than joined by another: a research level never
+            // finishes this way, and each run would otherwise add one more unfinished Library.
+            Building* begun = player.findBuilding(*kbuilding, i);
+            (begun ? *begun : placeBuilding(*kbuilding, i)).autoComplete(1, true, fTrigger);
             tally += kbuilding->getCTotalResource(i);
         }
     }

@@ -17,6 +17,7 @@
 #include "data/KresourceSupply.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/BuildPhaseResearch.h"
+#include "data/building/PlaceBuilding.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneTime.h"
 #include "data/treasure/Ktreasure.h"
@@ -129,8 +130,9 @@ TEST_F(DlgCheatTest, EachGrantButtonGivesWhatItSays) {
         {"Upgrade Auto Clicker", 1, [] { EXPECT_TRUE(ArtifactAutoClicker::AutoClick.fCollected()); }},
     };
     for (const ButtonCase& c : cases) {
-        SCOPED_TRACE(c.label);
+        SCOPED_TRACE(testing::PrintToString(c));
         fresh();
+        newGame();
         const double populationBefore = KgenStat::Population.getValueTotal();
         KgenStat::Population.addValueTotal(-populationBefore);
         auto dlg = DlgCheat::show();
@@ -263,6 +265,17 @@ TEST_F(DlgCheatTest, AddBuildingsAgainBuildsNothingMoreAndStillRaisesTheShips) {
     EXPECT_EQ(player.rgship.size(), cShip + 1);
     EXPECT_EQ(late.level(), Kship::Galley->levelMax - 1);
     expectTierBuilt();
+}
+
+TEST_F(DlgCheatTest, ABuildingAlreadyBegunIsFinishedInsteadOfJoinedByAnother) {
+    Player& player = Player::inst();
+    Building& begun = placeBuilding(*Kbuilding::LumberYard, 0);
+    DlgCheat::addBuildings();
+    EXPECT_TRUE(begun.fPhaseFinished());
+    int cHeld = 0;
+    for (const Building* building : player.rgbuilding)
+        cHeld += &building->getKbuildable() == Kbuilding::LumberYard && building->level() == 0;
+    EXPECT_EQ(cHeld, 1);
 }
 
 TEST_F(DlgCheatTest, AShipKindAlreadyHeldGetsNoSecondShipAndEveryHeldShipIsRaised) {

@@ -45,7 +45,9 @@ protected:
         return list;
     }
 
-    static std::vector<std::string> topTexts() {
+    // What the top dialog shows once its opening animation has run.
+    std::vector<std::string> topTexts() {
+        hud.world.advance(1);
         auto& root = PopupManMine::inst()->root();
         std::vector<std::string> texts;
         if (!root.numChildren()) return texts;
@@ -113,7 +115,7 @@ TEST_F(DlgNewGameBuildTest, AResourceAtOrBelowThePriceIsNamedAndNothingIsPaid) {
     };
     const double price = DlgNewGameBuild::price();
     for (const RefusalCase& c : cases) {
-        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(testing::PrintToString(c));
         fresh();
         auto dlg = openWith(2 * price);
         for (Kresource* kresource : c.rgshort) kresource->setValue(c.fraction * price);
