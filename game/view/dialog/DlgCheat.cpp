@@ -156,7 +156,6 @@ void DlgCheat::addButton(const std::string& label, std::function<void()> action)
     button->addEventListener(plat::events::kTriggered, [action = std::move(action)](plat::Event&) { action(); });
     addChild(button);
     _rgbutton.push_back(std::move(button));
-    if (fBuilt()) updateHeight();
 }
 
 void DlgCheat::fitColumns() {
@@ -165,6 +164,8 @@ void DlgCheat::fitColumns() {
     const double dxNeeded = xRight + dx();
     if (fBuilt() && dxNeeded > dxPanel()) scaleWidth(dxNeeded / textureBg()->width());
     if (_buttonOkay) _buttonOkay->setX((dxPanel() - _buttonOkay->width()) / 2);
+    // Once, after every button: the Okay button counts as content and would walk down at each call.
+    updateHeight();
 }
 
 void DlgCheat::addButtonsBase() {

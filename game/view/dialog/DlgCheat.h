@@ -37,7 +37,7 @@ protected:
 
 private:
     void addButtonsBase();
-    // The panel grows to hold every column.
+    // The panel grows to hold every column, the Okay button under them.
     void fitColumns();
 
     std::vector<std::shared_ptr<plat::Button>> _rgbutton;
