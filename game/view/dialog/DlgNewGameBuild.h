@@ -17,9 +17,9 @@ public:
     // The price is fixed when the dialog opens; Yes charges exactly that.
     explicit DlgNewGameBuild(double cost);
 
-    // What each charged resource pays at the current level: 10^8 × 2600^(level + 2 − divisor),
-    // held at the largest number, so that a high level asks a price a full stock can meet
-    // instead of one nobody can.
+    // What each charged resource pays at the current level: 10^8 × 2600^(level + 2 − divisor).
+    // From level 86 that passes the largest number; it is held there, so the price shown
+    // and compared stays a number rather than infinity.
     static double price();
     // The menu's resources without Inn Coins, in the order they are checked.
     static std::vector<Kresource*> rgkresourceCharged();
