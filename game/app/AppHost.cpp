@@ -18,6 +18,7 @@
 #include "helpers/App42H.h"
 #include "helpers/FloxH.h"
 #include "helpers/AutoClicker.h"
+#include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
@@ -62,6 +63,7 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
     app.add_option("--size", size,
                    "The device's view in pixels (default: " + std::to_string(viewWidth) + "x" + std::to_string(viewHeight) + ")")
         ->type_name("WxH");
+    app.add_flag("--cheat", fCheat, "Debug mode, with a Cheat button under the home button that opens the debug panel");
     try {
         app.parse(argc, argv);
     } catch (const CLI::CallForHelp&) {
@@ -86,6 +88,10 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
         auto config = AppConfig::fromFile(options.settingsFile, error);
         if (!config) return plat::Error{error};
         AppConfig::setCurrent(*config);
+    }
+    if (options.fCheat) {
+        DebugMode::fEnabled = true;
+        DebugMode::Set::fShowCheat = true;
     }
     std::unique_ptr<AppHost> host(new AppHost());
     if (!options.appDir.empty()) host->_files.setAppDir(options.appDir);

@@ -22,13 +22,15 @@ struct HostOptions {
     std::string settingsFile;  // empty: the built-in settings
     std::string dataDir;       // empty: SDL's per-user folder
     std::string appDir;        // empty: <executable dir>/../app
+    // --cheat: debug mode with the HUD's Cheat button, for developers; never on by default.
+    bool fCheat = false;
 
     enum class Parsed {
         Run,      // the options are set
         Help,     // --help: `message` holds the usage; the program ends successfully
         Refused,  // `message` names the unknown option, the missing value or the bad size
     };
-    // Reads --settings FILE, --data DIR and --size WxH (two positive whole numbers); `about` heads
+    // Reads --settings FILE, --data DIR, --size WxH and --cheat (two positive whole numbers); `about` heads
     // the usage. The last of a repeated option counts.
     Parsed parse(int argc, char** argv, const std::string& about, std::string& message);
 };

@@ -6,6 +6,7 @@
 #include "app/MainUITester.h"
 #include "helpers/DisplayH.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgLabel.h"
@@ -61,6 +62,8 @@ void DialogNotices::explainDailyStone() { DlgDailyRewardTutorial::show(); }
 void DialogNotices::explainStone(const Kstone& kstone) { DlgStoneTutorial::init(kstone); }
 
 void DialogNotices::queueStoneExplanation(const Kstone& kstone) { DlgStoneTutorial::addToQueue(kstone); }
+
+bool DialogNotices::fSilenced() { return DlgCheat::fSkipDlg; }
 
 void DialogNotices::offerStarterPack() { DlgUpsellStarter::show(); }
 

@@ -17,5 +17,6 @@ public:
     void explainStone(const Kstone& kstone) override;
     void queueStoneExplanation(const Kstone& kstone) override;
     void offerStarterPack() override;
+    bool fSilenced() override;
     void addReturnRow(const Workable& workable) override;
 };

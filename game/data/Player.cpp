@@ -411,7 +411,7 @@ bool Player::removeLevelupWork(int c) {
 
 void Player::addStone(Kstone& kstone, double count, bool fTutorialPossible, bool fTutorialNow) {
     const auto* other = dynamic_cast<const KstoneOther*>(&kstone);
-    if (other && fTutorialPossible && getValueStoneUsed(kstone) == 0 && NewGamePlus::iNewNewGamePlus == 0) {
+    if (other && fTutorialPossible && !PlayerNotices::get().fSilenced() && getValueStoneUsed(kstone) == 0 && NewGamePlus::iNewNewGamePlus == 0) {
         const std::pair<const KstoneOther*, bool*> flags[] = {
             {&KstoneOther::Sheep, &_fFirstSheepStone}, {&KstoneOther::Treasure, &_fFirstTreasureStone},
             {&KstoneOther::City, &_fFirstCityStone},   {&KstoneOther::Mine, &_fFirstMineStone},

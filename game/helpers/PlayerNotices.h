@@ -38,6 +38,8 @@ public:
     virtual void explainStone(const Kstone& kstone) = 0;
     virtual void queueStoneExplanation(const Kstone& kstone) = 0;
     virtual void offerStarterPack() = 0;
+    // While a batch of changes runs silently, first stones wait for a later one to be explained.
+    virtual bool fSilenced() { return false; }
 
     // A job that changed while the player was away: its row of the welcome-back list, while that
     // list is being filled.

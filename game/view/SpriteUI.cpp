@@ -15,6 +15,7 @@
 #include "data/Workable.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ButtonTouchExtendable.h"
+#include "helpers/DebugMode.h"
 #include "helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
 #include "helpers/PlatHelper.h"
@@ -30,6 +31,7 @@
 #include "view/SpriteWorkerChooser.h"
 #include "view/SpriteWorkerRotator.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPrePreReset.h"
 #include "view/jobinfo/SpriteJobInfo.h"
@@ -222,6 +224,14 @@ void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber)
         if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
     });
     _spriteButtons->addChild(_buttonHome);
+
+    if (!DebugMode::fShowCheat()) return;
+    _buttonCheat = DisplayH::makeButton("Cheat");
+    _buttonCheat->setPosition(StageHelper::stageWidth() - _buttonCheat->width() - dxTouch,
+                              _buttonHome->y() + _buttonHome->height() + dxTouch);
+    _buttonCheat->setName("cheat");
+    _buttonCheat->addEventListener(plat::events::kTriggered, [](plat::Event&) { DlgCheat::show(); });
+    _spriteButtons->addChild(_buttonCheat);
 }
 
 void SpriteUI::buildKstonePower() {

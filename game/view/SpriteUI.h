@@ -104,6 +104,8 @@ public:
     const std::shared_ptr<SpriteKstonePower>& spriteKstonePower() const { return _spriteKstonePower; }
     const std::shared_ptr<plat::Button>& buttonResources() const { return _buttonResources; }
     const std::shared_ptr<plat::Button>& buttonHome() const { return _buttonHome; }
+    // Only while the debug switch shows the cheat panel.
+    const std::shared_ptr<plat::Button>& buttonCheat() const { return _buttonCheat; }
     std::string typeName() const override { return "SpriteUI"; }
 
 private:
@@ -126,6 +128,7 @@ private:
     std::shared_ptr<plat::Sprite> _spriteButtons;
     std::shared_ptr<plat::Button> _buttonResources;
     std::shared_ptr<plat::Button> _buttonHome;
+    std::shared_ptr<plat::Button> _buttonCheat;
     std::shared_ptr<SpriteJobInfo> _spriteJob;
     std::shared_ptr<SpriteWorkerChooser> _spriteWorkerChooser;
     std::shared_ptr<SpriteWorkerRotator> _spriteWorkerRotator;

@@ -453,6 +453,7 @@ TEST_F(StartupChainTest, TheHudStandsReadyOverTheHomeScene) {
     EXPECT_NEAR(home.y(), resources.y(), 1e-6);
     EXPECT_LT(resources.x(), StageHelper::stageWidth() / 2);
     EXPECT_GT(home.x(), StageHelper::stageWidth() / 2);
+    EXPECT_FALSE(hud->buttonCheat()) << "the developers' Cheat button is off by default";
     bool fAnswered = false;
     SpriteUI::ensureAtlas([&] { fAnswered = true; });
     EXPECT_TRUE(fAnswered) << "ready: answered at once";

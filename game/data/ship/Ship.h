@@ -68,6 +68,8 @@ public:
     // next tick.
     double addProgress(double meters, bool fClick = false);
     double getMeterPerClick() const;
+    // The debug panel's end of a trip: the whole way travelled, so the next tick arrives.
+    void debugMetersCurrent() { _metersCurrent = getMetersTotalTravel(); }
 
     // Speed, time and state.
     double getMps() const override;

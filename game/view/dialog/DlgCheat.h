@@ -1,8 +1,46 @@
 #pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
-// The debug cheat dialog. Its panel comes with the debug tools; the skip flag it raises around bulk
-// grants already silences every dialog.
-class DlgCheat {
+#include "view/dialog/DlgOkay.h"
+
+namespace plat {
+class Button;
+}
+
+// The developer's panel: buttons that change the game state at once, reachable only through the
+// debug switches. The building routine and the skip flag serve real play as well.
+class DlgCheat : public DlgOkay {
 public:
+    // While set, no dialog shows itself and no first stone brings its explanation: a batch of
+    // changes runs without asking anything.
     static inline bool fSkipDlg = false;
+
+    // Builds and finishes every building level of the current new-game-plus tier the player has
+    // not finished, adds every ship kind the player has none of, and raises every ship to the
+    // tier's top level; on the new level system the costs come back as experience.
+    static void addBuildings();
+
+    static std::shared_ptr<DlgCheat> show();
+    DlgCheat();
+
+    // The buttons in the order they were added; each keeps the panel open.
+    const std::vector<std::shared_ptr<plat::Button>>& rgbutton() const { return _rgbutton; }
+    std::string typeName() const override { return "DlgCheat"; }
+
+protected:
+    // Buttons stack downwards; one that would start below 70 % of the stage height starts a new
+    // column to the right instead.
+    void addButton(const std::string& label, std::function<void()> action);
+
+private:
+    void addButtonsBase();
+    // The panel grows to hold every column, the Okay button under them.
+    void fitColumns();
+
+    std::vector<std::shared_ptr<plat::Button>> _rgbutton;
+    double _yNext = 0;
+    double _xColumn = 0;
 };

@@ -22,6 +22,7 @@
 #include "platform/display/Inspection.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/TabBar.h"
+#include "view/dialog/DlgNewGameBuild.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/effects/LootFloat.h"
@@ -206,8 +207,9 @@ TEST_F(StonesMenuTest, NewGamePlusUseOpensItsDialogAndKeepsTheStone) {
     press(shown->buttonUse());
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::NewGameBuild), 1);
     EXPECT_EQ(cClosed, 1);
+    EXPECT_NE(topDialog<DlgNewGameBuild>(), nullptr);
     const auto texts = topDialogTexts();
-    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string("New Game+")), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), std::string("Total Cost of EVERY Resource:")), texts.end());
 }
 
 struct ChargeCase {
