@@ -190,6 +190,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "quit") return {Quit{}, {}};
     if (verb == "ships") return {Ships{}, {}};
     if (verb == "cities") return {Cities{}, {}};
+    if (verb == "counts") return {Counts{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 
