@@ -298,7 +298,10 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
     ask(g, "tap-text OK");
     ask(g, "wait 6");
     EXPECT_FALSE(fShows(g, "What you Got:")) << nlohmann::json(textsOf(g)).dump();
-    EXPECT_DOUBLE_EQ(stored().at("Lumber").value("valueMaxSupply", 0.0), 800) << "its 500 on top of the first 300";
+    // Paid once the collect effect has played, and saved by the next autosave.
+    const auto maxSupply = [this] { return stored().at("Lumber").value("valueMaxSupply", 0.0); };
+    for (int second = 0; second < 30 && maxSupply() != 800; ++second) ask(*game, "wait 1");
+    EXPECT_DOUBLE_EQ(maxSupply(), 800) << "its 500 on top of the first 300";
 
     // Saved, quit and started again, the city is the same.
     ask(g, "wait 6");
