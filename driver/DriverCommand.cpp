@@ -211,6 +211,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "settings-dialog") return {SettingsOpen{}, {}};
     if (verb == "ngp-state") return {NgpState{}, {}};
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
+    if (verb == "counts") return {Counts{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

@@ -35,11 +35,16 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
+#include "assets/AssetBlock.h"
+#include "helpers/DelayedSeconds.h"
 #include "helpers/TimeHelper.h"
+#include "helpers/SecondListeners.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
+#include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Inspection.h"
 #include "platform/net/HttpClient.h"
+#include "platform/particles/ParticlePool.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/DlgPrePreReset.h"
@@ -51,6 +56,13 @@
 namespace driver {
 
 namespace {
+
+std::size_t cNode(const plat::DisplayObject& object) {
+    std::size_t count = 1;
+    if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children()) count += cNode(*child);
+    return count;
+}
 
 bool fShowsText(plat::DisplayObject& root, const std::string& part) {
     for (const auto& shown : plat::inspect::visibleTexts(root))
@@ -357,6 +369,13 @@ bool DriverSession::execute(const Command& command) {
             } else if constexpr (std::is_same_v<T, ResetChooser>) {
                 DlgPrePreReset::open();
                 reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, Counts>) {
+                reply = {{"nodes", cNode(stage)},
+                         {"secondListeners", cSecondListener()},
+                         {"delayedSeconds", DelayedSeconds::cPending()},
+                         {"juggler", _host.engine().juggler().size()},
+                         {"particles", plat::ParticlePool::shared()->inUse()},
+                         {"textures", AssetBlock::getAllLoadedTexture().size()}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();

@@ -106,27 +106,40 @@ void Game::removeLoading() {
 
 void Game::onStartupDone() {
     std::weak_ptr<Game> weakSelf = std::static_pointer_cast<Game>(shared_from_this());
+    // With its pictures at hand from an earlier start the HUD is ready before create() returns,
+    // and the home screen it opens needs the HUD set: a call that early waits until it is.
+    struct Readiness {
+        bool fHudSet = false;
+        bool fReady = false;
+    };
+    auto readiness = std::make_shared<Readiness>();
+    const auto onReady = [weakSelf] {
+        auto self = weakSelf.lock();
+        if (!self) return;
+        if (!Kgame::fStandalone()) {
+            std::weak_ptr<SpriteUI> weakHud = ScreenMan::spriteUI();
+            if (ScreenMan::current)
+                ScreenMan::current->gotoHomeScreen([weakHud] {
+                    if (auto hudShown = weakHud.lock()) hudShown->enableTutorial();
+                    Kspecialevent::initBegin();
+                });
+        } else {
+            ScreenMan::gotoEvent({}, Kgame::kgameCurrent()->kspecialevent());
+        }
+        self->removeLoading();
+    };
     auto hud = SpriteUI::create(
-        [weakSelf] {
-            auto self = weakSelf.lock();
-            if (!self) return;
-            if (!Kgame::fStandalone()) {
-                std::weak_ptr<SpriteUI> weakHud = ScreenMan::spriteUI();
-                if (ScreenMan::current)
-                    ScreenMan::current->gotoHomeScreen([weakHud] {
-                        if (auto hudShown = weakHud.lock()) hudShown->enableTutorial();
-                        Kspecialevent::initBegin();
-                    });
-            } else {
-                ScreenMan::gotoEvent({}, Kgame::kgameCurrent()->kspecialevent());
-            }
-            self->removeLoading();
+        [readiness, onReady] {
+            readiness->fReady = true;
+            if (readiness->fHudSet) onReady();
         },
         [weakSelf] {
             if (auto self = weakSelf.lock()) self->addChildAt(SpriteScreenBack::inst(), 0);
         });
     addChild(hud);
     ScreenMan::setSpriteUI(hud);
+    readiness->fHudSet = true;
+    if (readiness->fReady) onReady();
 
     // Every button of the game clicks, wherever it sits in the tree.
     _listenButton = plat::ScopedListener(_engine.stage(), plat::events::kTriggered,

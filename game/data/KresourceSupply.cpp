@@ -113,10 +113,9 @@ double KresourceSupply::getSecondsJobLasts(double secondsMax, bool fFuture, bool
     if (_rgworker.empty()) return 0;
     const double rate = getKresourceUsedPerSecond();
     const double work = getWorkPerSecond();
-    if (fFuture) {
-        if (rate < 0) return _value / -rate;
-        return (getValueNeededByBuildings() + _valueMaxSupply - _value) / work;
-    }
+    // Ahead, the harvesters work until the supply is full and what the sites still take is met;
+    // the stock running out under the sites' draw does not end their job: they refill it.
+    if (fFuture) return (getValueNeededByBuildings() + _valueMaxSupply - _value) / work;
     if (rate == 0) return secondsMax;
     return std::min(secondsMax, (_valueMaxSupply - _value) / work);
 }

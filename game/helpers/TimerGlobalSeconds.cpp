@@ -4,6 +4,8 @@
 #include <cmath>
 #include <memory>
 
+#include "helpers/SecondListeners.h"
+
 namespace {
 
 constexpr const char* kTick = "tick";
@@ -44,6 +46,8 @@ void TimerGlobalSeconds::start() {
 bool TimerGlobalSeconds::exists() { return state().fExists; }
 
 bool TimerGlobalSeconds::running() { return state().fExists && state().fRunning; }
+
+std::size_t cSecondListener() { return state().tick->listenerCount(kTick); }
 
 void TimerGlobalSeconds::advanceTime(double seconds) {
     auto& s = state();

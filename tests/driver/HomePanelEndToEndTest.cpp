@@ -59,6 +59,28 @@ TEST(HomePanelEndToEnd, AGuestRegistersThroughThePanelAndLogsOutBackToAGuestGame
     EXPECT_EQ(game.waitExit(), 0);
 }
 
+// Its pictures already at hand, a saved game's next start opens on the home panel as the first did.
+TEST(HomePanelEndToEnd, ASecondStartOpensOnTheHomePanelToo) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    {
+        ChildDriver game(setup.args());
+        ASSERT_TRUE(game.started());
+        ask(game, "until REGISTER 30");
+        waitForDownloads(game);
+        ask(game, "wait 10");
+        ask(game, "quit");
+        ASSERT_EQ(game.waitExit(), 0);
+    }
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    // Start-up waits on server replies, which come in real time: a long virtual limit.
+    ask(game, "until REGISTER 3600");
+    expectGuestButtons(game);
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
 struct ScreenSize {
     const char* size;
     const char* suffix;

@@ -27,6 +27,13 @@ constexpr double levelRegisterInvite = 15;
 // Choosing or closing this level's reward brings the support offer.
 constexpr double levelSupportOffer = 20;
 
+// The chooser a level-up opened. While it is up, later levels leave their rewards in the Updates
+// inbox instead of stacking another chooser, of the same oldest reward, over it for every level.
+std::weak_ptr<DlgLevelBonus>& chooserOpened() {
+    static std::weak_ptr<DlgLevelBonus> opened;
+    return opened;
+}
+
 std::string title(const LevelBonus& levelbonus) {
     if (levelbonus.fNonLevelBonus()) return LS("level_bonus.title_bonus");
     return LS("level_bonus.title", Kfont::formatInteger(levelbonus.level));
@@ -44,8 +51,9 @@ std::shared_ptr<DlgLevelBonus> DlgLevelBonus::show(LevelBonus& levelbonus,
 plat::ScopedListener DlgLevelBonus::listenLevelUps() {
     return Dispatcher::listen(hub::levelChange, [](const EventData& data) {
         if (data.fWork) return;
+        if (const auto opened = chooserOpened().lock(); opened && opened->fShowingModal()) return;
         Player& player = Player::inst();
-        if (!player.rglevelbonus.empty()) show(*player.rglevelbonus.front());
+        if (!player.rglevelbonus.empty()) chooserOpened() = show(*player.rglevelbonus.front());
     });
 }
 

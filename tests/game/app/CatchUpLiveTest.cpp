@@ -11,6 +11,7 @@
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
@@ -53,6 +54,19 @@ protected:
         return -1;
     }
 
+    // Seconds played, or spent away and caught up at the next load.
+    static void pass(int seconds, bool fLive) {
+        if (fLive) {
+            tick(seconds);
+            return;
+        }
+        TimeHelperHooks hooks;
+        connectCatchUpOwners(hooks);
+        TimeHelper::setHooks(hooks);
+        TimeHelper::setDateServer(kNow);
+        EXPECT_TRUE(TimeHelper::updateGameSinceLastTimeLoaded(kNow - seconds * 1000.0));
+    }
+
     // Two builders on one site, one on the other, both needing 100 Stone; a refiner turning coal
     // and Wool into Cloth, 2 a second, with coal for 20 seconds.
     City play(const AwayCase& c, bool fLive) {
@@ -70,15 +84,7 @@ protected:
         coal.setValue(40);
         KresourceConfined::Wool.setValue(1000);
         EXPECT_TRUE(fast.addWorker() && fast.addWorker() && slow.addWorker() && refinery.addWorker());
-        if (fLive) {
-            tick(c.seconds);
-        } else {
-            TimeHelperHooks hooks;
-            connectCatchUpOwners(hooks);
-            TimeHelper::setHooks(hooks);
-            TimeHelper::setDateServer(kNow);
-            EXPECT_TRUE(TimeHelper::updateGameSinceLastTimeLoaded(kNow - c.seconds * 1000.0));
-        }
+        pass(c.seconds, fLive);
         City city{paid(fast),
                   paid(slow),
                   stone().getValue(),
@@ -118,6 +124,38 @@ TEST_F(CatchUpLiveTest, TimeAwayLeavesTheCityAsTheSameSecondsPlayed) {
             EXPECT_NEAR(away.stoneSlow, 40, 1e-6);
         }
     }
+}
+
+// Harvesters bringing in the Lumber a site takes keep its builder at work while away, as in play:
+// their job lasts until the supply is full with the site's need met, not until the Lumber held
+// would run out under the builder alone.
+TEST_F(CatchUpLiveTest, HarvestersFeedingASiteKeepItsBuilderGoingWhileAway) {
+    struct Yard {
+        bool fFinished;
+        double lumber, coinSpent;
+    };
+    const auto play = [this](bool fLive) {
+        newGame();
+        fresh();
+        KresourceSupply& lumber = KresourceSupply::Lumber;
+        auto kind = makeTestKind({{&lumber, 200}});
+        Building& site = place(*kind);
+        fund(1e6, 10);
+        lumber.addValueSupply(300 - lumber.valueMaxSupply());
+        lumber.setValue(60);
+        EXPECT_TRUE(lumber.addWorker() && lumber.addWorker() && site.addWorker());
+        pass(600, fLive);
+        const Yard yard{site.fPhaseFinished(), lumber.getValue(), 1e6 - KresourceRefined::Coin.getValue()};
+        buildings.clear();
+        return yard;
+    };
+    const Yard live = play(true);
+    const Yard away = play(false);
+    ASSERT_TRUE(live.fFinished);
+    EXPECT_TRUE(away.fFinished) << "the builder ran out of Lumber it was being brought";
+    EXPECT_NEAR(away.lumber, live.lumber, 1e-6);
+    EXPECT_NEAR(away.lumber, 300, 1e-6) << "the harvesters filled the supply";
+    EXPECT_LE(away.coinSpent, live.coinSpent + 1e-6);
 }
 
 }  // namespace

@@ -1,0 +1,78 @@
+#pragma once
+// Steps a player takes in the running game, shared by the driver tests that play through screens.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "DriverHarness.h"
+#include "DriverScreen.h"
+#include "DriverTree.h"
+
+namespace drivertest {
+
+inline nlohmann::json treeOf(ChildDriver& game) {
+    auto tree = game.ask("tree");
+    return tree ? tree->at("tree") : nlohmann::json::object({{"children", nlohmann::json::array()}});
+}
+
+// The first shown node that fits, depth first: hidden nodes and all they hold are skipped.
+inline const nlohmann::json* shownNode(const nlohmann::json& node, const std::function<bool(const nlohmann::json&)>& fWanted) {
+    if (!node.value("visible", true)) return nullptr;
+    if (fWanted(node)) return &node;
+    if (!node.contains("children")) return nullptr;
+    for (const auto& child : node.at("children"))
+        if (const auto* found = shownNode(child, fWanted)) return found;
+    return nullptr;
+}
+
+inline const nlohmann::json* shownOfType(const nlohmann::json& root, const std::string& type, const std::string& name = "") {
+    return shownNode(root, [&](const nlohmann::json& node) {
+        return node.value("type", "") == type && (name.empty() || node.value("name", "") == name);
+    });
+}
+
+inline const nlohmann::json* shownWithText(const nlohmann::json& root, const std::string& text) {
+    return shownNode(root, [&text](const nlohmann::json& node) { return node.value("text", "") == text; });
+}
+
+// Taps the text shown exactly so inside the first shown object of that type.
+inline bool tapTextIn(ChildDriver& game, const std::string& type, const std::string& text) {
+    const nlohmann::json tree = treeOf(game);
+    const auto* container = shownOfType(tree, type);
+    const auto* target = container ? shownWithText(*container, text) : nullptr;
+    return target && game.ask(tapOn(*target)) && game.ask("wait 0.5");
+}
+
+inline double amountOf(ChildDriver& game, const std::string& resource) {
+    auto amount = game.ask("amount " + resource);
+    return amount ? amount->value("value", -1.0) : -1;
+}
+
+// Steps the game a second at a time until the shown node of the type (and name) is there, as
+// pictures still on their way from the server hold scenes back; its tap, or none after a minute.
+inline std::optional<std::string> waitForNode(ChildDriver& game, const std::string& type, const std::string& name = "") {
+    for (int second = 0; second < 60; ++second) {
+        const nlohmann::json tree = treeOf(game);
+        if (const auto* node = shownOfType(tree, type, name)) return tapOn(*node);
+        if (!game.ask("wait 1")) return std::nullopt;
+    }
+    return std::nullopt;
+}
+
+// Steps the game 5 s at a time until start-up, or the catch-up after a return, has ended.
+inline bool waitSettled(ChildDriver& game) {
+    const auto fBusy = [](const std::string& t) {
+        return t == "Downloading..." || t.rfind("Loading", 0) == 0 || t.rfind("Getting Time", 0) == 0;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const auto texts = textsOf(game);
+        if (!texts.empty() && std::none_of(texts.begin(), texts.end(), fBusy)) return true;
+        if (!game.ask("wait 5")) return false;
+    }
+    return false;
+}
+
+}  // namespace drivertest

@@ -1,0 +1,109 @@
+#pragma once
+// A first ship's voyage through the running game's own panels and dialogs: built tap by tap,
+// loaded with Lumber for the starting city, sailed, and its cargo sold on arrival.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DriverPlay.h"
+#include "helpers/ClickHelper.h"
+
+namespace drivertest {
+
+inline nlohmann::json firstShip(ChildDriver& game) {
+    auto ships = game.ask("ships");
+    if (!ships || ships->at("ships").empty()) return nlohmann::json::object();
+    return ships->at("ships").front();
+}
+
+inline double lumberPrice(ChildDriver& game) {
+    auto cities = game.ask("cities");
+    if (!cities || cities->at("cities").empty()) return -1;
+    return cities->at("cities").front().at("prices").value("Lumber", -1.0);
+}
+
+// Taps the first ship's construction scene, shown now, until the ship is finished and its panel
+// shows.
+inline void tapShipBuilt(ChildDriver& game) {
+    const auto tapSite = waitForNode(game, "SpriteClickableBuild");
+    ASSERT_TRUE(tapSite) << "the construction scene is on";
+    const int cMax = ClickHelper::cClickSecondMax(true);
+    bool fFinished = false;
+    for (int second = 0; second < 120 && !fFinished; ++second) {
+        for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask(*tapSite));
+        ASSERT_TRUE(game.ask("wait 1"));
+        fFinished = firstShip(game).value("state", "") != "building";
+    }
+    ASSERT_TRUE(fFinished) << "the ship was finished";
+    ASSERT_TRUE(game.ask("wait 3"));
+    // The finished level's benefits may be shown first.
+    if (fShows(game, "OK")) ask(game, "tap-text OK");
+    ASSERT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoBuildFinished")) << "the ship's panel is shown";
+    ASSERT_EQ(firstShip(game).value("state", ""), "resting");
+}
+
+// Ship Goods on the resting ship's panel: all the player's Lumber to the starting city, where it
+// sells at 9, then Sail.
+inline void loadLumberAndSail(ChildDriver& game) {
+    const double lumber = amountOf(game, "Lumber");
+    ASSERT_GT(lumber, 0);
+    ASSERT_TRUE(tapTextIn(game, "SpriteJobInfoBuildFinished", "SHIP GOODS"));
+    ASSERT_TRUE(shownOfType(treeOf(game), "DlgShipGoods")) << "the goods dialog is open";
+    ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "CHOOSE"));
+    const nlohmann::json tree = treeOf(game);
+    const auto* dlg = shownOfType(tree, "DlgShipGoods");
+    ASSERT_TRUE(dlg);
+    const auto* city = shownNode(*dlg, [](const nlohmann::json& node) {
+        const std::string text = node.value("text", "");
+        return text.size() > 4 && text.compare(text.size() - 4, 4, "500M") == 0;
+    });
+    ASSERT_TRUE(city) << "the starting city, 500 m away, is offered";
+    ASSERT_TRUE(game.ask(tapOn(*city)));
+    ASSERT_TRUE(game.ask("wait 0.5"));
+    ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "ADD"));
+    ASSERT_TRUE(game.ask("wait 2"));
+    // The resources menu picks: the Lumber row's check.
+    const nlohmann::json menu = treeOf(game);
+    const auto* row = shownNode(menu, [](const nlohmann::json& node) {
+        return node.value("type", "") == "ItemRendererResource" && shownWithText(node, "Lumber");
+    });
+    ASSERT_TRUE(row) << "the resources menu shows Lumber";
+    const auto* check = shownNode(*row, [](const nlohmann::json& node) {
+        return node.value("type", "").find("Button") != std::string::npos && node.value("touchable", false);
+    });
+    ASSERT_TRUE(check);
+    ASSERT_TRUE(game.ask(tapOn(*check)));
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "SET MAX"));
+    ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "OK"));
+    EXPECT_DOUBLE_EQ(firstShip(game).value("cargo", 0.0), lumber);
+    EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), lumber) << "nothing is taken before sailing";
+    ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "SAIL"));
+    ASSERT_TRUE(game.ask("wait 2"));
+    const nlohmann::json ship = firstShip(game);
+    ASSERT_EQ(ship.value("state", ""), "shipping") << ship.dump();
+    EXPECT_DOUBLE_EQ(ship.value("total", 0.0), 500);
+    EXPECT_DOUBLE_EQ(ship.value("payout", 0.0), 9 * lumber);
+    EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), 0);
+    const nlohmann::json travel = treeOf(game);
+    const auto* panel = shownOfType(travel, "SpriteJobInfoBuildFinished");
+    ASSERT_TRUE(panel);
+    EXPECT_TRUE(shownOfType(*panel, "SpriteFillbar")) << "the panel shows the travel";
+    EXPECT_TRUE(shownWithText(*panel, "CANCEL"));
+}
+
+// Collects the sale shown and closes the price-drop notice; answers the coin it brought.
+inline double collectSale(ChildDriver& game) {
+    EXPECT_TRUE(fShows(game, "Thanks for the goods!  Come back anytime!"));
+    const double before = amountOf(game, "Coin");
+    EXPECT_TRUE(tapTextIn(game, "DlgSellGoods", "COLLECT"));
+    EXPECT_TRUE(game.ask("wait 4"));
+    const double gained = amountOf(game, "Coin") - before;
+    EXPECT_TRUE(tapTextIn(game, "DlgCityDowngrade", "OKAY")) << "Lumber at 9 can still drop";
+    EXPECT_TRUE(game.ask("wait 3"));
+    EXPECT_EQ(firstShip(game).value("state", ""), "resting");
+    EXPECT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoBuildFinished")) << "back to the resting ship";
+    return gained;
+}
+
+}  // namespace drivertest
