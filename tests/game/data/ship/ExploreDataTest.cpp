@@ -176,14 +176,15 @@ TEST_F(ExploreTest, AShipOnATripIsNotSentExploringAgain) {
 }
 
 TEST_F(ExploreTest, TheOfflineCatchUpArrivesWhereLivePlayWouldHave) {
-    // Live: 30 m at 1 m/s, looked at after 12 seconds and after 30.
+    // Live: thirty seconds of the ship's speed, looked at after 12 seconds and on arrival.
     auto live = finished(*Kship::Knarr);
     live->setExplore(30'000, ExploreData::stMine);
     tick(12);
     const double metersAt12 = live->getMetersCurrentTravel();
-    tick(18);
+    int secondsMore = 0;
+    for (; secondsMore < 60 && !live->fTripFinished(); ++secondsMore) tick();
     ASSERT_TRUE(live->fTripFinished());
-    const double metersAt30 = live->getMetersCurrentTravel();
+    const double metersArrived = live->getMetersCurrentTravel();
     live->cancelTrip();
 
     // Away for the same seconds, caught up without a tick.
@@ -192,8 +193,8 @@ TEST_F(ExploreTest, TheOfflineCatchUpArrivesWhereLivePlayWouldHave) {
     away->updateSinceSave(0, 12);
     EXPECT_CLOSE(away->getMetersCurrentTravel(), metersAt12);
     EXPECT_FALSE(away->fTripFinished());
-    away->updateSinceSave(0, 18);
-    EXPECT_CLOSE(away->getMetersCurrentTravel(), metersAt30);
+    away->updateSinceSave(0, secondsMore);
+    EXPECT_CLOSE(away->getMetersCurrentTravel(), metersArrived);
     EXPECT_TRUE(away->fTripFinished());
 }
 
@@ -214,7 +215,4 @@ TEST_F(ExploreTest, EachPlunderFindsTheNextShipKindUntilEveryKindIsFound) {
     player.cShipFound = static_cast<int>(rgkship.size());
     Ship::takePlunder();
     EXPECT_EQ(player.cShipFound, static_cast<int>(rgkship.size())) << "nothing is left to find";
-    for (std::size_t i = 0; i < rgkship.size(); ++i) rgkship[i]->maxCanBuild = limits[i];
-    player.cShipFound = 0;
-    player.meterNearestShip = meters;
 }
