@@ -38,8 +38,8 @@ std::shared_ptr<plat::TextField> makeLine(const std::string& st) {
 }
 
 // Lays dob into the parent at y and answers the y under it.
-double stack(plat::Sprite& parent, const std::shared_ptr<plat::DisplayObject>& dob, double y, double x = 0) {
-    dob->setPosition(x, y);
+double stack(plat::Sprite& parent, const std::shared_ptr<plat::DisplayObject>& dob, double y) {
+    dob->setY(y);
     parent.addChild(dob);
     return y + dob->height() + 14 / S();
 }
@@ -157,7 +157,8 @@ void DlgExplore::buildSectionCity(double y) {
     const double meters = fBattleship ? player.meterNearestShip : player.meterNearestCity;
     const double dtick = meters / _ship->getMps() * 1000;
     const double dtickFull = _ship->getDtickWithWorkers(dtick);
-    double yIn = stack(*_sectionCity, makeLine(LS(fBattleship ? "explore.next_ship" : "explore.next_city", Kfont::formatInteger(meters))), 0);
+    const char* stkeyNext = fBattleship ? "explore.next_ship" : "explore.next_city";
+    double yIn = stack(*_sectionCity, makeLine(LS(stkeyNext, Kfont::formatInteger(meters))), 0);
     yIn = stack(*_sectionCity, makeLine(LS("explore.time_reach", stLong(dtick))), yIn);
     yIn = stack(*_sectionCity, makeLine(LS("explore.with_full", stLong(dtickFull))), yIn);
     if (std::floor(dtickFull / SpriteTimeChooser::kDay) > cdaysFar) {
