@@ -61,6 +61,10 @@ inline constexpr HubEvent workerManage{EventStrings::WORKER_MANAGE, nullptr, Hea
 // A ship set off on a trip; a ship's trip ended, with its length (value).
 inline constexpr HubEvent shipStartSail{"ship_start_sail"};
 inline constexpr HubEvent exploreDist{"explore_dist"};
+// An exploration's find was handed out: a city, with the player's cities of its kind (count) and
+// the cities discovered so far (value); a mine, with the mine (workable).
+inline constexpr HubEvent cityFind{EventStrings::CITY_FIND};
+inline constexpr HubEvent mineFind{EventStrings::MINE_FIND};
 // A cargo trip set sail from the goods dialog.
 inline constexpr HubEvent shipGoodsStart{"start_ship_goods"};
 // A cargo trip's sale was collected; then the city's prices before any drop (mpkresource_value,

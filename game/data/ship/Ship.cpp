@@ -17,6 +17,7 @@
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/MapTreasure.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/ClickHelper.h"
@@ -141,6 +142,33 @@ void Ship::returnCargo() {
     resetShipGoodsData();
 }
 
+bool Ship::fBattleship() const { return _kship->getKbuildableOriginal() == Kship::Battleship; }
+
+void Ship::setExplore(double dtick, const std::string& stExplore, const MapTreasure* map) {
+    if (!fResting()) return;
+    _fTripFinished = false;
+    _metersCurrent = 0;
+    if (map) {
+        const double metersMap = map->metersAway();
+        const double meters = fBattleship() ? metersMap / kBattleshipMapFactor : metersMap;
+        std::erase_if(Player::inst().rgmap, [map](const auto& held) { return held.get() == map; });
+        _exploredata = std::make_unique<ExploreData>(meters, dtick, stExplore, SaveObject{{kMetersAway, metersMap}});
+    } else {
+        _exploredata = std::make_unique<ExploreData>(getMetersCanTravel(dtick / 1000), dtick, stExplore);
+    }
+    startTripTick();
+    Dispatcher::dispatch(hub::shipStartSail, {.workable = this});
+}
+
+void Ship::takePlunder() {
+    Player& player = Player::inst();
+    player.meterNearestShip *= 100;
+    const std::vector<Kship*> rgkship = Kship::rg();
+    if (player.cShipFound >= static_cast<int>(rgkship.size())) return;
+    rgkship[static_cast<std::size_t>(player.cShipFound)]->maxCanBuild += 1;
+    ++player.cShipFound;
+}
+
 void Ship::cancelTrip() {
     clearSailingStones();
     if (_exploredata && _exploredata->fTreasure()) {
@@ -148,7 +176,7 @@ void Ship::cancelTrip() {
         if (_exploredata->fSecretMap()) {
             player.addMapSecret(*_exploredata->mapTreasure);
         } else {
-            const double factor = _kship == Kship::Battleship ? kBattleshipMapFactor : 1;
+            const double factor = fBattleship() ? kBattleshipMapFactor : 1;
             player.addMapMeters(_exploredata->metersAway * factor);
         }
     }
@@ -394,7 +422,7 @@ SaveObject Ship::getObjectSave() const {
     if (_cityTravel) record[kCity] = _cityTravel->id();
     if (_exploredata) {
         record[kMetersAway] = _exploredata->metersAway;
-        record[kExploring] = _exploredata->stExploring;
+        record[kExploring] = _exploredata->stExplore();
         record[kDtick] = _exploredata->dtickExplore;
         if (_exploredata->mapTreasure) record[kMap] = *_exploredata->mapTreasure;
     }
@@ -421,8 +449,11 @@ std::string Ship::checkObject(const SaveObject& record, const std::vector<double
     for (const char* key : {kMeters, kMetersAway, kDtick})
         if (const auto it = record.find(key); it != record.end() && !fSoundNumber(*it))
             return name + ": " + key + " is out of range";
-    if (const auto it = record.find(kExploring); it != record.end() && !it->is_string())
-        return name + ": " + kExploring + " is not a text";
+    if (const auto it = record.find(kExploring); it != record.end()) {
+        if (!it->is_string() || it->get<std::string>().empty()) return name + ": " + kExploring + " names no search";
+        // A ship is on one trip at a time.
+        if (record.contains(kCity)) return name + ": " + kExploring + " and " + kCity + " both set";
+    }
     if (const auto it = record.find(kMap); it != record.end() && !it->is_object()) return name + ": " + kMap + " is not a map";
     if (const auto it = record.find(kCity); it != record.end()) {
         if (!it->is_number() || std::find(cityIds.begin(), cityIds.end(), it->get<double>()) == cityIds.end())
@@ -453,11 +484,11 @@ std::unique_ptr<Ship> Ship::createFromObject(const SaveObject& record) {
         if (ship->_fUsedSailingStone && ship->_cSailingStoneUsed == 0) ship->_cSailingStoneUsed = 1;
         ship->_metersCurrent = record.value(kMeters, 0.0);
         if (record.contains(kExploring)) {
-            ship->_exploredata = std::make_unique<ExploreData>();
-            ship->_exploredata->stExploring = record.at(kExploring).get<std::string>();
-            ship->_exploredata->metersAway = record.value(kMetersAway, 0.0);
-            ship->_exploredata->dtickExplore = record.value(kDtick, ExploreData::dtickDefault);
-            if (const auto map = record.find(kMap); map != record.end()) ship->_exploredata->mapTreasure = *map;
+            std::optional<SaveObject> map;
+            if (const auto it = record.find(kMap); it != record.end()) map = *it;
+            ship->_exploredata = std::make_unique<ExploreData>(record.value(kMetersAway, 0.0),
+                                                               record.value(kDtick, ExploreData::dtickDefault),
+                                                               record.at(kExploring).get<std::string>(), std::move(map));
         } else {
             ship->_cityTravel = &City::fromId(record.at(kCity).get<double>());
         }

@@ -11,6 +11,8 @@ class BuildPhaseShip;
 class City;
 class Kresource;
 class Kship;
+class MapTreasure;
+class Mine;
 
 // One resource loaded into a ship's hold.
 struct Cargo {
@@ -59,6 +61,14 @@ public:
     void finishTrip(bool fDlg = true);
     // A cargo trip collected: its payout goes to the player.
     void payForCargo();
+    // Sends a resting ship exploring for the kind. A map sets the length (a tenth of it on a
+    // Battleship) and leaves the player's maps; otherwise the ship goes as far as it travels in
+    // dtick at its speed now.
+    void setExplore(double dtick, const std::string& stExplore, const MapTreasure* map = nullptr);
+    // A plunder handed out: the next ship kind may be built once more, and the next ship to
+    // plunder lies a hundred times as far.
+    static void takePlunder();
+    // Ends a trip whose outcome was handed out: half the way covered becomes experience.
     void resetExploreData(bool fRemoveNotify = true);
     void upgrade() override;
     void reset(bool fCompleteErase) override;
@@ -90,6 +100,15 @@ public:
     bool fResting() const { return !_cityTravel && !_exploredata; }
     bool fShipping() const { return _cityTravel != nullptr; }
     bool fExploring() const { return _exploredata != nullptr; }
+    bool fExploringCity() const { return _exploredata && _exploredata->fCity(); }
+    bool fExploringPlunder() const { return _exploredata && _exploredata->fPlunder(); }
+    bool fExploringTreasure() const { return _exploredata && _exploredata->fTreasure(); }
+    bool fBattleship() const;
+    // What the panels say while the ship explores; "" for any other ship.
+    std::string getStSearching() const { return _exploredata ? _exploredata->getStSearching() : ""; }
+    // The exploration's find, made on first request; none without an exploration.
+    City* getCityExplored() { return _exploredata ? &_exploredata->getCityExplored() : nullptr; }
+    Mine* getMineExplored() { return _exploredata ? &_exploredata->getMineExplored() : nullptr; }
     bool fTripFinished() const { return _fTripFinished; }
     City* getCityTravel() const { return _cityTravel; }
     const ExploreData* getExploredata() const { return _exploredata.get(); }

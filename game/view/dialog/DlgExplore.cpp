@@ -1,5 +1,269 @@
 #include "view/dialog/DlgExplore.h"
 
-#include "app/LangH.h"
+#include <algorithm>
+#include <cmath>
 
-DlgExplore::DlgExplore(Ship&) : Dlg(-1, LS("explore.title"), true) { addButtonOkay(); }
+#include "app/LangH.h"
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Kability.h"
+#include "data/Kfont.h"
+#include "data/Player.h"
+#include "data/mine/Mine.h"
+#include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
+#include "data/treasure/MapTreasure.h"
+#include "helpers/DisplayH.h"
+#include "helpers/TimeLeft.h"
+#include "platform/display/Button.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/effects/SpriteTimeChooser.h"
+
+namespace {
+
+double S() { return AssetScale::scale(); }
+
+constexpr double dyLine = 60;
+// A trip whose full crew still needs more whole days than this earns the advice to upgrade first.
+constexpr double cdaysFar = 10;
+constexpr double alphaGrey = 0.3;
+constexpr double alphaUnselected = 0.6;
+
+std::shared_ptr<plat::TextField> makeLine(const std::string& st) {
+    return DisplayH::makeTextFieldSmall(st, dyLine / S(), Kfont::KoriganBold);
+}
+
+// Lays dob into the parent at y and answers the y under it.
+double stack(plat::Sprite& parent, const std::shared_ptr<plat::DisplayObject>& dob, double y) {
+    dob->setY(y);
+    parent.addChild(dob);
+    return y + dob->height() + 14 / S();
+}
+
+std::string textOf(const plat::Sprite& section) {
+    std::string st;
+    for (const auto& child : section.children())
+        if (auto* label = dynamic_cast<plat::TextField*>(child.get())) st += (st.empty() ? "" : "\n") + label->text();
+    return st;
+}
+
+std::string stLong(double dtick) { return TimeLeft(dtick).getString(); }
+
+}  // namespace
+
+DlgExplore::DlgExplore(Ship& ship) : Dlg(-1, LS("explore.title"), true), _ship(&ship) {
+    if (!fBuilt()) return;
+    addDob(makeLine(ship.getNameFull()), 6);
+    auto mps = makeLine(LS("explore.mps", Kfont::formatInteger(ship.getMps())));
+    addDob(mps);
+    generateChooser(mps->y() + mps->height() + 30 / S());
+}
+
+std::string DlgExplore::getStringResources(double meters, double dtick) {
+    return Kfont::formatInteger(Mine::getCResourcesMin(meters, dtick)) + " - " +
+           Kfont::formatInteger(Mine::getCResourcesMax(meters, dtick));
+}
+
+void DlgExplore::generateChooser(double y) {
+    const bool fBattleship = _ship->fBattleship();
+    const bool fCanFindShip = Player::inst().cShipFound < static_cast<int>(Kship::rg().size());
+    double x = dx();
+    if (fBattleship) {
+        addTile(stPlunder, LS("explore.tile.plunder"), !fCanFindShip, x, y);
+    } else {
+        addTile(stMine, LS("explore.tile.mine"), false, x, y);
+        addTile(stCity, LS("explore.tile.city"), !Kability::CityExplore.fUnlocked(), x, y);
+    }
+    addTile(stTreasure, LS("explore.tile.treasure"), !Kability::TreasureMap.fUnlocked(), x, y);
+    // The first tile starts selected, unless it is greyed out.
+    _stSelected = fBattleship && fCanFindShip ? stPlunder : fBattleship ? stTreasure : stMine;
+    const double ySections = y + _tiles.begin()->second->height() + 30 / S();
+    init(ySections);
+    buildSectionTreasure(ySections);
+    buildSectionCity(ySections);
+    buildButtonExplore();
+    for (const auto& [key, tile] : _tiles)
+        if (tile->enabled()) tile->setAlpha(key == _stSelected ? 1 : alphaUnselected);
+    showSection();
+    setTime();
+    updateHeight();
+}
+
+void DlgExplore::addTile(const std::string& stTarget, const std::string& stCaption, bool fGrey, double& x, double y) {
+    auto tile = DisplayH::makeButton(stCaption);
+    tile->setName(stTarget);
+    tile->setPosition(x, y);
+    x += tile->width() + 20 / S();
+    if (fGrey) {
+        tile->setAlpha(alphaGrey);
+        tile->setEnabled(false);
+        tile->setTouchable(false);
+    }
+    tile->addEventListener(plat::events::kTriggered, [this, stTarget](plat::Event&) { select(stTarget); });
+    addChild(tile);
+    _tiles[stTarget] = tile;
+}
+
+void DlgExplore::select(const std::string& stTarget) {
+    const auto it = _tiles.find(stTarget);
+    if (it == _tiles.end() || !it->second->enabled() || stTarget == _stSelected) return;
+    _stSelected = stTarget;
+    for (const auto& [key, tile] : _tiles)
+        if (tile->enabled()) tile->setAlpha(key == _stSelected ? 1 : alphaUnselected);
+    Ksound::Button_Click.play();
+    showSection();
+    if (_stSelected == stMine) setTime();
+    else onTimeChange();
+}
+
+void DlgExplore::showSection() {
+    _sectionTime->setVisible(_stSelected == stMine);
+    _sectionCity->setVisible(_stSelected == stCity || _stSelected == stPlunder);
+    _sectionTreasure->setVisible(_stSelected == stTreasure);
+}
+
+void DlgExplore::init(double y) {
+    _sectionTime = std::make_shared<plat::Sprite>();
+    _sectionTime->setPosition(dx(), y);
+    addChild(_sectionTime);
+    _labelTimeMax = makeLine(LS("explore.time_max", stLong(dtickMax())));
+    double yIn = stack(*_sectionTime, _labelTimeMax, 0);
+    _labelFullWorkers = makeLine(LS("explore.time_full", ""));
+    yIn = stack(*_sectionTime, _labelFullWorkers, yIn);
+    _timeChooser = std::make_shared<SpriteTimeChooser>(dtickMax(), dtickMin);
+    _buttonMaxTime = DisplayH::makeButton(LS("explore.max_time"));
+    _buttonMaxTime->setPosition(0.55 * dxPanel(), yIn);
+    _buttonMaxTime->addEventListener(plat::events::kTriggered,
+                                     [this](plat::Event&) { _timeChooser->setFlippers(dtickMax(), true); });
+    _sectionTime->addChild(_buttonMaxTime);
+    yIn = stack(*_sectionTime, _timeChooser, yIn);
+    _labelMeters = makeLine(LS("explore.meters", ""));
+    yIn = stack(*_sectionTime, _labelMeters, yIn);
+    _labelResources = makeLine(LS("explore.expected", ""));
+    stack(*_sectionTime, _labelResources, yIn);
+    _subTime = plat::ScopedListener(*_timeChooser, plat::events::kChange, [this](plat::Event&) { onTimeChange(); });
+}
+
+void DlgExplore::buildSectionCity(double y) {
+    _sectionCity = std::make_shared<plat::Sprite>();
+    _sectionCity->setPosition(dx(), y);
+    addChild(_sectionCity);
+    const Player& player = Player::inst();
+    const bool fBattleship = _ship->fBattleship();
+    const double meters = fBattleship ? player.meterNearestShip : player.meterNearestCity;
+    const double dtick = meters / _ship->getMps() * 1000;
+    const double dtickFull = _ship->getDtickWithWorkers(dtick);
+    const char* stkeyNext = fBattleship ? "explore.next_ship" : "explore.next_city";
+    double yIn = stack(*_sectionCity, makeLine(LS(stkeyNext, Kfont::formatInteger(meters))), 0);
+    yIn = stack(*_sectionCity, makeLine(LS("explore.time_reach", stLong(dtick))), yIn);
+    yIn = stack(*_sectionCity, makeLine(LS("explore.with_full", stLong(dtickFull))), yIn);
+    if (std::floor(dtickFull / SpriteTimeChooser::kDay) > cdaysFar) {
+        auto far = DisplayH::makeTextFieldWrap(LS(fBattleship ? "explore.far_ship" : "explore.far_city"), dyLine / S(),
+                                               0.8 * dxPanel(), Kfont::KoriganBold);
+        stack(*_sectionCity, far, yIn);
+    }
+}
+
+void DlgExplore::buildSectionTreasure(double y) {
+    _sectionTreasure = std::make_shared<plat::Sprite>();
+    _sectionTreasure->setPosition(dx(), y);
+    addChild(_sectionTreasure);
+    auto title = makeLine(LS("explore.choose_map"));
+    _sectionTreasure->addChild(title);
+    _buttonChoose = DisplayH::makeButton(LS("explore.choose"));
+    _buttonChoose->setPosition(title->width() + 20 / S(), 0);
+    _buttonChoose->addEventListener(plat::events::kTriggered, [this](plat::Event&) {
+        const auto& hud = ScreenMan::spriteUI();
+        if (!hud) return;
+        std::weak_ptr<plat::DisplayObject> weakSelf = weak_from_this();
+        // The picker hands over the map the player picked; a pick that names none chooses nothing.
+        hud->linkToMenuMaps([weakSelf](auto&... picked) {
+            if constexpr (sizeof...(picked) == 1) {
+                if (auto self = std::static_pointer_cast<DlgExplore>(weakSelf.lock())) self->chooseMap(picked...);
+            }
+        });
+    });
+    _sectionTreasure->addChild(_buttonChoose);
+}
+
+void DlgExplore::chooseMap(MapTreasure& map) {
+    if (_mapChosen) return;
+    _mapChosen = &map;
+    _buttonChoose->setVisible(false);
+    const double meters = _ship->fBattleship() ? map.metersAway() / 10 : map.metersAway();
+    double y = _buttonChoose->y() + _buttonChoose->height() + 14 / S();
+    y = stack(*_sectionTreasure, makeLine(LS("explore.map_meters", Kfont::formatInteger(map.metersAway()))), y);
+    stack(*_sectionTreasure, makeLine(LS("explore.time_arrive", stLong(meters / _ship->getMps() * 1000))), y);
+    updateHeight();
+}
+
+void DlgExplore::buildButtonExplore() {
+    _buttonExplore = DisplayH::makeButton(LS("explore.button"));
+    double yBottom = 0;
+    for (const auto& section : {_sectionTime, _sectionCity, _sectionTreasure})
+        yBottom = std::max(yBottom, section->y() + section->height());
+    _buttonExplore->setPosition((dxPanel() - _buttonExplore->width()) / 2, yBottom + 30 / S());
+    _buttonExplore->addEventListener(plat::events::kTriggered, [this](plat::Event&) {
+        if (!_buttonExplore->enabled()) return;
+        _buttonExplore->setEnabled(false);
+        // Closing takes the dialog away; the trip still starts from it.
+        auto keep = shared_from_this();
+        close();
+        onButtonExploreClick();
+    });
+    addChild(_buttonExplore);
+}
+
+void DlgExplore::setTime() {
+    _labelTimeMax->setText(LS("explore.time_max", stLong(dtickMax())));
+    _timeChooser->setTimeLeftMax(dtickMax());
+    _timeChooser->setFlippers(dtickMin, true);
+}
+
+double DlgExplore::dtickMax() const { return std::max(Player::inst().timeExploreMax->dtick(), dtickMin); }
+
+void DlgExplore::onTimeChange() {
+    const double dtick = _timeChooser->getDtick();
+    const double meters = _ship->getMetersCanTravel(dtick / 1000);
+    _labelMeters->setText(LS("explore.meters", Kfont::formatInteger(meters)));
+    _labelResources->setText(LS("explore.expected", getStringResources(meters, dtick)));
+    const double dtickFull = _ship->getDtickWithWorkers(dtick);
+    _labelFullWorkers->setText(LS("explore.time_full", TimeLeft(dtickFull).getStringShort()));
+    _labelFullWorkers->setVisible(dtickFull > 1);
+}
+
+double DlgExplore::dtickTrip() const {
+    if (_stSelected == stMine) return _timeChooser->getDtick();
+    const Player& player = Player::inst();
+    return (_stSelected == stPlunder ? player.meterNearestShip : player.meterNearestCity) / _ship->getMps() * 1000;
+}
+
+void DlgExplore::onButtonExploreClick() {
+    MapTreasure* map = nullptr;
+    if (_stSelected == stTreasure) {
+        // The map must still be the player's: one spent or lost while the dialog was open is gone.
+        const auto& rgmap = Player::inst().rgmap;
+        const auto it = std::find_if(rgmap.begin(), rgmap.end(), [this](const auto& held) { return held.get() == _mapChosen; });
+        if (!_mapChosen || it == rgmap.end()) {
+            DlgOkay::show(LS("explore.no_map"));
+            return;
+        }
+        map = _mapChosen;
+    }
+    Ksound::Ship_Sail.play();
+    _ship->setExplore(dtickTrip(), _stSelected, map);
+    if (ScreenMan::current) ScreenMan::current->switchToShip(*_ship, true);
+}
+
+std::string DlgExplore::textCity() const { return textOf(*_sectionCity); }
+
+std::string DlgExplore::textTreasure() const { return textOf(*_sectionTreasure); }
+
+void DlgExplore::close() {
+    _subTime = {};
+    Dlg::close();
+}

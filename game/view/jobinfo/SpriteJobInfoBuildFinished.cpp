@@ -142,7 +142,7 @@ void SpriteJobInfoBuildFinished::showSailInfo(Ship& ship) {
 
 void SpriteJobInfoBuildFinished::buildLabelExplore(Ship& ship) {
     const double W = StageHelper::stageWidth();
-    const std::string st = LS("ship.searching", ship.getExploredata()->stExploring);
+    const std::string st = ship.getStSearching();
     _labelExplore = DisplayH::makeTextFieldScale(st + "...", dyLine / S(), static_cast<int>(W * 0.6),
                                                  static_cast<int>(dyLine / S()), Kfont::KoriganBold, 0xFFFFFF);
     _labelExplore->setPosition((W - _labelExplore->width()) / 2, _labelName->y() + _labelName->height() + 8 / S());

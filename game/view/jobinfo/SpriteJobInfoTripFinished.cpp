@@ -4,11 +4,16 @@
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
+#include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/city/City.h"
 #include "data/city/Kcity.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
 #include "data/ship/Ship.h"
 #include "helpers/AutoClicker.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/HubEvent.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
 #include "platform/display/TextField.h"
@@ -27,8 +32,11 @@ double S() { return AssetScale::scale(); }
 SpriteJobInfoTripFinished::SpriteJobInfoTripFinished(Ship& ship, double dyBottom)
     : SpriteJobInfo(&ship, dyBottom), _ship(&ship) {
     if (const ExploreData* explore = ship.getExploredata()) {
-        if (explore->stExploring == ExploreData::stCity) showCityFound(ship);
-        else if (explore->stExploring == ExploreData::stPlunder) DlgPlunderFound::show(ship);
+        if (explore->fCity()) showCityFound(ship);
+        else if (explore->fPlunder()) {
+            Ship::takePlunder();
+            DlgPlunderFound::show(ship);
+        }
         else if (explore->fTreasure()) DlgTreasureFound::show(ship);
         else showMineFound(ship);
     } else if (ship.fShipping()) {
@@ -58,7 +66,7 @@ void SpriteJobInfoTripFinished::showCityFound(Ship& ship) {
     auto card = makeCard(LS("trip.city_found"), 120 / S(), -40 / S());
     Player& player = Player::inst();
     player.cCityDiscovered += 1;
-    _city = &City::makeRandom(ship.getExploredata()->metersAway);
+    _city = ship.getCityExplored();
     const double dyRow = 70 / S();
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.distance", Kfont::formatInteger(_city->metersAway())), dyRow));
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.type", _city->kcity().nameDisplay()), dyRow));
@@ -67,6 +75,9 @@ void SpriteJobInfoTripFinished::showCityFound(Ship& ship) {
     addButtonOkay(ship);
     // The find is consumed as soon as it shows: reopening the ship shows it resting.
     ship.resetExploreData();
+    const std::string& stkcity = _city->kcity().stname;
+    Dispatcher::dispatch(hub::cityFind, {.count = static_cast<double>(player.getCountKcity(&stkcity)),
+                                         .value = player.cCityDiscovered});
 }
 
 void SpriteJobInfoTripFinished::rebuildValues() {
@@ -85,7 +96,13 @@ void SpriteJobInfoTripFinished::rebuildValues() {
 void SpriteJobInfoTripFinished::showMineFound(Ship& ship) {
     AutoClicker::deactivate();
     Ksound::Vein_Found.play();
-    makeCard(LS("trip.mine_found"), 200 / S(), 0);
+    auto card = makeCard(LS("trip.mine_found"), 200 / S(), 0);
+    Dispatcher::dispatch(hub::mineFind);
+    _mine = ship.getMineExplored();
+    const double dyRow = 70 / S();
+    card->addDob(DisplayH::makeTextFieldSmall(LS("trip.type", _mine->kmine().nameDisplay()), dyRow));
+    card->addDob(DisplayH::makeTextFieldSmall(
+        LS("trip.resources", Kfont::formatInteger(_mine->getResourcesTotal()), _mine->getKresource().getNameDisplay()), dyRow));
     addButtonOkay(ship);
     ship.resetExploreData();
 }

@@ -7,6 +7,7 @@
 
 class City;
 class Dlg;
+class Mine;
 class Ship;
 
 namespace plat {
@@ -25,6 +26,7 @@ public:
     // The discovery card or the sale, inside the panel; none for plunder and treasure.
     const std::shared_ptr<Dlg>& dlgShown() const { return _dlgShown; }
     City* city() const { return _city; }
+    Mine* mine() const { return _mine; }
     const std::shared_ptr<plat::DisplayObject>& spriteValues() const { return _spriteValues; }
     void dispose() override;
     std::string typeName() const override { return "SpriteJobInfoTripFinished"; }
@@ -41,6 +43,7 @@ private:
     Ship* _ship;
     std::shared_ptr<Dlg> _dlgShown;
     City* _city = nullptr;
+    Mine* _mine = nullptr;
     std::shared_ptr<plat::DisplayObject> _spriteValues;
     plat::ScopedListener _subCity;
 };

@@ -76,9 +76,8 @@ void SpriteShipInfoList::buildResting() {
 
 void SpriteShipInfoList::buildVoyage(Ship& ship) {
     _timeleft = std::make_unique<TimeLeft>(ship.getSecondsArrive() * 1000);
-    const ExploreData* explore = ship.getExploredata();
-    const std::string stSearch = explore ? LS("ship.searching_for", explore->stExploring)
-                                         : LS("ship.trading_with", ship.getCityTravel()->kcity().nameDisplay());
+    const std::string stSearch = ship.fExploring() ? ship.getStSearching()
+                                                   : LS("ship.trading_with", ship.getCityTravel()->kcity().nameDisplay());
     _labelSearch = DisplayH::makeTextFieldSmall(stSearch, 54 / s(), Kfont::KoriganBold, 0x000000);
     _labelSearch->setName("search");
     addChild(_labelSearch);

@@ -210,7 +210,7 @@ TEST_F(SpriteJobInfoBuildFinishedTest, AnExplorationSearchesWithDotsThatCycleUnt
     ASSERT_TRUE(shown && shown->labelExplore());
     EXPECT_FALSE(shown->barCargo()) << "no cargo on an exploration";
     EXPECT_FALSE(shown->labelPayment());
-    const std::string st = LS("ship.searching", "City");
+    const std::string st = LS("explore.searching.city");
     std::vector<std::string> seen{shown->labelExplore()->text()};
     const auto label = shown->labelExplore();
     for (int i = 0; i < 4; ++i) {

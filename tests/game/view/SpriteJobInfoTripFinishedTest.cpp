@@ -7,6 +7,7 @@
 #include <string>
 
 #include "ShipPanelFixture.h"
+#include "data/mine/Mine.h"
 #include "view/dialog/DlgPlunderFound.h"
 #include "view/dialog/DlgSellGoods.h"
 #include "view/dialog/DlgTreasureFound.h"
@@ -136,4 +137,36 @@ TEST_F(SpriteJobInfoTripFinishedTest, NewPricesOfAFoundCityShowOnItsCardWhileItI
     city.changeSellValues();
     EXPECT_EQ(shown->spriteValues(), after) << "a panel gone follows nothing";
     std::erase(Player::inst().rgship, ship.get());
+}
+
+TEST_F(SpriteJobInfoTripFinishedTest, EachFindIsThePlayersOnceItsCardShowsAndIsAnnounced) {
+    PlayerTest::HubRecorder hub({"city_find", "mine_find"});
+    const std::size_t cMines = Player::inst().rgmine.size();
+    auto mineTrip = arrivedExploring("Mine");
+    ScreenMan::current->switchToShip(*mineTrip, false);
+    auto* shown = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(shown && shown->mine());
+    EXPECT_EQ(Player::inst().rgmine.size(), cMines + 1);
+    EXPECT_TRUE(Player::inst().fIsMine(*shown->mine()));
+
+    auto cityTrip = arrivedExploring("City");
+    ScreenMan::current->switchToShip(*cityTrip, false);
+    shown = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(shown && shown->city());
+    ASSERT_EQ(hub.heard.size(), 2u);
+    EXPECT_EQ(hub.heard[0].name, "mine_find");
+    EXPECT_EQ(hub.heard[1].name, "city_find");
+    const std::string& kind = shown->city()->kcity().stname;
+    EXPECT_DOUBLE_EQ(hub.heard[1].data.count, Player::inst().getCountKcity(&kind));
+    EXPECT_DOUBLE_EQ(hub.heard[1].data.value, Player::inst().cCityDiscovered);
+
+    const int cFound = Player::inst().cShipFound;
+    const int limit = Kship::rg().at(static_cast<std::size_t>(cFound))->maxCanBuild;
+    auto plunderTrip = arrivedExploring("Plunder");
+    ScreenMan::current->switchToShip(*plunderTrip, false);
+    EXPECT_EQ(Player::inst().cShipFound, cFound + 1);
+    EXPECT_EQ(Kship::rg().at(static_cast<std::size_t>(cFound))->maxCanBuild, limit + 1) << "the next kind may be built once more";
+    closeOpenDialogs();
+    hud.hud->addSpriteJob(nullptr, false);
+    for (Ship* ship : {mineTrip.get(), cityTrip.get(), plunderTrip.get()}) std::erase(Player::inst().rgship, ship);
 }

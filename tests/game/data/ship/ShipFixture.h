@@ -26,6 +26,8 @@ protected:
     }
     void TearDown() override {
         KartifactPower::SeaHeart.reset();
+        // A plunder raises a kind's build limit, which outlives the player.
+        for (Kship* kship : Kship::rg()) kship->resetMaxCanBuild();
         PlayerTest::TearDown();
     }
 

@@ -123,6 +123,35 @@ TEST_F(ShipSaveTest, OlderRecordsFillTheirGapsWithDefaults) {
     EXPECT_CLOSE(Player::inst().rgmap.back()->metersAway(), 40000) << "a Battleship's map trip is a tenth as long";
 }
 
+TEST_F(ShipSaveTest, AnExploringShipComesBackOnTheSameTripAndFollowsItsMapAfterwards) {
+    knarr = finished(*Kship::Knarr);
+    knarr->setExplore(9000, ExploreData::stMine);
+    galley = finished(*Kship::Galley);
+    Player::inst().addMapMeters(12'000);
+    galley->setExplore(1000, ExploreData::stTreasure, Player::inst().rgmap.back().get());
+    tick(3);
+    const SaveObject saved = Player::inst().getObjectSave();
+    reload(saved);
+    const SaveObject again = Player::inst().getObjectSave().at("ships");
+    for (const char* id : {"0", "1"})
+        for (const char* key : {"stExploring", "metersAway", "metersCurrent", "dtickExplore", "mapTreasure"})
+            EXPECT_EQ(again.at(id).value(key, SaveObject()), saved.at("ships").at(id).value(key, SaveObject())) << id << " " << key;
+    Ship& mine = loaded(0);
+    ASSERT_TRUE(mine.fExploring());
+    EXPECT_EQ(mine.getExploredata()->stExplore(), "Mine");
+    EXPECT_CLOSE(mine.getExploredata()->dtickExplore, 9000);
+    EXPECT_CLOSE(mine.getMetersTotalTravel(), 9);
+    EXPECT_CLOSE(mine.getMetersCurrentTravel(), 3);
+    tick(6);
+    EXPECT_TRUE(mine.fTripFinished()) << "the restored trip runs on";
+    Ship& treasure = loaded(1);
+    ASSERT_TRUE(treasure.fExploringTreasure());
+    EXPECT_TRUE(Player::inst().rgmap.empty());
+    treasure.cancelTrip();
+    ASSERT_EQ(Player::inst().rgmap.size(), 1u);
+    EXPECT_CLOSE(Player::inst().rgmap.back()->metersAway(), 12'000) << "the map comes back whole";
+}
+
 TEST_F(ShipSaveTest, ACargoThatOnlyARenumberedCityBuysSailsThereAndOtherwiseComesBack) {
     setUpFleet();
     SaveObject section = Player::inst().getObjectSave();
@@ -187,6 +216,8 @@ TEST_F(ShipStoreTest, AnUnsoundShipRecordGoesToLoadErrorAndTheStoredCopyIsKept) 
         {"more stones than the scene offers", "cSailingStoneUsed", 7},
         {"cargo of a negative amount", "cargo", {{"Lumber", -5}}},
         {"cargo as a list", "cargo", SaveObject::array()},
+        {"a search for nothing", "stExploring", ""},
+        {"a search on a cargo trip", "stExploring", "City"},
     };
     for (const BadShipCase& c : cases) {
         SCOPED_TRACE(c);

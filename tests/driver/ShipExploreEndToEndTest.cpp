@@ -1,0 +1,144 @@
+// A finished Knarr sent to look for a mine through its panel's exploration chooser, followed on the
+// game's clock until it comes home with the mine.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DriverHarness.h"
+#include "DriverScreen.h"
+#include "DriverTree.h"
+
+namespace {
+
+using drivertest::ask;
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+
+bool waitSettled(ChildDriver& game) {
+    const auto fBusy = [](const std::string& t) {
+        return t == "Downloading..." || t.rfind("Loading", 0) == 0 || t.rfind("Getting Time", 0) == 0;
+    };
+    for (int i = 0; i < 120; ++i) {
+        const auto texts = drivertest::textsOf(game);
+        if (!texts.empty() && std::none_of(texts.begin(), texts.end(), fBusy)) return true;
+        if (!game.ask("wait 5")) return false;
+    }
+    return false;
+}
+
+nlohmann::json treeOf(ChildDriver& game) {
+    auto tree = game.ask("tree");
+    return tree ? tree->at("tree") : nlohmann::json::object({{"children", nlohmann::json::array()}});
+}
+
+nlohmann::json firstShip(ChildDriver& game) {
+    auto ships = game.ask("ships");
+    if (!ships || ships->at("ships").empty()) return nlohmann::json::object();
+    return ships->at("ships").front();
+}
+
+std::size_t cMines(ChildDriver& game) {
+    auto mines = game.ask("mines");
+    return mines ? mines->at("mines").size() : 0;
+}
+
+const nlohmann::json* firstNodeWhere(const nlohmann::json& node, const std::function<bool(const nlohmann::json&)>& fWanted) {
+    if (fWanted(node)) return &node;
+    if (!node.contains("children")) return nullptr;
+    for (const auto& child : node.at("children"))
+        if (const auto* found = firstNodeWhere(child, fWanted)) return found;
+    return nullptr;
+}
+
+void collectOfType(const nlohmann::json& node, const std::string& type, std::vector<const nlohmann::json*>& found) {
+    if (node.value("type", "") == type) found.push_back(&node);
+    if (!node.contains("children")) return;
+    for (const auto& child : node.at("children")) collectOfType(child, type, found);
+}
+
+std::vector<const nlohmann::json*> nodesOfType(const nlohmann::json& node, const std::string& type) {
+    std::vector<const nlohmann::json*> found;
+    collectOfType(node, type, found);
+    return found;
+}
+
+// The trip's length the chooser shows, or -1.
+double metersShown(ChildDriver& game) {
+    const std::string prefix = "Meters To Travel: ";
+    for (const std::string& text : drivertest::textsOf(game)) {
+        if (text.rfind(prefix, 0) != 0) continue;
+        std::string digits;
+        for (char ch : text.substr(prefix.size()))
+            if (ch != ',') digits += ch;
+        return std::stod(digits);
+    }
+    return -1;
+}
+
+class ShipExploreEndToEnd : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(setup.server.error(), "");
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(waitSettled(game));
+    }
+
+    GameSetup setup{"false"};
+    ChildDriver game{setup.args()};
+};
+
+}  // namespace
+
+TEST_F(ShipExploreEndToEnd, AKnarrSentForAMineComesBackWithOne) {
+    ask(game, "ship Knarr");
+    ask(game, "ship-scene 1");
+    ASSERT_TRUE(game.ask("wait 3"));
+    if (drivertest::fShows(game, "OK")) ask(game, "tap-text OK");
+    ASSERT_TRUE(drivertest::fHasNode(treeOf(game), "SpriteJobInfoBuildFinished")) << "the ship's panel is shown";
+    ask(game, "tap-text EXPLORE");
+    ASSERT_TRUE(game.ask("wait 1"));
+    const nlohmann::json tree = treeOf(game);
+    const auto* dlg = drivertest::findNode(tree, "DlgExplore");
+    ASSERT_TRUE(dlg) << "the exploration chooser is open";
+    EXPECT_TRUE(drivertest::fShows(game, "Meters To Travel: 420")) << "seven minutes at 1 m/s";
+
+    // One step up on the minutes' first wheel; the metres shown follow the time chosen.
+    const std::vector<const nlohmann::json*> flippers = nodesOfType(*dlg, "SpriteNumberFlipper");
+    ASSERT_EQ(flippers.size(), 3u) << "days, hours and minutes";
+    const auto* up = firstNodeWhere(*flippers[2], [](const nlohmann::json& node) {
+        return node.value("type", "").find("Button") != std::string::npos;
+    });
+    ASSERT_TRUE(up);
+    ask(game, drivertest::tapOn(*up));
+    ASSERT_TRUE(game.ask("wait 0.5"));
+    const double meters = metersShown(game);
+    EXPECT_GT(meters, 420) << "a longer trip was chosen";
+
+    const nlohmann::json chosen = treeOf(game);
+    const auto* dlgChosen = drivertest::findNode(chosen, "DlgExplore");
+    ASSERT_TRUE(dlgChosen);
+    const auto* explore = firstNodeWhere(*dlgChosen, [](const nlohmann::json& node) { return node.value("text", "") == "EXPLORE"; });
+    ASSERT_TRUE(explore);
+    const std::size_t cMinesBefore = cMines(game);
+    ask(game, drivertest::tapOn(*explore));
+    ASSERT_TRUE(game.ask("wait 2"));
+    nlohmann::json ship = firstShip(game);
+    ASSERT_EQ(ship.value("state", ""), "exploring") << ship.dump();
+    EXPECT_DOUBLE_EQ(ship.value("total", 0.0), meters);
+    EXPECT_TRUE(drivertest::fShows(game, "Searching for Mines...") || drivertest::fShows(game, "Searching for Mines..") ||
+                drivertest::fShows(game, "Searching for Mines."));
+
+    // Shown as it arrives, the find is handed out at once and the ship rests again.
+    for (int i = 0; i < 30 && ship.value("state", "") == "exploring"; ++i) {
+        ASSERT_TRUE(game.ask("wait 60"));
+        ship = firstShip(game);
+    }
+    EXPECT_EQ(ship.value("state", ""), "resting") << meters << " m at 1 m/s";
+    ASSERT_TRUE(drivertest::fHasNode(treeOf(game), "SpriteJobInfoTripFinished")) << "the arrival shows without a tap";
+    EXPECT_TRUE(drivertest::fShows(game, "You've discovered a new Mine!"));
+    EXPECT_EQ(cMines(game), cMinesBefore + 1) << "the mine is the player's";
+    EXPECT_TRUE(game.ask("quit"));
+}

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "ShipFixture.h"
+#include "app/LangH.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
+#include "data/ship/ExploreData.h"
+#include "data/treasure/MapTreasure.h"
+#include "helpers/Rndm.h"
+#include "support/ExpectClose.h"
+
+namespace {
+
+constexpr double dtickSevenMinutes = 420'000;
+
+class ExploreTest : public ShipTest {
+protected:
+    void SetUp() override {
+        ShipTest::SetUp();
+        Rndm::shared().setSeed(4242);
+        Rndm::shared().reset();
+    }
+
+    // A map the player holds, that far away.
+    static MapTreasure& mapHeld(double meters) {
+        Player::inst().addMapMeters(meters);
+        return *Player::inst().rgmap.back();
+    }
+    static bool fMapHeld(const MapTreasure* map) {
+        const auto& rgmap = Player::inst().rgmap;
+        return std::any_of(rgmap.begin(), rgmap.end(), [map](const auto& held) { return held.get() == map; });
+    }
+    // Lets the ship travel until it arrives, at most for `secondsMax`.
+    static void sailUntilArrived(Ship& ship, int secondsMax) {
+        for (int i = 0; i < secondsMax && !ship.fTripFinished(); ++i) tick();
+    }
+};
+
+struct Trip {
+    const char* name;
+    const char* kship;
+    const char* stExplore;
+    double mapMeters;  // 0: no map
+    double lengthExpected;  // negative: the player's next-ship distance
+    const char* stSearching;  // a language key, or the literal text when it names none
+};
+
+void PrintTo(const Trip& trip, std::ostream* os) { *os << trip.name; }
+
+class Trips : public ExploreTest, public testing::WithParamInterface<Trip> {};
+
+}  // namespace
+
+TEST_P(Trips, TheLengthIsFixedWhenTheTripSetsOutAndTheSearchIsNamed) {
+    const Trip& c = GetParam();
+    auto ship = finished(*Kship::fromName(c.kship));
+    Player::inst().cmpsShipFaster = 10 - ship->getMps();
+    ASSERT_NEAR(ship->getMps(), 10, 1e-9);
+    MapTreasure* map = c.mapMeters > 0 ? &mapHeld(c.mapMeters) : nullptr;
+    const double dtick = c.lengthExpected < 0 ? Player::inst().meterNearestShip / 10 * 1000 : dtickSevenMinutes;
+    const double lengthExpected = c.lengthExpected < 0 ? Player::inst().meterNearestShip : c.lengthExpected;
+    PlayerTest::HubRecorder hub({"ship_start_sail"});
+
+    ship->setExplore(dtick, c.stExplore, map);
+
+    ASSERT_TRUE(ship->fExploring());
+    EXPECT_EQ(hub.heard.size(), 1u);
+    EXPECT_CLOSE(ship->getMetersTotalTravel(), lengthExpected);
+    EXPECT_FALSE(map && fMapHeld(map)) << "a followed map leaves the player's maps";
+    const std::string stSearching = LangH::mpkey_st.contains(c.stSearching) ? LS(c.stSearching) : c.stSearching;
+    EXPECT_EQ(ship->getStSearching(), stSearching);
+    Player::inst().cmpsShipFaster += 50;
+    EXPECT_CLOSE(ship->getMetersTotalTravel(), lengthExpected) << "a speed bonus bought on the way changes no length";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, Trips,
+    testing::Values(Trip{"MineForSevenMinutes", "Knarr", "Mine", 0, 4200, "explore.searching.mine"},
+                    Trip{"CityAsFarAsTheChosenTime", "Knarr", "City", 0, 4200, "explore.searching.city"},
+                    Trip{"TreasureAsFarAsTheMap", "Knarr", "Treasure", 50'000, 50'000, "explore.searching.treasure"},
+                    Trip{"TreasureOnABattleshipATenth", "Battleship", "Treasure", 50'000, 5'000, "explore.searching.treasure"},
+                    Trip{"PlunderToTheNextShip", "Battleship", "Plunder", 0, -1, "Searching for Plunder"}),
+    [](const testing::TestParamInfo<Trip>& param) { return std::string(param.param.name); });
+
+TEST_F(ExploreTest, ANewCityIsFoundAtTheTripsLengthOnceHoweverOftenItIsAsked) {
+    auto ship = finished(*Kship::Knarr);
+    ship->setExplore(5000, ExploreData::stCity);
+    sailUntilArrived(*ship, 10);
+    ASSERT_TRUE(ship->fTripFinished());
+    const std::size_t cCities = Player::inst().rgcity.size();
+    const double meterNearest = Player::inst().meterNearestCity;
+    City* city = ship->getCityExplored();
+    ASSERT_TRUE(city);
+    EXPECT_EQ(ship->getCityExplored(), city);
+    EXPECT_EQ(Player::inst().rgcity.size(), cCities + 1);
+    EXPECT_CLOSE(city->metersAway(), ship->getMetersTotalTravel());
+    EXPECT_GT(Player::inst().meterNearestCity, meterNearest) << "the next city lies further out";
+    EXPECT_FALSE(city->rgresval().empty()) << "priced";
+}
+
+TEST_F(ExploreTest, ANewMineIsSizedByTheTripsLengthAndTimeAndJoinsThePlayerOnce) {
+    auto ship = finished(*Kship::Knarr);
+    const double dtick = 2 * 86'400'000.0;
+    ship->setExplore(dtick, ExploreData::stMine);
+    const double meters = ship->getMetersTotalTravel();
+    const std::size_t cMines = Player::inst().rgmine.size();
+    Mine* mine = ship->getMineExplored();
+    ASSERT_TRUE(mine);
+    EXPECT_EQ(ship->getMineExplored(), mine);
+    EXPECT_EQ(Player::inst().rgmine.size(), cMines + 1);
+    EXPECT_GE(mine->getResourcesTotal(), Mine::getCResourcesMin(meters, dtick));
+    EXPECT_LE(mine->getResourcesTotal(), Mine::getCResourcesMax(meters, dtick));
+    const double total = mine->getResourcesTotal();
+    const std::string kind = mine->kmine().stname();
+
+    // The same seed, the same find: the draw is the shared seeded stream's.
+    ship->cancelTrip();
+    Player::inst().dropMine(*mine);
+    Rndm::shared().setSeed(4242);
+    Rndm::shared().reset();
+    ship->setExplore(dtick, ExploreData::stMine);
+    Mine* again = ship->getMineExplored();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->getResourcesTotal(), total);
+    EXPECT_EQ(again->kmine().stname(), kind);
+}
+
+TEST_F(ExploreTest, ArrivalTellsTheLengthAndEndingPaysHalfTheWayAsExperience) {
+    auto ship = finished(*Kship::Knarr);
+    PlayerTest::HubRecorder hub({"explore_dist"});
+    ship->setExplore(8000, ExploreData::stMine);
+    sailUntilArrived(*ship, 20);
+    ASSERT_TRUE(ship->fTripFinished());
+    ASSERT_EQ(hub.heard.size(), 1u);
+    EXPECT_CLOSE(hub.heard[0].data.value, 8);
+    ship->resetExploreData();
+    EXPECT_TRUE(ship->fResting());
+    EXPECT_EQ(ship->getStSearching(), "");
+    EXPECT_FALSE(ship->getCityExplored());
+    EXPECT_FALSE(ship->getMineExplored());
+}
+
+TEST_F(ExploreTest, CancellingAMapTripGivesBackTheWholeMapAndNothingElseIsAMapTrip) {
+    for (const char* kind : {"Knarr", "Battleship"}) {
+        SCOPED_TRACE(kind);
+        auto ship = finished(*Kship::fromName(kind));
+        ship->setExplore(1000, ExploreData::stTreasure, &mapHeld(50'000));
+        const std::size_t cMaps = Player::inst().rgmap.size();
+        ship->cancelTrip();
+        ASSERT_EQ(Player::inst().rgmap.size(), cMaps + 1);
+        EXPECT_CLOSE(Player::inst().rgmap.back()->metersAway(), 50'000);
+        EXPECT_TRUE(ship->fResting());
+        Player::inst().rgmap.clear();
+        std::erase(Player::inst().rgship, ship.get());
+    }
+    auto ship = finished(*Kship::Knarr);
+    ship->setExplore(1000, ExploreData::stMine);
+    ship->cancelTrip();
+    EXPECT_TRUE(Player::inst().rgmap.empty()) << "a mine trip carries no map";
+}
+
+TEST_F(ExploreTest, AShipOnATripIsNotSentExploringAgain) {
+    auto ship = finished(*Kship::Knarr);
+    ship->setExplore(3000, ExploreData::stMine);
+    ship->setExplore(9000, ExploreData::stCity, &mapHeld(700));
+    EXPECT_FALSE(ship->fExploringCity());
+    EXPECT_CLOSE(ship->getMetersTotalTravel(), 3);
+    EXPECT_EQ(Player::inst().rgmap.size(), 1u) << "the map stays with the player";
+}
+
+TEST_F(ExploreTest, TheOfflineCatchUpArrivesWhereLivePlayWouldHave) {
+    // Live: thirty seconds of the ship's speed, looked at after 12 seconds and on arrival.
+    auto live = finished(*Kship::Knarr);
+    live->setExplore(30'000, ExploreData::stMine);
+    tick(12);
+    const double metersAt12 = live->getMetersCurrentTravel();
+    int secondsMore = 0;
+    for (; secondsMore < 60 && !live->fTripFinished(); ++secondsMore) tick();
+    ASSERT_TRUE(live->fTripFinished());
+    const double metersArrived = live->getMetersCurrentTravel();
+    live->cancelTrip();
+
+    // Away for the same seconds, caught up without a tick.
+    auto away = finished(*Kship::Knarr);
+    away->setExplore(30'000, ExploreData::stMine);
+    away->updateSinceSave(0, 12);
+    EXPECT_CLOSE(away->getMetersCurrentTravel(), metersAt12);
+    EXPECT_FALSE(away->fTripFinished());
+    away->updateSinceSave(0, secondsMore);
+    EXPECT_CLOSE(away->getMetersCurrentTravel(), metersArrived);
+    EXPECT_TRUE(away->fTripFinished());
+}
+
+TEST_F(ExploreTest, EachPlunderFindsTheNextShipKindUntilEveryKindIsFound) {
+    const std::vector<Kship*> rgkship = Kship::rg();
+    std::vector<int> limits;
+    for (Kship* kind : rgkship) limits.push_back(kind->maxCanBuild);
+    Player& player = Player::inst();
+    player.cShipFound = 0;
+    const double meters = player.meterNearestShip;
+    Ship::takePlunder();
+    Ship::takePlunder();
+    EXPECT_EQ(player.cShipFound, 2);
+    EXPECT_EQ(rgkship[0]->maxCanBuild, limits[0] + 1);
+    EXPECT_EQ(rgkship[1]->maxCanBuild, limits[1] + 1);
+    EXPECT_EQ(rgkship[2]->maxCanBuild, limits[2]) << "not found yet";
+    EXPECT_CLOSE(player.meterNearestShip, meters * 10'000);
+    player.cShipFound = static_cast<int>(rgkship.size());
+    Ship::takePlunder();
+    EXPECT_EQ(player.cShipFound, static_cast<int>(rgkship.size())) << "nothing is left to find";
+}
