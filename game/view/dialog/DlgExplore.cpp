@@ -180,11 +180,8 @@ void DlgExplore::buildSectionTreasure(double y) {
         const auto& hud = ScreenMan::spriteUI();
         if (!hud) return;
         std::weak_ptr<plat::DisplayObject> weakSelf = weak_from_this();
-        // The picker hands over the map the player picked; a pick that names none chooses nothing.
-        hud->linkToMenuMaps([weakSelf](auto&... picked) {
-            if constexpr (sizeof...(picked) == 1) {
-                if (auto self = std::static_pointer_cast<DlgExplore>(weakSelf.lock())) self->chooseMap(picked...);
-            }
+        hud->linkToMenuMaps([weakSelf](MapTreasure& picked) {
+            if (auto self = std::static_pointer_cast<DlgExplore>(weakSelf.lock())) self->chooseMap(picked);
         });
     });
     _sectionTreasure->addChild(_buttonChoose);
