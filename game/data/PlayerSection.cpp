@@ -98,8 +98,14 @@ std::string checkShips(const SaveObject& section) {
     } else {
         for (const auto& city : Player::inst().rgcity) cityIds.push_back(city->id());
     }
+    // The fields are checked first, so a saved level is in range; the ships' levels of that round
+    // are only made once it is read.
+    int iNewGamePlus = NewGamePlus::iNewGamePlus;
+    if (const auto saved = section.find("iNewGamePlus"); saved != section.end())
+        iNewGamePlus = MathH::toInteger<int>(saved->get<double>());
     for (const auto& [index, record] : ships->items())
-        if (std::string why = Ship::checkObject(record, cityIds); !why.empty()) return "ships " + index + ": " + why;
+        if (std::string why = Ship::checkObject(record, cityIds, iNewGamePlus); !why.empty())
+            return "ships " + index + ": " + why;
     return {};
 }
 

@@ -62,9 +62,9 @@ TEST(ProgressResetEndToEnd, AProgressResetFromTheChooserMovesTheRunBackForItsPri
     progressResetFromTheChooser(setup);
 }
 
-// Open fault: the restarted game reports "There was an error loading the game" for the save
-// written after the reset, and starts a new game with saving disabled.
-TEST(ProgressResetEndToEnd, DISABLED_AProgressResetSurvivesARestart) {
+// The reset rebuilds the ships at the new round's first level, which the save's check must accept
+// before that round's levels are made.
+TEST(ProgressResetEndToEnd, AProgressResetSurvivesARestart) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     progressResetFromTheChooser(setup);

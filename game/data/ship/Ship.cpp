@@ -432,14 +432,14 @@ SaveObject Ship::getObjectSave() const {
     return record;
 }
 
-std::string Ship::checkObject(const SaveObject& record, const std::vector<double>& cityIds) {
+std::string Ship::checkObject(const SaveObject& record, const std::vector<double>& cityIds, int iNewGamePlus) {
     if (std::string why = Building::checkObject(record); !why.empty()) return why;
     const auto kind = record.find(kKship);
     if (kind == record.end() || !kind->is_string() || !Kship::fromName(kind->get<std::string>()))
         return "kship names no ship kind";
     const std::string name = kind->get<std::string>();
     const double level = record.value("ibuildPhase", 0.0);
-    if (!Kship::fromName(name)->getBuildPhaseAt(static_cast<int>(level))) return name + ": ibuildPhase names no level";
+    if (level < 0 || level >= Kship::cLevelsPerCycle * (iNewGamePlus + 1.0)) return name + ": ibuildPhase names no level";
     if (const auto it = record.find(kStoneUsed); it != record.end() && !it->is_boolean())
         return name + ": " + kStoneUsed + " is not true or false";
     if (const auto it = record.find(kStoneCount); it != record.end()) {

@@ -35,7 +35,8 @@ public:
     ~Ship() override;
 
     // Why a record cannot be read, or "" when it can; cityIds are the ids of the cities read.
-    static std::string checkObject(const SaveObject& record, const std::vector<double>& cityIds);
+    // iNewGamePlus: the save's round, whose ship levels need not be made yet.
+    static std::string checkObject(const SaveObject& record, const std::vector<double>& cityIds, int iNewGamePlus);
     // A ship from a checked record, joined to no list; its destination among the player's cities.
     static std::unique_ptr<Ship> createFromObject(const SaveObject& record);
     SaveObject getObjectSave() const;

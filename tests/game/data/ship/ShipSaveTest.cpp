@@ -236,6 +236,31 @@ TEST_F(ShipStoreTest, AnUnsoundShipRecordGoesToLoadErrorAndTheStoredCopyIsKept) 
     }
 }
 
+// A save of a later new-game-plus round holds ships at that round's levels, which a fresh start
+// makes only while it reads the save.
+TEST_F(ShipStoreTest, AShipAtALaterRoundsLevelLoadsIntoAFreshStart) {
+    setUpFleet();
+    SaveHelper::save();
+    SaveHelper::flush();
+    SaveObject later = *SaveHelper::getObjectSave();
+    later["Player"]["iNewGamePlus"] = 2;
+    later["Player"]["ships"]["0"]["ibuildPhase"] = 2 * Kship::cLevelsPerCycle;
+    knarr.reset();
+    galley.reset();
+    boot();
+    told->open.clear();
+    SaveHelper::load(later);
+    EXPECT_FALSE(SaveHelper::fSaveLocked());
+    EXPECT_TRUE(told->open.empty()) << told->open.front().text;
+    EXPECT_EQ(loaded(0).level(), 2 * Kship::cLevelsPerCycle);
+
+    later["Player"]["ships"]["0"]["ibuildPhase"] = 3 * Kship::cLevelsPerCycle;
+    boot();
+    told->open.clear();
+    SaveHelper::load(later);
+    EXPECT_TRUE(SaveHelper::fSaveLocked()) << "a level past the saved round is still refused";
+}
+
 TEST_F(ShipStoreTest, ABrokenCityListIsRefusedLikeABrokenShip) {
     SaveHelper::save();
     SaveHelper::flush();
