@@ -377,6 +377,7 @@ bool DriverSession::execute(const Command& command) {
                          {"particles", plat::ParticlePool::shared()->inUse()},
                          {"textures", AssetBlock::getAllLoadedTexture().size()}};
             } else if constexpr (std::is_same_v<T, Quit>) {
+                _host.saveBeforeExit();
                 _out << R"({"ok":true})" << '\n';
                 _out.flush();
                 return false;

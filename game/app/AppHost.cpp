@@ -161,7 +161,16 @@ AppHost::~AppHost() {
 }
 
 void AppHost::run() {
-    if (_engine) _engine->run();
+    if (!_engine) return;
+    _engine->run();
+    saveBeforeExit();
+}
+
+// Refused while the game has not loaded yet or saving is locked, so it never writes over a
+// stored save with a game that is not the player's.
+void AppHost::saveBeforeExit() {
+    SaveHelper::save();
+    SaveHelper::flush();
 }
 
 void AppHost::step(double seconds) {

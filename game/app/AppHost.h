@@ -54,6 +54,8 @@ public:
 
     // Windowed: runs frames until the window closes or the game ends itself.
     void run();
+    // Saves what was played since the last autosave and writes it to disk, as leaving the game must.
+    void saveBeforeExit();
     // Headless: one frame of `seconds` on the virtual clock.
     void step(double seconds);
 

@@ -281,6 +281,32 @@ TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
     EXPECT_EQ(first.size(), second.size());
 }
 
+// The autosave comes every few seconds and reaches the disk a little later: quitting in between
+// must not lose what was played.
+TEST(GameDriverEndToEnd, QuittingRightAfterPlayKeepsItForTheNextStart) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto coin = [](ChildDriver& game) {
+        auto answer = game.ask("amount Coin");
+        return answer && answer->contains("value") ? answer->at("value").get<double>() : -1;
+    };
+    double coinAtQuit = -1;
+    {
+        ChildDriver game(setup.args());
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(waitStartUp(game));
+        ASSERT_TRUE(game.ask("give Coin 4321"));
+        coinAtQuit = coin(game);
+        ASSERT_GE(coinAtQuit, 4321);
+        ASSERT_TRUE(game.ask("quit"));
+        EXPECT_EQ(game.waitExit(), 0);
+    }
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    EXPECT_EQ(coin(game), coinAtQuit);
+}
+
 TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
