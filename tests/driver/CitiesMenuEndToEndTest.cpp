@@ -16,18 +16,6 @@ using drivertest::tapOn;
 
 namespace {
 
-// Start-up has ended once the home panel shows and the first pictures are in; a toast still up
-// is let go, since a menu opened under it would be photographed with it.
-void waitReady(ChildDriver& game) {
-    ask(game, "until REGISTER 30");
-    waitForDownloads(game);
-    for (int i = 0; i < 60; ++i) {
-        auto notices = game.ask("notices");
-        if (!notices || notices->at("notices").empty()) break;
-        ask(game, "wait 1");
-    }
-}
-
 }  // namespace
 
 TEST(CitiesMenuEndToEnd, TheMenuListsTheStartingCityWithItsPriceAndItsRowShowsTheCity) {

@@ -42,6 +42,18 @@ inline void waitForDownloads(ChildDriver& game) {
     for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
 }
 
+// Start-up has ended once the home panel shows and the first pictures are in; a toast still up
+// is let go, since a menu opened under it would be photographed with it.
+inline void waitReady(ChildDriver& game) {
+    ask(game, "until REGISTER 30");
+    waitForDownloads(game);
+    for (int i = 0; i < 60; ++i) {
+        auto notices = game.ask("notices");
+        if (!notices || notices->at("notices").empty()) break;
+        ask(game, "wait 1");
+    }
+}
+
 // A picture of the screen for people to look at, build/screenshots/FILE.
 inline void photograph(ChildDriver& game, const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";

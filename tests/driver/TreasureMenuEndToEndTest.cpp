@@ -16,16 +16,6 @@ using drivertest::tapOn;
 
 namespace {
 
-void waitReady(ChildDriver& game) {
-    ask(game, "until REGISTER 30");
-    waitForDownloads(game);
-    for (int i = 0; i < 60; ++i) {
-        auto notices = game.ask("notices");
-        if (!notices || notices->at("notices").empty()) break;
-        ask(game, "wait 1");
-    }
-}
-
 // The first value under the key anywhere in the save; null when there is none.
 const nlohmann::json* findKey(const nlohmann::json& node, const std::string& key) {
     if (node.is_object()) {

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "ResetStones.h"
 #include "NewGamePlusFixture.h"
 #include "data/KresourceRefined.h"
 #include "data/artifacts/Kartifact.h"
@@ -23,6 +24,10 @@
 #include "support/TempDir.h"
 
 namespace {
+
+using resetstones::reach;
+using resetstones::setStones;
+using resetstones::stones;
 
 // A guest's game at some new-game-plus level, saved to a store of its own, with a leaderboard.
 class GameResetTest : public NewGamePlusFixture {
@@ -45,18 +50,6 @@ protected:
         NewGamePlusFixture::TearDown();
     }
 
-    // Reaching a level hands out Reset Stones; the test decides how many are held.
-    static void reach(int level, int cResetStone) {
-        NewGamePlus::initNewGamePlus(level);
-        setStones(KstoneOther::Reset, cResetStone);
-    }
-    static void setStones(Kstone& kstone, int count) {
-        Player& player = Player::inst();
-        const int held = player.getStoneValue(kstone);
-        if (held > count) player.removeStone(kstone, held - count, false);
-        if (held < count) player.addStone(kstone, count - held, false);
-    }
-    static int stones(const Kstone& kstone) { return Player::inst().getStoneValue(kstone); }
 
     testsupport::TempDir folder;
     Kleaderboard board{"total", true};

@@ -83,17 +83,11 @@ protected:
     // Dialogs grow in: their texts show once the frames have run.
     std::vector<std::string> dialogTexts() {
         hud.world.advance(1);
-        std::vector<std::string> texts;
-        for (const auto& text : plat::inspect::visibleTexts(PopupManMine::inst()->root())) texts.push_back(text.text);
-        return texts;
+        return openDialogTexts();
     }
     bool fDialogSays(const std::string& key) {
-        const auto texts = dialogTexts();
-        return std::find(texts.begin(), texts.end(), LS(key)) != texts.end();
-    }
-    static DlgYesNo* topYesNo() {
-        auto& root = PopupManMine::inst()->root();
-        return root.numChildren() ? dynamic_cast<DlgYesNo*>(root.getChildAt(root.numChildren() - 1).get()) : nullptr;
+        hud.world.advance(1);
+        return fOpenDialogSays(key);
     }
     static void tap(const std::shared_ptr<plat::Button>& button) {
         button->dispatchEventWith(plat::events::kTriggered, true);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "../../data/ResetStones.h"
 #include "../../support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
@@ -32,6 +33,10 @@
 #include "view/dialog/DlgYesNo.h"
 
 namespace {
+
+using resetstones::reach;
+using resetstones::setStones;
+using resetstones::stones;
 
 // The reset dialogs over a guest's saved game, on the frame clock.
 class DlgResetsTest : public WidgetTest {
@@ -60,17 +65,6 @@ protected:
         WidgetTest::TearDown();
     }
 
-    static void reach(int level, int cResetStone) {
-        NewGamePlus::initNewGamePlus(level);
-        setStones(KstoneOther::Reset, cResetStone);
-    }
-    static void setStones(Kstone& kstone, int count) {
-        Player& player = Player::inst();
-        const int held = player.getStoneValue(kstone);
-        if (held > count) player.removeStone(kstone, held - count, false);
-        if (held < count) player.addStone(kstone, count - held, false);
-    }
-    static int stones(const Kstone& kstone) { return Player::inst().getStoneValue(kstone); }
     static void tap(const std::shared_ptr<plat::Button>& button) {
         ASSERT_TRUE(button);
         button->dispatchEventWith(plat::events::kTriggered, true);

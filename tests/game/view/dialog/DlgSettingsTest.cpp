@@ -85,20 +85,14 @@ protected:
         return nullptr;
     }
     static void tap(plat::DisplayObject& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
-    // The texts of every open dialog, once they have grown in.
+    // Dialogs grow in: their texts show once the frames have run.
     std::vector<std::string> dialogTexts() {
         hud.world.advance(1);
-        std::vector<std::string> texts;
-        for (const auto& text : plat::inspect::visibleTexts(PopupManMine::inst()->root())) texts.push_back(text.text);
-        return texts;
+        return openDialogTexts();
     }
     bool fDialogSays(const std::string& key) {
-        const auto texts = dialogTexts();
-        return std::find(texts.begin(), texts.end(), LS(key)) != texts.end();
-    }
-    static DlgYesNo* topYesNo() {
-        auto& root = PopupManMine::inst()->root();
-        return root.numChildren() ? dynamic_cast<DlgYesNo*>(root.getChildAt(root.numChildren() - 1).get()) : nullptr;
+        hud.world.advance(1);
+        return fOpenDialogSays(key);
     }
     static int cSettingsOpen() {
         auto& root = PopupManMine::inst()->root();
