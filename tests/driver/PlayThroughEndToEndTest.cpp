@@ -159,7 +159,7 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
     ASSERT_TRUE(shownOfType(treeOf(g), "SpriteBackgroundLogo"));
     EXPECT_EQ(textIn(treeOf(g), "TextField", "coins"), "0");
     EXPECT_DOUBLE_EQ(amount("Lumber"), 0);
-    photograph(g, "home_scale2.png");
+    photograph(g, "play_home_scale2.png");
 
     // Lumber by taps on the tree, up to the supply's cap.
     ASSERT_NO_FATAL_FAILURE(openJob("Lumber"));
@@ -170,12 +170,12 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
     ASSERT_NO_FATAL_FAILURE(tapUntil(*tapScene, [&] { return amount("Lumber") >= 300; }));
     EXPECT_DOUBLE_EQ(amount("Lumber"), 300) << "no more than the supply holds";
     EXPECT_TRUE(fShows(g, "300")) << "the panel counts it";
-    photograph(g, "harvest_scale2.png");
+    photograph(g, "play_harvest_scale2.png");
 
     // The first Farm through the build menu, built by taps on its site.
-    ASSERT_NO_FATAL_FAILURE(placeFromBuildMenu("Farm", "Farm@0", "build_menu_scale2.png"));
+    ASSERT_NO_FATAL_FAILURE(placeFromBuildMenu("Farm", "Farm@0", "play_build_menu_scale2.png"));
     EXPECT_TRUE(fShows(g, "0 / 150")) << "nothing of its Lumber paid yet";
-    photograph(g, "construction_scale2.png");
+    photograph(g, "play_construction_scale2.png");
     ASSERT_NO_FATAL_FAILURE(tapUntil(*tapScene, [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; }));
     EXPECT_DOUBLE_EQ(amount("Lumber"), 150) << "the Farm took its 150 Lumber and no more";
 
@@ -235,7 +235,7 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
     // It sails all the Lumber to the starting city and sells it there.
     ASSERT_NO_FATAL_FAILURE(loadLumberAndSail(g));
     ask(g, "wait 5");
-    photograph(g, "ship_scale2.png");
+    photograph(g, "play_ship_scale2.png");
     bool fArrived = false;
     for (int i = 0; i < 12 && !fArrived; ++i) {
         ask(g, "wait 60");
@@ -262,7 +262,7 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
     EXPECT_NEAR(coinHired - amount("Coin"), 2 * 3, 1e-6) << "two workers, a coin a second each";
     ASSERT_NO_FATAL_FAILURE(tapBottom("Workers"));
     EXPECT_TRUE(fShows(g, "Lumber")) << "the workers menu lists the job";
-    photograph(g, "workers_menu_scale2.png");
+    photograph(g, "play_workers_menu_scale2.png");
     ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
 
     // A Lumber Yard, with a builder put on it by its scene's arrows, then a day away.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/Ktimespecial.h"
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"
@@ -26,10 +27,12 @@
 #include "view/building_ui/SpriteBuildingComplete.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/dialog/DlgBlueprint.h"
+#include "view/dialog/DlgBuyBag.h"
 #include "view/dialog/DlgDailyReward.h"
 #include "view/dialog/DlgLevelBonus.h"
 #include "view/dialog/DlgResetBonus.h"
 #include "view/dialog/DlgWorkerLevelup.h"
+#include "view/dialog/DlgXmasGift.h"
 #include "view/menu/BuildablePictures.h"
 
 namespace {
@@ -121,6 +124,7 @@ void ItemRendererListUpdate::build() {
 std::string ItemRendererListUpdate::stText() const {
     const Player& player = Player::inst();
     switch (_item->kind) {
+        case KupdateItem::XmasGift: return LS("updates.xmas_gift");
         case KupdateItem::ResetBonus: return LS("updates.reset_bonus", player.cResetBonus);
         case KupdateItem::LevelupWork: return LS("updates.levelup_work", player.cLevelupWork());
         case KupdateItem::Altar: {
@@ -182,6 +186,7 @@ void ItemRendererListUpdate::onButtonTriggered(plat::Event&) {
     if (!_item) return;
     Player& player = Player::inst();
     switch (_item->kind) {
+        case KupdateItem::XmasGift: DlgXmasGift::show(); break;
         case KupdateItem::ResetBonus: DlgResetBonus::show(); break;
         case KupdateItem::LevelupWork: DlgWorkerLevelup::show(); break;
         case KupdateItem::Altar: collectAltarGifts(); break;
@@ -267,6 +272,8 @@ void ListUpdates::add(KupdateItem kind, std::function<void(ItemUpdate&)> fill) {
 
 void ListUpdates::initData() {
     const Player& player = Player::inst();
+    if (Ktimespecial::fGiveChristmasGift())
+        add(KupdateItem::XmasGift, [](ItemUpdate& item) { item.functionDobIcon = &DlgBuyBag::getImageBag; });
     if (player.cResetBonus > 0)
         add(KupdateItem::ResetBonus, [](ItemUpdate& item) { item.functionDobIcon = pictureOfStone(KstoneOther::City, 0xFF9999); });
     for (const auto& daily : player.rgdailyreward) {

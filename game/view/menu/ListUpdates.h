@@ -17,7 +17,7 @@ class LevelBonus;
 class NotMan;
 
 // What a row of the inbox stands for.
-enum class KupdateItem { ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
+enum class KupdateItem { XmasGift, ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
 
 // The kinds of altar gift, each gathered in one row.
 enum class KaltarGift { Harvest, Multiplier, Stone };

@@ -12,6 +12,7 @@
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "assets/AssetStore.h"
+#include "app/Ktimespecial.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrBDaily.h"
@@ -29,6 +30,7 @@
 #include "view/bottombar/SpriteNotify.h"
 #include "view/building_ui/SpriteBuildingComplete.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
+#include "view/dialog/DlgBuyBag.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListUpdates.h"
 
@@ -221,6 +223,30 @@ TEST_F(SpriteMenuUpdatesTest, TapsOpenWhatDealsWithTheRowAndARewardNoLongerHeldO
     Player::inst().rglevelbonus.clear();
     press(*bonus);
     EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
+}
+
+// The holiday gift tops the inbox while its period runs, and its row opens the gift once.
+TEST_F(SpriteMenuUpdatesTest, TheHolidayGiftComesFirstWhileDueAndItsRowOpensIt) {
+    struct Season {
+        Season() {
+            DlgBuyBag::pictureSource = [](DlgLoot::DobCallback callback) { callback(std::make_shared<plat::Sprite>()); };
+            Ktimespecial::Christmas.fActive = true;
+        }
+        ~Season() {
+            Ktimespecial::Christmas.fActive = false;
+            Ktimespecial::fChristmasGiftCollected = false;
+            DlgBuyBag::pictureSource = nullptr;
+        }
+    } season;
+    Player::inst().addLevelBonus(2);
+    open();
+    ASSERT_EQ(kinds(), (std::vector<KupdateItem>{KupdateItem::XmasGift, KupdateItem::LevelBonus}));
+    EXPECT_EQ(text(0), "Happy Holidays!\nOpen Your Gift!");
+    ItemRendererListUpdate* gift = row(0);
+    ASSERT_TRUE(gift);
+    press(*gift);
+    EXPECT_TRUE(Ktimespecial::fChristmasGiftCollected);
+    EXPECT_EQ(PopupManMine::inst()->popUpCount(), 1) << "the gift's reveal";
 }
 
 TEST_F(SpriteMenuUpdatesTest, StoneAltarsWaitingGiveOneRowWhoseTapCollectsThemAllAsOneGift) {
