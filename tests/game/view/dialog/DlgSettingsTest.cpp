@@ -244,12 +244,12 @@ TEST_F(DlgSettingsTest, TheGemCodeEntryHandsTheCodeLowerCasedToTheRedemption) {
     auto dlg = open();
     tap(*dlg->buttonGemCode());
     ASSERT_EQ(dialogs->open.size(), 1u);
-    const plat::NativeDialogSpec& spec = dialogs->open.front().desc;
-    EXPECT_EQ(spec.title, "Enter Gem Code");
-    EXPECT_EQ(spec.message, "Input your Gem Code:");
-    ASSERT_EQ(spec.fields.size(), 1u);
-    EXPECT_EQ(spec.fields[0].placeholder, "Code");
-    EXPECT_EQ(spec.buttons, (std::vector<std::string>{"OK", "Cancel"}));
+    const plat::NativeDialogSpec& entry = dialogs->open.front().desc;
+    EXPECT_EQ(entry.title, "Enter Gem Code");
+    EXPECT_EQ(entry.message, "Input your Gem Code:");
+    ASSERT_EQ(entry.fields.size(), 1u);
+    EXPECT_EQ(entry.fields[0].placeholder, "Code");
+    EXPECT_EQ(entry.buttons, (std::vector<std::string>{"OK", "Cancel"}));
     dialogs->answer(1, {"SPRING-Gems"});
     EXPECT_EQ(codes, std::vector<std::string>{"spring-gems"});
     EXPECT_EQ(told->messages, std::vector<std::string>{CouponH::stNotFound});
