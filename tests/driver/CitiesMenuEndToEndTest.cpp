@@ -14,17 +14,10 @@ using drivertest::fHasNode;
 using drivertest::findNode;
 using drivertest::tapOn;
 
-namespace {
-
-}  // namespace
-
 TEST(CitiesMenuEndToEnd, TheMenuListsTheStartingCityWithItsPriceAndItsRowShowsTheCity) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
-    auto args = setup.args();
-    // The screen size of asset scale 2, which the menu's picture is taken at.
-    args.back() = "800x1280";
-    ChildDriver game(args);
+    ChildDriver game(argsAtScale2(setup));
     ASSERT_TRUE(game.started());
     waitReady(game);
 

@@ -54,6 +54,13 @@ inline void waitReady(ChildDriver& game) {
     }
 }
 
+// The command line at the screen size of asset scale 2, where the screenshots for people are taken.
+inline std::vector<std::string> argsAtScale2(const GameSetup& setup) {
+    auto args = setup.args();
+    args.back() = "800x1280";
+    return args;
+}
+
 // A picture of the screen for people to look at, build/screenshots/FILE.
 inline void photograph(ChildDriver& game, const std::string& file) {
     const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";

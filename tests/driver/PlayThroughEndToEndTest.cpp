@@ -57,11 +57,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(start());
     }
 
-    // Asset scale 2, where the screenshots for people are taken.
     void start() {
-        auto args = setup.args();
-        args.back() = "800x1280";
-        game = std::make_unique<ChildDriver>(args);
+        game = std::make_unique<ChildDriver>(argsAtScale2(setup));
         ASSERT_TRUE(game->started());
         // The first start downloads its pictures behind their own cover.
         waitForDownloads(*game);

@@ -53,9 +53,7 @@ std::optional<nlohmann::json> slotOf(ChildDriver& game, const std::string& name)
 TEST(ShipsMenuEndToEnd, TheShipsMenuShowsARestingShipAndAShipAtSeaCountingDown) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
-    auto args = setup.args();
-    args.back() = "800x1280";
-    ChildDriver game(args);
+    ChildDriver game(argsAtScale2(setup));
     ASSERT_TRUE(game.started());
     ask(game, "until REGISTER 30");
     waitForDownloads(game);

@@ -37,9 +37,7 @@ bool fBadgeShown(ChildDriver& game) {
 TEST(WorkersStonesMenusEndToEnd, RemoveAllStopsTheCoinAndAPowerStoneUsedFromTheMenuStartsItsBadge) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
-    auto args = setup.args();
-    args.back() = "800x1280";
-    ChildDriver game(args);
+    ChildDriver game(argsAtScale2(setup));
     ASSERT_TRUE(game.started());
     // Start-up waits on server replies, which come in real time: a long virtual limit.
     ask(game, "until REGISTER 3600");
