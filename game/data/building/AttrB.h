@@ -1,10 +1,13 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
+
+#include "data/treasure/Loot.h"
 
 // What a building level, an achievement, research, a level bonus or an offer grants. Benefits
 // keep no save state: their lists are rebuilt at start-up, and what they granted lives on in the
-// state they changed. Their pictures are the UI's business.
+// state they changed. They describe their pictures; the UI builds them.
 class AttrB : public std::enable_shared_from_this<AttrB> {
 public:
     virtual ~AttrB() = default;
@@ -19,4 +22,6 @@ public:
     virtual std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) = 0;
     // Called with 1/num when the economy grows back, so members divide and never subtract.
     virtual void divideNGPSold(double /*num*/) {}
+    // The picture a tile shows beside the text; none: the text alone.
+    virtual std::optional<LootPicture> getIcon() const { return std::nullopt; }
 };
