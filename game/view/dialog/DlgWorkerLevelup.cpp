@@ -65,6 +65,7 @@ DlgWorkerLevelup::DlgWorkerLevelup()
     for (std::size_t i = 0; i < rgcLevelup.size(); ++i) {
         const int c = rgcLevelup[i];
         auto button = DisplayH::makeButton(LS("worker_levelup.button", c));
+        button->setName("levelup_" + std::to_string(c));
         DisplayH::scaleToSize(*button, (dxPanel() - 2 * dx() - 40 / S()) / 3);
         button->setX(x);
         x += button->width() + 20 / S();
