@@ -109,7 +109,9 @@ TEST_F(DlgWorkerLevelupTest, SevenLevelUpsAreSpentOneByOneOnTheChosenTypeAndSave
     EXPECT_EQ(enabled(*dlg), (std::vector{true, false, false}));
     const auto& miner = dlg->rgtile()[1];
     ASSERT_EQ(&miner->workertype, &Kworker::Miner.workerType());
-    dlg->togglegroup()->setSelectedItem(*miner->radio());
+    const plat::Rect bounds = miner->getGlobalBounds();
+    hud.world.engine->tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    ASSERT_EQ(chosen(*dlg), &Kworker::Miner.workerType()) << "a tap picks the tile";
 
     for (int i = 0; i < 7; ++i) press(*dlg->rgbuttonLevelup()[0]);
     EXPECT_EQ(Player::inst().cLevelupWork(), 0);
@@ -148,6 +150,9 @@ TEST_F(DlgWorkerLevelupTest, AnEmptyPoolLeavesNothingToChooseButTheResetWorks) {
     EXPECT_EQ(enabled(*dlg), (std::vector{false, false, false}));
     EXPECT_EQ(chosen(*dlg), nullptr);
     for (const auto& tile : dlg->rgtile()) EXPECT_FALSE(tile->touchable());
+    const plat::Rect bounds = dlg->rgtile()[1]->getGlobalBounds();
+    hud.world.engine->tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+    EXPECT_EQ(chosen(*dlg), nullptr) << "a tap on a tile picks nothing";
 
     press(*dlg->buttonReset());
     answer(true);
