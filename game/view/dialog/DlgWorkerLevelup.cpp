@@ -1,7 +1,5 @@
 #include "view/dialog/DlgWorkerLevelup.h"
 
-#include <algorithm>
-
 #include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
