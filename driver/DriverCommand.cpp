@@ -103,6 +103,11 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!n || *n < 0 || *n > 1000 || *n != std::floor(*n)) return fail("needs a new-game-plus level from 0 to 1000");
         return {NgpState{static_cast<int>(*n)}, {}};
     }
+    if (verb == "worker-levels" && !rest.empty()) {
+        auto n = number(rest);
+        if (!n || *n < 1 || *n > 10000 || *n != std::floor(*n)) return fail("needs a count of level-ups from 1 to 10000");
+        return {WorkerLevels{static_cast<int>(*n)}, {}};
+    }
     if (verb == "reward-mine" || verb == "stone") {
         std::istringstream in(rest);
         std::string first, second, extra;
@@ -210,6 +215,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "chests") return {Chests{}, {}};
     if (verb == "settings-dialog") return {SettingsOpen{}, {}};
     if (verb == "ngp-state") return {NgpState{}, {}};
+    if (verb == "worker-levels") return {WorkerLevels{}, {}};
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
     if (verb == "counts") return {Counts{}, {}};
     return {std::nullopt, "unknown command: " + verb};

@@ -89,6 +89,10 @@ struct NgpState { std::optional<int> level; };
 // Opens the chooser between the progress reset and the full reset, with its close button.
 struct ResetChooser {};
 
+// Each worker kind's level and the pending worker level-ups. With a count it first grants that
+// many level-ups naming no kind, as a reward does: `worker-levels 5`.
+struct WorkerLevels { std::optional<int> cGrant; };
+
 // What the running game holds, to see that long play does not pile it up: display objects on the
 // stage, listeners of the one-second timer, calls waiting on the timer and on the frame clock, live
 // particles and loaded textures.
@@ -96,7 +100,7 @@ struct Counts {};
 
 using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -22,7 +22,9 @@
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/KresourceConfined.h"
+#include "data/building/AttrBLevelupWorker.h"
 #include "data/building/AttrBMine.h"
+#include "data/worker/Kworker.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/stones/Kstone.h"
@@ -366,6 +368,11 @@ bool DriverSession::execute(const Command& command) {
                          {"resets", player.cResetTimes()},
                          {"resetStones", player.getStoneValue(KstoneOther::Reset)},
                          {"saveLocks", SaveHelper::rgSaveLock()}};
+            } else if constexpr (std::is_same_v<T, WorkerLevels>) {
+                if (c.cGrant) AttrBLevelupWorker(*c.cGrant).trigger();
+                nlohmann::json levels = nlohmann::json::object();
+                for (const Kworker* kworker : Kworker::rg()) levels[kworker->nameDisplay()] = kworker->workerType().level;
+                reply = {{"levels", levels}, {"pending", Player::inst().cLevelupWork()}};
             } else if constexpr (std::is_same_v<T, ResetChooser>) {
                 DlgPrePreReset::open();
                 reply = {{"ok", true}};

@@ -1,5 +1,6 @@
 #include "view/WorkerPicture.h"
 
+#include <cmath>
 #include <string>
 
 #include "assets/AssetBlock.h"
@@ -10,6 +11,7 @@
 #include "data/worker/WorkerType.h"
 #include "platform/display/SurfaceFilters.h"
 #include "platform/display/Texture.h"
+#include "special/Kspecialevent.h"
 
 namespace {
 
@@ -30,14 +32,32 @@ void WorkerPicture::get(const Workable& workable, Callback callback) {
 }
 
 void WorkerPicture::get(const Kworker& kworker, Callback callback) {
-    const std::string name = "worker_" + std::to_string(kworker.iBase());
-    const std::string file = AssetBlock::getFolder("workers", AssetScale::Medium) + std::to_string(kworker.iBase()) + ".png";
+    get(kworker.iBase(), AssetScale::Medium, std::move(callback));
+}
+
+void WorkerPicture::get(int iPicture, const AssetScale& scale, Callback callback) {
+    if (sourcePicture) {
+        sourcePicture(iPicture, scale, std::move(callback));
+        return;
+    }
+    // One store serves every scale: the name carries the scale's folder.
+    const std::string name = "worker_" + std::to_string(iPicture) + "_" + scale.folder();
+    const std::string file = AssetBlock::getFolder("workers", scale) + std::to_string(iPicture) + ".png";
     AssetBlock::ensureTexture(
         store(), file,
         [name, callback = std::move(callback)] {
             AssetBlock::loadQueueChecked(store(), [name, callback] { callback(store().getTexture(name)); });
         },
         name);
+}
+
+int WorkerPicture::iPicture(const Kworker& kworker, double dworkSec) {
+    const double whole = std::round(dworkSec);
+    return kworker.iBase() + (whole < 100 ? 0 : whole < 1000 ? 1 : 2);
+}
+
+bool WorkerPicture::fGrey(const WorkerType& workertype) {
+    return !Kspecialevent::current && workertype.dworkSec() < 10;
 }
 
 plat::Color WorkerPicture::colorWorker(const Workable& workable) {

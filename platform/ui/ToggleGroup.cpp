@@ -47,6 +47,16 @@ void ToggleGroup::setSelectedItem(const CheckBox& item) {
     }
 }
 
+void ToggleGroup::clearSelection() {
+    const auto previous = selected_.lock();
+    selected_.reset();
+    if (!previous) return;
+    fChanging_ = true;
+    previous->setSelected(false);
+    fChanging_ = false;
+    dispatchEventWith(events::kChange);
+}
+
 void ToggleGroup::onChange(const std::shared_ptr<CheckBox>& item) {
     if (fChanging_) return;
     const auto previous = selected_.lock();

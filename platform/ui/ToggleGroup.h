@@ -24,6 +24,9 @@ public:
     // Selects the member (nothing for one that is not a member).
     void setSelectedItem(const CheckBox& item);
     std::shared_ptr<CheckBox> selectedItem() const { return selected_.lock(); }
+    // Unticks the selected member and leaves the group without a selection until one is picked
+    // again; raises events::kChange when a member was selected.
+    void clearSelection();
     std::size_t cItem() const { return members_.size(); }
 
 private:

@@ -59,6 +59,21 @@ TEST(PictureSets, EverySetHasItsPicturesAtEveryScaleAndALayoutPerLevel) {
     }
 }
 
+// The game picks one of a kind's three pictures by how strong its workers are.
+TEST(PictureSets, EveryWorkerKindHasThreeDifferentPicturesAtEveryScale) {
+    for (const int iBase : {0, 3, 6, 9}) {
+        std::set<std::string> looks;
+        for (int rank = 0; rank < 3; ++rank) {
+            const std::string file = "workers/" + std::to_string(iBase + rank) + ".png";
+            for (const int scale : kAssetScales) {
+                EXPECT_TRUE(fs::is_regular_file(kServed / pictureFolder(scale) / file)) << pictureFolder(scale) << "/" << file;
+            }
+            looks.insert(readFile(kServed / "assets" / file));
+        }
+        EXPECT_EQ(looks.size(), 3u) << "the pictures from " << iBase << " are told apart";
+    }
+}
+
 TEST(PictureSets, ABuildingGrowsWithItsLevel) {
     for (const char* folder : {"building/small_farm", "building/keep", "building/inn"}) {
         int before = 0;

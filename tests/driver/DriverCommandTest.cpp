@@ -47,6 +47,8 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene 2").command).n, 2);
     EXPECT_EQ(std::get<NgpState>(*parseCommand("ngp-state 6").command).level, 6);
     EXPECT_FALSE(std::get<NgpState>(*parseCommand("ngp-state").command).level) << "only reports";
+    EXPECT_EQ(std::get<WorkerLevels>(*parseCommand("worker-levels 5").command).cGrant, 5);
+    EXPECT_FALSE(std::get<WorkerLevels>(*parseCommand("worker-levels").command).cGrant) << "only reports";
     for (const char* bare : {"texts", "tree", "save", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
                              "ships", "cities", "reset-chooser"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
@@ -68,6 +70,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "ship Knarr 0", "ship Knarr 5 6",
                              "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
                              "ship-scene 1.5", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
+                             "worker-levels 0", "worker-levels 2.5", "worker-levels many",
                              "reset-chooser now"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;

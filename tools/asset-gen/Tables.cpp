@@ -236,12 +236,17 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
         rows.push_back({.path = levelPath("avatar", i), .width = 500, .height = 600, .shape = Shape::Person,
                         .fill = robes[i], .fillTo = rgb(0x3E2723)});
     }
-    // One figure per worker kind, numbered by the kind's first picture: builder, refiner, sailor, miner.
+    // Three figures per worker kind from the kind's first picture (builder, refiner, sailor, miner),
+    // for ever stronger workers: each a darker shirt and one more rank mark.
     const std::pair<int, Colour> workers[] = {{0, rgb(0xE08A1E)}, {3, rgb(0x8E44AD)}, {6, rgb(0x1E6FB8)},
                                               {9, rgb(0x6D6D6D)}};
+    const char* ranks[] = {"I", "II", "III"};
     for (const auto& [iBase, shirt] : workers) {
-        rows.push_back({.path = levelPath("workers", iBase), .width = 200, .height = 240, .shape = Shape::Person,
-                        .fill = shirt, .fillTo = rgb(0x4E342E)});
+        for (int rank = 0; rank < 3; ++rank) {
+            rows.push_back({.path = levelPath("workers", iBase + rank), .width = 200, .height = 240,
+                            .shape = Shape::Person, .fill = shade(shirt, 1.0 - 0.2 * rank), .fillTo = rgb(0x4E342E),
+                            .label = ranks[rank]});
+        }
     }
 }
 

@@ -64,7 +64,8 @@ DlgAttrBCollect::DlgAttrBCollect(RgAttrB rgattrB, std::function<void()> callback
         } else if (levelup && levelup->kworker) {
             Kworker* kworker = levelup->kworker;
             rgaddBelow.push_back([this, kworker] {
-                _spriteWorkerChange = std::make_shared<SpriteSelectorWork>(kworker->workerType(), 0.7 * dxPanel());
+                _spriteWorkerChange =
+                    std::make_shared<SpriteSelectorWork>(kworker->workerType(), nullptr, 0.7 * dxPanel(), true);
                 addDob(std::make_shared<plat::Quad>(1, 40 / S()), 0);
                 addDob(_spriteWorkerChange, 20, static_cast<int>(0.15 * dxPanel()));
             });

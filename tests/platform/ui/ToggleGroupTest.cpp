@@ -90,4 +90,25 @@ TEST_F(ToggleGroupTest, AGroupThatNeedsNoSelectionWaitsForAPick) {
     EXPECT_EQ(group.selectedItem(), nullptr) << "refilled, it is empty again";
 }
 
+TEST_F(ToggleGroupTest, ClearingTheSelectionUnticksItOnceAndATapPicksAgain) {
+    plat::ToggleGroup group;
+    int cChange = 0;
+    group.addEventListener(plat::events::kChange, [&](plat::Event&) { ++cChange; });
+    std::vector boxes{box(0), box(1)};
+    for (const auto& b : boxes) group.addItem(b);
+    ASSERT_EQ(cChange, 1);
+
+    group.clearSelection();
+    EXPECT_EQ(states(boxes), (std::vector{false, false}));
+    EXPECT_EQ(group.selectedItem(), nullptr);
+    EXPECT_EQ(cChange, 2);
+    group.clearSelection();
+    EXPECT_EQ(cChange, 2) << "an empty group has nothing to clear";
+
+    engine->tap({20, 20});
+    EXPECT_EQ(states(boxes), (std::vector{true, false})) << "the box it unticked is a member still";
+    EXPECT_EQ(group.selectedItem(), boxes[0]);
+    EXPECT_EQ(cChange, 3);
+}
+
 }  // namespace
