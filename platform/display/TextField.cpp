@@ -204,13 +204,13 @@ void TextField::rasterise(double resolution) {
     auto source = TextureSource::blank(w, h);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         if (!drawn[i]) continue;
-            const double room = l.textBounds.width - 2 * l.outlineReach;
+        const double room = l.textBounds.width - 2 * l.outlineReach;
         double lineX = format_.hAlign == HAlign::Left     ? 0.0
                        : format_.hAlign == HAlign::Center ? (room - l.lineWidths[i]) / 2.0
                                                           : room - l.lineWidths[i];
+        const double lineY = l.outlineReach + static_cast<double>(i) * l.lineHeight;
         SDL_Rect to{static_cast<int>(std::lround((l.outlineReach + lineX) * pixelsPerUnit)),
-                    static_cast<int>(std::lround((l.outlineReach + static_cast<double>(i) * l.lineHeight) * pixelsPerUnit)),
-                    drawn[i]->w, drawn[i]->h};
+                    static_cast<int>(std::lround(lineY * pixelsPerUnit)), drawn[i]->w, drawn[i]->h};
         SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
         SDL_BlitSurface(drawn[i], nullptr, source->surface(), &to);
         SDL_FreeSurface(drawn[i]);
@@ -218,7 +218,8 @@ void TextField::rasterise(double resolution) {
     if (format_.outline) {
         const TextOutline& outline = *format_.outline;
         const int reach = static_cast<int>(std::lround(l.outlineReach * pixelsPerUnit));
-        const int softness = std::min(static_cast<int>(std::lround(std::max(outline.softness, 0.0) * pixelsPerUnit)), reach);
+        const int softness =
+            std::min(static_cast<int>(std::lround(std::max(outline.softness, 0.0) * pixelsPerUnit)), reach);
         renderedOutline_ = Texture::fromSource(outlineOf(*source, reach - softness, softness), pixelsPerUnit);
     }
     rendered_ = Texture::fromSource(std::move(source), pixelsPerUnit);

@@ -142,7 +142,9 @@ TEST_P(OutlinedText, RingsTheGlyphsAsFarAsItReachesAndNoFurther) {
 INSTANTIATE_TEST_SUITE_P(TextOutline, OutlinedText,
                          testing::Values(OutlineCase{"HardEdge", 3, 0}, OutlineCase{"SoftEdge", 1.5, 2.5},
                                          OutlineCase{"AllSoft", 0, 3}),
-                         [](const testing::TestParamInfo<OutlineCase>& param) { return std::string(param.param.name); });
+                         [](const testing::TestParamInfo<OutlineCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST(TextOutline, WidensTheTextsBoundsByItsReach) {
     auto engine = headless();
