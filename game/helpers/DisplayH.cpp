@@ -286,6 +286,16 @@ std::shared_ptr<plat::TextField> DisplayH::makeTextFieldScale(const std::string&
     return field;
 }
 
+void DisplayH::addGlow(plat::TextField& textField, plat::Color color) {
+    // A shape's alpha box-blurred over b and strengthened k times is solid up to b/2 - b/k beyond
+    // its edge and fades out over the b/k after.
+    constexpr double kStrength = 3;
+    const double blur = 4 / s();
+    plat::TextFormat format = textField.format();
+    format.outline = plat::TextOutline{color, blur * (0.5 - 1 / kStrength), blur / kStrength};
+    textField.setFormat(std::move(format));
+}
+
 std::shared_ptr<plat::Button> DisplayH::makeButton(const std::string& label, double scale, double dxTouch,
                                                    double dyTouch, double fontScale) {
     auto texture = menuTexture("Button_Primary");

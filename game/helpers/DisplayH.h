@@ -59,6 +59,9 @@ public:
     static std::shared_ptr<plat::TextField> makeTextFieldScale(const std::string& text, double size, int width,
                                                                int height, const Kfont& font = Kfont::Korigan,
                                                                plat::Color color = 0x000000);
+    // The glow the game puts around coloured captions so they read on any picture: strength 3,
+    // blurred over 4/S, drawn as the label's outline.
+    static void addGlow(plat::TextField& textField, plat::Color color = 0x000000);
 
     // What the display engine's button labels are sized at, before the asset scale.
     static constexpr double kButtonLabelSize = 12;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Texture.h"
@@ -57,6 +58,34 @@ void boxBlur(std::vector<double>& plane, int w, int h, int radius, bool fAlongX)
             if (leave >= 0) sum -= line[static_cast<std::size_t>(leave)];
         }
     }
+}
+
+// Each pixel becomes the largest alpha within `radius` of it. A pixel none of whose four neighbours
+// is fainter adds nothing its neighbours do not, so only edge pixels spread: glyphs are mostly
+// empty or solid inside.
+std::vector<double> spreadDisc(const std::vector<double>& alpha, int w, int h, int radius) {
+    std::vector<double> out = alpha;
+    std::vector<std::pair<int, int>> disc;
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx)
+            if (dx * dx + dy * dy <= radius * radius + radius) disc.emplace_back(dx, dy);
+    auto at = [&](int x, int y) {
+        return x < 0 || y < 0 || x >= w || y >= h ? 0.0 : alpha[static_cast<std::size_t>(y * w + x)];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const double a = at(x, y);
+            if (a <= 0) continue;
+            if (at(x - 1, y) >= a && at(x + 1, y) >= a && at(x, y - 1) >= a && at(x, y + 1) >= a) continue;
+            for (const auto& [dx, dy] : disc) {
+                const int tx = x + dx;
+                const int ty = y + dy;
+                if (tx < 0 || ty < 0 || tx >= w || ty >= h) continue;
+                double& target = out[static_cast<std::size_t>(ty * w + tx)];
+                target = std::max(target, a);
+            }
+        }
+    return out;
 }
 
 }  // namespace
@@ -172,6 +201,37 @@ GlowResult applyGlow(const TextureSource& source, Color color, double alpha, int
     }
     result->pixelsChanged();
     return {result, pad};
+}
+
+std::shared_ptr<TextureSource> outlineOf(const TextureSource& shape, int width, int softness) {
+    width = std::max(width, 0);
+    softness = std::max(softness, 0);
+    SDL_Surface* from = shape.surface();
+    const int w = from->w;
+    const int h = from->h;
+    std::vector<double> plane(static_cast<std::size_t>(w) * static_cast<std::size_t>(h));
+    for (int y = 0; y < h; ++y) {
+        const Uint32* pixels = row(from, y);
+        for (int x = 0; x < w; ++x) plane[static_cast<std::size_t>(y * w + x)] = ((pixels[x] >> 24) & 0xFF) / 255.0;
+    }
+    // A box blur of radius r turns a hard edge into a ramp r pixels to either side of it, so the
+    // edge is grown to r short of the outline's end and then blurred.
+    const int blur = softness / 2;
+    plane = spreadDisc(plane, w, h, width + softness - blur);
+    if (blur > 0) {
+        boxBlur(plane, w, h, blur, true);
+        boxBlur(plane, w, h, blur, false);
+    }
+
+    auto result = TextureSource::blank(w, h);
+    SDL_Surface* to = result->surface();
+    for (int y = 0; y < h; ++y) {
+        Uint32* pixels = row(to, y);
+        for (int x = 0; x < w; ++x)
+            pixels[x] = (channel(plane[static_cast<std::size_t>(y * w + x)] * 255) << 24) | 0xFFFFFFu;
+    }
+    result->pixelsChanged();
+    return result;
 }
 
 }  // namespace plat

@@ -42,4 +42,9 @@ struct GlowResult {
 };
 GlowResult applyGlow(const TextureSource& source, Color color, double alpha, int radius, int passes);
 
+// A white picture of the shape's size whose alpha is the shape's alpha grown by `width` pixels in
+// every direction and then faded out over `softness` more, for tinting in the outline's colour.
+// What would grow past the picture's edges is cut, so the shape needs that much room around it.
+std::shared_ptr<TextureSource> outlineOf(const TextureSource& shape, int width, int softness);
+
 }  // namespace plat

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "platform/display/Painter.h"
+#include "platform/display/SurfaceFilters.h"
 
 namespace plat {
 
@@ -27,6 +28,11 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
     }
     return out;
 }
+
+bool sameOutlineShape(const std::optional<TextOutline>& a, const std::optional<TextOutline>& b) {
+    if (!a || !b) return !a && !b;
+    return a->width == b->width && a->softness == b->softness;
+}
 }  // namespace
 
 TextField::TextField(std::shared_ptr<FontRegistry> fonts, double width, double height, std::string text,
@@ -39,7 +45,12 @@ TextField::TextField(std::shared_ptr<FontRegistry> fonts, double width, double h
 
 void TextField::invalidate() {
     layoutValid_ = false;
+    dropRendered();
+}
+
+void TextField::dropRendered() {
     rendered_.reset();
+    renderedOutline_.reset();
 }
 
 void TextField::setText(std::string text) {
@@ -50,7 +61,8 @@ void TextField::setText(std::string text) {
 
 void TextField::setFormat(TextFormat format) {
     bool sameShape = format.font == format_.font && format.size == format_.size &&
-                     format.hAlign == format_.hAlign && format.vAlign == format_.vAlign;
+                     format.hAlign == format_.hAlign && format.vAlign == format_.vAlign &&
+                     sameOutlineShape(format.outline, format_.outline);
     format_ = std::move(format);
     if (!sameShape) invalidate();
 }
@@ -142,6 +154,11 @@ TextField::Layout TextField::layOutAt(double size) const {
         textWidth = std::max(textWidth, out.lineWidths.back());
     }
     double textHeight = text_.empty() ? 0.0 : out.lineHeight * static_cast<double>(out.lines.size());
+    if (format_.outline && !text_.empty()) {
+        out.outlineReach = std::max(format_.outline->reach(), 0.0);
+        textWidth += 2 * out.outlineReach;
+        textHeight += 2 * out.outlineReach;
+    }
     bool growsWide = autoSize_ == AutoSize::Horizontal || autoSize_ == AutoSize::Both;
     bool growsTall = autoSize_ == AutoSize::Vertical || autoSize_ == AutoSize::Both;
     out.boxWidth = growsWide ? textWidth : width_;
@@ -187,15 +204,23 @@ void TextField::rasterise(double resolution) {
     auto source = TextureSource::blank(w, h);
     for (std::size_t i = 0; i < drawn.size(); ++i) {
         if (!drawn[i]) continue;
+        const double room = l.textBounds.width - 2 * l.outlineReach;
         double lineX = format_.hAlign == HAlign::Left     ? 0.0
-                       : format_.hAlign == HAlign::Center ? (l.textBounds.width - l.lineWidths[i]) / 2.0
-                                                          : l.textBounds.width - l.lineWidths[i];
-        SDL_Rect to{static_cast<int>(std::lround(lineX * pixelsPerUnit)),
-                    static_cast<int>(std::lround(static_cast<double>(i) * l.lineHeight * pixelsPerUnit)), drawn[i]->w,
-                    drawn[i]->h};
+                       : format_.hAlign == HAlign::Center ? (room - l.lineWidths[i]) / 2.0
+                                                          : room - l.lineWidths[i];
+        const double lineY = l.outlineReach + static_cast<double>(i) * l.lineHeight;
+        SDL_Rect to{static_cast<int>(std::lround((l.outlineReach + lineX) * pixelsPerUnit)),
+                    static_cast<int>(std::lround(lineY * pixelsPerUnit)), drawn[i]->w, drawn[i]->h};
         SDL_SetSurfaceBlendMode(drawn[i], SDL_BLENDMODE_NONE);
         SDL_BlitSurface(drawn[i], nullptr, source->surface(), &to);
         SDL_FreeSurface(drawn[i]);
+    }
+    if (format_.outline) {
+        const TextOutline& outline = *format_.outline;
+        const int reach = static_cast<int>(std::lround(l.outlineReach * pixelsPerUnit));
+        const int softness =
+            std::min(static_cast<int>(std::lround(std::max(outline.softness, 0.0) * pixelsPerUnit)), reach);
+        renderedOutline_ = Texture::fromSource(outlineOf(*source, reach - softness, softness), pixelsPerUnit);
     }
     rendered_ = Texture::fromSource(std::move(source), pixelsPerUnit);
 }
@@ -204,15 +229,18 @@ void TextField::render(Painter& painter, const Matrix& toTarget, double parentAl
     // Quarter steps: a field that is being scaled by a tween is not redrawn every frame.
     double density = std::sqrt(std::abs(toTarget.determinant()));
     double resolution = std::clamp(std::ceil(density * 4.0 - 1e-6) / 4.0, 0.25, 8.0);
-    if (rendered_ && resolution != renderedResolution_) rendered_.reset();
+    if (rendered_ && resolution != renderedResolution_) dropRendered();
     if (!rendered_) rasterise(resolution);
     if (!rendered_) return;
     Rect at = layout().textBounds;
-    painter.drawTexture(toTarget * Matrix::translation(at.x, at.y), *rendered_, format_.color, parentAlpha);
+    const Matrix toText = toTarget * Matrix::translation(at.x, at.y);
+    if (renderedOutline_ && format_.outline)
+        painter.drawTexture(toText, *renderedOutline_, format_.outline->color, parentAlpha);
+    painter.drawTexture(toText, *rendered_, format_.color, parentAlpha);
 }
 
 void TextField::dispose() {
-    rendered_.reset();
+    dropRendered();
     DisplayObject::dispose();
 }
 

@@ -17,6 +17,10 @@ namespace plat {
 // fits the box. The text is rasterised at the pixel density it is drawn at (so it stays sharp on a
 // scaled stage) and kept until the text, font, size, layout or that density changes; a colour change
 // only retints it. Setting width or height resizes the box (not the scale).
+//
+// The format's outline is drawn behind the glyphs in its own colour and counts as part of the text:
+// the text's bounds, an auto-sized box and shrink-to-fit take in its reach on every side. Its
+// colour only retints; its width and softness draw the text again.
 class TextField : public DisplayObject {
 public:
     TextField(std::shared_ptr<FontRegistry> fonts, double width, double height, std::string text = {},
@@ -63,12 +67,14 @@ private:
         double lineHeight = 0;
         double boxWidth = 0;
         double boxHeight = 0;
-        Rect textBounds;
+        double outlineReach = 0;
+        Rect textBounds;  // the glyphs and their outline
     };
     void invalidate();
     const Layout& layout() const;
     Layout layOutAt(double size) const;
     void rasterise(double resolution);
+    void dropRendered();
 
     std::shared_ptr<FontRegistry> fonts_;
     double width_;
@@ -82,6 +88,7 @@ private:
     mutable bool layoutValid_ = false;
     mutable Layout layout_;
     std::shared_ptr<Texture> rendered_;
+    std::shared_ptr<Texture> renderedOutline_;  // white, tinted in the outline's colour
     double renderedResolution_ = 0;
 };
 

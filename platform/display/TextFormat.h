@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "platform/display/Color.h"
@@ -16,12 +17,25 @@ enum class AutoSize {
     Both,        // one line per paragraph; width and height follow the text
 };
 
+// A band of one colour around the glyphs so text reads on any background: solid for `width`
+// stage units beyond the glyphs' edges, then fading out over `softness` more.
+struct TextOutline {
+    Color color = colors::kBlack;
+    double width = 1.0;
+    double softness = 0.0;
+
+    // How far beyond the glyphs the outline shows.
+    double reach() const { return width + softness; }
+    bool operator==(const TextOutline&) const = default;
+};
+
 struct TextFormat {
     std::string font{};  // a name registered with the FontRegistry; unknown names use the default font
     double size = 12.0;
     Color color = colors::kWhite;
     HAlign hAlign = HAlign::Center;
     VAlign vAlign = VAlign::Center;
+    std::optional<TextOutline> outline{};  // drawn behind the glyphs
 };
 
 }  // namespace plat

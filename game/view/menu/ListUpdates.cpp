@@ -166,6 +166,7 @@ void ItemRendererListUpdate::buildBlueprintCount() {
     const plat::Rect bg = _imageBg->getBounds(_sprite.get());
     _textfieldNum = DisplayH::makeTextFieldSmall(std::to_string(Player::inst().cBlueprintUnclaimed()), 230 / s(),
                                                  Kfont::KoriganBold, 0xFFFFFF);
+    DisplayH::addGlow(*_textfieldNum, 0xFFFFFF);
     _textfieldNum->setName("updateBlueprints");
     _textfieldNum->setTouchable(false);
     _textfieldNum->setPosition(0.12 * bg.width - _textfieldNum->width() / 2,

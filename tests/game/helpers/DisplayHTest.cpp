@@ -62,6 +62,26 @@ TEST(DisplayH, FactorySizesFollowTheAssetScale) {
     }
 }
 
+TEST(DisplayH, GlowRingsALabelByHalfItsBlurAtEveryScale) {
+    for (const auto& [view, scale] : std::vector<std::pair<int, int>>{{400, 4}, {800, 2}}) {
+        StageWorld world(view, view * 8 / 5);
+        ASSERT_EQ(AssetScale::scale(), scale);
+        auto plain = DisplayH::makeTextFieldSmall("Glow", 64, Kfont::KoriganBold, 0xFFCC00);
+        auto glowing = DisplayH::makeTextFieldSmall("Glow", 64, Kfont::KoriganBold, 0xFFCC00);
+        DisplayH::addGlow(*glowing);
+        ASSERT_TRUE(glowing->format().outline);
+        EXPECT_EQ(glowing->format().outline->color, 0x000000u);
+        EXPECT_EQ(glowing->format().color, 0xFFCC00u) << "the caption keeps its own colour";
+        EXPECT_EQ(glowing->format().font, Kfont::KoriganBold.name);
+        // Strength 3 over a blur of 4/S: solid for a third of the reach, fading over the rest.
+        const plat::TextOutline& outline = *glowing->format().outline;
+        EXPECT_NEAR(outline.reach(), 2.0 / scale, 1e-9);
+        EXPECT_NEAR(outline.width, outline.reach() / 3, 1e-9);
+        EXPECT_NEAR(glowing->width(), plain->width() + 4.0 / scale, 1e-9);
+        EXPECT_NEAR(glowing->height(), plain->height() + 4.0 / scale, 1e-9);
+    }
+}
+
 TEST(DisplayH, TouchMarginsMakeAWiderButton) {
     StageWorld world;
     auto vertical = DisplayH::makeButton("Go", 1, 0, 10);

@@ -156,6 +156,9 @@ TEST_F(SpriteMenuUpdatesTest, RowsFollowTheOrderOfTheirKindsWhateverOrderTheyBec
     EXPECT_EQ(text(1), "Level 2 Daily Stone\nUpgrade or Collect!");
     EXPECT_EQ(text(2), "You have a Blueprint!\nSee what you can Build!");
     EXPECT_EQ(text(2, "updateBlueprints"), "1");
+    auto count = std::dynamic_pointer_cast<plat::TextField>(row(2)->sprite()->getChildByName("updateBlueprints"));
+    ASSERT_TRUE(count && count->format().outline);
+    EXPECT_EQ(count->format().outline->color, 0xFFFFFFu) << "the white count glows white";
     EXPECT_EQ(text(3), "You have 2 Levelups\nready for your Workers!");
     EXPECT_EQ(text(4), "You've leveled up!\nChoose your Reward!");
     ItemRendererListUpdate* collect = row(5);
