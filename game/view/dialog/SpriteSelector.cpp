@@ -57,6 +57,7 @@ SpriteSelector::SpriteSelector(std::shared_ptr<plat::DisplayObject> dobIcon, con
     }
     _label->setHAlign(plat::HAlign::Center);
     _label->setTouchable(false);
+    if (options.colorText != 0x000000) DisplayH::addGlow(*_label);
     addChild(_label);
     if (fCaptionOnly) return;
 

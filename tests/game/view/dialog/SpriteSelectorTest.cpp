@@ -103,6 +103,15 @@ TEST_F(SpriteSelectorTest, ACaptionAloneFillsTheMiddleOfTheTile) {
     }
 }
 
+TEST_F(SpriteSelectorTest, OnlyACaptionInAColourGetsADarkOutline) {
+    EXPECT_FALSE(tile(nullptr)->label()->format().outline) << "black";
+    SpriteSelector::Options options;
+    options.colorText = 0xFFFFFF;
+    const auto outline = tile(nullptr, nullptr, "white", options)->label()->format().outline;
+    ASSERT_TRUE(outline);
+    EXPECT_EQ(outline->color, 0x000000U);
+}
+
 TEST_F(SpriteSelectorTest, AnIconThatArrivesLaterIsPlacedByTheSameRulesAndNotAfterTheTileIsGone) {
     std::vector<SpriteSelector::PlaceIcon> waiting;
     SpriteSelector::Options options;
