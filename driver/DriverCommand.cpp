@@ -128,6 +128,11 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (text.empty()) return fail("needs a text");
         return {TapText{text}, {}};
     }
+    if (verb == "tap-choice") {
+        std::string text = unquote(rest);
+        if (text.empty()) return fail("needs a text");
+        return {TapChoice{text}, {}};
+    }
     if (verb == "shot") {
         std::string file = unquote(rest);
         if (file.empty()) return fail("needs a file name");

@@ -10,6 +10,8 @@ struct Wait { double seconds; };
 struct Until { std::string text; double seconds; };
 struct Tap { double x, y; };
 struct TapText { std::string text; };
+// A tap on the choice tile whose caption holds the text; captions let taps through to their tile.
+struct TapChoice { std::string text; };
 struct Texts {};
 struct Tree {};
 struct Shot { std::string file; };
@@ -98,7 +100,7 @@ struct WorkerLevels { std::optional<int> cGrant; };
 // particles and loaded textures.
 struct Counts {};
 
-using Command = std::variant<Wait, Until, Tap, TapText, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
+using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels>;
 

@@ -125,6 +125,20 @@ bool DriverSession::execute(const Command& command) {
                     _host.engine().tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
                 }
                 reply = {{"found", target != nullptr}};
+            } else if constexpr (std::is_same_v<T, TapChoice>) {
+                const plat::DisplayObject* tile = nullptr;
+                for (const auto& shown : plat::inspect::visibleTexts(stage)) {
+                    const plat::DisplayObject* parent = shown.object->parent();
+                    if (parent && parent->typeName() == "SpriteSelector" && shown.text.find(c.text) != std::string::npos) {
+                        tile = parent;
+                        break;
+                    }
+                }
+                if (tile) {
+                    const plat::Rect bounds = tile->getGlobalBounds();
+                    _host.engine().tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+                }
+                reply = {{"found", tile != nullptr}};
             } else if constexpr (std::is_same_v<T, Texts>) {
                 nlohmann::json texts = nlohmann::json::array();
                 for (const auto& shown : plat::inspect::visibleTexts(stage)) texts.push_back(shown.text);

@@ -16,6 +16,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(tap.x, 10);
     EXPECT_EQ(tap.y, 20.5);
     EXPECT_EQ(std::get<TapText>(*parseCommand("tap-text \"OK\"").command).text, "OK");
+    EXPECT_EQ(std::get<TapChoice>(*parseCommand("tap-choice \"RARE POWER\"").command).text, "RARE POWER");
     EXPECT_EQ(std::get<Shot>(*parseCommand("shot /tmp/a.png").command).file, "/tmp/a.png");
     EXPECT_EQ(std::get<Job>(*parseCommand("job Lumber").command).resource, "Lumber");
     EXPECT_EQ(std::get<Amount>(*parseCommand("amount Wool").command).resource, "Wool");
@@ -63,7 +64,7 @@ TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
 }
 
 TEST(DriverCommand, MalformedLinesSayWhy) {
-    for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "until", "shot",
+    for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "tap-choice", "until", "shot",
                              "texts now", "finish now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship Knarr far",

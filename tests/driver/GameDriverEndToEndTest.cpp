@@ -633,7 +633,7 @@ TEST(GameDriverEndToEnd, ALevelReachedInPlayOffersItsRewardsAndTheChosenOneIsPai
     ASSERT_NE(tile, shown.end());
     const double pool = woolPool();
     ASSERT_GE(pool, 0);
-    for (const std::string& line : {"tap-text " + *tile, std::string("tap-text CHOOSE")}) {
+    for (const std::string& line : {"tap-choice " + *tile, std::string("tap-text CHOOSE")}) {
         auto tapped = game.ask(line);
         ASSERT_TRUE(tapped);
         ASSERT_TRUE(tapped->value("found", false)) << line;

@@ -195,7 +195,7 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
     ASSERT_TRUE(level);
     ASSERT_EQ(level->value("level", -1.0), 1) << level->dump();
     ask(g, "until \"Choose your Level 1 Reward:\" 2");
-    ask(g, "tap-text \"RARE POWER\"");
+    ask(g, "tap-choice \"Rare Power\"");
     ask(g, "tap-text CHOOSE");
     ask(g, "until \"What you Got:\" 2");
     ask(g, "wait 1");

@@ -4,11 +4,12 @@
 
 #include "app/LangH.h"
 #include "assets/AssetScale.h"
-#include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
+#include "data/building/AttrBMultiplier.h"
+#include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
@@ -32,6 +33,11 @@ constexpr double levelSupportOffer = 20;
 std::weak_ptr<DlgLevelBonus>& chooserOpened() {
     static std::weak_ptr<DlgLevelBonus> opened;
     return opened;
+}
+
+// A rate or a span reads better as words than beside a picture.
+bool fTextOnly(const AttrB& attrb) {
+    return dynamic_cast<const AttrBMultiplierXP*>(&attrb) || dynamic_cast<const AttrbShipExploreMax*>(&attrb);
 }
 
 std::string title(const LevelBonus& levelbonus) {
@@ -77,29 +83,14 @@ DlgLevelBonus::DlgLevelBonus(LevelBonus& levelbonus, std::function<void(LevelBon
 void DlgLevelBonus::addRow(Row& row, const std::string& stHeading) {
     if (row.rgattrb.empty()) return;
     if (!stHeading.empty()) addDob(DisplayH::makeTextFieldSmall(stHeading, 60 / S(), Kfont::KoriganBold));
-    for (std::size_t i = 0; i < row.rgattrb.size(); ++i) {
-        auto button = DisplayH::makeButton(row.rgattrb[i]->getStDescriptor());
-        DisplayH::scaleToSize(*button, 0.8 * dxPanel());
-        addDob(button, 10, static_cast<int>((dxPanel() - button->width()) / 2));
-        button->addEventListener(plat::events::kTriggered, [this, &row, i](plat::Event&) {
-            Ksound::Button_Click.play();
-            select(row, i);
-        });
-        row.rgbutton.push_back(std::move(button));
-    }
-    select(row, 0);
+    row.choicetiles = ChoiceTiles(*this, row.togglegroup, row.rgattrb, fTextOnly);
     if (&row != &_rowMain) addDob(DisplayH::makeTextFieldSmall(LS("level_bonus.and"), 60 / S(), Kfont::KoriganBold));
-}
-
-void DlgLevelBonus::select(Row& row, std::size_t i) {
-    row.iSelected = i;
-    for (std::size_t j = 0; j < row.rgbutton.size(); ++j) row.rgbutton[j]->setAlpha(j == i ? 1 : 0.5);
 }
 
 void DlgLevelBonus::choose() {
     LevelBonusOffers::RgAttrB picks;
     for (const Row* row : {&_rowMain, &_rowMult, &_rowWork})
-        if (!row->rgattrb.empty()) picks.push_back(row->rgattrb[row->iSelected]);
+        if (!row->rgattrb.empty()) picks.push_back(row->selected());
     LevelBonus* levelbonus = &_levelbonus;
     auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
     auto collect = std::make_shared<DlgAttrBCollect>(picks, [weak, levelbonus, picks] {
@@ -129,6 +120,7 @@ void DlgLevelBonus::close() {
     const bool fOfferSupport = _levelbonus.level == levelSupportOffer && !KartifactPower::SupportCoin.fCollected() &&
                                !PlatHelper::fUnderground();
     _hold.release();
+    for (Row* row : {&_rowMain, &_rowMult, &_rowWork}) row->choicetiles.stopListening();
     Dlg::close();
     if (fOfferSupport) DlgSupportUpsell::show();
 }

@@ -6,6 +6,8 @@
 
 #include "data/daily/LevelBonusOffers.h"
 #include "platform/core/EventDispatcher.h"
+#include "platform/ui/ToggleGroup.h"
+#include "view/dialog/ChoiceTiles.h"
 #include "view/dialog/Dlg.h"
 #include "view/dialog/PowerStoneHold.h"
 
@@ -30,8 +32,9 @@ public:
     // One row of tiles; the first starts selected.
     struct Row {
         LevelBonusOffers::RgAttrB rgattrb;
-        std::vector<std::shared_ptr<plat::Button>> rgbutton;
-        std::size_t iSelected = 0;
+        plat::ToggleGroup togglegroup;
+        ChoiceTiles choicetiles;
+        const std::shared_ptr<AttrB>& selected() const { return rgattrb[ChoiceTiles::iSelected(togglegroup)]; }
     };
     const Row& rowMain() const { return _rowMain; }
     const Row& rowWork() const { return _rowWork; }
@@ -41,7 +44,6 @@ public:
     std::string typeName() const override { return "DlgLevelBonus"; }
 
 private:
-    void select(Row& row, std::size_t i);
     void addRow(Row& row, const std::string& stHeading);
     void choose();
 

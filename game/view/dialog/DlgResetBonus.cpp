@@ -1,13 +1,20 @@
 #include "view/dialog/DlgResetBonus.h"
 
 #include "app/LangH.h"
-#include "assets/Ksound.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrB.h"
+#include "data/building/AttrBStone.h"
 #include "helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgAttrBCollect.h"
+
+namespace {
+
+// Only the stones are pictured; the other rewards read better as words.
+bool fTextOnly(const AttrB& attrb) { return !dynamic_cast<const AttrBStone*>(&attrb); }
+
+}  // namespace
 
 std::shared_ptr<DlgResetBonus> DlgResetBonus::show() {
     auto dlg = std::make_shared<DlgResetBonus>();
@@ -17,31 +24,16 @@ std::shared_ptr<DlgResetBonus> DlgResetBonus::show() {
 
 DlgResetBonus::DlgResetBonus() : Dlg(-1, LS("reset_bonus.title"), true), _rgattrb(ResetBonusOffers::draw()) {
     if (!fBuilt()) return;
-    for (std::size_t i = 0; i < _rgattrb.size(); ++i) {
-        auto button = DisplayH::makeButton(_rgattrb[i]->getStDescriptor());
-        DisplayH::scaleToSize(*button, 0.8 * dxPanel());
-        addDob(button, 10, static_cast<int>((dxPanel() - button->width()) / 2));
-        button->addEventListener(plat::events::kTriggered, [this, i](plat::Event&) {
-            Ksound::Button_Click.play();
-            select(i);
-        });
-        _rgbutton.push_back(std::move(button));
-    }
-    select(0);
+    _choicetiles = ChoiceTiles(*this, _togglegroup, _rgattrb, fTextOnly);
     _buttonChoose = DisplayH::makeButton(LS("level_bonus.choose"));
     addDob(_buttonChoose, 20, static_cast<int>((dxPanel() - _buttonChoose->width()) / 2));
     _buttonChoose->addEventListener(plat::events::kTriggered, [this](plat::Event&) { choose(); });
     updateHeight();
 }
 
-void DlgResetBonus::select(std::size_t i) {
-    _iSelected = i;
-    for (std::size_t j = 0; j < _rgbutton.size(); ++j) _rgbutton[j]->setAlpha(j == i ? 1 : 0.5);
-}
-
 void DlgResetBonus::choose() {
     if (!Player::inst().removeResetBonus()) return;
-    const std::shared_ptr<AttrB> attrb = _rgattrb[_iSelected];
+    const std::shared_ptr<AttrB> attrb = _rgattrb[ChoiceTiles::iSelected(_togglegroup)];
     auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
     auto collect = std::make_shared<DlgAttrBCollect>(ResetBonusOffers::RgAttrB{attrb}, [weak] {
         if (auto dlg = weak->lock()) dlg->close();
@@ -56,5 +48,6 @@ void DlgResetBonus::choose() {
 void DlgResetBonus::close() {
     // The base close may drop the last owner of the dialog.
     _hold.release();
+    _choicetiles.stopListening();
     Dlg::close();
 }

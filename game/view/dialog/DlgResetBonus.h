@@ -1,9 +1,10 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "data/daily/ResetBonusOffers.h"
+#include "platform/ui/ToggleGroup.h"
+#include "view/dialog/ChoiceTiles.h"
 #include "view/dialog/Dlg.h"
 #include "view/dialog/PowerStoneHold.h"
 
@@ -19,18 +20,17 @@ public:
     DlgResetBonus();
 
     const ResetBonusOffers::RgAttrB& rgattrb() const { return _rgattrb; }
-    const std::vector<std::shared_ptr<plat::Button>>& rgbutton() const { return _rgbutton; }
+    const ChoiceTiles& choicetiles() const { return _choicetiles; }
     const std::shared_ptr<plat::Button>& buttonChoose() const { return _buttonChoose; }
     void close() override;
     std::string typeName() const override { return "DlgResetBonus"; }
 
 private:
-    void select(std::size_t i);
     void choose();
 
     ResetBonusOffers::RgAttrB _rgattrb;
-    std::vector<std::shared_ptr<plat::Button>> _rgbutton;
-    std::size_t _iSelected = 0;
+    plat::ToggleGroup _togglegroup;
+    ChoiceTiles _choicetiles;
     std::shared_ptr<plat::Button> _buttonChoose;
     PowerStoneHold _hold;
 };

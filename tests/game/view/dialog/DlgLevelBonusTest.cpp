@@ -8,13 +8,18 @@
 
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
+#include "TapTile.h"
 #include "data/KresourceRefined.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
+#include "data/building/AttrBMultiplier.h"
+#include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/CheckBox.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/PowerStoneHold.h"
@@ -52,17 +57,25 @@ TEST_F(DlgLevelBonusTest, TheChosenTilesAreAppliedOnceAfterTheCollectScreenAndTh
     LevelBonus& levelbonus = pending(2);
     int cTriggered = 0;
     auto chooser = DlgLevelBonus::show(levelbonus, [&](LevelBonus&) { ++cTriggered; });
-    ASSERT_EQ(chooser->rowMain().rgbutton.size(), 2u);
-    ASSERT_EQ(chooser->rowMult().rgbutton.size(), 3u);
+    const auto& main = chooser->rowMain();
+    ASSERT_EQ(main.choicetiles.tiles().size(), 2u);
+    ASSERT_EQ(chooser->rowMult().choicetiles.tiles().size(), 3u);
     const double cloth = KresourceRefined::Cloth.getValue();
     const double coin = KresourceRefined::Coin.getValue();
 
-    press(*chooser->rowMain().rgbutton[1]);
+    tapTile(hud.world, *main.choicetiles.tiles()[1]);
+    ASSERT_TRUE(main.togglegroup.selectedItem());
+    EXPECT_EQ(main.togglegroup.selectedItem()->name(), "1");
+    EXPECT_FALSE(main.choicetiles.tiles()[0]->radio()->isSelected()) << "one pick per row";
     press(*chooser->buttonChoose());
     EXPECT_FALSE(chooser->fShowingModal());
     EXPECT_EQ(cTriggered, 1);
     auto collect = shown<DlgAttrBCollect>();
     ASSERT_TRUE(collect);
+    ASSERT_EQ(collect->rgattrB().size(), 2u) << "the main pick and the multiplier";
+    EXPECT_EQ(collect->rgattrB()[0], main.rgattrb[1]);
+    EXPECT_EQ(collect->rgattrB()[1], chooser->rowMult().rgattrb[0]) << "an untouched row gives its first tile";
+    EXPECT_EQ(main.togglegroup.listenerCount(plat::events::kChange), 0u) << "closing drops the rows' listeners";
     EXPECT_EQ(Player::inst().rglevelbonus.size(), 1u) << "pending until the collect screen calls back";
 
     hud.world.advance(0.4);
@@ -140,4 +153,30 @@ TEST_F(DlgLevelBonusTest, TheLevelTwentyRewardBringsTheSupportOfferOnceWhetherCh
     auto other = DlgLevelBonus::show(pending(19));
     press(*other->buttonClose());
     EXPECT_EQ(cOpen(), 0) << "another level";
+}
+
+TEST_F(DlgLevelBonusTest, EachRowStartsOnItsFirstTileAndOnlyRatesAndSpansShowTheirCaptionAlone) {
+    // Even levels offer multipliers; search them for a row with the experience rate in it.
+    std::shared_ptr<DlgLevelBonus> chooser;
+    for (double level = 4; !chooser && level < 200; level += 2) {
+        auto candidate = DlgLevelBonus::show(pending(level));
+        for (const auto& attrb : candidate->rowMult().rgattrb)
+            if (dynamic_cast<AttrBMultiplierXP*>(attrb.get())) chooser = candidate;
+        if (!chooser) candidate->close();
+    }
+    ASSERT_TRUE(chooser);
+    for (const DlgLevelBonus::Row* row : {&chooser->rowMain(), &chooser->rowMult()}) {
+        const auto& tiles = row->choicetiles.tiles();
+        ASSERT_EQ(tiles.size(), row->rgattrb.size());
+        EXPECT_EQ(row->togglegroup.selectedItem(), tiles[0]->radio());
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            const AttrB& attrb = *row->rgattrb[i];
+            EXPECT_EQ(tiles[i]->radio()->name(), std::to_string(i));
+            EXPECT_EQ(tiles[i]->label()->text(), attrb.getStDescriptor());
+            const bool fCaptionAlone = tiles[i]->label()->y() < 0.3 * tiles[i]->dyTile();
+            const bool fWordsOnly = dynamic_cast<const AttrBMultiplierXP*>(&attrb) ||
+                                    dynamic_cast<const AttrbShipExploreMax*>(&attrb);
+            EXPECT_EQ(fCaptionAlone, fWordsOnly) << attrb.getStDescriptor();
+        }
+    }
 }

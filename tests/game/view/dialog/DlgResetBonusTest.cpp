@@ -6,11 +6,15 @@
 
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
+#include "TapTile.h"
 #include "data/building/AttrBLevelUp.h"
+#include "data/building/AttrBStone.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/PopupManMine.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "platform/ui/CheckBox.h"
 #include "view/dialog/DlgAttrBCollect.h"
 
 namespace {
@@ -59,7 +63,10 @@ TEST_F(DlgResetBonusTest, ChooseSpendsOneBonusAndAppliesThePickBeforeOk) {
     }
     ASSERT_TRUE(dlg);
     dlg->showModal();
-    press(*dlg->rgbutton()[iLevelUp]);
+    const auto& tiles = dlg->choicetiles().tiles();
+    ASSERT_EQ(tiles.size(), 3u);
+    tapTile(hud.world, *tiles[iLevelUp]);
+    for (std::size_t i = 0; i < tiles.size(); ++i) EXPECT_EQ(tiles[i]->radio()->isSelected(), i == iLevelUp);
     press(*dlg->buttonChoose());
     EXPECT_EQ(player.cResetBonus, 1);
     EXPECT_NEAR(player.seedResetBonus, kNow, 1e3) << "the next bonus offers tiles of the time of this choice";
@@ -75,4 +82,28 @@ TEST_F(DlgResetBonusTest, WithNoBonusPendingChooseChangesNothing) {
     EXPECT_TRUE(dlg->fShowingModal());
     EXPECT_FALSE(fCollectShown());
     EXPECT_DOUBLE_EQ(Player::inst().seedResetBonus, 42);
+}
+
+TEST_F(DlgResetBonusTest, OneRowOfThreeStartingOnTheFirstWithOnlyTheStonePictured) {
+    Player& player = Player::inst();
+    player.cResetBonus = 1;
+    // Enough seeds that the stone tile turns up in some offers and not in others.
+    int cWithStone = 0;
+    for (double seed = 1; seed <= 12; ++seed) {
+        player.seedResetBonus = seed;
+        auto dlg = DlgResetBonus::show();
+        const auto& tiles = dlg->choicetiles().tiles();
+        ASSERT_EQ(tiles.size(), 3u) << "seed " << seed;
+        EXPECT_TRUE(tiles[0]->radio()->isSelected()) << "seed " << seed;
+        for (std::size_t i = 0; i < tiles.size(); ++i) {
+            EXPECT_NEAR(tiles[i]->getBounds(nullptr).y, tiles[0]->getBounds(nullptr).y, 1e-6) << "one line";
+            const bool fStone = dynamic_cast<AttrBStone*>(dlg->rgattrb()[i].get()) != nullptr;
+            cWithStone += fStone;
+            const bool fCaptionAlone = tiles[i]->label()->y() < 0.3 * tiles[i]->dyTile();
+            EXPECT_EQ(fCaptionAlone, !fStone) << dlg->rgattrb()[i]->getStDescriptor();
+        }
+        dlg->close();
+    }
+    EXPECT_GT(cWithStone, 0);
+    EXPECT_LT(cWithStone, 12);
 }
