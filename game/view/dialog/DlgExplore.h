@@ -4,10 +4,12 @@
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
+#include "platform/ui/ToggleGroup.h"
 #include "view/dialog/Dlg.h"
 
 class MapTreasure;
 class Ship;
+class SpriteSelector;
 class SpriteTimeChooser;
 
 namespace plat {
@@ -16,8 +18,8 @@ class Sprite;
 class TextField;
 }  // namespace plat
 
-// Sends a resting ship exploring. The player picks a target tile ("Plunder" for the Battleship,
-// else "Mine" and "City"; "Treasure" for all), sees how far and how long the trip is, picks the
+// Sends a resting ship exploring. The player picks a target tile of one radio group ("Plunder" for
+// the Battleship, else "Mine" and "City"; "Treasure" for all), sees how far and how long the trip is, picks the
 // time of a mine trip, and presses "Explore", which starts the trip and shows the sailing ship.
 // It stands inside the ship's panel. Lengths are written for the largest pictures and divided by
 // the asset scale.
@@ -34,15 +36,16 @@ public:
     // The smallest and the largest mine a trip that long and that long in time can find.
     static std::string getStringResources(double meters, double dtick);
 
-    const std::string& stSelected() const { return _stSelected; }
+    // The name of the group's selected tile.
+    std::string stSelected() const;
     // Selects the target's tile, unless it is greyed out or not offered.
     void select(const std::string& stTarget);
     // The map a treasure trip follows; the first pick stands.
     void chooseMap(MapTreasure& map);
     MapTreasure* mapChosen() const { return _mapChosen; }
 
-    // The target tiles by key; a greyed-out one takes no taps.
-    const std::map<std::string, std::shared_ptr<plat::Button>>& tiles() const { return _tiles; }
+    // The target tiles by key; a greyed-out one is disabled and takes no taps.
+    const std::map<std::string, std::shared_ptr<SpriteSelector>>& tiles() const { return _tiles; }
     const std::shared_ptr<plat::Sprite>& sectionTime() const { return _sectionTime; }
     const std::shared_ptr<plat::Sprite>& sectionCity() const { return _sectionCity; }
     const std::shared_ptr<plat::Sprite>& sectionTreasure() const { return _sectionTreasure; }
@@ -63,7 +66,9 @@ public:
 
 private:
     void generateChooser(double y);
-    void addTile(const std::string& stTarget, const std::string& stCaption, bool fGrey, double& x, double y);
+    // Adds the target's tile to the row at x and moves x past it.
+    void addTile(plat::Sprite& row, const std::string& stTarget, const std::string& stCaption, bool fGrey, double& x);
+    void onSelectionChange();
     void init(double y);
     void buildSectionCity(double y);
     void buildSectionTreasure(double y);
@@ -77,12 +82,13 @@ private:
     double dtickTrip() const;
 
     Ship* _ship;
-    std::string _stSelected;
     MapTreasure* _mapChosen = nullptr;
-    std::map<std::string, std::shared_ptr<plat::Button>> _tiles;
+    plat::ToggleGroup _group;
+    std::map<std::string, std::shared_ptr<SpriteSelector>> _tiles;
     std::shared_ptr<plat::Sprite> _sectionTime, _sectionCity, _sectionTreasure;
     std::shared_ptr<SpriteTimeChooser> _timeChooser;
     std::shared_ptr<plat::Button> _buttonMaxTime, _buttonChoose, _buttonExplore;
     std::shared_ptr<plat::TextField> _labelTimeMax, _labelFullWorkers, _labelMeters, _labelResources;
     plat::ScopedListener _subTime;
+    plat::ScopedListener _subGroup;
 };

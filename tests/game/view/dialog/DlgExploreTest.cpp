@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 
+#include "../DragStone.h"
 #include "../ShipPanelFixture.h"
 #include "app/LangH.h"
 #include "data/Kability.h"
@@ -14,7 +15,10 @@
 #include "data/treasure/MapTreasure.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/TextField.h"
+#include "platform/input/TouchProcessor.h"
+#include "platform/ui/CheckBox.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/dialog/SpriteSelector.h"
 #include "view/effects/SpriteNumberFlipper.h"
 #include "view/effects/SpriteTimeChooser.h"
 
@@ -41,10 +45,24 @@ protected:
         Player::inst().cmpsShipFaster = 10 - knarr->getMps();
         ASSERT_NEAR(knarr->getMps(), 10, 1e-9);
     }
+    // A finger on the middle of the tile, as the player taps it.
+    void tapTile(const DlgExplore& dlg, const std::string& key) {
+        const plat::Point middle = middleOf(*dlg.tiles().at(key));
+        hud.world.engine->touches().began(1, middle, tTouch);
+        hud.world.engine->touches().ended(1, middle, tTouch + 0.1);
+        tTouch += 1;
+    }
+    static std::set<std::string> selected(const DlgExplore& dlg) {
+        std::set<std::string> keys;
+        for (const auto& [key, tile] : dlg.tiles())
+            if (tile->radio()->isSelected()) keys.insert(key);
+        return keys;
+    }
+    double tTouch = 0;
     static std::set<std::string> greyed(const DlgExplore& dlg) {
         std::set<std::string> keys;
         for (const auto& [key, tile] : dlg.tiles())
-            if (!tile->enabled()) keys.insert(key);
+            if (!tile->radio()->enabled()) keys.insert(key);
         return keys;
     }
 };
@@ -137,10 +155,14 @@ TEST_P(DlgExploreOpenings, TheTilesOfferWhatTheShipAndThePlayerAllow) {
     EXPECT_EQ(tiles, c.tiles);
     EXPECT_EQ(greyed(*dlg), c.greyed);
     EXPECT_EQ(dlg->stSelected(), c.selected);
+    EXPECT_EQ(selected(*dlg), std::set<std::string>{c.selected}) << "the group's one selected tile";
     EXPECT_EQ(dlg->sectionTreasure()->visible(), std::string(c.selected) == DlgExplore::stTreasure);
     for (const std::string& key : c.greyed) {
         dlg->select(key);
         EXPECT_EQ(dlg->stSelected(), c.selected) << "a grey tile cannot be picked: " << key;
+        tapTile(*dlg, key);
+        EXPECT_EQ(dlg->stSelected(), c.selected) << "nor tapped: " << key;
+        EXPECT_NEAR(dlg->tiles().at(key)->alpha(), 0.3, 1e-9);
     }
     dlg->close();
     if (ship) std::erase(Player::inst().rgship, ship.get());
@@ -153,6 +175,41 @@ INSTANTIATE_TEST_SUITE_P(
                     Opening{"Battleship", true, true, false, {"Plunder", "Treasure"}, {}, "Plunder"},
                     Opening{"BattleshipThatFoundEveryShip", true, true, true, {"Plunder", "Treasure"}, {"Plunder"}, "Treasure"}),
     [](const testing::TestParamInfo<Opening>& param) { return std::string(param.param.name); });
+
+TEST_F(DlgExploreTest, EachTargetIsATileNamedByItsKeyAndATapMakesItTheTarget) {
+    auto dlg = open(*knarr);
+    const struct {
+        const char* key;
+        const char* stkeyCaption;
+    } cases[] = {{DlgExplore::stMine, "explore.tile.mine"},
+                 {DlgExplore::stCity, "explore.tile.city"},
+                 {DlgExplore::stTreasure, "explore.tile.treasure"}};
+    ASSERT_EQ(dlg->tiles().size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto& tile = dlg->tiles().at(c.key);
+        EXPECT_EQ(tile->radio()->name(), c.key);
+        EXPECT_EQ(tile->label()->text(), LS(c.stkeyCaption));
+    }
+    const auto xOf = [&dlg](const char* key) { return dlg->tiles().at(key)->getBounds(nullptr).x; };
+    EXPECT_LT(xOf(DlgExplore::stMine), xOf(DlgExplore::stCity)) << "in the group's order";
+    EXPECT_LT(xOf(DlgExplore::stCity), xOf(DlgExplore::stTreasure));
+
+    tapTile(*dlg, DlgExplore::stCity);
+    EXPECT_EQ(dlg->stSelected(), DlgExplore::stCity);
+    EXPECT_EQ(selected(*dlg), std::set<std::string>{DlgExplore::stCity});
+    EXPECT_TRUE(dlg->sectionCity()->visible());
+    EXPECT_FALSE(dlg->sectionTime()->visible());
+    tapTile(*dlg, DlgExplore::stTreasure);
+    EXPECT_EQ(dlg->stSelected(), DlgExplore::stTreasure);
+    EXPECT_TRUE(dlg->sectionTreasure()->visible());
+    EXPECT_FALSE(dlg->sectionCity()->visible());
+
+    // The trip follows the tile tapped last.
+    tapTile(*dlg, DlgExplore::stCity);
+    tap(*dlg->buttonExplore());
+    EXPECT_TRUE(knarr->fExploringCity());
+}
 
 TEST_F(DlgExploreTest, TheFarWarningFollowsTheFullCrewTimeNotThePlainOne) {
     const double crewFactor = knarr->getDtickWithWorkers(kDay) / kDay;
