@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "app/LangH.h"
+#include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
+#include "data/city/Kcity.h"
+#include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
@@ -16,14 +19,17 @@
 #include "helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/CheckBox.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/SpriteSelector.h"
 #include "view/effects/SpriteTimeChooser.h"
+#include "view/menu/BuildablePictures.h"
 
 namespace {
 
@@ -34,6 +40,10 @@ constexpr double dyLine = 60;
 constexpr double cdaysFar = 10;
 constexpr double alphaGrey = 0.3;
 constexpr double dxGapTile = 20;
+// The city picture set: its cities, then the treasure map.
+constexpr const char* folderCity = "city";
+constexpr int cassetCity = 5;
+constexpr int iassetMap = 4;
 
 std::shared_ptr<plat::TextField> makeLine(const std::string& st) {
     return DisplayH::makeTextFieldSmall(st, dyLine / S(), Kfont::KoriganBold);
@@ -75,13 +85,20 @@ void DlgExplore::generateChooser(double y) {
     const bool fCanFindShip = Player::inst().cShipFound < static_cast<int>(Kship::rg().size());
     auto row = std::make_shared<plat::Sprite>();
     double x = 0;
+    AssetBlock& city = AssetBlock::forFolder(folderCity, cassetCity);
     if (fBattleship) {
-        addTile(*row, stPlunder, LS("explore.tile.plunder"), !fCanFindShip, x);
+        // The next kind to plunder; none once every kind is found.
+        const int iship = Player::inst().cShipFound;
+        AssetBlock* ships = fCanFindShip ? &BuildablePictures::assetblock(*Kship::rg()[static_cast<std::size_t>(iship)])
+                                         : nullptr;
+        addTile(*row, stPlunder, LS("explore.tile.plunder"), !fCanFindShip, ships, 0, x);
     } else {
-        addTile(*row, stMine, LS("explore.tile.mine"), false, x);
-        addTile(*row, stCity, LS("explore.tile.city"), !Kability::CityExplore.fUnlocked(), x);
+        addTile(*row, stMine, LS("explore.tile.mine"), false, &SpriteBackgroundMine::pictures(),
+                Kmine::Normal.valueAsset(), x);
+        addTile(*row, stCity, LS("explore.tile.city"), !Kability::CityExplore.fUnlocked(), &city,
+                Kcity::Basic.iasset(), x);
     }
-    addTile(*row, stTreasure, LS("explore.tile.treasure"), !Kability::TreasureMap.fUnlocked(), x);
+    addTile(*row, stTreasure, LS("explore.tile.treasure"), !Kability::TreasureMap.fUnlocked(), &city, iassetMap, x);
     // The group starts on its first tile; a battleship with no ship left to plunder on Treasure.
     if (fBattleship && !fCanFindShip) _group.setSelectedItem(*_tiles.at(stTreasure)->radio());
     // The widest choice, three tiles, fits between the margins.
@@ -101,8 +118,17 @@ void DlgExplore::generateChooser(double y) {
 }
 
 void DlgExplore::addTile(plat::Sprite& row, const std::string& stTarget, const std::string& stCaption, bool fGrey,
-                         double& x) {
-    auto tile = std::make_shared<SpriteSelector>(nullptr, stCaption, &_group, stTarget, SpriteSelector::Options{});
+                         AssetBlock* pictures, int level, double& x) {
+    SpriteSelector::Options options;
+    if (pictures) {
+        options.functionDob = [pictures, level](SpriteSelector::PlaceIcon place) {
+            if (pictureSource) pictureSource(*pictures, level, std::move(place));
+            else
+                pictures->getImage(level, AssetScale::Small, false,
+                                   [place = std::move(place)](std::shared_ptr<plat::Image> image) { place(std::move(image)); });
+        };
+    }
+    auto tile = std::make_shared<SpriteSelector>(nullptr, stCaption, &_group, stTarget, std::move(options));
     tile->setX(x);
     x += tile->dxTile() + dxGapTile / S();
     if (fGrey) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -7,6 +8,7 @@
 #include "platform/ui/ToggleGroup.h"
 #include "view/dialog/Dlg.h"
 
+class AssetBlock;
 class MapTreasure;
 class Ship;
 class SpriteSelector;
@@ -14,6 +16,7 @@ class SpriteTimeChooser;
 
 namespace plat {
 class Button;
+class DisplayObject;
 class Sprite;
 class TextField;
 }  // namespace plat
@@ -30,6 +33,11 @@ public:
     static constexpr const char* stCity = "City";
     static constexpr const char* stTreasure = "Treasure";
     static constexpr const char* stPlunder = "Plunder";
+
+    using PictureCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
+    // Replaces the picture sets' own pictures (tests): the set, the picture's level and where it goes.
+    using PictureSource = std::function<void(AssetBlock&, int level, PictureCallback)>;
+    static inline PictureSource pictureSource;
 
     explicit DlgExplore(Ship& ship);
 
@@ -67,7 +75,10 @@ public:
 private:
     void generateChooser(double y);
     // Adds the target's tile to the row at x and moves x past it.
-    void addTile(plat::Sprite& row, const std::string& stTarget, const std::string& stCaption, bool fGrey, double& x);
+    // Adds the target's tile, with the picture of the set's level when there is a set, to the row
+    // at x and moves x past it.
+    void addTile(plat::Sprite& row, const std::string& stTarget, const std::string& stCaption, bool fGrey,
+                 AssetBlock* pictures, int level, double& x);
     void onSelectionChange();
     void init(double y);
     void buildSectionCity(double y);
