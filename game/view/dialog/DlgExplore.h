@@ -22,10 +22,10 @@ class TextField;
 }  // namespace plat
 
 // Sends a resting ship exploring. The player picks a target tile of one radio group ("Plunder" for
-// the Battleship, else "Mine" and "City"; "Treasure" for all), sees how far and how long the trip is, picks the
-// time of a mine trip, and presses "Explore", which starts the trip and shows the sailing ship.
-// It stands inside the ship's panel. Lengths are written for the largest pictures and divided by
-// the asset scale.
+// the Battleship, else "Mine" and "City"; "Treasure" for all), sees how far and how long the trip
+// is, picks the time of a mine trip, and presses "Explore", which starts the trip and shows the
+// sailing ship. It stands inside the ship's panel. Lengths are written for the largest pictures
+// and divided by the asset scale.
 class DlgExplore : public Dlg {
 public:
     static constexpr double dtickMin = 7 * 60'000;
