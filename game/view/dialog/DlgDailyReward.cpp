@@ -4,20 +4,29 @@
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
+#include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrB.h"
+#include "data/building/AttrBLevelUp.h"
+#include "data/building/AttrBLevelupWorker.h"
+#include "data/building/AttrBMaps.h"
+#include "data/building/AttrBMultiplier.h"
+#include "data/building/AttrBTreasure.h"
+#include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/DictDailyReward.h"
 #include "helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
 #include "view/DobDailyStone.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/dialog/SpriteSelector.h"
 
 namespace {
 
@@ -25,6 +34,27 @@ double S() { return AssetScale::scale(); }
 
 constexpr double secondsFadeDelay = 0.5;
 constexpr double secondsFade = 2.5;
+constexpr double dxGapTile = 20;
+
+// Rewards that have no picture worth showing: their text tells them better.
+bool fTextAlone(const AttrB& attrb) {
+    return dynamic_cast<const AttrBMultiplierXP*>(&attrb) || dynamic_cast<const AttrbShipExploreMax*>(&attrb) ||
+           dynamic_cast<const AttrBLevelUp*>(&attrb) || dynamic_cast<const AttrBLevelupWorker*>(&attrb);
+}
+
+// A chest or a map cannot be opened before the treasure maps are: the tile says so, though
+// collecting grants it all the same.
+bool fLocked(const AttrB& attrb) {
+    return !Kability::TreasureMap.fUnlocked() &&
+           (dynamic_cast<const AttrBTreasure*>(&attrb) || dynamic_cast<const AttrBMaps*>(&attrb));
+}
+
+void addLock(SpriteSelector& tile) {
+    auto lock = std::make_shared<plat::Image>(DisplayH::menuTexture("lock"));
+    lock->setName("lock");
+    lock->setPosition((tile.dxTile() - lock->width()) / 2, (tile.dyTile() - lock->height()) / 2);
+    tile.addChild(lock);
+}
 
 }  // namespace
 
@@ -40,14 +70,14 @@ DlgDailyReward::DlgDailyReward(DailyReward& dailyreward)
       _dailyreward(dailyreward) {
     if (!fBuilt()) return;
     const int level = _dailyreward.levelCurrent();
-    addBlock(level, LS("daily_stone.collect_now"), false);
+    _tilesNow = addBlock(level, LS("daily_stone.collect_now"), false);
     _buttonCollect = DisplayH::makeButton(LS("daily_stone.collect"));
     addDob(_buttonCollect, 20, static_cast<int>((dxPanel() - _buttonCollect->width()) / 2));
     _buttonCollect->addEventListener(plat::events::kTriggered, [this](plat::Event&) { collect(); });
     if (_dailyreward.fCanLevel()) {
         auto stOr = DisplayH::makeTextFieldSmall(LS("daily_stone.or"), 70 / S(), Kfont::KoriganBold);
         addDob(stOr, 20, static_cast<int>((dxPanel() - stOr->width()) / 2));
-        addBlock(level + 1, LS("daily_stone.power_up_tomorrow"), true);
+        _tilesNext = addBlock(level + 1, LS("daily_stone.power_up_tomorrow"), true);
         _buttonPowerUp = DisplayH::makeButton(LS("daily_stone.power_up"));
         addDob(_buttonPowerUp, 20, static_cast<int>((dxPanel() - _buttonPowerUp->width()) / 2));
         _buttonPowerUp->addEventListener(plat::events::kTriggered, [this](plat::Event&) { powerUp(); });
@@ -55,16 +85,33 @@ DlgDailyReward::DlgDailyReward(DailyReward& dailyreward)
     updateHeight();
 }
 
-void DlgDailyReward::addBlock(int level, const std::string& stCaption, bool fShaded) {
+std::vector<std::shared_ptr<SpriteSelector>> DlgDailyReward::addBlock(int level, const std::string& stCaption,
+                                                                     bool fNext) {
     addDob(DisplayH::makeTextFieldSmall(LS("daily_stone.level_caption", level, stCaption), 60 / S(), Kfont::KoriganBold));
     auto stone = DobDailyStone::create(level);
     addDob(stone, 10, static_cast<int>(0.4 * dxPanel()));
-    for (const auto& attrb : DictDailyReward::getRgAttrb(level)) {
-        auto line = DisplayH::makeTextFieldWrap(attrb->getStDescriptor(), 50 / S(), 0.8 * dxPanel());
-        line->setHAlign(plat::HAlign::Center);
-        if (fShaded) line->setAlpha(0.5);
-        addDob(line, 10, static_cast<int>(0.1 * dxPanel()));
+    std::vector<std::shared_ptr<SpriteSelector>> tiles;
+    auto rows = std::make_shared<plat::Sprite>();
+    const double gap = dxGapTile / S();
+    for (const auto& wrapped : DictDailyReward::getRgAttrb(level)) {
+        const std::shared_ptr<AttrB> attrb = DlgAttrBCollect::unwrap(wrapped);
+        if (!attrb) continue;
+        auto tile = SpriteSelector::ofAttrB(*attrb, nullptr, "reward" + std::to_string(tiles.size()), fTextAlone(*attrb));
+        tile->setTouchable(false);
+        if (fNext) tile->setAlpha(alphaNext);
+        if (fLocked(*attrb)) addLock(*tile);
+        const auto column = static_cast<double>(tiles.size() % cTilesPerRow);
+        const auto row = static_cast<double>(tiles.size() / cTilesPerRow);
+        tile->setPosition(column * (tile->dxTile() + gap), row * (tile->dyTile() + gap));
+        rows->addChild(tile);
+        tiles.push_back(std::move(tile));
     }
+    if (tiles.empty()) return tiles;
+    // A full row and its gaps fit the panel between its margins.
+    const double dxRow = cTilesPerRow * (tiles.front()->dxTile() + gap) - gap;
+    rows->setScale(std::min(1.0, (dxPanel() - 2 * dx()) / dxRow));
+    addDob(rows, 10, static_cast<int>((dxPanel() - rows->width()) / 2));
+    return tiles;
 }
 
 void DlgDailyReward::collect() {

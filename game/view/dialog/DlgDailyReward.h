@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "view/dialog/Dlg.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/PowerStoneHold.h"
 
 class DailyReward;
+class SpriteSelector;
 namespace plat {
 class Button;
 }
@@ -24,17 +26,26 @@ public:
     const std::shared_ptr<plat::Button>& buttonCollect() const { return _buttonCollect; }
     // None for a stone at the top level.
     const std::shared_ptr<plat::Button>& buttonPowerUp() const { return _buttonPowerUp; }
+    // The rewards of today's level and of the next one (none at the top level), in table order.
+    // They only show: none can be selected.
+    const std::vector<std::shared_ptr<SpriteSelector>>& tilesNow() const { return _tilesNow; }
+    const std::vector<std::shared_ptr<SpriteSelector>>& tilesNext() const { return _tilesNext; }
+    static constexpr int cTilesPerRow = 3;
+    static constexpr double alphaNext = 0.5;
     void close() override;
     std::string typeName() const override { return "DlgDailyReward"; }
 
 private:
-    void addBlock(int level, const std::string& stCaption, bool fShaded);
+    // The level's caption, stone and reward tiles; the next level's are shaded.
+    std::vector<std::shared_ptr<SpriteSelector>> addBlock(int level, const std::string& stCaption, bool fNext);
     void collect();
     void powerUp();
 
     DailyReward& _dailyreward;
     std::shared_ptr<plat::Button> _buttonCollect;
     std::shared_ptr<plat::Button> _buttonPowerUp;
+    std::vector<std::shared_ptr<SpriteSelector>> _tilesNow;
+    std::vector<std::shared_ptr<SpriteSelector>> _tilesNext;
     PowerStoneHold _hold;
 };
 

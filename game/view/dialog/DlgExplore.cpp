@@ -4,11 +4,14 @@
 #include <cmath>
 
 #include "app/LangH.h"
+#include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
+#include "data/city/Kcity.h"
+#include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
@@ -16,12 +19,17 @@
 #include "helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/ui/CheckBox.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/dialog/SpriteSelector.h"
 #include "view/effects/SpriteTimeChooser.h"
+#include "view/menu/BuildablePictures.h"
 
 namespace {
 
@@ -31,7 +39,11 @@ constexpr double dyLine = 60;
 // A trip whose full crew still needs more whole days than this earns the advice to upgrade first.
 constexpr double cdaysFar = 10;
 constexpr double alphaGrey = 0.3;
-constexpr double alphaUnselected = 0.6;
+constexpr double dxGapTile = 20;
+// The city picture set: its cities, then the treasure map.
+constexpr const char* folderCity = "city";
+constexpr int cassetCity = 5;
+constexpr int iassetMap = 4;
 
 std::shared_ptr<plat::TextField> makeLine(const std::string& st) {
     return DisplayH::makeTextFieldSmall(st, dyLine / S(), Kfont::KoriganBold);
@@ -71,59 +83,86 @@ std::string DlgExplore::getStringResources(double meters, double dtick) {
 void DlgExplore::generateChooser(double y) {
     const bool fBattleship = _ship->fBattleship();
     const bool fCanFindShip = Player::inst().cShipFound < static_cast<int>(Kship::rg().size());
-    double x = dx();
+    auto row = std::make_shared<plat::Sprite>();
+    double x = 0;
+    AssetBlock& city = AssetBlock::forFolder(folderCity, cassetCity);
     if (fBattleship) {
-        addTile(stPlunder, LS("explore.tile.plunder"), !fCanFindShip, x, y);
+        // The next kind to plunder; none once every kind is found.
+        const int iship = Player::inst().cShipFound;
+        AssetBlock* ships = fCanFindShip ? &BuildablePictures::assetblock(*Kship::rg()[static_cast<std::size_t>(iship)])
+                                         : nullptr;
+        addTile(*row, stPlunder, LS("explore.tile.plunder"), !fCanFindShip, ships, 0, x);
     } else {
-        addTile(stMine, LS("explore.tile.mine"), false, x, y);
-        addTile(stCity, LS("explore.tile.city"), !Kability::CityExplore.fUnlocked(), x, y);
+        addTile(*row, stMine, LS("explore.tile.mine"), false, &SpriteBackgroundMine::pictures(),
+                Kmine::Normal.valueAsset(), x);
+        addTile(*row, stCity, LS("explore.tile.city"), !Kability::CityExplore.fUnlocked(), &city,
+                Kcity::Basic.iasset(), x);
     }
-    addTile(stTreasure, LS("explore.tile.treasure"), !Kability::TreasureMap.fUnlocked(), x, y);
-    // The first tile starts selected, unless it is greyed out.
-    _stSelected = fBattleship && fCanFindShip ? stPlunder : fBattleship ? stTreasure : stMine;
-    const double ySections = y + _tiles.begin()->second->height() + 30 / S();
+    addTile(*row, stTreasure, LS("explore.tile.treasure"), !Kability::TreasureMap.fUnlocked(), &city, iassetMap, x);
+    // The group starts on its first tile; a battleship with no ship left to plunder on Treasure.
+    if (fBattleship && !fCanFindShip) _group.setSelectedItem(*_tiles.at(stTreasure)->radio());
+    // The widest choice, three tiles, fits between the margins.
+    const double dxTile = _tiles.begin()->second->dxTile();
+    row->setScale(std::min(1.0, (dxPanel() - 2 * dx()) / (3 * dxTile + 2 * dxGapTile / S())));
+    row->setPosition(dx(), y);
+    addChild(row);
+    const double ySections = y + row->height() + 30 / S();
     init(ySections);
     buildSectionTreasure(ySections);
     buildSectionCity(ySections);
     buildButtonExplore();
-    for (const auto& [key, tile] : _tiles)
-        if (tile->enabled()) tile->setAlpha(key == _stSelected ? 1 : alphaUnselected);
     showSection();
     setTime();
+    _subGroup = plat::ScopedListener(_group, plat::events::kChange, [this](plat::Event&) { onSelectionChange(); });
     updateHeight();
 }
 
-void DlgExplore::addTile(const std::string& stTarget, const std::string& stCaption, bool fGrey, double& x, double y) {
-    auto tile = DisplayH::makeButton(stCaption);
-    tile->setName(stTarget);
-    tile->setPosition(x, y);
-    x += tile->width() + 20 / S();
+void DlgExplore::addTile(plat::Sprite& row, const std::string& stTarget, const std::string& stCaption, bool fGrey,
+                         AssetBlock* pictures, int level, double& x) {
+    SpriteSelector::Options options;
+    if (pictures) {
+        options.functionDob = [pictures, level](SpriteSelector::PlaceIcon place) {
+            if (pictureSource) pictureSource(*pictures, level, std::move(place));
+            else
+                pictures->getImage(level, AssetScale::Small, false,
+                                   [place = std::move(place)](std::shared_ptr<plat::Image> image) { place(std::move(image)); });
+        };
+    }
+    auto tile = std::make_shared<SpriteSelector>(nullptr, stCaption, &_group, stTarget, std::move(options));
+    tile->setX(x);
+    x += tile->dxTile() + dxGapTile / S();
     if (fGrey) {
         tile->setAlpha(alphaGrey);
-        tile->setEnabled(false);
+        tile->radio()->setEnabled(false);
         tile->setTouchable(false);
     }
-    tile->addEventListener(plat::events::kTriggered, [this, stTarget](plat::Event&) { select(stTarget); });
-    addChild(tile);
-    _tiles[stTarget] = tile;
+    row.addChild(tile);
+    _tiles[stTarget] = std::move(tile);
+}
+
+std::string DlgExplore::stSelected() const {
+    const auto selected = _group.selectedItem();
+    return selected ? selected->name() : std::string();
 }
 
 void DlgExplore::select(const std::string& stTarget) {
     const auto it = _tiles.find(stTarget);
-    if (it == _tiles.end() || !it->second->enabled() || stTarget == _stSelected) return;
-    _stSelected = stTarget;
-    for (const auto& [key, tile] : _tiles)
-        if (tile->enabled()) tile->setAlpha(key == _stSelected ? 1 : alphaUnselected);
+    if (it == _tiles.end() || !it->second->radio()->enabled()) return;
+    _group.setSelectedItem(*it->second->radio());
+}
+
+void DlgExplore::onSelectionChange() {
     Ksound::Button_Click.play();
     showSection();
-    if (_stSelected == stMine) setTime();
+    if (stSelected() == stMine) setTime();
     else onTimeChange();
 }
 
 void DlgExplore::showSection() {
-    _sectionTime->setVisible(_stSelected == stMine);
-    _sectionCity->setVisible(_stSelected == stCity || _stSelected == stPlunder);
-    _sectionTreasure->setVisible(_stSelected == stTreasure);
+    const std::string stTarget = stSelected();
+    _sectionTime->setVisible(stTarget == stMine);
+    _sectionCity->setVisible(stTarget == stCity || stTarget == stPlunder);
+    _sectionTreasure->setVisible(stTarget == stTreasure);
 }
 
 void DlgExplore::init(double y) {
@@ -234,14 +273,16 @@ void DlgExplore::onTimeChange() {
 }
 
 double DlgExplore::dtickTrip() const {
-    if (_stSelected == stMine) return _timeChooser->getDtick();
+    const std::string stTarget = stSelected();
+    if (stTarget == stMine) return _timeChooser->getDtick();
     const Player& player = Player::inst();
-    return (_stSelected == stPlunder ? player.meterNearestShip : player.meterNearestCity) / _ship->getMps() * 1000;
+    return (stTarget == stPlunder ? player.meterNearestShip : player.meterNearestCity) / _ship->getMps() * 1000;
 }
 
 void DlgExplore::onButtonExploreClick() {
     MapTreasure* map = nullptr;
-    if (_stSelected == stTreasure) {
+    const std::string stTarget = stSelected();
+    if (stTarget == stTreasure) {
         // The map must still be the player's: one spent or lost while the dialog was open is gone.
         const auto& rgmap = Player::inst().rgmap;
         const auto it = std::find_if(rgmap.begin(), rgmap.end(), [this](const auto& held) { return held.get() == _mapChosen; });
@@ -252,7 +293,7 @@ void DlgExplore::onButtonExploreClick() {
         map = _mapChosen;
     }
     Ksound::Ship_Sail.play();
-    _ship->setExplore(dtickTrip(), _stSelected, map);
+    _ship->setExplore(dtickTrip(), stTarget, map);
     if (ScreenMan::current) ScreenMan::current->switchToShip(*_ship, true);
 }
 
@@ -262,5 +303,6 @@ std::string DlgExplore::textTreasure() const { return textOf(*_sectionTreasure);
 
 void DlgExplore::close() {
     _subTime = {};
+    _subGroup = {};
     Dlg::close();
 }

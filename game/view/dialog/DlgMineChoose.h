@@ -3,10 +3,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/core/EventDispatcher.h"
+#include "platform/ui/ToggleGroup.h"
 #include "view/dialog/Dlg.h"
 
 class AssetBlock;
 class Kmine;
+class SpriteSelector;
 namespace plat {
 class Button;
 class DisplayObject;
@@ -14,8 +17,8 @@ class DisplayObject;
 
 // Asks which kind a mine turns into. One tile per unlocked kind other than the one left out, in
 // table order, each the kind's picture over its name, as a radio group whose last tile starts
-// selected. "Choose" closes, then calls back
-// with the selected kind; the close button only closes, so nothing is spent.
+// selected. "Choose" closes, then calls back with the selected kind; the close button only closes,
+// so nothing is spent.
 class DlgMineChoose : public Dlg {
 public:
     using Callback = std::function<void(Kmine&)>;
@@ -29,23 +32,21 @@ public:
     DlgMineChoose(const Kmine& kmineExcluded, Callback callback);
 
     const std::vector<Kmine*>& rgkmine() const { return _rgkmine; }
-    const std::vector<std::shared_ptr<plat::Button>>& tiles() const { return _tiles; }
-    Kmine* kmineSelected() const { return _iselected < 0 ? nullptr : _rgkmine[_iselected]; }
+    const std::vector<std::shared_ptr<SpriteSelector>>& tiles() const { return _tiles; }
+    // The kind the group's selected tile is named after.
+    Kmine* kmineSelected() const;
     const std::shared_ptr<plat::Button>& buttonChoose() const { return _buttonChoose; }
     std::string typeName() const override { return "DlgMineChoose"; }
 
     static constexpr int cTilesPerRow = 3;
-    // An unselected tile is dimmed to this.
-    static constexpr double alphaUnselected = 0.5;
 
 private:
-    void select(int index);
-    // Puts the kind's picture, when it comes, into the box of dxBox by dyBox above the tile's name.
-    void addPicture(const std::shared_ptr<plat::Button>& tile, const Kmine& kmine, double yBox, double dxBox, double dyBox);
+    static void loadPicture(const Kmine& kmine, PictureCallback callback);
 
     Callback _callback;
     std::vector<Kmine*> _rgkmine;
-    std::vector<std::shared_ptr<plat::Button>> _tiles;
-    int _iselected = -1;
+    plat::ToggleGroup _group;
+    std::vector<std::shared_ptr<SpriteSelector>> _tiles;
+    plat::ScopedListener _subGroup;
     std::shared_ptr<plat::Button> _buttonChoose;
 };

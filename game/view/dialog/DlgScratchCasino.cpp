@@ -9,90 +9,53 @@
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/building/AttrB.h"
-#include "data/building/AttrBRes.h"
-#include "data/building/AttrBResConfine.h"
-#include "data/building/AttrBResSupply.h"
+#include "data/building/AttrBLevelupWorker.h"
+#include "data/building/AttrBMultiplier.h"
+#include "data/building/AttrbShipExploreMax.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"
-#include "data/KresourceConfined.h"
-#include "data/KresourceSupply.h"
 #include "helpers/DisplayH.h"
 #include "helpers/SaveHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
-#include "platform/display/Quad.h"
 #include "platform/display/SurfaceDraw.h"
 #include "platform/display/TextField.h"
 #include "platform/display/TextureSource.h"
-#include "view/ResourceIcon.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/building_ui/ScratchImage.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgYesNo.h"
+#include "view/dialog/SpriteSelector.h"
 
 namespace {
 
 double S() { return AssetScale::scale(); }
 
-constexpr plat::Color kYellowTile = 0xF2B630;
 constexpr plat::Color kGreyCover = 0xD3D3D3;
 constexpr plat::Color kGreyBorder = 0x555555;
 
-// The resource a reward is paid in, for its icon; none for rewards told by their text alone.
-const Kresource* kresourceOf(const AttrB& attrb) {
-    if (const auto* res = dynamic_cast<const AttrBRes*>(&attrb)) return &res->kresource;
-    if (const auto* confine = dynamic_cast<const AttrBResConfine*>(&attrb)) return &confine->kresourceConfined;
-    if (const auto* supply = dynamic_cast<const AttrBResSupply*>(&attrb)) return &supply->kresourceSupply;
-    return nullptr;
+// Rewards that have no picture worth showing: their text tells them better.
+bool fTextAlone(const AttrB& attrb) {
+    return dynamic_cast<const AttrBMultiplierXP*>(&attrb) || dynamic_cast<const AttrbShipExploreMax*>(&attrb) ||
+           dynamic_cast<const AttrBLevelupWorker*>(&attrb);
 }
 
-std::shared_ptr<plat::Sprite> makeTile(double width, double height) {
-    auto tile = std::make_shared<plat::Sprite>();
-    tile->addChild(std::make_shared<plat::Quad>(width, height, kYellowTile));
-    return tile;
+std::shared_ptr<SpriteSelector> makeContentReward(const std::shared_ptr<AttrB>& wrapped) {
+    const std::shared_ptr<AttrB> attrb = DlgAttrBCollect::unwrap(wrapped);
+    const AttrB& shown = attrb ? *attrb : *wrapped;
+    return SpriteSelector::ofAttrB(shown, nullptr, "reward", fTextAlone(shown), true);
 }
 
-std::shared_ptr<plat::DisplayObject> makeContentReward(const std::shared_ptr<AttrB>& attrb, double width, double height) {
-    auto tile = makeTile(width, height);
-    const double pad = 10 / S();
-    const std::shared_ptr<AttrB> shown = DlgAttrBCollect::unwrap(attrb);
-    const Kresource* kresource = shown ? kresourceOf(*shown) : nullptr;
-    const double dyIcon = kresource ? 0.45 * height : 0;
-    auto text = DisplayH::makeTextFieldScale(attrb->getStDescriptor(), 40 / S(), static_cast<int>(width - 2 * pad),
-                                             static_cast<int>(height - dyIcon - 2 * pad), Kfont::KoriganBold, 0xFFFFFF);
-    text->setHAlign(plat::HAlign::Center);
-    text->setPosition(pad, dyIcon + pad);
-    tile->addChild(text);
-    if (kresource) {
-        std::weak_ptr<plat::Sprite> weak = tile;
-        ResourceIcon::get(*kresource, false, [weak, width, dyIcon, pad](std::shared_ptr<plat::Image> icon) {
-            auto target = weak.lock();
-            if (!target || !icon) return;
-            DisplayH::scaleToSize(*icon, dyIcon - pad, dyIcon - pad, true);
-            icon->setPosition((width - icon->width()) / 2, pad);
-            target->addChild(icon);
-        });
-    }
-    return tile;
-}
-
-std::shared_ptr<plat::DisplayObject> makeContentMultiplier(int multiplier, double width, double height) {
-    auto tile = makeTile(width, height);
-    const std::string st = std::to_string(multiplier) + "x";
-    // A dark copy just behind keeps the white figure readable on the yellow.
-    const double dyShadow = 4 / S();
-    for (const auto& [color, offset] : {std::pair<plat::Color, double>{0x3A2A00, dyShadow}, {0xFFFFFF, 0.0}}) {
-        auto text = DisplayH::makeTextFieldScale(st, 110 / S(), static_cast<int>(width), static_cast<int>(height),
-                                                 Kfont::KoriganBold, color);
-        text->setHAlign(plat::HAlign::Center);
-        text->setPosition(offset, offset);
-        tile->addChild(text);
-    }
-    return tile;
+std::shared_ptr<SpriteSelector> makeContentMultiplier(int multiplier) {
+    SpriteSelector::Options options;
+    options.colorText = 0xFFFFFF;
+    options.fYellowBack = true;
+    return std::make_shared<SpriteSelector>(nullptr, std::to_string(multiplier) + "x", nullptr, "multiplier",
+                                            std::move(options));
 }
 
 // The cover: a plain light-grey card with a dark-grey border.
@@ -122,12 +85,10 @@ DlgScratchCasino::DlgScratchCasino(BuildPhaseScratchCard& buildphase, Building& 
       _rowMult{.getPick = &BuildPhaseScratchCard::iMultScratch, .setPick = &BuildPhaseScratchCard::setIMultScratch},
       _fRedoFree(ScratchCard::fRedoFree(buildphase)) {
     if (!fBuilt()) return;
-    addRow(_rowReward, LS("scratch_card.choose_reward"), 220 / S(), [this](std::size_t i, double dx, double dy) {
-        return makeContentReward(_card.rgattrbReward[i], dx, dy);
-    });
-    addRow(_rowMult, LS("scratch_card.choose_multiplier"), 160 / S(), [this](std::size_t i, double dx, double dy) {
-        return makeContentMultiplier(_card.rgmultiplier[i], dx, dy);
-    });
+    addRow(_rowReward, LS("scratch_card.choose_reward"),
+           [this](std::size_t i) { return makeContentReward(_card.rgattrbReward[i]); });
+    addRow(_rowMult, LS("scratch_card.choose_multiplier"),
+           [this](std::size_t i) { return makeContentMultiplier(_card.rgmultiplier[i]); });
 
     _buttonCollect = DisplayH::makeButton(LS("scratch_card.collect"));
     _buttonCollect->setName("collect");
@@ -153,19 +114,23 @@ DlgScratchCasino::DlgScratchCasino(BuildPhaseScratchCard& buildphase, Building& 
     if (_rowReward.iChosen >= 0 && _rowMult.iChosen >= 0) endCardSoon();
 }
 
-void DlgScratchCasino::addRow(
-    Row& row, const std::string& stCaption, double dyTile,
-    const std::function<std::shared_ptr<plat::DisplayObject>(std::size_t, double, double)>& makeContent) {
+void DlgScratchCasino::addRow(Row& row, const std::string& stCaption,
+                              const std::function<std::shared_ptr<SpriteSelector>(std::size_t)>& makeContent) {
     addDob(DisplayH::makeTextFieldSmall(stCaption, 55 / S(), Kfont::KoriganBold), 10);
     const double gap = 20 / S(), dxRow = dxPanel() - 2 * dx();
     const double dxTile = (dxRow - 3 * gap) / BuildPhaseScratchCard::cItems;
     auto sprite = std::make_shared<plat::Sprite>();
     for (int i = 0; i < BuildPhaseScratchCard::cItems; ++i) {
-        Item item{std::make_shared<plat::Sprite>(), makeContent(static_cast<std::size_t>(i), dxTile, dyTile),
-                  makeCover(dxTile, dyTile)};
+        auto content = makeContent(static_cast<std::size_t>(i));
+        // The four tiles share the row; the cover is the tile's size.
+        content->setScale(dxTile / content->dxTile());
+        const double dyTile = content->dyTile() * content->scaleY();
+        Item item{std::make_shared<plat::Sprite>(), std::move(content), makeCover(dxTile, dyTile)};
         item.sprite->setName("tile");
         item.sprite->setX(i * (dxTile + gap));
         item.content->setVisible(false);
+        // Only the cover takes the finger: the tile under it shows and is never selected.
+        item.content->setTouchable(false);
         item.sprite->addChild(item.content);
         item.sprite->addChild(item.cover);
         const auto index = static_cast<std::size_t>(i);

@@ -10,6 +10,7 @@
 class Building;
 class BuildPhaseScratchCard;
 class ScratchImage;
+class SpriteSelector;
 namespace plat {
 class Button;
 }
@@ -29,10 +30,10 @@ public:
     static std::shared_ptr<Dlg> show(BuildPhaseScratchCard& buildphase, Building& building);
     DlgScratchCasino(BuildPhaseScratchCard& buildphase, Building& building);
 
-    // A tile: what it holds, under the cover that the finger rubs away.
+    // A tile: what it holds, a yellow tile that only shows, under the cover that the finger rubs away.
     struct Item {
         std::shared_ptr<plat::Sprite> sprite;
-        std::shared_ptr<plat::DisplayObject> content;
+        std::shared_ptr<SpriteSelector> content;
         std::shared_ptr<ScratchImage> cover;
     };
     struct Row {
@@ -52,8 +53,8 @@ public:
     std::string typeName() const override { return "DlgScratchCasino"; }
 
 private:
-    void addRow(Row& row, const std::string& stCaption, double dyTile,
-                const std::function<std::shared_ptr<plat::DisplayObject>(std::size_t, double, double)>& makeContent);
+    void addRow(Row& row, const std::string& stCaption,
+                const std::function<std::shared_ptr<SpriteSelector>(std::size_t)>& makeContent);
     void restore(Row& row);
     void onSelect(Row& row, std::size_t i);
     void onComplete(Row& row, std::size_t i);

@@ -25,11 +25,13 @@
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Quad.h"
+#include "platform/ui/CheckBox.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/DlgMineChoose.h"
+#include "view/dialog/SpriteSelector.h"
 #include "view/effects/LootFloat.h"
 #include "OpenDialogs.h"
 #include "helpers/PopupManMine.h"
@@ -332,7 +334,7 @@ TEST_F(SpriteBackgroundMineTest, ASuperMineStoneBurnsTheMineIntoTheChosenKindAnd
     ASSERT_TRUE(dlg);
     ASSERT_EQ(dlg->rgkmine().size(), 3u);
     EXPECT_EQ(dlg->rgkmine()[1], &Kmine::ClayPit);
-    press(*dlg->tiles()[1]);
+    dlg->tiles()[1]->radio()->setSelected(true);
     press(*dlg->buttonChoose());
     EXPECT_TRUE(screen.fSwitching());
     EXPECT_NEAR(stones(KstoneOther::SuperMine), 1, 1e-9);

@@ -3,20 +3,31 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
+#include "../DragStone.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
+#include "data/Kability.h"
 #include "data/KgenStat.h"
+#include "data/building/AttrB.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
 #include "data/daily/DailyReward.h"
+#include "data/daily/DictDailyReward.h"
 #include "helpers/PopupManMine.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
+#include "platform/display/TextField.h"
+#include "platform/input/TouchProcessor.h"
+#include "platform/ui/CheckBox.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/PowerStoneHold.h"
+#include "view/dialog/SpriteSelector.h"
 
 namespace {
 
@@ -57,6 +68,21 @@ protected:
         rg.push_back(static_cast<double>(Player::inst().rgmap.size() + Player::inst().rgtreasure.size()));
         return rg;
     }
+    static std::vector<std::string> captions(const std::vector<std::shared_ptr<SpriteSelector>>& tiles) {
+        std::vector<std::string> rgst;
+        for (const auto& tile : tiles) rgst.push_back(tile->label()->text());
+        return rgst;
+    }
+    static std::vector<std::string> descriptors(int level) {
+        std::vector<std::string> rgst;
+        for (const auto& attrb : DictDailyReward::getRgAttrb(level)) rgst.push_back(attrb->getStDescriptor());
+        return rgst;
+    }
+    static bool fLocked(const SpriteSelector& tile) {
+        for (const auto& child : tile.children())
+            if (child->name() == "lock") return true;
+        return false;
+    }
     void finishCollect() {
         auto screen = collectScreen();
         ASSERT_TRUE(screen);
@@ -66,7 +92,105 @@ protected:
     }
 };
 
+// A reward tile of a level and whether it shows its text alone.
+struct TextAloneCase {
+    const char* name;
+    int level;
+    std::size_t index;
+    bool fTextAlone;
+};
+
+void PrintTo(const TextAloneCase& c, std::ostream* os) { *os << c.name; }
+
+class DlgDailyRewardTextAlone : public DlgDailyRewardTest, public testing::WithParamInterface<TextAloneCase> {};
+
 }  // namespace
+
+TEST_F(DlgDailyRewardTest, TodaysRewardsAndTomorrowsAreTilesThreeToARowThatOnlyShow) {
+    DailyReward& daily = stone(2);
+    auto dlg = DlgDailyReward::show(daily);
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(captions(dlg->tilesNow()), descriptors(2));
+    EXPECT_EQ(captions(dlg->tilesNext()), descriptors(3));
+    for (const auto* tiles : {&dlg->tilesNow(), &dlg->tilesNext()}) {
+        ASSERT_EQ(tiles->size(), 3u);
+        for (std::size_t i = 0; i < tiles->size(); ++i) {
+            SCOPED_TRACE(i);
+            const SpriteSelector& tile = *(*tiles)[i];
+            EXPECT_FALSE(tile.touchable()) << "display only";
+            EXPECT_NEAR(tile.y(), (*tiles)[0]->y(), 1e-9) << "one row";
+            if (i > 0) {
+                EXPECT_GT(tile.getBounds(dlg.get()).x, (*tiles)[i - 1]->getBounds(dlg.get()).x);
+            }
+            EXPECT_NEAR(tile.alpha(), tiles == &dlg->tilesNext() ? DlgDailyReward::alphaNext : 1, 1e-9);
+            EXPECT_LE(tile.getBounds(dlg.get()).x + tile.getBounds(dlg.get()).width, dlg->dxPanel() + 1e-6)
+                << "within the panel";
+        }
+    }
+    EXPECT_LT(dlg->tilesNow()[0]->getBounds(dlg.get()).y, dlg->buttonCollect()->y()) << "above Collect";
+
+    // A tap on a tile picks nothing.
+    const plat::Point middle = middleOf(*dlg->tilesNow()[1]);
+    hud.world.engine->touches().began(1, middle, 0);
+    hud.world.engine->touches().ended(1, middle, 0.1);
+    for (const auto& tile : dlg->tilesNow()) EXPECT_FALSE(tile->radio()->isSelected());
+    EXPECT_TRUE(dlg->fShowingModal());
+}
+
+TEST_F(DlgDailyRewardTest, AStoneAtTheTopLevelShowsTodaysTilesAlone) {
+    auto dlg = DlgDailyReward::show(stone(7));
+    ASSERT_TRUE(dlg);
+    EXPECT_EQ(captions(dlg->tilesNow()), descriptors(7));
+    EXPECT_TRUE(dlg->tilesNext().empty());
+}
+
+TEST_P(DlgDailyRewardTextAlone, SomeRewardsShowTheirTextAloneInTheMiddleOfTheTile) {
+    const TextAloneCase& c = GetParam();
+    auto dlg = DlgDailyReward::show(stone(c.level));
+    ASSERT_TRUE(dlg);
+    ASSERT_LT(c.index, dlg->tilesNow().size());
+    const SpriteSelector& tile = *dlg->tilesNow()[c.index];
+    const bool fMiddle = std::abs(tile.label()->y() - 0.2 * tile.dyTile()) < 1e-6 &&
+                         std::abs(tile.label()->height() - 0.6 * tile.dyTile()) < 1e-6;
+    EXPECT_EQ(fMiddle, c.fTextAlone) << "caption at " << tile.label()->y() << " of " << tile.dyTile();
+    if (c.fTextAlone) {
+        EXPECT_FALSE(tile.icon());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rewards, DlgDailyRewardTextAlone,
+    testing::Values(TextAloneCase{"ExploreTime", 1, 0, true}, TextAloneCase{"WorkerLevelUp", 2, 0, true},
+                    TextAloneCase{"XpMultiplier", 4, 1, true}, TextAloneCase{"LevelUp", 7, 2, true},
+                    TextAloneCase{"GemStone", 1, 1, false}, TextAloneCase{"BuildMultiplier", 2, 1, false},
+                    TextAloneCase{"Map", 3, 1, false}),
+    [](const testing::TestParamInfo<TextAloneCase>& param) { return std::string(param.param.name); });
+
+TEST_F(DlgDailyRewardTest, WhileTreasureMapsAreLockedMapAndChestTilesCarryALockAndStillPay) {
+    Kability::TreasureMap.lock();
+    auto map = DlgDailyReward::show(stone(3));
+    ASSERT_TRUE(map);
+    EXPECT_EQ((std::vector<bool>{fLocked(*map->tilesNow()[0]), fLocked(*map->tilesNow()[1]), fLocked(*map->tilesNow()[2])}),
+              (std::vector<bool>{false, true, false}))
+        << "the map today";
+    EXPECT_EQ((std::vector<bool>{fLocked(*map->tilesNext()[0]), fLocked(*map->tilesNext()[1]), fLocked(*map->tilesNext()[2])}),
+              (std::vector<bool>{false, false, false}))
+        << "no chest or map tomorrow";
+    const std::size_t cMaps = Player::inst().rgmap.size();
+    press(*map->buttonCollect());
+    finishCollect();
+    EXPECT_EQ(Player::inst().rgmap.size(), cMaps + 1) << "the lock only marks the tile";
+
+    auto chest = DlgDailyReward::show(stone(4));
+    ASSERT_TRUE(chest);
+    EXPECT_TRUE(fLocked(*chest->tilesNext()[1])) << "the chest tomorrow";
+    chest->close();
+
+    Kability::TreasureMap.unlock();
+    auto open = DlgDailyReward::show(stone(5));
+    ASSERT_TRUE(open);
+    EXPECT_FALSE(fLocked(*open->tilesNow()[1]));
+}
 
 TEST_F(DlgDailyRewardTest, CollectingPaysOnceThroughTheCollectScreenAndUsesTheStoneUp) {
     DailyReward& daily = stone(2);

@@ -7,14 +7,24 @@
 #include <set>
 #include <string>
 
+#include "../DragStone.h"
 #include "../ShipPanelFixture.h"
 #include "app/LangH.h"
+#include "assets/AssetBlock.h"
+#include "data/city/Kcity.h"
+#include "data/mine/Kmine.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/treasure/MapTreasure.h"
 #include "helpers/TimeLeft.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "platform/input/TouchProcessor.h"
+#include "platform/ui/CheckBox.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/backscreen/SpriteBackgroundMine.h"
+#include "view/dialog/SpriteSelector.h"
+#include "view/menu/BuildablePictures.h"
 #include "view/effects/SpriteNumberFlipper.h"
 #include "view/effects/SpriteTimeChooser.h"
 
@@ -29,6 +39,23 @@ protected:
         Kability::CityExplore.unlock();
         Kability::TreasureMap.unlock();
         Player::inst().timeExploreMax = std::make_unique<TimeLeft>(3 * kDay);
+        // Each picture arrives at once, named by its set and level.
+        DlgExplore::pictureSource = [](AssetBlock& pictures, int level, DlgExplore::PictureCallback callback) {
+            callback(pictureNamed(pictures, level));
+        };
+    }
+    void TearDown() override {
+        DlgExplore::pictureSource = {};
+        KnarrPanelTest::TearDown();
+    }
+    static std::shared_ptr<plat::Quad> pictureNamed(const AssetBlock& pictures, int level) {
+        auto picture = std::make_shared<plat::Quad>(300, 200);
+        picture->setName(pictures.stfolder() + "/" + std::to_string(level));
+        return picture;
+    }
+    static std::string iconName(const DlgExplore& dlg, const std::string& key) {
+        const auto& icon = dlg.tiles().at(key)->icon();
+        return icon ? icon->name() : "none";
     }
     // The dialog for the ship, on the stage as the ship's panel holds it.
     std::shared_ptr<DlgExplore> open(Ship& ship) {
@@ -41,10 +68,24 @@ protected:
         Player::inst().cmpsShipFaster = 10 - knarr->getMps();
         ASSERT_NEAR(knarr->getMps(), 10, 1e-9);
     }
+    // A finger on the middle of the tile, as the player taps it.
+    void tapTile(const DlgExplore& dlg, const std::string& key) {
+        const plat::Point middle = middleOf(*dlg.tiles().at(key));
+        hud.world.engine->touches().began(1, middle, tTouch);
+        hud.world.engine->touches().ended(1, middle, tTouch + 0.1);
+        tTouch += 1;
+    }
+    static std::set<std::string> selected(const DlgExplore& dlg) {
+        std::set<std::string> keys;
+        for (const auto& [key, tile] : dlg.tiles())
+            if (tile->radio()->isSelected()) keys.insert(key);
+        return keys;
+    }
+    double tTouch = 0;
     static std::set<std::string> greyed(const DlgExplore& dlg) {
         std::set<std::string> keys;
         for (const auto& [key, tile] : dlg.tiles())
-            if (!tile->enabled()) keys.insert(key);
+            if (!tile->radio()->enabled()) keys.insert(key);
         return keys;
     }
 };
@@ -137,10 +178,20 @@ TEST_P(DlgExploreOpenings, TheTilesOfferWhatTheShipAndThePlayerAllow) {
     EXPECT_EQ(tiles, c.tiles);
     EXPECT_EQ(greyed(*dlg), c.greyed);
     EXPECT_EQ(dlg->stSelected(), c.selected);
+    EXPECT_EQ(selected(*dlg), std::set<std::string>{c.selected}) << "the group's one selected tile";
+    if (c.fBattleship) {
+        const int iship = Player::inst().cShipFound;
+        const std::string next = c.fEveryShipFound ? "none"
+                                 : pictureNamed(BuildablePictures::assetblock(*Kship::rg()[static_cast<std::size_t>(iship)]), 0)->name();
+        EXPECT_EQ(iconName(*dlg, DlgExplore::stPlunder), next) << "the next kind to plunder, at its first level";
+    }
     EXPECT_EQ(dlg->sectionTreasure()->visible(), std::string(c.selected) == DlgExplore::stTreasure);
     for (const std::string& key : c.greyed) {
         dlg->select(key);
         EXPECT_EQ(dlg->stSelected(), c.selected) << "a grey tile cannot be picked: " << key;
+        tapTile(*dlg, key);
+        EXPECT_EQ(dlg->stSelected(), c.selected) << "nor tapped: " << key;
+        EXPECT_NEAR(dlg->tiles().at(key)->alpha(), 0.3, 1e-9);
     }
     dlg->close();
     if (ship) std::erase(Player::inst().rgship, ship.get());
@@ -153,6 +204,45 @@ INSTANTIATE_TEST_SUITE_P(
                     Opening{"Battleship", true, true, false, {"Plunder", "Treasure"}, {}, "Plunder"},
                     Opening{"BattleshipThatFoundEveryShip", true, true, true, {"Plunder", "Treasure"}, {"Plunder"}, "Treasure"}),
     [](const testing::TestParamInfo<Opening>& param) { return std::string(param.param.name); });
+
+TEST_F(DlgExploreTest, EachTargetIsATileNamedByItsKeyAndATapMakesItTheTarget) {
+    auto dlg = open(*knarr);
+    AssetBlock& city = AssetBlock::forFolder("city", 5);
+    const struct {
+        const char* key;
+        const char* stkeyCaption;
+        std::string picture;
+    } cases[] = {{DlgExplore::stMine, "explore.tile.mine",
+                  pictureNamed(SpriteBackgroundMine::pictures(), Kmine::Normal.valueAsset())->name()},
+                 {DlgExplore::stCity, "explore.tile.city", pictureNamed(city, Kcity::Basic.iasset())->name()},
+                 {DlgExplore::stTreasure, "explore.tile.treasure", pictureNamed(city, 4)->name()}};
+    ASSERT_EQ(dlg->tiles().size(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        const auto& tile = dlg->tiles().at(c.key);
+        EXPECT_EQ(tile->radio()->name(), c.key);
+        EXPECT_EQ(tile->label()->text(), LS(c.stkeyCaption));
+        EXPECT_EQ(iconName(*dlg, c.key), c.picture);
+    }
+    const auto xOf = [&dlg](const char* key) { return dlg->tiles().at(key)->getBounds(nullptr).x; };
+    EXPECT_LT(xOf(DlgExplore::stMine), xOf(DlgExplore::stCity)) << "in the group's order";
+    EXPECT_LT(xOf(DlgExplore::stCity), xOf(DlgExplore::stTreasure));
+
+    tapTile(*dlg, DlgExplore::stCity);
+    EXPECT_EQ(dlg->stSelected(), DlgExplore::stCity);
+    EXPECT_EQ(selected(*dlg), std::set<std::string>{DlgExplore::stCity});
+    EXPECT_TRUE(dlg->sectionCity()->visible());
+    EXPECT_FALSE(dlg->sectionTime()->visible());
+    tapTile(*dlg, DlgExplore::stTreasure);
+    EXPECT_EQ(dlg->stSelected(), DlgExplore::stTreasure);
+    EXPECT_TRUE(dlg->sectionTreasure()->visible());
+    EXPECT_FALSE(dlg->sectionCity()->visible());
+
+    // The trip follows the tile tapped last.
+    tapTile(*dlg, DlgExplore::stCity);
+    tap(*dlg->buttonExplore());
+    EXPECT_TRUE(knarr->fExploringCity());
+}
 
 TEST_F(DlgExploreTest, TheFarWarningFollowsTheFullCrewTimeNotThePlainOne) {
     const double crewFactor = knarr->getDtickWithWorkers(kDay) / kDay;

@@ -7,12 +7,17 @@
 #include <string>
 #include <vector>
 
+#include "../DragStone.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/Kability.h"
 #include "data/mine/Kmine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/input/TouchProcessor.h"
+#include "platform/ui/CheckBox.h"
+#include "view/dialog/SpriteSelector.h"
 
 namespace {
 
@@ -33,6 +38,19 @@ protected:
         WidgetTest::TearDown();
     }
     static void press(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
+    // A finger on the middle of the tile, as the player taps it.
+    void tap(const SpriteSelector& tile) {
+        const plat::Point middle = middleOf(tile);
+        hud.world.engine->touches().began(1, middle, tTouch);
+        hud.world.engine->touches().ended(1, middle, tTouch + 0.1);
+        tTouch += 1;
+    }
+    static std::vector<bool> selection(const DlgMineChoose& dlg) {
+        std::vector<bool> rgf;
+        for (const auto& tile : dlg.tiles()) rgf.push_back(tile->radio()->isSelected());
+        return rgf;
+    }
+    double tTouch = 0;
 };
 
 struct Offer {
@@ -55,9 +73,13 @@ TEST_P(DlgMineChooseOffers, OffersTheUnlockedKindsButTheMinesOwnInTableOrderTheL
     EXPECT_EQ(dlg->rgkmine(), offer.offered);
     ASSERT_EQ(dlg->tiles().size(), offer.offered.size());
     EXPECT_EQ(dlg->kmineSelected(), offer.offered.back());
-    EXPECT_NEAR(dlg->tiles().back()->alpha(), 1, 1e-9);
-    for (std::size_t i = 0; i + 1 < dlg->tiles().size(); ++i)
-        EXPECT_NEAR(dlg->tiles()[i]->alpha(), DlgMineChoose::alphaUnselected, 1e-9) << i;
+    std::vector<bool> lastAlone(offer.offered.size(), false);
+    lastAlone.back() = true;
+    EXPECT_EQ(selection(*dlg), lastAlone);
+    for (std::size_t i = 0; i < offer.offered.size(); ++i) {
+        EXPECT_EQ(dlg->tiles()[i]->label()->text(), offer.offered[i]->nameDisplay()) << i;
+        EXPECT_EQ(dlg->tiles()[i]->radio()->name(), offer.offered[i]->stname()) << i;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -87,14 +109,16 @@ TEST_F(DlgMineChooseTest, EachTileShowsItsKindsPictureOverItsNameWithinTheTilesW
     for (std::size_t i = 0; i < dlg->tiles().size(); ++i) {
         SCOPED_TRACE(i);
         const auto& tile = dlg->tiles()[i];
-        const plat::DisplayObject* picture = nullptr;
-        for (const auto& child : tile->children())
-            if (child->name().starts_with("level")) picture = child.get();
-        ASSERT_NE(picture, nullptr) << "the picture lies in the tile, dimmed and tapped with it";
+        const auto& picture = tile->icon();
+        ASSERT_NE(picture, nullptr) << "the picture lies in the tile";
+        EXPECT_EQ(picture->parent(), tile.get());
         EXPECT_EQ(picture->name(), "level" + std::to_string(dlg->rgkmine()[i]->valueAsset()));
         const plat::Rect box = picture->getBounds(dlg.get());
-        const plat::Rect name = tile->getChildAt(0)->getBounds(dlg.get());
-        EXPECT_LE(box.y + box.height, name.y + 1e-6) << "over the name";
+        const plat::Rect name = tile->label()->getBounds(dlg.get());
+        // The tile centres a tall picture in its upper part, behind the caption's line.
+        EXPECT_LT(box.y, name.y) << "over the name";
+        EXPECT_LT(box.y + box.height, name.y + name.height) << "clear of the name's line";
+        EXPECT_LT(tile->getChildIndex(picture.get()), tile->getChildIndex(tile->label().get())) << "behind the name";
         EXPECT_LE(box.width, dxTile + 1e-6) << "shrunk to the tile";
         EXPECT_NEAR(box.x + box.width / 2, name.x + name.width / 2, 1) << "centred on it";
         if (i > 0) {
@@ -111,9 +135,9 @@ TEST_F(DlgMineChooseTest, ChooseClosesThenCallsBackWithTheSelectedTileAndTheClos
         EXPECT_FALSE(dlg->fShowingModal()) << "closed before the callback";
         chosen.push_back(&kmine);
     });
-    press(*dlg->tiles()[0]);
+    tap(*dlg->tiles()[0]);
     EXPECT_EQ(dlg->kmineSelected(), &Kmine::CoalMine);
-    EXPECT_NEAR(dlg->tiles()[2]->alpha(), DlgMineChoose::alphaUnselected, 1e-9);
+    EXPECT_EQ(selection(*dlg), (std::vector<bool>{true, false, false}));
     press(*dlg->buttonChoose());
     EXPECT_EQ(chosen, std::vector<Kmine*>{&Kmine::CoalMine});
 

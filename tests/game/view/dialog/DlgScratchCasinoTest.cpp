@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -16,6 +17,7 @@
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/AttrB.h"
+#include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrBRes.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"
@@ -28,13 +30,17 @@
 #include "platform/display/Button.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
+#include "platform/display/TextField.h"
 #include "platform/input/Touch.h"
+#include "platform/input/TouchProcessor.h"
+#include "platform/ui/CheckBox.h"
 #include "support/ExpectClose.h"
 #include "support/TempDir.h"
 #include "view/building_ui/ScratchImage.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgYesNo.h"
+#include "view/dialog/SpriteSelector.h"
 
 namespace {
 
@@ -153,6 +159,53 @@ TEST_F(DlgScratchCasinoTest, ScratchingPicksATileAtOnceAndBothRowsOpenTheCard) {
     hud.world.advance(5);
     expectSubdued(dlg->rowReward(), 2);
     expectSubdued(dlg->rowMult(), 1);
+}
+
+TEST_F(DlgScratchCasinoTest, UnderEachCoverIsATileOfItsOfferThatOnlyShows) {
+    // A card with an XP multiplier among its rewards: that tile tells it by its text alone.
+    BuildPhaseScratchCard& phase = level(0);
+    std::size_t iXp = BuildPhaseScratchCard::cItems;
+    for (int seed = 1; seed < 500 && iXp == BuildPhaseScratchCard::cItems; ++seed) {
+        phase.load({{"seed", seed}});
+        const ScratchCard card = ScratchCard::draw(phase);
+        for (std::size_t i = 0; i < card.rgattrbReward.size(); ++i)
+            if (dynamic_cast<const AttrBMultiplierXP*>(card.rgattrbReward[i].get())) iXp = i;
+    }
+    ASSERT_LT(iXp, static_cast<std::size_t>(BuildPhaseScratchCard::cItems)) << "no seed of 500 drew one";
+    Building& building = finishedCasino(0);
+    auto dlg = open(0, building);
+    for (std::size_t i = 0; i < dlg->rowReward().rgitem.size(); ++i) {
+        SCOPED_TRACE(i);
+        const SpriteSelector& tile = *dlg->rowReward().rgitem[i].content;
+        EXPECT_EQ(tile.label()->text(), dlg->card().rgattrbReward[i]->getStDescriptor());
+        const bool fMiddle = std::abs(tile.label()->y() - 0.2 * tile.dyTile()) < 1e-6;
+        const bool fTextAlone = dynamic_cast<const AttrBMultiplierXP*>(dlg->card().rgattrbReward[i].get()) != nullptr;
+        EXPECT_EQ(fMiddle, fTextAlone) << "only the XP multiplier shows its text alone";
+        EXPECT_TRUE(fTextAlone || i != iXp);
+    }
+    for (std::size_t i = 0; i < dlg->rowMult().rgitem.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(dlg->rowMult().rgitem[i].content->label()->text(), std::to_string(dlg->card().rgmultiplier[i]) + "x");
+    }
+    for (const auto* row : {&dlg->rowReward(), &dlg->rowMult()}) {
+        for (const auto& item : row->rgitem) {
+            const plat::Rect tile = item.content->getBounds(dlg.get());
+            const plat::Rect cover = item.cover->getChildAt(0)->getBounds(dlg.get());
+            EXPECT_NEAR(cover.width, tile.width, 1.5) << "the cover is the tile's size";
+            EXPECT_NEAR(cover.height, tile.height, 1.5);
+            EXPECT_LE(tile.x + tile.width, dlg->dxPanel() + 1e-6) << "four fit the panel";
+        }
+    }
+
+    // Scratched open, the tile under the finger still picks nothing of its own.
+    scratchOpen(dlg->rowReward().rgitem[1]);
+    const DlgScratchCasino::Item& open = dlg->rowReward().rgitem[1];
+    EXPECT_FALSE(open.content->touchable());
+    const plat::Rect b = open.content->getBounds(nullptr);
+    const plat::Point middle{b.x + b.width / 2, b.y + b.height / 2};
+    hud.world.engine->touches().began(2, middle, 10);
+    hud.world.engine->touches().ended(2, middle, 10.1);
+    EXPECT_FALSE(open.content->radio()->isSelected());
 }
 
 TEST_F(DlgScratchCasinoTest, AHalfScratchedCardComesBackAfterARestartWithoutAReroll) {
