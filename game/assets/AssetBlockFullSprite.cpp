@@ -68,8 +68,19 @@ std::string documentText(const pugi::xml_document& doc) {
 
 }  // namespace
 
+namespace {
+
+// Never destroyed: asset sets are static too and take their armatures off it when they go, which
+// may be after any function-local static of this file has gone.
+const std::shared_ptr<plat::Juggler>& armatureJuggler() {
+    static const auto* clock = new std::shared_ptr<plat::Juggler>(std::make_shared<plat::Juggler>());
+    return *clock;
+}
+
+}  // namespace
+
 plat::Juggler& AssetBlock::armatureClock() {
-    static const auto clock = std::make_shared<plat::Juggler>();
+    const auto& clock = armatureJuggler();
     plat::Juggler* host = AssetHost::juggler();
     if (host && !host->contains(clock.get())) host->add(clock);
     return *clock;
@@ -478,7 +489,8 @@ void AssetBlock::releaseFullSpriteState() {
     }
     _rgframestep.clear();
     for (const auto& armature : _rgarmature) {
-        armatureClock().remove(armature.get());
+        // Not through armatureClock: at exit the frame animator it joins may be gone.
+        armatureJuggler()->remove(armature.get());
         armature->dispose();
     }
     _rgarmature.clear();

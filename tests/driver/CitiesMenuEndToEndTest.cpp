@@ -26,8 +26,8 @@ TEST(CitiesMenuEndToEnd, TheMenuListsTheStartingCityWithItsPriceAndItsRowShowsTh
     const auto* option = findNode(tree->at("tree"), "ButtonBottom", "Cities");
     ASSERT_TRUE(option);
     ask(game, tapOn(*option));
-    ask(game, "wait 2");
-    EXPECT_TRUE(fShows(game, "Distance:  500 m"));
+    // The menu's pictures come from the server in real time.
+    ask(game, "until Distance:  500 m 30");
     EXPECT_TRUE(fShows(game, "1 : 9")) << "the starting city buys Lumber for 9";
 
     photograph(game, "cities_menu_scale2.png");
@@ -37,9 +37,12 @@ TEST(CitiesMenuEndToEnd, TheMenuListsTheStartingCityWithItsPriceAndItsRowShowsTh
     const auto* row = findNode(tree->at("tree"), "ItemRendererCity");
     ASSERT_TRUE(row);
     ask(game, tapOn(*row));
-    ask(game, "wait 3");
-    tree = game.ask("tree");
-    ASSERT_TRUE(tree);
+    for (int i = 0; i < 30; ++i) {
+        tree = game.ask("tree");
+        ASSERT_TRUE(tree);
+        if (findNode(tree->at("tree"), "SpriteJobInfoCity")) break;
+        ask(game, "wait 1");
+    }
     EXPECT_FALSE(findNode(tree->at("tree"), "SpriteMenuCities")) << "the menu closed";
     EXPECT_TRUE(findNode(tree->at("tree"), "SpriteBackgroundCity"));
     EXPECT_TRUE(findNode(tree->at("tree"), "SpriteJobInfoCity"));
