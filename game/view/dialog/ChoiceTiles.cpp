@@ -1,11 +1,11 @@
 #include "view/dialog/ChoiceTiles.h"
 
+#include <algorithm>
 #include <string>
 
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/building/AttrB.h"
-#include "helpers/DisplayH.h"
 #include "platform/display/Sprite.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ToggleGroup.h"
@@ -23,24 +23,30 @@ constexpr double shareWidthMax = 0.9;
 
 ChoiceTiles::ChoiceTiles(Dlg& dlg, plat::ToggleGroup& togglegroup, const RgAttrB& rgattrb,
                          const FTextOnly& fTextOnly) {
-    std::shared_ptr<plat::Sprite> line;
-    const auto placeLine = [&dlg, &line] {
-        DisplayH::scaleToSize(*line, shareWidthMax * dlg.dxPanel());
-        dlg.addDob(line, dyPadLine, static_cast<int>((dlg.dxPanel() - line->width()) / 2));
-    };
     for (std::size_t i = 0; i < rgattrb.size(); ++i) {
         const AttrB& attrb = *rgattrb[i];
-        auto tile = SpriteSelector::ofAttrB(attrb, &togglegroup, std::to_string(i), fTextOnly && fTextOnly(attrb));
-        if (i % cPerLine == 0) {
-            if (line) placeLine();
-            line = std::make_shared<plat::Sprite>();
-        }
-        tile->setX(static_cast<double>(i % cPerLine) * (tile->dxTile() + dxGap / AssetScale::scale()));
-        line->addChild(tile);
-        _tiles.push_back(std::move(tile));
+        _tiles.push_back(
+            SpriteSelector::ofAttrB(attrb, &togglegroup, std::to_string(i), fTextOnly && fTextOnly(attrb)));
     }
-    if (line) placeLine();
+    addLines(dlg, _tiles);
     _listenerClick = plat::ScopedListener(togglegroup, plat::events::kChange, [](plat::Event&) { Ksound::Button_Click.play(); });
+}
+
+void ChoiceTiles::addLines(Dlg& dlg, const std::vector<std::shared_ptr<SpriteSelector>>& tiles, int dyPad) {
+    if (tiles.empty()) return;
+    const double gap = dxGap / AssetScale::scale();
+    const double dxStep = tiles.front()->dxTile() + gap;
+    // Every line at the scale a full one needs, so tiles keep one size.
+    const double scale = std::min(1.0, shareWidthMax * dlg.dxPanel() / (cPerLine * dxStep - gap));
+    for (std::size_t first = 0; first < tiles.size(); first += cPerLine) {
+        auto line = std::make_shared<plat::Sprite>();
+        for (std::size_t i = first; i < std::min(first + cPerLine, tiles.size()); ++i) {
+            tiles[i]->setPosition(static_cast<double>(i - first) * dxStep, 0);
+            line->addChild(tiles[i]);
+        }
+        line->setScale(scale);
+        dlg.addDob(line, dyPad, static_cast<int>((dlg.dxPanel() - line->width()) / 2));
+    }
 }
 
 std::size_t ChoiceTiles::iSelected(const plat::ToggleGroup& togglegroup) {

@@ -28,6 +28,9 @@ public:
     // Adds the tiles at the dialog's cursor, below whatever it holds so far.
     ChoiceTiles(Dlg& dlg, plat::ToggleGroup& togglegroup, const RgAttrB& rgattrb, const FTextOnly& fTextOnly = {});
 
+    // Lays tiles out three to a line below the dialog's content, each line centred and no wider
+    // than the panel allows.
+    static void addLines(Dlg& dlg, const std::vector<std::shared_ptr<SpriteSelector>>& tiles, int dyPad = 10);
     // The place in the row of the group's selected tile (0 with none selected).
     static std::size_t iSelected(const plat::ToggleGroup& togglegroup);
     const std::vector<std::shared_ptr<SpriteSelector>>& tiles() const { return _tiles; }

@@ -26,6 +26,7 @@
 #include "view/DobDailyStone.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/dialog/ChoiceTiles.h"
 #include "view/dialog/SpriteSelector.h"
 
 namespace {
@@ -34,7 +35,6 @@ double S() { return AssetScale::scale(); }
 
 constexpr double secondsFadeDelay = 0.5;
 constexpr double secondsFade = 2.5;
-constexpr double dxGapTile = 20;
 
 // Rewards that have no picture worth showing: their text tells them better.
 bool fTextAlone(const AttrB& attrb) {
@@ -91,8 +91,6 @@ std::vector<std::shared_ptr<SpriteSelector>> DlgDailyReward::addBlock(int level,
     auto stone = DobDailyStone::create(level);
     addDob(stone, 10, static_cast<int>(0.4 * dxPanel()));
     std::vector<std::shared_ptr<SpriteSelector>> tiles;
-    auto rows = std::make_shared<plat::Sprite>();
-    const double gap = dxGapTile / S();
     for (const auto& wrapped : DictDailyReward::getRgAttrb(level)) {
         const std::shared_ptr<AttrB> attrb = DlgAttrBCollect::unwrap(wrapped);
         if (!attrb) continue;
@@ -100,17 +98,9 @@ std::vector<std::shared_ptr<SpriteSelector>> DlgDailyReward::addBlock(int level,
         tile->setTouchable(false);
         if (fNext) tile->setAlpha(alphaNext);
         if (fLocked(*attrb)) addLock(*tile);
-        const auto column = static_cast<double>(tiles.size() % cTilesPerRow);
-        const auto row = static_cast<double>(tiles.size() / cTilesPerRow);
-        tile->setPosition(column * (tile->dxTile() + gap), row * (tile->dyTile() + gap));
-        rows->addChild(tile);
         tiles.push_back(std::move(tile));
     }
-    if (tiles.empty()) return tiles;
-    // A full row and its gaps fit the panel between its margins.
-    const double dxRow = cTilesPerRow * (tiles.front()->dxTile() + gap) - gap;
-    rows->setScale(std::min(1.0, (dxPanel() - 2 * dx()) / dxRow));
-    addDob(rows, 10, static_cast<int>((dxPanel() - rows->width()) / 2));
+    ChoiceTiles::addLines(*this, tiles);
     return tiles;
 }
 

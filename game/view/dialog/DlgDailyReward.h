@@ -30,7 +30,6 @@ public:
     // They only show: none can be selected.
     const std::vector<std::shared_ptr<SpriteSelector>>& tilesNow() const { return _tilesNow; }
     const std::vector<std::shared_ptr<SpriteSelector>>& tilesNext() const { return _tilesNext; }
-    static constexpr int cTilesPerRow = 3;
     static constexpr double alphaNext = 0.5;
     void close() override;
     std::string typeName() const override { return "DlgDailyReward"; }

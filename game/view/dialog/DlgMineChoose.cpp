@@ -13,6 +13,7 @@
 #include "platform/display/Image.h"
 #include "platform/ui/CheckBox.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
+#include "view/dialog/ChoiceTiles.h"
 #include "view/dialog/SpriteSelector.h"
 
 std::shared_ptr<DlgMineChoose> DlgMineChoose::show(const Kmine& kmineExcluded, Callback callback) {
@@ -27,26 +28,14 @@ DlgMineChoose::DlgMineChoose(const Kmine& kmineExcluded, Callback callback)
         if (kmine != &kmineExcluded && kmine->fUnlocked()) _rgkmine.push_back(kmine);
     }
     if (!fBuilt()) return;
-    auto rows = std::make_shared<plat::Sprite>();
-    const double gap = 20 / AssetScale::scale();
-    for (std::size_t index = 0; index < _rgkmine.size(); ++index) {
-        const Kmine& kmine = *_rgkmine[index];
+    for (const Kmine* kmine : _rgkmine) {
         SpriteSelector::Options options;
-        options.functionDob = [&kmine](SpriteSelector::PlaceIcon place) { loadPicture(kmine, std::move(place)); };
-        auto tile = std::make_shared<SpriteSelector>(nullptr, kmine.nameDisplay(), &_group, kmine.stname(),
-                                                     std::move(options));
-        const auto column = static_cast<double>(index % cTilesPerRow), row = static_cast<double>(index / cTilesPerRow);
-        tile->setPosition(column * (tile->dxTile() + gap), row * (tile->dyTile() + gap));
-        rows->addChild(tile);
-        _tiles.push_back(std::move(tile));
+        options.functionDob = [kmine](SpriteSelector::PlaceIcon place) { loadPicture(*kmine, std::move(place)); };
+        _tiles.push_back(std::make_shared<SpriteSelector>(nullptr, kmine->nameDisplay(), &_group, kmine->stname(),
+                                                          std::move(options)));
     }
-    if (!_tiles.empty()) {
-        _group.setSelectedItem(*_tiles.back()->radio());
-        // Three tiles and their gaps fit the panel between its margins.
-        const double dxRow = cTilesPerRow * (_tiles.front()->dxTile() + gap) - gap;
-        rows->setScale(std::min(1.0, (dxPanel() - 2 * dx()) / dxRow));
-        addDob(rows, 30, static_cast<int>((dxPanel() - rows->width()) / 2), static_cast<int>(dyHeightTextField));
-    }
+    if (!_tiles.empty()) _group.setSelectedItem(*_tiles.back()->radio());
+    ChoiceTiles::addLines(*this, _tiles, 30);
     _subGroup = plat::ScopedListener(_group, plat::events::kChange, [](plat::Event&) { Ksound::Button_Click.play(); });
     _buttonChoose = DisplayH::makeButton(LS("mine.choose"));
     _buttonChoose->setPosition(dxPanel() / 2 - _buttonChoose->width() / 2, getHeightTrue());

@@ -38,8 +38,6 @@ public:
     const std::shared_ptr<plat::Button>& buttonChoose() const { return _buttonChoose; }
     std::string typeName() const override { return "DlgMineChoose"; }
 
-    static constexpr int cTilesPerRow = 3;
-
 private:
     static void loadPicture(const Kmine& kmine, PictureCallback callback);
 
