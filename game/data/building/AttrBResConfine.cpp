@@ -16,4 +16,6 @@ std::string AttrBResConfine::getStDescriptor() const {
     return Kfont::formatInteger(value) + " " + kresourceConfined.nameHarvest();
 }
 
-std::optional<LootPicture> AttrBResConfine::getIcon() const { return LootPicture::resourceIcon(kresourceConfined, true); }
+std::optional<LootPicture> AttrBResConfine::getIcon() const {
+    return LootPicture::resourceIcon(kresourceConfined, true);
+}

@@ -51,4 +51,6 @@ void MapTreasure::collect() { Player::inst().addMapMeters(_meters); }
 
 std::string MapTreasure::getName() const { return LS("map.name", Kfont::formatInteger(_meters)); }
 
-void MapTreasure::getDob(const PictureCallback& callback) const { callback(LootPicture::map(LootPicture::tintMapPlain)); }
+void MapTreasure::getDob(const PictureCallback& callback) const {
+    callback(LootPicture::map(LootPicture::tintMapPlain));
+}

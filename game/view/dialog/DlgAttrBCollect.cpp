@@ -47,7 +47,8 @@ std::optional<ResVal> resvalOf(const AttrB& attrb) {
 
 // The benefit's text, centred; with its icon in a square box on the left when it has one. The
 // box keeps its room while the icon loads, so the rows below do not move when it arrives.
-std::shared_ptr<plat::DisplayObject> makeLine(const std::shared_ptr<AttrB>& attrb, const std::string& st, double width) {
+std::shared_ptr<plat::DisplayObject> makeLine(const std::shared_ptr<AttrB>& attrb, const std::string& st,
+                                              double width) {
     if (!attrb->getIcon()) {
         auto line = DisplayH::makeTextFieldWrap(st, 60 / S(), width);
         line->setHAlign(plat::HAlign::Center);

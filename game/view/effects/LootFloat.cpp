@@ -165,13 +165,15 @@ void LootFloat::buildDob(const LootPicture& picture, const std::string& name, Do
         break;
     case Kind::ResourceIcon:
         if (picture.kresource) {
-            ResourceIcon::get(*picture.kresource, picture.fBackground,
-                              [callback = std::move(callback)](std::shared_ptr<plat::Image> icon) { callback(std::move(icon)); });
+            ResourceIcon::get(*picture.kresource, picture.fBackground, [callback = std::move(callback)](auto icon) {
+                callback(std::move(icon));
+            });
             return;
         }
         break;
     case Kind::Label:
-        callback(DisplayH::makeTextFieldSmall(picture.text, picture.sizeFont / AssetScale::scale(), Kfont::KoriganBold));
+        callback(
+            DisplayH::makeTextFieldSmall(picture.text, picture.sizeFont / AssetScale::scale(), Kfont::KoriganBold));
         return;
     case Kind::Buildable:
         if (picture.kbuildable) {
@@ -182,7 +184,8 @@ void LootFloat::buildDob(const LootPicture& picture, const std::string& name, Do
         break;
     case Kind::Mine:
         if (picture.kmine) {
-            setPicture(SpriteBackgroundMine::pictures(), picture.kmine->valueAsset(), AssetScale::Small, std::move(callback));
+            setPicture(SpriteBackgroundMine::pictures(), picture.kmine->valueAsset(), AssetScale::Small,
+                       std::move(callback));
             return;
         }
         break;
