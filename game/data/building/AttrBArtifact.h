@@ -12,5 +12,6 @@ public:
 
     void trigger() override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::artifact(kartifact); }
     std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
 };

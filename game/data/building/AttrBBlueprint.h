@@ -6,5 +6,6 @@ class AttrBBlueprint : public AttrB {
 public:
     void trigger() override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture("blueprint"); }
     std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
 };

@@ -9,6 +9,7 @@ public:
 
     void trigger() override { kbuildable.unhide(); }
     std::string getStDescriptor() const override { return kbuildable.getNameFull(0); }
+    std::optional<LootPicture> getIcon() const override { return LootPicture::buildable(kbuildable, 0); }
     std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
 
     Kbuildable& kbuildable;

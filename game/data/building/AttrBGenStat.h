@@ -21,6 +21,9 @@ public:
     std::string getStDescriptor() const override;
     // The grant as it stands now, grown, becomes a fixed amount.
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
+    std::optional<LootPicture> getIcon() const override { return iconStat(); }
+    // No general stat has a picture of its own: each shows the workers' button.
+    static LootPicture iconStat() { return LootPicture::ofTexture("Button_Workers"); }
 
 private:
     double _value;

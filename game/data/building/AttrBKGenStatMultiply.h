@@ -1,5 +1,5 @@
 #pragma once
-#include "data/building/AttrB.h"
+#include "data/building/AttrBGenStat.h"
 
 class KgenStat;
 
@@ -14,6 +14,7 @@ public:
     void trigger() override;
     std::string getStDescriptor() const override;
     std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
+    std::optional<LootPicture> getIcon() const override { return AttrBGenStat::iconStat(); }
 
 private:
     double getValueAdded() const;

@@ -13,5 +13,9 @@ public:
 
     void trigger() override;
     std::string getStDescriptor() const override;
+    // Level-ups to assign later belong to no kind, so they show their text alone.
+    std::optional<LootPicture> getIcon() const override {
+        return kworker ? std::optional(LootPicture::worker(*kworker)) : std::nullopt;
+    }
     std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
 };

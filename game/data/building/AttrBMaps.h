@@ -10,6 +10,7 @@ public:
 
     void trigger() override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::map(LootPicture::tintMapPlain); }
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
 
 private:

@@ -15,6 +15,7 @@ public:
 
     void trigger() override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::mine(kmine); }
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
     void divideNGPSold(double num) override { value /= num; }
 

@@ -4,6 +4,14 @@
 
 #include "data/building/AttrB.h"
 
+// The HUD buttons that stand for the multipliers in benefit icons.
+namespace multiplierbutton {
+inline constexpr const char* kBuild = "Button_Build";
+inline constexpr const char* kMine = "Button_Mines";
+inline constexpr const char* kRefine = "Button_Skills";
+inline constexpr const char* kShip = "Button_Ships";
+}  // namespace multiplierbutton
+
 // A click multiplier multiplied by a factor and rounded up to a whole number, from the value
 // without a running power stone. The factor is the same in every new-game-plus copy.
 class AttrBMultiplier : public AttrB {
@@ -26,6 +34,7 @@ public:
     void trigger() override;
     double getValue() const override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture(multiplierbutton::kBuild); }
 };
 
 class AttrBMultiplierMine : public AttrBMultiplier {
@@ -34,6 +43,7 @@ public:
     void trigger() override;
     double getValue() const override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture(multiplierbutton::kMine); }
 };
 
 class AttrBMultiplierRefine : public AttrBMultiplier {
@@ -42,6 +52,7 @@ public:
     void trigger() override;
     double getValue() const override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture(multiplierbutton::kRefine); }
 };
 
 // The experience multiplier of the level system in force: the old one adds, the new multiplies.
@@ -60,6 +71,7 @@ public:
     void trigger() override;
     double getValue() const override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture(multiplierbutton::kShip); }
 
 protected:
     std::string stPercent() const override;

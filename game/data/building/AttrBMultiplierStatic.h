@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "data/building/AttrB.h"
+#include "data/building/AttrBMultiplier.h"
 
 // A fixed amount added to a click multiplier: no rounding and no announcement. Unlike the
 // multiplying kind it grows with new game plus and is divided with the economy.
@@ -25,6 +25,7 @@ public:
     void trigger() override;
     double getValue() const override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture(multiplierbutton::kBuild); }
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
 };
 
@@ -34,6 +35,7 @@ public:
     void trigger() override;
     double getValue() const override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture(multiplierbutton::kMine); }
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
 };
 
@@ -43,6 +45,7 @@ public:
     void trigger() override;
     double getValue() const override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::ofTexture(multiplierbutton::kRefine); }
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
 };
 

@@ -24,6 +24,7 @@ public:
     std::string getStDescriptor() const override { return attrB ? attrB->getStDescriptor() : ""; }
     bool fTriggerBuildAttrOnLoad() const override { return attrB && attrB->fTriggerBuildAttrOnLoad(); }
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override { return attrB ? attrB->makeAttrBPlus(iPlus) : nullptr; }
+    std::optional<LootPicture> getIcon() const override { return attrB ? attrB->getIcon() : std::nullopt; }
 
 private:
     double _seed = 0;

@@ -16,4 +16,5 @@ public:
     void trigger() override;
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override { return LootPicture::resourceIcon(kresource, false); }
 };

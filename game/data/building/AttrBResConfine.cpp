@@ -15,3 +15,7 @@ std::shared_ptr<AttrB> AttrBResConfine::makeAttrBPlus(int iPlus) {
 std::string AttrBResConfine::getStDescriptor() const {
     return Kfont::formatInteger(value) + " " + kresourceConfined.nameHarvest();
 }
+
+std::optional<LootPicture> AttrBResConfine::getIcon() const {
+    return LootPicture::resourceIcon(kresourceConfined, true);
+}

@@ -16,4 +16,6 @@ public:
     void trigger() override;
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
     std::string getStDescriptor() const override;
+    // The pool's own picture: its icon on the round background.
+    std::optional<LootPicture> getIcon() const override;
 };

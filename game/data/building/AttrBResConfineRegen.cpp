@@ -22,3 +22,7 @@ std::string AttrBResConfineRegen::getStDescriptor() const {
     }
     return lead + LS("attrb.confine_regen", kresourceConfined.nameHarvest());
 }
+
+std::optional<LootPicture> AttrBResConfineRegen::getIcon() const {
+    return LootPicture::resourceIcon(kresourceConfined, true);
+}

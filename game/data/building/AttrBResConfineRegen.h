@@ -14,5 +14,7 @@ public:
 
     void trigger() override;
     std::string getStDescriptor() const override;
+    // The pool's own picture, as the pool benefit shows it.
+    std::optional<LootPicture> getIcon() const override;
     std::shared_ptr<AttrB> makeAttrBPlus(int /*iPlus*/) override { return shared_from_this(); }
 };

@@ -7,3 +7,5 @@ AttrBResRegen::AttrBResRegen(KresourceRegen& kresourceRegenIn, int valueIn)
                  [this] { kresourceRegen.addRegen(value); }),
       kresourceRegen(kresourceRegenIn),
       value(valueIn) {}
+
+std::optional<LootPicture> AttrBResRegen::getIcon() const { return LootPicture::resourceIcon(kresourceRegen, false); }

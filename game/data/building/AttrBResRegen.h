@@ -10,4 +10,6 @@ public:
 
     KresourceRegen& kresourceRegen;
     int value;  // per second
+
+    std::optional<LootPicture> getIcon() const override;
 };

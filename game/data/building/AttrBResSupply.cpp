@@ -14,3 +14,5 @@ std::shared_ptr<AttrB> AttrBResSupply::makeAttrBPlus(int iPlus) {
 std::string AttrBResSupply::getStDescriptor() const {
     return LS("attrb.res_supply", Kfont::formatInteger(valueSupply), kresourceSupply.getNameDisplay());
 }
+
+std::optional<LootPicture> AttrBResSupply::getIcon() const { return LootPicture::resourceIcon(kresourceSupply, false); }

@@ -16,6 +16,7 @@ public:
     void trigger() override;
     // A whole factor reads as "2x", any other as the gain in percent.
     std::string stPercent() const { return stPercent(_percent); }
+    std::optional<LootPicture> getIcon() const override { return LootPicture::label(stPercent(), 100); }
 
 private:
     static std::string stPercent(double percent);

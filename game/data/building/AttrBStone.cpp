@@ -18,3 +18,9 @@ std::string AttrBStone::getStDescriptor() const {
     if (_c == 1) return _kstone.name();
     return std::to_string(_c) + " " + _kstone.name() + "s";
 }
+
+std::optional<LootPicture> AttrBStone::getIcon() const {
+    std::optional<LootPicture> picture;
+    _kstone.getDob([&picture](const LootPicture& described) { picture = described; });
+    return picture;
+}

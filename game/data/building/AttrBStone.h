@@ -14,6 +14,7 @@ public:
     void trigger() override;
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override;
     Kstone& kstone() const { return _kstone; }
 
 private:

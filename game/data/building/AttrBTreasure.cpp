@@ -15,3 +15,7 @@ std::shared_ptr<AttrB> AttrBTreasure::makeAttrBPlus(int iPlus) {
     if (iPlus > 4) return nullptr;
     return shared_from_this();
 }
+
+std::optional<LootPicture> AttrBTreasure::getIcon() const {
+    return LootPicture::chest(static_cast<int>(ktreasure.iasset()), Ktreasure::cLock);
+}

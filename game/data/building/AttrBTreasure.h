@@ -12,5 +12,6 @@ public:
 
     void trigger() override;
     std::string getStDescriptor() const override;
+    std::optional<LootPicture> getIcon() const override;
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
 };

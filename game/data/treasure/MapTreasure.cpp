@@ -12,8 +12,6 @@
 namespace {
 
 constexpr const char* kMeters = "metersAway";
-// The city set's map picture is shown grey; a secret map tints it gold instead.
-constexpr std::uint32_t kTintMap = 0xCCCCCC;
 
 }  // namespace
 
@@ -53,4 +51,6 @@ void MapTreasure::collect() { Player::inst().addMapMeters(_meters); }
 
 std::string MapTreasure::getName() const { return LS("map.name", Kfont::formatInteger(_meters)); }
 
-void MapTreasure::getDob(const PictureCallback& callback) const { callback(LootPicture::map(kTintMap)); }
+void MapTreasure::getDob(const PictureCallback& callback) const {
+    callback(LootPicture::map(LootPicture::tintMapPlain));
+}

@@ -1,5 +1,7 @@
 #include "view/dialog/DlgAttrBCollect.h"
 
+#include <algorithm>
+
 #include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
@@ -20,9 +22,13 @@
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "view/AttrBIcon.h"
 #include "view/SpriteSelectorWork.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/effects/SpriteResvalToCurrent.h"
+#include "view/menu/BuildablePictures.h"
 
 namespace {
 
@@ -37,6 +43,37 @@ std::optional<ResVal> resvalOf(const AttrB& attrb) {
     if (const auto* supply = dynamic_cast<const AttrBResSupply*>(&attrb))
         return ResVal(supply->kresourceSupply.getName(), supply->valueSupply, true);
     return std::nullopt;
+}
+
+// The benefit's text, centred; with its icon in a square box on the left when it has one. The
+// box keeps its room while the icon loads, so the rows below do not move when it arrives.
+std::shared_ptr<plat::DisplayObject> makeLine(const std::shared_ptr<AttrB>& attrb, const std::string& st,
+                                              double width) {
+    if (!attrb->getIcon()) {
+        auto line = DisplayH::makeTextFieldWrap(st, 60 / S(), width);
+        line->setHAlign(plat::HAlign::Center);
+        return line;
+    }
+    const double dxIcon = DlgAttrBCollect::dxIcon / S();
+    const double dxGap = 20 / S();
+    auto row = std::make_shared<plat::Sprite>();
+    auto text = DisplayH::makeTextFieldWrap(st, 60 / S(), width - dxIcon - dxGap);
+    text->setHAlign(plat::HAlign::Center);
+    const double dyRow = std::max(dxIcon, text->height());
+    auto box = std::make_shared<plat::Quad>(dxIcon, dyRow);
+    box->setAlpha(0);
+    row->addChild(box);
+    text->setPosition(dxIcon + dxGap, (dyRow - text->height()) / 2);
+    row->addChild(text);
+    std::weak_ptr<plat::Sprite> weakRow = row;
+    AttrBIcon::get(*attrb, [weakRow, dxIcon, dyRow](std::shared_ptr<plat::DisplayObject> icon) {
+        auto shown = weakRow.lock();
+        if (!icon || !shown || shown->isDisposed()) return;
+        icon->setName(DlgAttrBCollect::stNameIcon);
+        shown->addChild(icon);
+        BuildablePictures::fitCentred(*icon, dxIcon, dxIcon, dxIcon / 2, dyRow / 2);
+    });
+    return row;
 }
 
 }  // namespace
@@ -70,10 +107,8 @@ DlgAttrBCollect::DlgAttrBCollect(RgAttrB rgattrB, std::function<void()> callback
                 addDob(_spriteWorkerChange, 20, static_cast<int>(0.15 * dxPanel()));
             });
         } else if (std::string st = attrb->getStDescriptor(); !st.empty()) {
-            rgaddBelow.push_back([this, st] {
-                auto line = DisplayH::makeTextFieldWrap(st, 60 / S(), 0.8 * dxPanel());
-                line->setHAlign(plat::HAlign::Center);
-                addDob(line, 20, static_cast<int>(0.1 * dxPanel()));
+            rgaddBelow.push_back([this, st, attrb] {
+                addDob(makeLine(attrb, st, 0.8 * dxPanel()), 20, static_cast<int>(0.1 * dxPanel()));
             });
         }
     }

@@ -24,6 +24,9 @@ class DlgAttrBCollect : public Dlg {
 public:
     using RgAttrB = std::vector<std::shared_ptr<AttrB>>;
     static constexpr double secondsOkDelay = 0.3;
+    // The side of the box a text line's icon is fitted into, at asset scale 1, and the icon's name.
+    static constexpr double dxIcon = 120;
+    static constexpr const char* stNameIcon = "icon";
 
     DlgAttrBCollect(RgAttrB rgattrB, std::function<void()> callbackComplete,
                     std::optional<std::string> stTitleOverride = std::nullopt);

@@ -8,6 +8,7 @@
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
+#include "data/mine/Kmine.h"
 #include "data/treasure/Loot.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
@@ -16,10 +17,14 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
 #include "platform/display/Transitions.h"
 #include "platform/display/Tween.h"
 #include "view/DobDailyStone.h"
+#include "view/ResourceIcon.h"
 #include "view/TextFieldVH.h"
+#include "view/WorkerPicture.h"
+#include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/menu/BuildablePictures.h"
 
 namespace {
@@ -28,6 +33,16 @@ plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->
 
 std::shared_ptr<plat::DisplayObject> nameLabel(const std::string& name) {
     return DisplayH::makeTextFieldSmall(name, 90 / AssetScale::scale(), Kfont::KoriganBold);
+}
+
+// A picture of a set, at the scale asked for, unless the tests hand their own.
+void setPicture(AssetBlock& block, int index, const AssetScale& scale, LootFloat::DobCallback callback) {
+    if (LootFloat::pictureSource) {
+        LootFloat::pictureSource(block, index, std::move(callback));
+        return;
+    }
+    block.getImage(index, scale, false,
+                   [callback = std::move(callback)](std::shared_ptr<plat::Image> image) { callback(std::move(image)); });
 }
 
 void stonePicture(int index, bool fAnimated, LootFloat::DobCallback callback) {
@@ -42,6 +57,16 @@ void stonePicture(int index, bool fAnimated, LootFloat::DobCallback callback) {
         stones.getImage(index, AssetScale::Medium, false,
                         [callback = std::move(callback)](std::shared_ptr<plat::Image> image) { callback(std::move(image)); });
     }
+}
+
+void workerPicture(const Kworker& kworker, LootFloat::DobCallback callback) {
+    if (LootFloat::workerSource) {
+        LootFloat::workerSource(kworker, std::move(callback));
+        return;
+    }
+    WorkerPicture::get(kworker, [callback = std::move(callback)](std::shared_ptr<plat::Texture> texture) {
+        callback(texture ? std::make_shared<plat::Image>(std::move(texture)) : nullptr);
+    });
 }
 
 // Picture 4 of the city set is the treasure map.
@@ -129,18 +154,44 @@ void LootFloat::buildDob(const LootPicture& picture, const std::string& name, Do
             if (auto* image = dynamic_cast<plat::Image*>(dob.get()); image && tint) image->setColor(*tint);
             callback(std::move(dob));
         };
-        AssetBlock& city = AssetBlock::forFolder("city", cassetCity);
-        if (pictureSource) {
-            pictureSource(city, iassetMap, std::move(tinted));
-            return;
-        }
-        city.getImage(iassetMap, AssetScale::Medium, false,
-                      [tinted = std::move(tinted)](std::shared_ptr<plat::Image> image) { tinted(std::move(image)); });
+        setPicture(AssetBlock::forFolder("city", cassetCity), iassetMap, AssetScale::Medium, std::move(tinted));
         return;
     }
     case Kind::Silhouette:
         if (picture.kbuildable) {
             BuildablePictures::getSilhouette(*picture.kbuildable, 0, AssetScale::Medium, std::move(callback));
+            return;
+        }
+        break;
+    case Kind::ResourceIcon:
+        if (picture.kresource) {
+            ResourceIcon::get(*picture.kresource, picture.fBackground, [callback = std::move(callback)](auto icon) {
+                callback(std::move(icon));
+            });
+            return;
+        }
+        break;
+    case Kind::Label:
+        callback(
+            DisplayH::makeTextFieldSmall(picture.text, picture.sizeFont / AssetScale::scale(), Kfont::KoriganBold));
+        return;
+    case Kind::Buildable:
+        if (picture.kbuildable) {
+            setPicture(BuildablePictures::assetblock(*picture.kbuildable), picture.index, AssetScale::Medium,
+                       std::move(callback));
+            return;
+        }
+        break;
+    case Kind::Mine:
+        if (picture.kmine) {
+            setPicture(SpriteBackgroundMine::pictures(), picture.kmine->valueAsset(), AssetScale::Small,
+                       std::move(callback));
+            return;
+        }
+        break;
+    case Kind::Worker:
+        if (picture.kworker) {
+            workerPicture(*picture.kworker, std::move(callback));
             return;
         }
         break;

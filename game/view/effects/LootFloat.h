@@ -4,6 +4,7 @@
 #include <string>
 
 class AssetBlock;
+class Kworker;
 class Loot;
 struct LootPicture;
 
@@ -16,13 +17,16 @@ class DisplayObject;
 class LootFloat {
 public:
     using DobCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
-    // Replaces the stone and city sets' own pictures (tests): the set, the picture's index and
-    // where it goes.
+    // Replaces the pictures of the stone, city, mine and building sets (tests): the set, the
+    // picture's index and where it goes.
     using PictureSource = std::function<void(AssetBlock&, int index, DobCallback)>;
     static inline PictureSource pictureSource;
     // Replaces the closed chests with their locks (tests): the chest, its lock count and where it goes.
     using ChestSource = std::function<void(int index, int cLock, DobCallback)>;
     static inline ChestSource chestSource;
+    // Replaces the worker kinds' pictures (tests).
+    using WorkerSource = std::function<void(const Kworker&, DobCallback)>;
+    static inline WorkerSource workerSource;
 
     // Builds the item's picture and lets `place` put it into the tree, then floats and flies it
     // there; `place` may take it out again, which ends the show.

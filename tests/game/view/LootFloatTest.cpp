@@ -10,10 +10,15 @@
 #include <string>
 #include <vector>
 
+#include "../data/building/TestKinds.h"
 #include "HudWorld.h"
+#include "assets/AssetBlockStones.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
+#include "data/artifacts/Kartifact.h"
+#include "data/mine/Kmine.h"
+#include "data/worker/Kworker.h"
 #include "data/treasure/Loot.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
@@ -24,7 +29,9 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "view/DobDailyStone.h"
+#include "view/ResourceIcon.h"
 #include "view/TextFieldVH.h"
+#include "view/backscreen/SpriteBackgroundMine.h"
 
 namespace {
 
@@ -47,7 +54,17 @@ protected:
         // Stone pictures arrive at once, named by their index.
         LootFloat::pictureSource = [](AssetBlock& block, int index, LootFloat::DobCallback callback) {
             auto image = std::make_shared<plat::Image>(nullptr);
-            image->setName((block.stfolder() == "city" ? "city" : "stone") + std::to_string(index));
+            image->setName(setName(block) + std::to_string(index));
+            callback(image);
+        };
+        LootFloat::workerSource = [](const Kworker& kworker, LootFloat::DobCallback callback) {
+            auto image = std::make_shared<plat::Image>(nullptr);
+            image->setName("worker " + kworker.nameDisplay());
+            callback(image);
+        };
+        ResourceIcon::source = [](const Kresource& kresource, bool fOn, ResourceIcon::Callback callback) {
+            auto image = std::make_shared<plat::Image>(nullptr);
+            image->setName("icon " + kresource.getName() + (fOn ? " on" : ""));
             callback(image);
         };
         LootFloat::chestSource = [](int index, int cLock, LootFloat::DobCallback callback) {
@@ -65,6 +82,13 @@ protected:
         parent->removeFromParent(true);
         LootFloat::pictureSource = {};
         LootFloat::chestSource = {};
+        LootFloat::workerSource = {};
+        ResourceIcon::source = {};
+    }
+    static std::string setName(const AssetBlock& block) {
+        if (&block == &AssetBlockStones::inst()) return "stone";
+        if (&block == &SpriteBackgroundMine::pictures()) return "mine";
+        return block.stfolder();
     }
     static std::shared_ptr<plat::DisplayObject> built(const LootPicture& picture) {
         std::shared_ptr<plat::DisplayObject> dob;
@@ -80,6 +104,12 @@ protected:
     std::shared_ptr<plat::Sprite> parent;
     double now = 0;
 };
+
+// A kind of its own, so the catalogue stays as other tests read it.
+const Kbuildable& testKind() {
+    static const std::unique_ptr<Kbuilding> kind = makeTestKind({});
+    return *kind;
+}
 
 // A description and what shows it.
 struct DobCase {
@@ -136,7 +166,31 @@ INSTANTIATE_TEST_SUITE_P(
                     const auto* image = dynamic_cast<const plat::Image*>(&dob);
                     return image && image->name() == "city4" && image->color() == 0xFFD700;
                 }},
-        DobCase{"ASilhouetteOfNoBuildingShowsTheName", LootPicture::silhouette(nullptr), fNameLabel}),
+        DobCase{"ASilhouetteOfNoBuildingShowsTheName", LootPicture::silhouette(nullptr), fNameLabel},
+        DobCase{"AResourceIconComesBare", LootPicture::resourceIcon(Kresource::Coal, false),
+                [](const plat::DisplayObject& dob) { return dob.name() == "icon Coal"; }},
+        DobCase{"AResourceIconComesOnItsBackground", LootPicture::resourceIcon(Kresource::Coal, true),
+                [](const plat::DisplayObject& dob) { return dob.name() == "icon Coal on"; }},
+        DobCase{"ALabelShowsItsTextAtItsSize", LootPicture::label("50%", 100),
+                [](const plat::DisplayObject& dob) {
+                    const auto* text = dynamic_cast<const plat::TextField*>(&dob);
+                    return text && text->text() == "50%" &&
+                           std::abs(text->format().size - 100 / AssetScale::scale()) < 1e-9;
+                }},
+        DobCase{"AMineShowsItsKindsPicture", LootPicture::mine(Kmine::CoalMine),
+                [](const plat::DisplayObject& dob) {
+                    return dob.name() == "mine" + std::to_string(Kmine::CoalMine.valueAsset());
+                }},
+        DobCase{"AMineOfNoKindShowsTheName", [] {
+                    LootPicture picture = LootPicture::mine(Kmine::CoalMine);
+                    picture.kmine = nullptr;
+                    return picture;
+                }(), fNameLabel},
+        DobCase{"AWorkerShowsItsKindsPicture", LootPicture::worker(Kworker::Builder),
+                [](const plat::DisplayObject& dob) { return dob.name() == "worker " + Kworker::Builder.nameDisplay(); }},
+        DobCase{"ABuildingShowsThePictureOfItsSet", LootPicture::buildable(testKind(), 0),
+                [](const plat::DisplayObject& dob) { return dob.name() == testKind().stfolder() + "0"; }},
+        DobCase{"AnArtifactWithoutPicturesShowsTheName", LootPicture::artifact(KartifactPower::Sapphire), fNameLabel}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LootFloatTest, ThePictureFadesInBobsThenFliesToItsPlaceAndIsGone) {

@@ -11,21 +11,30 @@
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "app/LangH.h"
+#include "assets/AssetBlock.h"
+#include "assets/AssetScale.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/KresourceSupply.h"
+#include "data/building/AttrBLevelUp.h"
 #include "data/building/AttrBLevelupWorker.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrBRandom.h"
 #include "data/building/AttrBRes.h"
+#include "data/building/AttrBStone.h"
+#include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 #include "view/SpriteSelectorWork.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/dialog/PowerStoneHold.h"
+#include "view/effects/LootFloat.h"
 #include "view/effects/SpriteResvalToCurrent.h"
 
 namespace {
@@ -43,6 +52,7 @@ protected:
     }
     void TearDown() override {
         LangH::mpkey_st = saved;
+        LootFloat::pictureSource = {};
         for (Kresource* kresource : Kresource::rg()) kresource->removeWorkers(true);
         closeOpenDialogs();
         WidgetTest::TearDown();
@@ -111,6 +121,52 @@ TEST_F(DlgAttrBCollectTest, ARandomBenefitShowsTheRowOfTheBenefitItHolds) {
     auto dlg = open({random});
     ASSERT_TRUE(dlg->spriteResval());
     ASSERT_EQ(dlg->spriteResval()->rows().size(), 1u);
+}
+
+namespace {
+
+// The text field that shows exactly `st`, anywhere below `root`.
+const plat::TextField* findText(const plat::DisplayObjectContainer& root, const std::string& st) {
+    for (int i = 0; i < root.numChildren(); ++i) {
+        const auto child = root.getChildAt(i);
+        if (const auto* text = dynamic_cast<const plat::TextField*>(child.get()); text && text->text() == st) return text;
+        if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(child.get()))
+            if (const auto* found = findText(*container, st)) return found;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+TEST_F(DlgAttrBCollectTest, ABenefitWithAPictureShowsItBesideItsTextAndATextOnlyOneShowsItsTextAlone) {
+    // Stone pictures of 100 x 80 units that arrive once the test lets them.
+    std::vector<LootFloat::DobCallback> heldPictures;
+    LootFloat::pictureSource = [&heldPictures](AssetBlock&, int, LootFloat::DobCallback callback) {
+        heldPictures.push_back(std::move(callback));
+    };
+    auto stones = std::make_shared<AttrBStone>(KstoneOther::Gem, 5);
+    auto levelup = std::make_shared<AttrBLevelUp>(1);
+    auto dlg = open({stones, levelup});
+
+    const plat::TextField* textStones = findText(*dlg, stones->getStDescriptor());
+    const plat::TextField* textLevelup = findText(*dlg, levelup->getStDescriptor());
+    ASSERT_NE(textStones, nullptr);
+    ASSERT_NE(textLevelup, nullptr);
+    EXPECT_EQ(textLevelup->parent(), dlg.get()) << "a text-only benefit is a plain centred line";
+    plat::DisplayObjectContainer* row = textStones->parent();
+    ASSERT_NE(row, dlg.get()) << "the picture's benefit has a row of its own";
+    EXPECT_EQ(row->getChildByName(DlgAttrBCollect::stNameIcon), nullptr) << "nothing shown before the picture loads";
+    const double yOkBefore = dlg->buttonOk()->y();
+
+    ASSERT_EQ(heldPictures.size(), 1u) << "the picture is asked for once";
+    heldPictures.front()(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(100, 80))));
+    const auto icon = row->getChildByName(DlgAttrBCollect::stNameIcon);
+    ASSERT_NE(icon, nullptr);
+    const plat::Rect boundsIcon = icon->getBounds(row);
+    const plat::Rect boundsText = textStones->getBounds(row);
+    EXPECT_LE(boundsIcon.x + boundsIcon.width, boundsText.x + 1e-9) << "the picture stands left of the text";
+    EXPECT_LE(boundsIcon.height, DlgAttrBCollect::dxIcon / AssetScale::scale() + 1e-9) << "fitted into its box";
+    EXPECT_DOUBLE_EQ(dlg->buttonOk()->y(), yOkBefore) << "the late picture moves nothing below it";
 }
 
 namespace {
