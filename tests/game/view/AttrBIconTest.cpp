@@ -114,7 +114,8 @@ INSTANTIATE_TEST_SUITE_P(
                      return dob.name().ends_with(std::to_string(Kmine::CoalMine.valueAsset()));
                  }},
         IconCase{"WorkerLevelsShowTheWorker", [] { return std::make_shared<AttrBLevelupWorker>(2, &Kworker::Builder); },
-                 named("worker " + Kworker::Builder.nameDisplay())},
+                 // The name is read when the test runs: the language table may be loaded by then.
+                 [](const plat::DisplayObject& dob) { return dob.name() == "worker " + Kworker::Builder.nameDisplay(); }},
         IconCase{"AMultiplierShowsItsButton", [] { return std::make_shared<AttrBMultiplierMine>(); },
                  [](const plat::DisplayObject& dob) { return dynamic_cast<const plat::Image*>(&dob) != nullptr; }},
         IconCase{"AnEventClickShowsItsPercent",

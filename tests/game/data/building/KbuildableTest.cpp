@@ -246,7 +246,8 @@ TEST_F(KbuildableTest, RemovedCopiesLeaveTheRegistryAndLookUpsFindTheNewOnes) {
 }
 
 TEST_F(KbuildableTest, CopiesOfDividedTablesStayFiniteToTheLastLevels) {
-    const double divisor = std::pow(1000.0, 40);
+    // A power of two, so that multiplying back restores the tables exactly for the tests after.
+    const double divisor = std::ldexp(1.0, 400);
     Kbuildable::divideValues(divisor);
     for (int n = 1; n <= 100; ++n) Kbuildable::updateNewGamePlus(n);
     for (const Kbuildable* k : Kbuildable::rg())
