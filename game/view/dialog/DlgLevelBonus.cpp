@@ -16,6 +16,8 @@
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Button.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgRegisterUpsell.h"
 #include "view/dialog/DlgSupportUpsell.h"
@@ -23,6 +25,22 @@
 namespace {
 
 double S() { return AssetScale::scale(); }
+
+// "AND" between two bars, as wide as the panel allows.
+std::shared_ptr<plat::Sprite> separatorAnd(double dxPanel) {
+    auto separator = std::make_shared<plat::Sprite>();
+    auto text = DisplayH::makeTextFieldSmall(LS("level_bonus.and"), 60 / S(), Kfont::KoriganBold);
+    const double dxBar = std::max(0.0, (0.8 * dxPanel - text->width()) / 2 - 20 / S());
+    const double dyBar = 6 / S();
+    for (const double x : {0.0, dxBar + text->width() + 40 / S()}) {
+        auto bar = std::make_shared<plat::Quad>(dxBar, dyBar, 0x8B5A2B);
+        bar->setPosition(x, (text->height() - dyBar) / 2);
+        separator->addChild(bar);
+    }
+    text->setX(dxBar + 20 / S());
+    separator->addChild(text);
+    return separator;
+}
 
 constexpr double levelRegisterInvite = 15;
 // Choosing or closing this level's reward brings the support offer.
@@ -84,7 +102,9 @@ void DlgLevelBonus::addRow(Row& row, const std::string& stHeading) {
     if (row.rgattrb.empty()) return;
     if (!stHeading.empty()) addDob(DisplayH::makeTextFieldSmall(stHeading, 60 / S(), Kfont::KoriganBold));
     row.choicetiles = ChoiceTiles(*this, row.togglegroup, row.rgattrb, fTextOnly);
-    if (&row != &_rowMain) addDob(DisplayH::makeTextFieldSmall(LS("level_bonus.and"), 60 / S(), Kfont::KoriganBold));
+    if (&row == &_rowMain) return;
+    auto separator = separatorAnd(dxPanel());
+    addDob(separator, 20, static_cast<int>((dxPanel() - separator->width()) / 2));
 }
 
 void DlgLevelBonus::choose() {
