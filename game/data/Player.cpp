@@ -403,7 +403,8 @@ bool Player::removeLevelupWork(int c) {
     if (_cLevelupWork < c) return false;
     _cLevelupWork -= c;
     raise(EventStrings::LEVEL_CHANGE_WORK);
-    if (_cLevelupWork == 0) NotMan::Game.removeNotify();
+    // The badge counts the row once, but the row tells how many are left.
+    NotMan::Game.reset();
     return true;
 }
 

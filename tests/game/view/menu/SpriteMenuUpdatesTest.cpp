@@ -141,6 +141,20 @@ TEST_F(SpriteMenuUpdatesTest, NothingPendingShowsTheEmptyTextAndARecountBringsTh
     EXPECT_FALSE(menu->spriteNotify()->visible());
 }
 
+TEST_F(SpriteMenuUpdatesTest, TheWorkerLevelUpRowTellsHowManyAreLeftAsTheyAreSpent) {
+    Player& player = Player::inst();
+    player.addLevelupWork(3);
+    open();
+    ASSERT_EQ(kinds(), std::vector<KupdateItem>{KupdateItem::LevelupWork});
+    const std::string three = text(0);
+    ASSERT_TRUE(player.removeLevelupWork(1));
+    ASSERT_EQ(kinds(), std::vector<KupdateItem>{KupdateItem::LevelupWork});
+    EXPECT_NE(text(0), three);
+    EXPECT_EQ(text(0), LS("updates.levelup_work", 2));
+    ASSERT_TRUE(player.removeLevelupWork(2));
+    EXPECT_TRUE(kinds().empty());
+}
+
 TEST_F(SpriteMenuUpdatesTest, RowsFollowTheOrderOfTheirKindsWhateverOrderTheyBecamePendingIn) {
     Player& player = Player::inst();
     finished();
