@@ -34,12 +34,12 @@ struct LootPicture {
 
     Kind kind = Kind::Texture;
     int index = 0;
-    std::optional<std::uint32_t> tint;  // 0xRRGGBB
-    std::string texture;
+    std::optional<std::uint32_t> tint{};  // 0xRRGGBB
+    std::string texture{};
     const Kresource* kresource = nullptr;
     bool fBackground = false;
     double value = 0;
-    std::string text;
+    std::string text{};
     double sizeFont = 0;
     const Kartifact* kartifact = nullptr;
     int cLock = 0;
@@ -50,98 +50,30 @@ struct LootPicture {
     bool operator==(const LootPicture&) const = default;
 
     static LootPicture stone(int index, std::optional<std::uint32_t> tint = std::nullopt) {
-        LootPicture picture;
-        picture.kind = Kind::Stone;
-        picture.index = index;
-        picture.tint = tint;
-        return picture;
+        return {.kind = Kind::Stone, .index = index, .tint = tint};
     }
-    static LootPicture stoneAnimated(int index) {
-        LootPicture picture;
-        picture.kind = Kind::StoneAnimated;
-        picture.index = index;
-        return picture;
-    }
-    static LootPicture ofTexture(std::string name) {
-        LootPicture picture;
-        picture.kind = Kind::Texture;
-        picture.texture = std::move(name);
-        return picture;
-    }
+    static LootPicture stoneAnimated(int index) { return {.kind = Kind::StoneAnimated, .index = index}; }
+    static LootPicture ofTexture(std::string name) { return {.kind = Kind::Texture, .texture = std::move(name)}; }
     static LootPicture resourceLabel(const Kresource* kresource, double value) {
-        LootPicture picture;
-        picture.kind = Kind::ResourceLabel;
-        picture.kresource = kresource;
-        picture.value = value;
-        return picture;
+        return {.kind = Kind::ResourceLabel, .kresource = kresource, .value = value};
     }
     static LootPicture resourceIcon(const Kresource& kresource, bool fBackground) {
-        LootPicture picture;
-        picture.kind = Kind::ResourceIcon;
-        picture.kresource = &kresource;
-        picture.fBackground = fBackground;
-        return picture;
+        return {.kind = Kind::ResourceIcon, .kresource = &kresource, .fBackground = fBackground};
     }
     static LootPicture label(std::string text, double sizeFont) {
-        LootPicture picture;
-        picture.kind = Kind::Label;
-        picture.text = std::move(text);
-        picture.sizeFont = sizeFont;
-        return picture;
+        return {.kind = Kind::Label, .text = std::move(text), .sizeFont = sizeFont};
     }
-    static LootPicture artifact(const Kartifact& kartifact) {
-        LootPicture picture;
-        picture.kind = Kind::Artifact;
-        picture.kartifact = &kartifact;
-        return picture;
-    }
-    static LootPicture blueprint() {
-        LootPicture picture;
-        picture.kind = Kind::Blueprint;
-        return picture;
-    }
-    static LootPicture dailyReward(int level) {
-        LootPicture picture;
-        picture.kind = Kind::DailyReward;
-        picture.index = level;
-        return picture;
-    }
-    static LootPicture chest(int index, int cLock) {
-        LootPicture picture;
-        picture.kind = Kind::Chest;
-        picture.index = index;
-        picture.cLock = cLock;
-        return picture;
-    }
-    static LootPicture map(std::uint32_t tint) {
-        LootPicture picture;
-        picture.kind = Kind::Map;
-        picture.tint = tint;
-        return picture;
-    }
+    static LootPicture artifact(const Kartifact& kartifact) { return {.kind = Kind::Artifact, .kartifact = &kartifact}; }
+    static LootPicture blueprint() { return {.kind = Kind::Blueprint}; }
+    static LootPicture dailyReward(int level) { return {.kind = Kind::DailyReward, .index = level}; }
+    static LootPicture chest(int index, int cLock) { return {.kind = Kind::Chest, .index = index, .cLock = cLock}; }
+    static LootPicture map(std::uint32_t tint) { return {.kind = Kind::Map, .tint = tint}; }
     static LootPicture silhouette(const Kbuildable* kbuildable) {
-        LootPicture picture;
-        picture.kind = Kind::Silhouette;
-        picture.kbuildable = kbuildable;
-        return picture;
+        return {.kind = Kind::Silhouette, .kbuildable = kbuildable};
     }
     static LootPicture buildable(const Kbuildable& kbuildable, int index) {
-        LootPicture picture;
-        picture.kind = Kind::Buildable;
-        picture.kbuildable = &kbuildable;
-        picture.index = index;
-        return picture;
+        return {.kind = Kind::Buildable, .index = index, .kbuildable = &kbuildable};
     }
-    static LootPicture mine(const Kmine& kmine) {
-        LootPicture picture;
-        picture.kind = Kind::Mine;
-        picture.kmine = &kmine;
-        return picture;
-    }
-    static LootPicture worker(const Kworker& kworker) {
-        LootPicture picture;
-        picture.kind = Kind::Worker;
-        picture.kworker = &kworker;
-        return picture;
-    }
+    static LootPicture mine(const Kmine& kmine) { return {.kind = Kind::Mine, .kmine = &kmine}; }
+    static LootPicture worker(const Kworker& kworker) { return {.kind = Kind::Worker, .kworker = &kworker}; }
 };
