@@ -46,10 +46,11 @@ constexpr double levelRegisterInvite = 15;
 // Choosing or closing this level's reward brings the support offer.
 constexpr double levelSupportOffer = 20;
 
-// The chooser a level-up opened. While it is up, later levels leave their rewards in the Updates
-// inbox instead of stacking another chooser, of the same oldest reward, over it for every level.
-std::weak_ptr<DlgLevelBonus>& chooserOpened() {
-    static std::weak_ptr<DlgLevelBonus> opened;
+// The chooser a level-up opened, then its collect screen. While either is up, later levels leave
+// their rewards in the Updates inbox instead of stacking another chooser, of the same oldest
+// reward, over it for every level.
+std::weak_ptr<Dlg>& chooserOpened() {
+    static std::weak_ptr<Dlg> opened;
     return opened;
 }
 
@@ -127,6 +128,7 @@ void DlgLevelBonus::choose() {
             DlgRegisterUpsell::show(LS("register_upsell.high_level"));
     });
     *weak = collect;
+    if (chooserOpened().lock().get() == this) chooserOpened() = collect;
     collect->showModal();
     auto functionTriggered = std::move(_functionTriggered);
     close();

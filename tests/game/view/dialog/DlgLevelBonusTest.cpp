@@ -116,7 +116,16 @@ TEST_F(DlgLevelBonusTest, ALevelReachedInPlayOpensItsChooser) {
     EXPECT_FALSE(shown<DlgLevelBonus>()) << "a worker level is no experience level";
     pending(4);
     Dispatcher::dispatch(hub::levelChange, {.level = 4, .fWork = false});
-    EXPECT_TRUE(shown<DlgLevelBonus>());
+    auto chooser = shown<DlgLevelBonus>();
+    ASSERT_TRUE(chooser);
+
+    // A level reached while the pick waits on its collect screen opens no second chooser of the
+    // same reward over it.
+    press(*chooser->buttonChoose());
+    ASSERT_TRUE(shown<DlgAttrBCollect>());
+    pending(5);
+    Dispatcher::dispatch(hub::levelChange, {.level = 5, .fWork = false});
+    EXPECT_FALSE(shown<DlgLevelBonus>());
 }
 
 TEST_F(DlgLevelBonusTest, TheLevelTwentyRewardBringsTheSupportOfferOnceWhetherChosenOrClosed) {
