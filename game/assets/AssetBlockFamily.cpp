@@ -143,6 +143,11 @@ AssetBlockLibrary::AssetBlockLibrary() : AssetBlock("building/library") {
 // Pictures 0 to 3 are the city kinds; picture 4, the city map, exists beside them.
 AssetBlockCity::AssetBlockCity() : AssetBlock("city", 4) {}
 
+AssetBlockCity& AssetBlockCity::inst() {
+    static AssetBlockCity city;
+    return city;
+}
+
 AssetBlockKnarr::AssetBlockKnarr() : AssetBlock("ships/knarr", 3) { setShipFlags(*this); }
 AssetBlockGalley::AssetBlockGalley() : AssetBlock("ships/galley", 3) { setShipFlags(*this); }
 AssetBlockClipper::AssetBlockClipper() : AssetBlock("ships/clipper", 3) { setShipFlags(*this); }

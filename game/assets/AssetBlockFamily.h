@@ -45,7 +45,13 @@ ASSET_BLOCK_MEMBER(AssetBlockAltar)
 ASSET_BLOCK_MEMBER(AssetBlockCasino)
 ASSET_BLOCK_MEMBER(AssetBlockMysterium)
 ASSET_BLOCK_MEMBER(AssetBlockLibrary)
-ASSET_BLOCK_MEMBER(AssetBlockCity)
+// The city kinds' pictures, and the treasure map after them.
+class AssetBlockCity : public AssetBlock {
+public:
+    AssetBlockCity();
+    static AssetBlockCity& inst();
+    static constexpr int iassetMap = 4;
+};
 ASSET_BLOCK_MEMBER(AssetBlockKnarr)
 ASSET_BLOCK_MEMBER(AssetBlockGalley)
 ASSET_BLOCK_MEMBER(AssetBlockClipper)

@@ -50,10 +50,7 @@ constexpr double scaleGem = 1.4;
 
 }  // namespace
 
-AssetBlock& SpriteBackgroundCity::pictures() {
-    static AssetBlockCity city;
-    return city;
-}
+AssetBlock& SpriteBackgroundCity::pictures() { return AssetBlockCity::inst(); }
 
 bool SpriteBackgroundCity::fStoneLocked(const City& city) { return city.metersAway() < metersNewCity; }
 

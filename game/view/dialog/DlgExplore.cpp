@@ -1,3 +1,4 @@
+#include "assets/AssetBlockFamily.h"
 #include "view/dialog/DlgExplore.h"
 
 #include <algorithm>
@@ -40,10 +41,6 @@ constexpr double dyLine = 60;
 constexpr double cdaysFar = 10;
 constexpr double alphaGrey = 0.3;
 constexpr double dxGapTile = 20;
-// The city picture set: its cities, then the treasure map.
-constexpr const char* folderCity = "city";
-constexpr int cassetCity = 5;
-constexpr int iassetMap = 4;
 
 std::shared_ptr<plat::TextField> makeLine(const std::string& st) {
     return DisplayH::makeTextFieldSmall(st, dyLine / S(), Kfont::KoriganBold);
@@ -85,7 +82,7 @@ void DlgExplore::generateChooser(double y) {
     const bool fCanFindShip = Player::inst().cShipFound < static_cast<int>(Kship::rg().size());
     auto row = std::make_shared<plat::Sprite>();
     double x = 0;
-    AssetBlock& city = AssetBlock::forFolder(folderCity, cassetCity);
+    AssetBlock& city = AssetBlockCity::inst();
     if (fBattleship) {
         // The next kind to plunder; none once every kind is found.
         const int iship = Player::inst().cShipFound;
@@ -98,7 +95,8 @@ void DlgExplore::generateChooser(double y) {
         addTile(*row, stCity, LS("explore.tile.city"), !Kability::CityExplore.fUnlocked(), &city,
                 Kcity::Basic.iasset(), x);
     }
-    addTile(*row, stTreasure, LS("explore.tile.treasure"), !Kability::TreasureMap.fUnlocked(), &city, iassetMap, x);
+    addTile(*row, stTreasure, LS("explore.tile.treasure"), !Kability::TreasureMap.fUnlocked(), &city,
+            AssetBlockCity::iassetMap, x);
     // The group starts on its first tile; a battleship with no ship left to plunder on Treasure.
     if (fBattleship && !fCanFindShip) _group.setSelectedItem(*_tiles.at(stTreasure)->radio());
     // The widest choice, three tiles, fits between the margins.

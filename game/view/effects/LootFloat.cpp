@@ -1,3 +1,4 @@
+#include "assets/AssetBlockFamily.h"
 #include "view/effects/LootFloat.h"
 
 #include <numbers>
@@ -68,10 +69,6 @@ void workerPicture(const Kworker& kworker, LootFloat::DobCallback callback) {
         callback(texture ? std::make_shared<plat::Image>(std::move(texture)) : nullptr);
     });
 }
-
-// Picture 4 of the city set is the treasure map.
-constexpr int iassetMap = 4;
-constexpr int cassetCity = 5;
 
 // Flies the picture from where it floats to `end`, given in stage units.
 void fly(const std::shared_ptr<plat::DisplayObject>& dob, LootPoint end) {
@@ -154,7 +151,7 @@ void LootFloat::buildDob(const LootPicture& picture, const std::string& name, Do
             if (auto* image = dynamic_cast<plat::Image*>(dob.get()); image && tint) image->setColor(*tint);
             callback(std::move(dob));
         };
-        setPicture(AssetBlock::forFolder("city", cassetCity), iassetMap, AssetScale::Medium, std::move(tinted));
+        setPicture(AssetBlockCity::inst(), AssetBlockCity::iassetMap, AssetScale::Medium, std::move(tinted));
         return;
     }
     case Kind::Silhouette:

@@ -1,3 +1,4 @@
+#include "assets/AssetBlockFamily.h"
 #include "view/menu/ListMaps.h"
 
 #include <algorithm>
@@ -38,8 +39,9 @@ void ListMaps::initData() {
                 deliver(std::move(picture));
             };
             AssetBlock& pictures = SpriteBackgroundCity::pictures();
-            if (SpriteBackgroundCity::pictureSource) SpriteBackgroundCity::pictureSource(pictures, iassetMap, arrive);
-            else pictures.getImage(iassetMap, AssetScale::Medium, false, arrive);
+            constexpr int iasset = AssetBlockCity::iassetMap;
+            if (SpriteBackgroundCity::pictureSource) SpriteBackgroundCity::pictureSource(pictures, iasset, arrive);
+            else pictures.getImage(iasset, AssetScale::Medium, false, arrive);
         };
         _listcollection->add(std::move(item));
     }

@@ -14,9 +14,6 @@ public:
     void initData() override;
     std::string typeName() const override { return "ListMaps"; }
 
-    // The map picture in the city set.
-    static constexpr int iassetMap = 4;
-
 private:
     std::function<void()> _onClose;
 };

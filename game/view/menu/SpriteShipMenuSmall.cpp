@@ -6,6 +6,7 @@
 #include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
@@ -41,9 +42,6 @@ constexpr double percentTimeWidth = 0.57;
 constexpr double percentBarWidth = 0.9;
 constexpr double flameLock = 15;
 constexpr double secondsBeforeUnlock = 0.3;
-// The city pictures by kind, and the map standing for an exploration, in one picture set.
-constexpr const char* folderDestination = "city";
-constexpr int iassetExplore = 4;
 
 std::shared_ptr<plat::Image> menuImage(const std::string& name, double scale = 1) {
     auto image = std::make_shared<plat::Image>(DisplayH::menuTexture(name));
@@ -210,11 +208,11 @@ void SpriteShipMenuSmall::buildVoyage() {
     _spriteInfo->addChild(_fillbar);
     // The destination's picture stands on the bar's right end when it arrives; a missing picture
     // leaves the bar alone.
-    const int iasset = ship.getCityTravel() ? ship.getCityTravel()->kcity().iasset() : iassetExplore;
+    const int iasset = ship.getCityTravel() ? ship.getCityTravel()->kcity().iasset() : AssetBlockCity::iassetMap;
     std::weak_ptr<int> alive = _drawing;
     const int drawing = *_drawing;
     std::weak_ptr<SpriteFillbar> bar = _fillbar;
-    AssetBlock::forFolder(folderDestination, iassetExplore + 1)
+    AssetBlockCity::inst()
         .getImage(iasset, AssetScale::Small, false, [this, alive, drawing, bar](std::shared_ptr<plat::Image> image) {
             auto held = alive.lock();
             auto barHeld = bar.lock();

@@ -1,3 +1,4 @@
+#include "assets/AssetBlockFamily.h"
 #include "view/menu/SpriteMenuTreasure.h"
 
 #include <gtest/gtest.h>
@@ -147,7 +148,7 @@ TEST_F(SpriteMenuTreasureTest, MapsAreListedNearestFirstAndOutsideAPickARowDoesN
     EXPECT_EQ(nearest.labelDistance()->text(), "120 M");
     EXPECT_EQ(mapRow(2).labelDistance()->text(), "4,500 M");
     ASSERT_NE(nearest.dobIcon(), nullptr);
-    EXPECT_EQ(nearest.dobIcon()->name(), "city" + std::to_string(ListMaps::iassetMap));
+    EXPECT_EQ(nearest.dobIcon()->name(), "city" + std::to_string(AssetBlockCity::iassetMap));
     EXPECT_FALSE(nearest.buttonChoose()->visible());
     EXPECT_EQ(nearest.button(), nullptr) << "a map row is no button";
 }
