@@ -1,4 +1,3 @@
-#include "assets/AssetBlockFamily.h"
 #include "view/dialog/DlgExplore.h"
 
 #include <algorithm>
@@ -6,6 +5,7 @@
 
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kability.h"

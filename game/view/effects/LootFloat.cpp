@@ -1,4 +1,3 @@
-#include "assets/AssetBlockFamily.h"
 #include "view/effects/LootFloat.h"
 
 #include <numbers>
@@ -6,6 +5,7 @@
 
 #include "app/MainUITester.h"
 #include "assets/AssetBlockChests.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -48,16 +48,13 @@ void setPicture(AssetBlock& block, int index, const AssetScale& scale, LootFloat
 
 void stonePicture(int index, bool fAnimated, LootFloat::DobCallback callback) {
     AssetBlockStones& stones = AssetBlockStones::inst();
-    if (LootFloat::pictureSource) {
-        LootFloat::pictureSource(stones, index, std::move(callback));
-    } else if (fAnimated) {
-        // The time stones' gears and arms turn only in the composed picture.
-        stones.getFullSprite(index, AssetScale::Medium, false,
-                             [callback = std::move(callback)](std::shared_ptr<plat::Sprite> sprite) { callback(std::move(sprite)); });
-    } else {
-        stones.getImage(index, AssetScale::Medium, false,
-                        [callback = std::move(callback)](std::shared_ptr<plat::Image> image) { callback(std::move(image)); });
+    if (!fAnimated || LootFloat::pictureSource) {
+        setPicture(stones, index, AssetScale::Medium, std::move(callback));
+        return;
     }
+    // The time stones' gears and arms turn only in the composed picture.
+    stones.getFullSprite(index, AssetScale::Medium, false,
+                         [callback = std::move(callback)](std::shared_ptr<plat::Sprite> sprite) { callback(std::move(sprite)); });
 }
 
 void workerPicture(const Kworker& kworker, LootFloat::DobCallback callback) {

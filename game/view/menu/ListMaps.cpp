@@ -1,9 +1,9 @@
-#include "assets/AssetBlockFamily.h"
 #include "view/menu/ListMaps.h"
 
 #include <algorithm>
 
 #include "assets/AssetBlock.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "data/Player.h"
 #include "data/treasure/MapTreasure.h"

@@ -1,4 +1,3 @@
-#include "assets/AssetBlockFamily.h"
 #include "view/menu/SpriteMenuTreasure.h"
 
 #include <gtest/gtest.h>
@@ -8,6 +7,7 @@
 #include <vector>
 
 #include "TreasureMenuFixture.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/KlabelTabbar.h"
 #include "data/artifacts/Kartifact.h"
 #include "platform/display/Button.h"
