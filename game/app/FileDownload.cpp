@@ -2,6 +2,7 @@
 
 #include "app/AppConfig.h"
 #include "app/FileH.h"
+#include "helpers/DownloadCheck.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
@@ -35,9 +36,11 @@ void FileDownload::init(std::string relative) {
     }
     const AppConfig& config = AppConfig::current();
     const std::string url = (_fCloudfront ? config.stCloudfrontUrl : config.stS3Url) + plat::HttpClient::percentEncode(_relative, "/");
-    _request = g_http->download(url, *target, [this](const plat::HttpReply& reply) {
-        finish(!(reply.error.empty() && reply.status == 200));
-    }, timeouts);
+    // A page served in place of the file (a portal, an error page with status 200) is refused,
+    // so the old copy stays and the file counts as failed.
+    _request = g_http->download(
+        url, *target, [this](const plat::HttpReply& reply) { finish(!(reply.error.empty() && reply.status == 200)); },
+        timeouts, {}, [name = _relative](const std::filesystem::path& file) { return DownloadCheck::fFits(file, name); });
 }
 
 void FileDownload::failLater() {

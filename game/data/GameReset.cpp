@@ -89,8 +89,10 @@ bool GameReset::fullReset() {
     // scores; only this reset starts them anew.
     Kleaderboard::reset();
     Player::inst().addStone(KstoneOther::Gem, level, false);
-    // The gems of the levels left are part of the fresh game the player was promised.
+    // The gems of the levels left are part of the fresh game the player was promised: the file
+    // goes from the old game to this one in one write.
     SaveHelper::save(true);
+    SaveHelper::flush();
     return true;
 }
 
@@ -105,5 +107,6 @@ bool GameReset::newNewGamePlus() {
     KartifactPower::fromNewNewGamePlus().setCollected();
     // The count carried over is what this reset is for; it is not left to the next autosave.
     SaveHelper::save(true);
+    SaveHelper::flush();
     return true;
 }

@@ -1,6 +1,7 @@
 // The player's save section: the scalar table, the writer and the checks made before a load.
 #include "data/PlayerSection.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -21,6 +22,7 @@
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasure.h"
+#include "helpers/JsonH.h"
 #include "helpers/MathH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeLeft.h"
@@ -98,6 +100,8 @@ std::string checkShips(const SaveObject& section) {
     } else {
         for (const auto& city : Player::inst().rgcity) cityIds.push_back(city->id());
     }
+    // Sorted, so each ship finds its city without a walk through all of them.
+    std::sort(cityIds.begin(), cityIds.end());
     // The fields are checked first, so a saved level is in range; the ships' levels of that round
     // are only made once it is read.
     int iNewGamePlus = NewGamePlus::iNewGamePlus;
@@ -322,25 +326,27 @@ SaveObject PlayerSection::writeBlueprints(bool fHidden) {
 SaveObject PlayerSection::write(const Player& player) {
     SaveObject section = SaveObject::object();
     const SaveObject& carried = player._sectionCarried;
+    // Kept as maps keyed by list index, each key new, so appended without a lookup.
     SaveObject ships = SaveObject::object();
     std::size_t iShip = 0;
     for (const Building* building : player.rgship)
-        if (const auto* ship = dynamic_cast<const Ship*>(building)) ships[std::to_string(iShip++)] = ship->getObjectSave();
+        if (const auto* ship = dynamic_cast<const Ship*>(building))
+            JsonH::appendNew(ships, std::to_string(iShip++), ship->getObjectSave());
     section["ships"] = std::move(ships);
     SaveObject mines = SaveObject::object();
     std::size_t iMine = 0;
     for (const Workable* workable : player.rgmine)
-        if (const auto* mine = dynamic_cast<const Mine*>(workable)) mines[std::to_string(iMine++)] = mine->getObjectSave();
+        if (const auto* mine = dynamic_cast<const Mine*>(workable))
+            JsonH::appendNew(mines, std::to_string(iMine++), mine->getObjectSave());
     section["mines"] = std::move(mines);
-    SaveObject buildings = SaveObject::object();
-    for (std::size_t i = 0; i < player.rgbuilding.size(); ++i) buildings[std::to_string(i)] = player.rgbuilding[i]->getObjectSave();
-    section["buildings"] = std::move(buildings);
-    SaveObject treasures = SaveObject::object();
-    for (std::size_t i = 0; i < player.rgtreasure.size(); ++i) treasures[std::to_string(i)] = player.rgtreasure[i]->getObjectSave();
-    section["treasure"] = std::move(treasures);
-    SaveObject cities = SaveObject::object();
-    for (std::size_t i = 0; i < player.rgcity.size(); ++i) cities[std::to_string(i)] = player.rgcity[i]->getObjectSave();
-    section["city"] = std::move(cities);
+    auto keyed = [](const auto& list) {
+        SaveObject records = SaveObject::object();
+        for (std::size_t i = 0; i < list.size(); ++i) JsonH::appendNew(records, std::to_string(i), list[i]->getObjectSave());
+        return records;
+    };
+    section["buildings"] = keyed(player.rgbuilding);
+    section["treasure"] = keyed(player.rgtreasure);
+    section["city"] = keyed(player.rgcity);
     SaveObject maps = SaveObject::array();
     for (const auto& map : player.rgmap) maps.push_back(map->getObjectSave());
     section["map"] = std::move(maps);

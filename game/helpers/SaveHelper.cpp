@@ -70,6 +70,9 @@ struct SaveState {
     std::optional<std::filesystem::path> storeFile;
     std::unique_ptr<plat::KeyValueStore> store;
     bool fStoreFailed = false;
+    // A save was loaded or a new game started: before that the game holds defaults, and a save
+    // would write them over the player's stored game.
+    bool fGameInPlay = false;
     std::optional<StoredSave> objectSave;
     std::size_t sizeSaveLast = 0;
 
@@ -124,7 +127,7 @@ const SaveObject& storedTree() {
     auto& s = state();
     auto& stored = *s.objectSave;
     if (!stored.tree)
-        stored.tree = SaveObject::parse(s.store->object(stored.name).at("objectSave").get_ref<const std::string&>());
+        stored.tree = JsonH::parse<SaveObject>(s.store->object(stored.name).at("objectSave").get_ref<const std::string&>());
     return *stored.tree;
 }
 
@@ -132,7 +135,7 @@ const SaveObject& storedTree() {
 std::optional<SaveObject> readStoredSave(plat::KeyValueStore& store, std::string& error) {
     const nlohmann::json value = store.get(nameSave(), "objectSave");
     if (value.is_null()) return std::nullopt;
-    if (value.is_object()) return SaveObject::parse(value.dump());
+    if (value.is_object()) return JsonH::parse<SaveObject>(value.dump());
     if (!value.is_string()) {
         error = "The stored save is not a save object.";
         return std::nullopt;
@@ -428,7 +431,7 @@ void SaveHelper::setStoreFile(std::filesystem::path file) { state().storeFile = 
 plat::KeyValueStore* SaveHelper::getLocalSave() {
     auto& s = state();
     if (s.store || s.fStoreFailed || !s.storeFile) return s.store.get();
-    auto opened = plat::KeyValueStore::open(*s.storeFile);
+    auto opened = plat::KeyValueStore::open(*s.storeFile, JsonH::depthMax);
     if (!opened) {
         s.fStoreFailed = true;
         reportLoadError("The save file cannot be read: " + opened.error());
@@ -463,6 +466,7 @@ void SaveHelper::initNormal(bool fNewPlayer, std::function<void()> continuation)
     if (!store->has(nameSave(), "exists")) {
         Settings::inst().markLoadedNew();
         if (s.hooks.startNewGame) s.hooks.startNewGame();
+        s.fGameInPlay = true;
         std::random_device device;
         std::uniform_real_distribution<double> unit(0.0, 1.0);
         store->set(nameSave(), "id", static_cast<long long>(std::floor(unit(device) * 2147483647.0)));
@@ -498,7 +502,7 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
     }
     s.cRefused = 0;
     if (s.hooks.ensureBrickworks) s.hooks.ensureBrickworks();
-    if (!answer(s.hooks.fInit) || !s.store) return;
+    if (!answer(s.hooks.fInit) || !s.store || !s.fGameInPlay) return;
     if (answer(s.hooks.takeNewAccount)) fSaveServer = true;
 
     s.store->set(nameSave(), "exists", true);
@@ -611,6 +615,8 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         else loadSection("Special_Event", *events, owned);
         if (TimeHelper::fNewDay()) TimeHelper::fNewDaySinceStartup = true;
         if (events != nullptr && h.initSaveArtifactLevel) h.initSaveArtifactLevel(*events);
+        // The game now is the save's, so the catch-up's own save may record it.
+        s.fGameInPlay = true;
         TimeHelper::updateGameSinceLastTimeLoaded();
     } catch (const std::exception& e) {
         // The broken object never replaces the stored copy on disk.
@@ -690,10 +696,11 @@ void SaveHelper::eraseSave(bool fSaveServer, bool fCompleteErase, bool fSaveAtAl
     const BaseEdition edition;
     const auto& h = s.hooks;
     if (h.eraseBegin) h.eraseBegin(fCompleteErase);
+    // Not flushed: the file keeps the old game until the caller flushes the new one it saved,
+    // so a kill in between restarts the old game instead of an empty store.
     if (s.store) {
         s.store->clear(nameSave());
         storeObjectSave(SaveObject::object());
-        flush();
     }
     s.standIns.clear();
     s.cheevoLoaded.reset();
@@ -780,11 +787,14 @@ std::optional<double> SaveHelper::dateFromText(std::string_view text) {
     return static_cast<double>(timegm(&utc)) * 1000 + millis;
 }
 
+void SaveHelper::markInPlayForTests() { state().fGameInPlay = true; }
+
 void SaveHelper::clearForTests() {
     auto& s = state();
     s.store.reset();
     s.storeFile.reset();
     s.fStoreFailed = false;
+    s.fGameInPlay = false;
     s.objectSave.reset();
     s.sizeSaveLast = 0;
     s.sections.clear();

@@ -44,6 +44,8 @@ public:
 
     // The stored download stage: "Tutorial", "Priority", "All" or "Complete"; anything else reads "Tutorial".
     static std::string getkloadtype();
+    // Empties the store and starts the game over; the file is left as it was until the next
+    // flush, which the caller makes once the new game it promised is saved.
     static void eraseSave(bool fSaveServer = true, bool fCompleteErase = false, bool fSaveAtAll = true);
     static void reloadSaveFile(const SaveObject& object);
     static void checkReload();
@@ -63,4 +65,7 @@ public:
     static std::optional<double> dateFromText(std::string_view text);
 
     static void clearForTests();
+    // The game counts as loaded, as once the save system has started: tests that save without
+    // going through a start.
+    static void markInPlayForTests();
 };

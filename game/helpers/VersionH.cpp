@@ -13,6 +13,7 @@
 #include "app/NativeAppStartup.h"
 #include "data/Kgame.h"
 #include "helpers/DebugMode.h"
+#include "helpers/DownloadCheck.h"
 #include "helpers/MathH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/PlayerNotices.h"
@@ -227,8 +228,10 @@ void VersionH::init(std::function<void()> callback) {
         return;
     }
     // A failed download leaves the copy of the last start in place, which is then read instead.
-    s.request = s.http->download(AppConfig::current().stS3Url + kInfoPath, *s.downloadDir / kInfoPath,
-                                 [callback](const plat::HttpReply&) { readConfiguration(callback); });
+    s.request = s.http->download(
+        AppConfig::current().stS3Url + kInfoPath, *s.downloadDir / kInfoPath,
+        [callback](const plat::HttpReply&) { readConfiguration(callback); }, {}, {},
+        [](const std::filesystem::path& file) { return DownloadCheck::fFits(file, kInfoPath); });
 }
 
 bool VersionH::fHasXML() { return state().xml != nullptr; }

@@ -49,6 +49,7 @@ struct Job {
     std::string postBody;
     bool fPost = false;
     fs::path target;  // empty unless this is a download
+    HttpAccept accept;
     HttpTimeouts timeouts;
     bool fProgress = false;
 };
@@ -267,6 +268,10 @@ private:
         fKeep = std::fclose(transfer.file) == 0 && fKeep;
         transfer.file = nullptr;
         if (reply.success() && !fKeep) reply.error = "cannot write " + transfer.temporary.string();
+        if (fKeep && transfer.job->accept && !transfer.job->accept(transfer.temporary)) {
+            reply.error = "the file received is not what it claims to be";
+            fKeep = false;
+        }
         if (fKeep && std::rename(transfer.temporary.c_str(), transfer.job->target.c_str()) != 0) {
             reply.error = "cannot replace " + transfer.job->target.string();
             fKeep = false;
@@ -359,12 +364,13 @@ HttpRequest HttpClient::post(const std::string& url, const FormFields& fields, H
 }
 
 HttpRequest HttpClient::download(const std::string& url, const fs::path& target, HttpCallback callback,
-                                 HttpTimeouts timeouts, HttpProgress progress) {
-    return start(url, {}, false, target, std::move(callback), timeouts, std::move(progress));
+                                 HttpTimeouts timeouts, HttpProgress progress, HttpAccept accept) {
+    return start(url, {}, false, target, std::move(callback), timeouts, std::move(progress), std::move(accept));
 }
 
 HttpRequest HttpClient::start(std::string url, std::string postBody, bool fPost, fs::path target,
-                              HttpCallback callback, HttpTimeouts timeouts, HttpProgress progress) {
+                              HttpCallback callback, HttpTimeouts timeouts, HttpProgress progress,
+                              HttpAccept accept) {
     auto state = std::make_shared<detail::HttpRequestState>();
     state->callback = std::move(callback);
     state->progress = std::move(progress);
@@ -374,6 +380,7 @@ HttpRequest HttpClient::start(std::string url, std::string postBody, bool fPost,
     job->postBody = std::move(postBody);
     job->fPost = fPost;
     job->target = std::move(target);
+    job->accept = std::move(accept);
     job->timeouts = timeouts;
     job->fProgress = static_cast<bool>(state->progress);
     worker_->submit(std::move(job));

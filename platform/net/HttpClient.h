@@ -34,6 +34,9 @@ struct HttpReply {
 };
 
 using HttpCallback = std::function<void(const HttpReply&)>;
+// Whether a downloaded file holds what it claims to be; runs on the network thread, before the
+// file replaces the old copy, so it must touch nothing but the file.
+using HttpAccept = std::function<bool(const std::filesystem::path& downloaded)>;
 // Bytes received so far and bytes expected (0 while unknown); runs on the main thread.
 using HttpProgress = std::function<void(std::uint64_t received, std::uint64_t total)>;
 
@@ -83,10 +86,11 @@ public:
     [[nodiscard]] HttpRequest post(const std::string& url, const FormFields& fields, HttpCallback callback,
                                    HttpTimeouts timeouts = {});
     // Streams the body into a temporary file beside target and renames it into place only after
-    // a complete 2xx reply: a failed or interrupted download leaves target as it was.
+    // a complete 2xx reply that accept, when given, finds sound: a failed, interrupted or refused
+    // download leaves target as it was, and a refused one replies with an error.
     [[nodiscard]] HttpRequest download(const std::string& url, const std::filesystem::path& target,
                                        HttpCallback callback, HttpTimeouts timeouts = {},
-                                       HttpProgress progress = {});
+                                       HttpProgress progress = {}, HttpAccept accept = {});
 
     // Requests of every client whose callback has neither run nor been cancelled: a reply is
     // still to come. A host on a virtual clock gives the network real time while this is above 0.
@@ -99,7 +103,7 @@ public:
 
 private:
     HttpRequest start(std::string url, std::string postBody, bool fPost, std::filesystem::path target,
-                      HttpCallback callback, HttpTimeouts timeouts, HttpProgress progress);
+                      HttpCallback callback, HttpTimeouts timeouts, HttpProgress progress, HttpAccept accept = {});
 
     std::shared_ptr<detail::HttpWorker> worker_;
 };

@@ -72,7 +72,22 @@ bool tableExists(sqlite3* db, const char* table, bool& exists, std::string& erro
     return true;
 }
 
-bool loadObjects(sqlite3* db, std::map<std::string, nlohmann::json>& objects, std::string& error) {
+// The row's value; discarded when it is no JSON or nests deeper than depthMax.
+nlohmann::json parseBounded(const char* text, int depthMax, bool& fTooDeep) {
+    fTooDeep = false;
+    // The depth handed over counts the levels above the one that opens, from 0.
+    auto bound = [&fTooDeep, depthMax](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
+        const bool fOpens = event == nlohmann::json::parse_event_t::object_start ||
+                            event == nlohmann::json::parse_event_t::array_start;
+        if (fOpens && depth >= depthMax) fTooDeep = true;
+        return !fTooDeep;
+    };
+    nlohmann::json value = nlohmann::json::parse(text, bound, false);
+    if (fTooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
+    return value;
+}
+
+bool loadObjects(sqlite3* db, int depthMax, std::map<std::string, nlohmann::json>& objects, std::string& error) {
     Statement query;
     if (sqlite3_prepare_v2(db, "SELECT name, data FROM objects", -1, &query.stmt, nullptr) != SQLITE_OK) {
         error = sqliteError(db, "cannot read the store");
@@ -83,7 +98,13 @@ bool loadObjects(sqlite3* db, std::map<std::string, nlohmann::json>& objects, st
         const auto* name = reinterpret_cast<const char*>(sqlite3_column_text(query.stmt, 0));
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(query.stmt, 1));
         const std::string objectName = name ? name : "";
-        auto value = nlohmann::json::parse(data ? data : "", nullptr, false);
+        bool fTooDeep = false;
+        auto value = parseBounded(data ? data : "", depthMax, fTooDeep);
+        if (fTooDeep) {
+            error = "the stored object \"" + objectName + "\" is nested deeper than " + std::to_string(depthMax) +
+                    " levels";
+            return false;
+        }
         if (value.is_discarded() || !value.is_object()) {
             error = "the stored object \"" + objectName + "\" is not a JSON object";
             return false;
@@ -139,7 +160,7 @@ bool bindAndStep(sqlite3* db, sqlite3_stmt* stmt, std::initializer_list<std::str
 
 }  // namespace
 
-Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::filesystem::path& file) {
+Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::filesystem::path& file, int depthMax) {
     std::error_code ec;
     if (!file.parent_path().empty()) {
         std::filesystem::create_directories(file.parent_path(), ec);
@@ -160,7 +181,7 @@ Result<std::unique_ptr<KeyValueStore>> KeyValueStore::open(const std::filesystem
     std::set<TextKey> texts;
     const bool ok = checkReadable(db, error) && tableExists(db, "objects", hasTable, error) &&
                     (hasTable || exec(db, kCreateTable, error)) && exec(db, "PRAGMA synchronous = FULL", error) &&
-                    loadObjects(db, objects, error) && loadTexts(db, objects, texts, error);
+                    loadObjects(db, depthMax, objects, error) && loadTexts(db, objects, texts, error);
     if (!ok) {
         sqlite3_close(db);
         return Error{file.string() + ": " + error};

@@ -20,9 +20,15 @@ namespace plat {
 // either all of the last flush or none of it.
 class KeyValueStore {
 public:
-    // Creates the file (and its folder) when missing. A file that is not a readable store gives
-    // an error and is left exactly as it was; the player's data is never thrown away here.
-    static Result<std::unique_ptr<KeyValueStore>> open(const std::filesystem::path& file);
+    // How deep a stored object may nest by default: copying or printing a value takes a stack
+    // frame per level, so a row nested far deeper would end the program each time it is read.
+    static constexpr int depthMaxDefault = 256;
+
+    // Creates the file (and its folder) when missing. A file that is not a readable store, or
+    // with a row nested deeper than depthMax, gives an error and is left exactly as it was; the
+    // player's data is never thrown away here.
+    static Result<std::unique_ptr<KeyValueStore>> open(const std::filesystem::path& file,
+                                                       int depthMax = depthMaxDefault);
 
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;

@@ -5,6 +5,10 @@
 namespace clienttest {
 namespace {
 
+// Downloads are checked for what their names claim: the first bytes of a picture and a sound.
+const std::string kPng("\x89PNG\r\n\x1a\n", 8);
+const std::string kOgg = "OggS";
+
 class FileDownloadTest : public ClientTest {
 protected:
     std::filesystem::path downloads() const { return FileH::files().downloadDir(); }
@@ -40,17 +44,17 @@ protected:
 };
 
 TEST_F(FileDownloadTest, PictureArrivesUnderItsOwnPathWithFoldersMade) {
-    write(assets / "assets2" / "farm" / "3.png", "picture bytes");
+    write(assets / "assets2" / "farm" / "3.png", kPng + "picture bytes");
     EXPECT_EQ(download("assets2/farm/3.png"), 1);
     EXPECT_FALSE(lastFailed);
     EXPECT_FALSE(FileDownload::fError);
-    EXPECT_EQ(read(downloads() / "assets2" / "farm" / "3.png"), "picture bytes");
+    EXPECT_EQ(read(downloads() / "assets2" / "farm" / "3.png"), kPng + "picture bytes");
     EXPECT_EQ(filesBelow(), std::vector<std::string>{"assets2/farm/3.png"});
 }
 
 TEST_F(FileDownloadTest, OneDownloaderTakesFilesOneAfterTheOther) {
-    write(assets / "sound" / "a.ogg", "first");
-    write(assets / "sound" / "b.ogg", "second");
+    write(assets / "sound" / "a.ogg", kOgg + "first");
+    write(assets / "sound" / "b.ogg", kOgg + "second");
     std::vector<std::string> done;
     std::unique_ptr<FileDownload> downloader;
     downloader = std::make_unique<FileDownload>("sound/a.ogg", [&] {
@@ -59,7 +63,7 @@ TEST_F(FileDownloadTest, OneDownloaderTakesFilesOneAfterTheOther) {
     });
     ASSERT_TRUE(pumpUntil([&] { return done.size() == 2; }));
     EXPECT_EQ(done, (std::vector<std::string>{"sound/a.ogg", "sound/b.ogg"}));
-    EXPECT_EQ(read(downloads() / "sound" / "b.ogg"), "second");
+    EXPECT_EQ(read(downloads() / "sound" / "b.ogg"), kOgg + "second");
 }
 
 TEST_F(FileDownloadTest, MissingFileKeepsTheOldCopyAndMarksTheRun) {
@@ -71,10 +75,53 @@ TEST_F(FileDownloadTest, MissingFileKeepsTheOldCopyAndMarksTheRun) {
     EXPECT_EQ(filesBelow(), std::vector<std::string>{"assets2/farm/4.png"});
 
     // One failure marks the run for good, and the next file clears only its own mark.
-    write(assets / "assets2" / "farm" / "5.png", "fresh");
+    write(assets / "assets2" / "farm" / "5.png", kPng + "fresh");
     EXPECT_EQ(download("assets2/farm/5.png"), 1);
     EXPECT_FALSE(lastFailed);
     EXPECT_TRUE(FileDownload::fError);
+}
+
+// A portal or a proxy in the way may answer with a page of its own and status 200: stored as the
+// picture, it would stay broken after every restart, as a file on the device is not fetched again.
+TEST_F(FileDownloadTest, AFileThatIsNotWhatItsNameSaysKeepsTheOldCopyAndFails) {
+    const std::string page = "<!DOCTYPE html><html><body>Sign in to the network<br></body></html>";
+    struct Case {
+        const char* relative;
+        std::string served;
+        bool fTaken;
+    };
+    const Case cases[] = {
+        {"assets2/farm/6.png", page, false},
+        {"assets2/farm/7.png", kPng + "rest of the picture", true},
+        {"xml/layout.xml", page, false},
+        {"xml/layout2.xml", "<?xml version=\"1.0\"?><layout><a/></layout>", true},
+        {"sound/sfxlib/water.mp3", page, false},
+        {"sound/sfxlib/wind.mp3", std::string("RIFF\0\0\0\0WAVEfmt ", 16), true},
+        {"data/table.json", page, false},
+        {"data/table2.json", R"({"rows":[1,2]})", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.relative);
+        FileDownload::fError = false;
+        write(downloads() / c.relative, "good old copy");
+        write(assets / c.relative, c.served);
+        EXPECT_EQ(download(c.relative), 1);
+        EXPECT_EQ(lastFailed, !c.fTaken);
+        EXPECT_EQ(FileDownload::fError, !c.fTaken);
+        EXPECT_EQ(read(downloads() / c.relative), c.fTaken ? c.served : "good old copy");
+    }
+
+    // Without an old copy nothing is stored, so the next start fetches the file again, and an
+    // honest server's picture then arrives.
+    write(assets / "assets2" / "farm" / "8.png", page);
+    EXPECT_EQ(download("assets2/farm/8.png"), 1);
+    EXPECT_TRUE(lastFailed);
+    EXPECT_FALSE(std::filesystem::exists(downloads() / "assets2" / "farm" / "8.png"));
+    write(assets / "assets2" / "farm" / "8.png", kPng + "honest");
+    EXPECT_EQ(download("assets2/farm/8.png"), 1);
+    EXPECT_FALSE(lastFailed);
+    EXPECT_EQ(read(downloads() / "assets2" / "farm" / "8.png"), kPng + "honest");
+    EXPECT_EQ(filesBelow().size(), std::size(cases) + 1) << "no refused download is left behind";
 }
 
 TEST_F(FileDownloadTest, TransferCutOffHalfWayWritesNothing) {
@@ -169,7 +216,13 @@ TEST_F(FileHTest, FailedDownloadFallsBackOnTheEarlierCopyOrReportsAnError) {
               "<The data file xml/coupon.xml is missing and could not be downloaded.>");
     write(downloads() / "xml" / "coupon.xml", "<c>earlier</c>");
     EXPECT_EQ(rootText(readXml([](auto cb) { FileH::getFileStorageXML("coupon.xml", cb, std::nullopt, true); })), "earlier");
+    // Broken XML from the server is never stored; a broken copy on the device is read and refused.
     write(assets / "xml" / "broken.xml", "<c>unclosed");
+    const XmlFile served = readXml([](auto cb) { FileH::getFileStorageXML("broken.xml", cb); });
+    EXPECT_FALSE(served);
+    EXPECT_NE(served.error.find("could not be downloaded"), std::string::npos) << served.error;
+    EXPECT_FALSE(std::filesystem::exists(downloads() / "xml" / "broken.xml"));
+    write(downloads() / "xml" / "broken.xml", "<c>unclosed");
     const XmlFile broken = readXml([](auto cb) { FileH::getFileStorageXML("broken.xml", cb); });
     EXPECT_FALSE(broken);
     EXPECT_NE(broken.error.find("is not valid XML"), std::string::npos);

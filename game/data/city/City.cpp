@@ -4,6 +4,7 @@
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "data/Kresource.h"
 #include "data/KresourceSupply.h"
@@ -75,6 +76,12 @@ void City::setId(double id) {
 }
 
 void City::setInvalidIds() {
+    std::unordered_set<double> ids;
+    for (const auto& city : Player::inst().rgcity) {
+        if (ids.insert(city->_id).second) continue;
+        city->_fInvalidID = true;
+        fInvalidIdStatic = true;
+    }
     for (const auto& city : Player::inst().rgcity) {
         if (!city->_fInvalidID) continue;
         city->_id = idCurrent;
@@ -192,7 +199,10 @@ std::string City::checkObject(const SaveObject& record) {
 
 std::unique_ptr<City> City::createFromObject(const SaveObject& record) {
     auto city = std::make_unique<City>(*Kcity::fromName(record.at(kKind).get<std::string>()), record.at(kMeters).get<double>());
-    city->setId(record.at(kId).get<double>());
+    // Cities that share an id are told apart once all are read (setInvalidIds): looking
+    // through those read before for each one would take a time square in their number.
+    city->_id = record.at(kId).get<double>();
+    idCurrent = std::max(idCurrent, city->_id + 1);
     if (const auto deal = record.find(kDeal); deal != record.end()) city->_citydealCarried = *deal;
     for (const SaveObject& price : record.at(kPrices))
         city->_rgresval.push_back(

@@ -39,9 +39,10 @@ public:
     static City& fromId(double id);
     // Why a record cannot be read, or "" when it can.
     static std::string checkObject(const SaveObject& record);
-    // A city from a checked record, not added to the player's list.
+    // A city from a checked record, not added to the player's list; its id is not compared with
+    // the other cities' until setInvalidIds.
     static std::unique_ptr<City> createFromObject(const SaveObject& record);
-    // The cities that clashed while the cities were read get fresh ids.
+    // Once the cities are read, every city sharing an id with one read before gets a fresh id.
     static void setInvalidIds();
     SaveObject getObjectSave() const;
 

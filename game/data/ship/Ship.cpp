@@ -456,7 +456,7 @@ std::string Ship::checkObject(const SaveObject& record, const std::vector<double
     }
     if (const auto it = record.find(kMap); it != record.end() && !it->is_object()) return name + ": " + kMap + " is not a map";
     if (const auto it = record.find(kCity); it != record.end()) {
-        if (!it->is_number() || std::find(cityIds.begin(), cityIds.end(), it->get<double>()) == cityIds.end())
+        if (!it->is_number() || !std::binary_search(cityIds.begin(), cityIds.end(), it->get<double>()))
             return name + ": no city with the id of " + kCity;
     }
     if (const auto it = record.find(kCargo); it != record.end()) {

@@ -34,7 +34,7 @@ public:
     explicit Ship(Kship& kshipIn, int ibuildPhase = 0, bool fSaveToPlayer = true);
     ~Ship() override;
 
-    // Why a record cannot be read, or "" when it can; cityIds are the ids of the cities read.
+    // Why a record cannot be read, or "" when it can; cityIds are the ids of the cities read, sorted.
     // iNewGamePlus: the save's round, whose ship levels need not be made yet.
     static std::string checkObject(const SaveObject& record, const std::vector<double>& cityIds, int iNewGamePlus);
     // A ship from a checked record, joined to no list; its destination among the player's cities.

@@ -221,6 +221,7 @@ void SpriteJobInfoBase::finishLogout(std::optional<bool> fSaved) {
         FloxH::logout();
         Player::inst().clearOut();
         SaveHelper::eraseSave(false, true);
+        SaveHelper::flush();
         return;
     }
     // Nothing was forgotten, so the player is still the account's.

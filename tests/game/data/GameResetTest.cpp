@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
 #include <stdexcept>
 #include <string>
@@ -19,6 +20,7 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
+#include "platform/storage/KeyValueStore.h"
 #include "support/GuestSaveStore.h"
 #include "support/ShippedLanguage.h"
 #include "support/TempDir.h"
@@ -214,6 +216,62 @@ TEST_F(GameResetTest, EachNewNewGamePlusGrantsTheNextGemAndItsPowerEvenWhenHeld)
         EXPECT_NEAR(player.percentShipFaster, 2, 1e-12);
     }
     EXPECT_EQ(granted, (std::vector<std::string>{"Ruby", "Emerald", "Diamond", "Diamond"}));
+}
+
+// The store file as a start after a kill would read it: the stored save's player section.
+SaveObject playerOnDisk(const std::filesystem::path& file) {
+    auto opened = plat::KeyValueStore::open(file);
+    EXPECT_TRUE(opened) << opened.error();
+    if (!opened) return {};
+    const nlohmann::json text = (*opened)->get("save", "objectSave");
+    if (!text.is_string()) return {};
+    const SaveObject object = SaveObject::parse(text.get<std::string>());
+    return object.is_object() && object.contains("Player") ? object.at("Player") : SaveObject();
+}
+
+double stonesIn(const SaveObject& player, const Kstone& kstone) {
+    if (!player.contains("stone")) return 0;
+    for (const SaveObject& record : player.at("stone"))
+        if (record.at("name") == kstone.name()) return record.at("value").get<double>();
+    return 0;
+}
+
+// A kill at any moment of a reset restarts either the old game or the whole new one, with what
+// the reset promised: never an empty store, which would start a new game without it.
+TEST_F(GameResetTest, TheFileHoldsTheOldGameOrTheWholeNewOneThroughAReset) {
+    const std::filesystem::path file = folder.path() / "store.sqlite";
+    struct Case {
+        const char* name;
+        bool (*reset)();
+    };
+    for (const Case& c : {Case{"full reset", &GameReset::fullReset}, Case{"new new game plus", &GameReset::newNewGamePlus}}) {
+        SCOPED_TRACE(c.name);
+        reach(3, 2);
+        setStones(KstoneOther::Gem, 100);
+        SaveHelper::save();
+        SaveHelper::flush();
+        const double iNewNewGamePlus = NewGamePlus::iNewNewGamePlus;
+        ASSERT_EQ(playerOnDisk(file).at("iNewGamePlus"), 3);
+
+        int cChecked = 0;
+        // Both resets go back to the first round after the store is emptied, and the new new game
+        // plus starts its next series after that.
+        auto listener = Dispatcher::listen(hub::ngp, [&] {
+            const SaveObject onDisk = playerOnDisk(file);
+            ASSERT_TRUE(onDisk.is_object()) << "the store on disk is empty";
+            EXPECT_EQ(onDisk.at("iNewGamePlus"), 3) << "still the old game";
+            ++cChecked;
+        });
+        ASSERT_TRUE(c.reset());
+        EXPECT_GT(cChecked, 0);
+
+        const SaveObject onDisk = playerOnDisk(file);
+        ASSERT_TRUE(onDisk.is_object()) << "the store on disk is empty";
+        EXPECT_EQ(onDisk.at("iNewGamePlus"), 0);
+        EXPECT_EQ(stonesIn(onDisk, KstoneOther::Gem), stones(KstoneOther::Gem)) << "the promised gems are stored";
+        EXPECT_EQ(onDisk.at("iNewNewGamePlus"), NewGamePlus::iNewNewGamePlus);
+        EXPECT_GE(NewGamePlus::iNewNewGamePlus, iNewNewGamePlus);
+    }
 }
 
 TEST_F(GameResetTest, UnderASaveLockNeitherEraseRunsAndTheGameStays) {

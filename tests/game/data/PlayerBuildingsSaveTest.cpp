@@ -10,6 +10,8 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/worker/Kworker.h"
+#include "data/treasure/Ktreasure.h"
+#include "helpers/JsonH.h"
 #include "helpers/SaveHelper.h"
 #include "support/LateGameCity.h"
 #include "support/TempDir.h"
@@ -183,6 +185,26 @@ TEST_F(LateGameSaveTest, ALateGameSavesRestartsAndLoadsBackSectionBySection) {
     }
 }
 
+// A hoard of chests costs each save and each load the same time per chest however many there
+// are: a map's own insertion looks through every key before the new one, so 30,000 chests once
+// took seconds to start and stalled every autosave.
+TEST_F(LateGameSaveTest, ThirtyThousandChestsSaveAndLoadBackInTimeLinearInTheirNumber) {
+    constexpr std::size_t cChest = 30'000;
+    for (std::size_t i = 0; i < cChest; ++i)
+        Player::inst().addTreasure(std::make_unique<Treasure>(i % 2 ? Ktreasure::Silver : Ktreasure::Gold, static_cast<int>(i % 3)));
+    const std::size_t cComparedBefore = JsonH::cKeyCompared();
+    const SaveObject saved = saveAndRestart();
+    ASSERT_EQ(saved.at("Player").at("treasure").size(), cChest);
+    const auto& chests = Player::inst().rgtreasure;
+    ASSERT_EQ(chests.size(), cChest);
+    for (const std::size_t i : {std::size_t{0}, std::size_t{1}, std::size_t{17'000}, cChest - 1})
+        EXPECT_EQ(chests[i]->getObjectSave(), saved.at("Player").at("treasure").at(std::to_string(i)))
+            << "chest " << i << " read back in its place";
+    // Each chest's record is a key of the list and two of its own; a bounded number of
+    // comparisons each, not one per chest before it.
+    EXPECT_LT(JsonH::cKeyCompared() - cComparedBefore, 20 * 3 * cChest);
+}
+
 struct BadPlayerCase {
     const char* name;
     const char* key;
@@ -201,6 +223,11 @@ TEST_F(LateGameSaveTest, ASaveWhoseCountsCouldStallTheLoadIsRefusedAndTheStoredC
         {"a new-game-plus level beyond the last", "iNewGamePlus", 1e6},
         {"a mine of no known kind", "mines", {{"0", {{"kmine", "Mine of Nowhere"}, {"cresourcesCurrent", 1}, {"cresourcesTotal", 1}}}}},
         {"mines as a list", "mines", SaveObject::array()},
+        {"more chests than any play gives", "treasure", [] {
+             SaveObject chests = SaveObject::object();
+             for (int i = 0; i <= 100'000; ++i) JsonH::appendNew(chests, std::to_string(i), {{"ktreasure", "Gold"}, {"cLockCurrent", 1}});
+             return chests;
+         }()},
     };
     for (const BadPlayerCase& c : cases) {
         SCOPED_TRACE(c);

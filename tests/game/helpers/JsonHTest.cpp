@@ -4,6 +4,7 @@
 
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "data/Savable.h"
 
@@ -48,6 +49,41 @@ TEST(JsonH, TextsNestedBeyondTheBoundAreRefusedBeforeATreeIsBuilt) {
         if (c.fParsed) {
             EXPECT_EQ(plain, nlohmann::json::parse(c.text)) << c.name << ": read whole";
         }
+    }
+}
+
+// An object of count keys "k0", "k1", ..., then again the keys given.
+std::string keyed(int count, const std::vector<int>& again = {}) {
+    std::string text = "{";
+    for (int i = 0; i < count; ++i) text += (i ? ",\"k" : "\"k") + std::to_string(i) + "\":" + std::to_string(i);
+    for (int i : again) text += ",\"k" + std::to_string(i) + "\":\"again\"";
+    return text + "}";
+}
+
+TEST(JsonH, ASaveObjectKeepsItsKeysInOrderAndAKeyGivenTwiceTakesItsLastValue) {
+    const std::string texts[] = {
+        R"({"b":1,"a":{"z":[1,{"y":null}],"x":"t"},"b":2,"c":[true,2.5,-3]})",
+        keyed(10, {3}),
+        keyed(16, {0, 15}),
+        keyed(40, {0, 20, 39, 20}),
+        R"([{"a":1},{"a":2,"a":3}])",
+        "\"just a text\"",
+    };
+    for (const std::string& text : texts) {
+        const SaveObject read = JsonH::parse<SaveObject>(text);
+        EXPECT_EQ(read.dump(), SaveObject::parse(text).dump()) << text;
+    }
+}
+
+TEST(JsonH, ReadingASaveObjectComparesABoundedNumberOfKeysPerKey) {
+    for (const int count : {100, 10'000, 100'000}) {
+        const std::string text = keyed(count, {0, count / 2});
+        const std::size_t before = JsonH::cKeyCompared();
+        const SaveObject read = JsonH::parse<SaveObject>(text);
+        ASSERT_EQ(read.size(), static_cast<std::size_t>(count));
+        EXPECT_EQ(read.at("k0"), "again");
+        // A scan of the first few keys, then one look-up in an index per key.
+        EXPECT_LE(JsonH::cKeyCompared() - before, 20u * (count + 2)) << count << " keys";
     }
 }
 

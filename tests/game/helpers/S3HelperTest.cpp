@@ -16,6 +16,10 @@
 namespace assettest {
 namespace {
 
+// Downloads are checked for what their names claim, so served files open as their kind does.
+const std::string kPng("\x89PNG\r\n\x1a\n", 8);
+const std::string kWav("RIFF\0\0\0\0WAVE", 12);
+
 TEST(S3HelperProgress, PercentAddsTheBlocksShareToTheFinishedBlocksEachCutOnItsOwn) {
     struct Case {
         int cDone, cFiles, iBlock, cBlocks, percent;
@@ -67,7 +71,7 @@ protected:
         made->fDownloadLowerScales = false;
         for (int level = 0; level < cLevel; ++level) {
             writeFile(app() / "xml" / folder / (std::to_string(level) + ".xml"), "<data/>");
-            if (fServed) serveBytes("assets2/" + folder + "/" + std::to_string(level) + ".png", "picture");
+            if (fServed) serveBytes("assets2/" + folder + "/" + std::to_string(level) + ".png", kPng + "picture");
         }
         return made;
     }
@@ -92,8 +96,8 @@ TEST_F(Pass, TheBarFollowsEveryFinishedFileOverSeveralSets) {
     // The label table's set is registered first and has nothing to fetch here; the music goes
     // with the third-to-last set and the HUD's pictures with the second-to-last.
     ASSERT_EQ(AssetBlock::rgassetblock().size(), 1u);
-    for (int track = 1; track <= 4; ++track) serveBytes("music/track_" + std::to_string(track) + ".mp3", "music");
-    serveBytes("assets2/ui/Dialog.png", "dialog");
+    for (int track = 1; track <= 4; ++track) serveBytes("music/track_" + std::to_string(track) + ".mp3", kWav + "music");
+    serveBytes("assets2/ui/Dialog.png", kPng + "dialog");
     auto first = block("setone", 4, true);
     auto second = block("settwo", 2, true);
     _stage = "All";

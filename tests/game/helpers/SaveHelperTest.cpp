@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <ostream>
+#include <sqlite3.h>
+
+#include "platform/files/Files.h"
 
 namespace {
 
@@ -62,6 +66,65 @@ TEST_F(SaveHelperTest, SaveSurvivesARestartWithItsKeysInOrder) {
     EXPECT_EQ(keys, expected);
     EXPECT_EQ(stored->at("versionCurrent"), "2.0.9");
     EXPECT_EQ(stored->at("id"), id);
+}
+
+// The start-up chain opens the store early, for the asset scale and the version; a player who
+// quits while the remote configuration loads, or after it stopped the game, gets a save then.
+TEST_F(SaveHelperTest, NothingIsSavedBeforeTheSaveIsLoadedOrANewGameStarted) {
+    writeStore("exists", true);
+    writeStore("objectSave", saveWith({{"dtickPlayed", 900}, {"gold", 40}}).dump());
+    const auto before = storedOnDisk("objectSave");
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+    SaveHelper::save(true);
+    SaveHelper::flush();
+    EXPECT_EQ(storedOnDisk("objectSave"), before) << "the game's defaults never replace the stored game";
+
+    SaveHelper::initNormal(false, {});
+    ASSERT_EQ(player.gold, 40);
+    player.gold = 41;
+    SaveHelper::save();
+    SaveHelper::flush();
+    EXPECT_EQ(storedSave()->at("Player").at("gold"), 41) << "once loaded, the game saves";
+
+    // A first start: nothing before the new game either, or the next start would take the
+    // defaults for a stored game.
+    std::filesystem::remove(storeFile());
+    restart();
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+    SaveHelper::save();
+    SaveHelper::flush();
+    EXPECT_TRUE(storedOnDisk("exists").is_null());
+    SaveHelper::initNormal(false, {});
+    SaveHelper::save();
+    SaveHelper::flush();
+    EXPECT_EQ(storedOnDisk("exists"), true);
+}
+
+TEST_F(SaveHelperTest, AStoreRowNestedTooDeepIsReportedAndLeftAsItWas) {
+    writeStore("exists", true);
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+        const std::string row = R"({"version":"2.0.9","deep":)" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+        const std::string sql = "INSERT INTO objects (name, data) VALUES ('version', '" + row + "')";
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    const auto bytes = [this] {
+        const auto text = plat::Files::readText(storeFile());
+        return text ? *text : std::string();
+    };
+    const std::string before = bytes();
+
+    SaveHelper::initNormal(false, {});
+    ASSERT_EQ(notices->open.size(), 1u);
+    EXPECT_EQ(notices->open[0].title, "Load Error");
+    EXPECT_NE(notices->open[0].text.find("nested deeper than 256 levels"), std::string::npos) << notices->open[0].text;
+    SaveHelper::save();
+    SaveHelper::flush();
+    EXPECT_EQ(bytes(), before);
+    notices->answer(1);
+    EXPECT_EQ(cExit, 1);
 }
 
 TEST_F(SaveHelperTest, SectionsWithoutOwnerPassThroughUnchanged) {
@@ -434,7 +497,10 @@ TEST_F(SaveHelperTest, EraseEmptiesTheStoreAndStartsOver) {
 
     extraHooks.eraseGame = [this](bool) { player = {}; };
     boot();
+    const auto before = storedOnDisk("objectSave");
     SaveHelper::eraseSave(false, true, true);
+    EXPECT_EQ(storedOnDisk("objectSave"), before) << "the file keeps the old game until the new one is flushed";
+    SaveHelper::flush();
     EXPECT_TRUE(storedOnDisk("id").is_null());
     EXPECT_TRUE(storedOnDisk("kloadtype").is_null());
     EXPECT_FALSE(SaveHelper::fSaveLocked()) << "the new game saved and loaded";

@@ -14,4 +14,5 @@ inline void connectGuestSaves(const std::filesystem::path& storeFile) {
     hooks.fInit = [] { return true; };
     hooks.fGuest = [] { return true; };
     SaveHelper::setHooks(hooks);
+    SaveHelper::markInPlayForTests();
 }

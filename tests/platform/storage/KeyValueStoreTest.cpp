@@ -34,6 +34,11 @@ public:
         sqlite3_close(db);
     }
 
+    // An object row whose member nests arrays so that the row reaches levels deep.
+    static std::string nestedRow(int levels) {
+        return R"({"exists":true,"deep":)" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+    }
+
     static std::string bytesOf(const fs::path& path) {
         const auto text = plat::Files::readText(path);
         return text ? *text : "";
@@ -139,6 +144,17 @@ TEST_F(KeyValueStoreTest, UnreadableFilesGiveAnErrorAndStayAsTheyWere) {
              t.openStore();
              t.rawSql("INSERT INTO objects (name, data) VALUES ('save', '{\"exists\": tru')");
          }},
+        // Copying or printing a value that deep would end the program at every start.
+        {"object nested 50,000 deep",
+         [](KeyValueStoreTest& t) {
+             t.openStore();
+             t.rawSql("INSERT INTO objects (name, data) VALUES ('version', '" + nestedRow(50'000) + "')");
+         }},
+        {"object nested one level too deep",
+         [](KeyValueStoreTest& t) {
+             t.openStore();
+             t.rawSql("INSERT INTO objects (name, data) VALUES ('save', '" + nestedRow(KeyValueStore::depthMaxDefault + 1) + "')");
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,6 +167,13 @@ TEST_F(KeyValueStoreTest, UnreadableFilesGiveAnErrorAndStayAsTheyWere) {
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_FALSE(fs::exists(file.string() + "-journal"));
     }
+}
+
+TEST_F(KeyValueStoreTest, RowsNestedUpToTheLimitOpenAndADeeperLimitCanBeAsked) {
+    openStore();
+    rawSql("INSERT INTO objects (name, data) VALUES ('save', '" + nestedRow(KeyValueStore::depthMaxDefault) + "')");
+    EXPECT_EQ(openStore()->get("save", "exists"), true);
+    EXPECT_FALSE(KeyValueStore::open(file, 100));
 }
 
 TEST_F(KeyValueStoreTest, TextsAreStoredAsTheyStandAndReadBackAsStrings) {
