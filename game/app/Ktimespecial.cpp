@@ -48,8 +48,26 @@ void Ktimespecial::init(double dateNow) {
         if (!contains(active, row)) Dispatcher::dispatch(hub::timeSpecialEnd, {.ktimespecial = row});
 }
 
+SaveObject Ktimespecial::getObjectSave() {
+    SaveObject section = SaveObject::object();
+    for (const Ktimespecial* row : table())
+        if (row->fActive && !row->dataSave.empty()) section[row->_stid] = row->dataSave;
+    return section;
+}
+
+void Ktimespecial::loadFromObject(const SaveObject& section) {
+    if (!section.is_object()) return;
+    for (Ktimespecial* row : table()) {
+        const auto it = section.find(row->_stid);
+        row->dataSave = it != section.end() && it->is_object() ? *it : SaveObject::object();
+    }
+}
+
 void Ktimespecial::resetForTests() {
-    for (Ktimespecial* row : table()) row->fActive = false;
+    for (Ktimespecial* row : table()) {
+        row->fActive = false;
+        row->dataSave = SaveObject::object();
+    }
     _rgActive.clear();
     _fInit = false;
 }

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Savable.h"
+
 // The calendar periods (holidays and event windows) and which of them are active at the game
 // date. The calendar itself, which places the holidays in each year, comes with the event
 // framework; until then a period is active inside the window it was given, and the base game's
@@ -32,20 +34,30 @@ public:
 
     static bool fHas(const Ktimespecial& ktimespecial) { return ktimespecial.fActive; }
     // The Christmas period runs and its gift has not been collected.
-    static bool fGiveChristmasGift() { return Christmas.fActive && !fChristmasGiftCollected; }
+    static bool fGiveChristmasGift() { return Christmas.fActive && !fChristmasGiftCollected(); }
+    static bool fChristmasGiftCollected() { return Christmas.dataSave.value("fCollected", false); }
+    // Kept in the period's saved data, so the save that holds the gift holds the mark too.
+    static void setChristmasGiftCollected() { Christmas.dataSave["fCollected"] = true; }
     // Time spent away runs down a forced period's countdown; none is forced in this build.
     static void updateSinceSave(double /*seconds*/) {}
 
-    static inline bool fChristmasGiftCollected = false;
     // Set by init from the game date.
     bool fActive = false;
+    // What the period keeps in the save while it is active; the next time it comes round it
+    // starts with what the last save of its run held.
+    SaveObject dataSave = SaveObject::object();
+
+    // The "Special" section: each active period's data under its id.
+    static SaveObject getObjectSave();
+    // Each period's data from the section; a period it names with no object keeps nothing.
+    static void loadFromObject(const SaveObject& section);
 
     const std::string& stid() const { return _stid; }
     double dateBegin() const { return _dateBegin; }
     double dateEnd() const { return _dateEnd; }
     bool fCovers(double date) const { return _dateBegin <= date && date < _dateEnd; }
 
-    // Forgets the rows' activity and whether the calendar was worked out; for tests.
+    // Forgets the rows' activity, their data and whether the calendar was worked out; for tests.
     static void resetForTests();
 
 private:

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/Ktimespecial.h"
 #include "data/Account.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
@@ -47,6 +48,9 @@ void connectSaveOwners(SaveHooks& hooks) {
                                 [kresource](const SaveObject& record) { return kresource->checkObject(record); }});
     }
     SaveHelper::setSection("Settings", settingsSection());
+    // Takes what fits, so the calendar's section is never refused.
+    SaveHelper::setSection("Special", {[] { return std::optional<SaveObject>(Ktimespecial::getObjectSave()); },
+                                       [](const SaveObject& section) { Ktimespecial::loadFromObject(section); }});
 
     hooks.rgResourceName = [] {
         std::vector<std::string> names;

@@ -97,7 +97,7 @@ void performSale(int lowest, int highest, const std::vector<std::shared_ptr<Attr
     NewGamePlus::divideFull(highest + 1);
     ClickHelper::removeLevelCheckLock("sellngp");
     player.setINGPSold(highest + 1);
-    if (player.fNewGameStuck && NewGamePlus::iNewGamePlus - 10 < player.iNGPSold()) {
+    if (player.fNewGameStuck && !NewGamePlus::fWindowFull()) {
         player.fNewGameStuck = false;
         NewGamePlus::addNewGamePlus();
     }
@@ -108,14 +108,19 @@ void performSale(int lowest, int highest, const std::vector<std::shared_ptr<Attr
 
 }  // namespace
 
-bool NewGamePlus::addNewGamePlus(bool /*fKeepChevo*/) {
-    Player& player = Player::inst();
-    if (iNewGamePlus - 10 >= player.iNGPSold()) {
+bool NewGamePlus::fWindowFull() { return iNewGamePlus - 10 >= Player::inst().iNGPSold(); }
+
+bool NewGamePlus::fCanAddNewGamePlus() {
+    if (fWindowFull()) {
         PlayerNotices::get().message(LS("ngp.window_full"));
-        player.fNewGameStuck = true;
         return false;
     }
-    if (iNewGamePlus >= kLevelMax) return false;
+    return iNewGamePlus < kLevelMax;
+}
+
+bool NewGamePlus::addNewGamePlus(bool /*fKeepChevo*/) {
+    if (fWindowFull()) Player::inst().fNewGameStuck = true;
+    if (!fCanAddNewGamePlus()) return false;
     initNewGamePlus(iNewGamePlus + 1, false, true);
     Kbuildable::unlockBlueprintsNGP();
     return true;

@@ -22,6 +22,12 @@ public:
     // open already; none passes kLevelMax. The blueprints of the levels below the highest
     // reached count as seen.
     static bool addNewGamePlus(bool fKeepChevo = false);
+    // Whether the next level can be added now; a full window tells the player why. Unlike a
+    // refused addNewGamePlus it leaves the player waiting for no sale: a caller that charges
+    // for the next level asks first and charges nothing when refused.
+    static bool fCanAddNewGamePlus();
+    // Ten levels above the lowest enabled one are open.
+    static bool fWindowFull();
 
     // Moves to the level: copies of the kind tables above it are dropped, those up to it made.
     // Raises "NGP".

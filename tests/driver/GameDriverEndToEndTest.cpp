@@ -737,6 +737,9 @@ TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenE
     EXPECT_TRUE(std::any_of(used.begin(), used.end(), [](const auto& record) {
         return record.value("name", "") == "Mine" && record.value("value", 0.0) == 1;
     })) << "the stored save counts the used stone: " << used.dump();
+    const auto& mines = saved->at("save").at("Player").at("mines");
+    ASSERT_EQ(mines.size(), 1u) << mines.dump();
+    EXPECT_NE(mines.begin()->value("kmine", ""), "Stone Mine") << "and the kind the stone bought: " << mines.dump();
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
     const auto* screen = nodeOfType(tree->at("tree"), "SpriteBackgroundMine");

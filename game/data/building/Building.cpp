@@ -306,6 +306,11 @@ void Building::triggerBuildAttributes() {
     _dateCollected = TimeHelper::getDateNow();
 }
 
+void Building::setAltarCollected() {
+    _fAttrbCollected = true;
+    _dateCollected = TimeHelper::getDateNow();
+}
+
 double Building::addCComplete(int cCompleteOverride) {
     Building* original = Player::inst().findBuildingOriginal(*_kbuildable, level());
     if (!original) return 0;

@@ -48,8 +48,9 @@ public:
 
     bool fPhaseFinished() const { return _fPhaseFinished; }
     bool fAttrbCollected() const { return _fAttrbCollected; }
-    // An altar whose gift was collected with the others of its kind: nothing more today.
-    void setAltarCollected() { _fAttrbCollected = true; }
+    // An altar whose gift was collected with the others of its kind: nothing more today, also
+    // after a restart.
+    void setAltarCollected();
     virtual bool fNeedsCollected() const { return _fPhaseFinished && !_fAttrbCollected; }
     double getCComplete() const { return _cKbuildableComplete; }
     const std::optional<double>& dateCollected() const { return _dateCollected; }

@@ -153,6 +153,13 @@ void Mine::switchKmine(Kmine& kmine) {
     dispatch(EventStrings::KMINE_CHANGE);
 }
 
+Kmine* Mine::useStone(Kstone& kstone, Kmine* kmine) {
+    if (_fDepleted || kmine == _kmine || !Player::inst().removeStone(kstone)) return nullptr;
+    Kmine& kmineNew = kmine ? *kmine : Kmine::getRandom(_kmine);
+    switchKmine(kmineNew);
+    return &kmineNew;
+}
+
 void Mine::divideValues(double n) {
     _cresourcesCurrent /= n;
     _cresourcesTotal /= n;

@@ -7,6 +7,7 @@
 
 class Kmine;
 class Kresource;
+class Kstone;
 
 // A finite deposit of one kind's resource, emptied by taps and by miners, who work it once a
 // second and through the offline catch-up. Emptied, it leaves the player and yields nothing more.
@@ -50,6 +51,10 @@ public:
     bool fDepleted() const { return _fDepleted; }
     // A Mine stone: the kind changes, the resources stay.
     void switchKmine(Kmine& kmine);
+    // One stone of the kind used on the mine: it is taken and the mine becomes the kind given,
+    // else a random other kind, in one step. The new kind, or none with nothing taken when the
+    // mine is empty, no such stone is held or the kind given is the mine's own.
+    Kmine* useStone(Kstone& kstone, Kmine* kmine = nullptr);
     // New-game-plus division of resources left and total.
     void divideValues(double n);
     std::string getStringValue(bool fWithTotal = false) const;

@@ -17,7 +17,9 @@
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasure.h"
+#include "data/treasure/MapTreasureSecret.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/ClickHelper.h"
@@ -45,6 +47,21 @@ constexpr int cSailingStoneMax = 3;
 // Nothing in play travels or carries this far; a record beyond is broken or forged.
 constexpr double kNumberMax = 1e300;
 constexpr double kSeaHeart = 0.1;
+
+// The seconds until two movers starting together cover the metres, each at its speed for its
+// own seconds; infinity when they stop short.
+double secondsToCover(double meters, double speedA, double secondsA, double speedB, double secondsB) {
+    if (!(meters > 0)) return 0;
+    const double secondsBoth = std::min(secondsA, secondsB);
+    const double speedBoth = speedA + speedB;
+    if (speedBoth * secondsBoth >= meters) return meters / speedBoth;
+    const double speedLast = secondsA > secondsB ? speedA : speedB;
+    const double secondsLast = std::max(secondsA, secondsB) - secondsBoth;
+    const double metersLast = meters - speedBoth * secondsBoth;
+    if (!(speedLast * secondsLast >= metersLast)) return std::numeric_limits<double>::infinity();
+    return secondsBoth + metersLast / speedLast;
+}
+
 // Map trips of the Battleship are a tenth as long as the map says.
 constexpr double kBattleshipMapFactor = 10;
 
@@ -151,8 +168,10 @@ void Ship::setExplore(double dtick, const std::string& stExplore, const MapTreas
     if (map) {
         const double metersMap = map->metersAway();
         const double meters = fBattleship() ? metersMap / kBattleshipMapFactor : metersMap;
+        // The whole record goes along, so a secret map keeps the reward it leads to.
+        SaveObject record = map->getObjectSave();
         std::erase_if(Player::inst().rgmap, [map](const auto& held) { return held.get() == map; });
-        _exploredata = std::make_unique<ExploreData>(meters, dtick, stExplore, SaveObject{{kMetersAway, metersMap}});
+        _exploredata = std::make_unique<ExploreData>(meters, dtick, stExplore, std::move(record));
     } else {
         _exploredata = std::make_unique<ExploreData>(getMetersCanTravel(dtick / 1000), dtick, stExplore);
     }
@@ -184,6 +203,20 @@ void Ship::cancelTrip() {
     returnCargo();
     _subTrip.reset();
     removeWorkers(true);
+}
+
+void Ship::collectTreasureFound() {
+    if (!_fTripFinished || !fExploringTreasure()) return;
+    Player& player = Player::inst();
+    if (_exploredata->fSecretMap()) {
+        const auto map = MapTreasureSecret::createFromObject(&*_exploredata->mapTreasure);
+        // A reward this build does not know stays on its map for a build that does.
+        if (map->functionCollect()) map->functionCollect()->functionCollect();
+        else player.addMapSecret(*_exploredata->mapTreasure);
+    } else {
+        player.addTreasure(std::make_unique<Treasure>(Ktreasure::getRandomOdds()));
+    }
+    resetExploreData();
 }
 
 void Ship::resetExploreData(bool fRemoveNotify) {
@@ -383,27 +416,25 @@ void Ship::updateSinceSave(double secondsWork, double secondsAway) {
         Building::updateSinceSave(secondsWork, 0);
         return;
     }
-    Kresource* fuel = fResting() ? nullptr : kresourceFuel();
+    if (fResting()) return;
+    Kresource* fuel = kresourceFuel();
     const double fuelPerSecond = getFuelPerSecond();
     double secondsOwn = secondsAway;
     if (fuel) secondsOwn = fuelPerSecond > 0 ? std::min(fuel->getValue() / fuelPerSecond, secondsOwn) : secondsOwn;
-    const double metersOwn = getMps() * secondsOwn;
-    double meters = metersOwn;
-    secondsWork = std::min(secondsWork, getSecondsJobLasts(secondsWork));
-    for (const WorkerType* worker : _rgworker) {
-        meters += worker->dworkSec() * secondsWork;
-        KresourceRefined::Coin.subtractValue(worker->dcoinPerSecond() * secondsWork);
-    }
-    if (fResting()) return;
-    const double left = getMetersLeftTravel();
-    // Fuel goes for the seconds the ship moved under its own power, up to its arrival.
-    if (fuel && meters > 0) {
-        const double secondsBurnt = meters > left ? secondsOwn * std::max(0.0, left) / meters : secondsOwn;
-        fuel->subtractValue(fuelPerSecond * secondsBurnt);
-    }
+    const double mps = getMps();
+    double workPerSecond = 0;
+    for (const WorkerType* worker : _rgworker) workPerSecond += worker->dworkSec();
+    // As in play, the ship and its sailors move together until one of them stops or it arrives;
+    // fuel burns and sailors are paid only up to the arrival.
+    const double secondsArrive = secondsToCover(getMetersLeftTravel(), mps, secondsOwn, workPerSecond, secondsWork);
+    secondsOwn = std::min(secondsOwn, secondsArrive);
+    secondsWork = std::min(secondsWork, secondsArrive);
+    for (const WorkerType* worker : _rgworker) KresourceRefined::Coin.subtractValue(worker->dcoinPerSecond() * secondsWork);
+    if (fuel) fuel->subtractValue(fuelPerSecond * secondsOwn);
+    const double meters = mps * secondsOwn + workPerSecond * secondsWork;
     if (!(meters > 0)) return;
     _metersCurrent += meters;
-    if (_metersCurrent >= getMetersTotalTravel()) {
+    if (std::isfinite(secondsArrive)) {
         _metersCurrent = getMetersTotalTravel();
         finishTrip(false);
     }

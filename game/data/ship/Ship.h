@@ -69,6 +69,10 @@ public:
     // A plunder handed out: the next ship kind may be built once more, and the next ship to
     // plunder lies a hundred times as far.
     static void takePlunder();
+    // An arrived treasure trip's find becomes the player's and the trip ends, in one step: a
+    // secret map grants the reward it names, a plain map a new closed chest of a drawn kind.
+    // Nothing for any other ship.
+    void collectTreasureFound();
     // Ends a trip whose outcome was handed out: half the way covered becomes experience.
     void resetExploreData(bool fRemoveNotify = true);
     void upgrade() override;

@@ -166,11 +166,13 @@ std::shared_ptr<SpriteKstoneDraggable> SpriteBackgroundMine::buildStone(Kstone& 
 }
 
 void SpriteBackgroundMine::onMineStoneDrop() {
-    if (fSwitching() || _mine->fDepleted()) return;
-    Player::inst().removeStone(KstoneOther::Mine, 1);
+    if (fSwitching()) return;
+    const Kmine& kmineOld = _mine->kmine();
+    Kmine* kmine = _mine->useStone(KstoneOther::Mine);
+    if (!kmine) return;
     if (!_spriteMineStone->fDraggable()) _spriteMineStone->setTouchable(false);
-    switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()));
-    // The lowered count is kept at once; the new kind reaches the save with the next one.
+    switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()), kmineOld, *kmine);
+    // The stone spent and the new kind are kept at once, together.
     SaveHelper::save();
 }
 
@@ -181,40 +183,42 @@ void SpriteBackgroundMine::onSuperMineStoneDrop() {
     DlgMineChoose::show(_mine->kmine(), [weakSelf, pointDrop](Kmine& kmine) {
         auto self = weakSelf.lock();
         // A switch begun or an emptied mine meanwhile would take the stone for nothing.
-        if (!self || self->fSwitching() || self->_mine->fDepleted() || &kmine == &self->_mine->kmine()) return;
-        Player::inst().removeStone(KstoneOther::SuperMine, 1);
+        if (!self || self->fSwitching()) return;
+        const Kmine& kmineOld = self->_mine->kmine();
+        if (!self->_mine->useStone(KstoneOther::SuperMine, &kmine)) return;
         if (!self->_spriteSuperMineStone->fDraggable()) self->_spriteSuperMineStone->setTouchable(false);
-        self->switchMine(pointDrop, &kmine);
+        self->switchMine(pointDrop, kmineOld, kmine);
     });
 }
 
-void SpriteBackgroundMine::switchMine(plat::Point pointDrop, Kmine* kmine) {
+void SpriteBackgroundMine::switchMine(plat::Point pointDrop, const Kmine& kmineOld, Kmine& kmine) {
     if (fSwitching() || !_spriteClickable) return;
-    _kmineNext = kmine ? kmine : &Kmine::getRandom(&_mine->kmine());
+    _kmineNext = &kmine;
     removeSpriteOn();
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
     // The new kind's lit picture first, then its plain one; the burn waits for both.
-    getSpriteOn(pictures(), _kmineNext->valueAsset(), 0, [weakSelf, pointDrop](std::shared_ptr<plat::DisplayObject> on) {
+    const int levelOld = kmineOld.valueAsset();
+    getSpriteOn(pictures(), _kmineNext->valueAsset(), 0, [weakSelf, pointDrop, levelOld](std::shared_ptr<plat::DisplayObject> on) {
         auto self = weakSelf.lock();
         if (!self || !self->fSwitching()) return;
         auto pictureNew = self->makePicture(*self->_kmineNext);
-        pictureNew->load([weakSelf, pointDrop, on](SpriteClickable& picture) {
+        pictureNew->load([weakSelf, pointDrop, on, levelOld](SpriteClickable& picture) {
             if (auto loaded = weakSelf.lock(); loaded && loaded->fSwitching())
-                loaded->burnInto(std::static_pointer_cast<SpriteClickable>(picture.shared_from_this()), on, pointDrop);
+                loaded->burnInto(std::static_pointer_cast<SpriteClickable>(picture.shared_from_this()), on, pointDrop,
+                                 levelOld);
         });
     });
 }
 
 void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pictureNew,
-                                    std::shared_ptr<plat::DisplayObject> onNew, plat::Point pointDrop) {
+                                    std::shared_ptr<plat::DisplayObject> onNew, plat::Point pointDrop, int levelOld) {
     auto pictureOld = _spriteClickable;
     placePicture(*pictureNew);
     _spriteMine->addChildAt(pictureNew, _spriteMine->getChildIndex(pictureOld.get()));
     setSpriteOn(pictureNew, std::move(onNew), pictures(), _kmineNext->valueAsset());
-    // Taps during the burn land on the new picture but still mine the old kind until it is done.
+    // Taps during the burn land on the new picture and mine the new kind, which the stone paid for.
     pictureOld->cleanup(false);
     _spriteClickable = pictureNew;
-    const int levelOld = _mine->kmine().valueAsset();
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
     auto finish = [weakSelf, levelOld] {
         auto self = weakSelf.lock();
@@ -234,13 +238,9 @@ void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pict
     MainUITester::engine->juggler().add(BurningEffect::create(pictureOld, origin.x, origin.y, 16, finish, 100, 500, false, 5));
 }
 
-void SpriteBackgroundMine::finishSwitch() {
-    Kmine* kmine = std::exchange(_kmineNext, nullptr);
-    if (kmine) _mine->switchKmine(*kmine);
-}
+void SpriteBackgroundMine::finishSwitch() { _kmineNext = nullptr; }
 
 void SpriteBackgroundMine::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
-    // The stone is paid for: leaving before the burn has ended still changes the kind.
     finishSwitch();
     _subComplete.reset();
     _subWorker.reset();

@@ -15,8 +15,8 @@ class SpriteKstoneDraggable;
 
 // The scene of a found mine. A tap mines the mining multiplier's worth and floats it, also when
 // nothing was left to take; the miners' second floats theirs. A Mine stone dropped on the mine
-// burns it into another kind from the drop point; a Super Mine stone into the kind the player then
-// chooses, paid for only once chosen. Emptied, the mine takes no more taps and the
+// turns it into another kind at once and burns the picture into it from the drop point; a Super
+// Mine stone into the kind the player then chooses, paid for only once chosen. Emptied, the mine takes no more taps and the
 // stones fade; the screen stays until the player leaves. The found-mine view takes no taps but
 // still takes stones. Touches and the miners' seconds light the mine up.
 class SpriteBackgroundMine : public SpriteBackgroundOn {
@@ -27,8 +27,9 @@ public:
     static AssetBlock& pictures();
 
     void doAction(bool fAuto = false) override;
-    // pointDrop is in the mine container's space; none: a random kind other than the current one.
-    void switchMine(plat::Point pointDrop, Kmine* kmine = nullptr);
+    // Burns the picture of kmineOld into that of the kind the mine has just become, from
+    // pointDrop in the mine container's space.
+    void switchMine(plat::Point pointDrop, const Kmine& kmineOld, Kmine& kmine);
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
     bool compareAssets(const SpriteBackground& other) const override;
 
@@ -67,13 +68,12 @@ private:
     void onSuperMineStoneDrop();
     void fadeStone(const std::shared_ptr<SpriteKstoneDraggable>& stone);
     void burnInto(const std::shared_ptr<SpriteClickable>& pictureNew, std::shared_ptr<plat::DisplayObject> onNew,
-                  plat::Point pointDrop);
-    // The mine takes the kind the running switch burns it into.
+                  plat::Point pointDrop, int levelOld);
     void finishSwitch();
 
     Mine* _mine;
     bool _fTouchable;
-    // Set while a switch runs.
+    // The kind being burnt in, while a switch runs.
     Kmine* _kmineNext = nullptr;
     int _cTapTutorial = 0;
     std::shared_ptr<plat::Sprite> _spriteMine;

@@ -54,6 +54,13 @@ std::vector<Kresource*> DlgNewGameBuild::rgkresourceCharged() {
 }
 
 void DlgNewGameBuild::onYes(double cost) {
+    // Every condition before anything is taken: a refusal leaves the resources, the buildings
+    // and the stone as they were.
+    if (Player::inst().getStoneValue(KstoneOther::NewGameBuild) <= 0) {
+        KstoneOther::NewGameBuild.trigger();  // tells the player the stone is missing
+        return;
+    }
+    if (!NewGamePlus::fCanAddNewGamePlus()) return;
     const std::vector<Kresource*> charged = rgkresourceCharged();
     for (Kresource* kresource : charged) {
         if (kresource->getValue() <= cost) {

@@ -8,8 +8,8 @@
 class Kresource;
 
 // The New Game+ stone's question: pay a large amount of every menu resource, have everything of
-// the current new game plus built, and move on to the next one. The stone is spent only when the
-// next new game plus starts.
+// the current new game plus built, and move on to the next one. Nothing is charged unless the
+// stone is held, the next new game plus can start and every resource covers the price.
 class DlgNewGameBuild : public DlgYesNo {
 public:
     static std::shared_ptr<DlgNewGameBuild> show();
@@ -28,7 +28,8 @@ public:
     std::string typeName() const override { return "DlgNewGameBuild"; }
 
 private:
-    // Refuses, naming the first resource short of the price, or pays and moves on.
+    // Refuses with the reason (no stone, a full window, the first resource short of the price),
+    // or pays and moves on.
     static void onYes(double cost);
 
     double _cost;

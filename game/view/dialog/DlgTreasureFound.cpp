@@ -16,5 +16,5 @@ DlgTreasureFound::DlgTreasureFound(Ship& ship)
               [&ship] {
                   if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(ship, true);
               }) {
-    ship.resetExploreData();
+    ship.collectTreasureFound();
 }

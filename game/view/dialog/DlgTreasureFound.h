@@ -5,8 +5,8 @@
 
 class Ship;
 
-// What a treasure trip found. Chests from maps are not handed out yet: it tells the find, ends the
-// exploration so the ship rests again, and its "Okay" shows the ship.
+// What a treasure trip found. The find is the player's as the dialog opens (a secret map's
+// reward, else a chest) and the ship rests again; its "Okay" shows the ship.
 class DlgTreasureFound : public DlgOkay {
 public:
     static std::shared_ptr<DlgTreasureFound> show(Ship& ship);

@@ -28,7 +28,7 @@ DlgLoot::Options options() {
 
 // Marked before the reveal collects and saves, so one save holds both the mark and the gems.
 DlgLoot::RgLoot markedCollected() {
-    Ktimespecial::fChristmasGiftCollected = true;
+    Ktimespecial::setChristmasGiftCollected();
     return gems();
 }
 

@@ -19,6 +19,7 @@
 #include "data/daily/LevelBonus.h"
 #include "data/stones/Kstone.h"
 #include "helpers/DisplayH.h"
+#include "helpers/SaveHelper.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -50,6 +51,38 @@ std::vector<Building*> altarsOf(KaltarGift gift) {
         if (fKind) altars.push_back(altar);
     }
     return altars;
+}
+
+// One gift list for the altars: a resource given twice is one larger gift, stones are one gift
+// of more stones, multipliers each their own.
+DlgAttrBCollectDaily::RgAttrB giftsOf(const std::vector<Building*>& altars) {
+    DlgAttrBCollectDaily::RgAttrB rgattrB;
+    for (const Building* altar : altars) {
+        const auto* daily = dynamic_cast<const AttrBDaily*>(altar->getPhaseCurrent().rgattrB.front().get());
+        if (!daily || !daily->attrb()) continue;
+        const std::shared_ptr<AttrB>& gift = daily->attrb();
+        if (const auto* res = dynamic_cast<const AttrBRes*>(gift.get())) {
+            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [res](const std::shared_ptr<AttrB>& listed) {
+                const auto* other = dynamic_cast<const AttrBRes*>(listed.get());
+                return other && &other->kresource == &res->kresource;
+            });
+            if (same != rgattrB.end()) {
+                const auto& listed = static_cast<const AttrBRes&>(**same);
+                *same = std::make_shared<AttrBRes>(&listed.kresource, listed.value + res->value);
+            } else {
+                rgattrB.push_back(std::make_shared<AttrBRes>(&res->kresource, res->value));
+            }
+        } else if (const auto* stone = dynamic_cast<const AttrBStone*>(gift.get())) {
+            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [](const std::shared_ptr<AttrB>& listed) {
+                return dynamic_cast<const AttrBStone*>(listed.get()) != nullptr;
+            });
+            if (same != rgattrB.end()) static_cast<AttrBStone&>(**same).addValue();
+            else rgattrB.push_back(std::make_shared<AttrBStone>(stone->kstone()));
+        } else {
+            rgattrB.push_back(gift);
+        }
+    }
+    return rgattrB;
 }
 
 std::vector<Building*> buildingsResearchComplete() {
@@ -206,46 +239,24 @@ void ItemRendererListUpdate::onButtonTriggered(plat::Event&) {
 }
 
 void ItemRendererListUpdate::collectAltarGifts() const {
-    // One gift list for every altar of the row's kind: a resource given twice is one larger gift,
-    // stones are one gift of more stones, multipliers each their own.
-    DlgAttrBCollectDaily::RgAttrB rgattrB;
-    for (Building* altar : altarsOf(_item->altarGift)) {
-        const auto* daily = dynamic_cast<const AttrBDaily*>(altar->getPhaseCurrent().rgattrB.front().get());
-        if (!daily || !daily->attrb()) continue;
-        const std::shared_ptr<AttrB>& gift = daily->attrb();
-        if (const auto* res = dynamic_cast<const AttrBRes*>(gift.get())) {
-            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [res](const std::shared_ptr<AttrB>& listed) {
-                const auto* other = dynamic_cast<const AttrBRes*>(listed.get());
-                return other && &other->kresource == &res->kresource;
-            });
-            if (same != rgattrB.end()) {
-                const auto& listed = static_cast<const AttrBRes&>(**same);
-                *same = std::make_shared<AttrBRes>(&listed.kresource, listed.value + res->value);
-            } else {
-                rgattrB.push_back(std::make_shared<AttrBRes>(&res->kresource, res->value));
-            }
-        } else if (const auto* stone = dynamic_cast<const AttrBStone*>(gift.get())) {
-            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [](const std::shared_ptr<AttrB>& listed) {
-                return dynamic_cast<const AttrBStone*>(listed.get()) != nullptr;
-            });
-            if (same != rgattrB.end()) static_cast<AttrBStone&>(**same).addValue();
-            else rgattrB.push_back(std::make_shared<AttrBStone>(stone->kstone()));
-        } else {
-            rgattrB.push_back(gift);
-        }
-        altar->setAltarCollected();
-    }
+    const KaltarGift kind = _item->altarGift;
     auto dlgHeld = std::make_shared<std::weak_ptr<DlgAttrBCollectDaily>>();
     auto dlg = std::make_shared<DlgAttrBCollectDaily>(
-        rgattrB,
-        [dlgHeld, rgattrB] {
-            for (const auto& gift : rgattrB) gift->trigger();
+        giftsOf(altarsOf(kind)),
+        [dlgHeld, kind] {
+            // The gifts and the mark that they were collected today are one step, written
+            // through at once: no save holds one without the other.
+            const std::vector<Building*> altars = altarsOf(kind);
+            for (const auto& gift : giftsOf(altars)) gift->trigger();
+            for (Building* altar : altars) altar->setAltarCollected();
+            SaveHelper::save();
+            SaveHelper::flush();
+            NotMan::Game.reset();
             if (auto open = dlgHeld->lock()) open->close();
         },
         true);
     *dlgHeld = dlg;
     dlg->showModal();
-    NotMan::Game.reset();
 }
 
 void ItemRendererListUpdate::disposeExtra() {

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "../support/GuestSaveStore.h"
 #include "DragStone.h"
 #include "HudWorld.h"
 #include "SceneLayerFixture.h"
@@ -22,6 +24,8 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Quad.h"
@@ -36,6 +40,7 @@
 #include "OpenDialogs.h"
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -52,6 +57,7 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        SaveHelper::clearForTests();
         Tutorial::resetForTests();
         SpriteKstoneDraggable::pictureSource = {};
         SpriteClickable::pictureSource = {};
@@ -111,6 +117,7 @@ protected:
 
     HudWorld hud;
     std::unique_ptr<Mine> mine;
+    testsupport::TempDir tempDir;
 };
 
 }  // namespace
@@ -262,9 +269,9 @@ TEST_F(SpriteBackgroundMineTest, AStoneBesideTheMineOrDuringABurnIsNotUsed) {
     ASSERT_TRUE(screen.fSwitching());
     dragStone(*stone, middleOf(*screen.spriteMine()));
     EXPECT_NEAR(stones(KstoneOther::Mine), 2, 1e-9) << "the second drop waits for nothing and uses nothing";
-    const double stoneBefore = Kresource::Stone.getValue();
+    const double coalBefore = Kresource::Coal.getValue();
     tap(screen);
-    EXPECT_NEAR(Kresource::Stone.getValue(), stoneBefore + 3, 1e-9) << "taps during the burn mine the old kind";
+    EXPECT_NEAR(Kresource::Coal.getValue(), coalBefore + 3, 1e-9) << "taps during the burn mine the kind paid for";
     burnOut();
     EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
 }
@@ -300,15 +307,27 @@ TEST_F(SpriteBackgroundMineTest, AnotherMineOfTheSameKindSharesThePictures) {
     EXPECT_FALSE(first.compareAssets(*different));
 }
 
-TEST_F(SpriteBackgroundMineTest, LeavingTheScreenDuringTheBurnStillChangesTheKindTheStonePaidFor) {
+// The stone and the kind it buys are one step: the burn only shows it, so a burn cut short by
+// leaving, or by the game ending in the background, loses nothing.
+TEST_F(SpriteBackgroundMineTest, TheDropSpendsTheStoneAndChangesTheKindAtOnceAndSavesBoth) {
+    TimeHelper::setDateServer(1.8e12);  // saves are dated
+    connectGuestSaves(tempDir.path() / "store.sqlite");
     Player::inst().addStone(KstoneOther::Mine, 1, false, false);
     auto& screen = show();
     dragStone(*screen.spriteMineStone(), middleOf(*screen.spriteMine()));
     ASSERT_TRUE(screen.fSwitching());
-    EXPECT_EQ(&mine->kmine(), &Kmine::Normal) << "not before the burn has ended";
+    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine) << "before the burn has ended";
+    const auto stored = SaveHelper::getObjectSave();
+    ASSERT_TRUE(stored);
+    const SaveObject& player = stored->at("Player");
+    const auto& stones = player.at("stone");
+    EXPECT_TRUE(std::any_of(stones.begin(), stones.end(), [](const SaveObject& record) {
+        return record.value("name", "") == "Mine" && record.value("value", -1.0) == 0;
+    })) << stones.dump();
+    ASSERT_EQ(player.at("mines").size(), 1u);
+    EXPECT_EQ(player.at("mines").at("0").value("kmine", ""), Kmine::CoalMine.stname());
     layer().addSpriteBackgroundHarvest(KresourceSupply::Lumber,
                                        [] { layer().fCallbackCalled = true; });
-    EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine);
     burnOut();
     EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine) << "switched once";
 }

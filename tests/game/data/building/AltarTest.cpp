@@ -83,19 +83,23 @@ TEST_F(AltarTest, ACollectedAltarLoadsCollectedOnlyOnTheSameDay) {
         double dateNow;
         bool fCollected;
     };
-    for (const Reload& c : {Reload{"later the same day", noon + kDay / 2 - 1000, true},
-                            Reload{"the next morning", noon + kDay / 2 + 1000, false},
-                            Reload{"a week later", noon + 7 * kDay, false}}) {
-        SCOPED_TRACE(c.name);
-        TimeHelper::setDateServer(noon);
-        Building& altar = finishedAltar(0);
-        altar.triggerBuildAttributes();
-        const SaveObject record = altar.getObjectSave();
-        TimeHelper::setDateServer(c.dateNow);
-        const auto loaded = Building::createFromObject(record);
-        ASSERT_NE(loaded, nullptr);
-        EXPECT_EQ(loaded->fAttrbCollected(), c.fCollected);
-        EXPECT_EQ(loaded->fNeedsCollected(), !c.fCollected);
+    // Collected on its own scene, or with the others of its kind from the Updates row.
+    for (const bool fFromUpdates : {false, true}) {
+        for (const Reload& c : {Reload{"later the same day", noon + kDay / 2 - 1000, true},
+                                Reload{"the next morning", noon + kDay / 2 + 1000, false},
+                                Reload{"a week later", noon + 7 * kDay, false}}) {
+            SCOPED_TRACE(std::string(c.name) + (fFromUpdates ? ", from the Updates row" : ", on its scene"));
+            TimeHelper::setDateServer(noon);
+            Building& altar = finishedAltar(0);
+            if (fFromUpdates) altar.setAltarCollected();
+            else altar.triggerBuildAttributes();
+            const SaveObject record = altar.getObjectSave();
+            TimeHelper::setDateServer(c.dateNow);
+            const auto loaded = Building::createFromObject(record);
+            ASSERT_NE(loaded, nullptr);
+            EXPECT_EQ(loaded->fAttrbCollected(), c.fCollected);
+            EXPECT_EQ(loaded->fNeedsCollected(), !c.fCollected);
+        }
     }
 }
 

@@ -14,6 +14,7 @@
 #include "data/KresourceRefined.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
+#include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/EventStrings.h"
@@ -347,6 +348,42 @@ TEST_F(MineTest, KindAndAmountsChangeInPlace) {
     EXPECT_DOUBLE_EQ(mine.getResourcesCurrent(), 0.3);
     EXPECT_DOUBLE_EQ(mine.getResourcesTotal(), 0.3);
     EXPECT_EQ(mine.getStringTitle(), Kmine::GoldMine.nameDisplay());
+}
+
+struct StoneUseCase {
+    const char* name;
+    Kstone* kstone;
+    int cHeld;
+    Kmine* kmineChosen;
+    bool fEmpty;
+    // None: refused.
+    const Kmine* expected;
+};
+void PrintTo(const StoneUseCase& c, std::ostream* os) { *os << c.name; }
+
+// The stone and the kind it buys go together, or neither does.
+TEST_F(MineTest, AStoneUsedOnAMineIsTakenOnlyWithTheKindItChanges) {
+    const StoneUseCase cases[] = {
+        {"a Mine stone: the other unlocked kind", &KstoneOther::Mine, 1, nullptr, false, &Kmine::CoalMine},
+        {"a Super Mine stone: the kind chosen", &KstoneOther::SuperMine, 1, &Kmine::GoldMine, false, &Kmine::GoldMine},
+        {"the mine's own kind chosen", &KstoneOther::SuperMine, 1, &Kmine::Normal, false, nullptr},
+        {"no stone held", &KstoneOther::Mine, 0, nullptr, false, nullptr},
+        {"an emptied mine", &KstoneOther::Mine, 1, nullptr, true, nullptr},
+    };
+    for (const StoneUseCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        fresh();
+        Player& player = Player::inst();
+        if (c.cHeld) player.addStone(*c.kstone, c.cHeld, false, false);
+        Mine mine(Kmine::Normal, 100);
+        if (c.fEmpty) mine.harvest(100);
+        Heard heard(mine, {std::string(EventStrings::KMINE_CHANGE)});
+        EXPECT_EQ(mine.useStone(*c.kstone, c.kmineChosen), c.expected);
+        EXPECT_EQ(&mine.kmine(), c.expected ? c.expected : &Kmine::Normal);
+        EXPECT_EQ(player.getStoneValue(*c.kstone), c.expected ? c.cHeld - 1 : c.cHeld);
+        EXPECT_EQ(heard.counts[std::string(EventStrings::KMINE_CHANGE)], c.expected ? 1 : 0);
+        if (!c.fEmpty) EXPECT_DOUBLE_EQ(mine.getResourcesCurrent(), 100) << "the resources stay";
+    }
 }
 
 }  // namespace

@@ -12,7 +12,12 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/ExploreData.h"
+#include "data/artifacts/Kartifact.h"
+#include "data/stones/Kstone.h"
+#include "data/treasure/FunctionCollect.h"
+#include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasure.h"
+#include "data/treasure/MapTreasureSecret.h"
 #include "helpers/Rndm.h"
 #include "support/ExpectClose.h"
 
@@ -164,6 +169,77 @@ TEST_F(ExploreTest, CancellingAMapTripGivesBackTheWholeMapAndNothingElseIsAMapTr
     ship->setExplore(1000, ExploreData::stMine);
     ship->cancelTrip();
     EXPECT_TRUE(Player::inst().rgmap.empty()) << "a mine trip carries no map";
+}
+
+TEST_F(ExploreTest, CancellingASecretMapTripGivesBackTheSecretMapWithItsReward) {
+    for (const char* kind : {"Knarr", "Battleship"}) {
+        SCOPED_TRACE(kind);
+        auto ship = finished(*Kship::fromName(kind));
+        Player::inst().addMap(std::make_unique<MapTreasureSecret>(50'000, FunctionCollect::createGems(25)));
+        ship->setExplore(1000, ExploreData::stTreasure, Player::inst().rgmap.back().get());
+        ASSERT_TRUE(Player::inst().rgmap.empty());
+        ship->cancelTrip();
+        ASSERT_EQ(Player::inst().rgmap.size(), 1u);
+        const auto* back = dynamic_cast<const MapTreasureSecret*>(Player::inst().rgmap.back().get());
+        ASSERT_NE(back, nullptr) << "not a plain map";
+        EXPECT_CLOSE(back->metersAway(), 50'000);
+        ASSERT_TRUE(back->functionCollect());
+        EXPECT_EQ(back->functionCollect()->stid(), "gems");
+        EXPECT_CLOSE(back->functionCollect()->value(), 25);
+        Player::inst().rgmap.clear();
+        std::erase(Player::inst().rgship, ship.get());
+    }
+}
+
+struct FindCase {
+    const char* name;
+    // None: a plain map; else the secret map's reward id and value.
+    const char* stidReward;
+    double value;
+    double cGemMore;
+    std::size_t cChestMore, cMapMore;
+    bool fCompass;
+};
+void PrintTo(const FindCase& c, std::ostream* os) { *os << c.name; }
+
+// The find is granted once, as the trip ends; a secret map never turns into a chest.
+TEST_F(ExploreTest, AnArrivedMapTripGrantsWhatItsMapLeadsToOnce) {
+    const FindCase cases[] = {
+        {"plain map: a closed chest", nullptr, 0, 0, 1, 0, false},
+        {"secret map to gems", "gems", 25, 25, 0, 0, false},
+        {"secret map to an artifact", "compass", -1, 0, 0, 0, true},
+        {"a reward this build does not know: the map comes back", "unknown", 3, 0, 0, 1, false},
+    };
+    for (const FindCase& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        KartifactPower::Compass.reset();
+        Player& player = Player::inst();
+        player.rgmap.clear();
+        player.rgtreasure.clear();
+        auto ship = finished(*Kship::Knarr);
+        if (c.stidReward) {
+            SaveObject record{{"metersAway", 4}, {"functionCollect", c.stidReward}, {"value", c.value}};
+            player.addMapSecret(record);
+        } else {
+            player.addMapMeters(4);
+        }
+        ship->setExplore(1000, ExploreData::stTreasure, player.rgmap.back().get());
+        sailUntilArrived(*ship, 20);
+        ASSERT_TRUE(ship->fTripFinished());
+        const double cGem = player.getStoneValue(KstoneOther::Gem);
+        ship->collectTreasureFound();
+        ship->collectTreasureFound();
+        EXPECT_CLOSE(player.getStoneValue(KstoneOther::Gem), cGem + c.cGemMore);
+        EXPECT_EQ(player.rgtreasure.size(), c.cChestMore);
+        ASSERT_EQ(player.rgmap.size(), c.cMapMore);
+        if (c.cMapMore) EXPECT_NE(dynamic_cast<const MapTreasureSecret*>(player.rgmap.back().get()), nullptr);
+        EXPECT_EQ(KartifactPower::Compass.fCollected(), c.fCompass);
+        EXPECT_TRUE(ship->fResting());
+        std::erase(player.rgship, ship.get());
+    }
+    KartifactPower::Compass.reset();
+    Player::inst().rgtreasure.clear();
+    Player::inst().rgmap.clear();
 }
 
 TEST_F(ExploreTest, AShipOnATripIsNotSentExploringAgain) {

@@ -277,6 +277,40 @@ TEST_F(ShipTest, ATripCaughtUpOfflineEndsWhereTheSameTripSailedTickByTickEnds) {
     }
 }
 
+// With sailors aboard the ship arrives sooner, so it burns less: offline it burns what the same
+// seconds played burn, give or take the one second a tick rounds up to.
+TEST_F(ShipTest, ATripWithSailorsCaughtUpOfflineBurnsThePlayedSecondsFuelAndPaysTheirWages) {
+    struct Run {
+        double meters, coal, coin;
+        bool fArrived;
+    };
+    auto run = [this](bool fOffline, int seconds) {
+        auto ship = finished(*Kship::Steamship);
+        City& city = cityAt(400);
+        fund(1000, 10);
+        sail(*ship, city, 10);
+        EXPECT_TRUE(ship->addWorker() && ship->addWorker());
+        Kresource::Coal.setValue(50);
+        if (fOffline) ship->updateSinceSave(seconds, seconds);
+        else tick(seconds);
+        return Run{ship->getMetersCurrentTravel(), Kresource::Coal.getValue(), coin().getValue(), ship->fTripFinished()};
+    };
+    auto ship = finished(*Kship::Steamship);
+    const double fuelOneSecond = ship->getFuelPerSecond();
+    const double wagesOneSecond = 2 * sailor().dcoinPerSecond();
+    const double metersOneSecond = ship->getMps() + 2 * sailor().dworkSec();
+    std::erase(Player::inst().rgship, ship.get());
+    for (int seconds : {10, 40, 500}) {
+        SCOPED_TRACE(seconds);
+        const Run online = run(false, seconds);
+        const Run offline = run(true, seconds);
+        EXPECT_NEAR(offline.meters, online.meters, metersOneSecond + 1e-9);
+        EXPECT_NEAR(offline.coal, online.coal, fuelOneSecond + 1e-9);
+        EXPECT_NEAR(offline.coin, online.coin, wagesOneSecond + 1e-9);
+        EXPECT_EQ(offline.fArrived, online.fArrived);
+    }
+}
+
 TEST_F(ShipTest, SailorsCaughtUpOfflineWorkOnlyWhileCoinPaysThem) {
     auto ship = finished(*Kship::Knarr);
     City& city = cityAt(100000);

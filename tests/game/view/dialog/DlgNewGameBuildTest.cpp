@@ -145,17 +145,36 @@ TEST_F(DlgNewGameBuildTest, YesPaysBuildsTheTierAndUsesTheStoneWhenTheNextLevelS
     EXPECT_FALSE(Ksound::fMuteSound()) << "sound comes back as it was";
 }
 
-TEST_F(DlgNewGameBuildTest, WithTenCitiesOpenThePaymentAndBuildingsStayAndTheStoneIsKept) {
-    NewGamePlus::initNewGamePlus(10);
-    const double price = DlgNewGameBuild::price();
-    auto dlg = openWith(2 * price);
-    yes(*dlg);
-    for (double amount : amounts()) EXPECT_NEAR(amount, price, 1e-9 * price);
-    EXPECT_EQ(NewGamePlus::iNewGamePlus, 10);
-    EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::NewGameBuild), 2);
-    EXPECT_TRUE(Player::inst().fNewGameStuck);
-    EXPECT_NE(std::find(told->messages.begin(), told->messages.end(), LS("ngp.window_full")), told->messages.end());
-    Kbuildable* lumberYard = Kbuilding::LumberYard->getKbuildablePlus(10);
-    ASSERT_NE(lumberYard, nullptr);
-    EXPECT_GE(Player::inst().cKbuildableComplete(*lumberYard, 0), 1);
+// Refused before anything is taken: with ten cities open, or with the stone gone meanwhile.
+TEST_F(DlgNewGameBuildTest, ARefusedNextLevelTakesNothingBuildsNothingAndKeepsTheStone) {
+    struct Case {
+        const char* name;
+        int iNGP;
+        bool fStoneGone;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"ten cities open", 10, false, LS("ngp.window_full")},
+        {"the stone gone meanwhile", 0, true, "Error: Trying to use a stone you don't have"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fresh();
+        NewGamePlus::initNewGamePlus(c.iNGP);
+        const double price = DlgNewGameBuild::price();
+        auto dlg = openWith(2 * price);
+        if (c.fStoneGone)
+            Player::inst().removeStone(KstoneOther::NewGameBuild, Player::inst().getStoneValue(KstoneOther::NewGameBuild));
+        const double cStone = Player::inst().getStoneValue(KstoneOther::NewGameBuild);
+        const std::vector<double> before = amounts();
+        told->messages.clear();
+        yes(*dlg);
+        EXPECT_EQ(amounts(), before);
+        EXPECT_EQ(NewGamePlus::iNewGamePlus, c.iNGP);
+        EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::NewGameBuild), cStone);
+        EXPECT_TRUE(Player::inst().rgbuilding.empty()) << "nothing built";
+        EXPECT_FALSE(Player::inst().fNewGameStuck) << "nothing paid waits for a sale";
+        EXPECT_NE(std::find(told->messages.begin(), told->messages.end(), c.message), told->messages.end());
+        closeOpenDialogs();
+    }
 }

@@ -33,7 +33,7 @@ protected:
     void TearDown() override {
         DlgOpenTreasure::pictureSource = {};
         DlgBuyBag::pictureSource = {};
-        Ktimespecial::fChristmasGiftCollected = false;
+        Ktimespecial::resetForTests();
         Account::email.reset();
         DlgLootTest::TearDown();
     }
@@ -104,15 +104,16 @@ TEST_F(LootRevealsTest, ClosingABagAsksAGuestToRegisterAndStillRunsTheContinuati
 }
 
 TEST_F(LootRevealsTest, TheHolidayGiftGrantsSevenGemsMarkedInTheSameSaveAndGreetsAfterTwoSeconds) {
-    Ktimespecial::fChristmasGiftCollected = false;
+    Ktimespecial::Christmas.fActive = true;
+    ASSERT_TRUE(Ktimespecial::fGiveChristmasGift());
     bool fMarkedWhenGranted = false;
     plat::ScopedListener listening(KstoneOther::Gem.events(), plat::events::kChange, [&](plat::Event&) {
-        fMarkedWhenGranted = Ktimespecial::fChristmasGiftCollected;
+        fMarkedWhenGranted = Ktimespecial::fChristmasGiftCollected();
     });
     auto dlg = DlgXmasGift::show();
     listening.reset();
     EXPECT_TRUE(fMarkedWhenGranted) << "marked before the gems are granted and saved";
-    EXPECT_TRUE(Ktimespecial::fChristmasGiftCollected);
+    EXPECT_FALSE(Ktimespecial::fGiveChristmasGift());
     EXPECT_DOUBLE_EQ(gems(), DlgXmasGift::cGem);
     EXPECT_EQ(dlg->textfieldTitle()->text(), "");
     ASSERT_EQ(dlg->textfieldCaption()->parent(), dlg.get());
@@ -126,4 +127,27 @@ TEST_F(LootRevealsTest, TheHolidayGiftGrantsSevenGemsMarkedInTheSameSaveAndGreet
     tapAndSettle(*dlg);
     hud.world.advance(3);
     EXPECT_EQ(dlg->row(KstoneOther::Gem.getName())->count(), DlgXmasGift::cGem);
+}
+
+// The gift's save holds the mark: a restart in the same holiday offers no second gift.
+TEST_F(LootRevealsTest, TheHolidayGiftIsNotOfferedAgainAfterARestart) {
+    Ktimespecial::Christmas.fActive = true;
+    DlgXmasGift::show();
+    const auto stored = SaveHelper::getObjectSave();
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->at("Special").value("christmas", SaveObject()), SaveObject::parse(R"({"fCollected":true})"));
+
+    Ktimespecial::resetForTests();
+    Ktimespecial::Christmas.fActive = true;
+    ASSERT_TRUE(Ktimespecial::fGiveChristmasGift()) << "a new run knows nothing before its save loads";
+    SaveHelper::load(*stored);
+    EXPECT_FALSE(Ktimespecial::fGiveChristmasGift());
+    EXPECT_DOUBLE_EQ(gems(), DlgXmasGift::cGem) << "granted once";
+
+    // The next holiday's save starts without the mark once this one has ended.
+    Ktimespecial::Christmas.fActive = false;
+    SaveHelper::save();
+    const auto after = SaveHelper::getObjectSave();
+    ASSERT_TRUE(after);
+    EXPECT_FALSE(after->at("Special").contains("christmas"));
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../../data/building/TestKinds.h"
+#include "../../support/GuestSaveStore.h"
 #include "../../support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
@@ -23,9 +24,13 @@
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/PopupManMine.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/StartupState.h"
+#include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
+#include "platform/storage/KeyValueStore.h"
+#include "support/TempDir.h"
 #include "view/ScreenMan.h"
 #include "view/bottombar/SpriteNotify.h"
 #include "view/building_ui/SpriteBuildingComplete.h"
@@ -56,6 +61,7 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        SaveHelper::clearForTests();
         if (menu) menu->removeFromParent(true);
         menu.reset();
         Player::inst().rgbuilding.clear();
@@ -119,6 +125,7 @@ protected:
     std::shared_ptr<SpriteMenuUpdates> menu;
     std::vector<std::unique_ptr<Kbuilding>> kinds_;
     std::vector<std::unique_ptr<Building>> buildings;
+    testsupport::TempDir tempDir;
 };
 
 TEST_F(SpriteMenuUpdatesTest, NothingPendingShowsTheEmptyTextAndARecountBringsTheRowAndTheBadgeWhileOpen) {
@@ -250,8 +257,7 @@ TEST_F(SpriteMenuUpdatesTest, TheHolidayGiftComesFirstWhileDueAndItsRowOpensIt) 
             Ktimespecial::Christmas.fActive = true;
         }
         ~Season() {
-            Ktimespecial::Christmas.fActive = false;
-            Ktimespecial::fChristmasGiftCollected = false;
+            Ktimespecial::resetForTests();
             DlgBuyBag::pictureSource = nullptr;
         }
     } season;
@@ -262,7 +268,7 @@ TEST_F(SpriteMenuUpdatesTest, TheHolidayGiftComesFirstWhileDueAndItsRowOpensIt) 
     ItemRendererListUpdate* gift = row(0);
     ASSERT_TRUE(gift);
     press(*gift);
-    EXPECT_TRUE(Ktimespecial::fChristmasGiftCollected);
+    EXPECT_TRUE(Ktimespecial::fChristmasGiftCollected());
     EXPECT_EQ(PopupManMine::inst()->popUpCount(), 1) << "the gift's reveal";
 }
 
@@ -278,14 +284,46 @@ TEST_F(SpriteMenuUpdatesTest, StoneAltarsWaitingGiveOneRowWhoseTapCollectsThemAl
     ASSERT_TRUE(dlg);
     ASSERT_EQ(dlg->rgattrB().size(), 1u) << "one gift of three stones";
     EXPECT_NE(dynamic_cast<const AttrBStone*>(dlg->rgattrB().front().get()), nullptr);
-    for (Building* each : altars) EXPECT_FALSE(each->fNeedsCollected());
-    EXPECT_TRUE(kinds().empty()) << "the recount took the row away";
     EXPECT_EQ(Player::inst().cGem(), cGem) << "nothing before OK";
+    for (Building* each : altars) EXPECT_TRUE(each->fNeedsCollected()) << "nor collected without the gift";
 
     hud.world.advance(0.4);
     dlg->buttonOk()->dispatchEventWith(plat::events::kTriggered, true);
     hud.world.advance(3);
     EXPECT_EQ(Player::inst().cGem(), cGem + 3);
+    for (Building* each : altars) EXPECT_FALSE(each->fNeedsCollected());
+    EXPECT_TRUE(kinds().empty()) << "the recount took the row away";
+}
+
+// A restart the same day finds the altar collected and the gift granted once: the OK wrote both
+// to disk together.
+TEST_F(SpriteMenuUpdatesTest, AnAltarGiftCollectedFromTheRowIsOnDiskWithTheMarkThatItWasCollectedToday) {
+    TimeHelper::setDateServer(1.8e12);  // saves are dated
+    connectGuestSaves(tempDir.path() / "store.sqlite");
+    altar(0);
+    open();
+    press(*row(0));
+    auto dlg = collectShown();
+    ASSERT_TRUE(dlg);
+    ASSERT_EQ(dlg->rgattrB().size(), 1u);
+    const auto& gift = dynamic_cast<const AttrBRes&>(*dlg->rgattrB().front());
+    Kresource& kresource = gift.kresource;
+    const double before = kresource.getValue();
+    hud.world.advance(0.4);
+    dlg->buttonOk()->dispatchEventWith(plat::events::kTriggered, true);
+    hud.world.advance(3);
+    ASSERT_GT(kresource.getValue(), before);
+    const double after = kresource.getValue();
+
+    auto opened = plat::KeyValueStore::open(tempDir.path() / "store.sqlite");
+    ASSERT_TRUE(opened) << opened.error();
+    const nlohmann::json text = (*opened)->get(SaveHelper::objectName("save"), "objectSave");
+    ASSERT_TRUE(text.is_string()) << "written through at the OK";
+    const SaveObject onDisk = SaveObject::parse(text.get<std::string>());
+    EXPECT_NEAR(onDisk.at(kresource.getName()).value("value", -1.0), after, 1e-9);
+    const auto restarted = Building::createFromObject(onDisk.at("Player").at("buildings").at("0"));
+    ASSERT_NE(restarted, nullptr);
+    EXPECT_FALSE(restarted->fNeedsCollected()) << "collected today";
 }
 
 TEST_F(SpriteMenuUpdatesTest, HarvestAltarsOfOneResourceAddUpToOneGift) {
