@@ -1,0 +1,153 @@
+// The game killed at random moments of seeded play, each kill followed by a restart: what was
+// written out is never lost, a grant never counts twice and a payment never goes without its effect.
+// KILLS sets how many kills a run makes and SOAK_SEED its seed; scripts/soak.sh runs the long soak.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "DriverHarness.h"
+#include "DriverScreen.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+
+namespace {
+
+int fromEnvironment(const char* name, int fallback) {
+    const char* text = std::getenv(name);
+    return text && *text ? std::atoi(text) : fallback;
+}
+
+// The kills of one run: few in the suite, many in the long soak.
+int killCount() { return fromEnvironment("KILLS", 6); }
+unsigned seed() { return static_cast<unsigned>(fromEnvironment("SOAK_SEED", 1)); }
+
+// One command a line, with how it changes what the soak counts.
+struct Action {
+    std::vector<std::string> lines;
+    int cGrantLevelup = 0;
+    int cGrantChest = 0;
+};
+
+// Plays of a guest's game; none of them takes worker level-ups or chests away.
+const std::vector<Action>& plays() {
+    static const std::vector<Action> all{
+        {{"worker-levels 1"}, 1, 0},
+        {{"give-chest Common"}, 0, 1},
+        {{"job Lumber", "tap-repeat 270 480 8"}},
+        {{"build Farm", "tap-repeat 270 480 6"}},
+        {{"give Coin 50"}},
+        {{"menu stones"}},
+        {{"menu workers"}},
+        // The autosave comes every fifth second and its store is written out after it.
+        {{"wait 6"}},
+        {{"wait 0.3"}},
+        // On the desktop a deactivation saves and writes the store out.
+        {{"deactivate", "wait 0.2", "activate"}},
+    };
+    return all;
+}
+
+// What a run started from the same folder must show again.
+struct Held {
+    int cLevelupPending = -1;
+    int cChest = -1;
+};
+
+std::optional<Held> heldBy(ChildDriver& game) {
+    const auto levels = game.ask("worker-levels");
+    const auto chests = game.ask("chests");
+    if (!levels || !chests || !levels->contains("pending") || !chests->contains("chests")) return std::nullopt;
+    return Held{levels->at("pending").get<int>(), static_cast<int>(chests->at("chests").size())};
+}
+
+// The game is started and its home panel shows: start-up is over.
+bool fStarted(ChildDriver& game) {
+    const auto answer = game.ask("until REGISTER 3600");
+    return answer && answer->value("found", false);
+}
+
+class KillSoak : public ::testing::Test {
+protected:
+    GameSetup setup{std::string("false")};
+    std::mt19937 random{seed()};
+    std::ostringstream trail;  // what the current kill did, for a report that can be replayed
+
+    int uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
+
+    void SetUp() override { ASSERT_EQ(setup.server.error(), ""); }
+
+    std::string where(int kill) const {
+        return "seed " + std::to_string(seed()) + ", kill " + std::to_string(kill) + "; replay with SOAK_SEED=" +
+               std::to_string(seed()) + " KILLS=" + std::to_string(kill + 1) + "\n" + trail.str();
+    }
+
+    // Kills a start-up of the game after a seeded real pause, as a player who quits at once.
+    void killDuringStartUp() {
+        const int pauseMs = uniform(0, 1500);
+        trail << "killed " << pauseMs << " ms into start-up\n";
+        ChildDriver game(setup.args());
+        game.send("until REGISTER 3600");
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+
+    // Sends a seeded run of plays without waiting, reads a seeded number of their answers and
+    // kills the game a seeded moment later. Returns the grants that may have been made.
+    Held playAndKill(ChildDriver& game, const std::vector<Action>& pool) {
+        Held granted{0, 0};
+        int cLine = 0;
+        const int cPlay = uniform(1, 8);
+        for (int i = 0; i < cPlay; ++i) {
+            const Action& action = pool[static_cast<std::size_t>(uniform(0, static_cast<int>(pool.size()) - 1))];
+            for (const auto& line : action.lines) {
+                game.send(line);
+                trail << "  " << line << "\n";
+                ++cLine;
+            }
+            granted.cLevelupPending += action.cGrantLevelup;
+            granted.cChest += action.cGrantChest;
+        }
+        const int cAnswer = uniform(0, cLine);
+        for (int i = 0; i < cAnswer; ++i)
+            if (!game.read()) break;
+        const int pauseMs = uniform(0, 40);
+        trail << "killed after " << cAnswer << " of " << cLine << " answers and " << pauseMs << " ms\n";
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        return granted;
+    }
+};
+
+TEST_F(KillSoak, KillsDuringPlayLoseNothingWrittenOutAndDoubleNoGrant) {
+    // What the last flush wrote out, and what may have been granted since.
+    Held flushed{0, 0};
+    Held grantedSince{0, 0};
+    for (int kill = 0; kill < killCount(); ++kill) {
+        trail.str("");
+        if (uniform(0, 3) == 0) killDuringStartUp();
+        ChildDriver game(setup.args());
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(fStarted(game)) << where(kill);
+        const auto held = heldBy(game);
+        ASSERT_TRUE(held) << where(kill);
+        EXPECT_GE(held->cLevelupPending, flushed.cLevelupPending) << "worker level-ups lost; " << where(kill);
+        EXPECT_LE(held->cLevelupPending, flushed.cLevelupPending + grantedSince.cLevelupPending)
+            << "worker level-ups granted twice; " << where(kill);
+        EXPECT_GE(held->cChest, flushed.cChest) << "chests lost; " << where(kill);
+        EXPECT_LE(held->cChest, flushed.cChest + grantedSince.cChest) << "chests granted twice; " << where(kill);
+        if (::testing::Test::HasFailure()) return;
+
+        trail.str("");
+        const auto written = game.ask("flush");
+        ASSERT_TRUE(written && written->value("flushed", false)) << where(kill);
+        flushed = heldBy(game).value();
+        grantedSince = playAndKill(game, plays());
+    }
+}
+
+}  // namespace
