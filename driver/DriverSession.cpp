@@ -390,6 +390,7 @@ bool DriverSession::execute(const Command& command) {
                          {"price", player.cResetStoneNeeded},
                          {"resets", player.cResetTimes()},
                          {"resetStones", player.getStoneValue(KstoneOther::Reset)},
+                         {"gemStones", player.getStoneValue(KstoneOther::Gem)},
                          {"saveLocks", SaveHelper::rgSaveLock()}};
             } else if constexpr (std::is_same_v<T, WorkerLevels>) {
                 if (c.cGrant) AttrBLevelupWorker(*c.cGrant).trigger();

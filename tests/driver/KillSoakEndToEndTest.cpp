@@ -3,8 +3,10 @@
 // KILLS sets how many kills a run makes and SOAK_SEED its seed; scripts/soak.sh runs the long soak.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -128,7 +130,6 @@ TEST_F(KillSoak, KillsDuringPlayLoseNothingWrittenOutAndDoubleNoGrant) {
     Held flushed{0, 0};
     Held grantedSince{0, 0};
     for (int kill = 0; kill < killCount(); ++kill) {
-        trail.str("");
         if (uniform(0, 3) == 0) killDuringStartUp();
         ChildDriver game(setup.args());
         ASSERT_TRUE(game.started());
@@ -149,5 +150,116 @@ TEST_F(KillSoak, KillsDuringPlayLoseNothingWrittenOutAndDoubleNoGrant) {
         grantedSince = playAndKill(game, plays());
     }
 }
+
+// Where the new-game-plus run stands, and the stones its resets pay with and pay out.
+struct RunState {
+    int level = -1;
+    int highest = -1;
+    int price = -1;
+    int resets = -1;
+    int resetStones = -1;
+    int gemStones = -1;
+
+    std::string text() const {
+        return "level " + std::to_string(level) + ", highest " + std::to_string(highest) + ", price " +
+               std::to_string(price) + ", resets " + std::to_string(resets) + ", reset stones " +
+               std::to_string(resetStones) + ", gem stones " + std::to_string(gemStones);
+    }
+    bool operator==(const RunState&) const = default;
+};
+
+std::optional<RunState> runOf(ChildDriver& game, const std::string& line = "ngp-state") {
+    const auto state = game.ask(line);
+    if (!state || !state->contains("gemStones")) return std::nullopt;
+    return RunState{state->value("level", -1),  state->value("highest", -1),     state->value("price", -1),
+               state->value("resets", -1), state->value("resetStones", -1), state->value("gemStones", -1)};
+}
+
+enum class Reset { None, Progress, Full };
+
+// Whether a run found after a restart is the one written out before a reset began, or the one that
+// reset makes in full; anything between is a payment without its effect or a lost save.
+std::string verdict(const RunState& before, Reset reset, const RunState& found) {
+    if (found == before) return {};
+    if (reset == Reset::Progress && found.resets == before.resets + 1 && found.resetStones == before.resetStones - before.price &&
+        found.price == before.price + 1 && found.level < before.level && found.highest == before.highest &&
+        found.gemStones == before.gemStones)
+        return {};
+    // A full reset keeps the Reset Stones, turns other stones into gem stones (at most 3,000) and adds
+    // one for each new-game-plus level left.
+    if (reset == Reset::Full && found.level == 0 && found.highest == 0 && found.resets == 0 && found.price == 1 &&
+        found.resetStones == before.resetStones && found.gemStones >= std::min(before.gemStones, 3000) + before.level)
+        return {};
+    return "found " + found.text() + " after " + (reset == Reset::Full ? "a full" : reset == Reset::Progress ? "a progress" : "no") +
+           " reset from " + before.text();
+}
+
+const std::vector<std::string>& resetLines(Reset reset) {
+    static const std::vector<std::string> progress{
+        "reset-chooser", "until \"PROGRESS RESET\" 2", "tap-text \"PROGRESS RESET\"", "until \"Starting New Game Plus\" 2",
+        "tap-text RESET", "wait 0.5", "wait 6", "wait 6"};
+    static const std::vector<std::string> full{"reset-chooser", "until \"FULL RESET\" 2", "tap-text \"FULL RESET\"",
+                                               "until YES 2",   "tap-text YES",            "wait 0.5",
+                                               "wait 6",        "wait 6"};
+    return reset == Reset::Full ? full : progress;
+}
+
+class KillSoakResets : public KillSoak {
+protected:
+    // Kills during resets of the kinds allowed, each after a flush of the run it starts from.
+    void soak(bool fFullResets) {
+        std::optional<RunState> before;
+        Reset reset = Reset::None;
+        for (int kill = 0; kill < killCount(); ++kill) {
+            if (uniform(0, 3) == 0) killDuringStartUp();
+            ChildDriver game(setup.args());
+            ASSERT_TRUE(game.started());
+            ASSERT_TRUE(fStarted(game)) << where(kill);
+            const auto found = runOf(game);
+            ASSERT_TRUE(found) << where(kill);
+            if (before) {
+                const auto fault = verdict(*before, reset, *found);
+                ASSERT_EQ(fault, "") << where(kill);
+            }
+
+            trail.str("");
+            // The run climbs, but stays below the level that ends the series of rounds.
+            const int level = std::min(found->highest + uniform(1, 3), 45);
+            if (level > found->level) {
+                ASSERT_TRUE(runOf(game, "ngp-state " + std::to_string(level)));
+            }
+            if (const auto now = runOf(game); now && now->resetStones < now->price) {
+                ASSERT_TRUE(game.ask("stone " + std::to_string(now->price - now->resetStones) + " Reset Stone"));
+            }
+            ASSERT_TRUE(game.ask("stone " + std::to_string(uniform(1, 20)) + " Gem"));
+            const auto written = game.ask("flush");
+            ASSERT_TRUE(written && written->value("flushed", false)) << where(kill);
+            before = runOf(game);
+            ASSERT_TRUE(before) << where(kill);
+            const bool fProgress = uniform(0, 2) > 0;
+            reset = fProgress ? Reset::Progress : fFullResets ? Reset::Full : Reset::None;
+            trail << "from " << before->text() << "\n";
+            // Without a reset the kill comes while the run only waits for its autosave.
+            const std::vector<std::string> waits{"wait 6", "wait 6"};
+            const auto& lines = reset == Reset::None ? waits : resetLines(reset);
+            for (const auto& line : lines) {
+                game.send(line);
+                trail << "  " << line << "\n";
+            }
+            const int cAnswer = uniform(0, static_cast<int>(lines.size()));
+            for (int i = 0; i < cAnswer; ++i)
+                if (!game.read()) break;
+            const int pauseMs = uniform(0, 40);
+            trail << "killed after " << cAnswer << " of " << lines.size() << " answers and " << pauseMs << " ms\n";
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        }
+    }
+};
+
+TEST_F(KillSoakResets, KillsDuringProgressResetsNeverPayWithoutTheEffect) { soak(false); }
+
+// Known to fail until the save keeps the store filled through a full reset: enable once that is
+// merged. The long soak (scripts/soak.sh) runs it.
+TEST_F(KillSoakResets, DISABLED_KillsDuringFullResetsNeverLoseWhatTheyKeep) { soak(true); }
 
 }  // namespace
