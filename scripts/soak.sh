@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The long kill soak: the game killed KILLS times (default 1000) at seeded random moments of play
-# and of resets, restarted after each kill, against a local server on loopback. Each scenario is
+# The long kill soak: the game killed KILLS times (default 1000) at seeded random moments of play,
+# of chest reveals and of resets, restarted after each kill, against a local server on loopback. Each scenario is
 # reported on its own; a failure names its seed and kill and the commands that led to it.
 #   KILLS=1000 SOAK_SEED=1 bash scripts/soak.sh [build-folder]
 set -uo pipefail
@@ -15,6 +15,7 @@ if [ ! -x "$tests" ]; then
 fi
 failed=0
 for scenario in KillSoak.KillsDuringPlayLoseNothingWrittenOutAndDoubleNoGrant \
+                KillSoak.KillsWhileAChestOpensAndRevealsItsLootNeitherLoseNorDoubleIt \
                 KillSoakResets.KillsDuringProgressResetsNeverPayWithoutTheEffect \
                 KillSoakResets.DISABLED_KillsDuringFullResetsNeverLoseWhatTheyKeep; do
   echo "soak: $scenario, $KILLS kills, seed $SOAK_SEED"

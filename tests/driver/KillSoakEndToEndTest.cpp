@@ -14,7 +14,9 @@
 #include <vector>
 
 #include "DriverHarness.h"
+#include "DriverPlay.h"
 #include "DriverScreen.h"
+#include "DriverTree.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
@@ -27,7 +29,7 @@ int fromEnvironment(const char* name, int fallback) {
 }
 
 // The kills of one run: few in the suite, many in the long soak.
-int killCount() { return fromEnvironment("KILLS", 6); }
+int killCount() { return fromEnvironment("KILLS", 8); }
 unsigned seed() { return static_cast<unsigned>(fromEnvironment("SOAK_SEED", 1)); }
 
 // One command a line, with how it changes what the soak counts.
@@ -261,5 +263,105 @@ TEST_F(KillSoakResets, KillsDuringProgressResetsNeverPayWithoutTheEffect) { soak
 // Known to fail until the save keeps the store filled through a full reset: enable once that is
 // merged. The long soak (scripts/soak.sh) runs it.
 TEST_F(KillSoakResets, DISABLED_KillsDuringFullResetsNeverLoseWhatTheyKeep) { soak(true); }
+
+// The chests held, the chests the save counts as opened and the gem stones their loot may hold.
+struct Chests {
+    int cHeld = -1;
+    int cOpened = -1;
+    int gemStones = -1;
+    std::string list;
+
+    std::string text() const {
+        return std::to_string(cHeld) + " chests held (" + list + "), " + std::to_string(cOpened) + " opened, " +
+               std::to_string(gemStones) + " gem stones";
+    }
+};
+
+const nlohmann::json* findKey(const nlohmann::json& node, const std::string& key) {
+    if (node.is_object()) {
+        if (node.contains(key)) return &node.at(key);
+        for (const auto& [name, child] : node.items())
+            if (const auto* found = findKey(child, key)) return found;
+    } else if (node.is_array()) {
+        for (const auto& child : node)
+            if (const auto* found = findKey(child, key)) return found;
+    }
+    return nullptr;
+}
+
+std::optional<Chests> chestsOf(ChildDriver& game) {
+    const auto held = game.ask("chests");
+    const auto saved = game.ask("save");
+    const auto run = runOf(game);
+    if (!held || !held->contains("chests") || !saved || !run) return std::nullopt;
+    const auto* opened = findKey(saved->at("save"), "cTreasureOpened");
+    return Chests{static_cast<int>(held->at("chests").size()),
+                  opened && opened->is_number() ? static_cast<int>(opened->get<double>()) : 0, run->gemStones,
+                  held->at("chests").dump()};
+}
+
+// A chest is held or counted opened, never both and never neither; its loot comes with its opening.
+std::string chestVerdict(const Chests& before, const Chests& found) {
+    if (found.cOpened < before.cOpened) return "an opened chest is no longer counted";
+    if (found.cHeld + found.cOpened < before.cHeld + before.cOpened) return "a chest was lost";
+    if (found.cOpened == before.cOpened && (found.cHeld != before.cHeld || found.gemStones != before.gemStones))
+        return "loot came without the chest being opened";
+    return {};
+}
+
+// The treasure menu's first chest on its parchment: where a tap breaks its locks, or none.
+std::optional<std::string> showFirstChest(ChildDriver& game) {
+    for (const auto& [type, name] : {std::pair<std::string, std::string>{"ButtonBottom", "Treasure"},
+                                     {"ItemRendererListTreasure", ""}}) {
+        const auto tap = drivertest::waitForNode(game, type, name);
+        if (!tap || !game.ask(*tap) || !game.ask("wait 2")) return std::nullopt;
+    }
+    const auto tree = game.ask("tree");
+    const auto* chest = tree ? drivertest::findNode(tree->at("tree"), "Sprite", "treasureChest") : nullptr;
+    if (!chest) return std::nullopt;
+    const auto& b = chest->at("bounds");
+    return std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
+           std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
+}
+
+TEST_F(KillSoak, KillsWhileAChestOpensAndRevealsItsLootNeitherLoseNorDoubleIt) {
+    std::optional<Chests> before;
+    for (int kill = 0; kill < killCount(); ++kill) {
+        if (uniform(0, 3) == 0) killDuringStartUp();
+        ChildDriver game(setup.args());
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(fStarted(game)) << where(kill);
+        waitForDownloads(game);
+        const auto found = chestsOf(game);
+        ASSERT_TRUE(found) << where(kill);
+        if (before) {
+            const auto fault = chestVerdict(*before, *found);
+            ASSERT_EQ(fault, "") << "found " << found->text() << " after " << before->text() << "; " << where(kill);
+        }
+
+        trail.str("");
+        // A chest given also unlocks the treasure menu, which a restart leaves to the game's own rules.
+        ASSERT_TRUE(game.ask("give-chest Common"));
+        const auto written = game.ask("flush");
+        ASSERT_TRUE(written && written->value("flushed", false)) << where(kill);
+        before = chestsOf(game);
+        ASSERT_TRUE(before) << where(kill);
+        trail << "from " << before->text() << "\n";
+        const auto chest = showFirstChest(game);
+        ASSERT_TRUE(chest) << "no chest to tap among " << game.ask("texts").value_or(nlohmann::json()).dump() << "; "
+                           << where(kill);
+        // Some 300 counted taps open a common chest; the taps after it collect the loot it throws out.
+        std::vector<std::string> lines(45, "tap-repeat " + *chest + " 10");
+        lines.insert(lines.end(), {"wait 6", "wait 6"});
+        for (const auto& line : lines) game.send(line);
+        trail << "  " << lines.size() - 2 << " x " << lines.front() << ", wait 6, wait 6\n";
+        const int cAnswer = uniform(0, static_cast<int>(lines.size()));
+        for (int i = 0; i < cAnswer; ++i)
+            if (!game.read()) break;
+        const int pauseMs = uniform(0, 40);
+        trail << "killed after " << cAnswer << " of " << lines.size() << " answers and " << pauseMs << " ms\n";
+        std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+    }
+}
 
 }  // namespace
