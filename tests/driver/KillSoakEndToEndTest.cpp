@@ -99,6 +99,7 @@ protected:
         ChildDriver game(setup.args());
         game.send("until REGISTER 3600");
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        game.kill();
     }
 
     // Sends a seeded run of plays without waiting, reads a seeded number of their answers and
@@ -123,6 +124,7 @@ protected:
         const int pauseMs = uniform(0, 40);
         trail << "killed after " << cAnswer << " of " << cLine << " answers and " << pauseMs << " ms\n";
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        game.kill();
         return granted;
     }
 };
@@ -254,6 +256,7 @@ protected:
             const int pauseMs = uniform(0, 40);
             trail << "killed after " << cAnswer << " of " << lines.size() << " answers and " << pauseMs << " ms\n";
             std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            game.kill();
         }
     }
 };
@@ -361,6 +364,7 @@ TEST_F(KillSoak, KillsWhileAChestOpensAndRevealsItsLootNeitherLoseNorDoubleIt) {
         const int pauseMs = uniform(0, 40);
         trail << "killed after " << cAnswer << " of " << lines.size() << " answers and " << pauseMs << " ms\n";
         std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+        game.kill();
     }
 }
 
