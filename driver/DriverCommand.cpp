@@ -208,6 +208,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};
     if (verb == "save") return {Save{}, {}};
+    if (verb == "flush") return {Flush{}, {}};
     if (verb == "finish") return {Finish{}, {}};
     if (verb == "notices") return {Notices{}, {}};
     if (verb == "levelup") return {LevelUp{}, {}};

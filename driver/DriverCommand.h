@@ -16,6 +16,8 @@ struct Texts {};
 struct Tree {};
 struct Shot { std::string file; };
 struct Save {};
+// Saves the game and writes the store out to disk at once, as the autosave and its flush do.
+struct Flush {};
 struct Deactivate {};
 struct Activate {};
 struct Quit {};
@@ -100,7 +102,7 @@ struct WorkerLevels { std::optional<int> cGrant; };
 // particles and loaded textures.
 struct Counts {};
 
-using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Deactivate, Activate, Quit, Type, Key,
+using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels>;
 

@@ -152,6 +152,15 @@ bool DriverSession::execute(const Command& command) {
             } else if constexpr (std::is_same_v<T, Save>) {
                 auto saved = SaveHelper::getObjectSave();
                 reply = {{"save", saved ? nlohmann::json::parse(saved->dump()) : nlohmann::json()}};
+            } else if constexpr (std::is_same_v<T, Flush>) {
+                // Before start-up has loaded the save, or under a save lock, nothing is written.
+                const auto& fInit = SaveHelper::hooks().fInit;
+                const bool fWritten = !SaveHelper::fSaveLocked() && fInit && fInit();
+                if (fWritten) {
+                    SaveHelper::save();
+                    SaveHelper::flush();
+                }
+                reply = {{"flushed", fWritten}};
             } else if constexpr (std::is_same_v<T, Deactivate>) {
                 _host.engine().deactivate();
                 reply = {{"ok", true}};
@@ -381,6 +390,7 @@ bool DriverSession::execute(const Command& command) {
                          {"price", player.cResetStoneNeeded},
                          {"resets", player.cResetTimes()},
                          {"resetStones", player.getStoneValue(KstoneOther::Reset)},
+                         {"gemStones", player.getStoneValue(KstoneOther::Gem)},
                          {"saveLocks", SaveHelper::rgSaveLock()}};
             } else if constexpr (std::is_same_v<T, WorkerLevels>) {
                 if (c.cGrant) AttrBLevelupWorker(*c.cGrant).trigger();

@@ -11,7 +11,7 @@ namespace {
 constexpr const char* kAbout =
     "The real game, headless on a virtual clock, played by one command a line on standard input and\n"
     "answering each with one JSON line. Commands: wait S, until TEXT [S], tap X Y, tap-text TEXT,\n"
-    "tap-choice TEXT, type TEXT, key NAME, open login|register|name|gem-code, texts, tree, shot FILE, save, deactivate,\n"
+    "tap-choice TEXT, type TEXT, key NAME, open login|register|name|gem-code, texts, tree, shot FILE, save, flush, deactivate,\n"
     "activate, quit, job RESOURCE, build KIND, finish, amount RESOURCE, notices, drag X1 Y1 X2 Y2,\n"
     "levelup, use-stone KIND, reward-mine RESOURCE AMOUNT, mine N, mines, stone COUNT KIND,\n"
     "ship KIND [METERS], menu workers|stones, hire RESOURCE COUNT, ships, cities, ship-scene N, ngp-state [LEVEL], reset-chooser.";

@@ -24,6 +24,7 @@
 #include <utf8.h>
 
 #include "server/AssetFiles.h"
+#include "server/GuardedHttpServer.h"
 #include "server/PasswordHash.h"
 #include "server/SaveCheck.h"
 #include "server/Store.h"
@@ -46,7 +47,7 @@ constexpr std::int64_t kMaxScoreRows = 100;
 constexpr int kMaxKgame = 1000;
 
 // Each connection holds a worker while its request trickles in, so there are far more workers
-// than cores: a few slow or stalled clients must not shut the rest out.
+// than cores, and one peer holds only a share of them (see GuardedHttpServer).
 constexpr std::size_t kWorkers = 64;
 // No client on loopback pauses this long inside a request; one that does is hanging on to a worker.
 constexpr std::chrono::seconds kReadTimeout{2};
@@ -197,7 +198,7 @@ struct GameServer::Impl {
     GameServerOptions options;
     std::filesystem::path assetsRoot;
     std::unique_ptr<Store> store;
-    httplib::Server http;
+    GuardedHttpServer http;
     std::thread listener;
     std::atomic<bool> fListenerDone = false;
     int boundPort = 0;

@@ -5,6 +5,7 @@
 #include "app/AppConfig.h"
 #include "data/Player.h"
 #include "data/leaderboard/Kleaderboard.h"
+#include "helpers/DebugMode.h"
 #include "helpers/FloxH.h"
 #include "helpers/GameMessage.h"
 #include "helpers/JsonH.h"
@@ -83,6 +84,11 @@ void App42H::getTopScores(std::function<void(const json&)> callback, const Klead
 }
 
 void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> callback, std::optional<std::string> name) {
+    // Scores made with the debug panel's help never reach a leaderboard.
+    if (DebugMode::fEnabled) {
+        if (callback) callback();
+        return;
+    }
     if (!name) name = leaderboardName();
     if (!board.fVerify()) {
         showGameMessage("Sorry, something is wrong with your leaderboard score, so it wasn't submitted");

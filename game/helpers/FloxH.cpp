@@ -10,6 +10,7 @@
 #include "data/Kfont.h"
 #include "data/Kgame.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/GameMessage.h"
 #include "helpers/JsonH.h"
@@ -329,7 +330,8 @@ void FloxH::submitEmailRegister(const std::string& emailGiven, const std::string
         Account::logout();
         throw std::logic_error("Not a guest");
     }
-    const auto stored = storedSave();
+    // A debug game's progress is never written to the server, not even as a new account's first copy.
+    const auto stored = DebugMode::fDisableServerSave() ? std::nullopt : storedSave();
     plat::FormFields fields{{"email", email},
                             {"password", password},
                             {"save", stored ? toJsonText(*stored) : "null"},
@@ -360,6 +362,10 @@ void FloxH::setSave(const SaveObject& save, DoneCallback callback) {
     };
     if (Account::fGuest()) {
         showGameMessage("Error: Trying to set server save on a guest account");
+        report(false);
+        return;
+    }
+    if (DebugMode::fDisableServerSave()) {
         report(false);
         return;
     }

@@ -50,7 +50,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_FALSE(std::get<NgpState>(*parseCommand("ngp-state").command).level) << "only reports";
     EXPECT_EQ(std::get<WorkerLevels>(*parseCommand("worker-levels 5").command).cGrant, 5);
     EXPECT_FALSE(std::get<WorkerLevels>(*parseCommand("worker-levels").command).cGrant) << "only reports";
-    for (const char* bare : {"texts", "tree", "save", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
+    for (const char* bare : {"texts", "tree", "save", "flush", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
                              "ships", "cities", "reset-chooser"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
 }

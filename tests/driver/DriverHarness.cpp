@@ -121,13 +121,17 @@ ChildDriver::ChildDriver(const std::vector<std::string>& args) {
 ChildDriver::~ChildDriver() {
     if (_in >= 0) ::close(_in);
     if (_out >= 0) ::close(_out);
-    if (_pid > 0) {
-        int status = 0;
-        if (::waitpid(_pid, &status, WNOHANG) == 0) {
-            ::kill(_pid, SIGKILL);
-            ::waitpid(_pid, &status, 0);
-        }
+    kill();
+}
+
+void ChildDriver::kill() {
+    if (_pid <= 0) return;
+    int status = 0;
+    if (::waitpid(_pid, &status, WNOHANG) == 0) {
+        ::kill(_pid, SIGKILL);
+        ::waitpid(_pid, &status, 0);
     }
+    _pid = -1;
 }
 
 void ChildDriver::send(const std::string& line) {

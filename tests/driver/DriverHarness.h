@@ -81,6 +81,9 @@ public:
     std::optional<nlohmann::json> ask(const std::string& line, double seconds = kAnswerSeconds);
     // Waits for the child to end; its exit status, or none at the deadline.
     std::optional<int> waitExit(double seconds = kAnswerSeconds);
+    // Ends the child at once with SIGKILL, before it can see its input close: none of its own
+    // code runs on the way out, as when the system kills the game.
+    void kill();
 
 private:
     int _pid = -1;

@@ -2,6 +2,9 @@
 
 #include "data/Account.h"
 #include "data/Kgame.h"
+#include "data/leaderboard/Kleaderboard.h"
+#include "helpers/App42H.h"
+#include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/SaveHooks.h"
 #include "special/Kspecialevent.h"
@@ -97,6 +100,37 @@ TEST_F(FloxHTest, EnvelopeAddsEditionAndSecretToEveryScriptWithFields) {
         seen.erase(it);
     }
     EXPECT_TRUE(pumpUntil([&] { return cDone >= 5; }));
+}
+
+TEST_F(FloxHTest, ADebugGameWritesNoSaveAndNoScoreToTheServer) {
+    RecordingServer recorder;
+    pointAt(recorder.base());
+    recorder.reply("/registerEmail.php", "p9");
+    stored = json{{"Player", {{"dtickPlayed", 5}}}};
+    DebugMode::fEnabled = true;
+    struct DebugOff {
+        ~DebugOff() { DebugMode::fEnabled = false; }
+    } debugOff;
+
+    Account::init("a@b.c", std::nullopt, "p1");
+    std::optional<bool> fSaved;
+    FloxH::setSave(*stored, [&](bool f) { fSaved = f; });
+    EXPECT_EQ(fSaved, false) << "nothing reached the server";
+    Kleaderboard board("gold", true);
+    board.score = 10;
+    bool fScoreDone = false;
+    App42H::createScoreMain(board, [&] { fScoreDone = true; }, "Ann");
+    EXPECT_TRUE(fScoreDone);
+    // Registering still makes the account, without the debug game's progress.
+    Account::init(std::nullopt, std::nullopt, std::nullopt);
+    FloxH::submitEmailRegister("new@b.c", "pw", [](const std::string&) {});
+    ASSERT_TRUE(pumpUntil([&] { return !recorder.requests().empty(); }));
+    pumpFor(std::chrono::milliseconds(100));
+
+    const auto seen = recorder.requests();
+    ASSERT_EQ(seen.size(), 1u);
+    EXPECT_EQ(seen[0].path, "/registerEmail.php");
+    EXPECT_EQ(seen[0].field("save"), "null");
 }
 
 TEST_F(FloxHTest, GuestStoreSendsNothing) {

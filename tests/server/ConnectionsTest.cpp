@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "ServerHarness.h"
+#include "server/GuardedHttpServer.h"
 
 namespace servertest {
 namespace {
@@ -55,7 +56,7 @@ public:
     }
 
     // True once the server has closed its end within `limit`; whatever it sent first is dropped.
-    bool waitClosed(std::chrono::seconds limit) {
+    bool waitClosed(std::chrono::milliseconds limit) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         char chunk[4096];
         while (_fd >= 0) {
@@ -103,18 +104,18 @@ bool eventually(Condition condition, std::chrono::seconds limit = 60s) {
 class Connections : public ServerTest {};
 
 TEST_F(Connections, TricklingClientsDoNotShutOthersOut) {
-    // More than the library's own pool of workers has on a machine with up to 16 cores.
-    constexpr int kSlowClients = 16;
+    // More than the server has workers.
+    constexpr int kSlowClients = 70;
     std::vector<std::unique_ptr<RawConnection>> slow;
     for (int i = 0; i < kSlowClients; ++i) {
         slow.push_back(std::make_unique<RawConnection>(server->port()));
-        ASSERT_TRUE(slow.back()->send("GET /get_time.php HTTP/1.1\r\nHost: slow\r\n"));
+        ASSERT_TRUE(slow.back()->send("GET /get_time.php HTTP/1.1\r\nHost: slow\r\nX-Slow: "));
     }
-    // Each keeps its request open with a header line now and then, well inside any read time-out.
+    // Each keeps its request open with a byte of a header now and then, well inside any read time-out.
     std::atomic<bool> fAnswered = false;
     std::thread trickle([&] {
         for (int round = 0; round < 240 && !fAnswered; ++round) {
-            for (int i = 0; i < kSlowClients; ++i) slow[i]->send("X-Slow-" + std::to_string(round) + ": 1\r\n");
+            for (int i = 0; i < kSlowClients; ++i) slow[i]->send("a");
             std::this_thread::sleep_for(250ms);
         }
     });
@@ -122,6 +123,88 @@ TEST_F(Connections, TricklingClientsDoNotShutOthersOut) {
     fAnswered = true;
     trickle.join();
     EXPECT_EQ(reply.status, 200);
+}
+
+// A bare guarded server with small limits, answering GET /ping and echoing POST /echo.
+class GuardedServer : public ::testing::Test {
+protected:
+    static constexpr std::size_t kPerPeer = 4;
+    std::unique_ptr<gameserver::GuardedHttpServer> http;
+    std::thread listener;
+    int port = 0;
+
+    void start(gameserver::ConnectionLimits limits) {
+        http = std::make_unique<gameserver::GuardedHttpServer>(limits);
+        http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+        http->Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
+        http->Post("/echo", [](const httplib::Request& req, httplib::Response& res) { res.set_content(req.body, "text/plain"); });
+        port = http->bind_to_any_port("127.0.0.1");
+        ASSERT_GT(port, 0);
+        listener = std::thread([this] { http->listen_after_bind(); });
+        ASSERT_TRUE(eventually([&] { return http->is_running(); }));
+    }
+    void TearDown() override {
+        if (http) http->stop();
+        if (listener.joinable()) listener.join();
+    }
+    std::string url(const char* path) const { return "http://127.0.0.1:" + std::to_string(port) + path; }
+};
+
+TEST_F(GuardedServer, APeerAtItsLimitLosesItsOldestWaitingConnection) {
+    // Time enough that no request is cut off for being slow while the test looks.
+    ASSERT_NO_FATAL_FAILURE(start({kPerPeer, 600s, 600s}));
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (std::size_t i = 0; i < kPerPeer; ++i) {
+        slow.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(slow.back()->send("GET /ping HTTP/1.1\r\nHost: slow\r\n"));
+    }
+    // All of them are taken in before the honest request comes.
+    ASSERT_TRUE(eventually([&] {
+        for (const auto& c : slow)
+            if (!c->serverEnd()) return false;
+        return true;
+    }));
+    const auto reply = httpGet(url("/ping"));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "pong");
+    // Which of them counts as the oldest depends on which worker took it in first.
+    int cClosed = 0;
+    EXPECT_TRUE(eventually([&] {
+        for (const auto& c : slow) cClosed += c->waitClosed(10ms);
+        return cClosed > 0;
+    }));
+    EXPECT_EQ(cClosed, 1) << "only one had to go";
+}
+
+TEST_F(GuardedServer, RequestsThatTrickleInAreCutOffWhenTheirTimeIsUp) {
+    ASSERT_NO_FATAL_FAILURE(start({kPerPeer, 1s, 1s}));
+    struct Case {
+        const char* name;
+        std::string start;
+        std::string piece;
+    };
+    const std::vector<Case> cases{
+        {"headers", "GET /ping HTTP/1.1\r\nHost: t\r\n", "X-Slow: 1\r\n"},
+        {"body", "POST /echo HTTP/1.1\r\nHost: t\r\nContent-Length: 100000\r\n\r\n", "a"},
+    };
+    for (const auto& c : cases) {
+        RawConnection client(port);
+        ASSERT_TRUE(client.send(c.start)) << c.name;
+        // A piece now and then, well inside the read time-out, for far longer than the limit.
+        bool fCut = false;
+        for (int round = 0; round < 600 && !fCut; ++round)
+            fCut = !client.send(c.piece) || client.waitClosed(100ms);
+        EXPECT_TRUE(fCut) << c.name;
+    }
+    EXPECT_EQ(httpGet(url("/ping")).status, 200);
+}
+
+TEST_F(GuardedServer, AnHonestRequestIsAnswered) {
+    ASSERT_NO_FATAL_FAILURE(start({kPerPeer, 1s, 1s}));
+    const std::string body(1 << 20, 'x');
+    const auto reply = httpPost(url("/echo"), body, kPatientMs, "text/plain");
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, body);
 }
 
 TEST_F(Connections, StalledRequestsAreClosed) {
