@@ -1,6 +1,7 @@
 #include "tools/asset-gen/Motifs.h"
 
 #include "tools/asset-gen/Art.h"
+#include "tools/asset-gen/Artifacts.h"
 #include "tools/asset-gen/Paint.h"
 
 #include <cmath>
@@ -32,28 +33,29 @@ void gear(Art& a, double cx, double cy, double outer, double inner, int teeth) {
 
 namespace {
 
+// A saw from the lower left to the upper right under a hammer from the lower right to the upper left.
 void hammerSaw(Art& a) {
-    a.turn(32, 50, 50);
-    a.poly({{30, 38}, {94, 44}, {94, 56}, {88, 60}, {84, 56}, {80, 61}, {76, 57}, {72, 62}, {68, 58}, {64, 63},
-            {60, 59}, {56, 64}, {52, 60}, {48, 65}, {44, 61}, {40, 66}, {30, 66}});
+    a.turn(-45, 50, 50);
+    a.poly({{26, 40}, {96, 43}, {96, 53}, {92, 57}, {88, 53}, {84, 58}, {80, 54}, {76, 59}, {72, 55}, {68, 60},
+            {64, 56}, {60, 61}, {56, 57}, {52, 62}, {48, 58}, {44, 63}, {40, 59}, {36, 64}, {26, 64}});
     a.unturn();
-    a.paint(kIron);
-    a.turn(32, 50, 50);
-    a.rounded(6, 36, 28, 32, 8);
+    a.paint(rgb(0xC8D0D8));
+    a.turn(-45, 50, 50);
+    a.rounded(4, 38, 26, 30, 8);
     a.unturn();
     a.paint(kWood);
-    a.turn(32, 50, 50);
-    a.rounded(14, 44, 12, 16, 4);
+    a.turn(-45, 50, 50);
+    a.rounded(11, 46, 12, 14, 4);
     a.unturn();
     a.flatInked(kWoodDark);
-    a.turn(-36, 50, 50);
-    a.rounded(45, 24, 10, 72, 4);
+    a.turn(-40, 50, 50);
+    a.rounded(45, 26, 10, 70, 4);
     a.unturn();
     a.paint(kWood);
-    a.turn(-36, 50, 50);
-    a.poly({{24, 12}, {70, 12}, {76, 18}, {76, 30}, {24, 30}, {18, 24}});
+    a.turn(-40, 50, 50);
+    a.poly({{26, 10}, {68, 10}, {74, 16}, {74, 30}, {26, 30}, {20, 22}});
     a.unturn();
-    a.paint(shade(kIron, 0.85));
+    a.paint(shade(kIron, 0.8));
 }
 
 void ship(Art& a) {
@@ -581,6 +583,7 @@ void drawMotif(cairo_t* cr, Motif motif, double x, double y, double size, Colour
     case Motif::Refiner:
     case Motif::Sailor:
     case Motif::Miner: worker(a, motif, variant); break;
+    case Motif::Artifact: drawArtifact(a, variant); break;
     }
 }
 

@@ -17,6 +17,8 @@ enum class Motif {
     CutStone,
     // Worker kinds from the waist up; `variant` is the rank (0 to 2), shown as chevrons.
     Builder, Refiner, Sailor, Miner,
+    // An artifact; `variant` is its picture number.
+    Artifact,
 };
 
 // Draws the motif into the square (x, y, size) of the current user space; `tint` colours the motifs

@@ -38,9 +38,7 @@ void setFill(cairo_t* cr, const PictureRecipe& recipe, double y0, double y1) {
     cairo_pattern_destroy(gradient);
 }
 
-Colour outlineOf(const PictureRecipe& recipe) {
-    return recipe.outline.fGiven() ? recipe.outline : shade(recipe.fill, 0.5);
-}
+Colour outlineOf(const PictureRecipe& recipe) { return recipe.outline.fGiven() ? recipe.outline : kInk; }
 
 void strokeOutline(cairo_t* cr, const PictureRecipe& recipe, double lineWidth) {
     setColour(cr, outlineOf(recipe));
@@ -249,15 +247,22 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         }
         for (int i = 0; i < masts; ++i) {
             const double x = masts == 1 ? 0.5 : 0.3 + 0.4 * i / (masts - 1);
-            const double belly = recipe.fLit ? 0.07 : 0.0;
-            cairo_move_to(cr, (x - 0.12) * w, 0.2 * h);
-            cairo_curve_to(cr, (x + belly) * w, 0.24 * h, (x + belly) * w, 0.48 * h, (x - 0.12) * w, 0.54 * h);
-            cairo_line_to(cr, (x + 0.12) * w, 0.54 * h);
-            cairo_curve_to(cr, (x + 0.12 + belly) * w, 0.44 * h, (x + 0.12 + belly) * w, 0.28 * h, (x + 0.12) * w, 0.2 * h);
+            // A square sail on its yard, billowing forward when under way.
+            const double half = masts == 1 ? 0.15 : 0.1;
+            const double belly = recipe.fLit ? 0.06 : 0.015;
+            cairo_move_to(cr, (x - half) * w, 0.18 * h);
+            cairo_line_to(cr, (x + half) * w, 0.18 * h);
+            cairo_curve_to(cr, (x + half + belly) * w, 0.28 * h, (x + half + belly) * w, 0.46 * h, (x + half) * w, 0.54 * h);
+            cairo_curve_to(cr, (x + 0.4 * half) * w, 0.57 * h, (x - 0.4 * half) * w, 0.57 * h, (x - half) * w, 0.54 * h);
+            cairo_curve_to(cr, (x - half + belly) * w, 0.46 * h, (x - half + belly) * w, 0.28 * h, (x - half) * w, 0.18 * h);
             cairo_close_path(cr);
-            setColour(cr, sail);
-            cairo_fill_preserve(cr);
-            strokeOutline(cr, recipe, lw * 0.6);
+            litFill(cr, sail);
+            inkStroke(cr, lw * 0.8);
+            cairo_move_to(cr, (x - half - 0.02) * w, 0.18 * h);
+            cairo_line_to(cr, (x + half + 0.02) * w, 0.18 * h);
+            setColour(cr, kWoodDark);
+            cairo_set_line_width(cr, lw);
+            cairo_stroke(cr);
             cairo_move_to(cr, x * w, 0.1 * h);
             cairo_line_to(cr, x * w, 0.62 * h);
             strokeOutline(cr, recipe, lw);
@@ -266,8 +271,15 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
             cairo_fill(cr);
         }
         polygon(cr, w, h, {{0.06, 0.6}, {0.94, 0.6}, {0.8, 0.86}, {0.2, 0.86}});
-        fillAndOutline(cr, recipe, 0.6 * h, 0.86 * h, lw);
-        drawLabel(cr, recipe, {0, 0.87 * h, w, 0.13 * h});
+        litFill(cr, recipe.fill);
+        inkStroke(cr, lw);
+        cairo_move_to(cr, 0.1 * w, 0.68 * h);
+        cairo_line_to(cr, 0.9 * w, 0.68 * h);
+        cairo_move_to(cr, 0.15 * w, 0.77 * h);
+        cairo_line_to(cr, 0.85 * w, 0.77 * h);
+        setColour(cr, shade(recipe.fill, 0.65));
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_stroke(cr);
         break;
     }
     case Shape::Chest: drawChest(cr, recipe); break;
@@ -295,6 +307,14 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
             strokeOutline(cr, recipe, lw * 0.5);
             polygon(cr, w, h, {{x, 0.9 - hh}, {x + 0.4 / houses, 0.82 - hh}, {x + 0.8 / houses, 0.9 - hh}});
             setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xA0522D));
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw * 0.5);
+            const double unit = 0.8 / houses;
+            cairo_rectangle(cr, (x + unit * 0.38) * w, 0.82 * h, unit * 0.24 * w, 0.08 * h);
+            setColour(cr, kWoodDark);
+            cairo_fill(cr);
+            cairo_rectangle(cr, (x + unit * 0.3) * w, (0.9 - hh + 0.04) * h, unit * 0.4 * w, 0.05 * h);
+            setColour(cr, kWindowLight);
             cairo_fill(cr);
         }
         cairo_rectangle(cr, 0.44 * w, 0.3 * h, 0.12 * w, 0.6 * h);

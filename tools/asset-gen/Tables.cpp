@@ -245,6 +245,18 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
     }
 }
 
+// The artifacts shelf's two boards, then the fifty artifacts.
+void addArtifacts(std::vector<PictureRecipe>& rows) {
+    rows.push_back({.path = "artifacts/0", .width = 1360, .height = 50, .shape = Shape::RoundedBox, .fill = kWood,
+                    .fillTo = kWoodDark, .outline = kInk});
+    rows.push_back({.path = "artifacts/1", .width = 1360, .height = 80, .shape = Shape::Panel, .fill = kWood,
+                    .fillTo = kWoodDark, .outline = kInk});
+    for (int picture = 2; picture <= 51; ++picture) {
+        rows.push_back({.path = levelPath("artifacts", picture), .width = 220, .height = 220, .shape = Shape::Icon,
+                        .fill = kGold, .level = picture, .motif = Motif::Artifact});
+    }
+}
+
 void addChests(std::vector<PictureRecipe>& rows, std::vector<LayoutRecipe>& layouts) {
     for (int n = 0; n < 4; ++n) {
         PictureRecipe closed{.path = levelPath("chests", n), .width = 800, .height = 640, .shape = Shape::Chest,
@@ -529,6 +541,7 @@ AssetTables buildTables() {
     addShips(pictures);
     addPlaces(pictures);
     addChests(pictures, tables.layouts);
+    addArtifacts(pictures);
     addStones(pictures, tables.atlases, tables.layouts);
     addLivingLayouts(tables);
     addSounds(tables.sounds);
