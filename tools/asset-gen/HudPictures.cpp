@@ -24,7 +24,7 @@ void addHudPictures(std::vector<PictureRecipe>& rows) {
     rows.push_back({.path = "ui/lock", .width = 160, .height = 200, .shape = Shape::Padlock, .fill = rgb(0xB0B0B0),
                     .outline = rgb(0x404040)});
     rows.push_back({.path = "ui/blueprint", .width = 260, .height = 200, .shape = Shape::Map, .fill = rgb(0x3A6FB0),
-                    .outline = rgb(0x1C3A63)});
+                    .outline = rgb(0x1C3A63), .style = kBlueprint});
     rows.push_back({.path = "ui/MenuButton_Explore", .width = 480, .height = 150, .shape = Shape::RoundedBox,
                     .fill = rgb(0x3B8ED0), .fillTo = rgb(0x1F5E94), .outline = rgb(0x12385A), .label = "Explore"});
     rows.push_back({.path = "ui/MenuButton_Use", .width = 480, .height = 150, .shape = Shape::RoundedBox,
@@ -42,8 +42,9 @@ void addTopBarAtlases(std::vector<AtlasRecipe>& atlases) {
     const Colour wood = rgb(0x6B4A2B), woodDark = rgb(0x3F2A16);
     atlases.push_back({.folder = "ui", .name = "top_ui", .regions = {
         // See-through, so the fill behind it shows.
+        // The level bar's star says what its number counts.
         {.path = "Stamina_Bar", .width = 560, .height = 120, .shape = Shape::RoundedBox, .fill = glass(wood),
-         .fillTo = glass(woodDark), .outline = rgb(0x2A1C0E)},
+         .fillTo = glass(woodDark), .outline = rgb(0x2A1C0E), .motif = Motif::Star},
         {.path = "Stamina_Bar_Fill", .width = 380, .height = 60, .shape = Shape::RoundedBox, .fill = rgb(0x7CC242),
          .fillTo = rgb(0x4E8A22)},
         {.path = "Level_bar", .width = 480, .height = 100, .shape = Shape::RoundedBox, .fill = wood,

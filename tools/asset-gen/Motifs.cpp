@@ -511,6 +511,72 @@ constexpr Cut kCuts[kStoneCuts] = {
     {8, 1.35, 22.5, 0.55}, {7, 1.0, -90, 0.5}, {4, 0.75, 45, 0.5}, {16, 1.4, 0, 0.5},
 };
 
+// What a stone does, engraved on its table: power a bolt, stamina a heart, time a clock's hands,
+// the reset (and the City stone that shares its picture) turning arrows, wool a curl, sailing a
+// wave, new game plus (and Super Sailing) a cross of plus.
+void stoneMark(Art& a, int picture) {
+    const Colour mark = rgb(0xFFFFFF);
+    switch (picture) {
+    case 0:
+    case 2:
+    case 3:
+        a.poly({{54, 36}, {42, 54}, {50, 54}, {46, 68}, {58, 50}, {50, 50}});
+        a.flat(mark, 0.85);
+        break;
+    case 4:
+    case 5:
+    case 7:
+        a.move(50, 64);
+        a.curve(38, 56, 38, 44, 44, 42);
+        a.curve(48, 41, 50, 44, 50, 46);
+        a.curve(50, 44, 52, 41, 56, 42);
+        a.curve(62, 44, 62, 56, 50, 64);
+        a.close();
+        a.flat(mark, 0.85);
+        break;
+    case 6:
+        cairo_new_sub_path(a.cr());
+        cairo_arc(a.cr(), 50, 52, 9, kPi * 0.1, kPi * 1.6);
+        a.stroke(mark, 3.5, 0.85);
+        a.poly({{53, 38}, {60, 44}, {51, 47}});
+        a.flat(mark, 0.85);
+        break;
+    case 8:
+        cairo_new_sub_path(a.cr());
+        for (int i = 0; i <= 24; ++i) {
+            const double angle = kPi * i / 6, r = 1 + 0.4 * i;
+            cairo_line_to(a.cr(), 50 + r * std::cos(angle), 52 + r * std::sin(angle));
+        }
+        a.stroke(mark, 2.5, 0.85);
+        break;
+    case 9:
+    case 10:
+    case 11:
+        a.circle(50, 52, 10);
+        a.stroke(mark, 2.5, 0.85);
+        a.move(50, 52);
+        a.line(50, 45);
+        a.move(50, 52);
+        a.line(55, 54);
+        a.stroke(mark, 2.5, 0.85);
+        break;
+    case 12:
+        a.move(38, 54);
+        a.curve(42, 46, 46, 46, 50, 54);
+        a.curve(54, 62, 58, 62, 62, 54);
+        a.stroke(mark, 3.5, 0.85);
+        break;
+    case 13:
+        a.move(50, 42);
+        a.line(50, 62);
+        a.move(40, 52);
+        a.line(60, 52);
+        a.stroke(mark, 4.5, 0.85);
+        break;
+    default: break;
+    }
+}
+
 void cutStone(Art& a, Colour colour, int variant) {
     const Cut& cut = kCuts[((variant % kStoneCuts) + kStoneCuts) % kStoneCuts];
     const double rx = cut.stretch >= 1 ? 40 / cut.stretch : 40;
@@ -542,6 +608,7 @@ void cutStone(Art& a, Colour colour, int variant) {
     litFill(a.cr(), shade(colour, 1.25));
     a.stroke(shade(colour, 0.6), 1.8);
     a.shine(50 - rx * 0.35, 52 - ry * 0.45, 6);
+    stoneMark(a, variant);
 }
 
 }  // namespace

@@ -123,6 +123,10 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         roundedRect(cr, {lw * 1.5, lw * 1.5, w - lw * 3, h * 0.42}, m * 0.18);
         setColour(cr, rgb(0xFFFFFF), 0.18);
         cairo_fill(cr);
+        if (recipe.motif != Motif::None) {
+            const double side = h * 0.8;
+            drawMotif(cr, recipe.motif, w - side - h * 0.15, (h - side) / 2, side);
+        }
         drawLabel(cr, recipe, whole);
         break;
     }
@@ -330,6 +334,45 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
     case Shape::Map: {
         roundedRect(cr, {in, in, w - lw, h - lw}, m * 0.04);
         fillAndOutline(cr, recipe, 0, h, lw);
+        if (recipe.style == kBlueprint) {
+            // Drawing paper's grid under the elevation of a house in white lines.
+            for (double x = 0.1; x < 0.95; x += 0.1) {
+                cairo_move_to(cr, x * w, lw);
+                cairo_line_to(cr, x * w, h - lw);
+            }
+            for (double y = 0.1; y < 0.95; y += 0.1 * w / h) {
+                cairo_move_to(cr, lw, y * h);
+                cairo_line_to(cr, w - lw, y * h);
+            }
+            setColour(cr, rgb(0xFFFFFF), 0.25);
+            cairo_set_line_width(cr, lw * 0.3);
+            cairo_stroke(cr);
+            polygon(cr, w, h, {{0.28, 0.82}, {0.28, 0.46}, {0.5, 0.22}, {0.72, 0.46}, {0.72, 0.82}});
+            cairo_rectangle(cr, 0.44 * w, 0.6 * h, 0.12 * w, 0.22 * h);
+            cairo_rectangle(cr, 0.33 * w, 0.52 * h, 0.07 * w, 0.08 * h);
+            cairo_rectangle(cr, 0.6 * w, 0.52 * h, 0.07 * w, 0.08 * h);
+            setColour(cr, rgb(0xFFFFFF), 0.9);
+            cairo_set_line_width(cr, lw * 0.6);
+            cairo_stroke(cr);
+            break;
+        }
+        // An island with a palm beside the dotted way to the cross.
+        cairo_move_to(cr, 0.56 * w, 0.2 * h);
+        cairo_curve_to(cr, 0.8 * w, 0.06 * h, 0.98 * w, 0.3 * h, 0.9 * w, 0.44 * h);
+        cairo_curve_to(cr, 0.8 * w, 0.6 * h, 0.56 * w, 0.42 * h, 0.56 * w, 0.2 * h);
+        cairo_close_path(cr);
+        setColour(cr, rgb(0xD8C07A));
+        cairo_fill_preserve(cr);
+        setColour(cr, rgb(0x8B6F47));
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_stroke(cr);
+        for (const auto& [x, y] : {std::pair{0.2, 0.3}, std::pair{0.36, 0.56}, std::pair{0.6, 0.7}}) {
+            cairo_move_to(cr, (x - 0.04) * w, y * h);
+            cairo_curve_to(cr, (x - 0.02) * w, (y - 0.03) * h, x * w, (y - 0.03) * h, (x + 0.02) * w, y * h);
+        }
+        setColour(cr, rgb(0x4A7FA8), 0.8);
+        cairo_set_line_width(cr, lw * 0.5);
+        cairo_stroke(cr);
         cairo_move_to(cr, 0.12 * w, 0.8 * h);
         cairo_curve_to(cr, 0.3 * w, 0.3 * h, 0.6 * w, 0.9 * h, 0.82 * w, 0.24 * h);
         const double dash = 0.03 * m;
@@ -344,7 +387,6 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         cairo_line_to(cr, 0.78 * w, 0.3 * h);
         cairo_set_line_width(cr, lw * 1.5);
         cairo_stroke(cr);
-        drawLabel(cr, recipe, {0, 0.02 * h, w, 0.14 * h});
         break;
     }
     case Shape::Mine: drawMine(cr, recipe); break;
@@ -376,7 +418,18 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         cairo_arc(cr, 0.5 * w, 0.34 * h, 0.19 * m, pi, 2 * pi);
         setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0x5A3A1A));
         cairo_fill(cr);
-        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
+        for (const double side : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0.5 * w + side * 0.065 * m, 0.39 * h, 0.022 * m, 0, 2 * pi);
+        }
+        setColour(cr, kInk);
+        cairo_fill(cr);
+        cairo_arc(cr, 0.5 * w, 0.41 * h, 0.08 * m, 0.2 * pi, 0.8 * pi);
+        inkStroke(cr, lw * 0.5);
+        polygon(cr, w, h, {{0.38, 0.6}, {0.5, 0.74}, {0.62, 0.6}});
+        setColour(cr, kCream);
+        cairo_fill_preserve(cr);
+        inkStroke(cr, lw * 0.5);
         break;
     }
     case Shape::Banner: {

@@ -11,7 +11,7 @@ namespace assetgen {
 // What a picture looks like. `fill` is the main colour (a vertical gradient to `fillTo` when that is
 // given), `outline` the stroke around it; the notes say where a shape reads a colour differently.
 enum class Shape {
-    RoundedBox,  // button skins, banners
+    RoundedBox,  // button skins, banners, bars; the motif, when given, at its right end
     Panel,       // dialog and menu panels: a rounded box with a lighter inner frame for nine-slicing
     Tab,         // tab-bar labels: rounded on top, square at the bottom
     Circle,
@@ -29,7 +29,7 @@ enum class Shape {
     Chest,       // a banded chest, richer with each `style` (its kind); lit: open, with gold inside
     Padlock,     // a padlock
     City,        // houses around a tower, more of them with each level
-    Map,         // a parchment map with a dotted route and a cross
+    Map,         // a parchment map with a dotted route and a cross; `style` kBlueprint: a house's plan
     Mine,        // a mine of the form `style` (MineKind) showing its ore in `fillTo`; lit: lanterns burn
     Tree,        // a tree with a crown of leaves in `fill` on a trunk in `fillTo`
     Bag,         // a tied sack of gems
@@ -54,6 +54,9 @@ enum Roof { kPitched, kCastle, kDome, kSpire, kFactory, kTemple };
 // The forms of mines.
 enum MineKind { kShaft, kQuarry };
 
+// The kinds of maps.
+enum MapKind { kTreasureMap, kBlueprint };
+
 enum class LabelPlace { Centre, Top, Bottom };
 
 // One picture: a small row of the generator's tables, drawn at every asset scale.
@@ -70,7 +73,7 @@ struct PictureRecipe {
     LabelPlace place = LabelPlace::Centre;
     Colour backdrop;   // a rounded square behind the shape ("on" pictures of icons)
     int level = 0;     // how grown a building, ship or city is
-    int style = 0;     // the kind's form: a building's Roof, a chest's kind, a mine's MineKind
+    int style = 0;     // the kind's form: a building's Roof, a chest's kind, a MineKind, a MapKind
     bool fLit = false; // the "on" state: working, sailing, open
     Motif motif = Motif::None;  // what an Icon or a Badge shows
 };

@@ -104,7 +104,7 @@ struct BuildingArt {
 };
 
 const BuildingArt kBuildings[] = {
-    {"building/small_farm", 4, rgb(0xE3C58F), rgb(0xB03A2E), kPitched, Motif::WoolBall},
+    {"building/small_farm", 4, rgb(0xE3C58F), rgb(0xB03A2E), kPitched, Motif::None},  // its windmill turns beside it
     {"building/keep", 4, rgb(0xA7A7A7), rgb(0x4A5A7A), kCastle, Motif::None},
     {"building/lumber_yard", 4, rgb(0xA0703C), rgb(0x556B2F), kPitched, Motif::Log},
     {"building/inn", 4, rgb(0xD2B48C), rgb(0x8B0000), kPitched, Motif::Coin},
