@@ -46,10 +46,9 @@ TEST(PictureRecipe, RecipesThatCannotBeDrawnAreRefusedByName) {
 
 // A shape that silently draws nothing would ship transparent pictures.
 TEST(PictureRecipe, EveryShapeCoversAFairPartOfItsPictureAtEveryScale) {
-    const Shape shapes[] = {Shape::RoundedBox, Shape::Panel,    Shape::Tab,       Shape::Circle, Shape::IconDisc,
-                            Shape::Gem,        Shape::Ingot,    Shape::Drop,      Shape::Rock,   Shape::Building,
-                            Shape::Ship,       Shape::Landscape, Shape::Icon,     Shape::Badge,  Shape::Logo,
-                            Shape::Counters,   Shape::Sheep};
+    const Shape shapes[] = {Shape::RoundedBox, Shape::Panel, Shape::Tab,      Shape::Circle, Shape::Gem,
+                            Shape::Building,   Shape::Ship,  Shape::Landscape, Shape::Icon,  Shape::Badge,
+                            Shape::Logo,       Shape::Counters, Shape::Sheep};
     for (const Shape shape : shapes) {
         for (const bool fBackdrop : {false, true}) {
             const PictureRecipe recipe{.path = "test/shape", .width = 320, .height = 240, .shape = shape,

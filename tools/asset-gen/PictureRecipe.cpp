@@ -159,18 +159,10 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         drawLabel(cr, recipe, {0, h * 0.1, w, h * 0.8});
         break;
     }
-    case Shape::Circle:
-    case Shape::IconDisc: {
+    case Shape::Circle: {
         const double r = m / 2 - in;
         cairo_arc(cr, w / 2, h / 2, r, 0, 2 * pi);
         fillAndOutline(cr, recipe, h / 2 - r, h / 2 + r, lw);
-        if (recipe.shape == Shape::IconDisc) {
-            cairo_arc(cr, w / 2, h / 2, r * 0.78, 0, 2 * pi);
-            setColour(cr, shade(recipe.fill, 1.35));
-            cairo_set_line_width(cr, lw * 0.7);
-            cairo_stroke(cr);
-        }
-        drawLabel(cr, recipe, {w / 2 - r * 0.68, h / 2 - r * 0.5, r * 1.36, r});
         break;
     }
     case Shape::Gem: {
@@ -187,53 +179,6 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         cairo_line_to(cr, 0.7 * w, 0.12 * h);
         cairo_stroke(cr);
         drawLabel(cr, recipe, {0, 0.4 * h, w, 0.3 * h});
-        break;
-    }
-    case Shape::Ingot: {
-        polygon(cr, w, h, {{0.26, 0.3}, {0.74, 0.3}, {0.92, 0.74}, {0.08, 0.74}});
-        fillAndOutline(cr, recipe, 0.3 * h, 0.74 * h, lw);
-        setColour(cr, rgb(0xFFFFFF), 0.45);
-        cairo_set_line_width(cr, lw * 0.6);
-        cairo_move_to(cr, 0.3 * w, 0.36 * h);
-        cairo_line_to(cr, 0.7 * w, 0.36 * h);
-        cairo_stroke(cr);
-        drawLabel(cr, recipe, {0.15 * w, 0.42 * h, 0.7 * w, 0.26 * h});
-        break;
-    }
-    case Shape::Drop: {
-        const double r = 0.32 * m;
-        const double cx = w / 2;
-        const double cy = 0.62 * h;
-        cairo_move_to(cr, cx, 0.08 * h);
-        cairo_curve_to(cr, cx + 0.05 * r, 0.25 * h, cx + r, cy - 0.5 * r, cx + r, cy);
-        cairo_arc(cr, cx, cy, r, 0, pi);
-        cairo_curve_to(cr, cx - r, cy - 0.5 * r, cx - 0.05 * r, 0.25 * h, cx, 0.08 * h);
-        cairo_close_path(cr);
-        fillAndOutline(cr, recipe, 0.08 * h, cy + r, lw);
-        cairo_save(cr);
-        cairo_translate(cr, cx - 0.42 * r, cy - 0.15 * r);
-        cairo_scale(cr, 0.14 * r, 0.26 * r);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-        cairo_restore(cr);
-        setColour(cr, rgb(0xFFFFFF), 0.4);
-        cairo_fill(cr);
-        drawLabel(cr, recipe, {cx - 0.7 * r, cy - 0.3 * r, 1.4 * r, 0.6 * r});
-        break;
-    }
-    case Shape::Rock: {
-        polygon(cr, w, h,
-                {{0.12, 0.62}, {0.24, 0.3}, {0.5, 0.16}, {0.76, 0.24}, {0.9, 0.5}, {0.84, 0.8}, {0.5, 0.88},
-                 {0.2, 0.84}});
-        fillAndOutline(cr, recipe, 0.16 * h, 0.88 * h, lw);
-        setColour(cr, shade(recipe.fill, 0.6), 0.8);
-        cairo_set_line_width(cr, lw * 0.5);
-        cairo_move_to(cr, 0.5 * w, 0.16 * h);
-        cairo_line_to(cr, 0.44 * w, 0.42 * h);
-        cairo_line_to(cr, 0.24 * w, 0.3 * h);
-        cairo_move_to(cr, 0.44 * w, 0.42 * h);
-        cairo_line_to(cr, 0.9 * w, 0.5 * h);
-        cairo_stroke(cr);
-        drawLabel(cr, recipe, {0.2 * w, 0.46 * h, 0.6 * w, 0.3 * h});
         break;
     }
     case Shape::Building: drawBuilding(cr, recipe); break;
@@ -430,18 +375,6 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         setColour(cr, kCream);
         cairo_fill_preserve(cr);
         inkStroke(cr, lw * 0.5);
-        break;
-    }
-    case Shape::Banner: {
-        cairo_move_to(cr, 0.1 * w, 0.05 * h);
-        cairo_line_to(cr, 0.1 * w, 0.95 * h);
-        strokeOutline(cr, recipe, lw * 1.5);
-        cairo_move_to(cr, 0.1 * w, 0.08 * h);
-        cairo_curve_to(cr, 0.4 * w, 0.0, 0.6 * w, 0.2 * h, 0.92 * w, 0.1 * h);
-        cairo_line_to(cr, 0.92 * w, 0.55 * h);
-        cairo_curve_to(cr, 0.6 * w, 0.65 * h, 0.4 * w, 0.45 * h, 0.1 * w, 0.55 * h);
-        cairo_close_path(cr);
-        fillAndOutline(cr, recipe, 0, 0.6 * h, lw);
         break;
     }
     case Shape::Cross: {

@@ -15,11 +15,7 @@ enum class Shape {
     Panel,       // dialog and menu panels: a rounded box with a lighter inner frame for nine-slicing
     Tab,         // tab-bar labels: rounded on top, square at the bottom
     Circle,
-    IconDisc,    // a disc with an inner ring and the label as its glyph (coins, resource icons)
     Gem,         // a cut gem with facet lines
-    Ingot,       // a metal bar seen from the front
-    Drop,        // a liquid drop
-    Rock,        // a lump of stone or ore
     Building,    // a building of the form `style` (Roof), walls `fill`, roof `fillTo`, the motif on its
                  // sign. Each level is wider and a storey taller, level 1 adds a fence, 2 a tower,
                  // 3 flags; lit: windows glow and a chimney smokes
@@ -34,7 +30,6 @@ enum class Shape {
     Tree,        // a tree with a crown of leaves in `fill` on a trunk in `fillTo`
     Bag,         // a tied sack of gems
     Person,      // a figure from the waist up; `fillTo` is the hair
-    Banner,      // a flag on a pole
     Cross,       // a close cross on a disc
     Gear,        // a toothed wheel
     Speaker,     // a loudspeaker; lit: sounding, with waves; else struck through
