@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 namespace assetgen::testing {
 namespace {
 
@@ -43,13 +46,14 @@ TEST(PictureRecipe, RecipesThatCannotBeDrawnAreRefusedByName) {
 
 // A shape that silently draws nothing would ship transparent pictures.
 TEST(PictureRecipe, EveryShapeCoversAFairPartOfItsPictureAtEveryScale) {
-    const Shape shapes[] = {Shape::RoundedBox, Shape::Panel, Shape::Tab,   Shape::Circle, Shape::IconDisc, Shape::Gem,
-                            Shape::Ingot,      Shape::Drop,  Shape::Rock,  Shape::Building, Shape::Ship,   Shape::Landscape};
+    const Shape shapes[] = {Shape::RoundedBox, Shape::Panel, Shape::Tab,      Shape::Circle, Shape::Gem,
+                            Shape::Building,   Shape::Ship,  Shape::Landscape, Shape::Icon,  Shape::Badge,
+                            Shape::Logo,       Shape::Counters, Shape::Sheep};
     for (const Shape shape : shapes) {
         for (const bool fBackdrop : {false, true}) {
             const PictureRecipe recipe{.path = "test/shape", .width = 320, .height = 240, .shape = shape,
                                        .fill = rgb(0x8040C0), .fillTo = rgb(0x204080), .label = "Label",
-                                       .backdrop = fBackdrop ? rgb(0x102030) : kNone};
+                                       .backdrop = fBackdrop ? rgb(0x102030) : kNone, .motif = Motif::Coin};
             for (const int scale : {1, 4, 16}) {
                 const Surface surface = renderPicture(recipe, scale);
                 ASSERT_EQ(cairo_surface_status(surface.get()), CAIRO_STATUS_SUCCESS);
@@ -65,6 +69,49 @@ TEST(PictureRecipe, EveryShapeCoversAFairPartOfItsPictureAtEveryScale) {
             }
         }
     }
+}
+
+// Every motif draws its own object, a good part of its square, and no two alike.
+TEST(PictureRecipe, EveryMotifIsDrawnAndDiffersFromTheOthers) {
+    const Motif motifs[] = {
+        Motif::HammerSaw, Motif::Ship,      Motif::Pickaxe,   Motif::Chest,      Motif::CityGate,    Motif::Worker,
+        Motif::Inbox,     Motif::Cart,      Motif::House,     Motif::BackArrow,  Motif::WorkGear,    Motif::Brick,
+        Motif::ClothRoll, Motif::CoalLump,  Motif::Coin,      Motif::GoldBars,   Motif::IronIngot,   Motif::MarbleBlock,
+        Motif::OilDrop,   Motif::StoneBlock, Motif::Log,      Motif::WoolBall,   Motif::Star,        Motif::Paper,
+        Motif::CutStone,  Motif::Builder,   Motif::Refiner,   Motif::Sailor,     Motif::Miner,       Motif::Artifact,
+    };
+    std::set<std::string> looks;
+    for (const Motif motif : motifs) {
+        const PictureRecipe recipe{.path = "test/motif", .width = 128, .height = 128, .shape = Shape::Icon,
+                                   .fill = rgb(0x8040C0), .level = 10, .motif = motif};
+        const Surface surface = renderPicture(recipe, 2);
+        int cOpaque = 0;
+        for (int y = 0; y < heightOf(surface.get()); ++y) {
+            for (int x = 0; x < widthOf(surface.get()); ++x) cOpaque += alphaAt(surface.get(), x, y) > 128;
+        }
+        EXPECT_GT(cOpaque, 64 * 64 / 8) << "motif " << static_cast<int>(motif);
+        EXPECT_TRUE(looks.insert(encodePng(surface.get())).second) << "motif " << static_cast<int>(motif);
+    }
+}
+
+// The outline is one weight at a scale, whatever the picture's size: a small icon and a large one
+// drawn at the same scale have edges of the same width.
+TEST(PictureRecipe, OutlinesKeepOneWeightAcrossPictureSizes) {
+    auto inkAcross = [](int size) {
+        const PictureRecipe recipe{.path = "test/badge", .width = size, .height = size, .shape = Shape::Badge,
+                                   .fill = rgb(0xF0F0F0), .motif = Motif::None};
+        const Surface surface = renderPicture(recipe, 2);
+        // Along the middle row from the left edge: the dark pixels of the badge's rim.
+        int cDark = 0;
+        const int y = heightOf(surface.get()) / 2;
+        for (int x = 0; x < widthOf(surface.get()) / 4; ++x) {
+            const std::uint32_t argb = pixelAt(surface.get(), x, y);
+            cDark += (argb >> 24) > 128 && (argb & 0xFF) < 0x60;
+        }
+        return cDark;
+    };
+    EXPECT_NEAR(inkAcross(128), inkAcross(512), 1);
+    EXPECT_GT(inkAcross(128), 0);
 }
 
 TEST(PictureRecipe, TheLabelIsDrawn) {

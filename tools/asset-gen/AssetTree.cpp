@@ -1,7 +1,5 @@
 #include "tools/asset-gen/AssetTree.h"
 
-#include <set>
-
 #include "tools/asset-gen/AssetGenError.h"
 #include "tools/asset-gen/EffectFiles.h"
 #include "tools/asset-gen/LivingPictures.h"
@@ -9,7 +7,11 @@
 #include "tools/asset-gen/ServerConfig.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <set>
+#include <thread>
+#include <vector>
 
 namespace assetgen {
 
@@ -18,6 +20,9 @@ namespace {
 // A level layout with no extras; the staged download lists a numbered picture only when its
 // layout exists.
 constexpr std::string_view kEmptyLayout = "<data/>\n";
+
+// The machine is shared: a few threads are enough to keep the run short.
+constexpr unsigned kMaxThreads = 4;
 
 // "building/keep/3" -> "xml/building/keep/3.xml"; pictures that are not numbered levels have none.
 std::string layoutPathOf(const std::string& picturePath) {
@@ -55,6 +60,36 @@ void checkUnique(const AssetTables& tables) {
     }
 }
 
+// Draws and encodes every picture at every scale on a few threads. The files are written in table
+// order afterwards and a failure is reported for the first recipe that fails, so the tree and the
+// message are the same however the threads ran.
+std::vector<std::string> encodePictures(const std::vector<PictureRecipe>& pictures) {
+    const std::size_t cScale = kAssetScales.size();
+    const std::size_t cJob = pictures.size() * cScale;
+    std::vector<std::string> pngs(cJob);
+    std::vector<std::exception_ptr> errors(cJob);
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t job = next++; job < cJob; job = next++) {
+            try {
+                const Surface surface = renderPicture(pictures[job / cScale], kAssetScales[job % cScale]);
+                pngs[job] = encodePng(surface.get());
+            } catch (...) {
+                errors[job] = std::current_exception();
+            }
+        }
+    };
+    {
+        std::vector<std::jthread> threads;
+        const unsigned cThread = std::clamp(std::thread::hardware_concurrency(), 1u, kMaxThreads);
+        for (unsigned i = 0; i < cThread; ++i) threads.emplace_back(work);
+    }
+    for (const std::exception_ptr& error : errors) {
+        if (error) std::rethrow_exception(error);
+    }
+    return pngs;
+}
+
 } // namespace
 
 std::string pictureFolder(int scale) { return scale == 1 ? "assets" : "assets" + std::to_string(scale); }
@@ -77,10 +112,11 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
         laidOut.insert(path);
     }
 
+    const std::vector<std::string> pngs = encodePictures(tables.pictures);
+    std::size_t iPng = 0;
     for (const auto& picture : tables.pictures) {
         for (const int scale : kAssetScales) {
-            const Surface surface = renderPicture(picture, scale);
-            served.write(pictureFolder(scale) + "/" + picture.path + ".png", encodePng(surface.get()));
+            served.write(pictureFolder(scale) + "/" + picture.path + ".png", pngs[iPng++]);
         }
         if (const std::string layout = layoutPathOf(picture.path); !layout.empty() && !laidOut.contains(layout)) {
             app.write(layout, kEmptyLayout);

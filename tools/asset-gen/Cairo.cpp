@@ -9,6 +9,7 @@
 #include <array>
 #include <filesystem>
 #include <map>
+#include <mutex>
 
 namespace assetgen {
 
@@ -48,7 +49,9 @@ public:
         return *faces;
     }
 
+    // Pictures are drawn on several threads; the faces are made one at a time.
     cairo_font_face_t* get(std::string_view fileName) {
+        const std::lock_guard lock(_mutex);
         const std::string key(fileName);
         if (const auto found = _mpfile_face.find(key); found != _mpfile_face.end()) {
             return found->second;
@@ -88,6 +91,7 @@ private:
                             " (looked in /usr/share/fonts/truetype/{dejavu,liberation2,liberation})");
     }
 
+    std::mutex _mutex;
     FT_Library _library = nullptr;
     std::map<std::string, cairo_font_face_t*> _mpfile_face;
 };

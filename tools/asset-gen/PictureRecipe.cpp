@@ -1,6 +1,8 @@
 #include "tools/asset-gen/PictureRecipe.h"
 
 #include "tools/asset-gen/AssetGenError.h"
+#include "tools/asset-gen/Paint.h"
+#include "tools/asset-gen/ScenePictures.h"
 
 #include <algorithm>
 #include <cmath>
@@ -14,16 +16,12 @@ namespace {
 
 constexpr int kMaxScale1Length = 8192;
 constexpr const char* kLabelFont = "DejaVuSans-Bold.ttf";
-constexpr Colour kWindowLight = rgb(0xFFD86B);
+constexpr Colour kWindowLight = kGlow;
 constexpr Colour kSun = rgb(0xFFF2B0);
 
 struct Box {
     double x, y, w, h;
 };
-
-void setColour(cairo_t* cr, Colour c, double alpha = 1.0) {
-    cairo_set_source_rgba(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0, alpha * c.a / 255.0);
-}
 
 // The recipe's main fill over the vertical span [y0, y1]: flat, or its gradient.
 void setFill(cairo_t* cr, const PictureRecipe& recipe, double y0, double y1) {
@@ -40,9 +38,7 @@ void setFill(cairo_t* cr, const PictureRecipe& recipe, double y0, double y1) {
     cairo_pattern_destroy(gradient);
 }
 
-Colour outlineOf(const PictureRecipe& recipe) {
-    return recipe.outline.fGiven() ? recipe.outline : shade(recipe.fill, 0.5);
-}
+Colour outlineOf(const PictureRecipe& recipe) { return recipe.outline.fGiven() ? recipe.outline : kInk; }
 
 void strokeOutline(cairo_t* cr, const PictureRecipe& recipe, double lineWidth) {
     setColour(cr, outlineOf(recipe));
@@ -115,7 +111,7 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
     const double w = recipe.width;
     const double h = recipe.height;
     const double m = std::min(w, h);
-    const double lw = std::clamp(m * 0.04, 2.0, 16.0);
+    const double lw = kLine;
     const double in = lw / 2;
     const Box whole{0, 0, w, h};
     const double pi = std::numbers::pi;
@@ -127,9 +123,14 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         roundedRect(cr, {lw * 1.5, lw * 1.5, w - lw * 3, h * 0.42}, m * 0.18);
         setColour(cr, rgb(0xFFFFFF), 0.18);
         cairo_fill(cr);
+        if (recipe.motif != Motif::None) {
+            const double side = h * 0.8;
+            drawMotif(cr, recipe.motif, w - side - h * 0.15, (h - side) / 2, side);
+        }
         drawLabel(cr, recipe, whole);
         break;
     }
+    case Shape::Counters:
     case Shape::Panel: {
         const double radius = std::min(60.0, m * 0.2);
         roundedRect(cr, {in, in, w - lw, h - lw}, radius);
@@ -139,6 +140,11 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         setColour(cr, outlineOf(recipe), 0.45);
         cairo_set_line_width(cr, lw * 0.5);
         cairo_stroke(cr);
+        if (recipe.shape == Shape::Counters) {
+            const double side = 0.38 * h;
+            drawMotif(cr, Motif::Worker, 0.05 * w, 0.08 * h, side);
+            drawMotif(cr, Motif::Coin, 0.05 * w, 0.52 * h, side);
+        }
         drawLabel(cr, recipe, {0, frame, w, std::min(h * 0.25, 120.0)});
         break;
     }
@@ -153,18 +159,10 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         drawLabel(cr, recipe, {0, h * 0.1, w, h * 0.8});
         break;
     }
-    case Shape::Circle:
-    case Shape::IconDisc: {
+    case Shape::Circle: {
         const double r = m / 2 - in;
         cairo_arc(cr, w / 2, h / 2, r, 0, 2 * pi);
         fillAndOutline(cr, recipe, h / 2 - r, h / 2 + r, lw);
-        if (recipe.shape == Shape::IconDisc) {
-            cairo_arc(cr, w / 2, h / 2, r * 0.78, 0, 2 * pi);
-            setColour(cr, shade(recipe.fill, 1.35));
-            cairo_set_line_width(cr, lw * 0.7);
-            cairo_stroke(cr);
-        }
-        drawLabel(cr, recipe, {w / 2 - r * 0.68, h / 2 - r * 0.5, r * 1.36, r});
         break;
     }
     case Shape::Gem: {
@@ -183,114 +181,7 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         drawLabel(cr, recipe, {0, 0.4 * h, w, 0.3 * h});
         break;
     }
-    case Shape::Ingot: {
-        polygon(cr, w, h, {{0.26, 0.3}, {0.74, 0.3}, {0.92, 0.74}, {0.08, 0.74}});
-        fillAndOutline(cr, recipe, 0.3 * h, 0.74 * h, lw);
-        setColour(cr, rgb(0xFFFFFF), 0.45);
-        cairo_set_line_width(cr, lw * 0.6);
-        cairo_move_to(cr, 0.3 * w, 0.36 * h);
-        cairo_line_to(cr, 0.7 * w, 0.36 * h);
-        cairo_stroke(cr);
-        drawLabel(cr, recipe, {0.15 * w, 0.42 * h, 0.7 * w, 0.26 * h});
-        break;
-    }
-    case Shape::Drop: {
-        const double r = 0.32 * m;
-        const double cx = w / 2;
-        const double cy = 0.62 * h;
-        cairo_move_to(cr, cx, 0.08 * h);
-        cairo_curve_to(cr, cx + 0.05 * r, 0.25 * h, cx + r, cy - 0.5 * r, cx + r, cy);
-        cairo_arc(cr, cx, cy, r, 0, pi);
-        cairo_curve_to(cr, cx - r, cy - 0.5 * r, cx - 0.05 * r, 0.25 * h, cx, 0.08 * h);
-        cairo_close_path(cr);
-        fillAndOutline(cr, recipe, 0.08 * h, cy + r, lw);
-        cairo_save(cr);
-        cairo_translate(cr, cx - 0.42 * r, cy - 0.15 * r);
-        cairo_scale(cr, 0.14 * r, 0.26 * r);
-        cairo_arc(cr, 0, 0, 1, 0, 2 * pi);
-        cairo_restore(cr);
-        setColour(cr, rgb(0xFFFFFF), 0.4);
-        cairo_fill(cr);
-        drawLabel(cr, recipe, {cx - 0.7 * r, cy - 0.3 * r, 1.4 * r, 0.6 * r});
-        break;
-    }
-    case Shape::Rock: {
-        polygon(cr, w, h,
-                {{0.12, 0.62}, {0.24, 0.3}, {0.5, 0.16}, {0.76, 0.24}, {0.9, 0.5}, {0.84, 0.8}, {0.5, 0.88},
-                 {0.2, 0.84}});
-        fillAndOutline(cr, recipe, 0.16 * h, 0.88 * h, lw);
-        setColour(cr, shade(recipe.fill, 0.6), 0.8);
-        cairo_set_line_width(cr, lw * 0.5);
-        cairo_move_to(cr, 0.5 * w, 0.16 * h);
-        cairo_line_to(cr, 0.44 * w, 0.42 * h);
-        cairo_line_to(cr, 0.24 * w, 0.3 * h);
-        cairo_move_to(cr, 0.44 * w, 0.42 * h);
-        cairo_line_to(cr, 0.9 * w, 0.5 * h);
-        cairo_stroke(cr);
-        drawLabel(cr, recipe, {0.2 * w, 0.46 * h, 0.6 * w, 0.3 * h});
-        break;
-    }
-    case Shape::Building: {
-        const Colour roof = recipe.fillTo.fGiven() ? recipe.fillTo : shade(recipe.fill, 0.6);
-        const int storeys = 1 + std::clamp(recipe.level, 0, 3);
-        const double storeyH = 0.5 / (storeys + 1.2);
-        const double top = 0.92 - storeyH * storeys;
-        if (recipe.level >= 2) {
-            cairo_rectangle(cr, 0.72 * w, (top - storeyH) * h, 0.16 * w, (0.92 - top + storeyH) * h);
-            setColour(cr, shade(recipe.fill, 0.85));
-            cairo_fill_preserve(cr);
-            strokeOutline(cr, recipe, lw);
-            polygon(cr, w, h, {{0.7, top - storeyH}, {0.8, top - storeyH * 2.2}, {0.9, top - storeyH}});
-            setColour(cr, roof);
-            cairo_fill_preserve(cr);
-            strokeOutline(cr, recipe, lw);
-        }
-        if (recipe.fLit) {
-            for (int i = 0; i < 3; ++i) {
-                cairo_arc(cr, (0.3 + 0.06 * i) * w, (top - 0.2 - 0.08 * i) * h, (0.04 + 0.015 * i) * m, 0, 2 * pi);
-            }
-            setColour(cr, rgb(0x9A9A9A), 0.8);
-            cairo_fill(cr);
-        }
-        cairo_rectangle(cr, 0.26 * w, (top - 0.16) * h, 0.07 * w, 0.12 * h);
-        setColour(cr, shade(recipe.fill, 0.6));
-        cairo_fill(cr);
-        cairo_rectangle(cr, 0.2 * w, top * h, 0.56 * w, (0.92 - top) * h);
-        setColour(cr, recipe.fill);
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, recipe, lw);
-        polygon(cr, w, h, {{0.12, top + 0.02}, {0.48, top - 0.2}, {0.84, top + 0.02}});
-        setColour(cr, roof);
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, recipe, lw);
-        cairo_move_to(cr, 0.41 * w, 0.92 * h);
-        cairo_line_to(cr, 0.41 * w, (0.92 - storeyH * 0.6) * h);
-        cairo_arc(cr, 0.48 * w, (0.92 - storeyH * 0.6) * h, 0.07 * w, pi, 2 * pi);
-        cairo_line_to(cr, 0.55 * w, 0.92 * h);
-        cairo_close_path(cr);
-        setColour(cr, shade(recipe.fill, 0.4));
-        cairo_fill(cr);
-        for (int storey = 1; storey < storeys + 1; ++storey) {
-            const double y = 0.92 - storeyH * storey + storeyH * 0.25;
-            for (const double x : {0.26, 0.62}) {
-                if (storey == 1 && x > 0.5 && storeys > 1) continue;
-                cairo_rectangle(cr, x * w, y * h, 0.08 * w, storeyH * 0.45 * h);
-            }
-        }
-        setColour(cr, recipe.fLit ? rgb(0xFFF1A8) : kWindowLight);
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, recipe, lw * 0.5);
-        if (recipe.level >= 3) {
-            cairo_move_to(cr, 0.48 * w, (top - 0.2) * h);
-            cairo_line_to(cr, 0.48 * w, (top - 0.32) * h);
-            strokeOutline(cr, recipe, lw * 0.6);
-            polygon(cr, w, h, {{0.48, top - 0.32}, {0.6, top - 0.29}, {0.48, top - 0.26}});
-            setColour(cr, rgb(0xC0392B));
-            cairo_fill(cr);
-        }
-        drawLabel(cr, recipe, {0, 0.0, w, 0.12 * h});
-        break;
-    }
+    case Shape::Building: drawBuilding(cr, recipe); break;
     case Shape::Ship: {
         const Colour sail = recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xF4EEDC);
         const int masts = 1 + std::clamp(recipe.level, 0, 2);
@@ -305,15 +196,22 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         }
         for (int i = 0; i < masts; ++i) {
             const double x = masts == 1 ? 0.5 : 0.3 + 0.4 * i / (masts - 1);
-            const double belly = recipe.fLit ? 0.07 : 0.0;
-            cairo_move_to(cr, (x - 0.12) * w, 0.2 * h);
-            cairo_curve_to(cr, (x + belly) * w, 0.24 * h, (x + belly) * w, 0.48 * h, (x - 0.12) * w, 0.54 * h);
-            cairo_line_to(cr, (x + 0.12) * w, 0.54 * h);
-            cairo_curve_to(cr, (x + 0.12 + belly) * w, 0.44 * h, (x + 0.12 + belly) * w, 0.28 * h, (x + 0.12) * w, 0.2 * h);
+            // A square sail on its yard, billowing forward when under way.
+            const double half = masts == 1 ? 0.15 : 0.1;
+            const double belly = recipe.fLit ? 0.06 : 0.015;
+            cairo_move_to(cr, (x - half) * w, 0.18 * h);
+            cairo_line_to(cr, (x + half) * w, 0.18 * h);
+            cairo_curve_to(cr, (x + half + belly) * w, 0.28 * h, (x + half + belly) * w, 0.46 * h, (x + half) * w, 0.54 * h);
+            cairo_curve_to(cr, (x + 0.4 * half) * w, 0.57 * h, (x - 0.4 * half) * w, 0.57 * h, (x - half) * w, 0.54 * h);
+            cairo_curve_to(cr, (x - half + belly) * w, 0.46 * h, (x - half + belly) * w, 0.28 * h, (x - half) * w, 0.18 * h);
             cairo_close_path(cr);
-            setColour(cr, sail);
-            cairo_fill_preserve(cr);
-            strokeOutline(cr, recipe, lw * 0.6);
+            litFill(cr, sail);
+            inkStroke(cr, lw * 0.8);
+            cairo_move_to(cr, (x - half - 0.02) * w, 0.18 * h);
+            cairo_line_to(cr, (x + half + 0.02) * w, 0.18 * h);
+            setColour(cr, kWoodDark);
+            cairo_set_line_width(cr, lw);
+            cairo_stroke(cr);
             cairo_move_to(cr, x * w, 0.1 * h);
             cairo_line_to(cr, x * w, 0.62 * h);
             strokeOutline(cr, recipe, lw);
@@ -322,39 +220,18 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
             cairo_fill(cr);
         }
         polygon(cr, w, h, {{0.06, 0.6}, {0.94, 0.6}, {0.8, 0.86}, {0.2, 0.86}});
-        fillAndOutline(cr, recipe, 0.6 * h, 0.86 * h, lw);
-        drawLabel(cr, recipe, {0, 0.87 * h, w, 0.13 * h});
+        litFill(cr, recipe.fill);
+        inkStroke(cr, lw);
+        cairo_move_to(cr, 0.1 * w, 0.68 * h);
+        cairo_line_to(cr, 0.9 * w, 0.68 * h);
+        cairo_move_to(cr, 0.15 * w, 0.77 * h);
+        cairo_line_to(cr, 0.85 * w, 0.77 * h);
+        setColour(cr, shade(recipe.fill, 0.65));
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_stroke(cr);
         break;
     }
-    case Shape::Chest: {
-        const Colour wood = recipe.fill;
-        const Colour band = outlineOf(recipe);
-        if (recipe.fLit) {
-            polygon(cr, w, h, {{0.12, 0.42}, {0.88, 0.42}, {0.8, 0.1}, {0.2, 0.1}});
-            setColour(cr, shade(wood, 0.7));
-            cairo_fill_preserve(cr);
-            strokeOutline(cr, recipe, lw);
-            for (int i = 0; i < 5; ++i) cairo_arc(cr, (0.28 + 0.11 * i) * w, 0.44 * h, 0.07 * m, 0, 2 * pi);
-            setColour(cr, rgb(0xFFD700));
-            cairo_fill(cr);
-        } else {
-            cairo_move_to(cr, 0.1 * w, 0.45 * h);
-            cairo_curve_to(cr, 0.1 * w, 0.15 * h, 0.9 * w, 0.15 * h, 0.9 * w, 0.45 * h);
-            cairo_close_path(cr);
-            setColour(cr, shade(wood, 1.15));
-            cairo_fill_preserve(cr);
-            strokeOutline(cr, recipe, lw);
-        }
-        cairo_rectangle(cr, 0.1 * w, 0.45 * h, 0.8 * w, 0.45 * h);
-        setFill(cr, recipe, 0.45 * h, 0.9 * h);
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, recipe, lw);
-        for (const double x : {0.22, 0.72}) cairo_rectangle(cr, x * w, 0.45 * h, 0.06 * w, 0.45 * h);
-        setColour(cr, band);
-        cairo_fill(cr);
-        drawLabel(cr, recipe, {0, 0.9 * h, w, 0.1 * h});
-        break;
-    }
+    case Shape::Chest: drawChest(cr, recipe); break;
     case Shape::Padlock: {
         cairo_arc(cr, 0.5 * w, 0.42 * h, 0.22 * m, pi, 2 * pi);
         cairo_set_line_width(cr, 0.1 * m);
@@ -379,6 +256,14 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
             strokeOutline(cr, recipe, lw * 0.5);
             polygon(cr, w, h, {{x, 0.9 - hh}, {x + 0.4 / houses, 0.82 - hh}, {x + 0.8 / houses, 0.9 - hh}});
             setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xA0522D));
+            cairo_fill_preserve(cr);
+            strokeOutline(cr, recipe, lw * 0.5);
+            const double unit = 0.8 / houses;
+            cairo_rectangle(cr, (x + unit * 0.38) * w, 0.82 * h, unit * 0.24 * w, 0.08 * h);
+            setColour(cr, kWoodDark);
+            cairo_fill(cr);
+            cairo_rectangle(cr, (x + unit * 0.3) * w, (0.9 - hh + 0.04) * h, unit * 0.4 * w, 0.05 * h);
+            setColour(cr, kWindowLight);
             cairo_fill(cr);
         }
         cairo_rectangle(cr, 0.44 * w, 0.3 * h, 0.12 * w, 0.6 * h);
@@ -394,6 +279,45 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
     case Shape::Map: {
         roundedRect(cr, {in, in, w - lw, h - lw}, m * 0.04);
         fillAndOutline(cr, recipe, 0, h, lw);
+        if (recipe.style == kBlueprint) {
+            // Drawing paper's grid under the elevation of a house in white lines.
+            for (double x = 0.1; x < 0.95; x += 0.1) {
+                cairo_move_to(cr, x * w, lw);
+                cairo_line_to(cr, x * w, h - lw);
+            }
+            for (double y = 0.1; y < 0.95; y += 0.1 * w / h) {
+                cairo_move_to(cr, lw, y * h);
+                cairo_line_to(cr, w - lw, y * h);
+            }
+            setColour(cr, rgb(0xFFFFFF), 0.25);
+            cairo_set_line_width(cr, lw * 0.3);
+            cairo_stroke(cr);
+            polygon(cr, w, h, {{0.28, 0.82}, {0.28, 0.46}, {0.5, 0.22}, {0.72, 0.46}, {0.72, 0.82}});
+            cairo_rectangle(cr, 0.44 * w, 0.6 * h, 0.12 * w, 0.22 * h);
+            cairo_rectangle(cr, 0.33 * w, 0.52 * h, 0.07 * w, 0.08 * h);
+            cairo_rectangle(cr, 0.6 * w, 0.52 * h, 0.07 * w, 0.08 * h);
+            setColour(cr, rgb(0xFFFFFF), 0.9);
+            cairo_set_line_width(cr, lw * 0.6);
+            cairo_stroke(cr);
+            break;
+        }
+        // An island with a palm beside the dotted way to the cross.
+        cairo_move_to(cr, 0.56 * w, 0.2 * h);
+        cairo_curve_to(cr, 0.8 * w, 0.06 * h, 0.98 * w, 0.3 * h, 0.9 * w, 0.44 * h);
+        cairo_curve_to(cr, 0.8 * w, 0.6 * h, 0.56 * w, 0.42 * h, 0.56 * w, 0.2 * h);
+        cairo_close_path(cr);
+        setColour(cr, rgb(0xD8C07A));
+        cairo_fill_preserve(cr);
+        setColour(cr, rgb(0x8B6F47));
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_stroke(cr);
+        for (const auto& [x, y] : {std::pair{0.2, 0.3}, std::pair{0.36, 0.56}, std::pair{0.6, 0.7}}) {
+            cairo_move_to(cr, (x - 0.04) * w, y * h);
+            cairo_curve_to(cr, (x - 0.02) * w, (y - 0.03) * h, x * w, (y - 0.03) * h, (x + 0.02) * w, y * h);
+        }
+        setColour(cr, rgb(0x4A7FA8), 0.8);
+        cairo_set_line_width(cr, lw * 0.5);
+        cairo_stroke(cr);
         cairo_move_to(cr, 0.12 * w, 0.8 * h);
         cairo_curve_to(cr, 0.3 * w, 0.3 * h, 0.6 * w, 0.9 * h, 0.82 * w, 0.24 * h);
         const double dash = 0.03 * m;
@@ -408,48 +332,10 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         cairo_line_to(cr, 0.78 * w, 0.3 * h);
         cairo_set_line_width(cr, lw * 1.5);
         cairo_stroke(cr);
-        drawLabel(cr, recipe, {0, 0.02 * h, w, 0.14 * h});
         break;
     }
-    case Shape::Mine: {
-        cairo_move_to(cr, 0, 0.9 * h);
-        cairo_curve_to(cr, 0.15 * w, 0.1 * h, 0.85 * w, 0.1 * h, w, 0.9 * h);
-        cairo_close_path(cr);
-        setColour(cr, shade(recipe.fill, 0.9));
-        cairo_fill_preserve(cr);
-        strokeOutline(cr, recipe, lw);
-        cairo_move_to(cr, 0.32 * w, 0.9 * h);
-        cairo_line_to(cr, 0.32 * w, 0.55 * h);
-        cairo_arc(cr, 0.5 * w, 0.55 * h, 0.18 * w, pi, 2 * pi);
-        cairo_line_to(cr, 0.68 * w, 0.9 * h);
-        cairo_close_path(cr);
-        setColour(cr, rgb(0x1A1410));
-        cairo_fill(cr);
-        for (int i = 0; i < 4; ++i) cairo_arc(cr, (0.2 + 0.2 * i) * w, (0.3 + 0.05 * (i % 2)) * h, 0.035 * m, 0, 2 * pi);
-        setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0xD0D0D0));
-        cairo_fill(cr);
-        cairo_rectangle(cr, 0.62 * w, 0.74 * h, 0.24 * w, 0.12 * h);
-        setColour(cr, rgb(0x6B4423));
-        cairo_fill(cr);
-        if (recipe.fLit) {
-            cairo_arc(cr, 0.5 * w, 0.56 * h, 0.06 * m, 0, 2 * pi);
-            setColour(cr, kWindowLight);
-            cairo_fill(cr);
-        }
-        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
-        break;
-    }
-    case Shape::Tree: {
-        cairo_rectangle(cr, 0.44 * w, 0.55 * h, 0.12 * w, 0.4 * h);
-        setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0x6B4423));
-        cairo_fill(cr);
-        for (const auto& [x, y, r] : {std::tuple{0.5, 0.35, 0.3}, std::tuple{0.32, 0.5, 0.2}, std::tuple{0.68, 0.5, 0.2}}) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, x * w, y * h, r * m, 0, 2 * pi);
-        }
-        fillAndOutline(cr, recipe, 0, 0.7 * h, lw);
-        break;
-    }
+    case Shape::Mine: drawMine(cr, recipe); break;
+    case Shape::Tree: drawTree(cr, recipe); break;
     case Shape::Bag: {
         cairo_move_to(cr, 0.38 * w, 0.3 * h);
         cairo_curve_to(cr, 0.0, 0.5 * h, 0.05 * w, 0.95 * h, 0.5 * w, 0.95 * h);
@@ -477,19 +363,18 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         cairo_arc(cr, 0.5 * w, 0.34 * h, 0.19 * m, pi, 2 * pi);
         setColour(cr, recipe.fillTo.fGiven() ? recipe.fillTo : rgb(0x5A3A1A));
         cairo_fill(cr);
-        drawLabel(cr, recipe, {0, 0.0, w, 0.14 * h});
-        break;
-    }
-    case Shape::Banner: {
-        cairo_move_to(cr, 0.1 * w, 0.05 * h);
-        cairo_line_to(cr, 0.1 * w, 0.95 * h);
-        strokeOutline(cr, recipe, lw * 1.5);
-        cairo_move_to(cr, 0.1 * w, 0.08 * h);
-        cairo_curve_to(cr, 0.4 * w, 0.0, 0.6 * w, 0.2 * h, 0.92 * w, 0.1 * h);
-        cairo_line_to(cr, 0.92 * w, 0.55 * h);
-        cairo_curve_to(cr, 0.6 * w, 0.65 * h, 0.4 * w, 0.45 * h, 0.1 * w, 0.55 * h);
-        cairo_close_path(cr);
-        fillAndOutline(cr, recipe, 0, 0.6 * h, lw);
+        for (const double side : {-1.0, 1.0}) {
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, 0.5 * w + side * 0.065 * m, 0.39 * h, 0.022 * m, 0, 2 * pi);
+        }
+        setColour(cr, kInk);
+        cairo_fill(cr);
+        cairo_arc(cr, 0.5 * w, 0.41 * h, 0.08 * m, 0.2 * pi, 0.8 * pi);
+        inkStroke(cr, lw * 0.5);
+        polygon(cr, w, h, {{0.38, 0.6}, {0.5, 0.74}, {0.62, 0.6}});
+        setColour(cr, kCream);
+        cairo_fill_preserve(cr);
+        inkStroke(cr, lw * 0.5);
         break;
     }
     case Shape::Cross: {
@@ -577,6 +462,60 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         cairo_stroke(cr);
         break;
     }
+    case Shape::Sheep: drawSheep(cr, recipe); break;
+    case Shape::Icon: {
+        const double side = m * 0.92;
+        drawMotif(cr, recipe.motif, (w - side) / 2, (h - side) / 2, side, recipe.fill, recipe.level);
+        break;
+    }
+    case Shape::Badge: {
+        const double r = m / 2 - lw;
+        cairo_arc(cr, w / 2, h / 2, r, 0, 2 * pi);
+        litFill(cr, recipe.fill);
+        inkStroke(cr, lw);
+        cairo_arc(cr, w / 2, h / 2, r - lw * 1.2, 0, 2 * pi);
+        setColour(cr, shade(recipe.fill, 1.4), 0.8);
+        cairo_set_line_width(cr, lw * 0.6);
+        cairo_stroke(cr);
+        const double side = r * 1.45;
+        drawMotif(cr, recipe.motif, (w - side) / 2, (h - side) / 2, side, kNone, recipe.level);
+        break;
+    }
+    case Shape::Logo: {
+        const Colour trim = outlineOf(recipe);
+        const Colour tail = recipe.fillTo.fGiven() ? recipe.fillTo : shade(recipe.fill, 0.7);
+        for (const double side : {-1.0, 1.0}) {
+            const double x0 = w / 2 + side * 0.36 * w, x1 = w / 2 + side * 0.49 * w;
+            cairo_move_to(cr, x0, 0.36 * h);
+            cairo_line_to(cr, x1, 0.36 * h);
+            cairo_line_to(cr, x1 - side * 0.05 * w, 0.6 * h);
+            cairo_line_to(cr, x1, 0.84 * h);
+            cairo_line_to(cr, x0, 0.84 * h);
+            cairo_close_path(cr);
+            litFill(cr, shade(tail, 0.9));
+            inkStroke(cr, lw);
+        }
+        cairo_move_to(cr, 0.1 * w, 0.2 * h);
+        cairo_curve_to(cr, 0.35 * w, 0.08 * h, 0.65 * w, 0.08 * h, 0.9 * w, 0.2 * h);
+        cairo_line_to(cr, 0.9 * w, 0.72 * h);
+        cairo_curve_to(cr, 0.65 * w, 0.6 * h, 0.35 * w, 0.6 * h, 0.1 * w, 0.72 * h);
+        cairo_close_path(cr);
+        setFill(cr, recipe, 0.1 * h, 0.72 * h);
+        cairo_fill_preserve(cr);
+        setColour(cr, trim);
+        cairo_set_line_width(cr, lw * 3);
+        cairo_stroke_preserve(cr);
+        inkStroke(cr, lw);
+        cairo_move_to(cr, 0.13 * w, 0.25 * h);
+        cairo_curve_to(cr, 0.36 * w, 0.14 * h, 0.64 * w, 0.14 * h, 0.87 * w, 0.25 * h);
+        cairo_move_to(cr, 0.13 * w, 0.66 * h);
+        cairo_curve_to(cr, 0.36 * w, 0.55 * h, 0.64 * w, 0.55 * h, 0.87 * w, 0.66 * h);
+        setColour(cr, trim, 0.8);
+        cairo_set_line_width(cr, lw * 0.8);
+        cairo_stroke(cr);
+        drawLabel(cr, recipe, {0.16 * w, 0.2 * h, 0.68 * w, 0.4 * h});
+        break;
+    }
     case Shape::Landscape: {
         cairo_rectangle(cr, 0, 0, w, h);
         setFill(cr, recipe, 0, h);
@@ -641,7 +580,7 @@ void drawPicture(cairo_t* cr, const PictureRecipe& recipe) {
     cairo_save(cr);
     if (recipe.backdrop.fGiven()) {
         const double m = std::min(recipe.width, recipe.height);
-        const double lw = std::clamp(m * 0.04, 2.0, 16.0);
+        const double lw = kLine;
         roundedRect(cr, {lw / 2, lw / 2, recipe.width - lw, recipe.height - lw}, m * 0.22);
         setColour(cr, recipe.backdrop);
         cairo_fill_preserve(cr);
@@ -666,6 +605,7 @@ Surface renderPicture(const PictureRecipe& recipe, int scale) {
     Context cr = makeContext(surface.get());
     applyTextOptions(cr.get());
     cairo_scale(cr.get(), static_cast<double>(pw) / recipe.width, static_cast<double>(ph) / recipe.height);
+    setPixelsPerScale1(cr.get(), static_cast<double>(pw) / recipe.width);
     drawPicture(cr.get(), recipe);
     return surface;
 }

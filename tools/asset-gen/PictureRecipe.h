@@ -2,6 +2,7 @@
 
 #include "tools/asset-gen/Cairo.h"
 #include "tools/asset-gen/Colour.h"
+#include "tools/asset-gen/Motifs.h"
 
 #include <string>
 
@@ -10,36 +11,46 @@ namespace assetgen {
 // What a picture looks like. `fill` is the main colour (a vertical gradient to `fillTo` when that is
 // given), `outline` the stroke around it; the notes say where a shape reads a colour differently.
 enum class Shape {
-    RoundedBox,  // button skins, banners
+    RoundedBox,  // button skins, banners, bars; the motif, when given, at its right end
     Panel,       // dialog and menu panels: a rounded box with a lighter inner frame for nine-slicing
     Tab,         // tab-bar labels: rounded on top, square at the bottom
     Circle,
-    IconDisc,    // a disc with an inner ring and the label as its glyph (coins, resource icons)
     Gem,         // a cut gem with facet lines
-    Ingot,       // a metal bar seen from the front
-    Drop,        // a liquid drop
-    Rock,        // a lump of stone or ore
-    Building,    // a house with a pitched roof, door and windows; the roof takes `fillTo`. Each level
-                 // adds a storey, level 2 a side tower, level 3 a flag; lit: a chimney smokes
+    Building,    // a building of the form `style` (Roof), walls `fill`, roof `fillTo`, the motif on its
+                 // sign. Each level is wider and a storey taller, level 1 adds a fence, 2 a tower,
+                 // 3 flags; lit: windows glow and a chimney smokes
     Ship,        // a hull with masts and sails; the sails take `fillTo`. Each level adds a mast;
                  // lit: under way, full sails over a wake
     Landscape,   // a whole scene: sky `fill` to `fillTo`, hills in `outline`, a castle on them
-    Chest,       // a banded chest; lit: open, with gold inside
+    Chest,       // a banded chest, richer with each `style` (its kind); lit: open, with gold inside
     Padlock,     // a padlock
     City,        // houses around a tower, more of them with each level
-    Map,         // a parchment map with a dotted route and a cross
-    Mine,        // a pit mouth in a hillside with a cart; lit: a lantern burns
-    Tree,        // a tree on a short trunk; `fillTo` is the trunk
+    Map,         // a parchment map with a dotted route and a cross; `style` kBlueprint: a house's plan
+    Mine,        // a mine of the form `style` (MineKind) showing its ore in `fillTo`; lit: lanterns burn
+    Tree,        // a tree with a crown of leaves in `fill` on a trunk in `fillTo`
     Bag,         // a tied sack of gems
     Person,      // a figure from the waist up; `fillTo` is the hair
-    Banner,      // a flag on a pole
     Cross,       // a close cross on a disc
     Gear,        // a toothed wheel
     Speaker,     // a loudspeaker; lit: sounding, with waves; else struck through
     Arrow,       // a pointer arrow pointing down
     Anvil,       // a forge's anvil with a hammer above it
     Tick,        // a check mark
+    Icon,        // the recipe's motif, alone, in the middle of the picture; `level` is its variant
+    Badge,       // a round badge in `fill` with the recipe's motif on it
+    Logo,        // a ribbon banner in `fill` to `fillTo`, trimmed in `outline`, the label as its title
+    Sheep,       // a woolly sheep on its legs; lit: shorn
+    Counters,    // the top bar's workers-and-coins box: a panel, a worker by its upper line, a coin by its lower
 };
+
+// The forms of buildings.
+enum Roof { kPitched, kCastle, kDome, kSpire, kFactory, kTemple };
+
+// The forms of mines.
+enum MineKind { kShaft, kQuarry };
+
+// The kinds of maps.
+enum MapKind { kTreasureMap, kBlueprint };
 
 enum class LabelPlace { Centre, Top, Bottom };
 
@@ -57,7 +68,9 @@ struct PictureRecipe {
     LabelPlace place = LabelPlace::Centre;
     Colour backdrop;   // a rounded square behind the shape ("on" pictures of icons)
     int level = 0;     // how grown a building, ship or city is
+    int style = 0;     // the kind's form: a building's Roof, a chest's kind, a MineKind, a MapKind
     bool fLit = false; // the "on" state: working, sailing, open
+    Motif motif = Motif::None;  // what an Icon or a Badge shows
 };
 
 // The pixel size of a scale-1 length at an asset scale: the nearest whole pixel, at least one.

@@ -2,6 +2,7 @@
 
 #include "tools/asset-gen/HudPictures.h"
 #include "tools/asset-gen/LivingPictures.h"
+#include "tools/asset-gen/Paint.h"
 
 #include <initializer_list>
 #include <string>
@@ -30,45 +31,39 @@ void addEditions(std::vector<PictureRecipe>& rows) {
     int level = 0;
     for (const EditionArt& edition : kEditions) {
         rows.push_back({.path = "games/" + std::to_string(level++), .width = 1000, .height = 400,
-                        .shape = Shape::RoundedBox, .fill = edition.banner, .fillTo = edition.bannerTo,
+                        .shape = Shape::Logo, .fill = edition.banner, .fillTo = edition.bannerTo,
                         .outline = edition.trim, .label = edition.title, .ink = edition.trim});
         rows.push_back({.path = "games/" + std::to_string(level++), .width = 1200, .height = 800,
                         .shape = Shape::Landscape, .fill = edition.sky, .fillTo = edition.skyTo,
-                        .outline = edition.hills, .label = edition.title, .ink = rgb(0xFFFFFF),
-                        .place = LabelPlace::Top});
+                        .outline = edition.hills});
     }
 }
 
 // --- Resource icons: picture number = the resource's icon index; "_On" sits on its badge. ---
 
-struct IconArt {
-    const char* label;
-    Shape shape;
-    Colour colour;
-};
-
-constexpr IconArt kIcons[] = {
-    {"Work", Shape::IconDisc, rgb(0x6B8E23)},   // 0 worker experience
-    {"Clay", Shape::Rock, rgb(0xEA6303)},       // 1
-    {"Cloth", Shape::RoundedBox, rgb(0xFAEBD7)},  // 2
-    {"Coal", Shape::Rock, rgb(0x2A2A2A)},       // 3
-    {"C", Shape::IconDisc, rgb(0xD8D035)},      // 4 coin
-    {"Gold", Shape::Ingot, rgb(0xFFD700)},      // 5
-    {"Iron", Shape::Ingot, rgb(0x6A7477)},      // 6
-    {"Marble", Shape::Rock, rgb(0xEDE6D0)},     // 7
-    {"Oil", Shape::Drop, rgb(0x1C1C1C)},        // 8
-    {"Stone", Shape::Rock, rgb(0xB8B8B8)},      // 9
-    {"Lumber", Shape::IconDisc, rgb(0x8B5A2B)},  // 10
-    {"Wool", Shape::Circle, rgb(0xF2F2F2)},     // 11
-    {"XP", Shape::Gem, rgb(0x3A7BD5)},          // 12 experience, stamina
+constexpr Motif kIcons[] = {
+    Motif::WorkGear,     // 0 worker experience
+    Motif::Brick,        // 1 clay
+    Motif::ClothRoll,    // 2
+    Motif::CoalLump,     // 3
+    Motif::Coin,         // 4
+    Motif::GoldBars,     // 5
+    Motif::IronIngot,    // 6
+    Motif::MarbleBlock,  // 7
+    Motif::OilDrop,      // 8
+    Motif::StoneBlock,   // 9
+    Motif::Log,          // 10 lumber
+    Motif::WoolBall,     // 11
+    Motif::Star,         // 12 experience, stamina
+    Motif::Paper,        // 13
 };
 constexpr Colour kIconBadge = rgb(0x2B4C7E);
 
 void addIcons(std::vector<PictureRecipe>& rows) {
     int index = 0;
-    for (const IconArt& icon : kIcons) {
+    for (const Motif motif : kIcons) {
         PictureRecipe plain{.path = "icons/" + std::to_string(index), .width = 128, .height = 128,
-                            .shape = icon.shape, .fill = icon.colour, .label = icon.label};
+                            .shape = Shape::Icon, .fill = rgb(0x3A7BD5), .motif = motif};
         PictureRecipe on = plain;
         on.path += "_On";
         on.backdrop = kIconBadge;
@@ -103,53 +98,53 @@ struct BuildingArt {
     const char* folder;
     int cLevel;
     Colour wall, roof;
-    const char* label;
+    Roof form;
+    Motif sign;
     bool fOn = false;  // has an "on" picture: working
 };
 
 const BuildingArt kBuildings[] = {
-    {"building/small_farm", 4, rgb(0xE3C58F), rgb(0xB03A2E), "Farm"},
-    {"building/keep", 4, rgb(0xA7A7A7), rgb(0x4A5A7A), "Keep"},
-    {"building/lumber_yard", 4, rgb(0xA0703C), rgb(0x556B2F), "Lumber"},
-    {"building/inn", 4, rgb(0xD2B48C), rgb(0x8B0000), "Inn"},
-    {"building/dragon_forge", 1, rgb(0x6E3B3B), rgb(0xFF5A1F), "Forge"},
-    {"building/extractor", 1, rgb(0x7B6FD6), rgb(0x3C2F8F), "Extractor"},
-    {"building/university", 1, rgb(0xE8E0C8), rgb(0x2F4F7F), "University"},
-    {"building/observatory", 1, rgb(0xCFD8DC), rgb(0x37474F), "Observatory"},
-    {"building/time_portal", 1, rgb(0x9FA8DA), rgb(0x5C6BC0), "Portal"},
-    {"building/cloth_factory", 1, rgb(0xF5E6CC), rgb(0x8E5A9B), "Cloth", true},
-    {"building/brickworks", 1, rgb(0xC1502E), rgb(0x6D2A17), "Bricks", true},
-    {"building/treasury", 1, rgb(0xF0E0A0), rgb(0xC9A227), "Treasury"},
-    {"building/oil_refinery", 1, rgb(0x808890), rgb(0x2B2B2B), "Oil", true},
-    {"building/paper_mill", 1, rgb(0xE6DCC3), rgb(0x6B8E23), "Paper"},
-    {"building/sailor_guild", 3, rgb(0xB3D4F5), rgb(0x1F4E79), "Sailors"},
-    {"building/carpenter_guild", 3, rgb(0xC49A6C), rgb(0x7A4A1E), "Carpenters"},
-    {"building/miner_guild", 3, rgb(0x9C8B7A), rgb(0x4E3B2A), "Miners"},
-    {"building/blacksmith_guild", 3, rgb(0x7D7D7D), rgb(0x2F2F2F), "Smiths"},
-    {"building/mage_guild", 3, rgb(0xB39DDB), rgb(0x4527A0), "Mages"},
-    {"building/blueprint", 1, rgb(0xBBDEFB), rgb(0x1565C0), "Research"},
-    {"building/bank", 3, rgb(0xF5F5DC), rgb(0x2E7D32), "Bank"},
-    {"building/music_hall", 2, rgb(0xFFE0B2), rgb(0xAD1457), "Music"},
-    {"building/altar", 3, rgb(0xE0E0E0), rgb(0x00838F), "Altar"},
-    {"building/casino", 3, rgb(0xFFCDD2), rgb(0xB71C1C), "Casino"},
-    {"building/mysterium", 1, rgb(0xD1C4E9), rgb(0x311B92), "Mysterium"},
-    {"building/library", 1, rgb(0xD7CCC8), rgb(0x5D4037), "Library"},
+    {"building/small_farm", 4, rgb(0xE3C58F), rgb(0xB03A2E), kPitched, Motif::None},  // its windmill turns beside it
+    {"building/keep", 4, rgb(0xA7A7A7), rgb(0x4A5A7A), kCastle, Motif::None},
+    {"building/lumber_yard", 4, rgb(0xA0703C), rgb(0x556B2F), kPitched, Motif::Log},
+    {"building/inn", 4, rgb(0xD2B48C), rgb(0x8B0000), kPitched, Motif::Coin},
+    {"building/dragon_forge", 1, rgb(0x6E3B3B), rgb(0xFF5A1F), kFactory, Motif::HammerSaw},
+    {"building/extractor", 1, rgb(0x7B6FD6), rgb(0x3C2F8F), kFactory, Motif::CutStone},
+    {"building/university", 1, rgb(0xE8E0C8), rgb(0x2F4F7F), kDome, Motif::Paper},
+    {"building/observatory", 1, rgb(0xCFD8DC), rgb(0x37474F), kDome, Motif::Star},
+    {"building/time_portal", 1, rgb(0x9FA8DA), rgb(0x5C6BC0), kSpire, Motif::WorkGear},
+    {"building/cloth_factory", 1, rgb(0xF5E6CC), rgb(0x8E5A9B), kFactory, Motif::ClothRoll, true},
+    {"building/brickworks", 1, rgb(0xC1502E), rgb(0x6D2A17), kFactory, Motif::Brick, true},
+    {"building/treasury", 1, rgb(0xF0E0A0), rgb(0xC9A227), kTemple, Motif::GoldBars},
+    {"building/oil_refinery", 1, rgb(0x808890), rgb(0x2B2B2B), kFactory, Motif::OilDrop, true},
+    {"building/paper_mill", 1, rgb(0xE6DCC3), rgb(0x6B8E23), kPitched, Motif::Paper},
+    {"building/sailor_guild", 3, rgb(0xB3D4F5), rgb(0x1F4E79), kPitched, Motif::Ship},
+    {"building/carpenter_guild", 3, rgb(0xC49A6C), rgb(0x7A4A1E), kPitched, Motif::HammerSaw},
+    {"building/miner_guild", 3, rgb(0x9C8B7A), rgb(0x4E3B2A), kPitched, Motif::Pickaxe},
+    {"building/blacksmith_guild", 3, rgb(0x7D7D7D), rgb(0x2F2F2F), kFactory, Motif::IronIngot},
+    {"building/mage_guild", 3, rgb(0xB39DDB), rgb(0x4527A0), kSpire, Motif::Star},
+    {"building/blueprint", 1, rgb(0xBBDEFB), rgb(0x1565C0), kDome, Motif::Paper},
+    {"building/bank", 3, rgb(0xF5F5DC), rgb(0x2E7D32), kTemple, Motif::Coin},
+    {"building/music_hall", 2, rgb(0xFFE0B2), rgb(0xAD1457), kDome, Motif::None},
+    {"building/altar", 3, rgb(0xE0E0E0), rgb(0x00838F), kTemple, Motif::CutStone},
+    {"building/casino", 3, rgb(0xFFCDD2), rgb(0xB71C1C), kDome, Motif::Coin},
+    {"building/mysterium", 1, rgb(0xD1C4E9), rgb(0x311B92), kSpire, Motif::CutStone},
+    {"building/library", 1, rgb(0xD7CCC8), rgb(0x5D4037), kTemple, Motif::Paper},
 };
 
 struct ShipArt {
     const char* folder;
     Colour hull, sail;
-    const char* label;
 };
 
 const ShipArt kShips[] = {
-    {"ships/knarr", rgb(0x8B5A2B), rgb(0xF4EEDC), "Knarr"},
-    {"ships/galley", rgb(0x7A4A1E), rgb(0xE8D8B0), "Galley"},
-    {"ships/clipper", rgb(0x5D4037), rgb(0xFFFFFF), "Clipper"},
-    {"ships/carrack", rgb(0x6D4C41), rgb(0xF5DEB3), "Carrack"},
-    {"ships/steamship", rgb(0x37474F), rgb(0xB0BEC5), "Steamship"},
-    {"ships/airship", rgb(0x795548), rgb(0xFFCC80), "Airship"},
-    {"ships/battleship", rgb(0x455A64), rgb(0x90A4AE), "Battleship"},
+    {"ships/knarr", rgb(0x8B5A2B), rgb(0xF4EEDC)},
+    {"ships/galley", rgb(0x7A4A1E), rgb(0xE8D8B0)},
+    {"ships/clipper", rgb(0x5D4037), rgb(0xFFFFFF)},
+    {"ships/carrack", rgb(0x6D4C41), rgb(0xF5DEB3)},
+    {"ships/steamship", rgb(0x37474F), rgb(0xB0BEC5)},
+    {"ships/airship", rgb(0x795548), rgb(0xFFCC80)},
+    {"ships/battleship", rgb(0x455A64), rgb(0x90A4AE)},
 };
 
 // The mine kinds in picture order: Clay Pit, Coal, Gold, Marble, Iron, Stone.
@@ -177,8 +172,8 @@ void addBuildings(std::vector<PictureRecipe>& rows) {
     for (const BuildingArt& art : kBuildings) {
         for (int level = 0; level < art.cLevel; ++level) {
             PictureRecipe plain{.path = levelPath(art.folder, level), .width = 600, .height = 600,
-                                .shape = Shape::Building, .fill = art.wall, .fillTo = art.roof, .label = art.label,
-                                .place = LabelPlace::Top, .level = level};
+                                .shape = Shape::Building, .fill = art.wall, .fillTo = art.roof, .level = level,
+                                .style = art.form, .motif = art.sign};
             if (art.fOn) {
                 PictureRecipe on = plain;
                 on.path += "_On";
@@ -194,7 +189,7 @@ void addShips(std::vector<PictureRecipe>& rows) {
     for (const ShipArt& art : kShips) {
         for (int level = 0; level < 3; ++level) {
             PictureRecipe plain{.path = levelPath(art.folder, level), .width = 600, .height = 500, .shape = Shape::Ship,
-                                .fill = art.hull, .fillTo = art.sail, .label = art.label, .level = level};
+                                .fill = art.hull, .fillTo = art.sail, .level = level};
             PictureRecipe on = plain;
             on.path += "_On";
             on.fLit = true;
@@ -205,17 +200,20 @@ void addShips(std::vector<PictureRecipe>& rows) {
 }
 
 void addPlaces(std::vector<PictureRecipe>& rows) {
-    const char* cities[] = {"Basic", "Stone", "Tech", "Fancy"};
+    // The city kinds (Basic, Stone, Tech, Fancy), each a larger town.
     for (int kind = 0; kind < 4; ++kind) {
         rows.push_back({.path = levelPath("city", kind), .width = 800, .height = 500, .shape = Shape::City,
-                        .fill = rgb(0xD7C4A3), .fillTo = rgb(0xA0522D), .label = cities[kind], .level = kind});
+                        .fill = rgb(0xD7C4A3), .fillTo = rgb(0xA0522D), .level = kind});
     }
     rows.push_back({.path = "city/4", .width = 1000, .height = 800, .shape = Shape::Map, .fill = rgb(0xF3E5AB),
-                    .outline = rgb(0x8B6F47), .label = "Map"});
+                    .outline = rgb(0x8B6F47)});
     int kind = 0;
     for (const Colour ore : kOres) {
+        // Clay, marble and stone are cut from open quarries; the rest is dug from shafts.
+        const bool fQuarry = kind == 0 || kind == 3 || kind == 5;
         PictureRecipe plain{.path = levelPath("building/mine", kind++), .width = 600, .height = 500,
-                            .shape = Shape::Mine, .fill = rgb(0x8D7B68), .fillTo = ore};
+                            .shape = Shape::Mine, .fill = rgb(0x8D7B68), .fillTo = ore,
+                            .style = fQuarry ? kQuarry : kShaft};
         PictureRecipe on = plain;
         on.path += "_On";
         on.fLit = true;
@@ -223,37 +221,47 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
         rows.push_back(std::move(on));
     }
     rows.push_back({.path = "resources/tree/0", .width = 500, .height = 700, .shape = Shape::Tree,
-                    .fill = rgb(0x3E8E41), .fillTo = rgb(0x6B4423)});
-    // Placeholder flock: a pale woolly lump with its name on it.
-    rows.push_back({.path = "resources/sheep/0", .width = 600, .height = 450, .shape = Shape::Rock,
-                    .fill = rgb(0xF4F1EA), .outline = rgb(0x6D6A63), .label = "Sheep"});
-    // The same flock shorn, the same size: it shows where the wool is taken off.
-    rows.push_back({.path = "resources/sheep/1", .width = 600, .height = 450, .shape = Shape::Rock,
-                    .fill = rgb(0xC9A99A), .outline = rgb(0x6D6A63), .label = "Shorn"});
+                    .fill = kLeaf, .fillTo = rgb(0x6B4423)});
+    rows.push_back({.path = "resources/sheep/0", .width = 600, .height = 450, .shape = Shape::Sheep,
+                    .fill = rgb(0xF4EEE2)});
+    // The same sheep shorn, the same size: it shows where the wool is taken off.
+    rows.push_back({.path = "resources/sheep/1", .width = 600, .height = 450, .shape = Shape::Sheep,
+                    .fill = rgb(0xF4EEE2), .fLit = true});
     rows.push_back({.path = "bags/0", .width = 400, .height = 400, .shape = Shape::Bag, .fill = rgb(0xC8A165)});
     const Colour robes[] = {rgb(0x6A1B9A), rgb(0x6A1B9A), rgb(0x1565C0), rgb(0x2E7D32), rgb(0xB71C1C)};
     for (int i = 0; i < 5; ++i) {
         rows.push_back({.path = levelPath("avatar", i), .width = 500, .height = 600, .shape = Shape::Person,
                         .fill = robes[i], .fillTo = rgb(0x3E2723)});
     }
-    // Three figures per worker kind from the kind's first picture (builder, refiner, sailor, miner),
-    // for ever stronger workers: each a darker shirt and one more rank mark.
-    const std::pair<int, Colour> workers[] = {{0, rgb(0xE08A1E)}, {3, rgb(0x8E44AD)}, {6, rgb(0x1E6FB8)},
-                                              {9, rgb(0x6D6D6D)}};
-    const char* ranks[] = {"I", "II", "III"};
-    for (const auto& [iBase, shirt] : workers) {
+    // Three figures per worker kind from the kind's first picture, for ever stronger workers: each
+    // one more rank chevron.
+    const std::pair<int, Motif> workers[] = {{0, Motif::Builder}, {3, Motif::Refiner}, {6, Motif::Sailor},
+                                             {9, Motif::Miner}};
+    for (const auto& [iBase, kindOf] : workers) {
         for (int rank = 0; rank < 3; ++rank) {
             rows.push_back({.path = levelPath("workers", iBase + rank), .width = 200, .height = 240,
-                            .shape = Shape::Person, .fill = shade(shirt, 1.0 - 0.2 * rank), .fillTo = rgb(0x4E342E),
-                            .label = ranks[rank]});
+                            .shape = Shape::Icon, .fill = kGold, .level = rank, .motif = kindOf});
         }
+    }
+}
+
+// The artifacts shelf's two boards, then the fifty artifacts.
+void addArtifacts(std::vector<PictureRecipe>& rows) {
+    rows.push_back({.path = "artifacts/0", .width = 1360, .height = 50, .shape = Shape::RoundedBox, .fill = kWood,
+                    .fillTo = kWoodDark, .outline = kInk});
+    rows.push_back({.path = "artifacts/1", .width = 1360, .height = 80, .shape = Shape::Panel, .fill = kWood,
+                    .fillTo = kWoodDark, .outline = kInk});
+    for (int picture = 2; picture <= 51; ++picture) {
+        rows.push_back({.path = levelPath("artifacts", picture), .width = 220, .height = 220, .shape = Shape::Icon,
+                        .fill = kGold, .level = picture, .motif = Motif::Artifact});
     }
 }
 
 void addChests(std::vector<PictureRecipe>& rows, std::vector<LayoutRecipe>& layouts) {
     for (int n = 0; n < 4; ++n) {
         PictureRecipe closed{.path = levelPath("chests", n), .width = 800, .height = 640, .shape = Shape::Chest,
-                             .fill = kChests[n], .fillTo = shade(kChests[n], 0.7), .outline = rgb(0x3A2A1A)};
+                             .fill = kChests[n], .fillTo = shade(kChests[n], 0.7), .outline = rgb(0x3A2A1A),
+                             .style = n};
         PictureRecipe open = closed;
         open.path += "_On";
         open.fLit = true;
@@ -272,15 +280,17 @@ void addChests(std::vector<PictureRecipe>& rows, std::vector<LayoutRecipe>& layo
 void addStones(std::vector<PictureRecipe>& rows, std::vector<AtlasRecipe>& atlases, std::vector<LayoutRecipe>& layouts) {
     int level = 0;
     for (const Colour colour : kStones) {
-        rows.push_back({.path = levelPath("stones", level++), .width = 360, .height = 480, .shape = Shape::Gem,
-                        .fill = colour, .fillTo = shade(colour, 0.6)});
+        // Each stone picture its own cut as well as its colour: tinted kinds share a picture.
+        rows.push_back({.path = levelPath("stones", level), .width = 360, .height = 480, .shape = Shape::Icon,
+                        .fill = colour, .level = level, .motif = Motif::CutStone});
+        ++level;
     }
     const Colour brass = rgb(0xB8860B);
     atlases.push_back({.folder = "stones", .name = "time_stones", .regions = {
         {.path = "bg", .width = 300, .height = 300, .shape = Shape::Circle, .fill = rgb(0xF5F0E1), .outline = brass},
-        {.path = "gear_1", .width = 120, .height = 120, .shape = Shape::IconDisc, .fill = brass},
-        {.path = "gear_2", .width = 90, .height = 90, .shape = Shape::IconDisc, .fill = shade(brass, 1.3)},
-        {.path = "gear_3", .width = 70, .height = 70, .shape = Shape::IconDisc, .fill = shade(brass, 0.8)},
+        {.path = "gear_1", .width = 120, .height = 120, .shape = Shape::Gear, .fill = brass},
+        {.path = "gear_2", .width = 90, .height = 90, .shape = Shape::Gear, .fill = shade(brass, 1.3)},
+        {.path = "gear_3", .width = 70, .height = 70, .shape = Shape::Gear, .fill = shade(brass, 0.8)},
         {.path = "arm_1", .width = 16, .height = 110, .shape = Shape::RoundedBox, .fill = rgb(0x3E2723)},
         {.path = "arm_2", .width = 12, .height = 80, .shape = Shape::RoundedBox, .fill = rgb(0x3E2723)},
     }});
@@ -478,14 +488,13 @@ AssetTables buildTables() {
          .fillTo = rgb(0xD8C08C), .outline = rgb(0x7A5A2E)},
         {.path = "Bg_MenuGroup_Arrow", .width = 90, .height = 130, .shape = Shape::Arrow, .fill = rgb(0xB08850),
          .fillTo = rgb(0x7A5A2E), .outline = rgb(0x4A3418)},
-        {.path = "Coin", .width = 128, .height = 128, .shape = Shape::IconDisc, .fill = rgb(0xD8D035),
-         .outline = rgb(0x8A7A12), .label = "C"},
+        {.path = "Coin", .width = 128, .height = 128, .shape = Shape::Icon, .fill = kGold, .motif = Motif::Coin},
         {.path = "Gem", .width = 128, .height = 128, .shape = Shape::Gem, .fill = rgb(0x40E0D0),
          .fillTo = rgb(0x1E88A8), .outline = rgb(0x0F4C5C)},
         {.path = "Button_Primary", .width = 426, .height = 119, .shape = Shape::RoundedBox, .fill = rgb(0x4CAF50),
          .fillTo = rgb(0x2E7D32), .outline = rgb(0x1B4D1E)},
-        {.path = "Button_Back", .width = 160, .height = 160, .shape = Shape::IconDisc, .fill = rgb(0xA1887F),
-         .outline = rgb(0x4E342E), .label = "<"},
+        {.path = "Button_Back", .width = 160, .height = 160, .shape = Shape::Badge, .fill = rgb(0xA1887F),
+         .motif = Motif::BackArrow},
         {.path = "Button_Arrow", .width = 120, .height = 160, .shape = Shape::Arrow, .fill = rgb(0xFFD54F),
          .fillTo = rgb(0xFF8F00), .outline = rgb(0x6D3A00)},
         {.path = "Button_Skills", .width = 200, .height = 200, .shape = Shape::Anvil, .fill = rgb(0x78909C),
@@ -506,20 +515,20 @@ AssetTables buildTables() {
          .fillTo = rgb(0xA08860), .outline = rgb(0x5A4630)},
         {.path = "MenuTab_Active", .width = 548, .height = 160, .shape = Shape::Tab, .fill = rgb(0xF4E4C0),
          .fillTo = rgb(0xE0C890), .outline = rgb(0x7A5A2E)},
-        {.path = "Button_Build", .width = 150, .height = 170, .shape = Shape::IconDisc, .fill = rgb(0xE0A040),
-         .outline = rgb(0x2A1E12), .label = "B"},
-        {.path = "Button_Ships", .width = 150, .height = 170, .shape = Shape::IconDisc, .fill = rgb(0x4080C0),
-         .outline = rgb(0x2A1E12), .label = "S"},
-        {.path = "Button_Mines", .width = 150, .height = 170, .shape = Shape::IconDisc, .fill = rgb(0x808080),
-         .outline = rgb(0x2A1E12), .label = "M"},
-        {.path = "Button_Treasure", .width = 150, .height = 170, .shape = Shape::IconDisc, .fill = rgb(0xD4AF37),
-         .outline = rgb(0x2A1E12), .label = "T"},
-        {.path = "Button_Cities", .width = 150, .height = 170, .shape = Shape::IconDisc, .fill = rgb(0x60A060),
-         .outline = rgb(0x2A1E12), .label = "C"},
-        {.path = "Button_Workers", .width = 150, .height = 170, .shape = Shape::IconDisc, .fill = rgb(0xC06040),
-         .outline = rgb(0x2A1E12), .label = "W"},
-        {.path = "Button_Updates", .width = 150, .height = 170, .shape = Shape::IconDisc, .fill = rgb(0x9060C0),
-         .outline = rgb(0x2A1E12), .label = "U"},
+        {.path = "Button_Build", .width = 150, .height = 170, .shape = Shape::Badge, .fill = rgb(0xE0A040),
+         .motif = Motif::HammerSaw},
+        {.path = "Button_Ships", .width = 150, .height = 170, .shape = Shape::Badge, .fill = rgb(0x4080C0),
+         .motif = Motif::Ship},
+        {.path = "Button_Mines", .width = 150, .height = 170, .shape = Shape::Badge, .fill = rgb(0x808080),
+         .motif = Motif::Pickaxe},
+        {.path = "Button_Treasure", .width = 150, .height = 170, .shape = Shape::Badge, .fill = rgb(0xD4AF37),
+         .motif = Motif::Chest},
+        {.path = "Button_Cities", .width = 150, .height = 170, .shape = Shape::Badge, .fill = rgb(0x60A060),
+         .motif = Motif::CityGate},
+        {.path = "Button_Workers", .width = 150, .height = 170, .shape = Shape::Badge, .fill = rgb(0xC06040),
+         .motif = Motif::Worker},
+        {.path = "Button_Updates", .width = 150, .height = 170, .shape = Shape::Badge, .fill = rgb(0x9060C0),
+         .motif = Motif::Inbox},
     }});
 
     // Korigan stands in as DejaVu Sans; the loading label uses the light one.
@@ -532,6 +541,7 @@ AssetTables buildTables() {
     addShips(pictures);
     addPlaces(pictures);
     addChests(pictures, tables.layouts);
+    addArtifacts(pictures);
     addStones(pictures, tables.atlases, tables.layouts);
     addLivingLayouts(tables);
     addSounds(tables.sounds);
