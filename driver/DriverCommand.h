@@ -21,7 +21,7 @@ struct Activate {};
 struct Quit {};
 // Text typed into the focused field, as the keyboard's text input sends it.
 struct Type { std::string text; };
-// One key press: Backspace, Delete, Tab, Return, Left, Right, Home or End.
+// One key press: Backspace, Delete, Tab, Return, Left, Right, Home, End or Escape.
 struct Key { std::string name; };
 // Opens one of the native-dialog flows: login, register, name or gem-code.
 struct Open { std::string flow; };

@@ -39,6 +39,7 @@
 #include "data/ship/Ship.h"
 #include "assets/AssetBlock.h"
 #include "helpers/DelayedSeconds.h"
+#include "helpers/ErrorEdge.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/SecondListeners.h"
 #include "helpers/ClickHelper.h"
@@ -98,6 +99,17 @@ bool DriverSession::answer(const std::string& json) {
 }
 
 bool DriverSession::execute(const Command& command) {
+    // A command that fails is answered with its error and told in the game as any failure of play
+    // is; the session goes on.
+    try {
+        return perform(command);
+    } catch (const std::exception& e) {
+        ErrorEdge::report(e);
+        return answer(nlohmann::json{{"error", e.what()}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+}
+
+bool DriverSession::perform(const Command& command) {
     plat::Stage& stage = _host.engine().stage();
     return std::visit(
         [&](const auto& c) -> bool {
@@ -295,6 +307,8 @@ bool DriverSession::execute(const Command& command) {
                         KresourceSupply::Lumber.setValue(KresourceSupply::Lumber.getValue() + 1);
                         ship.addCargo(KresourceSupply::Lumber, 1);
                         fSailing = ship.setSail(City::makeFound(Kcity::Basic, *c.meters));
+                        // Refused, the Lumber stays with the player, as a closed goods dialog leaves it.
+                        if (!fSailing) ship.resetShipGoodsData();
                     }
                     reply = {{"ok", true}, {"sailing", fSailing}, {"seconds", ship.getSecondsJobLasts(TimeHelper::secondsNoEnd)}};
                 }

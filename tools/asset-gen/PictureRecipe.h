@@ -37,6 +37,7 @@ enum class Shape {
     Gear,        // a toothed wheel
     Speaker,     // a loudspeaker; lit: sounding, with waves; else struck through
     Arrow,       // a pointer arrow pointing down
+    ArrowUp,     // a pointer arrow pointing up: the game turns it to point any other way
     Anvil,       // a forge's anvil with a hammer above it
     Tick,        // a check mark
 };

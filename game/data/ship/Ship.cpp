@@ -106,6 +106,12 @@ double Ship::getCoinPayout(const City* city) const {
 // Trips.
 
 bool Ship::setSail(City& city) {
+    // A city pays only for what it buys; a cargo it has no price for could never be sold.
+    for (const Cargo& cargo : _rgresvalCargo) {
+        if (city.fBuys(*cargo.kresource)) continue;
+        PlayerNotices::get().message(LS("ship.city_not_buying", cargo.kresource->getNameDisplay()));
+        return false;
+    }
     _fTripFinished = false;
     const bool fAnyHeld = std::any_of(_rgresvalCargo.begin(), _rgresvalCargo.end(),
                                       [](const Cargo& cargo) { return cargo.kresource->getValue() > 0; });
@@ -502,7 +508,8 @@ std::unique_ptr<Ship> Ship::createFromObject(const SaveObject& record) {
             if (it != cargo->end()) ship->addCargo(*kresource, it->get<double>(), true);
         }
     }
-    if (City::fInvalidIdStatic) ship->checkDestination();
+    // Also keeps a trip saved to a city that does not buy its cargo from failing when it is shown.
+    ship->checkDestination();
     return ship;
 }
 

@@ -113,3 +113,29 @@ TEST_F(SpriteMenuBuildingTest, TheSingleKindMenuShowsThatKindsPageWithoutTabs) {
 }
 
 }  // namespace
+
+// From new game plus 1 the level selector stands above the rows, below the tabs: each tab takes a
+// tap anywhere on the part of it that shows, the panel's edge over its foot left out.
+TEST_F(SpriteMenuBuildingTest, WithTheLevelSelectorShownEveryTabTakesTapsOverItsWholeFace) {
+    for (const int iNewGamePlus : {0, 1}) {
+        SCOPED_TRACE(iNewGamePlus);
+        reachNewGamePlus(iNewGamePlus);
+        SpriteMenuBuilding& menu = open();
+        hud.world.advance(0.05);
+        ASSERT_TRUE(menu.tabbar());
+        const auto& selector = menu.listKbuildableCat()->spriteSelector();
+        EXPECT_EQ(selector->parent() != nullptr, iNewGamePlus > 0);
+        for (std::size_t i = 0; i < menu.tabbar()->tabCount(); ++i) {
+            const auto& tab = menu.tabbar()->tab(i);
+            const plat::Rect b = tab->getBounds(nullptr);
+            for (const double fx : {0.2, 0.5, 0.8})
+                for (const double fy : {0.05, 0.3, 0.6, 0.9}) {
+                    const plat::Point at{b.x + fx * b.width, b.y + fy * b.height};
+                    const plat::DisplayObject* hit = stage().hitTest(at);
+                    EXPECT_TRUE(hit && tab->isAncestorOf(hit)) << "tab " << i << " at " << fx << ", " << fy << " hits "
+                                                               << (hit ? hit->typeName() + " " + hit->name() : "nothing");
+                }
+        }
+        hud.hud->closeMenus();
+    }
+}
