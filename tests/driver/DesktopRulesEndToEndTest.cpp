@@ -124,6 +124,7 @@ TEST(DesktopRulesEndToEndShips, ATripToACityThatDoesNotBuyTheCargoIsRefusedAndNo
     for (const auto& ship : ships->at("ships")) cShipping += ship.value("state", "") == "shipping";
     EXPECT_EQ(cShipping, 10 - cRefused);
     if (cRefused > 0) {
+        ask(game, "wait 1");
         EXPECT_TRUE(fShowsPart(game, "That City doesn't buy Lumber!"));
     }
     for (int i = 0; i < 3; ++i) ask(game, "wait 2");

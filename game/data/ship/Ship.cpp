@@ -99,7 +99,9 @@ double Ship::getCoinPayout(const City* city) const {
     if (!city) city = _cityTravel;
     if (!city) return 0;
     double sum = 0;
-    for (const Cargo& cargo : _rgresvalCargo) sum += cargo.value * city->getCoinResource(*cargo.kresource);
+    // A kind the city does not buy fetches nothing there (such a trip is refused).
+    for (const Cargo& cargo : _rgresvalCargo)
+        if (city->fBuys(*cargo.kresource)) sum += cargo.value * city->getCoinResource(*cargo.kresource);
     return sum;
 }
 

@@ -384,10 +384,9 @@ TEST_F(DlgTest, AnErrorIsToldInOneMessageAtATime) {
     ASSERT_EQ(PopupManMine::inst()->popUpCount(), 1u);
     auto* okay = dynamic_cast<DlgOkay*>(PopupManMine::inst()->root().getChildAt(-1 + PopupManMine::inst()->root().numChildren()).get());
     ASSERT_NE(okay, nullptr);
-    bool fSaid = false;
-    for (const auto& shown : plat::inspect::visibleTexts(*okay))
-        fSaid |= shown.text == ErrorEdge::text("City does not have coin for resource");
-    EXPECT_TRUE(fSaid);
+    auto* message = dynamic_cast<plat::TextField*>(okay->getChildAt(1).get());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), ErrorEdge::text("City does not have coin for resource"));
     tapButton(*okay->buttonOkay());
     ErrorEdge::report("a third failure");
     EXPECT_EQ(PopupManMine::inst()->popUpCount(), 1u);

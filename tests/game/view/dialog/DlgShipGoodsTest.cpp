@@ -12,7 +12,7 @@
 #include "app/LangH.h"
 #include "data/KresourceConfined.h"
 #include "helpers/TimeLeft.h"
-#include "platform/display/Inspection.h"
+#include "platform/display/TextField.h"
 #include "view/SpriteFillbar.h"
 #include "view/dialog/DlgChooseValue.h"
 #include "view/dialog/DlgOkay.h"
@@ -198,9 +198,9 @@ TEST_F(DlgShipGoodsTest, ACityThatNoLongerBuysTheCargoIsRefusedAndTheDialogSaysS
     tap(*dlg->buttonSail());
     auto* message = topDialog<DlgOkay>();
     ASSERT_TRUE(message);
-    bool fSaid = false;
-    for (const auto& shown : plat::inspect::visibleTexts(*message)) fSaid |= shown.text.find("doesn't buy Wool") != std::string::npos;
-    EXPECT_TRUE(fSaid) << "the message names what the city does not buy";
+    auto* text = dynamic_cast<plat::TextField*>(message->getChildAt(1).get());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), LS("ship.city_not_buying", wool.getNameDisplay()));
     EXPECT_EQ(cSailed, 0);
     EXPECT_TRUE(knarr->fResting());
     EXPECT_DOUBLE_EQ(wool.getValue(), 50) << "nothing was taken";
