@@ -304,13 +304,21 @@ bool DriverSession::perform(const Command& command) {
                     ship.autoComplete(1, true);
                     bool fSailing = false;
                     if (c.meters) {
-                        KresourceSupply::Lumber.setValue(KresourceSupply::Lumber.getValue() + 1);
-                        ship.addCargo(KresourceSupply::Lumber, 1);
-                        fSailing = ship.setSail(City::makeFound(Kcity::Basic, *c.meters));
-                        // Refused, the Lumber stays with the player, as a closed goods dialog leaves it.
+                        // One unit of a good the city buys, Lumber when it does, as the goods
+                        // dialog offers only those.
+                        City& city = City::makeFound(Kcity::Basic, *c.meters);
+                        Kresource& good = city.fBuys(KresourceSupply::Lumber) || city.rgkresource().empty()
+                                              ? static_cast<Kresource&>(KresourceSupply::Lumber)
+                                              : *city.rgkresource().front();
+                        good.setValue(good.getValue() + 1);
+                        ship.addCargo(good, 1);
+                        fSailing = ship.setSail(city);
                         if (!fSailing) ship.resetShipGoodsData();
+                        reply["cargo"] = good.getName();
                     }
-                    reply = {{"ok", true}, {"sailing", fSailing}, {"seconds", ship.getSecondsJobLasts(TimeHelper::secondsNoEnd)}};
+                    reply["ok"] = true;
+                    reply["sailing"] = fSailing;
+                    reply["seconds"] = ship.getSecondsJobLasts(TimeHelper::secondsNoEnd);
                 }
             } else if constexpr (std::is_same_v<T, MenuOpen>) {
                 const auto& hud = ScreenMan::spriteUI();

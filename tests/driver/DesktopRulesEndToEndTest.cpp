@@ -100,35 +100,28 @@ INSTANTIATE_TEST_SUITE_P(Platforms, DesktopRulesEndToEnd,
                          testing::Values(Rules{"Desktop", false, 10}, Rules{"Phone", true, 20}),
                          [](const testing::TestParamInfo<Rules>& info) { return std::string(info.param.name); });
 
-// Far cities buy what their kind buys, not always Lumber. A trip of Lumber to one that does not
-// buy it is refused where it is set up, with the game's own message, and the ships list, which
-// asks each trip what it fetches, answers for every ship.
-TEST(DesktopRulesEndToEndShips, ATripToACityThatDoesNotBuyTheCargoIsRefusedAndNothingFails) {
+// Far cities buy what their kind buys, not always Lumber; each trip carries a good its city buys,
+// and the ships list, which asks every trip what it fetches, answers for every ship.
+TEST(DesktopRulesEndToEndShips, TripsToFarCitiesSailWithWhatTheyBuyAndTheShipsListAnswers) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     waitReady(game);
-    int cRefused = 0;
     for (int i = 0; i < 10; ++i) {
         auto sent = game.ask("ship Knarr 5000");
         ASSERT_TRUE(sent);
         ASSERT_FALSE(sent->contains("error")) << sent->dump();
-        if (!sent->value("sailing", true)) ++cRefused;
+        EXPECT_TRUE(sent->value("sailing", false)) << sent->dump();
     }
-    auto ships = game.ask("ships");
-    ASSERT_TRUE(ships) << "the game is still there";
-    ASSERT_FALSE(ships->contains("error")) << ships->dump();
-    ASSERT_EQ(ships->at("ships").size(), 10u);
-    int cShipping = 0;
-    for (const auto& ship : ships->at("ships")) cShipping += ship.value("state", "") == "shipping";
-    EXPECT_EQ(cShipping, 10 - cRefused);
-    if (cRefused > 0) {
-        ask(game, "wait 1");
-        EXPECT_TRUE(fShowsPart(game, "That City doesn't buy Lumber!"));
+    for (int i = 0; i < 3; ++i) {
+        auto ships = game.ask("ships");
+        ASSERT_TRUE(ships) << "the game is still there";
+        ASSERT_FALSE(ships->contains("error")) << ships->dump();
+        ASSERT_EQ(ships->at("ships").size(), 10u);
+        for (const auto& ship : ships->at("ships")) EXPECT_EQ(ship.value("state", ""), "shipping") << ship.dump();
+        ask(game, "wait 2");
     }
-    for (int i = 0; i < 3; ++i) ask(game, "wait 2");
-    ASSERT_TRUE(game.ask("ships"));
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
