@@ -40,9 +40,9 @@ std::pair<std::string, std::optional<double>> textAndSeconds(const std::string& 
     return {unquote(rest), std::nullopt};
 }
 
-const std::array<std::pair<const char*, int>, 8> kKeys{{
+const std::array<std::pair<const char*, int>, 9> kKeys{{
     {"Backspace", SDLK_BACKSPACE}, {"Delete", SDLK_DELETE}, {"Tab", SDLK_TAB}, {"Return", SDLK_RETURN},
-    {"Left", SDLK_LEFT}, {"Right", SDLK_RIGHT}, {"Home", SDLK_HOME}, {"End", SDLK_END},
+    {"Left", SDLK_LEFT}, {"Right", SDLK_RIGHT}, {"Home", SDLK_HOME}, {"End", SDLK_END}, {"Escape", SDLK_ESCAPE},
 }};
 
 }  // namespace
@@ -145,7 +145,7 @@ ParseResult parseCommand(const std::string& rawLine) {
         return {Type{text}, {}};
     }
     if (verb == "key") {
-        if (keycodeOf(rest) == SDLK_UNKNOWN) return fail("needs one of Backspace, Delete, Tab, Return, Left, Right, Home, End");
+        if (keycodeOf(rest) == SDLK_UNKNOWN) return fail("needs one of Backspace, Delete, Tab, Return, Left, Right, Home, End, Escape");
         return {Key{rest}, {}};
     }
     if (verb == "open") {

@@ -23,7 +23,7 @@ struct Activate {};
 struct Quit {};
 // Text typed into the focused field, as the keyboard's text input sends it.
 struct Type { std::string text; };
-// One key press: Backspace, Delete, Tab, Return, Left, Right, Home or End.
+// One key press: Backspace, Delete, Tab, Return, Left, Right, Home, End or Escape.
 struct Key { std::string name; };
 // Opens one of the native-dialog flows: login, register, name or gem-code.
 struct Open { std::string flow; };
@@ -58,8 +58,9 @@ struct MineReward { std::string resource; double value; };
 struct Mines {};
 // Gives the player stones of a kind by its internal name: `stone 2 Mine`.
 struct Stone { double count; std::string kind; };
-// Gives the player a finished ship of a kind: `ship Knarr`. With metres it also sails, carrying
-// one Lumber to a city found that far away: `ship Knarr 600`.
+// Gives the player a finished ship of a kind: `ship Knarr`. With metres it also sails to a city
+// found that far away, carrying one unit of a good the city buys (Lumber when it buys Lumber):
+// `ship Knarr 600`.
 struct ShipPlace { std::string kind; std::optional<double> meters; };
 
 // Opens a menu of the HUD as its button does: `menu workers`, `menu stones`.

@@ -39,6 +39,7 @@
 #include "data/ship/Ship.h"
 #include "assets/AssetBlock.h"
 #include "helpers/DelayedSeconds.h"
+#include "helpers/ErrorEdge.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/SecondListeners.h"
 #include "helpers/ClickHelper.h"
@@ -98,6 +99,17 @@ bool DriverSession::answer(const std::string& json) {
 }
 
 bool DriverSession::execute(const Command& command) {
+    // A command that fails is answered with its error and told in the game as any failure of play
+    // is; the session goes on.
+    try {
+        return perform(command);
+    } catch (const std::exception& e) {
+        ErrorEdge::report(e);
+        return answer(nlohmann::json{{"error", e.what()}}.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+    }
+}
+
+bool DriverSession::perform(const Command& command) {
     plat::Stage& stage = _host.engine().stage();
     return std::visit(
         [&](const auto& c) -> bool {
@@ -301,11 +313,21 @@ bool DriverSession::execute(const Command& command) {
                     ship.autoComplete(1, true);
                     bool fSailing = false;
                     if (c.meters) {
-                        KresourceSupply::Lumber.setValue(KresourceSupply::Lumber.getValue() + 1);
-                        ship.addCargo(KresourceSupply::Lumber, 1);
-                        fSailing = ship.setSail(City::makeFound(Kcity::Basic, *c.meters));
+                        // One unit of a good the city buys, Lumber when it does, as the goods
+                        // dialog offers only those.
+                        City& city = City::makeFound(Kcity::Basic, *c.meters);
+                        Kresource& good = city.fBuys(KresourceSupply::Lumber) || city.rgkresource().empty()
+                                              ? static_cast<Kresource&>(KresourceSupply::Lumber)
+                                              : *city.rgkresource().front();
+                        good.setValue(good.getValue() + 1);
+                        ship.addCargo(good, 1);
+                        fSailing = ship.setSail(city);
+                        if (!fSailing) ship.resetShipGoodsData();
+                        reply["cargo"] = good.getName();
                     }
-                    reply = {{"ok", true}, {"sailing", fSailing}, {"seconds", ship.getSecondsJobLasts(TimeHelper::secondsNoEnd)}};
+                    reply["ok"] = true;
+                    reply["sailing"] = fSailing;
+                    reply["seconds"] = ship.getSecondsJobLasts(TimeHelper::secondsNoEnd);
                 }
             } else if constexpr (std::is_same_v<T, MenuOpen>) {
                 const auto& hud = ScreenMan::spriteUI();

@@ -27,6 +27,7 @@ public:
     bool execute(const Command& command);
 
 private:
+    bool perform(const Command& command);
     void frame();
     bool answer(const std::string& json);
     long long nowMs();

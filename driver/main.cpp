@@ -10,11 +10,16 @@ namespace {
 
 constexpr const char* kAbout =
     "The real game, headless on a virtual clock, played by one command a line on standard input and\n"
-    "answering each with one JSON line. Commands: wait S, until TEXT [S], tap X Y, tap-text TEXT,\n"
-    "tap-choice TEXT, type TEXT, key NAME, open login|register|name|gem-code, texts, tree, shot FILE, save, flush, deactivate,\n"
-    "activate, quit, job RESOURCE, build KIND, finish, amount RESOURCE, notices, drag X1 Y1 X2 Y2,\n"
-    "levelup, use-stone KIND, reward-mine RESOURCE AMOUNT, mine N, mines, stone COUNT KIND,\n"
-    "ship KIND [METERS], menu workers|stones, hire RESOURCE COUNT, ships, cities, ship-scene N, ngp-state [LEVEL], reset-chooser.";
+    "answering each with one JSON line. Points are in stage units (the game's logical stage, not\n"
+    "pixels). Commands:\n"
+    "  wait S, until TEXT [S], tap X Y, tap-repeat X Y N, drag X1 Y1 X2 Y2, tap-text TEXT, tap-choice TEXT,\n"
+    "  type TEXT, key Backspace|Delete|Tab|Return|Left|Right|Home|End|Escape,\n"
+    "  open login|register|name|gem-code, texts, tree, shot FILE, notices, counts, save, flush, deactivate,\n"
+    "  activate, quit,\n"
+    "  job RESOURCE, build KIND, finish, amount RESOURCE, give RESOURCE AMOUNT, levelup, use-stone KIND,\n"
+    "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"
+    "  ship-scene N, give-chest KIND, chests, menu workers|stones, hire RESOURCE COUNT, settings-dialog,\n"
+    "  ngp-state [LEVEL], reset-chooser, worker-levels [N].";
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "app/AppConfig.h"
 
 #include <fstream>
+#include <stdexcept>
 #include <nlohmann/json.hpp>
 
 #include "config/DefaultSettings.h"
@@ -16,6 +17,12 @@ void overlay(AppConfig& config, const nlohmann::json& json) {
     take("stS3Url", config.stS3Url);
     take("stCloudfrontUrl", config.stCloudfrontUrl);
     take("supportAddress", config.supportAddress);
+    if (json.contains("platform")) {
+        const std::string platform = json.at("platform").get<std::string>();
+        if (platform != "desktop" && platform != "mobile")
+            throw std::runtime_error("\"platform\" is \"desktop\" or \"mobile\", not \"" + platform + "\"");
+        config.fMobile = platform == "mobile";
+    }
 }
 
 AppConfig& currentConfig() {

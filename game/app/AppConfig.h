@@ -3,13 +3,15 @@
 #include <string>
 
 // The build's settings: where the game server and asset server live, the shared secret and the
-// support address. Defaults point at the local server; a JSON file may override any key.
+// support address, and whether the game plays by a phone's rules. Defaults point at the local server; a JSON file may override any key.
 struct AppConfig {
     std::string gameServerUrl;
     std::string secret;
     std::string stS3Url;
     std::string stCloudfrontUrl;
     std::string supportAddress;
+    // "platform": "desktop" (the default) or "mobile": whose rules the game plays by.
+    bool fMobile = false;
 
     static AppConfig defaults();
     // Reads a settings file over the defaults. On failure returns nothing and says why in error.

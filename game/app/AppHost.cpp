@@ -20,6 +20,8 @@
 #include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/ErrorEdge.h"
+#include "helpers/PlatHelper.h"
 #include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
@@ -27,6 +29,7 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/dialogs/NativeDialogs.h"
 #include "platform/dialogs/StageDialogPresenter.h"
+#include "platform/input/KeyInfo.h"
 #include "platform/input/Touch.h"
 #include "platform/net/HttpClient.h"
 
@@ -63,6 +66,9 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
     app.add_option("--size", size,
                    "The device's view in pixels (default: " + std::to_string(viewWidth) + "x" + std::to_string(viewHeight) + ")")
         ->type_name("WxH");
+    app.add_option("--platform", platform, "Whose rules to play by, over the settings: desktop or mobile")
+        ->check(CLI::IsMember({"desktop", "mobile"}))
+        ->type_name("desktop|mobile");
     app.add_flag("--cheat", fCheat, "Debug mode, with a Cheat button under the home button that opens the debug panel");
     try {
         app.parse(argc, argv);
@@ -89,6 +95,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
         if (!config) return plat::Error{error};
         AppConfig::setCurrent(*config);
     }
+    PlatHelper::setMobile(options.platform.empty() ? AppConfig::current().fMobile : options.platform == "mobile");
     if (options.fCheat) {
         DebugMode::fEnabled = true;
         DebugMode::Set::fShowCheat = true;
@@ -118,6 +125,8 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (!engine) return plat::Error{engine.error()};
     host->_engine = std::move(*engine);
 
+    // No tap, timer, reply or key ends the game: what escapes is told in the game's message dialog.
+    host->_engine->setErrorHandler([](const std::string& what) { ErrorEdge::report(what); });
     connectStartupLinks(host->_engine->juggler());
     host->_dialogs = std::make_shared<plat::StageDialogPresenter>(*host->_engine);
     plat::NativeDialogs::setPresenter(host->_dialogs);
@@ -139,8 +148,19 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
             AutoClicker::onTouchEnded();
     });
 
+    host->_listenKey = plat::ScopedListener(host->_engine->stage(), plat::events::kKeyDown, [raw](plat::Event& event) {
+        if (const auto* key = event.dataAs<plat::KeyInfo>(); key && key->key == SDLK_ESCAPE) raw->escape();
+    });
+
     host->_entry = std::make_unique<MainUITester>(*host->_engine);
-    if (std::string error = host->_entry->init(); !error.empty()) return plat::Error{error};
+    std::string error;
+    try {
+        error = host->_entry->init();
+    } catch (const std::exception& e) {
+        // Nothing is on the screen yet to tell it in; the caller says it and ends.
+        error = std::string("the game could not start: ") + e.what();
+    }
+    if (!error.empty()) return plat::Error{error};
     return host;
 }
 
@@ -156,8 +176,15 @@ AppHost::~AppHost() {
     _dialogs.reset();
     _listenFrame.reset();
     _listenTouch.reset();
+    _listenKey.reset();
     // The hub's delayed calls ran on this engine's juggler.
     Dispatcher::setHooks({});
+}
+
+void AppHost::escape() {
+    // The device's dialogs lie above the game's.
+    if (_dialogs && _dialogs->dismissTop()) return;
+    if (_entry) _entry->escape();
 }
 
 void AppHost::run() {

@@ -24,13 +24,15 @@ struct HostOptions {
     std::string appDir;        // empty: <executable dir>/../app
     // --cheat: debug mode with the HUD's Cheat button, for developers; never on by default.
     bool fCheat = false;
+    // --platform desktop|mobile: whose rules the game plays by, over the settings' "platform".
+    std::string platform;
 
     enum class Parsed {
         Run,      // the options are set
         Help,     // --help: `message` holds the usage; the program ends successfully
         Refused,  // `message` names the unknown option, the missing value or the bad size
     };
-    // Reads --settings FILE, --data DIR, --size WxH and --cheat (two positive whole numbers); `about` heads
+    // Reads --settings FILE, --data DIR, --size WxH (two positive whole numbers), --platform and --cheat; `about` heads
     // the usage. The last of a repeated option counts.
     Parsed parse(int argc, char** argv, const std::string& about, std::string& message);
 };
@@ -56,6 +58,8 @@ public:
     void run();
     // Saves what was played since the last autosave and writes it to disk, as leaving the game must.
     void saveBeforeExit();
+    // The Escape key: closes the top dialog, the device's first.
+    void escape();
     // Headless: one frame of `seconds` on the virtual clock.
     void step(double seconds);
 
@@ -68,6 +72,7 @@ private:
     std::shared_ptr<plat::StageDialogPresenter> _dialogs;
     plat::ScopedListener _listenFrame;
     plat::ScopedListener _listenTouch;
+    plat::ScopedListener _listenKey;
     std::unique_ptr<MainUITester> _entry;
     bool _fExited = false;
 };

@@ -12,7 +12,6 @@
 #include "helpers/CouponH.h"
 #include "helpers/DisplayH.h"
 #include "helpers/FloxH.h"
-#include "helpers/PlatHelper.h"
 #include "platform/dialogs/NativeDialogs.h"
 #include "platform/ui/TextInput.h"
 
@@ -73,7 +72,9 @@ CoreMobileH::Links& CoreMobileH::links() {
 
 void CoreMobileH::setLinks(Links links) { CoreMobileH::links() = std::move(links); }
 
-bool CoreMobileH::fSupported() { return PlatHelper::fMobile() && plat::NativeDialogs::available(); }
+// The platform's dialogs stand in for the phone's on the desktop too: typing an e-mail or a gem
+// code needs them on both.
+bool CoreMobileH::fSupported() { return plat::NativeDialogs::available(); }
 
 void CoreMobileH::pause() {
     if (links().pausePowerStone) links().pausePowerStone();

@@ -12,6 +12,7 @@
 #include "app/Ktimespecial.h"
 #include "app/LangH.h"
 #include "app/NotifyH.h"
+#include "app/NativeAppStartup.h"
 #include "app/Startup.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockChests.h"
@@ -38,6 +39,8 @@
 #include "helpers/PopupManMine.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/Dlg.h"
+#include "view/dialog/DlgYesNo.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/DlgOkay.h"
 
@@ -182,6 +185,28 @@ void MainUITester::deactivate() {
     _engine.stop();
     // The autosave keeps the stored object current; only writing it to disk is left.
     SaveHelper::flush();
+}
+
+void MainUITester::escape() {
+    PopupManMine* popups = PopupManMine::inst();
+    if (!popups || !Startup::fInit) return;
+    bool fModalOpen = false;
+    // From the top down, past the pop-ups that are no dialog to close (toasts): the first dialog
+    // that Escape can close goes; a modal one that waits for a choice keeps it from going further.
+    for (std::size_t i = popups->popUpCount(); i-- > 0;) {
+        plat::DisplayObject* popUp = popups->popUpAt(i);
+        auto* dlg = dynamic_cast<Dlg*>(popUp);
+        if (dlg && dlg->dismiss()) return;
+        if (popups->overlayOf(popUp)) {
+            fModalOpen = true;
+            break;
+        }
+    }
+    if (fModalOpen || PlatHelper::fMobile()) return;
+    DlgYesNo::show("Are you sure you want to quit?", [] {
+        SaveHelper::save(true);
+        NativeAppStartup::exit();
+    });
 }
 
 void MainUITester::activate() {

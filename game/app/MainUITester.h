@@ -55,6 +55,9 @@ public:
 
     void activate();
     void deactivate();
+    // Escape: the top dialog goes as its close button (or its only button) would take it; with
+    // none open, a desktop game asks whether to quit.
+    void escape();
 
     const std::shared_ptr<Game>& game() const { return _game; }
 

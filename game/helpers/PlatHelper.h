@@ -2,8 +2,10 @@
 #include <optional>
 #include <string>
 
-// Which store and platform this build is for. Everything but fWidescreen is fixed when the build
-// is made; this is the Android build for Google Play.
+// Which store and platform this build is for. The store is fixed when the build is made: billing,
+// links and accounts are those of the Google Play build. Whether the game plays by a phone's rules
+// or a desktop's (taps counted a second, what leaving the game does, how a scratch card is
+// uncovered...) is chosen at start from the settings; the Linux build is a desktop game.
 class PlatHelper {
 public:
     static constexpr bool fAndroid = true;
@@ -23,13 +25,19 @@ public:
     static inline bool fWidescreen = false;
 
     static bool fUnderground();
-    static constexpr bool fMobile() { return fAndroid || fIOS; }
+    // The phone's rules rather than the desktop's.
+    static bool fMobile() { return _fMobile; }
+    static void setMobile(bool fMobile) { _fMobile = fMobile; }
     static bool fGoogle() { return fAndroid && !fUnderground(); }
-    static constexpr bool fEmailAccount() { return fMobile() || fMS; }
+    // Saves are bound to e-mail accounts on every device of this store.
+    static constexpr bool fEmailAccount() { return fAndroid || fIOS || fMS; }
     static constexpr bool fNoOtherGames() { return fMS || fIOS; }
     static constexpr bool fDispose() { return !fIOS; }
     static double dtickExploreMaxStarting();
     static constexpr int cstoneBlueprint() { return 5; }
     // The player's id on a store or portal that has one; none on this build.
     static std::optional<std::string> getPlatformId() { return std::nullopt; }
+
+private:
+    static inline bool _fMobile = false;
 };

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "helpers/ErrorEdge.h"
 #include "helpers/SecondListeners.h"
 
 namespace {
@@ -32,7 +33,8 @@ plat::ScopedListener TimerGlobalSeconds::addEventListener(std::function<void()> 
         s.fRunning = true;
         s.elapsed = 0;
     }
-    return plat::ScopedListener(*s.tick, kTick, [onTimer = std::move(onTimer)](plat::Event&) { onTimer(); });
+    // One listener's error is told and the others still tick.
+    return plat::ScopedListener(*s.tick, kTick, [onTimer = std::move(onTimer)](plat::Event&) { ErrorEdge::run(onTimer); });
 }
 
 void TimerGlobalSeconds::pause() {

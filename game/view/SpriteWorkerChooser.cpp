@@ -46,7 +46,7 @@ std::shared_ptr<SpriteWorkerChooser> SpriteWorkerChooser::create(Workable* worka
 SpriteWorkerChooser::~SpriteWorkerChooser() = default;
 
 SpriteWorkerChooser::SpriteWorkerChooser() {
-    // The arrow picture points down: a quarter turn one way points it left, the other way right.
+    // The arrow picture points up: a quarter turn back points it left, a quarter turn on right.
     const auto texture = DisplayH::menuTexture("Button_Arrow");
     const double dxPad = 15 / s(), dyPad = 70 / s();
     auto makeArrow = [&](double rotation) {
@@ -56,8 +56,8 @@ SpriteWorkerChooser::SpriteWorkerChooser() {
         arrow->setRotation(rotation);
         return arrow;
     };
-    _buttonLeft = makeArrow(std::numbers::pi / 2);
-    _buttonRight = makeArrow(-std::numbers::pi / 2);
+    _buttonLeft = makeArrow(-std::numbers::pi / 2);
+    _buttonRight = makeArrow(std::numbers::pi / 2);
     // Turned, an arrow is as wide as its picture is high.
     const double dxArrow = 0.5 * texture->height();
     _dyArrow = 0.5 * texture->width();

@@ -151,7 +151,7 @@ bool Engine::runFrame() {
     double elapsed = now - lastTime_;
     lastTime_ = now;
     if (running_) advance(elapsed);
-    MainThreadQueue::instance().drain();
+    drainPosted();
     if (running_ && !isHeadless()) render();
     return !quitRequested_;
 }
@@ -162,12 +162,35 @@ void Engine::step(double seconds) {
     double elapsed = now - lastTime_;
     lastTime_ = now;
     if (running_) advance(elapsed);
-    MainThreadQueue::instance().drain();
+    drainPosted();
+}
+
+template <class F>
+void Engine::guarded(F&& work) {
+    if (!errorHandler_) {
+        work();
+        return;
+    }
+    try {
+        work();
+    } catch (const std::exception& e) {
+        errorHandler_(e.what());
+    } catch (...) {
+        errorHandler_("unknown error");
+    }
 }
 
 void Engine::advance(double seconds) {
-    juggler_.advanceTime(seconds);
-    stage_->dispatchEventWith(events::kEnterFrame, false, seconds);
+    guarded([&] { juggler_.advanceTime(seconds); });
+    guarded([&] { stage_->dispatchEventWith(events::kEnterFrame, false, seconds); });
+}
+
+void Engine::drainPosted() {
+    if (!errorHandler_) {
+        MainThreadQueue::instance().drain();
+        return;
+    }
+    MainThreadQueue::instance().drain([this](const std::exception& e) { errorHandler_(e.what()); });
 }
 
 void Engine::keepAwake() { SDL_DisableScreenSaver(); }
@@ -185,17 +208,24 @@ void Engine::stop() { running_ = false; }
 void Engine::activate() {
     if (active_) return;
     active_ = true;
-    stage_->dispatchEventWith(events::kActivate);
+    guarded([&] { stage_->dispatchEventWith(events::kActivate); });
 }
 
 void Engine::deactivate() {
     if (!active_) return;
     active_ = false;
-    touches_.cancelAll(clock_->now());
-    stage_->dispatchEventWith(events::kDeactivate);
+    guarded([&] {
+        touches_.cancelAll(clock_->now());
+        stage_->dispatchEventWith(events::kDeactivate);
+    });
 }
 
-void Engine::tap(Point stagePosition) { touches_.tap(stagePosition, clock_->now()); }
+void Engine::tap(Point stagePosition) {
+    // Apart, so the finger is lifted even when the press fails.
+    const double now = clock_->now();
+    guarded([&] { touches_.began(0, stagePosition, now); });
+    guarded([&] { touches_.ended(0, stagePosition, now); });
+}
 
 void Engine::pollEvents() {
     SDL_Event event;
@@ -203,6 +233,10 @@ void Engine::pollEvents() {
 }
 
 void Engine::handleEvent(const SDL_Event& event) {
+    guarded([&] { dispatchSdlEvent(event); });
+}
+
+void Engine::dispatchSdlEvent(const SDL_Event& event) {
     double now = clock_->now();
     switch (event.type) {
         case SDL_QUIT:

@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -79,6 +80,12 @@ public:
     void deactivate();
     bool isActive() const { return active_; }
 
+    // Where the application's work begins (each input or window event, each frame's animations and
+    // frame listeners, each posted task, a driver's tap) an error that escapes goes here instead of
+    // ending the process. Without a handler errors propagate.
+    using ErrorHandler = std::function<void(const std::string& what)>;
+    void setErrorHandler(ErrorHandler handler) { errorHandler_ = std::move(handler); }
+
     // Feeds one SDL event as if it had been read from the queue (tests inject input this way).
     void handleEvent(const SDL_Event& event);
     // A tap at a point of the logical stage, as the test driver does.
@@ -106,7 +113,11 @@ private:
     // Refuses a window that no one would see.
     Result<void> checkDisplay() const;
     void pollEvents();
+    void dispatchSdlEvent(const SDL_Event& event);
     void advance(double seconds);
+    void drainPosted();
+    template <class F>
+    void guarded(F&& work);
     void updatePixelSize();
     Point windowToPixels(double x, double y) const;
     SDL_Surface* readPixels();
@@ -132,6 +143,7 @@ private:
     bool active_ = true;
     bool quitRequested_ = false;
     int lastDrawCalls_ = 0;
+    ErrorHandler errorHandler_;
 };
 
 }  // namespace plat

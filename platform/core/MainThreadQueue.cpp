@@ -12,13 +12,23 @@ void MainThreadQueue::post(std::function<void()> task) {
     tasks_.push_back(std::move(task));
 }
 
-std::size_t MainThreadQueue::drain() {
+std::size_t MainThreadQueue::drain(const std::function<void(const std::exception&)>& onError) {
     std::vector<std::function<void()>> batch;
     {
         std::lock_guard lock(mutex_);
         batch.swap(tasks_);
     }
-    for (auto& task : batch) task();
+    for (auto& task : batch) {
+        if (!onError) {
+            task();
+            continue;
+        }
+        try {
+            task();
+        } catch (const std::exception& e) {
+            onError(e);
+        }
+    }
     return batch.size();
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <exception>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -13,7 +14,8 @@ public:
 
     void post(std::function<void()> task);
     // Runs what was posted before this call; tasks posted while running wait for the next drain.
-    std::size_t drain();
+    // With onError, an error thrown by one task goes there and the others still run.
+    std::size_t drain(const std::function<void(const std::exception&)>& onError = {});
     std::size_t pending() const;
 
 private:

@@ -188,6 +188,13 @@ void StageDialogPresenter::onKeyDown(const KeyInfo& key) {
     }
 }
 
+bool StageDialogPresenter::dismissTop() {
+    if (open_.empty()) return false;
+    const Open& top = *open_.back();
+    close(&top, std::min(top.cbutton, 2));
+    return true;
+}
+
 void StageDialogPresenter::close(const Open* dialog, int button) {
     auto it = std::find_if(open_.begin(), open_.end(), [dialog](const auto& open) { return open.get() == dialog; });
     if (it == open_.end()) return;

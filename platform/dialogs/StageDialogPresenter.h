@@ -24,7 +24,7 @@ struct KeyInfo;
 // Fields are single-line text inputs: typing reaches the focused field of the newest dialog
 // through the stage's text-input and key events, with a caret that Left, Right, Home and End move
 // and Backspace and Delete edit around; Tab moves to the next field and Return presses the first
-// button. A tap on a field focuses it. An empty field shows its placeholder; a secure one shows one
+// button. Escape (dismissTop) presses the second, cancelling, button, or the only one. A tap on a field focuses it. An empty field shows its placeholder; a secure one shows one
 // "*" per character, and its text is erased once the dialog has reported it.
 class StageDialogPresenter : public NativeDialogPresenter {
 public:
@@ -36,6 +36,9 @@ public:
     void present(const NativeDialogSpec& desc, std::function<void(NativeDialogResult)> onClose) override;
 
     std::size_t openCount() const { return open_.size(); }
+    // Closes the top dialog as its cancelling button would (its only button when it has one);
+    // false when none is open.
+    bool dismissTop();
     // The layer the dialogs are drawn in; the stage's top child.
     const std::shared_ptr<Sprite>& layer() const { return layer_; }
 

@@ -1,6 +1,7 @@
 #include "platform/display/Juggler.h"
 
 #include <algorithm>
+#include <exception>
 
 namespace plat {
 
@@ -85,13 +86,21 @@ void Juggler::advanceTime(double seconds) {
     if (seconds < 0) return;
     elapsed_ += seconds;
     ++advancing_;
+    // One object's error keeps no other from its step; the first is passed on once all have run.
+    std::exception_ptr failure;
     std::size_t count = objects_.size();
     for (std::size_t i = 0; i < count && i < objects_.size(); ++i) {
         std::shared_ptr<Animatable> object = objects_[i];
-        if (object && !object->isFinished()) object->advanceTime(seconds);
+        if (!object || object->isFinished()) continue;
+        try {
+            object->advanceTime(seconds);
+        } catch (...) {
+            if (!failure) failure = std::current_exception();
+        }
     }
     --advancing_;
     if (!advancing_) compact();
+    if (failure) std::rethrow_exception(failure);
 }
 
 std::size_t Juggler::size() const {

@@ -45,6 +45,8 @@ public:
     bool isTopLevelPopUp(const DisplayObject* popUp) const;
     void centerPopUp(DisplayObject& popUp);
     std::size_t popUpCount() const { return entries_.size(); }
+    // The pop-ups in the order shown, the last on top.
+    DisplayObject* popUpAt(std::size_t index) const { return entries_.at(index).popUp.get(); }
     // The overlay shown with popUp, or nullptr.
     DisplayObject* overlayOf(const DisplayObject* popUp) const;
     DisplayObjectContainer& root() { return *root_; }

@@ -2,6 +2,7 @@
 
 #include "tools/asset-gen/AssetGenError.h"
 #include "tools/asset-gen/PictureRecipe.h"
+#include "tools/asset-gen/Tables.h"
 
 #include <gtest/gtest.h>
 
@@ -48,7 +49,7 @@ TEST(PictureRecipe, RecipesThatCannotBeDrawnAreRefusedByName) {
 TEST(PictureRecipe, EveryShapeCoversAFairPartOfItsPictureAtEveryScale) {
     const Shape shapes[] = {Shape::RoundedBox, Shape::Panel, Shape::Tab,      Shape::Circle, Shape::Gem,
                             Shape::Building,   Shape::Ship,  Shape::Landscape, Shape::Icon,  Shape::Badge,
-                            Shape::Logo,       Shape::Counters, Shape::Sheep};
+                            Shape::Logo,       Shape::Counters, Shape::Sheep, Shape::ArrowUp};
     for (const Shape shape : shapes) {
         for (const bool fBackdrop : {false, true}) {
             const PictureRecipe recipe{.path = "test/shape", .width = 320, .height = 240, .shape = shape,
@@ -112,6 +113,26 @@ TEST(PictureRecipe, OutlinesKeepOneWeightAcrossPictureSizes) {
     };
     EXPECT_NEAR(inkAcross(128), inkAcross(512), 1);
     EXPECT_GT(inkAcross(128), 0);
+}
+
+// The number pickers show the menu arrow unturned as their "more" arrow and turned half a turn
+// as their "less" one; the pointers turn it from upright to point at what they show.
+TEST(PictureRecipe, TheMenuArrowPointsUp) {
+    const PictureRecipe* arrow = nullptr;
+    for (const AtlasRecipe& atlas : defaultTables().atlases)
+        for (const PictureRecipe& region : atlas.regions)
+            if (atlas.name == "menu" && region.path == "Button_Arrow") arrow = &region;
+    ASSERT_TRUE(arrow);
+    const Surface surface = renderPicture(*arrow, 1);
+    const int w = widthOf(surface.get()), h = heightOf(surface.get());
+    auto widthOfRow = [&](int y) {
+        int c = 0;
+        for (int x = 0; x < w; ++x) c += alphaAt(surface.get(), x, y) > 128;
+        return c;
+    };
+    // Near the top the head runs to its tip; near the bottom the shaft is wider than that.
+    EXPECT_LT(widthOfRow(h / 10), widthOfRow(h - h / 10));
+    EXPECT_GT(widthOfRow(h / 10), 0);
 }
 
 TEST(PictureRecipe, TheLabelIsDrawn) {

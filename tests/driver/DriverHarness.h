@@ -64,6 +64,14 @@ struct GameSetup {
     std::filesystem::path settings;
 };
 
+// The same command line with the game playing by a phone's rules rather than the desktop's: taps
+// counted a second, and what leaving the game and coming back do.
+inline std::vector<std::string> onPhone(std::vector<std::string> args) {
+    args.push_back("--platform");
+    args.push_back("mobile");
+    return args;
+}
+
 // game-driver as a child: commands go to its standard input, answers come back one JSON line
 // each. Every read has a deadline; the child is killed when the object goes.
 class ChildDriver {

@@ -12,12 +12,13 @@ TEST(DriverTypingCommand, ParsesTypedTextKeysAndFlows) {
     EXPECT_EQ(std::get<Key>(*parseCommand("key Backspace").command).name, "Backspace");
     EXPECT_EQ(keycodeOf("Return"), SDLK_RETURN);
     EXPECT_EQ(keycodeOf("Tab"), SDLK_TAB);
+    EXPECT_EQ(keycodeOf("Escape"), SDLK_ESCAPE);
     for (const char* flow : {"login", "register", "name", "gem-code"})
         EXPECT_EQ(std::get<Open>(*parseCommand(std::string("open ") + flow).command).flow, flow);
 }
 
 TEST(DriverTypingCommand, MalformedTypingLinesSayWhy) {
-    for (const char* line : {"type", "type \"\"", "key", "key Escape", "key backspace", "open", "open shop"}) {
+    for (const char* line : {"type", "type \"\"", "key", "key Space", "key backspace", "open", "open shop"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

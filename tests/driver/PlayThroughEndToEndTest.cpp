@@ -58,7 +58,8 @@ protected:
     }
 
     void start() {
-        game = std::make_unique<ChildDriver>(argsAtScale2(setup));
+        // A phone's game catches up a day in the background when it comes back.
+        game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
         ASSERT_TRUE(game->started());
         // The first start downloads its pictures behind their own cover.
         waitForDownloads(*game);

@@ -81,11 +81,10 @@ TEST(SettingsDialogEndToEnd, ABoxFlippedInSettingsIsStillFlippedAfterARestart) {
         waitForDownloads(game);
         openSettings(game);
         ask(game, "wait 1");
-        for (const char* text : {"Notify me when Coin runs out", "Notify me when Ships arrive at destination",
-                                 "Notify me when a Citizen finds a Stone", "Notify me when a Flash Sale starts",
-                                 "Automatically enable Auto Clicker when clicking", kOldNumbers, "Music", "Sound",
+        for (const char* text : {"Automatically enable Auto Clicker when clicking", kOldNumbers, "Music", "Sound",
                                  "RESET GAME", "(Shows Reset information\nbefore Resetting)", "REDEEM GEM CODE"})
             EXPECT_TRUE(fShows(game, text)) << text;
+        EXPECT_FALSE(fShows(game, "Notify me when Coin runs out")) << "a desktop game schedules no notifications";
         EXPECT_FALSE(fShows(game, "SERVER SAVE")) << "a guest has no account to save to";
         EXPECT_EQ(fTicked(game, kOldNumbers), false);
 

@@ -33,7 +33,8 @@ protected:
     }
 
     GameSetup setup{"false"};
-    ChildDriver game{setup.args()};
+    // A phone's game catches up the time it spent in the background when it comes back.
+    ChildDriver game{onPhone(setup.args())};
 };
 
 }  // namespace

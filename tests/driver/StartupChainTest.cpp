@@ -35,6 +35,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/net/HttpClient.h"
+#include "platform/storage/KeyValueStore.h"
 #include "view/ScreenMan.h"
 #include "platform/display/Button.h"
 #include "data/stones/KstonePower.h"
@@ -67,7 +68,8 @@ std::vector<std::string> hudTexts(const plat::DisplayObject& stage) {
 
 class StartupChainTest : public testing::Test {
 protected:
-    void start(const std::optional<std::string>& stopFile) {
+    // fMobile: the game plays by a phone's rules instead of the desktop's.
+    void start(const std::optional<std::string>& stopFile, bool fMobile = false) {
         TimerGlobalSeconds::resetForTests();
         // The store stays open on the previous test's file, whose download stage would skip
         // this start's first pass.
@@ -81,6 +83,7 @@ protected:
         config.stS3Url = server().base() + "bucket/";
         config.stCloudfrontUrl = server().base() + "cdn/";
         config.gameServerUrl = server().base();
+        config.fMobile = fMobile;
         AppConfig::setCurrent(config);
         HostOptions options;
         options.mode = plat::EngineOptions::Mode::Headless;
@@ -188,8 +191,8 @@ TEST_F(StartupChainTest, TheBottomBarsBadgesFollowTheUpdateCountAndTheFreeGem) {
     EXPECT_FALSE(bar.rgspriteNotify()[0]->visible());
 }
 
-TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
-    start(std::string("false"));
+TEST_F(StartupChainTest, OnAPhoneActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
+    start(std::string("false"), true);
     settle();
     ASSERT_TRUE(Startup::fInit);
     host->engine().deactivate();
@@ -200,6 +203,31 @@ TEST_F(StartupChainTest, ActivationAfterStartUpRunsItsCatchUpAndIsActiveAgain) {
     EXPECT_TRUE(testsupport::waitUntil([] { return MainUITester::fActivated; }, [this] { frame(); }));
     // The cover is gone again once the time is known.
     for (const auto& shown : plat::inspect::visibleTexts(host->engine().stage())) EXPECT_NE(shown.text, "Getting Time...");
+}
+
+// A desktop game left for another window writes a new save to disk at once and goes on running;
+// coming back changes nothing.
+TEST_F(StartupChainTest, OnTheDesktopLeavingSavesAndFlushesAndTheGameGoesOn) {
+    start(std::string("false"));
+    settle();
+    ASSERT_TRUE(Startup::fInit);
+    for (int i = 0; i < 600 && !SaveHelper::getDateSave(); ++i) host->step(0.1);
+    const std::optional<double> dateAutosave = SaveHelper::getDateSave();
+    ASSERT_TRUE(dateAutosave);
+    for (int i = 0; i < 30; ++i) frame();
+
+    host->engine().deactivate();
+    ASSERT_TRUE(SaveHelper::getDateSave());
+    EXPECT_GT(*SaveHelper::getDateSave(), *dateAutosave) << "a new save, not the last autosave";
+    ASSERT_TRUE(SaveHelper::getLocalSave());
+    EXPECT_FALSE(SaveHelper::getLocalSave()->hasUnflushedChanges()) << "and on disk";
+    EXPECT_TRUE(host->engine().isRunning()) << "the frames go on";
+    EXPECT_TRUE(TimerGlobalSeconds::running());
+    EXPECT_TRUE(MainUITester::fActivated);
+
+    host->engine().activate();
+    EXPECT_TRUE(MainUITester::fActivated) << "no catch-up runs";
+    EXPECT_TRUE(SaveHelper::rgSaveLock().empty());
 }
 
 TEST_F(StartupChainTest, AStoppedGameBuildsNoTable) {
@@ -301,8 +329,8 @@ TEST_F(StartupChainTest, AButtonPressPlaysTheButtonSound) {
 
 // Going to the background silences every channel (no loop starts its next pass) and mutes both
 // switches; coming back gives the player's switches back and resumes the music.
-TEST_F(StartupChainTest, DeactivationSilencesAndMutesAndActivationRestores) {
-    start(std::string("false"));
+TEST_F(StartupChainTest, OnAPhoneDeactivationSilencesAndMutesAndActivationRestores) {
+    start(std::string("false"), true);
     settle();
     ASSERT_TRUE(Startup::fInit);
     // The home scene's ambient loop is a sound of its own; these cases are about the music.
@@ -394,10 +422,10 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
 
 // Time away is caught up by the classes that do the work: a worker on Lumber paid in coin for
 // the hour the game spent in the background.
-TEST_F(StartupChainTest, AnHourInTheBackgroundIsCaughtUpOnReturn) {
+TEST_F(StartupChainTest, OnAPhoneAnHourInTheBackgroundIsCaughtUpOnReturn) {
     constexpr long long kStart = 1'767'225'600;  // 2026-01-01 00:00 UTC
     ASSERT_TRUE(server().setClock(kStart));
-    start(std::string("false"));
+    start(std::string("false"), true);
     settle();
     ASSERT_TRUE(Startup::fInit);
     KresourceRefined::Coin.setValue(1e9);

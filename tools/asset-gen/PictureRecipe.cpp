@@ -433,6 +433,11 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         fillAndOutline(cr, recipe, 0, h, lw);
         break;
     }
+    case Shape::ArrowUp: {
+        polygon(cr, w, h, {{0.32, 0.96}, {0.68, 0.96}, {0.68, 0.5}, {0.94, 0.5}, {0.5, 0.04}, {0.06, 0.5}, {0.32, 0.5}});
+        fillAndOutline(cr, recipe, 0, h, lw);
+        break;
+    }
     case Shape::Anvil: {
         polygon(cr, w, h, {{0.08, 0.5}, {0.92, 0.5}, {0.78, 0.64}, {0.66, 0.64}, {0.7, 0.9}, {0.3, 0.9},
                            {0.34, 0.64}, {0.22, 0.64}});

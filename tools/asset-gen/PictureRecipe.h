@@ -34,6 +34,7 @@ enum class Shape {
     Gear,        // a toothed wheel
     Speaker,     // a loudspeaker; lit: sounding, with waves; else struck through
     Arrow,       // a pointer arrow pointing down
+    ArrowUp,     // a pointer arrow pointing up: the game turns it to point any other way
     Anvil,       // a forge's anvil with a hammer above it
     Tick,        // a check mark
     Icon,        // the recipe's motif, alone, in the middle of the picture; `level` is its variant

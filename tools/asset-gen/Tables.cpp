@@ -495,7 +495,7 @@ AssetTables buildTables() {
          .fillTo = rgb(0x2E7D32), .outline = rgb(0x1B4D1E)},
         {.path = "Button_Back", .width = 160, .height = 160, .shape = Shape::Badge, .fill = rgb(0xA1887F),
          .motif = Motif::BackArrow},
-        {.path = "Button_Arrow", .width = 120, .height = 160, .shape = Shape::Arrow, .fill = rgb(0xFFD54F),
+        {.path = "Button_Arrow", .width = 120, .height = 160, .shape = Shape::ArrowUp, .fill = rgb(0xFFD54F),
          .fillTo = rgb(0xFF8F00), .outline = rgb(0x6D3A00)},
         {.path = "Button_Skills", .width = 200, .height = 200, .shape = Shape::Anvil, .fill = rgb(0x78909C),
          .fillTo = rgb(0x455A64), .outline = rgb(0x1C262B)},

@@ -116,13 +116,21 @@ double Ship::getCoinPayout(const City* city) const {
     if (!city) city = _cityTravel;
     if (!city) return 0;
     double sum = 0;
-    for (const Cargo& cargo : _rgresvalCargo) sum += cargo.value * city->getCoinResource(*cargo.kresource);
+    // A kind the city does not buy fetches nothing there (such a trip is refused).
+    for (const Cargo& cargo : _rgresvalCargo)
+        if (city->fBuys(*cargo.kresource)) sum += cargo.value * city->getCoinResource(*cargo.kresource);
     return sum;
 }
 
 // Trips.
 
 bool Ship::setSail(City& city) {
+    // A city pays only for what it buys; a cargo it has no price for could never be sold.
+    for (const Cargo& cargo : _rgresvalCargo) {
+        if (city.fBuys(*cargo.kresource)) continue;
+        PlayerNotices::get().message(LS("ship.city_not_buying", cargo.kresource->getNameDisplay()));
+        return false;
+    }
     _fTripFinished = false;
     const bool fAnyHeld = std::any_of(_rgresvalCargo.begin(), _rgresvalCargo.end(),
                                       [](const Cargo& cargo) { return cargo.kresource->getValue() > 0; });
@@ -533,7 +541,8 @@ std::unique_ptr<Ship> Ship::createFromObject(const SaveObject& record) {
             if (it != cargo->end()) ship->addCargo(*kresource, it->get<double>(), true);
         }
     }
-    if (City::fInvalidIdStatic) ship->checkDestination();
+    // Also keeps a trip saved to a city that does not buy its cargo from failing when it is shown.
+    ship->checkDestination();
     return ship;
 }
 

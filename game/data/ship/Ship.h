@@ -57,6 +57,8 @@ public:
     double getCoinPayout(const City* city = nullptr) const;
 
     // Trips.
+    // Refused, with a message, when the city does not buy every kind of the cargo or none of it is
+    // held.
     bool setSail(City& city);
     void cancelTrip();
     void finishTrip(bool fDlg = true);
@@ -139,8 +141,8 @@ private:
     void startTripTick();
     void clearSailingStones();
     void returnCargo();
-    // A loaded trip to a city that was renumbered: the first renumbered city that buys the whole
-    // cargo, else the trip ends and the cargo comes back.
+    // A loaded trip to a city that does not buy its whole cargo (renumbered, or saved so): the
+    // first renumbered city that buys it all, else the trip ends and the cargo comes back.
     void checkDestination();
 
     Kship* _kship;

@@ -9,6 +9,7 @@
 
 #include "assets/AssetHost.h"
 #include "assets/Ksound.h"
+#include "helpers/PlatHelper.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
@@ -78,11 +79,12 @@ public:
         const plat::Point &from = _path[leg], &to = _path[leg + 1];
         const double r = layer->_settings.radius;
         const plat::Point point{from.x + (to.x - from.x) * f + r, from.y + (to.y - from.y) * f + r};
-        layer->erase(point, _previous, false);
+        layer->erase(point, _previous, layer->_fTapMode);
         _previous = point;
         if (_elapsed < total - plat::kTimeSlack) return;
         _fDone = true;
         layer->clearCover();
+        if (layer->_fTapMode) layer->_listenTouch.reset();
     }
     bool isFinished() const override { return _fDone; }
     void stop() { _fDone = true; }
@@ -97,7 +99,7 @@ private:
 };
 
 ScratchImage::ScratchImage(const plat::TextureSource& bitmap, AttrbScratchImage settings)
-    : _settings(settings), _width(bitmap.pixelWidth()), _height(bitmap.pixelHeight()) {
+    : _settings(settings), _width(bitmap.pixelWidth()), _height(bitmap.pixelHeight()), _fTapMode(!PlatHelper::fMobile()) {
     _settings.radius = std::max(1, _settings.radius);
     if (SDL_Surface* surfaceCover = copySurface(bitmap)) {
         if (auto source = plat::TextureSource::fromSurface(surfaceCover)) _sourceCover = *source;
@@ -128,7 +130,11 @@ void ScratchImage::followTouches(plat::Event& event) {
     if (!touch) return;
     const plat::Point p = globalToLocal(touch->global);
     if (p.x < 0 || p.y < 0 || p.x > _width || p.y > _height) return;
-    erase(p, globalToLocal(touch->previousGlobal), true);
+    if (!_fTapMode) {
+        erase(p, globalToLocal(touch->previousGlobal), true);
+        return;
+    }
+    if (touch->phase == plat::TouchPhase::Began) autoScratch();
 }
 
 void ScratchImage::erase(plat::Point p, std::optional<plat::Point> q, bool fDraw) {
@@ -222,9 +228,16 @@ void ScratchImage::checkComplete() {
     if (!isDisposed()) autoScratch();
 }
 
-void ScratchImage::autoScratch() {
+void ScratchImage::autoScratch(bool fReport) {
     _fComplete = true;
     if (_sweep || isDisposed()) return;
+    plat::Juggler* juggler = AssetHost::juggler();
+    if (_fTapMode && fReport && juggler) {
+        std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
+        juggler->delayCall(secondsCompleteAfterTap, [weak] {
+            if (auto self = weak.lock(); self && !self->isDisposed()) self->dispatchEventWith(kComplete);
+        });
+    }
     _fSweepEraser = true;
     const double r = _settings.radius, d = 2.5 * r, W = _width, H = _height;
     const int n = static_cast<int>(std::max(std::ceil(W / d), std::ceil(H / d)));
@@ -239,7 +252,7 @@ void ScratchImage::autoScratch() {
     }
     _sweep = std::make_shared<Sweep>(std::static_pointer_cast<ScratchImage>(shared_from_this()), std::move(path),
                                      secondsLegSweep * _settings.multiplierSpeedAutoScratch);
-    if (plat::Juggler* juggler = AssetHost::juggler()) juggler->add(_sweep);
+    if (juggler) juggler->add(_sweep);
 }
 
 void ScratchImage::dispose() {

@@ -20,10 +20,12 @@ class TextureSource;
 // share is gone the picture says "complete" and sweeps the rest away by itself. It follows the
 // touches of the container it is first put into on the stage, so a stroke may begin beside it.
 // The erasing is done on CPU pixels, one pixel per unit, so every renderer shows the same picture.
-// The game is built for phones, where a finger erases along its path in every phase of a touch.
+// On a phone a finger erases along its path in every phase of a touch; on the desktop a click
+// sweeps the whole picture away at once, with dust and sound.
 //
 // Events on itself: "select" at the first erase of any kind, once; "complete" when the erased
-// share passes the limit (the sweep itself reports nothing).
+// share passes the limit, and on the desktop half a second after a reporting sweep begins (on a
+// phone the sweep itself reports nothing).
 class ScratchImage : public plat::Sprite {
 public:
     static constexpr const char* kSelect = "select";
@@ -31,13 +33,16 @@ public:
     // The sweep's eraser is this much larger, so it clears the picture in a few legs.
     static constexpr double scaleEraserSweep = 1.7;
     static constexpr double secondsLegSweep = 0.1;
+    // On the desktop a reporting sweep says "complete" this long after it begins.
+    static constexpr double secondsCompleteAfterTap = 0.5;
 
     // The bitmap's pixels are copied: the cover is drawn from them and they tell the dust its colours.
     explicit ScratchImage(const plat::TextureSource& bitmap, AttrbScratchImage settings = AttrbScratchImage());
     ~ScratchImage() override;
 
-    // Sweeps the whole picture away, leg by leg; a sweep already begun goes on alone.
-    void autoScratch();
+    // Sweeps the whole picture away, leg by leg; a sweep already begun goes on alone. fReport
+    // matters on the desktop only, where the sweep then says "complete".
+    void autoScratch(bool fReport = true);
     // Completes the picture, once, when more than the set share of a grid of points is erased.
     void checkComplete();
     bool fCompleted() const { return _fComplete; }
@@ -74,6 +79,8 @@ private:
     bool _fComplete = false;
     bool _fStarted = false;
     bool _fFollowing = false;
+    // The desktop's rule: a click uncovers everything.
+    bool _fTapMode;
     std::vector<plat::Point> _rgcentreErased;
     std::shared_ptr<Sweep> _sweep;
     plat::ScopedListener _listenTouch;

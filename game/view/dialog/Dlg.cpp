@@ -230,6 +230,12 @@ bool Dlg::fShowingModal() const {
     return popups && popups->isPopUp(this);
 }
 
+bool Dlg::dismiss() {
+    if (!_buttonClose || !_buttonClose->visible() || !_buttonClose->enabled() || !_buttonClose->touchable()) return false;
+    _buttonClose->dispatchEventWith(plat::events::kTriggered, true);
+    return true;
+}
+
 void Dlg::close() {
     // The pop-up manager may hold the last reference; the dialog lives until close returns.
     auto keep = weak_from_this().lock();

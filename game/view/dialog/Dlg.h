@@ -45,6 +45,9 @@ public:
     // Resets the overlay alpha for later dialogs, sends "close", closes the callouts and takes
     // the dialog away, disposed.
     virtual void close();
+    // Escape: presses the close button when it takes taps now; false when there is none, so a
+    // dialog that waits for a choice stays.
+    virtual bool dismiss();
     // Above everything, scaled by the display factors and down to the stage height when taller;
     // modal ones over their own overlay.
     virtual void showModal(bool fModal = true, bool fAnimate = true);

@@ -30,6 +30,13 @@ DlgOkay::DlgOkay(std::string stmessage, std::function<void()> callback, bool fCl
     updateHeight();
 }
 
+bool DlgOkay::dismiss() {
+    if (Dlg::dismiss()) return true;
+    if (!_buttonOkay || !_buttonOkay->enabled() || !_buttonOkay->touchable()) return false;
+    _buttonOkay->dispatchEventWith(plat::events::kTriggered, true);
+    return true;
+}
+
 void DlgOkay::setOkayText(const std::string& st) {
     if (_buttonOkay) _buttonOkay->setCaptionText(st);
 }

@@ -22,6 +22,8 @@ public:
     void updateHeight(double dyExtra = 0) override;
     void close() override;
     const std::shared_ptr<plat::Button>& buttonOkay() const { return _buttonOkay; }
+    // Without a close button Escape presses Okay.
+    bool dismiss() override;
     std::string typeName() const override { return "DlgOkay"; }
 
 protected:

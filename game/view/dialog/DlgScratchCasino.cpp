@@ -177,7 +177,7 @@ void DlgScratchCasino::subdue(Item& item) {
     item.sprite->setTouchable(false);
     item.cover->removeEventListeners(ScratchImage::kSelect);
     item.cover->removeEventListeners(ScratchImage::kComplete);
-    item.cover->autoScratch();
+    item.cover->autoScratch(false);
 }
 
 void DlgScratchCasino::endCardSoon() {

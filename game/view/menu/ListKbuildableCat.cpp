@@ -121,11 +121,13 @@ void ListKbuildableCat::placeSelector() {
         setSize(viewWidth(), _heightFull);
         return;
     }
-    // Beside the list, not in it: the list clips what it holds to its own view.
+    // Beside the list, not in it: the list clips what it holds to its own view. The list moves
+    // down to make room and the selector's bottom lies 30 units into it, so the selector stays
+    // in the list's place and off the tabs above.
     const double dySelector = _spriteSelector->height();
-    _spriteSelector->setPosition(x(), yBase - dySelector + 30 / s());
-    if (_spriteSelector->parent() != parent()) parent()->addChildAt(_spriteSelector, parent()->getChildIndex(this) + 1);
     _dyShift = dySelector - 40 / s();
+    _spriteSelector->setPosition(x(), yBase + _dyShift - dySelector + 30 / s());
+    if (_spriteSelector->parent() != parent()) parent()->addChildAt(_spriteSelector, parent()->getChildIndex(this) + 1);
     setY(yBase + _dyShift);
     setSize(viewWidth(), _heightFull - _dyShift);
 }

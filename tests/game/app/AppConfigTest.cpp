@@ -33,6 +33,33 @@ TEST(AppConfig, FileOverridesOnlyTheKeysItHas) {
     EXPECT_EQ(config->stS3Url, AppConfig::defaults().stS3Url);
 }
 
+TEST(AppConfig, TheGamePlaysByTheDesktopsRulesUnlessThePlatformIsMobile) {
+    EXPECT_FALSE(AppConfig::defaults().fMobile) << "the Linux build is a desktop game";
+    const testsupport::TempDir dir;
+    const struct Case {
+        const char* text;
+        bool fRead;
+        bool fMobile;
+    } cases[] = {
+        {R"({"platform":"mobile"})", true, true},
+        {R"({"platform":"desktop"})", true, false},
+        {R"({"secret":"abc"})", true, false},
+        {R"({"platform":"tablet"})", false, false},
+        {R"({"platform":true})", false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        std::string error;
+        auto config = AppConfig::fromFile(writeTemp(dir, c.text), error);
+        ASSERT_EQ(config.has_value(), c.fRead) << error;
+        if (config) {
+            EXPECT_EQ(config->fMobile, c.fMobile);
+        } else {
+            EXPECT_NE(error.find("not valid"), std::string::npos) << error;
+        }
+    }
+}
+
 TEST(AppConfig, BrokenFilesAreReportedNotThrown) {
     const testsupport::TempDir dir;
     for (const char* text : {"{not json", "[1,2]", R"({"secret":5})"}) {

@@ -16,6 +16,7 @@
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "data/Gconst.h"
+#include "helpers/PlatHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/VersionH.h"
 #include "platform/core/MainThreadQueue.h"
@@ -49,6 +50,7 @@ protected:
     void TearDown() override {
         host.reset();
         TimerGlobalSeconds::resetForTests();
+        PlatHelper::setMobile(false);
     }
 
     void advance(double seconds) {
@@ -92,7 +94,8 @@ TEST_F(GameHostTest, DotsGrowToTheRightOfTheCentredWord) {
     EXPECT_DOUBLE_EQ(Game::inst->labelLoading()->x(), x);
 }
 
-TEST_F(GameHostTest, TheFrameLoopFeedsTheOneSecondTimerAndTheBackgroundPausesIt) {
+TEST_F(GameHostTest, TheFrameLoopFeedsTheOneSecondTimerAndAPhonesBackgroundPausesIt) {
+    PlatHelper::setMobile(true);
     int cticks = 0;
     auto listening = TimerGlobalSeconds::addEventListener([&] { ++cticks; });
     advance(3);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "assets/AssetScale.h"
+#include "helpers/PlatHelper.h"
 #include "helpers/PlayerNotices.h"
 #include "platform/app/Engine.h"
 
@@ -20,12 +21,24 @@ Outcome startOn(int width, int height) {
     return {AssetScale::scale(), MainUITester::computeFactors(AssetScale::scale(), w, h)};
 }
 
+// The views of a phone; the desktop's window is tried where it says so.
 class MainUITesterTest : public testing::Test {
 protected:
-    void TearDown() override { AssetScale::init(true, 1536, 2458); }
+    void SetUp() override { PlatHelper::setMobile(true); }
+    void TearDown() override {
+        PlatHelper::setMobile(false);
+        AssetScale::init(true, 1536, 2458);
+    }
 };
 
 }  // namespace
+
+TEST_F(MainUITesterTest, OnlyAPhoneTurnsALandscapeViewToPortrait) {
+    EXPECT_EQ(MainUITester::viewSize(960, 540), std::make_pair(540, 960));
+    EXPECT_EQ(MainUITester::viewSize(540, 960), std::make_pair(540, 960));
+    PlatHelper::setMobile(false);
+    EXPECT_EQ(MainUITester::viewSize(960, 540), std::make_pair(960, 540)) << "a desktop window keeps its shape";
+}
 
 TEST_F(MainUITesterTest, DisplayFactorsOfTypicalViews) {
     struct Case {

@@ -8,17 +8,9 @@
 #include "data/treasure/Loot.h"
 #include "app/LangH.h"
 #include "helpers/ClickResult.h"
+#include "helpers/PlatHelper.h"
 
 namespace {
-
-// The same rules as a desktop or web build would have.
-class ClickHelperDesktop : public ClickHelper {
-public:
-    using ClickHelper::ClickHelper;
-
-protected:
-    int cClickSecondMax() const override { return ClickHelper::cClickSecondMax(false); }
-};
 
 class LootForTest : public Loot {
 public:
@@ -40,7 +32,18 @@ std::vector<double> levelsOfBonuses() {
 
 }  // namespace
 
-using ClickHelperTest = PlayerTest;
+// A phone's rules, unless a case says it is the desktop's.
+class ClickHelperTest : public PlayerTest {
+protected:
+    void SetUp() override {
+        PlayerTest::SetUp();
+        PlatHelper::setMobile(true);
+    }
+    void TearDown() override {
+        PlatHelper::setMobile(false);
+        PlayerTest::TearDown();
+    }
+};
 
 TEST_F(ClickHelperTest, TapCapPerInstanceWithinOneTickAndAcrossTicks) {
     struct Case {
@@ -50,8 +53,8 @@ TEST_F(ClickHelperTest, TapCapPerInstanceWithinOneTickAndAcrossTicks) {
     };
     for (const Case& c : {Case{"mobile", false, 20}, Case{"desktop", true, 10}}) {
         SCOPED_TRACE(c.name);
-        std::unique_ptr<ClickHelper> rules = c.fDesktop ? std::make_unique<ClickHelperDesktop>(Kresource::Experience)
-                                                         : std::make_unique<ClickHelper>(Kresource::Experience);
+        PlatHelper::setMobile(!c.fDesktop);
+        auto rules = std::make_unique<ClickHelper>(Kresource::Experience);
         ClickHelper other(Kresource::Experience);
         for (int second = 0; second < 2; ++second) {
             for (int i = 0; i < c.cCap; ++i) EXPECT_TRUE(rules->onDoAction().fSuccess()) << "tap " << i + 1;

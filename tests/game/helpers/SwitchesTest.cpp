@@ -3,8 +3,11 @@
 #include "helpers/DebugMode.h"
 #include "helpers/PlatHelper.h"
 
-TEST(PlatHelper, ThisBuildIsAndroidWithGooglePlay) {
+TEST(PlatHelper, ThisBuildIsForGooglePlayAndPlaysByTheDesktopsRulesUnlessSetToAPhones) {
+    EXPECT_FALSE(PlatHelper::fMobile()) << "a desktop game unless the settings say otherwise";
+    PlatHelper::setMobile(true);
     EXPECT_TRUE(PlatHelper::fMobile());
+    PlatHelper::setMobile(false);
     EXPECT_TRUE(PlatHelper::fGoogle());
     EXPECT_TRUE(PlatHelper::fEmailAccount());
     EXPECT_FALSE(PlatHelper::fNoOtherGames());

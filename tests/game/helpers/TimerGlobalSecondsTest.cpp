@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+
+#include "helpers/ErrorEdge.h"
 
 namespace {
 
@@ -34,6 +37,19 @@ TEST_F(TimerGlobalSecondsTest, TicksOncePerSecondInRegistrationOrder) {
     EXPECT_EQ(order, "ab");
     runFrames(60 * 3);
     EXPECT_EQ(order, "abababab");
+}
+
+// One second listener failing is told; the listeners after it still hear the tick, every second.
+TEST_F(TimerGlobalSecondsTest, AFailingListenerKeepsNoOtherFromTicking) {
+    std::string order;
+    auto a = TimerGlobalSeconds::addEventListener([&] {
+        order += 'a';
+        throw std::runtime_error("City does not have coin for resource");
+    });
+    auto b = TimerGlobalSeconds::addEventListener([&] { order += 'b'; });
+    EXPECT_NO_THROW(runFrames(60 * 2 + 1));
+    EXPECT_EQ(order, "abab");
+    ErrorEdge::resetForTests();
 }
 
 TEST_F(TimerGlobalSecondsTest, ReRegisteringThroughOneHandleKeepsOneRegistration) {

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "app/LangH.h"
+#include "helpers/PlatHelper.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/net/HttpClient.h"
 #include "support/ClosedAddress.h"
@@ -50,8 +51,11 @@ protected:
         VersionH::setHttp(&http);
         VersionH::setUrlOpener([this](const std::string& url) { opened.push_back(url); });
         SaveHelper::initNormal(false, {});
+        // Updates are offered on a phone; the desktop is tried where it says so.
+        PlatHelper::setMobile(true);
     }
     void TearDown() override {
+        PlatHelper::setMobile(false);
         VersionH::setHttp(nullptr);
         AppConfig::setCurrent(saved);
         SaveWorld::TearDown();
@@ -157,6 +161,13 @@ TEST_F(VersionHTest, AnOptionalUpdateIsAskedUntilDeclined) {
     ASSERT_EQ(notices->open.size(), 1u) << "asked again after Yes";
     notices->answer(2);
     EXPECT_EQ(version("fShowUpdate"), false);
+    EXPECT_TRUE(start());
+    EXPECT_TRUE(notices->open.empty());
+}
+
+TEST_F(VersionHTest, TheDesktopGameIsOfferedNoUpdate) {
+    PlatHelper::setMobile(false);
+    server.serve(info("<fForceUpdate>true</fForceUpdate><versionAndroid>2.1.0</versionAndroid>"));
     EXPECT_TRUE(start());
     EXPECT_TRUE(notices->open.empty());
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <stdexcept>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,9 +15,11 @@
 #include "HudWorld.h"
 #include "assets/AssetScale.h"
 #include "data/stones/KstonePower.h"
+#include "helpers/ErrorEdge.h"
 #include "helpers/PopupManMine.h"
 #include "helpers/StageHelper.h"
 #include "platform/display/Button.h"
+#include "platform/display/Inspection.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "view/dialog/DlgDob.h"
@@ -330,4 +334,63 @@ TEST_F(DlgTest, AMessageRaisedBeforeTheHudIsReadyOpensOnceItIs) {
     EXPECT_EQ(message->text(), "Server says hello");
     tapButton(*okay->buttonOkay());
     EXPECT_EQ(cClosed, 1);
+}
+
+// Escape takes the top dialog as its close button would, or as Okay when a message has no close
+// button; a dialog that waits for a choice, without a close button, stays.
+TEST_F(DlgTest, EscapeGoesAsTheCloseButtonOrTheOnlyButtonAndLeavesADialogThatWaitsForAChoice) {
+    const struct Case {
+        const char* name;
+        std::function<std::shared_ptr<Dlg>(std::string& heard)> open;
+        bool fGone;
+        const char* heard;
+    } cases[] = {
+        {"message", [](std::string& heard) { return DlgOkay::show("Message", [&heard] { heard += "okay"; }); }, true, "okay"},
+        {"message with a close button",
+         [](std::string& heard) { return DlgOkay::show("Message", [&heard] { heard += "okay"; }, true); }, true, ""},
+        {"question",
+         [](std::string& heard) {
+             return DlgYesNo::show("Question?", [&heard] { heard += "yes"; }, [&heard] { heard += "no"; });
+         },
+         true, ""},
+        {"a choice to make",
+         [](std::string&) {
+             auto dlg = std::make_shared<Dlg>(-1, std::string("Pick one"));
+             dlg->showModal();
+             return dlg;
+         },
+         false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::string heard;
+        auto dlg = c.open(heard);
+        ASSERT_TRUE(dlg->fShowingModal());
+        EXPECT_EQ(dlg->dismiss(), c.fGone);
+        EXPECT_EQ(dlg->fShowingModal(), !c.fGone);
+        EXPECT_EQ(heard, c.heard);
+        if (dlg->fShowingModal()) dlg->close();
+    }
+}
+
+// An error that escapes play is told in the game's own message; more errors while it is open
+// pile up no further messages, and once it is read the next error is told again.
+TEST_F(DlgTest, AnErrorIsToldInOneMessageAtATime) {
+    PlayerNotices::install(std::make_shared<DialogNotices>());
+    ErrorEdge::resetForTests();
+    EXPECT_FALSE(ErrorEdge::run([] { throw std::runtime_error("City does not have coin for resource"); }));
+    EXPECT_TRUE(ErrorEdge::run([] {}));
+    ErrorEdge::report("a second failure");
+    ASSERT_EQ(PopupManMine::inst()->popUpCount(), 1u);
+    auto* okay = dynamic_cast<DlgOkay*>(PopupManMine::inst()->root().getChildAt(-1 + PopupManMine::inst()->root().numChildren()).get());
+    ASSERT_NE(okay, nullptr);
+    auto* message = dynamic_cast<plat::TextField*>(okay->getChildAt(1).get());
+    ASSERT_NE(message, nullptr);
+    EXPECT_EQ(message->text(), ErrorEdge::text("City does not have coin for resource"));
+    tapButton(*okay->buttonOkay());
+    ErrorEdge::report("a third failure");
+    EXPECT_EQ(PopupManMine::inst()->popUpCount(), 1u);
+    closeOpenDialogs();
+    ErrorEdge::resetForTests();
+    told = RecordedNotices::install();
 }

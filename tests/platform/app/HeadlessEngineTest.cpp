@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <numbers>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -149,6 +150,38 @@ TEST(HeadlessEngine, StepsAdvanceTimeExactlyAndStoppingFreezesTheLoop) {
     engine->step(0.25);
     EXPECT_DOUBLE_EQ(quad->x(), 50);
     EXPECT_DOUBLE_EQ(engine->clock().now(), 10.5);
+}
+
+// Each place where work begins hands an escaping error to the handler, and the work after it still
+// runs: the other posted tasks, the other animations, the next frames and taps.
+TEST(HeadlessEngine, AnErrorEscapingATapAFrameOrAPostedTaskGoesToTheHandler) {
+    auto engine = headless(100, 100);
+    auto quad = std::make_shared<plat::Quad>(100, 100);
+    engine->stage().addChild(quad);
+    std::vector<std::string> errors;
+    engine->setErrorHandler([&](const std::string& what) { errors.push_back(what); });
+    int cTouch = 0;
+    quad->addEventListener(plat::events::kTouch, [&](plat::Event&) {
+        ++cTouch;
+        throw std::runtime_error("tap");
+    });
+    engine->tap({50, 50});
+    EXPECT_GT(cTouch, 0);
+    int cPosted = 0;
+    plat::MainThreadQueue::instance().post([] { throw std::runtime_error("posted"); });
+    plat::MainThreadQueue::instance().post([&] { ++cPosted; });
+    engine->juggler().delayCall(0.1, [] { throw std::runtime_error("delayed"); });
+    auto moved = std::make_shared<plat::Quad>(1, 1);
+    engine->stage().addChild(moved);
+    engine->juggler().tween(moved, 1.0, {{plat::TweenProperty::X, 100}});
+    engine->step(0.25);
+    engine->step(0.25);
+    EXPECT_EQ(cPosted, 1) << "the next task still ran";
+    EXPECT_DOUBLE_EQ(moved->x(), 50) << "the juggler goes on after the error";
+    EXPECT_EQ(errors, (std::vector<std::string>{"tap", "tap", "delayed", "posted"})) << "the press and the lift";
+
+    engine->setErrorHandler({});
+    EXPECT_THROW(engine->tap({50, 50}), std::runtime_error) << "without a handler errors propagate";
 }
 
 TEST(HeadlessEngine, SdlInputBecomesTouchesKeysAndLifecycleEvents) {

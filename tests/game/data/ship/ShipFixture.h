@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+#include <vector>
 #include "../PlayerFixture.h"
 
 #include <memory>
@@ -37,10 +39,12 @@ protected:
         return ship;
     }
 
-    static City& cityAt(double meters) {
+    // A found city that far away buying the kinds, each at 9 coin.
+    static City& cityAt(double meters, const std::vector<std::string>& kinds = {"Lumber"}) {
         SaveObject record = City(Kcity::Basic, meters).getObjectSave();
         record["id"] = City::idCurrent;
-        record["rgresval"] = SaveObject::array({{{"kresource", "Lumber"}, {"value", 9}}});
+        record["rgresval"] = SaveObject::array();
+        for (const std::string& kind : kinds) record["rgresval"].push_back({{"kresource", kind}, {"value", 9}});
         Player::inst().rgcity.push_back(City::createFromObject(record));
         return *Player::inst().rgcity.back();
     }

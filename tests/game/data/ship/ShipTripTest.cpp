@@ -135,7 +135,7 @@ TEST_F(ShipTest, CargoIsCutToTheStockAndTheRoomLeftAndTheBattleshipHasNoHold) {
 
 TEST_F(ShipTest, SailingWithLessThanLoadedTellsWhatWasShortAndWithNothingDoesNotStart) {
     auto ship = finished(*Kship::Clipper);
-    City& city = cityAt(500);
+    City& city = cityAt(500, {"Lumber", "Clay", "Stone"});
     lumber().setValue(800);
     Kresource::Clay.setValue(50);
     ship->addCargo(lumber(), 800);
@@ -155,6 +155,22 @@ TEST_F(ShipTest, SailingWithLessThanLoadedTellsWhatWasShortAndWithNothingDoesNot
     EXPECT_EQ(told->messages.back(), LS("ship.no_resources"));
     EXPECT_TRUE(idle->getRgCargo().empty());
     EXPECT_TRUE(idle->fResting());
+}
+
+// A cargo the city has no price for could never be sold there: the trip does not start.
+TEST_F(ShipTest, SailingToACityThatDoesNotBuyACargoKindIsRefusedAndTakesNothing) {
+    auto ship = finished(*Kship::Clipper);
+    City& city = cityAt(5000);
+    lumber().setValue(100);
+    Kresource::Clay.setValue(50);
+    ship->addCargo(lumber(), 100);
+    ship->addCargo(Kresource::Clay, 50);
+    EXPECT_FALSE(ship->setSail(city));
+    EXPECT_EQ(told->messages.back(), LS("ship.city_not_buying", Kresource::Clay.getNameDisplay()));
+    EXPECT_TRUE(ship->fResting());
+    EXPECT_CLOSE(lumber().getValue(), 100);
+    EXPECT_CLOSE(Kresource::Clay.getValue(), 50);
+    EXPECT_CLOSE(ship->getCoinPayout(&city), 900) << "the pay counts only what the city buys";
 }
 
 TEST_F(ShipTest, CancellingATripGivesTheCargoBackReleasesTheSailorsAndStopsTheTick) {

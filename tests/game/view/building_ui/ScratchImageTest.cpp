@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "assets/AssetHost.h"
+#include "helpers/PlatHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Sprite.h"
@@ -107,13 +108,18 @@ struct Scratchable {
     int cComplete = 0;
 };
 
+// A phone's finger erases along its path; the desktop's click is tried where it says so.
 class ScratchImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
         plat::RandomSource::seed(4711);
         AssetHost::setJuggler(&world.engine->juggler());
+        PlatHelper::setMobile(true);
     }
-    void TearDown() override { AssetHost::setJuggler(nullptr); }
+    void TearDown() override {
+        PlatHelper::setMobile(false);
+        AssetHost::setJuggler(nullptr);
+    }
 
     StageWorld world;
 };
@@ -252,6 +258,38 @@ TEST_F(ScratchImageTest, TheSweepClearsEverythingAndReportsNothing) {
         EXPECT_EQ(card.cSelect, 1);
         EXPECT_EQ(card.cComplete, 0);
     }
+}
+
+TEST_F(ScratchImageTest, OnTheDesktopAClickUncoversTheWholePictureWithDustAndReportsHalfASecondLater) {
+    PlatHelper::setMobile(false);
+    const int r = AttrbScratchImage().radius;
+    Scratchable card(world.stage(), *makeCard(8 * r, 4 * r, 8 * r));
+    const plat::Point at{2.0 * r + Scratchable::offset.x, 2.0 * r + Scratchable::offset.y};
+    card.touch(plat::TouchPhase::Moved, at, at);
+    world.advance(0.2);
+    EXPECT_EQ(card.cSelect, 0) << "only a press uncovers it";
+    card.touch(plat::TouchPhase::Began, at, at);
+    EXPECT_TRUE(card.layer->fCompleted());
+    world.advance(0.3);
+    EXPECT_EQ(card.cSelect, 1);
+    EXPECT_EQ(card.cComplete, 0);
+    EXPECT_FALSE(card.dust().empty()) << "the sweep throws dust";
+    world.advance(0.3);
+    EXPECT_EQ(card.cComplete, 1);
+    world.advance(10);
+    EXPECT_EQ(cAlphaLeft(*card.layer->cover()), 0);
+    card.touch(plat::TouchPhase::Began, at, at);
+    world.advance(1);
+    EXPECT_EQ(card.cSelect, 1);
+    EXPECT_EQ(card.cComplete, 1) << "reported once";
+
+    // A sweep asked for without a report says nothing on the desktop either.
+    Scratchable quiet(world.stage(), *makeCard(4 * r, 4 * r, 4 * r));
+    quiet.layer->autoScratch(false);
+    world.advance(10);
+    EXPECT_EQ(quiet.cSelect, 1);
+    EXPECT_EQ(quiet.cComplete, 0);
+    EXPECT_EQ(cAlphaLeft(*quiet.layer->cover()), 0);
 }
 
 TEST_F(ScratchImageTest, PassingTheShareSweepsTheRestAway) {

@@ -27,6 +27,7 @@
 #include "helpers/PopupManMine.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
+#include "helpers/PlatHelper.h"
 #include "platform/display/Button.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
@@ -51,8 +52,11 @@ protected:
         ASSERT_EQ(language.load(), "");
         plat::RandomSource::seed(1234);
         Kbuilding::init();
+        // A phone's finger rubs the covers; the desktop's click is tried where it says so.
+        PlatHelper::setMobile(true);
     }
     void TearDown() override {
+        PlatHelper::setMobile(false);
         closeOpenDialogs();
         SaveHelper::clearForTests();
         Player::inst().rgbuilding.clear();
@@ -156,6 +160,28 @@ TEST_F(DlgScratchCasinoTest, ScratchingPicksATileAtOnceAndBothRowsOpenTheCard) {
     hud.world.advance(DlgScratchCasino::secondsEnd + 0.1);
     EXPECT_TRUE(dlg->buttonCollect()->visible());
     EXPECT_TRUE(dlg->buttonRedo()->visible());
+    hud.world.advance(5);
+    expectSubdued(dlg->rowReward(), 2);
+    expectSubdued(dlg->rowMult(), 1);
+}
+
+TEST_F(DlgScratchCasinoTest, OnTheDesktopAClickOnATileOfEachRowOpensTheCard) {
+    PlatHelper::setMobile(false);
+    Building& building = finishedCasino(0);
+    auto dlg = open(0, building);
+    ASSERT_TRUE(dlg);
+    stroke(dlg->rowReward().rgitem[2], 0);
+    hud.world.advance(0.2);
+    EXPECT_TRUE(dlg->rowReward().rgitem[2].content->visible());
+    EXPECT_EQ(level(0).iRewardScratch(), 2);
+    EXPECT_FALSE(dlg->rowReward().rgitem[0].sprite->touchable());
+    hud.world.advance(ScratchImage::secondsCompleteAfterTap);
+    EXPECT_EQ(dlg->rowReward().iChosen, 2) << "chosen half a second after the click";
+    stroke(dlg->rowMult().rgitem[1], 0);
+    hud.world.advance(ScratchImage::secondsCompleteAfterTap + 0.1);
+    EXPECT_EQ(dlg->rowMult().iChosen, 1);
+    hud.world.advance(DlgScratchCasino::secondsEnd + 0.1);
+    EXPECT_TRUE(dlg->buttonCollect()->visible());
     hud.world.advance(5);
     expectSubdued(dlg->rowReward(), 2);
     expectSubdued(dlg->rowMult(), 1);

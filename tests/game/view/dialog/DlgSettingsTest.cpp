@@ -42,6 +42,7 @@
 #include "special/DlgSettingsHallow.h"
 #include "support/TempDir.h"
 #include "support/Waiting.h"
+#include "helpers/PlatHelper.h"
 #include "view/dialog/DlgYesNo.h"
 
 namespace {
@@ -54,8 +55,11 @@ protected:
         Settings::resetForTests();
         TimerGlobalSeconds::resetForTests();
         DelayedSeconds::resetForTests();
+        // The notification boxes are a phone's; the desktop's dialog is tried where it says so.
+        PlatHelper::setMobile(true);
     }
     void TearDown() override {
+        PlatHelper::setMobile(false);
         closeOpenDialogs();
         ScriptedDialogs::uninstall();
         CoreMobileH::setLinks(CoreMobileH::defaultLinks());
@@ -153,6 +157,14 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return Settings::inst().fAutoClicker; }},
                       BoxCase{"settings.old_numbers", "fOldNumbers", false, [] { return Kfont::style.fOldNumbers; }}),
     [](const auto& each) { return std::string(each.param.saveKey); });
+
+TEST_F(DlgSettingsTest, TheDesktopGameOffersNoNotificationBoxes) {
+    PlatHelper::setMobile(false);
+    auto dlg = open();
+    for (const char* key : {"settings.notify_coin", "settings.notify_ships", "settings.notify_gift", "settings.notify_flash"})
+        EXPECT_FALSE(box(*dlg, key)) << key;
+    EXPECT_TRUE(box(*dlg, "settings.auto_clicker"));
+}
 
 TEST_F(DlgSettingsTest, TheBoxesStandInOrderAboveTheMuteControlsAndTheButtonsBelowThem) {
     auto dlg = open();

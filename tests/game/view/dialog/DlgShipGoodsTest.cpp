@@ -8,8 +8,11 @@
 #include <vector>
 
 #include "../ShipPanelFixture.h"
+#include "app/DialogNotices.h"
 #include "app/LangH.h"
+#include "data/KresourceConfined.h"
 #include "helpers/TimeLeft.h"
+#include "platform/display/TextField.h"
 #include "view/SpriteFillbar.h"
 #include "view/dialog/DlgChooseValue.h"
 #include "view/dialog/DlgOkay.h"
@@ -172,6 +175,38 @@ TEST_F(DlgShipGoodsTest, SailingWithNothingLeftInStockKeepsTheDialogOpenAndEmpty
     EXPECT_TRUE(knarr->fResting());
     EXPECT_TRUE(dlg->cargoTexts().empty());
     EXPECT_NE(dlg->parent(), nullptr);
+}
+
+// A near city's stone re-rolls it to buying Lumber alone; Wool already planned for it could never
+// be sold there, so the trip is refused, in the game's own message, and nothing is taken.
+TEST_F(DlgShipGoodsTest, ACityThatNoLongerBuysTheCargoIsRefusedAndTheDialogSaysSo) {
+    PlayerNotices::install(std::make_shared<DialogNotices>());
+    SaveObject record = City(Kcity::Basic, 500).getObjectSave();
+    record["id"] = City::idCurrent;
+    record["rgresval"] = SaveObject::array({{{"kresource", "Lumber"}, {"value", 9}}, {{"kresource", "Wool"}, {"value", 4}}});
+    Player::inst().rgcity.push_back(City::createFromObject(record));
+    City& city = *Player::inst().rgcity.back();
+    Kresource& wool = KresourceConfined::Wool;
+    wool.setValue(50);
+    auto dlg = open();
+    dlg->chooseCity(city);
+    addMost(*dlg, wool);
+    ASSERT_DOUBLE_EQ(knarr->getCargoTotal(), 50);
+    city.changeSellValues();
+    ASSERT_FALSE(city.fBuys(wool));
+    ASSERT_TRUE(dlg->buttonSail());
+    tap(*dlg->buttonSail());
+    auto* message = topDialog<DlgOkay>();
+    ASSERT_TRUE(message);
+    auto* text = dynamic_cast<plat::TextField*>(message->getChildAt(1).get());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(text->text(), LS("ship.city_not_buying", wool.getNameDisplay()));
+    EXPECT_EQ(cSailed, 0);
+    EXPECT_TRUE(knarr->fResting());
+    EXPECT_DOUBLE_EQ(wool.getValue(), 50) << "nothing was taken";
+    EXPECT_NE(dlg->parent(), nullptr) << "the dialog stays open";
+    tapOkay(*message);
+    told = RecordedNotices::install();
 }
 
 TEST_F(DlgShipGoodsTest, ClosingDropsThePlannedCargoAndTheCity) {

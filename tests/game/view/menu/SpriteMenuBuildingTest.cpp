@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 #include "BuildListWorld.h"
 #include "data/building/Kbuildcat.h"
@@ -113,3 +114,38 @@ TEST_F(SpriteMenuBuildingTest, TheSingleKindMenuShowsThatKindsPageWithoutTabs) {
 }
 
 }  // namespace
+
+// From new game plus 1 the level selector stands above the rows, below the tabs: every point of a
+// tab that takes a tap without the selector takes it with the selector shown too.
+TEST_F(SpriteMenuBuildingTest, WithTheLevelSelectorShownEveryTabTakesTapsOverItsWholeFace) {
+    struct Point {
+        std::size_t tab;
+        plat::Point at;
+    };
+    std::vector<Point> points;
+    for (const int iNewGamePlus : {0, 1}) {
+        SCOPED_TRACE(iNewGamePlus);
+        reachNewGamePlus(iNewGamePlus);
+        SpriteMenuBuilding& menu = open();
+        hud.world.advance(0.05);
+        ASSERT_TRUE(menu.tabbar());
+        EXPECT_EQ(menu.listKbuildableCat()->spriteSelector()->parent() != nullptr, iNewGamePlus > 0);
+        auto fTakes = [&](const Point& p) {
+            const plat::DisplayObject* hit = stage().hitTest(p.at);
+            return hit && menu.tabbar()->tab(p.tab)->isAncestorOf(hit);
+        };
+        if (iNewGamePlus == 0) {
+            for (std::size_t i = 0; i < menu.tabbar()->tabCount(); ++i) {
+                const plat::Rect b = menu.tabbar()->tab(i)->getBounds(nullptr);
+                for (const double fx : {0.2, 0.5, 0.8})
+                    for (const double fy : {0.05, 0.3, 0.6, 0.9})
+                        if (Point p{i, {b.x + fx * b.width, b.y + fy * b.height}}; fTakes(p)) points.push_back(p);
+            }
+            ASSERT_GE(points.size(), 12u) << "the tabs take taps";
+        } else {
+            for (const Point& p : points)
+                EXPECT_TRUE(fTakes(p)) << "tab " << p.tab << " at " << p.at.x << ", " << p.at.y;
+        }
+        hud.hud->closeMenus();
+    }
+}

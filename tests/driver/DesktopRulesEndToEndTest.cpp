@@ -1,0 +1,127 @@
+// The game as the Linux build plays it, a desktop game, beside the phone's rules where they differ.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <string>
+#include <vector>
+
+#include "DriverHarness.h"
+#include "DriverPlay.h"
+#include "DriverScreen.h"
+#include "DriverTree.h"
+
+using namespace drivertest;
+
+namespace {
+
+std::string lower(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char c) { return std::tolower(c); });
+    return text;
+}
+
+bool fShowsPart(ChildDriver& game, const std::string& part) {
+    const auto texts = textsOf(game);
+    return std::any_of(texts.begin(), texts.end(),
+                       [&](const std::string& text) { return lower(text).find(lower(part)) != std::string::npos; });
+}
+
+struct Rules {
+    const char* name;
+    bool fMobile;
+    int cCountedInASecond;
+};
+
+void PrintTo(const Rules& rules, std::ostream* os) { *os << rules.name; }
+
+class DesktopRulesEndToEnd : public testing::TestWithParam<Rules> {
+protected:
+    std::vector<std::string> args() const {
+        return GetParam().fMobile ? onPhone(setup.args()) : setup.args();
+    }
+
+    GameSetup setup{"false"};
+};
+
+}  // namespace
+
+// Thirty taps on the tree within one second: the desktop counts ten of them, a phone twenty.
+TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(args());
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    ask(game, "job Lumber");
+    const auto tapTree = waitForNode(game, "SpriteClickable");
+    ASSERT_TRUE(tapTree) << "the tree is on the scene";
+    const double before = amountOf(game, "Lumber");
+    ask(game, *tapTree);
+    const double gain = amountOf(game, "Lumber") - before;
+    ASSERT_GT(gain, 0);
+    ask(game, "wait 1");
+
+    const double start = amountOf(game, "Lumber");
+    // No frame runs between them, so all thirty fall in one second of the game's timer.
+    for (int i = 0; i < 30; ++i) ask(game, *tapTree);
+    EXPECT_NEAR((amountOf(game, "Lumber") - start) / gain, GetParam().cCountedInASecond, 1e-6);
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+// Escape closes the dialog on top; with none open the desktop game asks whether to quit, and
+// Escape takes that question away too. A phone has no such question.
+TEST_P(DesktopRulesEndToEnd, EscapeClosesTheTopDialog) {
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(args());
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    ask(game, "settings-dialog");
+    ask(game, "wait 0.5");
+    ASSERT_TRUE(fShowsPart(game, "Reset Game")) << "the settings are open";
+    ask(game, "key Escape");
+    ask(game, "wait 0.5");
+    EXPECT_FALSE(fShowsPart(game, "Reset Game"));
+
+    ask(game, "key Escape");
+    ask(game, "wait 0.5");
+    const bool fAsked = fShowsPart(game, "Are you sure you want to quit?");
+    EXPECT_EQ(fAsked, !GetParam().fMobile);
+    ask(game, "key Escape");
+    ask(game, "wait 0.5");
+    EXPECT_FALSE(fShowsPart(game, "Are you sure you want to quit?"));
+    auto alive = game.ask("texts");
+    ASSERT_TRUE(alive) << "the game goes on";
+    EXPECT_FALSE(alive->contains("exited"));
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Platforms, DesktopRulesEndToEnd,
+                         testing::Values(Rules{"Desktop", false, 10}, Rules{"Phone", true, 20}),
+                         [](const testing::TestParamInfo<Rules>& info) { return std::string(info.param.name); });
+
+// Far cities buy what their kind buys, not always Lumber; each trip carries a good its city buys,
+// and the ships list, which asks every trip what it fetches, answers for every ship.
+TEST(DesktopRulesEndToEndShips, TripsToFarCitiesSailWithWhatTheyBuyAndTheShipsListAnswers) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    for (int i = 0; i < 10; ++i) {
+        auto sent = game.ask("ship Knarr 5000");
+        ASSERT_TRUE(sent);
+        ASSERT_FALSE(sent->contains("error")) << sent->dump();
+        EXPECT_TRUE(sent->value("sailing", false)) << sent->dump();
+    }
+    for (int i = 0; i < 3; ++i) {
+        auto ships = game.ask("ships");
+        ASSERT_TRUE(ships) << "the game is still there";
+        ASSERT_FALSE(ships->contains("error")) << ships->dump();
+        ASSERT_EQ(ships->at("ships").size(), 10u);
+        for (const auto& ship : ships->at("ships")) EXPECT_EQ(ship.value("state", ""), "shipping") << ship.dump();
+        ask(game, "wait 2");
+    }
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
