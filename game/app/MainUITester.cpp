@@ -218,7 +218,9 @@ void MainUITester::activate() {
     Ksound::unpauseAll();
     NotifyH::cancelAll();
     TimerGlobalSeconds::start();
-    if (_fCatchUpRunning || !Startup::fInit) return;
+    // Before the save is loaded there is no game of the player's to catch up, and a catch-up of
+    // the defaults would hold back the load's own.
+    if (_fCatchUpRunning || !Startup::fInit || !SaveHelper::fGameInPlay()) return;
     _fCatchUpRunning = true;
     const std::optional<double> dateSave = SaveHelper::getDateSave();
     auto catchUp = [this, dateSave] {

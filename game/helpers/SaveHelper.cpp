@@ -669,6 +669,8 @@ void SaveHelper::removeSaveLock(std::string_view reason) {
 
 bool SaveHelper::fSaveLocked() { return !state().locks.empty(); }
 
+bool SaveHelper::fGameInPlay() { return state().fGameInPlay; }
+
 const std::vector<std::string>& SaveHelper::rgSaveLock() { return state().locks; }
 
 std::string SaveHelper::getkloadtype() {

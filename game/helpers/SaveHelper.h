@@ -28,6 +28,9 @@ public:
     static std::string objectName(std::string_view name);
 
     static void initNormal(bool fNewPlayer, std::function<void()> continuation);
+    // A save was loaded or a new game started: until then the game holds its defaults, and
+    // nothing is saved.
+    static bool fGameInPlay();
     static void save(bool fSaveServer = false, std::function<void(bool)> callbackSaveServer = {});
     static void load(const SaveObject& object, bool fCompleteErase = true);
     // The save object now in the store; none when it holds none or it cannot be read.

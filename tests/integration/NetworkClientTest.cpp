@@ -11,6 +11,8 @@ namespace {
 TEST_F(ClientTest, WithoutAClientEveryServiceFailsAsOfflineUntilOneIsHandedIn) {
     RecordingServer recorder;
     pointAt(recorder.base());
+    // A download is kept only when it is what its name says.
+    recorder.reply("/cdn/assets2/farm/3.png", std::string("\x89PNG\r\n\x1a\n", 8));
     const Kleaderboard board("gold", true);
     int cReplied = 0;
     int cFailed = 0;

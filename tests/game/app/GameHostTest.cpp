@@ -15,12 +15,17 @@
 #include "app/Game.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
+#include "app/StartupLinks.h"
 #include "data/Gconst.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/VersionH.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Inspection.h"
+#include "platform/files/Files.h"
+#include "platform/storage/KeyValueStore.h"
 #include "support/TempDir.h"
 #include "support/Waiting.h"
 
@@ -131,6 +136,38 @@ TEST_F(GameHostTest, StopFileFailureShowsTheErrorPopupAboveTheLoadingLabel) {
     const plat::Rect at = ok->getGlobalBounds();
     host->engine().tap({at.x + at.width / 2, at.y + at.height / 2});
     EXPECT_TRUE(host->fExited());
+}
+
+// Quitting while start-up reads the remote configuration, or after it stopped the game: the
+// save is not loaded yet, and the game's defaults must not be written over the player's game.
+TEST_F(GameHostTest, QuittingBeforeTheSaveIsLoadedLeavesTheStoredGameAsItWas) {
+    const auto file = dataDir.path() / "store.sqlite";
+    {
+        auto store = plat::KeyValueStore::open(file);
+        ASSERT_TRUE(store) << store.error();
+        (*store)->set("save", "exists", true);
+        (*store)->setText("save", "objectSave", R"({"id":5,"Player":{"dtickPlayed":86400000,"gold":40}})");
+        ASSERT_EQ((*store)->flush(), "");
+    }
+    const auto before = plat::Files::readText(file);
+    ASSERT_TRUE(before);
+    // The store as the chain opens it, for the asset scale, with the host's own links.
+    SaveHelper::clearForTests();
+    SaveHelper::setStoreFile(file);
+    connectStartupLinks(host->engine().juggler());
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+    // The server time is known by then.
+    TimeHelper::setDateServer(1'709'634'030'000.0);
+    Startup::fInit = true;
+
+    host->saveBeforeExit();
+
+    Startup::fInit = false;
+    TimeHelper::resetForTests();
+    const auto after = plat::Files::readText(file);
+    ASSERT_TRUE(after);
+    EXPECT_EQ(*after, *before);
+    SaveHelper::clearForTests();
 }
 
 TEST_F(GameHostTest, GettingTimeCoverIsBuiltAnewForEachShowing) {

@@ -250,6 +250,7 @@ protected:
         hooks.fGuest = [] { return Account::fGuest(); };
         hooks.setSave = [this](const SaveObject&, std::function<void(bool)> callback) { answer = std::move(callback); };
         SaveHelper::setHooks(hooks);
+        SaveHelper::markInPlayForTests();
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
         sayYes();
         ASSERT_TRUE(answer) << "the save went to the server";

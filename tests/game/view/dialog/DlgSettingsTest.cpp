@@ -296,6 +296,7 @@ protected:
         hooks.fGuest = [] { return Account::fGuest(); };
         hooks.setSave = [this](const SaveObject&, std::function<void(bool)> callback) { answer = std::move(callback); };
         SaveHelper::setHooks(hooks);
+        SaveHelper::markInPlayForTests();
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     // Taps "Server Save" and answers the question with Yes.
@@ -426,6 +427,7 @@ protected:
         hooks.fInit = [] { return true; };
         FloxH::setLinks(links);
         SaveHelper::setHooks(hooks);
+        SaveHelper::markInPlayForTests();
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     void saveAndWaitFor(const std::string& key) {
