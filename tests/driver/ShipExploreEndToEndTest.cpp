@@ -141,7 +141,9 @@ TEST_F(ShipExploreEndToEnd, AKnarrSentForAMineComesBackWithOne) {
     EXPECT_TRUE(drivertest::fShows(game, "You've discovered a new Mine!"));
     EXPECT_EQ(cMines(game), cMinesBefore + 1) << "the mine is the player's";
 
-    // The card stands over the found mine, shown to be looked at, not over the ship.
+    // The card stands over the found mine, shown to be looked at, not over the ship, once the
+    // ship's scene has faded away.
+    ASSERT_TRUE(game.ask("wait 3"));
     const nlohmann::json arrived = treeOf(game);
     const auto* scene = drivertest::findNode(arrived, "SpriteBackgroundMine");
     ASSERT_TRUE(scene) << "the found mine's scene";

@@ -48,7 +48,7 @@ TEST_F(ShipTradeEndToEnd, TheFirstShipSailsLumberToTheStartingCityAndSellsIt) {
         fArrived = firstShip(game).value("state", "") == "arrived";
     }
     ASSERT_TRUE(fArrived) << "500 m at 1 m/s";
-    ASSERT_TRUE(game.ask("wait 2"));
+    ASSERT_TRUE(game.ask("wait 3"));
     ASSERT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoTripFinished")) << "the arrival shows without a tap";
     const nlohmann::json arrived = treeOf(game);
     EXPECT_TRUE(shownOfType(arrived, "SpriteBackgroundCity")) << "the sale stands over the city bought from";
