@@ -131,7 +131,8 @@ bool Workable::addWorker(bool fOverrideCheck, WorkerType* workertypeOverride) {
         dispatch(EventStrings::UPDATE_TIME_LEFT);
         return true;
     }
-    PlayerNotices::get().bottomNotice(_stError, false, this);
+    // Not tied to this job: the player pressed "+" on it and must hear why nothing happened.
+    PlayerNotices::get().bottomNotice(_stError, false);
     _stError.clear();
     return false;
 }

@@ -7,6 +7,7 @@
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
 #include "data/mine/Mine.h"
+#include "data/ship/ExploreData.h"
 #include "data/ship/Ship.h"
 #include "helpers/StageHelper.h"
 #include "special/Kspecialevent.h"
@@ -116,10 +117,22 @@ void ScreenMan::switchToShip(Ship& ship, bool fAnimate) {
 }
 
 void ScreenMan::switchToTripComplete(Ship& ship, bool fAnimate) {
-    // The outcome stands over the ship's own scene until the city and mine scenes can take it.
-    SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(ship, fAnimate, _dyBuilding, [&ship] {
+    auto addPanel = [&ship] {
         if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoTripFinished>(ship, dyBottom()), &ship);
-    });
+    };
+    const auto& layer = SpriteScreenBack::inst();
+    // The outcome stands over what was reached: the city traded with or found, the mine found
+    // (to look at, not to tap yet), and only a treasure or plunder over the ship itself.
+    if (City* city = ship.fShipping() ? ship.getCityTravel() : ship.fExploringCity() ? ship.getCityExplored() : nullptr) {
+        layer->addSpriteBackgroundCity(*city, fAnimate, std::move(addPanel));
+        return;
+    }
+    const ExploreData* explore = ship.getExploredata();
+    if (explore && !explore->fTreasure() && !explore->fPlunder()) {
+        layer->addSpriteBackgroundMine(*ship.getMineExplored(), false, std::move(addPanel));
+        return;
+    }
+    layer->addSpriteBackgroundBuildFinished(ship, fAnimate, _dyBuilding, std::move(addPanel));
 }
 
 void ScreenMan::switchToHarvest(const Kresource& kresource) {

@@ -140,5 +140,26 @@ TEST_F(ShipExploreEndToEnd, AKnarrSentForAMineComesBackWithOne) {
     ASSERT_TRUE(drivertest::fHasNode(treeOf(game), "SpriteJobInfoTripFinished")) << "the arrival shows without a tap";
     EXPECT_TRUE(drivertest::fShows(game, "You've discovered a new Mine!"));
     EXPECT_EQ(cMines(game), cMinesBefore + 1) << "the mine is the player's";
+
+    // The card stands over the found mine, shown to be looked at, not over the ship, once the
+    // ship's scene has faded away.
+    ASSERT_TRUE(game.ask("wait 3"));
+    const nlohmann::json arrived = treeOf(game);
+    const auto* scene = drivertest::findNode(arrived, "SpriteBackgroundMine");
+    ASSERT_TRUE(scene) << "the found mine's scene";
+    EXPECT_FALSE(drivertest::fHasNode(arrived, "SpriteBackgroundBuildFinished"));
+    const auto* picture = drivertest::findNode(*scene, "SpriteClickable");
+    ASSERT_TRUE(picture);
+    const double left = game.ask("mines")->at("mines").back().value("left", 0.0);
+    ask(game, drivertest::tapOn(*picture));
+    ask(game, "wait 0.5");
+    EXPECT_EQ(game.ask("mines")->at("mines").back().value("left", 0.0), left) << "the found mine takes no taps yet";
+
+    ask(game, "tap-text OKAY");
+    ASSERT_TRUE(game.ask("wait 3"));
+    const nlohmann::json back = treeOf(game);
+    EXPECT_TRUE(drivertest::fHasNode(back, "SpriteBackgroundBuildFinished")) << "back to the resting ship";
+    EXPECT_TRUE(drivertest::fHasNode(back, "SpriteJobInfoBuildFinished"));
+    EXPECT_FALSE(drivertest::fHasNode(back, "SpriteBackgroundMine"));
     EXPECT_TRUE(game.ask("quit"));
 }

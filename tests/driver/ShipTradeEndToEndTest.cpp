@@ -49,8 +49,11 @@ TEST_F(ShipTradeEndToEnd, TheFirstShipSailsLumberToTheStartingCityAndSellsIt) {
         fArrived = firstShip(game).value("state", "") == "arrived";
     }
     ASSERT_TRUE(fArrived) << "500 m at 1 m/s";
-    ASSERT_TRUE(game.ask("wait 2"));
+    ASSERT_TRUE(game.ask("wait 3"));
     ASSERT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoTripFinished")) << "the arrival shows without a tap";
+    const nlohmann::json arrived = treeOf(game);
+    EXPECT_TRUE(shownOfType(arrived, "SpriteBackgroundCity")) << "the sale stands over the city bought from";
+    EXPECT_FALSE(shownOfType(arrived, "SpriteBackgroundBuildFinished")) << "not over the ship at sea";
     EXPECT_NEAR(collectSale(game), 900, 1e-6);
     EXPECT_DOUBLE_EQ(lumberPrice(game), 5) << "a price of 9 halves, rounded up";
     EXPECT_TRUE(game.ask("quit"));

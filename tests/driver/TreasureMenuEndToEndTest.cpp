@@ -59,7 +59,7 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     ask(game, tapOn(*option));
     ask(game, "wait 2");
     EXPECT_TRUE(fShows(game, "Common Chest"));
-    EXPECT_TRUE(fShows(game, "Locks: 3/3"));
+    EXPECT_TRUE(fShows(game, "Locks: 3 / 3"));
 
     tree = game.ask("tree");
     ASSERT_TRUE(tree);
@@ -78,6 +78,6 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     for (int round = 0; round < 60 && cChests(game) > 0; ++round) ask(game, taps);
     EXPECT_EQ(cChests(game), 0u);
     ask(game, "wait 1");
-    EXPECT_FALSE(fShows(game, "Locks: 3/3")) << "the menu has closed for the reveal";
+    EXPECT_FALSE(fShows(game, "Locks: 3 / 3")) << "the menu has closed for the reveal";
     EXPECT_EQ(cOpenedSaved(game), cOpenedBefore + 1) << "the save counts the opened chest";
 }

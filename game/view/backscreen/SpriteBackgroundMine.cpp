@@ -103,7 +103,7 @@ void SpriteBackgroundMine::doAction(bool fAuto) {
         result.setData(true, std::make_shared<LootStoneMany>(KstonePower::CommonPower, 1));
         Tutorial::reportStepDone(TutStep::FindPower);
     }
-    popupLoot(result, _spriteMine);
+    popupLoot(result, _spriteClickable);
     if (!result.fSuccess()) return;
     Dispatcher::dispatch(hub::clickObject, {.workable = _mine});
     Kresource& kresource = _mine->getKresource();
@@ -111,14 +111,14 @@ void SpriteBackgroundMine::doAction(bool fAuto) {
     _mine->events().dispatchEventWith(std::string(EventStrings::UPDATE_TIME_LEFT));
     rules->addXP(gained);
     Ksound::Mine_Click.play();
-    if (getFunctionPopup()) getFunctionPopup()(kresource, gained, _spriteMine.get());
+    if (getFunctionPopup()) getFunctionPopup()(kresource, gained, _spriteClickable.get());
 }
 
 void SpriteBackgroundMine::onWorkerChange(const plat::Event& e) {
     if (!_spriteClickable || !_spriteClickable->parent()) return;
     addOnSprite();
     if (const auto* gains = eventData(e).mpkresource_value; gains && getFunctionPopup()) {
-        for (const auto& [kresource, value] : *gains) getFunctionPopup()(*kresource, value, _spriteMine.get());
+        for (const auto& [kresource, value] : *gains) getFunctionPopup()(*kresource, value, _spriteClickable.get());
     }
     Ksound::Mine_Click.play();
 }

@@ -105,6 +105,8 @@ void SpriteScreenBack::addSpriteBackgroundBuildFinished(Building& building, bool
 
 void SpriteScreenBack::setScreen(std::shared_ptr<SpriteBackground> screen, Callback callback, bool fAnimate) {
     fCallbackCalled = false;
+    // Leaving a city never fades, whatever the caller asked.
+    if (dynamic_cast<const SpriteBackgroundCity*>(_spriteMain.get())) fAnimate = false;
     // The power-stone countdown stands still while the scene is changing.
     auto hold = std::make_shared<PowerStoneHold>();
     if (screen->fBackgroundComplete()) {

@@ -14,10 +14,11 @@ class Mine;
 class PowerStoneHold;
 
 // The scene layer behind the HUD: one scene screen at a time. A screen is swapped in once its
-// background has arrived, fading over the old one, with "Loading..." when that takes over two
-// seconds; the swap's callback (the screen manager's, which places the panel) sets
-// fCallbackCalled. A request made while a swap is under way or the current screen still loads is
-// dropped, not queued. The layer also floats the gains of taps over the tapped picture.
+// background has arrived, fading over the old one (a city is left at once), with "Loading..."
+// when that takes over two seconds; the swap's callback (the screen manager's, which places the
+// panel) sets fCallbackCalled. A request made while a swap is under way or the current screen
+// still loads is dropped, not queued. The layer also floats the gains of taps over the tapped
+// picture.
 class SpriteScreenBack : public plat::Sprite {
 public:
     using Callback = std::function<void()>;

@@ -11,8 +11,8 @@
 #include "data/ship/Ship.h"
 #include "helpers/DisplayH.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/NumberText.h"
 #include "platform/display/Button.h"
-#include "view/SpriteCityValues.h"
 #include "view/TextFieldVH.h"
 #include "view/dialog/DlgCityDowngrade.h"
 #include "view/effects/SpriteResvalToCurrent.h"
@@ -30,7 +30,8 @@ DlgSellGoods::DlgSellGoods(Ship& ship, std::function<void()> callbackDone)
     const double dyRow = 80 / S();
     for (const Cargo& cargo : ship.getRgCargo()) {
         const double price = city ? city->getCoinResource(*cargo.kresource) : 0;
-        const std::string stRatio = SpriteCityValues::textOf(price);
+        // One unit for the city's price as it stands, unlike the price list's whole-unit ratios.
+        const std::string stRatio = "1 : " + toStNumber(price);
         const std::string stCoin = Kfont::formatInteger(price * cargo.value);
         const std::string st = TextFieldVH::getStResourceIcon(*cargo.kresource, false, false, cargo.value) + "  >  " + stRatio +
                                "  >  " + TextFieldVH::getStResourceIcon(KresourceRefined::Coin, false, false, price * cargo.value);

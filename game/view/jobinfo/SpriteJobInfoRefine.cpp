@@ -166,7 +166,9 @@ void SpriteJobInfoRefine::buildRatio() {
     _spriteRatio->addEventListener(plat::events::kTouch, [this, box](plat::Event& event) {
         const plat::Touch* touch = static_cast<plat::TouchEvent&>(event).getTouch(*box, plat::TouchPhase::Ended);
         if (!touch || !box->hitTest(touch->locationIn(*box))) return;
-        CalloutH::showString(stRatio(), static_cast<int>(500 / S()), static_cast<int>(150 / S()), _spriteRatio);
+        // Opened now: the helper's own open-on-tap would wait for the next tap.
+        CalloutH::showString(stRatio(), static_cast<int>(500 / S()), static_cast<int>(150 / S()), _spriteRatio, false,
+                             false);
     });
     addChild(_spriteRatio);
 

@@ -22,6 +22,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/building/PlaceBuilding.h"
 #include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
 #include "data/stones/KstoneStamina.h"
@@ -411,11 +412,15 @@ void SpriteBuildingDescription::onBuildTriggered() {
 
 void SpriteBuildingDescription::onUpgradeTriggered() {
     if (!_building) return;
-    const std::string question =
-        fShipKind(_building->getKbuildable()) ? LS("buildingdesc.upgrade_ship") : LS("buildingdesc.upgrade_building");
+    std::string question = LS("buildingdesc.upgrade_building");
+    if (fShipKind(_building->getKbuildable())) {
+        const auto* ship = dynamic_cast<const Ship*>(_building);
+        question = LS(ship && !ship->fResting() ? "buildingdesc.upgrade_ship_sailing" : "buildingdesc.upgrade_ship");
+    }
     Building* building = _building;
     std::function<void()> functionClose = _functionClose;
     DlgYesNo::show(question, [building, functionClose] {
+        // A ship's upgrade cancels its trip first, bringing its cargo or map back.
         building->upgrade();
         if (ScreenMan::current) ScreenMan::current->switchToBuilding(*building);
         if (functionClose) functionClose();

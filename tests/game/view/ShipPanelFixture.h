@@ -18,8 +18,10 @@
 #include "view/ScreenMan.h"
 #include "view/backscreen/SpriteBackground.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
+#include "view/backscreen/SpriteBackgroundCity.h"
 #include "view/backscreen/SpriteBackgroundOn.h"
 #include "view/backscreen/SpriteClickable.h"
+#include "view/backscreen/SpriteKstoneDraggable.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/jobinfo/SpriteJobInfoBuildFinished.h"
 
@@ -51,6 +53,13 @@ protected:
         SpriteBackgroundOn::pictureSourceOn = [](AssetBlock&, int, SpriteBackgroundOn::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(100, 100));
         };
+        // A finished trip shows over the city or the mine it reached.
+        SpriteBackgroundCity::pictureSource = [](AssetBlock&, int, SpriteBackgroundCity::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(800, 500));
+        };
+        SpriteKstoneDraggable::pictureSource = [](AssetBlock&, int, SpriteKstoneDraggable::PictureCallback callback) {
+            callback(std::make_shared<plat::Quad>(60, 60));
+        };
         SpriteJobInfoBuildFinished::pictureSource = [](const Ship&, SpriteJobInfoBuildFinished::PictureCallback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(80, 40))));
         };
@@ -64,6 +73,8 @@ protected:
         ScreenMan::current.reset();
         SpriteScreenBack::inst()->reset();
         SpriteJobInfoBuildFinished::pictureSource = {};
+        SpriteKstoneDraggable::pictureSource = {};
+        SpriteBackgroundCity::pictureSource = {};
         SpriteBackgroundBuildFinished::pictureSource = {};
         SpriteBackgroundOn::pictureSourceOn = {};
         SpriteClickable::pictureSource = {};

@@ -178,3 +178,15 @@ TEST_F(SpriteBackgroundCityTest, CitiesOfOneKindShareTheirPictureAndALeftScreenN
     EXPECT_TRUE(fOwned(&village)) << "a screen that was replaced does not plunder";
     EXPECT_NE(first->city(), nullptr);
 }
+
+TEST_F(SpriteBackgroundCityTest, LeavingTheCityNeverFadesWhateverTheCallerAsked) {
+    auto city = showKept(cityAt(5000));
+    ASSERT_TRUE(city);
+    SpriteScreenBack& layer = *SpriteScreenBack::inst();
+    // The home screen asks for a fade.
+    layer.addSpriteBackgroundLogo([&layer] { layer.fCallbackCalled = true; });
+    ASSERT_NE(layer.spriteMain(), city);
+    EXPECT_EQ(city->parent(), nullptr) << "the city is gone at once";
+    EXPECT_DOUBLE_EQ(layer.spriteMain()->alpha(), 1) << "the home screen shows at once";
+    EXPECT_EQ(layer.numChildren(), 1);
+}

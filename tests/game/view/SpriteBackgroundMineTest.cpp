@@ -134,6 +134,25 @@ TEST_F(SpriteBackgroundMineTest, ATapMinesTheMiningMultiplierReportsTheClickAndF
     EXPECT_EQ(clicked, std::vector<const Workable*>{mine.get()});
 }
 
+TEST_F(SpriteBackgroundMineTest, TheGainsOfTapsAndMinersFloatFromThePictureOfTheMine) {
+    fund(1e6, 10);
+    ASSERT_TRUE(mine->addWorker());
+    auto& screen = show();
+    for (int i = 0; i < 5; ++i) tap(screen);
+    TimerGlobalSeconds::advanceTime(1);
+    const plat::Rect picture = screen.spriteClickable()->getBounds(&layer());
+    ASSERT_GT(picture.x, 0) << "the mine stands away from the corner";
+    const auto fields = labelFields();
+    ASSERT_EQ(fields.size(), 6u);
+    for (const plat::TextField* field : fields) {
+        const plat::DisplayObject* label = field->parent();
+        EXPECT_GE(label->x(), picture.x - 1e-6);
+        EXPECT_LE(label->x(), picture.right());
+        EXPECT_GE(label->y(), picture.y - 1e-6);
+        EXPECT_LE(label->y(), picture.bottom());
+    }
+}
+
 TEST_F(SpriteBackgroundMineTest, AnEmptyMineAndANearlyEmptyOneForTheAutoClickerTakeNoTap) {
     const struct Case {
         const char* name;

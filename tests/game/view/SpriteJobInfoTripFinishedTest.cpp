@@ -5,9 +5,11 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "ShipPanelFixture.h"
 #include "data/mine/Mine.h"
+#include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/dialog/DlgPlunderFound.h"
 #include "view/dialog/DlgSellGoods.h"
 #include "view/dialog/DlgTreasureFound.h"
@@ -137,6 +139,53 @@ TEST_F(SpriteJobInfoTripFinishedTest, NewPricesOfAFoundCityShowOnItsCardWhileItI
     city.changeSellValues();
     EXPECT_EQ(shown->spriteValues(), after) << "a panel gone follows nothing";
     std::erase(Player::inst().rgship, ship.get());
+}
+
+TEST_F(SpriteJobInfoTripFinishedTest, EachOutcomeStandsOverWhatTheTripReachedNeverOverTheShipAtSea) {
+    City& market = cityAt(5);
+    sail(*knarr, market, 100);
+    tick(5);
+    ASSERT_TRUE(knarr->fTripFinished());
+    ScreenMan::current->switchToShip(*knarr, false);
+    const auto* cityShown = dynamic_cast<const SpriteBackgroundCity*>(SpriteScreenBack::inst()->spriteMain().get());
+    ASSERT_TRUE(cityShown) << "a sale over the city bought from";
+    EXPECT_EQ(cityShown->city(), &market);
+    ASSERT_TRUE(panel<SpriteJobInfoTripFinished>());
+
+    auto cityTrip = arrivedExploring("City");
+    ScreenMan::current->switchToShip(*cityTrip, false);
+    const auto* found = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(found && found->city());
+    cityShown = dynamic_cast<const SpriteBackgroundCity*>(SpriteScreenBack::inst()->spriteMain().get());
+    ASSERT_TRUE(cityShown) << "a found city over itself";
+    EXPECT_EQ(cityShown->city(), found->city());
+
+    auto mineTrip = arrivedExploring("Mine");
+    ScreenMan::current->switchToShip(*mineTrip, false);
+    found = panel<SpriteJobInfoTripFinished>();
+    ASSERT_TRUE(found && found->mine());
+    const auto* mineShown = dynamic_cast<const SpriteBackgroundMine*>(SpriteScreenBack::inst()->spriteMain().get());
+    ASSERT_TRUE(mineShown) << "a found mine over itself";
+    EXPECT_EQ(&mineShown->mine(), found->mine());
+    EXPECT_FALSE(mineShown->spriteMine()->touchable()) << "to be looked at, not tapped";
+    const double left = found->mine()->getResourcesCurrent();
+    mineShown->spriteClickable()->onTap();
+    EXPECT_EQ(found->mine()->getResourcesCurrent(), left);
+
+    std::vector<std::unique_ptr<Ship>> trips;
+    for (const char* stExploring : {"Treasure", "Plunder"}) {
+        SCOPED_TRACE(stExploring);
+        trips.push_back(arrivedExploring(stExploring));
+        ScreenMan::current->switchToShip(*trips.back(), false);
+        EXPECT_TRUE(dynamic_cast<const SpriteBackgroundBuildFinished*>(SpriteScreenBack::inst()->spriteMain().get()))
+            << "its dialog over the ship's own scene";
+        closeOpenDialogs();
+        run(2.5);
+    }
+    // The scenes go before the ships they show.
+    hud.hud->addSpriteJob(nullptr, false);
+    SpriteScreenBack::inst()->reset();
+    for (Ship* ship : {mineTrip.get(), cityTrip.get(), trips[0].get(), trips[1].get()}) std::erase(Player::inst().rgship, ship);
 }
 
 TEST_F(SpriteJobInfoTripFinishedTest, EachFindIsThePlayersOnceItsCardShowsAndIsAnnounced) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -8,12 +9,15 @@
 #include "../building/BuildingFixture.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
+#include "data/artifacts/Kartifact.h"
+#include "data/building/AttrBClickAction.h"
 #include "data/building/CasinoClickAction.h"
 #include "data/building/Kbuildable.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Rndm.h"
+#include "helpers/TimerGlobalSeconds.h"
 
 namespace {
 
@@ -33,6 +37,8 @@ protected:
     void TearDown() override {
         action().setFunctionPopup({});
         AutoClicker::fClickFrame = false;
+        KfunctionClickActionCasino::cMiss = 0;
+        KartifactPower::Dice.reset();
         BuildingFixture::TearDown();
     }
     static KfunctionClickActionCasino& action() { return KfunctionClickActionCasino::Normal(); }
@@ -108,6 +114,78 @@ TEST_F(CasinoClickActionTest, ADivisionShrinksTheCoinButNotTheText) {
     EXPECT_EQ(action().stdesc(), desc);
     Kbuildable::multiplyValues(1000);
     EXPECT_NEAR(action().dcoin(), 300, 1e-9);
+}
+
+struct DiceRunCase {
+    const char* name;
+    KfunctionClickActionCasino& (*tier)();
+    int cTap;
+    double stamina;
+    bool fDice;
+    friend std::ostream& operator<<(std::ostream& os, const DiceRunCase& c) { return os << c.name; }
+};
+
+TEST_F(CasinoClickActionTest, ALosingRunOfThreeHundredThatSpendsTheStaminaDownGrantsTheLoadedDice) {
+    const std::vector<DiceRunCase> cases{
+        {"eight Basic misses down to no stamina", &KfunctionClickActionCasino::Basic, 8, 8, true},
+        {"eight Basic misses ending on one stamina", &KfunctionClickActionCasino::Basic, 8, 9, true},
+        {"eight Basic misses leaving two stamina", &KfunctionClickActionCasino::Basic, 8, 10, false},
+        {"seven Basic misses are not enough", &KfunctionClickActionCasino::Basic, 7, 7, false},
+        {"six Normal misses make exactly 300", &KfunctionClickActionCasino::Normal, 6, 6, true},
+    };
+    for (const DiceRunCase& c : cases) {
+        SCOPED_TRACE(c);
+        TimerGlobalSeconds::advanceTime(1);  // a new second for the click rules' cap
+        KartifactPower::Dice.reset();
+        KfunctionClickActionCasino::cMiss = 0;
+        KresourceConfined::CasinoStamina.setValueCanHarvest(c.stamina);
+        KresourceRefined::Coin.setValue(1e9);
+        for (int i = 0; i < c.cTap; ++i) c.tier().functionClick();
+        ASSERT_EQ(stamina(), c.stamina - c.cTap) << "every tap was paid";
+        EXPECT_EQ(KartifactPower::Dice.fCollected(), c.fDice);
+        EXPECT_EQ(KfunctionClickActionCasino::cMiss, c.fDice ? 0 : c.cTap * c.tier().multiplierLoot())
+            << "a grant starts the run again";
+    }
+}
+
+TEST_F(CasinoClickActionTest, ARefusedTapAddsNothingToTheLosingRun) {
+    KresourceConfined::CasinoStamina.setValueCanHarvest(0.5);
+    KfunctionClickActionCasino::cMiss = 290;
+    KfunctionClickActionCasino::Basic().functionClick();
+    EXPECT_EQ(KfunctionClickActionCasino::cMiss, 290);
+    EXPECT_FALSE(KartifactPower::Dice.fCollected());
+}
+
+TEST_F(CasinoClickActionTest, EachTiersNewGamePlusCopyCostsMoreForABetterLootFactorAndIsDividedWithTheRest) {
+    const struct {
+        KfunctionClickActionCasino& (*tier)();
+        int iPlus;
+        double multiplierLoot;
+    } cases[] = {
+        {&KfunctionClickActionCasino::Basic, 1, 60.1},
+        {&KfunctionClickActionCasino::Normal, 1, 60.2},
+        {&KfunctionClickActionCasino::Advanced, 1, 60.3},
+        {&KfunctionClickActionCasino::Basic, 2, 60.4},
+        {&KfunctionClickActionCasino::Advanced, 2, 60.6},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.multiplierLoot);
+        KfunctionClickActionCasino& tier = c.tier();
+        const std::size_t cRegistered = KfunctionClickActionCasino::rg().size();
+        const auto benefit = AttrBClickAction(tier).makeAttrBPlus(c.iPlus);
+        const auto* action = dynamic_cast<const AttrBClickAction*>(benefit.get());
+        ASSERT_TRUE(action) << "the copy carries a casino action";
+        const auto* copy = dynamic_cast<const KfunctionClickActionCasino*>(action->kfunctionClickAction.get());
+        ASSERT_TRUE(copy);
+        EXPECT_NEAR(copy->multiplierLoot(), c.multiplierLoot, 1e-9);
+        EXPECT_NEAR(copy->dcoin(), tier.dcoin() * std::pow(2600.0, c.iPlus), 1e-6 * copy->dcoin());
+        ASSERT_EQ(KfunctionClickActionCasino::rg().size(), cRegistered + 1);
+        EXPECT_EQ(&KfunctionClickActionCasino::rg().back(), copy) << "registered";
+        const double dcoin = copy->dcoin();
+        Kbuildable::divideValues(1000);
+        EXPECT_NEAR(copy->dcoin(), dcoin / 1000, 1e-9 * dcoin);
+        Kbuildable::multiplyValues(1000);
+    }
 }
 
 }  // namespace

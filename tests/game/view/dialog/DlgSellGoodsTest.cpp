@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "../ShipPanelFixture.h"
 #include "helpers/Dispatcher.h"
+#include "platform/display/Inspection.h"
 #include "view/SpriteCityValues.h"
 #include "view/dialog/DlgCityDowngrade.h"
 
@@ -51,7 +53,13 @@ TEST_F(DlgSellGoodsTest, EachLineShowsItsAmountAtTheCitysPriceAndItsCoin) {
     City& city = cityPricing({{"Stone", 0.75}, {"Lumber", 9}});
     arrive(city, {{&Kresource::Stone, 100}, {&lumber(), 20}});
     auto dlg = open();
-    EXPECT_EQ(dlg->rowTexts(), (std::vector<std::string>{"100 Stone  4 : 3  75", "20 Lumber  1 : 9  180"}));
+    EXPECT_EQ(dlg->rowTexts(), (std::vector<std::string>{"100 Stone  1 : 0.75  75", "20 Lumber  1 : 9  180"}));
+    run(1);
+    std::vector<std::string> shown;
+    for (const auto& text : plat::inspect::visibleTexts(*dlg)) shown.push_back(text.text);
+    for (const char* ratio : {"1 : 0.75", "1 : 9"})
+        EXPECT_TRUE(std::ranges::any_of(shown, [ratio](const std::string& text) { return text.find(ratio) != std::string::npos; }))
+            << ratio << " is on screen";
 }
 
 TEST_F(DlgSellGoodsTest, CollectPaysOnceReportsTheSaleAtThePricesBeforeTheDropThenDropsThem) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -18,6 +19,9 @@
 #include "data/building/Kbuilding.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
+#include "helpers/CalloutH.h"
+#include "helpers/PopupManMine.h"
+#include "platform/display/Inspection.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
@@ -197,6 +201,23 @@ TEST_F(SpriteJobInfoRefineTest, TheBrickworksRatioBoxTellsHowMuchClayMakesHowMuc
     Player::inst().kresourceBrickworks = &Kresource::Stone;
     tap(*show(brickworks).buttonSwitch());
     EXPECT_EQ(panel->labelRatio()->text(), "1 : 2") << "the switch to Coal doubles the clay again";
+}
+
+TEST_F(SpriteJobInfoRefineTest, TheFirstTapOnTheRatioBoxExplainsIt) {
+    useFuel(Kresource::Coal);
+    Player::inst().kresourceBrickworks = &Kresource::Stone;
+    Building brickworks(*Kbuilding::BrickWorks, 0, false);
+    SpriteJobInfoRefine& shown = show(brickworks);
+    ASSERT_TRUE(shown.spriteRatio());
+    ASSERT_EQ(CalloutH::cOpen(), 0u);
+    const plat::Rect box = shown.spriteRatio()->getBounds(&stage());
+    hud.world.engine->tap({box.x + box.width / 2, box.y + box.height / 2});
+    EXPECT_EQ(CalloutH::cOpen(), 1u) << "explained on the first tap";
+    hud.world.advance(0.5);
+    std::vector<std::string> texts;
+    for (const auto& text : plat::inspect::visibleTexts(PopupManMine::inst()->root())) texts.push_back(text.text);
+    EXPECT_TRUE(std::ranges::count(texts, "Refines 1 Clay to 2 Stone")) << testing::PrintToString(texts);
+    CalloutH::destroyCallouts();
 }
 
 TEST_F(SpriteJobInfoRefineTest, ChangeOffersOnlyTheMinedResourcesButClayAndShowsTheBrickworksAgain) {

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "BuildingPageFixture.h"
+#include "support/ShippedLanguage.h"
 #include "app/LangH.h"
+#include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCStones.h"
+#include "data/city/City.h"
+#include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
@@ -306,6 +310,64 @@ TEST_F(SpriteBuildingDescriptionTest, AFinishedShipUpgradesOnlyAfterYes) {
     EXPECT_FALSE(ship->fPhaseFinished());
     EXPECT_EQ(cClose, 1);
     EXPECT_EQ(panelShown(), "SpriteJobInfoBuild");
+    panel->removeFromParent(true);
+    std::erase(Player::inst().rgship, ship.get());
+}
+
+TEST_F(SpriteBuildingDescriptionTest, UpgradingASailingShipWarnsThatItsTripEndsAndBringsTheCargoHome) {
+    ShippedLanguage language;
+    ASSERT_EQ(language.load(), "");
+    Kbuildable::rg();
+    ASSERT_NE(Kship::Knarr, nullptr);
+    SaveObject record = City(Kcity::Basic, 100'000).getObjectSave();
+    record["id"] = City::idCurrent;
+    record["rgresval"] = SaveObject::array({{{"kresource", "Lumber"}, {"value", 9}}});
+    Player::inst().rgcity.push_back(City::createFromObject(record));
+    auto ship = std::make_unique<Ship>(*Kship::Knarr, 0, false);
+    Player::inst().rgship.push_back(ship.get());
+    ship->autoComplete(1, true);
+    KresourceSupply::Lumber.setValue(50);
+    ship->addCargo(KresourceSupply::Lumber, 10);
+    ASSERT_TRUE(ship->setSail(*Player::inst().rgcity.back()));
+    ASSERT_EQ(KresourceSupply::Lumber.getValue(), 40);
+    auto panel = makePanel(*Kship::Knarr, 0, ship.get());
+
+    press(panel->buttonUpgrade());
+    ASSERT_NE(question(), nullptr);
+    hud.world.advance(1);
+    EXPECT_TRUE(std::ranges::count(openDialogTexts(),
+                                   "This Ship is sailing.  Do you want to Cancel this trip and start the upgrade?  "
+                                   "This Ship cannot sail while being upgraded.  Continue?"))
+        << testing::PrintToString(openDialogTexts());
+    press(question()->buttonNo());
+    EXPECT_TRUE(ship->fShipping()) << "No leaves the ship at sea";
+
+    press(panel->buttonUpgrade());
+    ASSERT_NE(question(), nullptr);
+    pending.clear();
+    press(question()->buttonYes());
+    EXPECT_TRUE(ship->fResting()) << "the trip is over";
+    EXPECT_EQ(KresourceSupply::Lumber.getValue(), 50) << "and its cargo is back";
+    EXPECT_EQ(ship->level(), 1);
+    EXPECT_EQ(panelShown(), "SpriteJobInfoBuild");
+    panel->removeFromParent(true);
+    std::erase(Player::inst().rgship, ship.get());
+}
+
+TEST_F(SpriteBuildingDescriptionTest, AShipAtHomeIsAskedOnlyWhetherToUpgrade) {
+    ShippedLanguage language;
+    ASSERT_EQ(language.load(), "");
+    Kbuildable::rg();
+    auto ship = std::make_unique<Ship>(*Kship::Knarr, 0, false);
+    Player::inst().rgship.push_back(ship.get());
+    ship->autoComplete(1, true);
+    auto panel = makePanel(*Kship::Knarr, 0, ship.get());
+    press(panel->buttonUpgrade());
+    ASSERT_NE(question(), nullptr);
+    hud.world.advance(1);
+    EXPECT_TRUE(std::ranges::count(openDialogTexts(), "This Ship cannot sail while being upgraded.  Continue?"))
+        << testing::PrintToString(openDialogTexts());
+    press(question()->buttonNo());
     panel->removeFromParent(true);
     std::erase(Player::inst().rgship, ship.get());
 }

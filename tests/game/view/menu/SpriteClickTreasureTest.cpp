@@ -192,7 +192,7 @@ TEST_F(SpriteClickTreasureTest, BackKeepsTheLocksLeftAndTheRowShowsThem) {
     auto* row = dynamic_cast<ItemRendererListTreasure*>(list.rowsInView().at(0).get());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->treasure(), &chest);
-    EXPECT_EQ(row->labelLocks()->text(), "Locks: 2/3");
+    EXPECT_EQ(row->labelLocks()->text(), "Locks: 2 / 3");
     ASSERT_NE(row->dobIcon(), nullptr);
     EXPECT_EQ(row->dobIcon()->name(), "chest0_2");
 }
@@ -225,7 +225,7 @@ TEST_F(SpriteClickTreasureTest, ReopeningAfterLeavingFromTheViewShowsTheListWith
     list.validate();
     auto* row = dynamic_cast<ItemRendererListTreasure*>(list.rowsInView().at(0).get());
     ASSERT_NE(row, nullptr);
-    EXPECT_EQ(row->labelLocks()->text(), "Locks: 2/3");
+    EXPECT_EQ(row->labelLocks()->text(), "Locks: 2 / 3");
 }
 
 TEST_F(SpriteClickTreasureTest, TheAutoClickerTapsTheChestUntilTheViewIsLeft) {

@@ -86,7 +86,7 @@ TEST_F(SpriteMenuTreasureTest, ChestsAreListedByKindInTableOrderWhateverOrderThe
     auto* row = dynamic_cast<ItemRendererListTreasure*>(list().rowsInView().at(1).get());
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->labelName()->text(), "Common Chest");
-    EXPECT_EQ(row->labelLocks()->text(), "Locks: 1/3");
+    EXPECT_EQ(row->labelLocks()->text(), "Locks: 1 / 3");
     ASSERT_NE(row->dobIcon(), nullptr);
     EXPECT_EQ(row->dobIcon()->name(), "chest0_1");
 }
