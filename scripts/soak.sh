@@ -15,7 +15,7 @@ if [ ! -x "$tests" ]; then
 fi
 failed=0
 for scenario in KillSoak.KillsDuringPlayLoseNothingWrittenOutAndDoubleNoGrant \
-                KillSoak.KillsWhileAChestOpensAndRevealsItsLootNeitherLoseNorDoubleIt \
+                KillSoak.KillsWhileAChestOpensAndRevealsItsLootLoseNothing \
                 KillSoakResets.KillsDuringProgressResetsNeverPayWithoutTheEffect \
                 KillSoakResets.DISABLED_KillsDuringFullResetsNeverLoseWhatTheyKeep; do
   echo "soak: $scenario, $KILLS kills, seed $SOAK_SEED"

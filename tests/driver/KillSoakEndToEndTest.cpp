@@ -303,12 +303,12 @@ std::optional<Chests> chestsOf(ChildDriver& game) {
                   held->at("chests").dump()};
 }
 
-// A chest is held or counted opened, never both and never neither; its loot comes with its opening.
+// A chest is held or counted opened, never neither, and what was written out stays. Every tap on a
+// chest may find loot of its own (gem stones, chests), so only losses can be told from outside.
 std::string chestVerdict(const Chests& before, const Chests& found) {
     if (found.cOpened < before.cOpened) return "an opened chest is no longer counted";
     if (found.cHeld + found.cOpened < before.cHeld + before.cOpened) return "a chest was lost";
-    if (found.cOpened == before.cOpened && (found.cHeld != before.cHeld || found.gemStones != before.gemStones))
-        return "loot came without the chest being opened";
+    if (found.gemStones < before.gemStones) return "gem stones were lost";
     return {};
 }
 
@@ -327,7 +327,7 @@ std::optional<std::string> showFirstChest(ChildDriver& game) {
            std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
 }
 
-TEST_F(KillSoak, KillsWhileAChestOpensAndRevealsItsLootNeitherLoseNorDoubleIt) {
+TEST_F(KillSoak, KillsWhileAChestOpensAndRevealsItsLootLoseNothing) {
     std::optional<Chests> before;
     for (int kill = 0; kill < killCount(); ++kill) {
         if (uniform(0, 3) == 0) killDuringStartUp();
