@@ -17,9 +17,9 @@ failed=0
 for scenario in KillSoak.KillsDuringPlayLoseNothingWrittenOutAndDoubleNoGrant \
                 KillSoak.KillsWhileAChestOpensAndRevealsItsLootLoseNothing \
                 KillSoakResets.KillsDuringProgressResetsNeverPayWithoutTheEffect \
-                KillSoakResets.DISABLED_KillsDuringFullResetsNeverLoseWhatTheyKeep; do
+                KillSoakResets.KillsDuringFullResetsNeverLoseWhatTheyKeep; do
   echo "soak: $scenario, $KILLS kills, seed $SOAK_SEED"
-  if "$tests" --gtest_also_run_disabled_tests --gtest_filter="$scenario" --gtest_brief=1; then
+  if "$tests" --gtest_filter="$scenario" --gtest_brief=1; then
     echo "soak: $scenario passed"
   else
     echo "soak: $scenario FAILED"

@@ -263,9 +263,7 @@ protected:
 
 TEST_F(KillSoakResets, KillsDuringProgressResetsNeverPayWithoutTheEffect) { soak(false); }
 
-// Known to fail until the save keeps the store filled through a full reset: enable once that is
-// merged. The long soak (scripts/soak.sh) runs it.
-TEST_F(KillSoakResets, DISABLED_KillsDuringFullResetsNeverLoseWhatTheyKeep) { soak(true); }
+TEST_F(KillSoakResets, KillsDuringFullResetsNeverLoseWhatTheyKeep) { soak(true); }
 
 // The chests held, the chests the save counts as opened and the gem stones their loot may hold.
 struct Chests {
