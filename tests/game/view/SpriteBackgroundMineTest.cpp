@@ -331,6 +331,7 @@ TEST_F(SpriteBackgroundMineTest, AnotherMineOfTheSameKindSharesThePictures) {
 TEST_F(SpriteBackgroundMineTest, TheDropSpendsTheStoneAndChangesTheKindAtOnceAndSavesBoth) {
     TimeHelper::setDateServer(1.8e12);  // saves are dated
     connectGuestSaves(tempDir.path() / "store.sqlite");
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     Player::inst().addStone(KstoneOther::Mine, 1, false, false);
     auto& screen = show();
     dragStone(*screen.spriteMineStone(), middleOf(*screen.spriteMine()));

@@ -300,6 +300,7 @@ TEST_F(SpriteMenuUpdatesTest, StoneAltarsWaitingGiveOneRowWhoseTapCollectsThemAl
 TEST_F(SpriteMenuUpdatesTest, AnAltarGiftCollectedFromTheRowIsOnDiskWithTheMarkThatItWasCollectedToday) {
     TimeHelper::setDateServer(1.8e12);  // saves are dated
     connectGuestSaves(tempDir.path() / "store.sqlite");
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     altar(0);
     open();
     press(*row(0));
