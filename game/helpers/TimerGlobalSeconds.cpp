@@ -25,14 +25,14 @@ TimerState& state() {
 
 }  // namespace
 
-plat::ScopedListener TimerGlobalSeconds::addEventListener(std::function<void()> onTimer) {
+plat::ScopedListener TimerGlobalSeconds::listen(plat::Listener listener) {
     auto& s = state();
     if (!s.fExists) {
         s.fExists = true;
         s.fRunning = true;
         s.elapsed = 0;
     }
-    return plat::ScopedListener(*s.tick, kTick, [onTimer = std::move(onTimer)](plat::Event&) { onTimer(); });
+    return plat::ScopedListener(*s.tick, kTick, std::move(listener));
 }
 
 void TimerGlobalSeconds::pause() {

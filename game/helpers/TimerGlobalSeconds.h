@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <utility>
 
 #include "platform/core/EventDispatcher.h"
 
@@ -11,7 +12,11 @@ public:
     // The first registration of the run creates the timer and starts it. The registration ends
     // with the handle; holding it in one member means registering again replaces the old
     // registration instead of adding a second one.
-    static plat::ScopedListener addEventListener(std::function<void()> onTimer);
+    // The callback sits in the dispatcher's own slot, with no second wrapper to call through.
+    template <class OnTimer>
+    static plat::ScopedListener addEventListener(OnTimer onTimer) {
+        return listen([onTimer = std::move(onTimer)](plat::Event&) mutable { onTimer(); });
+    }
     static void pause();
     static void start();
 
@@ -21,4 +26,7 @@ public:
     static void advanceTime(double seconds);
     // Drops every listener and the timer itself; for a fresh start in tests.
     static void resetForTests();
+
+private:
+    static plat::ScopedListener listen(plat::Listener listener);
 };
