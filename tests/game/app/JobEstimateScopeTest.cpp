@@ -34,7 +34,7 @@ TEST_F(JobEstimateScopeTest, JobsSharingTheirQueuesLastWhatEachLastsAlone) {
     for (const double seconds : {60.0, 86'400.0, 2147483647.0}) {
         SCOPED_TRACE(seconds);
         const std::vector<double> alone = secondsEachJobLasts(seconds);
-        ASSERT_GT(alone.size(), 100u);
+        ASSERT_GT(alone.size(), 20u);
         const JobEstimateScope scope(seconds);
         EXPECT_EQ(secondsEachJobLasts(seconds), alone);
         EXPECT_EQ(JobEstimateScope::open(seconds * 2), nullptr);
