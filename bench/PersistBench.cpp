@@ -4,14 +4,19 @@
 // under 100 KB, as the whole text goes to the game server with every server save.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
 #include "BenchSaveStore.h"
 #include "app/CatchUpOwners.h"
+#include "app/HubHooks.h"
+#include "data/achievements/Cheevo.h"
+#include "helpers/Dispatcher.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/display/Juggler.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/LateGameCity.h"
 
@@ -35,23 +40,55 @@ void BM_SaveOfALateGameCity(benchmark::State& state) {
 }
 BENCHMARK(BM_SaveOfALateGameCity)->Unit(benchmark::kMillisecond);
 
-// Each catch-up starts from the same city, rebuilt outside the timing.
+// The hub as the game has it once the achievement list is in: events go out at once instead of
+// waiting for the list, so none pile up from one catch-up to the next.
+class GameHub {
+public:
+    GameHub() {
+        connectHubHooks(_juggler);
+        Cheevo::cheevomanDefault().init({});
+    }
+    ~GameHub() {
+        Dispatcher::setHooks({});
+        Cheevo::cheevomanDefault().resetForTests();
+    }
+    GameHub(const GameHub&) = delete;
+    GameHub& operator=(const GameHub&) = delete;
+
+private:
+    plat::Juggler _juggler;
+};
+
+// A day away and a year away side by side in one run, each from the same city rebuilt outside
+// the timing: x_380_over_1 should stay near 1.
 void BM_CatchUpOfALateGameCity(benchmark::State& state) {
-    const double seconds = static_cast<double>(state.range(0)) * kDaySeconds;
+    using Clock = std::chrono::steady_clock;
+    GameHub hub;
     TimeHelperHooks hooks;
     connectCatchUpOwners(hooks);
-    for (auto _ : state) {
-        state.PauseTiming();
+    auto catchUp = [&](double days) {
         late_game::setUpCity(1e12);
-        state.ResumeTiming();
-        hooks.advanceSinceSave(seconds, seconds);
+        const auto start = Clock::now();
+        hooks.advanceSinceSave(days * kDaySeconds, days * kDaySeconds);
         hooks.readjustOverSupply();
+        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    };
+    double msDay = 0, msYear = 0;
+    for (auto _ : state) {
+        msDay += catchUp(1);
+        const double year = catchUp(380);
+        msYear += year;
+        state.SetIterationTime(year / 1000);
     }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["ms_1_day"] = msDay / runs;
+    state.counters["ms_380_days"] = msYear / runs;
+    state.counters["x_380_over_1"] = msYear / msDay;
     state.counters["buildings"] = static_cast<double>(Player::inst().rgbuilding.size());
     late_game::tearDownCity();
     TimerGlobalSeconds::resetForTests();
 }
 // Rebuilding the city between runs costs far more than a catch-up, so the runs are counted.
-BENCHMARK(BM_CatchUpOfALateGameCity)->Arg(1)->Arg(380)->Iterations(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CatchUpOfALateGameCity)->Iterations(20)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

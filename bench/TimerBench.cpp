@@ -1,5 +1,7 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -35,6 +37,42 @@ void BM_PlainVectorOfFunctions(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_PlainVectorOfFunctions)->Arg(100)->Arg(1000)->Arg(10000);
+
+// The two side by side in one run: beats of the timer against the same calls from a plain
+// vector, in alternating blocks so both meet the same load on the machine. x_plain is the ratio.
+void BM_TimerTickAgainstPlainVector(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    TimerGlobalSeconds::resetForTests();
+    const auto count = static_cast<std::size_t>(state.range(0));
+    const std::size_t beats = std::max<std::size_t>(1, 200'000 / count);
+    std::int64_t calls = 0;
+    std::vector<plat::ScopedListener> listeners;
+    std::vector<std::function<void()>> functions;
+    for (std::size_t i = 0; i < count; ++i) {
+        listeners.push_back(TimerGlobalSeconds::addEventListener([&calls] { ++calls; }));
+        functions.emplace_back([&calls] { ++calls; });
+    }
+    Clock::duration timer{}, plain{};
+    for (auto _ : state) {
+        auto start = Clock::now();
+        for (std::size_t b = 0; b < beats; ++b) TimerGlobalSeconds::advanceTime(1);
+        const auto middle = Clock::now();
+        for (std::size_t b = 0; b < beats; ++b)
+            for (const auto& function : functions) function();
+        plain += Clock::now() - middle;
+        timer += middle - start;
+        state.SetIterationTime(std::chrono::duration<double>(middle - start).count());
+    }
+    benchmark::DoNotOptimize(calls);
+    state.counters["x_plain"] = std::chrono::duration<double>(timer).count() / std::chrono::duration<double>(plain).count();
+    state.counters["plain_ns_per_call"] = std::chrono::duration<double, std::nano>(plain).count() /
+                                          static_cast<double>(state.iterations() * beats * count);
+    state.counters["timer_ns_per_call"] = std::chrono::duration<double, std::nano>(timer).count() /
+                                          static_cast<double>(state.iterations() * beats * count);
+    listeners.clear();
+    TimerGlobalSeconds::resetForTests();
+}
+BENCHMARK(BM_TimerTickAgainstPlainVector)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // A beat in which every one of K listeners ends its own registration, as countdowns that run
 // out do; the registrations are made again outside the measured time.

@@ -5,6 +5,7 @@
 
 #include "app/Ktimespecial.h"
 #include "data/Account.h"
+#include "data/JobEstimateScope.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
@@ -37,6 +38,7 @@ void connectCatchUpOwners(TimeHelperHooks& hooks) {
     hooks.addDtickWaited = [](double dtick) { Player::inst().dtickWaited += dtick; };
     hooks.updatePlayerSinceSave = [](double secondsAway) { Player::inst().updateSinceSave(secondsAway); };
     hooks.jobs = [](double secondsLastSave) {
+        const JobEstimateScope shared(secondsLastSave);
         std::vector<JobEstimate> jobs;
         for (const Workable* workable : Player::inst().rgworkable())
             jobs.push_back({workable->getSecondsJobLasts(secondsLastSave, true), workable->getCoinPerSecondFromWork()});

@@ -8,6 +8,7 @@
 #include "app/LangH.h"
 #include "data/ClayFor.h"
 #include "data/Gconst.h"
+#include "data/JobEstimateScope.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/KresourceConfined.h"
@@ -254,8 +255,13 @@ double Kresource::getValueAddedMines(double seconds) const {
 
 double Kresource::getValueFuturePositive(double seconds) const {
     if (!(seconds > 0)) return _value;
+    JobEstimateScope* scope = JobEstimateScope::open(seconds);
+    if (scope)
+        if (const auto it = scope->valueFuture.find(this); it != scope->valueFuture.end()) return it->second;
     const double t = std::min(seconds, getSecondsJobLasts(seconds, true));
-    return _value + t * getKresourceUsedPerSecond(true) + getValueAddedMines(seconds);
+    const double future = _value + t * getKresourceUsedPerSecond(true) + getValueAddedMines(seconds);
+    if (scope) scope->valueFuture.emplace(this, future);
+    return future;
 }
 
 double Kresource::getSecondsJobLasts(double secondsMax, bool, bool) const {

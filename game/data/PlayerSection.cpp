@@ -13,6 +13,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
+#include "data/building/Kbuildcat.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/mine/Mine.h"
@@ -299,7 +300,7 @@ std::vector<std::string> PlayerSection::keysOwned() {
     return keys;
 }
 
-SaveObject PlayerSection::writeBlueprints(bool fHidden) {
+SaveObject PlayerSection::writeBlueprints(const Player& player, bool fHidden) {
     SaveObject list = SaveObject::array();
     for (const Kbuildable* kind : Kbuildable::rg()) {
         if (fHidden) {
@@ -311,6 +312,7 @@ SaveObject PlayerSection::writeBlueprints(bool fHidden) {
         const auto& phases = kind->getRgbuildPhase();
         for (std::size_t i = 0; i < phases.size(); ++i) {
             const BuildPhase& phase = *phases[i];
+            if (fShipStageUnwritten(player, *kind, phase)) continue;
             SaveObject record = {{"kbuildable", kind->getName()},
                                  {"level", i},
                                  {"fBlueL", phase.fBlueprintLocked()},
@@ -321,6 +323,12 @@ SaveObject PlayerSection::writeBlueprints(bool fHidden) {
         }
     }
     return SaveObject{{fHidden ? "rgobjectHidden" : "rgobjectBlueprint", std::move(list)}};
+}
+
+bool PlayerSection::fShipStageUnwritten(const Player& player, const Kbuildable& kind, const BuildPhase& phase) {
+    if (kind.kbuildcat != &Kbuildcat::Ship || phase.fSecretOriginal() || phase.fBuildingUnlockedSeen) return false;
+    if (kind.iPlus() < player.cHighestNGP) return true;
+    return !phase.fBlueprintLockedOriginal() && !phase.fBlueprintLocked() && !phase.fBlueprintUnlockedSeen;
 }
 
 SaveObject PlayerSection::write(const Player& player) {
@@ -366,8 +374,8 @@ SaveObject PlayerSection::write(const Player& player) {
     fields().write(player, section);
     if (player.leaderinfo)
         section["leaderinfo"] = {{"username", player.leaderinfo->username}, {"scoreIdLog", player.leaderinfo->scoreIdLog}};
-    section["blueprints"] = writeBlueprints(false);
-    section["hidden"] = writeBlueprints(true);
+    section["blueprints"] = writeBlueprints(player, false);
+    section["hidden"] = writeBlueprints(player, true);
     // Keys this build does not write yet, as they were loaded.
     for (const auto& [key, value] : carried.items())
         if (!section.contains(key)) section[key] = value;

@@ -5,6 +5,9 @@
 #include "data/Player.h"
 #include "data/SaveFields.h"
 
+class BuildPhase;
+class Kbuildable;
+
 // The "Player" section of the save. The owned lists and the blueprint states are written around
 // one table of scalars; the reader takes them back in a fixed order of steps that carries old
 // saves forward. Lists whose record classes are not in the game yet (chests, secret
@@ -21,7 +24,11 @@ private:
     using Fields = SaveFields<Player>;
     static const Fields& fields();
     static std::vector<std::string> keysOwned();
-    static SaveObject writeBlueprints(bool fHidden);
+    static SaveObject writeBlueprints(const Player& player, bool fHidden);
+    // A ship level whose record would tell a load nothing: still as a new game has it, or, once a
+    // new-game-plus level was reached, unlocked by the load anyway. A ship kind has three levels
+    // for every new-game-plus level, most of them never looked at.
+    static bool fShipStageUnwritten(const Player& player, const Kbuildable& kind, const BuildPhase& phase);
 
     PlayerSection(Player& player, const SaveObject& section) : _player(player), _section(section) {}
 

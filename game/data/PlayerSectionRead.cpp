@@ -345,6 +345,17 @@ void PlayerSection::readJobResources() {
 void PlayerSection::readBlueprints() {
     const SaveObject* blueprints = find("blueprints");
     if (!blueprints || !blueprints->contains("rgobjectBlueprint")) return;
+    // A ship level without a record is as a new game has it, whatever this run did to it before;
+    // what a new-game-plus level unlocks follows.
+    for (Kship* kind : Kship::rg()) {
+        for (const auto& phase : kind->getRgbuildPhase()) {
+            if (phase->fSecretOriginal()) continue;
+            phase->fBuildingUnlockedSeen = false;
+            if (phase->fBlueprintLockedOriginal()) continue;
+            phase->setBlueprintLockedNow(false);
+            phase->fBlueprintUnlockedSeen = false;
+        }
+    }
     for (const SaveObject& record : blueprints->at("rgobjectBlueprint")) {
         const Kbuildable* kind = Kbuildable::fromName(record.at("kbuildable").get<std::string>());
         const double level = record.at("level").get<double>();

@@ -189,17 +189,26 @@ std::unique_ptr<TimeLeft> TimeHelper::getTimeLeftNewDay() {
     return std::make_unique<TimeLeft>(dtick, true);
 }
 
-double TimeHelper::getSecondsCoinLasts(double secondsLastSave) {
+namespace {
+
+std::vector<JobEstimate> jobEstimates(double secondsLastSave) {
     const auto& h = hookTable();
-    std::vector<JobEstimate> rgjob = h.jobs ? h.jobs(secondsLastSave) : std::vector<JobEstimate>{};
+    return h.jobs ? h.jobs(secondsLastSave) : std::vector<JobEstimate>{};
+}
+
+// Coin runs out where the jobs' summed rates, each paid until its job ends, have used it up.
+double secondsCoinLasts(std::vector<JobEstimate> rgjob, double secondsLastSave) {
+    const auto& h = hookTable();
     std::stable_sort(rgjob.begin(), rgjob.end(),
                      [](const JobEstimate& a, const JobEstimate& b) { return a.secondsLeft < b.secondsLeft; });
+    // The rate of the jobs still running from each end on.
+    std::vector<double> rates(rgjob.size() + 1, 0.0);
+    for (std::size_t k = rgjob.size(); k-- > 0;) rates[k] = rates[k + 1] + rgjob[k].coinPerSecond;
     const double coin = h.coin ? h.coin() : 0;
     double total = 0;
     double endPrevious = 0;
     for (std::size_t k = 0; k < rgjob.size(); ++k) {
-        double rate = 0;
-        for (std::size_t j = k; j < rgjob.size(); ++j) rate += rgjob[j].coinPerSecond;
+        const double rate = rates[k];
         const double end = rgjob[k].secondsLeft;
         total += (end - endPrevious) * rate;
         if (total >= coin) {
@@ -211,15 +220,25 @@ double TimeHelper::getSecondsCoinLasts(double secondsLastSave) {
     return secondsLastSave;
 }
 
-double TimeHelper::getSecondsJobsLast(double secondsLastSave) {
-    const auto& h = hookTable();
+double secondsJobsLast(const std::vector<JobEstimate>& rgjob) {
     double longest = 0;
-    if (h.jobs)
-        for (const auto& job : h.jobs(secondsLastSave)) longest = std::max(longest, job.secondsLeft);
+    for (const auto& job : rgjob) longest = std::max(longest, job.secondsLeft);
     return longest;
 }
 
-double TimeHelper::getSecondsCoinOrJobs() { return std::min(getSecondsJobsLast(), getSecondsCoinLasts()); }
+}  // namespace
+
+double TimeHelper::getSecondsCoinLasts(double secondsLastSave) {
+    return secondsCoinLasts(jobEstimates(secondsLastSave), secondsLastSave);
+}
+
+double TimeHelper::getSecondsJobsLast(double secondsLastSave) { return secondsJobsLast(jobEstimates(secondsLastSave)); }
+
+double TimeHelper::getSecondsCoinOrJobs() {
+    std::vector<JobEstimate> rgjob = jobEstimates(secondsNoEnd);
+    const double jobsLast = secondsJobsLast(rgjob);
+    return std::min(jobsLast, secondsCoinLasts(std::move(rgjob), secondsNoEnd));
+}
 
 double TimeHelper::getPercentDtickUntil(double dateBegin, double dateEnd) {
     const auto now = getDateNow();
@@ -246,8 +265,9 @@ bool TimeHelper::updateGameSinceLastTimeLoaded(std::optional<double> dateSave, d
     if (h.openReturnUpdates) h.openReturnUpdates(secondsAway * 1000);
     if (h.updatePlayerSinceSave) h.updatePlayerSinceSave(secondsAway);
 
-    const double secondsWorked =
-        std::min({getSecondsCoinLasts(secondsAway), secondsAway, getSecondsJobsLast(secondsAway)});
+    std::vector<JobEstimate> rgjob = jobEstimates(secondsAway);
+    const double jobsLast = secondsJobsLast(rgjob);
+    const double secondsWorked = std::min({secondsCoinLasts(std::move(rgjob), secondsAway), secondsAway, jobsLast});
     if (answer(h.fWorkerUsed) && !answer(h.fNewLevelSystem) && h.harvestWorkExperience)
         h.harvestWorkExperience(secondsWorked);
     if (h.advanceSinceSave) h.advanceSinceSave(secondsWorked, secondsAway);

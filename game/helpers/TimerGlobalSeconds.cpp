@@ -4,7 +4,6 @@
 #include <cmath>
 #include <memory>
 
-#include "helpers/ErrorEdge.h"
 #include "helpers/SecondListeners.h"
 
 namespace {
@@ -26,15 +25,14 @@ TimerState& state() {
 
 }  // namespace
 
-plat::ScopedListener TimerGlobalSeconds::addEventListener(std::function<void()> onTimer) {
+plat::ScopedListener TimerGlobalSeconds::listen(plat::Listener listener) {
     auto& s = state();
     if (!s.fExists) {
         s.fExists = true;
         s.fRunning = true;
         s.elapsed = 0;
     }
-    // One listener's error is told and the others still tick.
-    return plat::ScopedListener(*s.tick, kTick, [onTimer = std::move(onTimer)](plat::Event&) { ErrorEdge::run(onTimer); });
+    return plat::ScopedListener(*s.tick, kTick, std::move(listener));
 }
 
 void TimerGlobalSeconds::pause() {

@@ -1,6 +1,8 @@
 #pragma once
 #include <functional>
+#include <utility>
 
+#include "helpers/ErrorEdge.h"
 #include "platform/core/EventDispatcher.h"
 
 // The one shared once-a-second timer. Everything that happens once a second (autosave, game time,
@@ -11,7 +13,12 @@ public:
     // The first registration of the run creates the timer and starts it. The registration ends
     // with the handle; holding it in one member means registering again replaces the old
     // registration instead of adding a second one.
-    static plat::ScopedListener addEventListener(std::function<void()> onTimer);
+    // The callback sits in the dispatcher's own slot, with no second wrapper to call through; one
+    // listener's error is told and the others still tick.
+    template <class OnTimer>
+    static plat::ScopedListener addEventListener(OnTimer onTimer) {
+        return listen([onTimer = std::move(onTimer)](plat::Event&) mutable { ErrorEdge::run(onTimer); });
+    }
     static void pause();
     static void start();
 
@@ -21,4 +28,7 @@ public:
     static void advanceTime(double seconds);
     // Drops every listener and the timer itself; for a fresh start in tests.
     static void resetForTests();
+
+private:
+    static plat::ScopedListener listen(plat::Listener listener);
 };

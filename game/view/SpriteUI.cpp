@@ -85,7 +85,8 @@ namespace {
 
 bool fAtlasReady() { return SpriteUI::fLoaded && ScreenMan::fHasTopbar() && ScreenMan::getWidthTopbar() > 0; }
 
-// The callers still waiting for the gate, in the order they came, and the one poll for them all.
+// The callers still waiting for the gate, in the order they came, and the one check for them all,
+// made every frame: the bottom bar and the home scene behind it appear the frame the gate opens.
 std::vector<std::function<void()>>& waiting() {
     static std::vector<std::function<void()>> callbacks;
     return callbacks;
@@ -105,7 +106,7 @@ void answerWaiting() {
 
 void startPoll() {
     if (!poll().expired() || !MainUITester::engine) return;
-    poll() = MainUITester::engine->juggler().repeatCall(0.5, [] {
+    poll() = MainUITester::engine->juggler().repeatCall(0, [] {
         if (!fAtlasReady()) return;
         if (auto call = poll().lock()) call->cancel();
         answerWaiting();

@@ -37,6 +37,12 @@ void EventDispatcher::Registry::remove(Entry& entry) {
     if (cRemoved * 2 > entries.size()) compact();
 }
 
+void EventDispatcher::Registry::add(std::shared_ptr<Entry> entry) {
+    if (entries.empty()) onlyType = entry->type;
+    else if (onlyType && *onlyType != entry->type) onlyType.reset();
+    entries.push_back(std::move(entry));
+}
+
 void EventDispatcher::Registry::compact() {
     std::vector<std::shared_ptr<Entry>> gone;
     gone.reserve(cRemoved);
@@ -50,6 +56,14 @@ void EventDispatcher::Registry::compact() {
     }
     entries.resize(kept);
     cRemoved = 0;
+    onlyType.reset();
+    if (entries.empty()) return;
+    onlyType = entries.front()->type;
+    for (const auto& entry : entries)
+        if (entry->type != *onlyType) {
+            onlyType.reset();
+            break;
+        }
 }
 
 EventDispatcher::EventDispatcher() : registry_(std::make_shared<Registry>()) {}
@@ -62,7 +76,7 @@ EventDispatcher::~EventDispatcher() {
 
 ListenerId EventDispatcher::addEventListener(std::string type, Listener listener) {
     ListenerId id = nextListenerId();
-    registry_->entries.push_back(std::make_shared<Entry>(Entry{id, std::move(type), std::move(listener)}));
+    registry_->add(std::make_shared<Entry>(Entry{id, std::move(type), std::move(listener)}));
     return id;
 }
 
@@ -113,9 +127,10 @@ void EventDispatcher::invokeListeners(Event& event) {
         // Nothing is erased while a dispatch runs, so the indices hold; listeners added meanwhile
         // lie past the end taken here and wait for the next dispatch.
         const std::size_t count = registry->entries.size();
+        const bool fEveryType = registry->onlyType && *registry->onlyType == event.type();
         for (std::size_t i = 0; i < count; ++i) {
             Entry& entry = *registry->entries[i];
-            if (entry.removed || entry.type != event.type()) continue;
+            if (entry.removed || (!fEveryType && entry.type != event.type())) continue;
             event.currentTarget_ = this;
             entry.listener(event);
             if (event.isImmediatePropagationStopped()) break;

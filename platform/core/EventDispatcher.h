@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -58,6 +59,10 @@ private:
         std::vector<std::shared_ptr<Entry>> entries;
         std::size_t cRemoved = 0;
         int depthDispatch = 0;
+        // Set while every entry listens to one type (a timer's dispatcher has no other), so a
+        // dispatch compares the type once instead of once for each listener.
+        std::optional<std::string> onlyType;
+        void add(std::shared_ptr<Entry> entry);
         void remove(Entry& entry);
         void compact();
     };

@@ -65,7 +65,12 @@ void Painter::drawTexture(const Matrix& toTarget, const Texture& texture, Color 
         SDL_SetTextureColorMod(gpu, redOf(tint), greenOf(tint), blueOf(tint));
         SDL_SetTextureAlphaMod(gpu, toByte(alpha));
         if (canBlit(toTarget)) {
+            // A solid picture drawn at full strength covers what lies under it: nothing to blend.
+            // (Turned, its corners would be empty, so those always blend.)
+            const bool fSolid = toByte(alpha) == 255 && texture.opaque();
+            if (fSolid) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(renderer_, gpu, &from, &to);
+            if (fSolid) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);
         } else {
             // Turned about the quad's top-left corner, which is where the matrix puts that corner.
             const Matrix& m = toTarget;

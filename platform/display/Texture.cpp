@@ -1,6 +1,7 @@
 #include "platform/display/Texture.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace plat {
 
@@ -25,6 +26,17 @@ std::shared_ptr<Texture> Texture::subTexture(const std::shared_ptr<Texture>& par
     double bottom = std::clamp(outer.y + region.y + region.height, top, outer.bottom());
     return std::shared_ptr<Texture>(
         new Texture(parent->source_, parent->scale_, Rect{left, top, right - left, bottom - top}, frame));
+}
+
+bool Texture::opaque() const {
+    if (opaqueVersion_ != source_->version()) {
+        const Rect px = pixelRegion();
+        opaque_ = source_->opaqueWithin(static_cast<int>(std::floor(px.x)), static_cast<int>(std::floor(px.y)),
+                                        static_cast<int>(std::ceil(px.x + px.width) - std::floor(px.x)),
+                                        static_cast<int>(std::ceil(px.y + px.height) - std::floor(px.y)));
+        opaqueVersion_ = source_->version();
+    }
+    return opaque_;
 }
 
 }  // namespace plat

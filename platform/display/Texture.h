@@ -36,6 +36,9 @@ public:
     // The region in pixels of the source picture.
     Rect pixelRegion() const { return {region_.x * scale_, region_.y * scale_, region_.width * scale_, region_.height * scale_}; }
     TextureSource& source() const { return *source_; }
+    // Every pixel of the region is solid, so it can be drawn without blending; looked at again
+    // only when the pixels change.
+    bool opaque() const;
     const std::shared_ptr<TextureSource>& sharedSource() const { return source_; }
 
 private:
@@ -47,6 +50,8 @@ private:
     Rect region_;
     std::optional<Rect> frame_;
     std::optional<Point> pivot_;
+    mutable std::optional<unsigned> opaqueVersion_;
+    mutable bool opaque_ = false;
 };
 
 }  // namespace plat

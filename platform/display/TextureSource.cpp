@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <new>
 #include <cstring>
 #include <fstream>
@@ -71,6 +72,18 @@ void TextureSource::releaseUpload() {
     gpuRenderer_ = nullptr;
     gpuRendererAlive_.reset();
     uploaded_ = false;
+}
+
+bool TextureSource::opaqueWithin(int x, int y, int width, int height) const {
+    const int left = std::max(x, 0), top = std::max(y, 0);
+    const int right = std::min(x + width, surface_->w), bottom = std::min(y + height, surface_->h);
+    const auto* rows = static_cast<const unsigned char*>(surface_->pixels);
+    for (int row = top; row < bottom; ++row) {
+        const auto* pixels = reinterpret_cast<const Uint32*>(rows + static_cast<std::ptrdiff_t>(row) * surface_->pitch);
+        for (int column = left; column < right; ++column)
+            if ((pixels[column] & 0xFF000000u) != 0xFF000000u) return false;
+    }
+    return true;
 }
 
 SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer, const std::weak_ptr<void>& rendererAlive) {

@@ -31,7 +31,14 @@ public:
     int pixelHeight() const;
     // CPU pixels for drawing into; call pixelsChanged() afterwards so the next draw uploads them.
     SDL_Surface* surface() const { return surface_; }
-    void pixelsChanged() { uploaded_ = false; }
+    void pixelsChanged() {
+        uploaded_ = false;
+        ++version_;
+    }
+    // Counts the changes of the pixels, so what is worked out from them can tell when to look again.
+    unsigned version() const { return version_; }
+    // No pixel of the area (in pixels, clipped to the picture) lets anything show through.
+    bool opaqueWithin(int x, int y, int width, int height) const;
 
     // The renderer's copy, uploaded on demand. `rendererAlive` expires when the renderer is destroyed.
     SDL_Texture* textureFor(SDL_Renderer* renderer, const std::weak_ptr<void>& rendererAlive);
@@ -45,6 +52,7 @@ private:
     SDL_Renderer* gpuRenderer_ = nullptr;
     std::weak_ptr<void> gpuRendererAlive_;
     bool uploaded_ = false;
+    unsigned version_ = 0;
 };
 
 }  // namespace plat

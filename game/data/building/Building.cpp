@@ -8,6 +8,7 @@
 #include "app/LangH.h"
 #include "data/ClayFor.h"
 #include "data/Gconst.h"
+#include "data/JobEstimateScope.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/NotMan.h"
@@ -599,55 +600,65 @@ double Building::getResourcesCanAddFuture(double secondsMax) const {
     return sum;
 }
 
+namespace {
+
 // Every unfinished consumer of the resource uses it at its own rate until its need is met; one
 // that is done leaves the stock to the others, and once the stock runs out the last phase is
 // shared by rate.
-double Building::getReserve(const Kresource& kresource, double secondsMax) const {
-    struct Consumer {
-        const Building* building;
-        double rate;
-        double secondsLast;
-    };
-    const double future = kresource.getValueFuturePositive(secondsMax);
-    std::vector<Consumer> consumers;
+JobEstimateScope::Queue queueOf(const Kresource& kresource, double secondsMax) {
+    JobEstimateScope::Queue queue;
+    queue.future = kresource.getValueFuturePositive(secondsMax);
     const Player& player = Player::inst();
     for (const std::vector<Building*>* list : {&player.rgbuilding, &player.rgship}) {
         for (const Building* other : *list) {
-            if (other->_fPhaseFinished) continue;
+            if (other->fPhaseFinished()) continue;
             const double need = other->getValueLeftForResource(kresource);
             if (!(need > 0)) continue;
             const double rate = -other->getValueKresourceUsedPerSecond(kresource);
             if (!(rate > 0)) continue;
-            consumers.push_back({other, rate, need / rate});
+            queue.draws.push_back({other, rate, need / rate});
         }
     }
-    if (std::none_of(consumers.begin(), consumers.end(), [this](const Consumer& c) { return c.building == this; }))
-        return 0;
-    std::stable_sort(consumers.begin(), consumers.end(),
-                     [](const Consumer& a, const Consumer& b) { return a.secondsLast < b.secondsLast; });
-    double rateAll = 0;
-    double rateOwn = 0;
-    for (const Consumer& c : consumers) {
-        rateAll += c.rate;
-        if (c.building == this) rateOwn = c.rate;
-    }
+    std::stable_sort(queue.draws.begin(), queue.draws.end(),
+                     [](const JobEstimateScope::Draw& a, const JobEstimateScope::Draw& b) { return a.secondsLast < b.secondsLast; });
+    for (const JobEstimateScope::Draw& draw : queue.draws) queue.rateAll += draw.rate;
+    return queue;
+}
+
+// What the building's own rate takes from the stock before it runs out.
+double reserveIn(const Building* self, const JobEstimateScope::Queue& queue) {
+    const auto own = std::find_if(queue.draws.begin(), queue.draws.end(),
+                                  [self](const JobEstimateScope::Draw& draw) { return draw.building == self; });
+    if (own == queue.draws.end()) return 0;
+    const double rateOwn = own->rate;
+    double rateAll = queue.rateAll;
     double reserve = 0;
     double used = 0;
     double secondsPrev = 0;
-    for (const Consumer& c : consumers) {
-        const double phase = c.secondsLast - secondsPrev;
+    for (const JobEstimateScope::Draw& draw : queue.draws) {
+        const double phase = draw.secondsLast - secondsPrev;
         used += phase * rateAll;
-        if (used >= future) {
-            const double shortened = phase - (used - future) / rateAll;
+        if (used >= queue.future) {
+            const double shortened = phase - (used - queue.future) / rateAll;
             return reserve + rateOwn * shortened;
         }
         // A half rounds down.
         reserve += std::ceil(rateOwn * phase - 0.5);
-        if (c.building == this) break;
-        rateAll -= c.rate;
-        secondsPrev = c.secondsLast;
+        if (draw.building == self) break;
+        rateAll -= draw.rate;
+        secondsPrev = draw.secondsLast;
     }
     return reserve;
+}
+
+}  // namespace
+
+double Building::getReserve(const Kresource& kresource, double secondsMax) const {
+    JobEstimateScope* scope = JobEstimateScope::open(secondsMax);
+    if (!scope) return reserveIn(this, queueOf(kresource, secondsMax));
+    auto it = scope->queues.find(&kresource);
+    if (it == scope->queues.end()) it = scope->queues.emplace(&kresource, queueOf(kresource, secondsMax)).first;
+    return reserveIn(this, it->second);
 }
 
 void Building::updateSinceSave(double seconds, double) {

@@ -154,10 +154,13 @@ void Kbuildable::updateAttrCres(const std::vector<Kbuildable*>& list) {
 void Kbuildable::updateNewGamePlus(int n) {
     Kbank::updateNewGamePlus(n);
     const std::vector<Kbuildable*> tables(rg().begin(), rg().begin() + lengthOriginal);
+    // Only the copies made now can be of this level: the earlier ones are wired already, and
+    // walking them again would make every level cost more than the one before.
+    const std::size_t firstNew = rg().size();
     for (Kbuildable* k : tables) k->makeKbuildablePlus(n);
-    const std::vector<Kbuildable*> all = rg();
-    for (std::size_t i = lengthOriginal; i < all.size(); ++i)
-        if (all[i]->iPlus() == n) all[i]->updateRgBuildableLevelPlus(n);
+    const std::vector<Kbuildable*> made(rg().begin() + static_cast<std::ptrdiff_t>(firstNew), rg().end());
+    for (Kbuildable* k : made)
+        if (k->iPlus() == n) k->updateRgBuildableLevelPlus(n);
     // Ship kinds grew levels of their own, whose prerequisites point at the copies just wired.
     for (Kbuildable* k : tables)
         if (k->kbuildcat == &Kbuildcat::Ship) k->updateRgBuildableLevelPlus(n);

@@ -125,12 +125,13 @@ Kbuildable* Kship::makeKbuildablePlus(int n) {
     return nullptr;
 }
 
-// Only building kinds have copies, so a ship's new-game-plus levels require no ship.
-void Kship::updateRgBuildableLevelPlus(int) {
-    for (std::size_t i = cLevelsPerCycle; i < _rgbuildPhase.size(); ++i) {
-        const int iPlusLevel = static_cast<int>(i) / cLevelsPerCycle;
+// Only building kinds have copies, so a ship's new-game-plus levels require no ship. The levels
+// of earlier rounds have their prerequisites already.
+void Kship::updateRgBuildableLevelPlus(int n) {
+    const auto first = static_cast<std::size_t>(cLevelsPerCycle * n);
+    for (std::size_t i = first; i < _rgbuildPhase.size() && i < first + cLevelsPerCycle; ++i) {
         for (const BuildableLevel& prerequisite : _rgbuildPhase[i % cLevelsPerCycle]->rgbuildablelevel())
-            if (Kbuildable* copy = prerequisite.kbuildable->getKbuildablePlus(iPlusLevel))
+            if (Kbuildable* copy = prerequisite.kbuildable->getKbuildablePlus(n))
                 _rgbuildPhase[i]->rgbuildablelevel().emplace_back(copy, prerequisite.level);
     }
 }

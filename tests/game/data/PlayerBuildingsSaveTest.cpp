@@ -9,6 +9,8 @@
 #include "data/building/Kbuildable.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
+#include "data/NewGamePlus.h"
+#include "data/ship/Kship.h"
 #include "data/worker/Kworker.h"
 #include "data/treasure/Ktreasure.h"
 #include "helpers/JsonH.h"
@@ -61,6 +63,75 @@ TEST_F(PlayerBuildingsSaveTest, ALateGameCityLoadsBackAsItWasSaved) {
     for (const auto& [index, record] : before.at("buildings").items())
         ASSERT_EQ(after.at("buildings").at(index), record) << "building " << index;
     EXPECT_EQ(after, before) << nlohmann::json::diff(before, after).dump().substr(0, 3000);
+}
+
+// Every ship level's state, in the order of the kinds.
+std::vector<std::string> shipStages() {
+    std::vector<std::string> list;
+    for (const Kship* kind : Kship::rg())
+        for (const auto& phase : kind->getRgbuildPhase())
+            list.push_back(kind->getName() + (phase->fBlueprintLocked() ? " locked" : " open") +
+                           (phase->fBlueprintUnlockedSeen ? " seen" : "") + (phase->fBuildingUnlockedSeen ? " shown" : ""));
+    return list;
+}
+
+std::size_t cShipRecord(const SaveObject& section) {
+    std::size_t c = 0;
+    for (const SaveObject& record : section.at("blueprints").at("rgobjectBlueprint"))
+        if (Kship::fromName(record.at("kbuildable").get<std::string>())) ++c;
+    return c;
+}
+
+// What this run did to the ship levels before a save is loaded over it.
+void touchEveryShipStage() {
+    for (const Kship* kind : Kship::rg())
+        for (const auto& phase : kind->getRgbuildPhase()) {
+            phase->setBlueprintLockedNow(true);
+            phase->fBlueprintUnlockedSeen = phase->fBuildingUnlockedSeen = true;
+        }
+}
+
+// Ship levels whose record would tell a load nothing are not written, and still load back as
+// they were saved over whatever the run held; a save of an older build, which wrote every one of
+// them, loads the same.
+TEST_F(PlayerBuildingsSaveTest, ShipLevelsAsANewGameHasThemAreNotWrittenAndLoadBackTheSame) {
+    struct Case {
+        const char* name;
+        int level;
+    };
+    for (const Case& c : {Case{"a new game", 0}, Case{"new game plus", 3}}) {
+        SCOPED_TRACE(c.name);
+        NewGamePlus::initNewGamePlus(c.level, false, true);
+        Kbuildable::unlockBlueprintsNGP();
+        Kship::Knarr->getBuildPhaseAt(1)->fBuildingUnlockedSeen = true;
+        Kship::Galley->getBuildPhaseAt(0)->fBlueprintUnlockedSeen = true;
+        Kship::Airship->getBuildPhaseAt(2)->setBlueprintLockedNow(false);
+        const std::vector<std::string> stages = shipStages();
+        const SaveObject saved = Player::inst().getObjectSave();
+        EXPECT_LT(cShipRecord(saved), stages.size() / 2) << "most ship levels are as a new game has them";
+        EXPECT_GE(cShipRecord(saved), 1u);
+
+        touchEveryShipStage();
+        reload(saved.dump());
+        EXPECT_EQ(shipStages(), stages);
+        EXPECT_EQ(comparable(Player::inst().getObjectSave()), comparable(saved));
+
+        SaveObject older = saved;
+        SaveObject& records = older["blueprints"]["rgobjectBlueprint"];
+        for (const Kship* kind : Kship::rg())
+            for (std::size_t i = 0; i < kind->getRgbuildPhase().size(); ++i) {
+                const BuildPhase& phase = *kind->getRgbuildPhase()[i];
+                records.push_back({{"kbuildable", kind->getName()},
+                                   {"level", i},
+                                   {"fBlueL", phase.fBlueprintLocked()},
+                                   {"fBlueUS", phase.fBlueprintUnlockedSeen},
+                                   {"fBuildUS", phase.fBuildingUnlockedSeen}});
+            }
+        touchEveryShipStage();
+        reload(older.dump());
+        EXPECT_EQ(shipStages(), stages) << "an older save with every record";
+        EXPECT_EQ(comparable(Player::inst().getObjectSave()), comparable(saved));
+    }
 }
 
 TEST_F(PlayerBuildingsSaveTest, ARecordOfAKindThisBuildLacksIsSkippedAndTheRestLoad) {

@@ -105,6 +105,28 @@ TEST_F(KshipTest, TheTableHasSevenKindsOfThreeLevelsAndItsBuildLimits) {
     EXPECT_EQ(Kship::fromName("Sloop"), nullptr);
 }
 
+// Each round's ship levels name their prerequisites once, however many rounds come after; and
+// the same as when that round was the highest.
+TEST_F(KshipTest, LevelsOfEarlierRoundsKeepTheirPrerequisitesAsTheyWere) {
+    auto prerequisites = [](int round) {
+        std::vector<std::pair<std::string, int>> list;
+        for (Kship* kind : Kship::rg())
+            for (int i = 0; i < Kship::cLevelsPerCycle; ++i)
+                for (const BuildableLevel& needed : kind->getBuildPhaseAt(round * Kship::cLevelsPerCycle + i)->rgbuildablelevel())
+                    list.emplace_back(kind->getName() + " needs " + needed.kbuildable->getName(), needed.level);
+        return list;
+    };
+    NewGamePlus::initNewGamePlus(2);
+    const auto whenHighest = prerequisites(2);
+    ASSERT_FALSE(whenHighest.empty());
+    for (const auto& [what, level] : whenHighest) EXPECT_NE(what.find("++"), std::string::npos) << what << " of round 2";
+
+    NewGamePlus::initNewGamePlus(7);
+    EXPECT_EQ(prerequisites(2), whenHighest);
+    NewGamePlus::initNewGamePlus(3);
+    EXPECT_EQ(prerequisites(2), whenHighest) << "after a move down";
+}
+
 TEST_F(KshipTest, PrerequisitesAndBlueprintLocksFollowTheGuildAndTheEarlierLevels) {
     Kbuildable::rg();
     const Kbuildable* guild = Kbuilding::SailingSchool;
