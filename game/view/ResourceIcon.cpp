@@ -10,5 +10,6 @@ void ResourceIcon::get(const Kresource& kresource, bool fOn, Callback callback) 
         source(kresource, fOn, std::move(callback));
         return;
     }
-    AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
+    static AssetBlockIcons icons;
+    icons.getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
 }

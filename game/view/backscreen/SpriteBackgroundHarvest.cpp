@@ -34,8 +34,9 @@ Ksound* ksoundFor(const Kresource& kresource) {
 }
 
 AssetBlock& pictureFor(const Kresource& kresource) {
-    return &kresource == &KresourceConfined::Wool ? AssetBlockFamily::forFolder("resources/sheep", 2)
-                                                  : AssetBlockFamily::forFolder("resources/tree", 1);
+    static AssetBlockTree tree;
+    static AssetBlockSheep sheep;
+    return &kresource == &KresourceConfined::Wool ? static_cast<AssetBlock&>(sheep) : tree;
 }
 
 // The sheep's second picture is the shorn flock, which shows where the wool is taken off.

@@ -30,7 +30,10 @@
 #include "view/dialog/DlgMineChoose.h"
 #include "view/effects/BurningEffect.h"
 
-AssetBlock& SpriteBackgroundMine::pictures() { return AssetBlockFamily::forFolder("building/mine", 6); }
+AssetBlock& SpriteBackgroundMine::pictures() {
+    static AssetBlockMine mine;
+    return mine;
+}
 
 SpriteBackgroundMine::SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable)
     : SpriteBackgroundOn(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine), _fTouchable(fTouchable) {}

@@ -52,7 +52,8 @@ void SpriteScreenBack::getIcon(const Kresource& kresource, IconCallback callback
         iconSource(kresource, std::move(callback));
         return;
     }
-    AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, false,
+    static AssetBlockIcons icons;
+    icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
                    [callback = std::move(callback)](std::shared_ptr<plat::Image> icon) { callback(std::move(icon)); });
 }
 

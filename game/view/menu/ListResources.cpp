@@ -24,7 +24,10 @@ namespace {
 double s() { return AssetScale::scale(); }
 constexpr double kButtonScale = 1.2;
 
-AssetBlockIcons& icons() { return AssetBlockIcons::base(); }
+AssetBlockIcons& icons() {
+    static AssetBlockIcons block;
+    return block;
+}
 
 bool fAllowed(const Kresource& kresource) {
     const auto& allow = SpriteMenuResources::_rgkresourceAllow;
