@@ -34,7 +34,14 @@ int cdigitWhole(double v) {
     char buf[400];
     auto result = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::scientific);
     std::string_view st(buf, static_cast<std::size_t>(result.ptr - buf));
-    if (st.substr(0, 2) != "1e") return std::atoi(st.data() + st.find('e') + 1) + 1;
+    if (st.substr(0, 2) != "1e") {
+        // The text has no terminator: the exponent is read within it only.
+        const char* exponent = buf + st.find('e') + 1;
+        if (*exponent == '+') ++exponent;
+        int e = 0;
+        std::from_chars(exponent, result.ptr, e);
+        return e + 1;
+    }
     result = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed);
     return static_cast<int>(result.ptr - buf);
 }
@@ -166,6 +173,8 @@ std::string Kfont::formatInteger(double val, const char* thousandsSeparator, boo
             val = std::ceil(val);
             fDecimal = false;
         }
+        // Undoing many sold levels can pass the largest amount.
+        if (std::isinf(val)) return val > 0 ? "Infinity" : "-Infinity";
     }
 
     const bool fNegative = val < 0;

@@ -99,12 +99,12 @@ const SaveFields<KgenStat>& KgenStat::fields() {
     using F = SaveFields<KgenStat>;
     // A key the record lacks keeps the stat's value.
     static const F table({
-        F::number("valueTotal", &KgenStat::_valueTotal, &KgenStat::setValueTotal).atLeast(0),
+        F::number("valueTotal", &KgenStat::_valueTotal, &KgenStat::setValueTotal).in(SaveGroup::Tally),
         F::number(
              "valueUsed",
              [](const KgenStat& stat) { return stat._fSaveUsed ? std::optional<double>(stat._valueUsed) : std::nullopt; },
              [](KgenStat& stat, double v) { stat.addValueUsed(v); })
-            .atLeast(0),
+            .in(SaveGroup::Tally),
     });
     return table;
 }

@@ -331,9 +331,9 @@ const SaveFields<Kresource>& Kresource::fields() {
     // A missing amount is the largest; the amount is read first, as a resource that holds some
     // is never hidden.
     static const F table({
-        F::number("value", &Kresource::_value, &Kresource::setValue).missingReads(nullptr),
-        F::number("valueTotalHarvested", &Kresource::_valueTotalHarvested).missingReads(nullptr),
-        F::number("valueTotalUsed", &Kresource::_valueTotalUsed).missingReads(nullptr),
+        F::number("value", &Kresource::_value, &Kresource::setValue).missingReads(nullptr).in(SaveGroup::Amount),
+        F::number("valueTotalHarvested", &Kresource::_valueTotalHarvested).missingReads(nullptr).in(SaveGroup::Amount),
+        F::number("valueTotalUsed", &Kresource::_valueTotalUsed).missingReads(nullptr).in(SaveGroup::Amount),
         F::flag("fMystery", &Kresource::_fMystery).missingReads(false),
         F::flag(
             "fHidden", [](const Kresource& k) { return k._fHidden ? std::optional<bool>(true) : std::nullopt; },

@@ -308,16 +308,16 @@ void KresourceConfined::reset(bool fCompleteErase) {
 const SaveFields<KresourceConfined>& KresourceConfined::fields() {
     using F = SaveFields<KresourceConfined>;
     static const F table({
-        F::number("valueCanHarvest", &KresourceConfined::_valueCanHarvest,
-                  [](KresourceConfined& k, double v) { k._valueCanHarvest = std::max(0.0, v); })
-            .nullKeeps(),
+        F::number("valueCanHarvest", &KresourceConfined::_valueCanHarvest).nullKeeps().in(SaveGroup::Amount),
         F::number("valueCanHarvestTotal", &KresourceConfined::_valueCanHarvestTotal,
                   [](KresourceConfined& k, double v) {
                       if (k.getName().find("Magic") == std::string::npos) k._valueCanHarvestTotal = v;
                   })
-            .nullKeeps(),
+            .nullKeeps()
+            .in(SaveGroup::Capacity),
         F::number("dRegen", &KresourceConfined::_dRegen, [](KresourceConfined& k, double v) { k._dRegen = round2(v); })
-            .nullKeeps(),
+            .nullKeeps()
+            .in(SaveGroup::Rate),
     });
     return table;
 }

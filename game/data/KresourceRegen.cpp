@@ -7,7 +7,7 @@ KresourceRegen::KresourceRegen(std::string name, std::string key, int iassetIcon
 
 const SaveFields<KresourceRegen>& KresourceRegen::fields() {
     using F = SaveFields<KresourceRegen>;
-    static const F table({F::number("dRegen", &KresourceRegen::_dRegen).nullRefused()});
+    static const F table({F::number("dRegen", &KresourceRegen::_dRegen).nullRefused().in(SaveGroup::Rate)});
     return table;
 }
 

@@ -132,7 +132,7 @@ void KresourceSupply::reset(bool fCompleteErase) {
 
 const SaveFields<KresourceSupply>& KresourceSupply::fields() {
     using F = SaveFields<KresourceSupply>;
-    static const F table({F::number("valueMaxSupply", &KresourceSupply::_valueMaxSupply)});
+    static const F table({F::number("valueMaxSupply", &KresourceSupply::_valueMaxSupply).in(SaveGroup::Capacity)});
     return table;
 }
 

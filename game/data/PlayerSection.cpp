@@ -78,7 +78,7 @@ std::string checkList(const SaveObject& section, const char* key, std::string (*
     return {};
 }
 
-// Stone records name a kind and hold a finite count; one below none reads as none.
+// Stone records name a kind and hold a count the game can keep; one below none reads as none.
 std::string checkStone(const SaveObject& record) {
     if (!record.is_object()) return "a record is not a map";
     const auto name = record.find("name");
@@ -86,6 +86,7 @@ std::string checkStone(const SaveObject& record) {
     const auto value = record.find("value");
     if (value == record.end() || !value->is_number() || !std::isfinite(value->get<double>()))
         return name->get<std::string>() + " has no count";
+    if (value->get<double>() > saveRange(SaveGroup::Count).max) return name->get<std::string>() + " is out of range";
     return {};
 }
 
@@ -173,13 +174,16 @@ const PlayerSection::Fields& PlayerSection::fields() {
         Fields::flag("fSaveTransfer",
                      [](const Player& player) { return player.fSaveTransfer ? std::optional<bool>(true) : std::nullopt; },
                      [](Player& player, bool f) { player.fSaveTransfer = f; }),
-        Fields::number("multiplierBuilding", [](const Player& player) { return player.multiplierBuildingTrue(); }, nullptr),
-        Fields::number("multiplierRefining", [](const Player& player) { return player.multiplierRefiningTrue(); }, nullptr),
-        Fields::number("multiplierMining", [](const Player& player) { return player.multiplierMiningTrue(); }, nullptr),
-        Fields::number("multiplierXP", [](const Player& player) { return player.multiplierXP(); }, nullptr),
-        Fields::number("multiplierXPNew", &Player::_multiplierXPNew),
-        Fields::number("multiplierXPWork", &Player::_multiplierXPWork),
-        numberOrNull("multiplierInMines", &Player::_multiplierInMines, 1),
+        Fields::number("multiplierBuilding", [](const Player& player) { return player.multiplierBuildingTrue(); }, nullptr)
+            .in(SaveGroup::Multiplier),
+        Fields::number("multiplierRefining", [](const Player& player) { return player.multiplierRefiningTrue(); }, nullptr)
+            .in(SaveGroup::Multiplier),
+        Fields::number("multiplierMining", [](const Player& player) { return player.multiplierMiningTrue(); }, nullptr)
+            .in(SaveGroup::Multiplier),
+        Fields::number("multiplierXP", [](const Player& player) { return player.multiplierXP(); }, nullptr).in(SaveGroup::Multiplier),
+        Fields::number("multiplierXPNew", &Player::_multiplierXPNew).in(SaveGroup::Multiplier),
+        Fields::number("multiplierXPWork", &Player::_multiplierXPWork).in(SaveGroup::Multiplier),
+        numberOrNull("multiplierInMines", &Player::_multiplierInMines, 1).in(SaveGroup::Multiplier),
         Fields::text(
             "dateFreeGem",
             [](const Player& player) {
@@ -191,11 +195,11 @@ const PlayerSection::Fields& PlayerSection::fields() {
                 if (player.fCanCollectFreeGem()) player._fCanCollect = true;
             })
             .nullAllowed(),
-        Fields::number("cMineDeplete", &Player::_cMineDeplete),
+        Fields::number("cMineDeplete", &Player::_cMineDeplete).in(SaveGroup::Tally),
         Fields::integer("cBlueprintUsed", 0, kIntMax, &Player::_cBlueprintUsed),
-        numberOrNull("cTreasureOpened", &Player::_cTreasureOpened, 0),
-        Fields::number("cclickShip", &Player::_cclickShip),
-        Fields::number("cclickTotal", &Player::_cclickTotal),
+        numberOrNull("cTreasureOpened", &Player::_cTreasureOpened, 0).in(SaveGroup::Tally),
+        Fields::number("cclickShip", &Player::_cclickShip).in(SaveGroup::Tally),
+        Fields::number("cclickTotal", &Player::_cclickTotal).in(SaveGroup::Tally),
         Fields::flag("fFirstGemStone", &Player::_fFirstGemStone),
         Fields::flag("fFirstSheepStone", &Player::_fFirstSheepStone),
         Fields::flag("fFirstTreasureStone", &Player::_fFirstTreasureStone),
@@ -205,15 +209,16 @@ const PlayerSection::Fields& PlayerSection::fields() {
         Fields::flag("fFirstNewGameStone", &Player::_fFirstNewGameStone),
         Fields::flag("fSeenApprenticeUpsell", &Player::fSeenApprenticeUpsell),
         Fields::flag("fAssetsLoadedFull", [](const Player& player) { return player.fAssetsLoadedFully; }, nullptr),
-        Fields::number("dtickWaited", &Player::dtickWaited).atLeast(0).missingReads(0),
-        Fields::number("dtickPlayed", &Player::dtickPlayed).atLeast(0).missingReads(0),
-        numberOrNull("cAdsCanWatch", &Player::cAdsCanWatch, -1),
-        numberOrNull("cCityDiscovered", &Player::cCityDiscovered, 0),
+        Fields::number("dtickWaited", &Player::dtickWaited).in(SaveGroup::Duration).missingReads(0),
+        Fields::number("dtickPlayed", &Player::dtickPlayed).in(SaveGroup::Duration).missingReads(0),
+        // -1: no count of ads yet.
+        numberOrNull("cAdsCanWatch", &Player::cAdsCanWatch, -1).in(SaveGroup::Tally).atLeast(-1),
+        numberOrNull("cCityDiscovered", &Player::cCityDiscovered, 0).in(SaveGroup::Tally),
         Fields::flag("fFBLiked", &Player::fFBLiked),
         Fields::flag("fSeenDlgWatchAd", &Player::fSeenDlgWatchAd),
-        Fields::number("dtickGem", &Player::dtickGem),
+        Fields::number("dtickGem", &Player::dtickGem).in(SaveGroup::Duration),
         Fields::flag("fTradedStaminaForBonus", &Player::fTradedStaminaForBonus),
-        Fields::number("cAdsWatchedTotal", &Player::cAdsWatchedTotal),
+        Fields::number("cAdsWatchedTotal", &Player::cAdsWatchedTotal).in(SaveGroup::Tally),
         Fields::text("stSpent", [](const Player& player) { return player.stSpent; },
                      [](Player& player, const std::optional<std::string>& st) { player.stSpent = st.value_or(""); })
             .nullAllowed(),
@@ -243,13 +248,13 @@ const PlayerSection::Fields& PlayerSection::fields() {
                 player.timeleftStarterPack = std::make_unique<TimeLeft>(dtick, true);
                 player.initStarterPackTimer();
             })
-            .atLeast(0)
+            .in(SaveGroup::Duration)
             .nullRefused(),
         Fields::flag("fSeenStarterPack", &Player::fSeenStarterPack),
         constant("NewFreeReset", true),
         // Taken back without the "gemtrade" event: nothing was traded.
         Fields::integer("cGemsUsedTraded", 0, kIntMax, &Player::_cGemsUsedTraded),
-        Fields::number("coinSellGoodsTotal", &Player::_coinSellGoodsTotal),
+        Fields::number("coinSellGoodsTotal", &Player::_coinSellGoodsTotal).in(SaveGroup::Amount),
         Fields::text("kresourceBrickworks", [](const Player& player) { return nameOf(player.kresourceBrickworks); }, nullptr),
         Fields::text("kresourceRefine", [](const Player& player) { return nameOf(player.kresourceRefine); }, nullptr),
         Fields::integer("iNewNewGamePlus", 0, kIntMax, [](const Player&) { return double(NewGamePlus::iNewNewGamePlus); },
@@ -263,20 +268,21 @@ const PlayerSection::Fields& PlayerSection::fields() {
         Fields::integer("cDivisor", 0, NewGamePlus::kLevelMax,
                         [](const Player& player) { return double(player.cDivisor()); }, nullptr),
         Fields::flag("fNewGameStuck", &Player::fNewGameStuck),
-        Fields::number("cmpsShipFaster", &Player::cmpsShipFaster),
-        Fields::number("percentShipFaster", &Player::percentShipFaster),
+        Fields::number("cmpsShipFaster", &Player::cmpsShipFaster).in(SaveGroup::Rate),
+        Fields::number("percentShipFaster", &Player::percentShipFaster).in(SaveGroup::Multiplier),
         Fields::flag("fNewLevelSystem", &Player::fNewLevelSystem).missingReads(false),
         Fields::integer("cHighestNGP", 0, NewGamePlus::kLevelMax, &Player::cHighestNGP),
         Fields::number(
             "dtickExplore", [](const Player& player) { return player.timeExploreMax->dtick(); },
             [](Player& player, double dtick) { player.timeExploreMax = std::make_unique<TimeLeft>(dtick); })
-            .atLeast(0)
+            .in(SaveGroup::Duration)
             .nullRefused(),
-        Fields::number("meterNearestMine", &Player::meterNearestMine),
+        Fields::number("meterNearestMine", &Player::meterNearestMine).in(SaveGroup::Distance),
         // No find lies closer than the fastest ship gets in a second.
         Fields::number("meterNearestCity", &Player::meterNearestCity,
-                       [](Player& player, double meters) { player.meterNearestCity = std::max(meters, player.getMpsFastest()); }),
-        Fields::number("meterNearestShip", &Player::meterNearestShip),
+                       [](Player& player, double meters) { player.meterNearestCity = std::max(meters, player.getMpsFastest()); })
+            .in(SaveGroup::Distance),
+        Fields::number("meterNearestShip", &Player::meterNearestShip).in(SaveGroup::Distance),
         // Each found ship raises a ship kind's limit, so there are never more than kinds.
         Fields::integer("cShipFound", 0, kIntMax, [](const Player& player) { return double(player.cShipFound); }, nullptr),
         Fields::integer("cBlueprintUnclaimed", -kIntMax, kIntMax, &Player::_cBlueprintUnclaimed, nullptr),

@@ -201,7 +201,7 @@ void PlayerSection::readStones() {
     if (!stones) return;
     for (const SaveObject& record : *stones) {
         Kstone* kstone = Kstone::fromName(record.at("name").get<std::string>());
-        if (kstone) _player.addStone(*kstone, std::max(0.0, record.at("value").get<double>()), false);
+        if (kstone) _player.addStone(*kstone, clampToGroup(record.at("value").get<double>(), SaveGroup::Count), false);
     }
 }
 
@@ -235,7 +235,7 @@ void PlayerSection::readStonesUsed() {
     if (!used) return;
     for (const SaveObject& record : *used)
         if (const Kstone* kstone = Kstone::fromName(record.at("name").get<std::string>()))
-            _player.addStoneUsed(*kstone, record.at("value").get<double>(), false);
+            _player.addStoneUsed(*kstone, clampToGroup(record.at("value").get<double>(), SaveGroup::Count), false);
 }
 
 void PlayerSection::readMultipliers() {

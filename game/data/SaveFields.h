@@ -1,5 +1,8 @@
 #pragma once
+#include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <iterator>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -13,6 +16,61 @@
 // What a key of a save record may hold. A JSON copy of the save holds no infinity, so a number
 // may also be null, which reads as the largest amount.
 enum class SaveKind { Number, Integer, Flag, Text };
+
+// The groups of numbers a save holds, each with the range a loaded value may take. This one table
+// bounds every numeric field of the save: a value outside its group's range can only come from a
+// broken or forged save (a negative capacity, a multiplier below none, more stones than the game
+// counts). A group that clamps takes the nearest value in range, as an amount below none reads as
+// none; any other refuses the record, naming the key, so the load reports it and changes nothing.
+enum class SaveGroup {
+    Amount,      // a resource held, paid or totalled
+    Capacity,    // the most a pool or a supply holds
+    Multiplier,  // what a gain or a speed is multiplied by
+    Rate,        // what comes per second or per click
+    Tally,       // how often something was done, which can grow past any int
+    Count,       // how many of something are held or left, kept as an int
+    Duration,    // milliseconds: a time played, waited or left
+    Distance,    // meters
+};
+
+struct SaveRange {
+    SaveGroup group;
+    double min;
+    double max;
+    bool fClamp;
+};
+
+namespace save_ranges {
+inline constexpr double kLargest = std::numeric_limits<double>::max();
+// Ten thousand years: no timer of the game runs longer.
+inline constexpr double kDurationMax = 10'000 * 365.25 * 86'400'000;
+inline constexpr SaveRange kTable[] = {
+    {SaveGroup::Amount, 0, kLargest, true},
+    {SaveGroup::Capacity, 0, kLargest, false},
+    {SaveGroup::Multiplier, 0, kLargest, false},
+    {SaveGroup::Rate, 0, kLargest, false},
+    {SaveGroup::Tally, 0, kLargest, false},
+    {SaveGroup::Count, 0, std::numeric_limits<int>::max(), false},
+    {SaveGroup::Duration, 0, kDurationMax, false},
+    {SaveGroup::Distance, 0, kLargest, false},
+};
+
+constexpr bool fOneRowPerGroupInOrder() {
+    for (std::size_t i = 0; i < std::size(kTable); ++i)
+        if (static_cast<std::size_t>(kTable[i].group) != i) return false;
+    return std::size(kTable) == static_cast<std::size_t>(SaveGroup::Distance) + 1;
+}
+static_assert(fOneRowPerGroupInOrder(), "one row per group, in the order of the groups");
+}  // namespace save_ranges
+
+constexpr const SaveRange& saveRange(SaveGroup group) { return save_ranges::kTable[static_cast<std::size_t>(group)]; }
+
+// A loaded number taken as the nearest in its group's range, for a record read by hand whose
+// check let it through.
+inline double clampToGroup(double value, SaveGroup group) {
+    const SaveRange& range = saveRange(group);
+    return std::clamp(value, range.min, range.max);
+}
 
 // A save record described once, as a table of fields: each field names its key, what the key may
 // hold, how the owner's value is written and how a loaded value is taken. The one table writes
@@ -30,6 +88,8 @@ public:
         std::function<void(Owner&, const SaveObject&)> read;
         double min = -std::numeric_limits<double>::infinity();
         double max = std::numeric_limits<double>::infinity();
+        // A number out of [min, max] is taken as the nearest in range instead of refused.
+        bool fClamp = false;
         bool fNullAllowed = false;
         bool fNullKeeps = false;
         bool fRequired = false;
@@ -46,6 +106,14 @@ public:
         }
         Field atLeast(double value) && {
             min = value;
+            return std::move(*this);
+        }
+        // Bounds the number by its group's range.
+        Field in(SaveGroup group) && {
+            const SaveRange& range = saveRange(group);
+            min = range.min;
+            max = range.max;
+            fClamp = range.fClamp;
             return std::move(*this);
         }
         Field nullAllowed() && {
@@ -146,9 +214,9 @@ public:
             if (!field.read) continue;
             const auto it = record.find(field.key);
             if (it == record.end()) {
-                if (field.fallback) field.read(owner, *field.fallback);
+                if (field.fallback) take(field, owner, *field.fallback);
             } else if (!(it->is_null() && field.fNullKeeps)) {
-                field.read(owner, *it);
+                take(field, owner, *it);
             }
         }
     }
@@ -159,11 +227,16 @@ public:
         for (const Field& field : _fields) {
             const auto it = record.find(field.key);
             if (field.read && it != record.end() && !(it->is_null() && field.fNullKeeps) && checkValue(field, *it).empty())
-                field.read(owner, *it);
+                take(field, owner, *it);
         }
     }
 
 private:
+    static void take(const Field& field, Owner& owner, const SaveObject& value) {
+        if (field.fClamp && value.is_number()) field.read(owner, SaveObject(std::clamp(value.get<double>(), field.min, field.max)));
+        else field.read(owner, value);
+    }
+
     template <class Value, class Get, class Set>
     static Field make(std::string key, SaveKind kind, Get get, Set set) {
         Field field;
@@ -200,10 +273,12 @@ private:
     static std::string checkValue(const Field& field, const SaveObject& value) {
         if (value.is_null() && field.fNullAllowed) return {};
         switch (field.kind) {
-        case SaveKind::Number:
+        case SaveKind::Number: {
             if (!value.is_number()) return field.key + " is not a number";
-            if (value.get<double>() < field.min) return field.key + " is out of range";
+            const double v = value.get<double>();
+            if (!field.fClamp && !(v >= field.min && v <= field.max)) return field.key + " is out of range";
             return {};
+        }
         case SaveKind::Integer: {
             if (!value.is_number()) return field.key + " is not a number";
             const double v = value.get<double>();

@@ -1,5 +1,6 @@
 #include "helpers/App42H.h"
 
+#include <algorithm>
 #include <list>
 
 #include "app/AppConfig.h"
@@ -60,6 +61,17 @@ std::optional<json> results(const std::string& reply) {
     return parsed.at("results");
 }
 
+// The server keeps no longer leaderboard name; a page with a longer one, or a name that is no
+// text, is no page of ours and is refused as a whole.
+constexpr std::size_t kNameBytesMax = 64;
+
+bool fNamesFit(const json& rows) {
+    return std::all_of(rows.begin(), rows.end(), [](const json& row) {
+        const auto name = row.is_object() ? row.find("name") : row.end();
+        return !row.is_object() || name == row.end() || (name->is_string() && name->get_ref<const std::string&>().size() <= kNameBytesMax);
+    });
+}
+
 double number(const json& row, const char* key) {
     const auto it = row.find(key);
     return it != row.end() && it->is_number() ? it->get<double>() : 0;
@@ -79,7 +91,7 @@ void App42H::getTopScores(std::function<void(const json&)> callback, const Klead
           {"offset", std::to_string(offset)},
           {"count", std::to_string(count)}},
          false, [callback](const std::string& reply) {
-             if (const auto rows = results(reply); rows && callback) callback(*rows);
+             if (const auto rows = results(reply); rows && fNamesFit(*rows) && callback) callback(*rows);
          });
 }
 

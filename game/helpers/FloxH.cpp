@@ -1,5 +1,6 @@
 #include "helpers/FloxH.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <list>
 #include <stdexcept>
@@ -78,6 +79,19 @@ void showBadReply(const std::string& script) { showGameMessage("Error Sending Re
 // saves and work out days from a date no calendar can hold.
 constexpr double kSecondsEarliest = 1'546'300'800;
 constexpr double kSecondsLatest = 7'258'118'400;
+
+// What a reply may set of the account. The server hands out no longer id or address; a longer
+// one would be saved, sent back with every request and shown in messages.
+constexpr std::size_t kIdBytesMax = 256;
+constexpr std::size_t kEmailBytesMax = 254;
+
+// An identity the reply may set: none, or a text of at most bytesMax bytes without control
+// characters.
+bool fIdentityFits(const std::optional<std::string>& text, std::size_t bytesMax) {
+    if (!text) return true;
+    return !text->empty() && text->size() <= bytesMax &&
+           std::none_of(text->begin(), text->end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; });
+}
 
 template <class Json>
 std::optional<std::string> optText(const Json& object, const char* key) {
@@ -232,7 +246,7 @@ void FloxH::loginWithKeyAttempt(const std::string& key, FetchCallback callback, 
         }
         const json parsed = JsonH::parse(reply);
         const auto playerid = parsed.is_object() ? optText(parsed, "playerid") : std::nullopt;
-        if (!playerid) {
+        if (!playerid || !fIdentityFits(playerid, kIdBytesMax)) {
             showBadReply("loginWithKey");
             done(callback, false);
             return;
@@ -266,8 +280,16 @@ void FloxH::loginWithPassword(const std::string& email, const std::string& passw
             showBadReply("login");
             return;
         }
+        const auto email = optText(parsed, "email");
+        const auto platformid = optText(parsed, "platformid");
+        const auto playerid = optText(parsed, "playerid");
+        if (!fIdentityFits(email, kEmailBytesMax) || !fIdentityFits(platformid, kIdBytesMax) ||
+            !fIdentityFits(playerid, kIdBytesMax)) {
+            showBadReply("login");
+            return;
+        }
         const auto previous = std::make_tuple(Account::email, Account::platformid, Account::playerid);
-        Account::init(optText(parsed, "email"), optText(parsed, "platformid"), optText(parsed, "playerid"));
+        Account::init(email, platformid, playerid);
         callLink(links().addSaveLock, "loading");
         fetch([callback, previous](bool fFetched) {
             if (!fFetched) {
@@ -342,7 +364,7 @@ void FloxH::submitEmailRegister(const std::string& emailGiven, const std::string
             showGameMessage("Email already exists");
             return;
         }
-        if (answer.empty()) {
+        if (!fIdentityFits(answer, kIdBytesMax)) {
             showBadReply("registerEmail");
             return;
         }

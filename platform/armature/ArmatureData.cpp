@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 #include "platform/display/TextFile.h"
 
@@ -32,6 +33,13 @@ constexpr Range kRanges[] = {
 };
 // No frame could show a shorter run.
 constexpr double kMinDuration = 0.001;
+// The longest lists a figure may have. The game's figures have a handful of each; a list far
+// longer is a broken file, whose names would each be looked up among all the others.
+constexpr std::size_t kMaxBones = 256;
+constexpr std::size_t kMaxSlots = 256;
+constexpr std::size_t kMaxAnimations = 64;
+constexpr std::size_t kMaxTimelines = 256;
+constexpr std::size_t kMaxKeys = 1000;
 
 }  // namespace
 
@@ -45,7 +53,7 @@ public:
         data->width_ = number(root, "width", 0, "skeleton");
         data->height_ = number(root, "height", 0, "skeleton");
 
-        const Json* bones = array(root, "bones", "skeleton");
+        const Json* bones = array(root, "bones", "skeleton", kMaxBones);
         if (bones && bones->empty()) fail("skeleton has no bones");
         if (bones) {
             for (const Json& b : *bones) {
@@ -66,7 +74,7 @@ public:
         }
 
         if (root.contains("slots")) {
-            if (const Json* slots = array(root, "slots", "skeleton")) {
+            if (const Json* slots = array(root, "slots", "skeleton", kMaxSlots)) {
                 for (const Json& s : *slots) {
                     SlotData slot;
                     slot.name = text(s, "name", "slot");
@@ -84,7 +92,7 @@ public:
         }
 
         if (root.contains("animations")) {
-            if (const Json* animations = array(root, "animations", "skeleton")) {
+            if (const Json* animations = array(root, "animations", "skeleton", kMaxAnimations)) {
                 for (const Json& a : *animations) data->animations_.push_back(animation(a, *data));
             }
         }
@@ -107,14 +115,14 @@ private:
             else anim.loop = a["loop"].get<bool>();
         }
         double lastKey = 0;
-        if (const Json* timelines = array(a, "timelines", where)) {
+        if (const Json* timelines = array(a, "timelines", where, kMaxTimelines)) {
             for (const Json& t : *timelines) {
                 BoneTimeline timeline;
                 std::string bone = text(t, "bone", where + " timeline");
                 timeline.bone = data.findBone(bone);
                 if (timeline.bone < 0 && error_.empty()) fail(where + ": no bone \"" + bone + "\"");
                 std::string keyWhere = where + " bone \"" + bone + "\"";
-                const Json* keys = array(t, "keys", keyWhere);
+                const Json* keys = array(t, "keys", keyWhere, kMaxKeys);
                 if (keys && keys->empty()) fail(keyWhere + " has no keys");
                 if (keys) {
                     for (const Json& k : *keys) {
@@ -141,7 +149,7 @@ private:
         return anim;
     }
 
-    const Json* array(const Json& object, const char* key, const std::string& where) {
+    const Json* array(const Json& object, const char* key, const std::string& where, std::size_t sizeMax) {
         if (!object.is_object() || !object.contains(key)) {
             fail(where + " has no " + key);
             return nullptr;
@@ -149,6 +157,10 @@ private:
         const Json& value = object[key];
         if (!value.is_array()) {
             fail(where + ": " + key + " is not a list");
+            return nullptr;
+        }
+        if (value.size() > sizeMax) {
+            fail(where + " has " + std::to_string(value.size()) + " " + key + ", more than " + std::to_string(sizeMax));
             return nullptr;
         }
         return &value;

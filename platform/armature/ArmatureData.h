@@ -77,6 +77,8 @@ struct AnimationData {
 // A description with a value out of range is refused, naming it: x and y within +-100000 units,
 // scaleX and scaleY within +-100, width and height 0 to 100000, key times 0 or more and durations
 // at least 0.001 s. Rotations may be any number of degrees; alpha is clamped to [0, 1] as drawn.
+// So is a description with longer lists than a figure needs: more than 256 bones, 256 slots,
+// 64 animations, 256 timelines in an animation or 1000 keys in a timeline.
 class ArmatureData {
 public:
     static Result<std::shared_ptr<const ArmatureData>> fromJson(std::string_view text);

@@ -102,6 +102,16 @@ private:
     std::string error_;
 };
 
+// The OpenGL blend factor the designer wrote, or fallback for a number that names none: a
+// fraction, or a number far beyond any int, whose cast would be undefined.
+int blendFactor(double value, int fallback) {
+    static constexpr int kFactors[] = {0,     1,     0x300, 0x301, 0x302,  0x303,  0x304,  0x305,
+                                       0x306, 0x307, 0x308, 0x8001, 0x8002, 0x8003, 0x8004};
+    for (int factor : kFactors)
+        if (value == factor) return factor;
+    return fallback;
+}
+
 }  // namespace
 
 Result<ParticleSettings> ParticleSettings::parse(std::string_view xml, std::shared_ptr<Texture> texture) {
@@ -162,8 +172,8 @@ Result<ParticleSettings> ParticleSettings::parse(std::string_view xml, std::shar
     double blendSource = s.blendFuncSource, blendDestination = s.blendFuncDestination;
     in.value("blendFuncSource", blendSource);
     in.value("blendFuncDestination", blendDestination);
-    s.blendFuncSource = static_cast<int>(blendSource);
-    s.blendFuncDestination = static_cast<int>(blendDestination);
+    s.blendFuncSource = blendFactor(blendSource, s.blendFuncSource);
+    s.blendFuncDestination = blendFactor(blendDestination, s.blendFuncDestination);
 
     // The emission rate divides by the lifespan and the pool is sized by the count.
     if (!hasMax) in.fail("maxParticles is missing");

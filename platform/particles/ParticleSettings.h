@@ -81,6 +81,7 @@ struct ParticleSettings {
     double rotatePerSecond = 0, rotatePerSecondVariance = 0;
     double rotationStart = 0, rotationStartVariance = 0, rotationEnd = 0, rotationEndVariance = 0;
     // OpenGL blend factors as the designer writes them; a destination of 1 (GL_ONE) adds light.
+    // A number that is no blend factor keeps the default.
     int blendFuncSource = 770, blendFuncDestination = 771;
 
     bool isAdditive() const { return blendFuncDestination == 1; }

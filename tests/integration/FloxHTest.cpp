@@ -228,6 +228,51 @@ TEST_F(FloxHTest, LoginAndRegistrationRefusalsTellThePlayer) {
     EXPECT_TRUE(Account::fGuest());
 }
 
+// Replies that would set an identity no server hands out: each is refused as a bad reply and
+// the player stays who they were.
+struct OversizedIdentity {
+    const char* name;
+    const char* script;
+    std::string reply;
+    friend void PrintTo(const OversizedIdentity& c, std::ostream* os) { *os << c.name; }
+};
+
+class OversizedIdentityReply : public FloxHTest, public ::testing::WithParamInterface<OversizedIdentity> {};
+
+TEST_P(OversizedIdentityReply, IsRefusedAndTheAccountKept) {
+    RecordingServer recorder;
+    pointAt(recorder.base());
+    const std::string script = GetParam().script;
+    recorder.reply("/" + script + ".php", GetParam().reply);
+    bool fCalledBack = false;
+    std::optional<bool> fetched;
+    if (script == "loginWithKey") FloxH::loginWithKey("key1", [&](bool f) { fetched = f; });
+    else if (script == "login") FloxH::loginWithPassword("a@b.c", "pw", [&](auto&) { fCalledBack = true; });
+    else FloxH::submitEmailRegister("a@b.c", "pw", [&](auto&) { fCalledBack = true; });
+    ASSERT_TRUE(pumpUntil([&] { return !dialogs->open.empty(); }));
+    pumpFor(std::chrono::milliseconds(50));
+    EXPECT_EQ(openTexts(), std::vector<std::string>{"Error Sending Request...bad reply " + script});
+    if (script == "loginWithKey") EXPECT_EQ(fetched, false);
+    EXPECT_FALSE(fCalledBack);
+    EXPECT_TRUE(Account::fGuest());
+    EXPECT_EQ(Account::playerid, std::nullopt);
+    EXPECT_EQ(recorder.requests().size(), 1u) << "nothing is fetched for a refused identity";
+}
+
+const std::string kMegabyte(1'000'000, '7');
+INSTANTIATE_TEST_SUITE_P(
+    Replies, OversizedIdentityReply,
+    ::testing::Values(
+        OversizedIdentity{"KeyLoginId", "loginWithKey", json{{"playerid", kMegabyte}}.dump()},
+        OversizedIdentity{"KeyLoginEmptyId", "loginWithKey", json{{"playerid", ""}}.dump()},
+        OversizedIdentity{"KeyLoginIdWithLineBreak", "loginWithKey", json{{"playerid", "p1\nsecret"}}.dump()},
+        OversizedIdentity{"LoginId", "login", json{{"playerid", std::string(257, 'p')}, {"email", "a@b.c"}}.dump()},
+        OversizedIdentity{"LoginEmail", "login",
+                          json{{"playerid", "p1"}, {"email", std::string(250, 'e') + "@b.cd"}}.dump()},
+        OversizedIdentity{"LoginPlatformId", "login", json{{"playerid", "p1"}, {"platformid", kMegabyte}}.dump()},
+        OversizedIdentity{"RegisteredId", "registerEmail", kMegabyte}),
+    [](const auto& param) { return std::string(param.param.name); });
+
 struct StoreCase {
     const char* name;
     plat::FormFields fault;

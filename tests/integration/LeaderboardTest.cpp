@@ -1,6 +1,7 @@
 #include "ClientHarness.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "data/Account.h"
 #include "data/Player.h"
@@ -141,6 +142,41 @@ TEST_F(LeaderboardTest, ChecksBeforeSubmittingTellThePlayer) {
     ASSERT_TRUE(pumpUntil([&] { return fSent; }));
     ASSERT_EQ(recorder.requests().size(), 1u);
     EXPECT_EQ(recorder.requests()[0].field("name"), "Cy");
+}
+
+// A page holding a name the server never keeps is refused whole, as every failure is: silently.
+TEST_F(LeaderboardTest, APageWithANameLongerThanTheServerKeepsIsRefused) {
+    RecordingServer recorder;
+    pointAt(recorder.base());
+    Account::init("e@x.y", std::nullopt, "p6");
+    Kleaderboard board("names", true);
+    struct Case {
+        std::string name;
+        bool fTaken;
+    };
+    for (const Case& c : {Case{std::string(64, 'n'), true}, Case{std::string(65, 'n'), false},
+                          Case{std::string(1'000'000, 'n'), false}}) {
+        SCOPED_TRACE(c.name.size());
+        recorder.reply("/get_scores.php", json{{"results", {{{"place", 1}, {"name", "Al"}, {"score", 9}},
+                                                            {{"place", 2}, {"name", c.name}, {"score", 5}}}}}
+                                              .dump());
+        std::optional<json> rows;
+        App42H::getTopScores([&](const json& results) { rows = results; }, board, 0, 50);
+        if (c.fTaken) {
+            EXPECT_TRUE(pumpUntil([&] { return rows.has_value(); }));
+        } else {
+            ASSERT_TRUE(pumpUntil([] { return plat::HttpClient::openRequestCount() == 0; }));
+            pumpFor(std::chrono::milliseconds(50));
+            EXPECT_FALSE(rows.has_value());
+        }
+    }
+    recorder.reply("/get_scores.php", R"({"results":[{"place":1,"name":7,"score":5}]})");
+    bool fCalled = false;
+    App42H::getTopScores([&](const json&) { fCalled = true; }, board, 0, 50);
+    ASSERT_TRUE(pumpUntil([] { return plat::HttpClient::openRequestCount() == 0; }));
+    pumpFor(std::chrono::milliseconds(50));
+    EXPECT_FALSE(fCalled) << "a name that is no text";
+    EXPECT_TRUE(dialogs->open.empty());
 }
 
 TEST_F(LeaderboardTest, FailuresAreSilent) {

@@ -505,7 +505,8 @@ void Building::setAttrCCurrent(const SaveObject& record) {
     if (_fPhaseFinished) return;
     for (const AttrCRes* attrc : _buildPhaseCurrent->getRgAttrCRes()) {
         const auto it = record.find(attrc->kresource.getName());
-        if (it != record.end()) _mp_attrC_valueBuilt[attrc] = SaveFields<Building>::amount(*it);
+        if (it != record.end())
+            _mp_attrC_valueBuilt[attrc] = clampToGroup(SaveFields<Building>::amount(*it), SaveGroup::Amount);
     }
 }
 

@@ -20,7 +20,8 @@ double powModulo32(double value, int power) {
 const SaveFields<LevelBonus>& fields() {
     using Fields = SaveFields<LevelBonus>;
     static const Fields table({
-        Fields::number("level", [](const LevelBonus& b) { return b.level; }, nullptr).nullRefused(),
+        // -1: a bonus given for something other than a level.
+        Fields::number("level", [](const LevelBonus& b) { return b.level; }, nullptr).nullRefused().in(SaveGroup::Tally).atLeast(-1),
         Fields::number("seed", [](const LevelBonus& b) { return b.seed.value_or(-1); }, nullptr).nullRefused(),
     });
     return table;

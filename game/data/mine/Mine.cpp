@@ -76,7 +76,8 @@ std::unique_ptr<Mine> Mine::createFromObject(const SaveObject& record) {
     if (!checkObject(record).empty()) return nullptr;
     auto mine = std::make_unique<Mine>(*Kmine::fromName(record[kKmine].get<std::string>()),
                                        record[kTotal].get<double>(), true);
-    mine->_cresourcesCurrent = record[kCurrent].get<double>();
+    // Never more left than the mine held: mining takes from what is left.
+    mine->_cresourcesCurrent = std::min(record[kCurrent].get<double>(), mine->_cresourcesTotal);
     mine->addWorkersFromObject(record);
     return mine;
 }

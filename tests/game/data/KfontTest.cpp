@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
+#include <string>
 
 namespace {
 
@@ -137,6 +139,92 @@ TEST_F(KfontTest, DigitCountIsThatOfTheStoredValue) {
     EXPECT_EQ(Kfont::formatInteger(1e22), "1,000 +e19");
     EXPECT_EQ(Kfont::formatInteger(999999999999999.0), "9,999 +e11");
     EXPECT_EQ(Kfont::formatInteger(1e15), "1,000 +e12");
+}
+
+namespace {
+
+// The default style worked out from the value's exact decimal digits, step by step as the
+// formatter's rules give it (no decimals): the sweep below holds the formatter to it.
+std::string defaultStyleByTheRules(double val, int lengthShort, int k) {
+    const double divisor = std::pow(1000.0, k);
+    bool fPrestige = k > 0;
+    if (std::isnan(val)) val = std::numeric_limits<double>::max();
+    if (val > 1000) val = std::ceil(val);
+    if (std::fabs(val) < 0.0001 / divisor) return "0";
+    if (val < 10 && fPrestige && divisor > 1) {
+        val *= divisor;
+        fPrestige = false;
+        if (val > 1000) val = std::ceil(val);
+    }
+    if (std::isinf(val)) return val > 0 ? "Infinity" : "-Infinity";
+    const double v = std::fabs(val);
+    auto digits = [](double whole) {
+        char buf[400];
+        const auto result = std::to_chars(buf, buf + sizeof buf, whole, std::chars_format::fixed);
+        return std::string(buf, result.ptr);
+    };
+    std::string lead = digits(std::floor(v));
+    const int n = static_cast<int>(lead.size());
+    std::string mark;
+    if (n >= lengthShort) {
+        lead = digits(std::floor(v / std::floor(std::pow(10.0, n - 4))));
+        mark = " +e" + std::to_string(n - 4 + (fPrestige ? 3 * k : 0));
+    } else if (fPrestige) {
+        mark = " +e" + std::to_string(3 * k);
+    }
+    std::string grouped;
+    for (std::size_t i = 0; i < lead.size(); ++i) {
+        if (i > 0 && (lead.size() - i) % 3 == 0) grouped += ',';
+        grouped += lead[i];
+    }
+    return (val < 0 ? "-" : "") + grouped + mark;
+}
+
+}  // namespace
+
+// Every power of ten a double holds, both signs, short and extra short, without and with many
+// sold prestige levels: the digit count behind the exponent mark is the stored value's own.
+TEST_F(KfontTest, EveryPowerOfTenFollowsTheRules) {
+    for (int k : {0, 1, 95}) {
+        setPrestige(k);
+        for (int exponent = -300; exponent <= 308; ++exponent) {
+            const double power = std::stod("1e" + std::to_string(exponent));
+            for (double value : {power, -power, 2 * power}) {
+                if (!std::isfinite(value)) continue;
+                for (bool fExtraShort : {false, true}) {
+                    SCOPED_TRACE(testing::Message() << value << " k=" << k << " extra short=" << fExtraShort);
+                    EXPECT_EQ(Kfont::formatInteger(value, nullptr, false, true, fExtraShort),
+                              defaultStyleByTheRules(value, fExtraShort ? 8 : 12, k));
+                }
+            }
+        }
+    }
+}
+
+TEST_F(KfontTest, LargeValuesKeepTheirExponent) {
+    EXPECT_EQ(Kfont::formatInteger(2e15), "2,000 +e12");
+    EXPECT_EQ(Kfont::formatInteger(-2e15), "-2,000 +e12");
+    EXPECT_EQ(Kfont::formatInteger(1e308), "1,000 +e305");
+    EXPECT_EQ(Kfont::formatInteger(0), "0");
+    EXPECT_EQ(Kfont::formatInteger(kInf), "Infinity");
+    EXPECT_EQ(Kfont::formatInteger(-kInf), "-Infinity");
+    EXPECT_EQ(Kfont::formatInteger(kNaN), "1,797 +e305");
+    setPrestige(95);
+    EXPECT_EQ(Kfont::formatInteger(2e15), "2,000 +e297");
+    EXPECT_EQ(Kfont::formatInteger(1e300), "1,000 +e582");
+}
+
+// The old style writes every digit; it stays within the suffixes over the whole range.
+TEST_F(KfontTest, OldStyleCoversEveryPowerOfTen) {
+    Kfont::style.fOldNumbers = true;
+    for (int exponent = -300; exponent <= 308; ++exponent) {
+        const double value = std::stod("1e" + std::to_string(exponent));
+        const std::string text = Kfont::formatInteger(value);
+        SCOPED_TRACE(text);
+        if (exponent < 0) EXPECT_EQ(text, "0");
+        else if (exponent <= 8) EXPECT_EQ(text.find(' '), std::string::npos);
+        else EXPECT_LE(text.size(), 7U + 33U);
+    }
 }
 
 TEST_F(KfontTest, SeparatorCanBeChosen) {

@@ -5,6 +5,8 @@
 #include <ostream>
 #include <string>
 
+#include "data/KgenStat.h"
+#include "data/KresourceSupply.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/mine/Kmine.h"
@@ -313,6 +315,90 @@ TEST_F(LateGameSaveTest, ASaveWhoseCountsCouldStallTheLoadIsRefusedAndTheStoredC
         EXPECT_NE(told->open.front().text.find(c.key), std::string::npos) << told->open.front().text;
         EXPECT_EQ(*SaveHelper::getObjectSave(), good);
     }
+}
+
+// A number outside what its group may hold (a negative capacity, a multiplier below none, a
+// timer beyond any the game runs) could only come from a broken or forged save: the load is
+// refused naming the key, and the stored copy stays as it was.
+struct OutOfRangeCase {
+    const char* name;
+    const char* section;
+    std::string key;
+    SaveObject value;
+    friend std::ostream& operator<<(std::ostream& os, const OutOfRangeCase& c) { return os << c.name; }
+};
+
+TEST_F(LateGameSaveTest, ANumberOutsideItsGroupIsRefusedNamingItAndTheStoredCopyKept) {
+    late_game::setUpCity(1e12);
+    SaveHelper::save();
+    SaveHelper::flush();
+    const SaveObject good = *SaveHelper::getObjectSave();
+    const std::string population = KgenStat::Population.stname();
+    const std::vector<OutOfRangeCase> cases{
+        {"a negative pool capacity", "Wool", "valueCanHarvestTotal", -5},
+        {"a negative pool refill", "Wool", "dRegen", -1},
+        {"a negative Inn capacity", "Inn_Coins", "valueCanHarvestTotal", -1e6},
+        {"a negative Lumber supply", "Lumber", "valueMaxSupply", -300},
+        {"a negative building multiplier", "Player", "multiplierBuilding", -2},
+        {"a negative mining multiplier", "Player", "multiplierMining", -2},
+        {"a negative refining multiplier", "Player", "multiplierRefining", -1},
+        {"a negative experience multiplier", "Player", "multiplierXP", -1},
+        {"a negative level multiplier", "Player", "multiplierXPNew", -1},
+        {"a negative work multiplier", "Player", "multiplierXPWork", -1},
+        {"a negative multiplier in mines", "Player", "multiplierInMines", -1},
+        {"a negative ship speed bonus", "Player", "percentShipFaster", -1},
+        {"a negative ship speed", "Player", "cmpsShipFaster", -1},
+        {"a negative tally of clicks", "Player", "cclickTotal", -1},
+        {"a negative tally of ship clicks", "Player", "cclickShip", -1},
+        {"a negative tally of depleted mines", "Player", "cMineDeplete", -3},
+        {"a negative tally of opened chests", "Player", "cTreasureOpened", -1},
+        {"a negative tally of found cities", "Player", "cCityDiscovered", -1},
+        {"a negative tally of ads watched", "Player", "cAdsWatchedTotal", -1},
+        {"ads to watch below none", "Player", "cAdsCanWatch", -2},
+        {"a time played beyond any", "Player", "dtickPlayed", 1e300},
+        {"a time waited beyond any", "Player", "dtickWaited", 1e300},
+        {"a negative gem timer", "Player", "dtickGem", -1},
+        {"a negative exploring time", "Player", "dtickExplore", -1},
+        {"a starter pack timer beyond any", "Player", "timeleftStarterPack", 1e300},
+        {"a negative distance to the next mine", "Player", "meterNearestMine", -1},
+        {"a negative distance to the next city", "Player", "meterNearestCity", -1},
+        {"a negative distance to the next ship", "Player", "meterNearestShip", -1},
+        {"more gems than the game counts", "Player", "stone", {{{"name", "Gem"}, {"value", 1e300}}}},
+        {"more stones used than the game counts", "Player", "stoneUsed", {{{"name", "Gem"}, {"value", 3e9}}}},
+        {"a negative population", "General", population, {{"valueTotal", -1}}},
+        {"a negative population in use", "General", population, {{"valueTotal", 10}, {"valueUsed", -4}}},
+    };
+    for (const OutOfRangeCase& c : cases) {
+        SCOPED_TRACE(c);
+        restart();
+        SaveObject bad = good;
+        bad[c.section][c.key] = c.value;
+        told->open.clear();
+        SaveHelper::load(bad);
+        EXPECT_TRUE(SaveHelper::fSaveLocked()) << "nothing more is saved over the stored copy";
+        ASSERT_FALSE(told->open.empty());
+        EXPECT_EQ(told->open.front().title, "Load Error");
+        EXPECT_NE(told->open.front().text.find(c.key), std::string::npos) << told->open.front().text;
+        EXPECT_EQ(*SaveHelper::getObjectSave(), good);
+    }
+}
+
+// Amounts below none read as none, as a resource's amount always has; the rest of the save loads.
+TEST_F(LateGameSaveTest, AmountsBelowNoneReadAsNone) {
+    late_game::setUpCity(1e12);
+    SaveHelper::save();
+    SaveHelper::flush();
+    SaveObject save = *SaveHelper::getObjectSave();
+    save["Lumber"]["valueTotalHarvested"] = -7;
+    save["Player"]["stoneUsed"] = {{{"name", "Gem"}, {"value", -5}}};
+    save["Player"]["coinSellGoodsTotal"] = -1;
+    restart();
+    told->open.clear();
+    SaveHelper::load(save);
+    EXPECT_FALSE(SaveHelper::fSaveLocked()) << (told->open.empty() ? "" : told->open.front().text);
+    EXPECT_EQ(KresourceSupply::Lumber.getObjectSave().at("valueTotalHarvested"), 0);
+    EXPECT_EQ(Player::inst().getValueStoneUsed(KstoneOther::Gem), 0);
+    EXPECT_EQ(Player::inst().coinSellGoodsTotal(), 0);
 }
 
 }  // namespace

@@ -118,6 +118,40 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecord{"TextNull", {{"count", 1}, {"name", nullptr}}, "name is not a text"}),
     [](const ::testing::TestParamInfo<BadRecord>& param) { return std::string(param.param.name); });
 
+// Every numeric field names its group, and the group's range comes from one table: a group that
+// clamps takes the nearest value in range, any other refuses the value and keeps the owner's.
+TEST(SaveFieldsTest, AGroupClampsOrRefusesWhatLiesOutsideItsRange) {
+    struct Held {
+        double v = 5;
+    };
+    using G = SaveFields<Held>;
+    struct Case {
+        SaveGroup group;
+        double value;
+        bool fRefused;
+        double read;
+    };
+    const double largest = std::numeric_limits<double>::max();
+    const Case cases[] = {
+        {SaveGroup::Amount, -3, false, 0},          {SaveGroup::Amount, largest, false, largest},
+        {SaveGroup::Capacity, -1, true, 5},         {SaveGroup::Capacity, 1e300, false, 1e300},
+        {SaveGroup::Multiplier, -0.5, true, 5},     {SaveGroup::Multiplier, 0, false, 0},
+        {SaveGroup::Rate, -1e-9, true, 5},          {SaveGroup::Tally, -1, true, 5},
+        {SaveGroup::Tally, 1e20, false, 1e20},      {SaveGroup::Count, 3e9, true, 5},
+        {SaveGroup::Count, 2147483647, false, 2147483647}, {SaveGroup::Duration, 1e300, true, 5},
+        {SaveGroup::Duration, 3.6e6, false, 3.6e6}, {SaveGroup::Distance, -1, true, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.group) << " " << c.value);
+        const G table({G::number("v", &Held::v).in(c.group)});
+        const SaveObject record{{"v", c.value}};
+        EXPECT_EQ(table.check(record), c.fRefused ? "v is out of range" : "");
+        Held held;
+        table.readWhatFits(held, record);
+        EXPECT_EQ(held.v, c.read);
+    }
+}
+
 TEST(SaveFieldsTest, ReadWhatFitsSkipsValuesOfTheWrongKind) {
     Record record;
     fields().readWhatFits(record, {{"name", 42}, {"fKept", false}, {"exact", nullptr}, {"count", 99}});

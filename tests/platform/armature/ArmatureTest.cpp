@@ -3,6 +3,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <string>
 
 #include "platform/app/Engine.h"
 #include "platform/armature/Armature.h"
@@ -255,6 +257,63 @@ TEST(ArmatureData, MalformedDescriptionsAreRefusedWithAReason) {
     auto limits = ArmatureData::fromJson(R"({"width": 0, "bones": [{"name": "a", "scaleX": -100, "x": 100000}],
         "animations": [{"name": "n", "duration": 0.001, "timelines": [{"bone": "a", "keys": [{"time": 0, "scaleY": 100}]}]}]})");
     EXPECT_TRUE(limits) << "the ends of the ranges are allowed: " << limits.error();
+}
+
+// A figure with one list of n entries, every other list as small as it can be.
+std::string figureWithList(const std::string& list, std::size_t n) {
+    auto many = [n](const std::function<std::string(std::size_t)>& entry) {
+        std::string text;
+        for (std::size_t i = 0; i < n; ++i) text += (i > 0 ? "," : "") + entry(i);
+        return "[" + text + "]";
+    };
+    auto key = [](std::size_t i) { return R"({"time": )" + std::to_string(i) + "}"; };
+    auto timeline = [](const std::string& keys) { return R"({"bone": "b0", "keys": )" + keys + "}"; };
+    auto animation = [](std::size_t i, const std::string& timelines) {
+        return R"({"name": "a)" + std::to_string(i) + R"(", "duration": 1, "timelines": )" + timelines + "}";
+    };
+    std::string bones = R"([{"name": "b0"}])";
+    std::string slots = "[]";
+    std::string animations = "[" + animation(0, "[" + timeline("[" + key(0) + "]") + "]") + "]";
+    if (list == "bones")
+        bones = many([](std::size_t i) { return R"({"name": "b)" + std::to_string(i) + R"("})"; });
+    else if (list == "slots")
+        slots = many([](std::size_t i) { return R"({"name": "s)" + std::to_string(i) + R"(", "bone": "b0", "region": "r"})"; });
+    else if (list == "animations")
+        animations = many([&](std::size_t i) { return animation(i, "[]"); });
+    else if (list == "timelines")
+        animations = "[" + animation(0, many([&](std::size_t) { return timeline("[" + key(0) + "]"); })) + "]";
+    else
+        animations = "[" + animation(0, "[" + timeline(many(key)) + "]") + "]";
+    return R"({"bones": )" + bones + R"(, "slots": )" + slots + R"(, "animations": )" + animations + "}";
+}
+
+// A broken file with thousands of entries is refused before its names are looked up one by one.
+TEST(ArmatureData, ListsLongerThanAFigureNeedsAreRefused) {
+    struct Case {
+        const char* list;
+        std::size_t max;
+        const char* where;
+    } cases[] = {
+        {"bones", 256, "skeleton"},
+        {"slots", 256, "skeleton"},
+        {"animations", 64, "skeleton"},
+        {"timelines", 256, "animation \"a0\""},
+        {"keys", 1000, "animation \"a0\" bone \"b0\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.list);
+        auto atLimit = ArmatureData::fromJson(figureWithList(c.list, c.max));
+        EXPECT_TRUE(atLimit) << atLimit.error();
+        auto beyond = ArmatureData::fromJson(figureWithList(c.list, c.max + 1));
+        ASSERT_FALSE(beyond);
+        EXPECT_EQ(beyond.error(), "skeleton description: " + std::string(c.where) + " has " + std::to_string(c.max + 1) +
+                                      " " + c.list + ", more than " + std::to_string(c.max));
+    }
+    std::string slots;
+    for (int i = 0; i < 20000; ++i) slots += "<slot name='s" + std::to_string(i) + "' bone='b' region='r'/>";
+    auto xml = ArmatureData::fromXml("<armature><bone name='b'/>" + slots + "</armature>");
+    ASSERT_FALSE(xml);
+    EXPECT_EQ(xml.error(), "skeleton description: skeleton has 20000 slots, more than 256");
 }
 
 TEST(Armature, MissingRegionsAndFilesAreErrors) {

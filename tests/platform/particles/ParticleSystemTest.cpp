@@ -129,6 +129,28 @@ TEST(ParticleSettings, MalformedConfigurationsAreRefusedWithAReason) {
         << "the ends of the ranges are allowed";
 }
 
+// A blend factor is taken only when it names one; any other number, however far out, keeps the
+// default instead of being cast.
+TEST(ParticleSettings, BlendFactorsThatNameNoneKeepTheDefault) {
+    const std::string minimal = R"(<maxParticles value="10"/><particleLifeSpan value="1"/>)";
+    struct Case {
+        const char* written;
+        int source;
+        int destination;
+    } cases[] = {
+        {"770", 770, 770},   {"1", 1, 1},        {"0", 0, 0},          {"776", 776, 776},   {"32769", 32769, 32769},
+        {"1e300", 770, 771}, {"-1e300", 770, 771}, {"2147483648", 770, 771}, {"-1", 770, 771}, {"770.5", 770, 771},
+        {"2", 770, 771},     {"767", 770, 771},  {"777", 770, 771},    {"32768", 770, 771},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.written);
+        const ParticleSettings s = parsed(minimal + "<blendFuncSource value=\"" + c.written +
+                                          "\"/><blendFuncDestination value=\"" + c.written + "\"/>");
+        EXPECT_EQ(s.blendFuncSource, c.source);
+        EXPECT_EQ(s.blendFuncDestination, c.destination);
+    }
+}
+
 TEST(ParticleSettings, LoadFindsTheTextureBesideTheFileAndReportsWhatIsMissing) {
     const testsupport::TempDir dir;
     const std::filesystem::path& folder = dir.path();

@@ -298,6 +298,15 @@ TEST_F(MineTest, TheRecordRoundTrips) {
     EXPECT_EQ(loaded->getObjectSave(), record);
 }
 
+// A mine never has more left than it held: mining takes from what is left.
+TEST_F(MineTest, ARecordWithMoreLeftThanTheTotalReadsAsFull) {
+    const SaveObject record = SaveObject::parse(R"({"kmine": "Iron Mine", "cresourcesCurrent": 1e300, "cresourcesTotal": 200})");
+    ASSERT_EQ(Mine::checkObject(record), "");
+    const auto loaded = Mine::createFromObject(record);
+    ASSERT_NE(loaded, nullptr);
+    EXPECT_EQ(loaded->getObjectSave().at("cresourcesCurrent"), 200);
+}
+
 struct BadRecordCase {
     const char* name;
     const char* json;
@@ -326,6 +335,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadRecordCase{"UnknownKind", R"({"kmine": "Diamond Mine", "cresourcesCurrent": 1, "cresourcesTotal": 2})"},
                       BadRecordCase{"KindNotText", R"({"kmine": 3, "cresourcesCurrent": 1, "cresourcesTotal": 2})"},
                       BadRecordCase{"LeftIsText", R"({"kmine": "Coal Mine", "cresourcesCurrent": "x", "cresourcesTotal": 2})"},
+                      BadRecordCase{"NegativeLeft", R"({"kmine": "Coal Mine", "cresourcesCurrent": -1, "cresourcesTotal": 2})"},
                       BadRecordCase{"NegativeTotal", R"({"kmine": "Coal Mine", "cresourcesCurrent": 1, "cresourcesTotal": -2})"},
                       BadRecordCase{"NullLeft", R"({"kmine": "Coal Mine", "cresourcesCurrent": null, "cresourcesTotal": 2})"},
                       BadRecordCase{"WorkersNotANumber",
