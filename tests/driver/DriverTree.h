@@ -26,4 +26,17 @@ inline std::string tapOn(const nlohmann::json& node) {
            std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
 }
 
+// The first value under the key anywhere in a JSON document (a save, say); null when there is none.
+inline const nlohmann::json* findKey(const nlohmann::json& node, const std::string& key) {
+    if (node.is_object()) {
+        if (node.contains(key)) return &node.at(key);
+        for (const auto& [name, child] : node.items())
+            if (const auto* found = findKey(child, key)) return found;
+    } else if (node.is_array()) {
+        for (const auto& child : node)
+            if (const auto* found = findKey(child, key)) return found;
+    }
+    return nullptr;
+}
+
 }  // namespace drivertest

@@ -20,6 +20,7 @@
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
+using drivertest::findKey;
 
 namespace {
 
@@ -278,17 +279,6 @@ struct Chests {
     }
 };
 
-const nlohmann::json* findKey(const nlohmann::json& node, const std::string& key) {
-    if (node.is_object()) {
-        if (node.contains(key)) return &node.at(key);
-        for (const auto& [name, child] : node.items())
-            if (const auto* found = findKey(child, key)) return found;
-    } else if (node.is_array()) {
-        for (const auto& child : node)
-            if (const auto* found = findKey(child, key)) return found;
-    }
-    return nullptr;
-}
 
 std::optional<Chests> chestsOf(ChildDriver& game) {
     const auto held = game.ask("chests");

@@ -12,22 +12,11 @@
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
 using drivertest::findNode;
+using drivertest::findKey;
 using drivertest::tapOn;
 
 namespace {
 
-// The first value under the key anywhere in the save; null when there is none.
-const nlohmann::json* findKey(const nlohmann::json& node, const std::string& key) {
-    if (node.is_object()) {
-        if (node.contains(key)) return &node.at(key);
-        for (const auto& [name, child] : node.items())
-            if (const auto* found = findKey(child, key)) return found;
-    } else if (node.is_array()) {
-        for (const auto& child : node)
-            if (const auto* found = findKey(child, key)) return found;
-    }
-    return nullptr;
-}
 
 double cOpenedSaved(ChildDriver& game) {
     auto saved = game.ask("save");
