@@ -38,6 +38,12 @@ inline void ask(ChildDriver& game, const std::string& line) {
 
 // The first start's pictures download behind their own cover, which goes once they are in; they
 // come in real time, so the game's clock is stepped until then.
+// The home panel shows once the first download stage is over, which fetches in real time
+// however fast the virtual clock runs.
+inline void waitForHomePanel(ChildDriver& game) {
+    for (int i = 0; i < 600 && !fShows(game, "REGISTER"); ++i) ask(game, "wait 1");
+}
+
 inline void waitForDownloads(ChildDriver& game) {
     for (int i = 0; i < 600 && fShows(game, "Downloading..."); ++i) ask(game, "wait 1");
 }
@@ -45,7 +51,7 @@ inline void waitForDownloads(ChildDriver& game) {
 // Start-up has ended once the home panel shows and the first pictures are in; a toast still up
 // is let go, since a menu opened under it would be photographed with it.
 inline void waitReady(ChildDriver& game) {
-    ask(game, "until REGISTER 30");
+    waitForHomePanel(game);
     waitForDownloads(game);
     for (int i = 0; i < 60; ++i) {
         auto notices = game.ask("notices");
