@@ -214,7 +214,8 @@ TEST_F(StartupChainTest, OnTheDesktopLeavingSavesAndFlushesAndTheGameGoesOn) {
     for (int i = 0; i < 600 && !SaveHelper::getDateSave(); ++i) host->step(0.1);
     const std::optional<double> dateAutosave = SaveHelper::getDateSave();
     ASSERT_TRUE(dateAutosave);
-    for (int i = 0; i < 30; ++i) frame();
+    // A save's date counts whole seconds of game time: more than one goes by before leaving.
+    for (int i = 0; i < 90; ++i) frame();
 
     host->engine().deactivate();
     ASSERT_TRUE(SaveHelper::getDateSave());
