@@ -10,6 +10,11 @@ AssetBlockIcons::AssetBlockIcons(std::string folder, int cAssets, const Kspecial
     fHasOnImage = fHasOn;
 }
 
+AssetBlockIcons& AssetBlockIcons::base() {
+    static AssetBlockIcons icons;
+    return icons;
+}
+
 void AssetBlockIcons::loadAllIcons(std::function<void()> callback, bool fIncludeOn) {
     std::vector<int> icons;
     if (rgiassetIcon) {

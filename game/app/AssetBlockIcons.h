@@ -12,6 +12,9 @@ public:
     explicit AssetBlockIcons(std::string folder = "icons", int cAssets = 13, const Kspecialevent* kspecialevent = nullptr,
                              bool fHasOn = true);
 
+    // The base game's set, made once and shared by every view of the icons.
+    static AssetBlockIcons& base();
+
     // Icon indexes of the resources this set serves; unset: the base game's resources and Stamina.
     std::optional<std::vector<int>> rgiassetIcon;
 

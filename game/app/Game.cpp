@@ -106,8 +106,8 @@ void Game::removeLoading() {
 
 void Game::onStartupDone() {
     std::weak_ptr<Game> weakSelf = std::static_pointer_cast<Game>(shared_from_this());
-    // With its pictures at hand from an earlier start the HUD is ready before create() returns,
-    // and the home screen it opens needs the HUD set: a call that early waits until it is.
+    // The home screen opens once the bottom bar stands, so no panel shows without the bar's
+    // buttons; it needs the HUD set, and a bar placed before create() returns waits until it is.
     struct Readiness {
         bool fHudSet = false;
         bool fReady = false;
@@ -128,14 +128,11 @@ void Game::onStartupDone() {
         }
         self->removeLoading();
     };
-    auto hud = SpriteUI::create(
-        [readiness, onReady] {
-            readiness->fReady = true;
-            if (readiness->fHudSet) onReady();
-        },
-        [weakSelf] {
-            if (auto self = weakSelf.lock()) self->addChildAt(SpriteScreenBack::inst(), 0);
-        });
+    auto hud = SpriteUI::create(nullptr, [weakSelf, readiness, onReady] {
+        if (auto self = weakSelf.lock()) self->addChildAt(SpriteScreenBack::inst(), 0);
+        readiness->fReady = true;
+        if (readiness->fHudSet) onReady();
+    });
     addChild(hud);
     ScreenMan::setSpriteUI(hud);
     readiness->fHudSet = true;

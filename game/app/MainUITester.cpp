@@ -13,10 +13,9 @@
 #include "app/LangH.h"
 #include "app/NotifyH.h"
 #include "app/NativeAppStartup.h"
+#include "app/PictureSets.h"
 #include "app/Startup.h"
 #include "assets/AssetBlock.h"
-#include "assets/AssetBlockChests.h"
-#include "assets/AssetBlockStones.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AudioMixer.h"
@@ -147,13 +146,8 @@ void MainUITester::connectAssets() {
     // The download screen is drawn in the root, whose space is the logical stage.
     AssetHost::setStageSize(StageHelper::stageWidth(), StageHelper::stageHeight());
     Ksound::connectParticles();
-    // The stones' and chests' sets register themselves when first made; a pass lists them with
-    // the others.
     S3HelperHooks downloads;
-    downloads.ensureKindTables = [] {
-        (void)AssetBlockStones::inst();
-        (void)AssetBlockChests::inst();
-    };
+    downloads.ensureKindTables = makePictureSets;
     S3Helper::setHooks(std::move(downloads));
 }
 

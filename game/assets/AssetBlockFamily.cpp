@@ -186,3 +186,83 @@ AssetBlockBags::AssetBlockBags() : AssetBlock("bags") {
 }
 
 AssetBlockAvatar::AssetBlockAvatar() : AssetBlock("avatar", 5) {}
+
+namespace {
+
+template <class Member>
+AssetBlock& kept() {
+    static Member member;
+    return member;
+}
+
+// Every member by its folder, so that a set is made only when it is first wanted or a download
+// pass is about to list them all.
+struct Member {
+    const char* folder;
+    AssetBlock& (*get)();
+};
+const Member kMembers[] = {
+    {"building/small_farm", kept<AssetBlockFarm>},
+    {"building/keep", kept<AssetBlockKeep>},
+    {"building/lumber_yard", kept<AssetBlockLumberYard>},
+    {"building/inn", kept<AssetBlockInn>},
+    {"building/dragon_forge", kept<AssetBlockDragonForge>},
+    {"building/extractor", kept<AssetBlockExtractor>},
+    {"building/university", kept<AssetBlockUniversity>},
+    {"building/observatory", kept<AssetBlockObservatory>},
+    {"building/time_portal", kept<AssetBlockTimePortal>},
+    {"building/cloth_factory", kept<AssetBlockClothFactory>},
+    {"building/brickworks", kept<AssetBlockBrickworks>},
+    {"building/treasury", kept<AssetBlockTreasury>},
+    {"building/oil_refinery", kept<AssetBlockOil>},
+    {"building/paper_mill", kept<AssetBlockPaperMill>},
+    {"building/sailor_guild", kept<AssetBlockSailorGuild>},
+    {"building/carpenter_guild", kept<AssetBlockCarpenterGuild>},
+    {"building/miner_guild", kept<AssetBlockMineGuild>},
+    {"building/blacksmith_guild", kept<AssetBlockBlacksmithGuild>},
+    {"building/mage_guild", kept<AssetBlockMageGuild>},
+    {"building/blueprint", kept<AssetBlockBlueprint>},
+    {"building/bank", kept<AssetBlockBank>},
+    {"building/music_hall", kept<AssetBlockMusicHall>},
+    {"building/altar", kept<AssetBlockAltar>},
+    {"building/casino", kept<AssetBlockCasino>},
+    {"building/mysterium", kept<AssetBlockMysterium>},
+    {"building/library", kept<AssetBlockLibrary>},
+    {"city", []() -> AssetBlock& { return AssetBlockCity::inst(); }},
+    {"ships/knarr", kept<AssetBlockKnarr>},
+    {"ships/galley", kept<AssetBlockGalley>},
+    {"ships/clipper", kept<AssetBlockClipper>},
+    {"ships/carrack", kept<AssetBlockCarrack>},
+    {"ships/steamship", kept<AssetBlockSteamship>},
+    {"ships/airship", kept<AssetBlockAirship>},
+    {"ships/battleship", kept<AssetBlockBattleship>},
+    {"building/mine", kept<AssetBlockMine>},
+    {"resources/tree", kept<AssetBlockTree>},
+    {"resources/sheep", kept<AssetBlockSheep>},
+    {"bags", kept<AssetBlockBags>},
+    {"avatar", kept<AssetBlockAvatar>},
+};
+
+AssetBlock* registered(const std::string& folder) {
+    for (AssetBlock* block : AssetBlock::rgassetblock())
+        if (block->stfolder() == folder) return block;
+    return nullptr;
+}
+
+}  // namespace
+
+namespace AssetBlockFamily {
+
+AssetBlock& forFolder(const std::string& folder, int cAssets) {
+    if (AssetBlock* block = registered(folder)) return *block;
+    for (const Member& member : kMembers)
+        if (folder == member.folder) return member.get();
+    return AssetBlock::forFolder(folder, cAssets);
+}
+
+void makeAll() {
+    for (const Member& member : kMembers)
+        if (!registered(member.folder)) member.get();
+}
+
+}  // namespace AssetBlockFamily

@@ -66,3 +66,11 @@ ASSET_BLOCK_MEMBER(AssetBlockBags)
 ASSET_BLOCK_MEMBER(AssetBlockAvatar)
 
 #undef ASSET_BLOCK_MEMBER
+
+namespace AssetBlockFamily {
+// The registered set of the folder; else the family's member of that folder, made once and kept
+// for the run; else a plain set of cAssets pictures.
+AssetBlock& forFolder(const std::string& folder, int cAssets);
+// Makes every member not made yet. Each registers itself, so a download pass lists them all.
+void makeAll();
+}  // namespace AssetBlockFamily

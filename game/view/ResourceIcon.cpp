@@ -10,6 +10,5 @@ void ResourceIcon::get(const Kresource& kresource, bool fOn, Callback callback) 
         source(kresource, fOn, std::move(callback));
         return;
     }
-    static AssetBlockIcons icons;
-    icons.getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
+    AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
 }

@@ -36,6 +36,18 @@ inline void ask(ChildDriver& game, const std::string& line) {
     }
 }
 
+// The home panel shows once the first download stage is over, which fetches in real time
+// however fast the virtual clock runs. The wait ends on the frame the panel appears, so whatever
+// a player sees with it (the bottom bar's buttons) is checked as it is then.
+inline void waitForHomePanel(ChildDriver& game) {
+    for (int i = 0; i < 600; ++i) {
+        auto answer = game.ask("until REGISTER 1");
+        ASSERT_TRUE(answer);
+        if (answer->value("found", false)) return;
+    }
+    ADD_FAILURE() << "the home panel never showed";
+}
+
 // The first start's pictures download behind their own cover, which goes once they are in; they
 // come in real time, so the game's clock is stepped until then.
 inline void waitForDownloads(ChildDriver& game) {
@@ -45,7 +57,7 @@ inline void waitForDownloads(ChildDriver& game) {
 // Start-up has ended once the home panel shows and the first pictures are in; a toast still up
 // is let go, since a menu opened under it would be photographed with it.
 inline void waitReady(ChildDriver& game) {
-    ask(game, "until REGISTER 30");
+    waitForHomePanel(game);
     waitForDownloads(game);
     for (int i = 0; i < 60; ++i) {
         auto notices = game.ask("notices");

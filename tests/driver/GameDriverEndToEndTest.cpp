@@ -165,6 +165,11 @@ TEST(GameDriverEndToEnd, FirstStartDownloadsThePictureSetsBehindTheDownloadScree
         expected.push_back("labels/" + std::to_string(i) + "_On.png");
     }
     for (int i = 0; i < 13; ++i) expected.push_back("stones/" + std::to_string(i) + ".png");
+    // The sets no first stage names arrive with the later stages, behind the game.
+    const auto fAllThere = [&] {
+        return std::all_of(expected.begin(), expected.end(), [&](const std::string& file) { return fs::exists(downloads / file); });
+    };
+    for (int i = 0; i < 600 && !fAllThere(); ++i) ASSERT_TRUE(game.ask("wait 1"));
     for (const std::string& file : expected) EXPECT_TRUE(fs::exists(downloads / file)) << file;
     EXPECT_TRUE(game.ask("quit"));
     EXPECT_EQ(game.waitExit(), 0);

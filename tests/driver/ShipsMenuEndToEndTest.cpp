@@ -55,7 +55,7 @@ TEST(ShipsMenuEndToEnd, TheShipsMenuShowsARestingShipAndAShipAtSeaCountingDown) 
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(argsAtScale2(setup));
     ASSERT_TRUE(game.started());
-    ask(game, "until REGISTER 30");
+    waitForHomePanel(game);
     waitForDownloads(game);
 
     ask(game, "ship Knarr");

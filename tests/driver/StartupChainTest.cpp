@@ -214,7 +214,8 @@ TEST_F(StartupChainTest, OnTheDesktopLeavingSavesAndFlushesAndTheGameGoesOn) {
     for (int i = 0; i < 600 && !SaveHelper::getDateSave(); ++i) host->step(0.1);
     const std::optional<double> dateAutosave = SaveHelper::getDateSave();
     ASSERT_TRUE(dateAutosave);
-    for (int i = 0; i < 30; ++i) frame();
+    // A save's date counts whole seconds of game time: more than one goes by before leaving.
+    for (int i = 0; i < 90; ++i) frame();
 
     host->engine().deactivate();
     ASSERT_TRUE(SaveHelper::getDateSave());
@@ -283,6 +284,27 @@ TEST_F(StartupChainTest, FirstStartFetchesAndLoadsThePictureSetsTheChainAsksFor)
         ASSERT_TRUE(texture);
         EXPECT_GT(texture->width(), 12);
     }
+}
+
+// The first stage fetches, behind the download screen, the pictures that the first minutes of
+// play show: the first farm, cloth factory and ship, the city, the mine, the tree and the sheep,
+// the shop's bag and the icons. Each set is registered once, and the special buildings' and the
+// advisor's sets wait for their own download.
+TEST_F(StartupChainTest, TheFirstStageFetchesTheBuildingShipAndCityPictures) {
+    start(std::string("false"));
+    EXPECT_TRUE(testsupport::waitUntil([] { return Startup::fInit; }, [&] { frame(); }));
+    const std::filesystem::path downloads = dir.path() / "data" / "downloads" / AssetScale::Large.folder();
+    for (const char* file : {"building/small_farm/0.png", "building/cloth_factory/0.png", "ships/knarr/0.png",
+                             "city/4.png", "building/mine/5.png", "resources/tree/0.png", "resources/sheep/0.png",
+                             "bags/0.png", "icons/0.png"}) {
+        SCOPED_TRACE(file);
+        EXPECT_TRUE(std::filesystem::exists(downloads / file));
+    }
+    std::map<std::string, int> sets;
+    for (const AssetBlock* block : AssetBlock::rgassetblock()) ++sets[block->stfolder()];
+    for (const auto& [folder, count] : sets) EXPECT_EQ(count, 1) << folder;
+    settle();
+    EXPECT_FALSE(std::filesystem::exists(downloads / "building/bank/0.png"));
 }
 
 // Once start-up has ended, a press of any button, wherever it sits, clicks: the triggered event

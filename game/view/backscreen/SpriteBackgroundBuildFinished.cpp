@@ -7,7 +7,7 @@
 
 #include "app/LangH.h"
 #include "app/MainUITester.h"
-#include "assets/AssetBlock.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
@@ -99,7 +99,7 @@ SpriteBackgroundBuildFinished::SpriteBackgroundBuildFinished(Building& building,
       _building(&building) {}
 
 AssetBlock& SpriteBackgroundBuildFinished::pictures() const {
-    return AssetBlock::forFolder(_kbuildable->stfolder(), _kbuildable->levelMax);
+    return AssetBlockFamily::forFolder(_kbuildable->stfolder(), _kbuildable->levelMax);
 }
 
 void SpriteBackgroundBuildFinished::buildPictures() {

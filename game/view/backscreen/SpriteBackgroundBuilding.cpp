@@ -13,7 +13,7 @@
 #include "platform/display/Tween.h"
 #include "special/Kspecialevent.h"
 #include "view/backscreen/SpriteScreenBack.h"
-#include "assets/AssetBlock.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/Ksound.h"
 #include "data/Player.h"
 #include "data/building/Building.h"
@@ -43,7 +43,7 @@ namespace {
 
 // The picture set of a kind.
 AssetBlock& pictureFor(const Kbuildable& kbuildable) {
-    return AssetBlock::forFolder(kbuildable.stfolder(), kbuildable.levelMax);
+    return AssetBlockFamily::forFolder(kbuildable.stfolder(), kbuildable.levelMax);
 }
 
 }  // namespace

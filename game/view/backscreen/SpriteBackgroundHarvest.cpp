@@ -34,9 +34,8 @@ Ksound* ksoundFor(const Kresource& kresource) {
 }
 
 AssetBlock& pictureFor(const Kresource& kresource) {
-    static AssetBlockTree tree;
-    static AssetBlockSheep sheep;
-    return &kresource == &KresourceConfined::Wool ? static_cast<AssetBlock&>(sheep) : tree;
+    return &kresource == &KresourceConfined::Wool ? AssetBlockFamily::forFolder("resources/sheep", 2)
+                                                  : AssetBlockFamily::forFolder("resources/tree", 1);
 }
 
 // The sheep's second picture is the shorn flock, which shows where the wool is taken off.

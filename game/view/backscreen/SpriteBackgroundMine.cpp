@@ -30,10 +30,7 @@
 #include "view/dialog/DlgMineChoose.h"
 #include "view/effects/BurningEffect.h"
 
-AssetBlock& SpriteBackgroundMine::pictures() {
-    static AssetBlockMine mine;
-    return mine;
-}
+AssetBlock& SpriteBackgroundMine::pictures() { return AssetBlockFamily::forFolder("building/mine", 6); }
 
 SpriteBackgroundMine::SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable)
     : SpriteBackgroundOn(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine), _fTouchable(fTouchable) {}

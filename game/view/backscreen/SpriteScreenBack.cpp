@@ -52,8 +52,7 @@ void SpriteScreenBack::getIcon(const Kresource& kresource, IconCallback callback
         iconSource(kresource, std::move(callback));
         return;
     }
-    static AssetBlockIcons icons;
-    icons.getImage(kresource.iassetIcon(), AssetScale::Large, false,
+    AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, false,
                    [callback = std::move(callback)](std::shared_ptr<plat::Image> icon) { callback(std::move(icon)); });
 }
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "assets/AssetBlock.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "data/building/Building.h"
@@ -32,7 +32,7 @@ void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double alpha) {
 namespace BuildablePictures {
 
 AssetBlock& assetblock(const Kbuildable& kbuildable) {
-    return AssetBlock::forFolder(kbuildable.stfolder(), kbuildable.levelMax);
+    return AssetBlockFamily::forFolder(kbuildable.stfolder(), kbuildable.levelMax);
 }
 
 void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& scale, Deliver deliver) {

@@ -21,7 +21,8 @@ inline constexpr double alphaSilhouette = 0.4;
 using ImageSource = std::function<void(const Kbuildable&, int level, std::function<void(std::shared_ptr<plat::Image>)>)>;
 inline ImageSource imageSource;
 
-// The registered picture set of the kind's folder, else one made for it and kept.
+// The registered picture set of the kind's folder, else the family's member of it, else one made for it
+// and kept.
 AssetBlock& assetblock(const Kbuildable& kbuildable);
 void getSilhouette(const Kbuildable& kbuildable, int level, const AssetScale& scale, Deliver deliver);
 // The level's dark picture with the share paid drawn in, from the bottom up; the finished

@@ -24,10 +24,7 @@ namespace {
 double s() { return AssetScale::scale(); }
 constexpr double kButtonScale = 1.2;
 
-AssetBlockIcons& icons() {
-    static AssetBlockIcons block;
-    return block;
-}
+AssetBlockIcons& icons() { return AssetBlockIcons::base(); }
 
 bool fAllowed(const Kresource& kresource) {
     const auto& allow = SpriteMenuResources::_rgkresourceAllow;
