@@ -1,7 +1,5 @@
 #include "view/menu/ListUpdates.h"
 
-#include <algorithm>
-
 #include "app/Ktimespecial.h"
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
@@ -9,9 +7,7 @@
 #include "assets/AssetScale.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
-#include "data/building/AttrBDaily.h"
-#include "data/building/AttrBRes.h"
-#include "data/building/AttrBStone.h"
+#include "data/building/AltarGifts.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
@@ -19,7 +15,6 @@
 #include "data/daily/LevelBonus.h"
 #include "data/stones/Kstone.h"
 #include "helpers/DisplayH.h"
-#include "helpers/SaveHelper.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -38,52 +33,6 @@
 
 namespace {
 double s() { return AssetScale::scale(); }
-
-// The altars waiting to be collected whose gift is of the kind.
-std::vector<Building*> altarsOf(KaltarGift gift) {
-    std::vector<Building*> altars;
-    for (Building* altar : Player::inst().getRgAltarNotCollected()) {
-        const auto& rgattrB = altar->getPhaseCurrent().rgattrB;
-        const AttrB* first = rgattrB.empty() ? nullptr : rgattrB.front().get();
-        const bool fKind = gift == KaltarGift::Harvest      ? dynamic_cast<const AttrBDailyRandomHarvest*>(first) != nullptr
-                           : gift == KaltarGift::Multiplier ? dynamic_cast<const AttrBDailyRandomMultiplier*>(first) != nullptr
-                                                            : dynamic_cast<const AttrBDailyRandomStone*>(first) != nullptr;
-        if (fKind) altars.push_back(altar);
-    }
-    return altars;
-}
-
-// One gift list for the altars: a resource given twice is one larger gift, stones are one gift
-// of more stones, multipliers each their own.
-DlgAttrBCollectDaily::RgAttrB giftsOf(const std::vector<Building*>& altars) {
-    DlgAttrBCollectDaily::RgAttrB rgattrB;
-    for (const Building* altar : altars) {
-        const auto* daily = dynamic_cast<const AttrBDaily*>(altar->getPhaseCurrent().rgattrB.front().get());
-        if (!daily || !daily->attrb()) continue;
-        const std::shared_ptr<AttrB>& gift = daily->attrb();
-        if (const auto* res = dynamic_cast<const AttrBRes*>(gift.get())) {
-            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [res](const std::shared_ptr<AttrB>& listed) {
-                const auto* other = dynamic_cast<const AttrBRes*>(listed.get());
-                return other && &other->kresource == &res->kresource;
-            });
-            if (same != rgattrB.end()) {
-                const auto& listed = static_cast<const AttrBRes&>(**same);
-                *same = std::make_shared<AttrBRes>(&listed.kresource, listed.value + res->value);
-            } else {
-                rgattrB.push_back(std::make_shared<AttrBRes>(&res->kresource, res->value));
-            }
-        } else if (const auto* stone = dynamic_cast<const AttrBStone*>(gift.get())) {
-            auto same = std::find_if(rgattrB.begin(), rgattrB.end(), [](const std::shared_ptr<AttrB>& listed) {
-                return dynamic_cast<const AttrBStone*>(listed.get()) != nullptr;
-            });
-            if (same != rgattrB.end()) static_cast<AttrBStone&>(**same).addValue();
-            else rgattrB.push_back(std::make_shared<AttrBStone>(stone->kstone()));
-        } else {
-            rgattrB.push_back(gift);
-        }
-    }
-    return rgattrB;
-}
 
 std::vector<Building*> buildingsResearchComplete() {
     std::vector<Building*> buildings;
@@ -161,7 +110,7 @@ std::string ItemRendererListUpdate::stText() const {
         case KupdateItem::ResetBonus: return LS("updates.reset_bonus", player.cResetBonus);
         case KupdateItem::LevelupWork: return LS("updates.levelup_work", player.cLevelupWork());
         case KupdateItem::Altar: {
-            const auto c = altarsOf(_item->altarGift).size();
+            const auto c = AltarGifts::altarsOf(_item->altarGift).size();
             return _item->altarGift == KaltarGift::Harvest      ? LS("updates.altar_harvest", c)
                    : _item->altarGift == KaltarGift::Multiplier ? LS("updates.altar_multiplier", c)
                                                                 : LS("updates.altar_stone", c);
@@ -242,15 +191,9 @@ void ItemRendererListUpdate::collectAltarGifts() const {
     const KaltarGift kind = _item->altarGift;
     auto dlgHeld = std::make_shared<std::weak_ptr<DlgAttrBCollectDaily>>();
     auto dlg = std::make_shared<DlgAttrBCollectDaily>(
-        giftsOf(altarsOf(kind)),
+        AltarGifts::giftsOf(kind),
         [dlgHeld, kind] {
-            // The gifts and the mark that they were collected today are one step, written
-            // through at once: no save holds one without the other.
-            const std::vector<Building*> altars = altarsOf(kind);
-            for (const auto& gift : giftsOf(altars)) gift->trigger();
-            for (Building* altar : altars) altar->setAltarCollected();
-            SaveHelper::save();
-            SaveHelper::flush();
+            AltarGifts::collect(kind);
             NotMan::Game.reset();
             if (auto open = dlgHeld->lock()) open->close();
         },
@@ -305,7 +248,7 @@ void ListUpdates::initData() {
         add(KupdateItem::LevelBonus, [&bonus](ItemUpdate& item) { item.levelbonus = bonus.get(); });
     const int levelAltar[] = {0, 1, 2};
     for (KaltarGift gift : {KaltarGift::Harvest, KaltarGift::Multiplier, KaltarGift::Stone}) {
-        if (altarsOf(gift).empty()) continue;
+        if (AltarGifts::altarsOf(gift).empty()) continue;
         add(KupdateItem::Altar, [gift, &levelAltar](ItemUpdate& item) {
             item.altarGift = gift;
             item.functionDobIcon = pictureOfLevel(*Kbuilding::Altar, levelAltar[static_cast<int>(gift)]);

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "data/building/AltarGifts.h"
 #include "platform/core/EventDispatcher.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ItemVH.h"
@@ -19,8 +20,6 @@ class NotMan;
 // What a row of the inbox stands for.
 enum class KupdateItem { XmasGift, ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
 
-// The kinds of altar gift, each gathered in one row.
-enum class KaltarGift { Harvest, Multiplier, Stone };
 
 // A row item of the inbox: its kind and what that kind needs.
 struct ItemUpdate : ItemVH {
