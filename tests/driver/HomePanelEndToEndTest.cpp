@@ -28,7 +28,7 @@ TEST(HomePanelEndToEnd, AGuestRegistersThroughThePanelAndLogsOutBackToAGuestGame
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
-    ask(game, "until REGISTER 30");
+    waitForHomePanel(game);
     expectGuestButtons(game);
 
     waitForDownloads(game);
@@ -66,7 +66,7 @@ TEST(HomePanelEndToEnd, ASecondStartOpensOnTheHomePanelToo) {
     {
         ChildDriver game(setup.args());
         ASSERT_TRUE(game.started());
-        ask(game, "until REGISTER 30");
+        waitForHomePanel(game);
         waitForDownloads(game);
         ask(game, "wait 10");
         ask(game, "quit");
@@ -97,7 +97,7 @@ TEST_P(HomeScreenshot, TheHomeScreenWithItsPanelIsPhotographed) {
     args.back() = GetParam().size;
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    ask(game, "until REGISTER 30");
+    waitForHomePanel(game);
     waitForDownloads(game);
     ask(game, "wait 2");
     photograph(game, std::string("home_") + GetParam().suffix + ".png");

@@ -14,7 +14,7 @@ using drivertest::GameSetup;
 namespace {
 
 void waitForGame(ChildDriver& game) {
-    ask(game, "until REGISTER 60");
+    waitForHomePanel(game);
     waitForDownloads(game);
 }
 

@@ -77,7 +77,7 @@ TEST(SettingsDialogEndToEnd, ABoxFlippedInSettingsIsStillFlippedAfterARestart) {
     {
         ChildDriver game(setup.args());
         ASSERT_TRUE(game.started());
-        ask(game, "until REGISTER 30");
+        waitForHomePanel(game);
         waitForDownloads(game);
         openSettings(game);
         ask(game, "wait 1");
