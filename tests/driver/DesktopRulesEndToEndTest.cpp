@@ -98,7 +98,7 @@ TEST_P(DesktopRulesEndToEnd, EscapeClosesTheTopDialog) {
 
 INSTANTIATE_TEST_SUITE_P(Platforms, DesktopRulesEndToEnd,
                          testing::Values(Rules{"Desktop", false, 10}, Rules{"Phone", true, 20}),
-                         [](const testing::TestParamInfo<Rules>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<Rules>& each) { return std::string(each.param.name); });
 
 // Far cities buy what their kind buys, not always Lumber; each trip carries a good its city buys,
 // and the ships list, which asks every trip what it fetches, answers for every ship.

@@ -75,4 +75,17 @@ inline bool waitSettled(ChildDriver& game) {
     return false;
 }
 
+// A new game against its own local server, past start-up, for tests that play from the first screen.
+class SettledGame : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_EQ(setup.server.error(), "");
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(waitSettled(game));
+    }
+
+    GameSetup setup{"false"};
+    ChildDriver game{setup.args()};
+};
+
 }  // namespace drivertest

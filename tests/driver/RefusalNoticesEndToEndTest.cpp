@@ -37,17 +37,7 @@ bool waitNoNotice(ChildDriver& game) {
     return false;
 }
 
-class RefusalNoticesEndToEnd : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(setup.server.error(), "");
-        ASSERT_TRUE(game.started());
-        ASSERT_TRUE(waitSettled(game));
-    }
-
-    GameSetup setup{"false"};
-    ChildDriver game{setup.args()};
-};
+using RefusalNoticesEndToEnd = SettledGame;
 
 }  // namespace
 

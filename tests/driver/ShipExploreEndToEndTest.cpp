@@ -7,32 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "DriverHarness.h"
-#include "DriverScreen.h"
-#include "DriverTree.h"
+#include "DriverPlay.h"
 
 namespace {
 
 using drivertest::ask;
 using drivertest::ChildDriver;
-using drivertest::GameSetup;
-
-bool waitSettled(ChildDriver& game) {
-    const auto fBusy = [](const std::string& t) {
-        return t == "Downloading..." || t.rfind("Loading", 0) == 0 || t.rfind("Getting Time", 0) == 0;
-    };
-    for (int i = 0; i < 120; ++i) {
-        const auto texts = drivertest::textsOf(game);
-        if (!texts.empty() && std::none_of(texts.begin(), texts.end(), fBusy)) return true;
-        if (!game.ask("wait 5")) return false;
-    }
-    return false;
-}
-
-nlohmann::json treeOf(ChildDriver& game) {
-    auto tree = game.ask("tree");
-    return tree ? tree->at("tree") : nlohmann::json::object({{"children", nlohmann::json::array()}});
-}
+using drivertest::treeOf;
 
 nlohmann::json firstShip(ChildDriver& game) {
     auto ships = game.ask("ships");
@@ -78,17 +59,7 @@ double metersShown(ChildDriver& game) {
     return -1;
 }
 
-class ShipExploreEndToEnd : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_EQ(setup.server.error(), "");
-        ASSERT_TRUE(game.started());
-        ASSERT_TRUE(waitSettled(game));
-    }
-
-    GameSetup setup{"false"};
-    ChildDriver game{setup.args()};
-};
+using ShipExploreEndToEnd = drivertest::SettledGame;
 
 }  // namespace
 
