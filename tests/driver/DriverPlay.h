@@ -52,9 +52,9 @@ inline double amountOf(ChildDriver& game, const std::string& resource) {
 }
 
 // Steps the game a second at a time until the shown node of the type (and name) is there, as
-// pictures still on their way from the server hold scenes back; its tap, or none after a minute.
+// pictures still on their way from the server hold scenes back; its tap, or none after five minutes of steps.
 inline std::optional<std::string> waitForNode(ChildDriver& game, const std::string& type, const std::string& name = "") {
-    for (int second = 0; second < 60; ++second) {
+    for (int second = 0; second < 300; ++second) {
         const nlohmann::json tree = treeOf(game);
         if (const auto* node = shownOfType(tree, type, name)) return tapOn(*node);
         if (!game.ask("wait 1")) return std::nullopt;

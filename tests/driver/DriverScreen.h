@@ -36,16 +36,22 @@ inline void ask(ChildDriver& game, const std::string& line) {
     }
 }
 
-// The home panel shows once the first download stage is over, which fetches in real time
-// however fast the virtual clock runs. The wait ends on the frame the panel appears, so whatever
-// a player sees with it (the bottom bar's buttons) is checked as it is then.
-inline void waitForHomePanel(ChildDriver& game) {
+// Steps the game a second at a time until the text shows. What waits on the local server (a
+// download, pictures) comes in real time however fast the virtual clock runs, so the limit is
+// counted in steps, each taking real time, not in game seconds.
+inline bool waitForText(ChildDriver& game, const std::string& text) {
     for (int i = 0; i < 600; ++i) {
-        auto answer = game.ask("until REGISTER 1");
-        ASSERT_TRUE(answer);
-        if (answer->value("found", false)) return;
+        auto answer = game.ask("until " + text + " 1");
+        if (!answer) return false;
+        if (answer->value("found", false)) return true;
     }
-    ADD_FAILURE() << "the home panel never showed";
+    return false;
+}
+
+// The home panel shows once the first download stage is over. The wait ends on the frame the
+// panel appears, so whatever a player sees with it (the bottom bar's buttons) is checked as it is then.
+inline void waitForHomePanel(ChildDriver& game) {
+    if (!waitForText(game, "REGISTER")) ADD_FAILURE() << "the home panel never showed";
 }
 
 // The first start's pictures download behind their own cover, which goes once they are in; they

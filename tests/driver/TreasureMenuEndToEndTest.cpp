@@ -46,8 +46,8 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     const auto* option = findNode(tree->at("tree"), "ButtonBottom", "Treasure");
     ASSERT_TRUE(option);
     ask(game, tapOn(*option));
-    ask(game, "wait 2");
-    EXPECT_TRUE(fShows(game, "Common Chest"));
+    // The rows come once the chest pictures are in.
+    EXPECT_TRUE(waitForText(game, "Common Chest"));
     EXPECT_TRUE(fShows(game, "Locks: 3 / 3"));
 
     tree = game.ask("tree");
