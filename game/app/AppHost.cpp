@@ -10,6 +10,7 @@
 #include "app/FileDownload.h"
 #include "app/DialogNotices.h"
 #include "app/FileH.h"
+#include "app/Game.h"
 #include "app/MainUITester.h"
 #include "app/NativeAppStartup.h"
 #include "app/Startup.h"
@@ -115,6 +116,8 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     handHttp(host->_http.get());
     VersionH::setUrlOpener(plat::Engine::openUrl);
 
+    // Opening the window takes the longest of the start: the fonts are read meanwhile.
+    Game::prefetchFonts();
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);
     plat::EngineOptions engineOptions;
     engineOptions.mode = options.mode;

@@ -5,11 +5,12 @@
 
 #include "assets/AssetBlock.h"
 
-// Resource icons: picture number = the resource's icon index; the plain picture is the bare icon,
-// the "on" picture the icon on its background. The base game has one set, each event its own.
+// Resource icons: picture number = the resource's icon index (0 to 13, Paper the last); the plain
+// picture is the bare icon, the "on" picture the icon on its background. The base game has one
+// set, each event its own.
 class AssetBlockIcons : public AssetBlock {
 public:
-    explicit AssetBlockIcons(std::string folder = "icons", int cAssets = 13, const Kspecialevent* kspecialevent = nullptr,
+    explicit AssetBlockIcons(std::string folder = "icons", int cAssets = 14, const Kspecialevent* kspecialevent = nullptr,
                              bool fHasOn = true);
 
     // The base game's set, made once and shared by every view of the icons.

@@ -35,15 +35,17 @@
 
 namespace {
 
+std::string bitmapFontPath(const Kfont& font) { return LangH::stFolderApp + "/" + font.file; }
+
 // Registers every font with the display engine's fonts under its name, the bitmap fonts from
 // the application folder. A font that cannot be read is left out (labels naming it fall back to
 // the default font); the returned texts say which and why.
-std::vector<std::string> registerFonts(plat::FontRegistry& fonts, const std::string& stFolderApp) {
+std::vector<std::string> registerFonts(plat::FontRegistry& fonts) {
     std::vector<std::string> rgstError;
     for (const Kfont* font : Kfont::rg()) {
         auto registered = font->kind == Kfont::Kind::Outline
                               ? fonts.registerTtf(font->name, font->file)
-                              : fonts.registerBitmapFont(font->name, stFolderApp + "/" + font->file);
+                              : fonts.registerBitmapFont(font->name, bitmapFontPath(*font));
         if (!registered) rgstError.push_back("font " + font->name + ": " + registered.error());
     }
     return rgstError;
@@ -62,6 +64,13 @@ std::shared_ptr<Game> Game::create(plat::Engine& engine) {
     return game;
 }
 
+void Game::prefetchFonts() {
+    std::vector<std::string> paths;
+    for (const Kfont* font : Kfont::rg())
+        if (font->kind == Kfont::Kind::Bitmap) paths.push_back(bitmapFontPath(*font));
+    plat::FontRegistry::prefetchBitmapFonts(std::move(paths));
+}
+
 Game::~Game() {
     if (inst == this) {
         inst = nullptr;
@@ -76,7 +85,7 @@ void Game::setup() {
         setScaleX(MainUITester::scaleX < 1 ? MainUITester::scaleX : 1);
         setScaleY(MainUITester::scaleY < 1 ? MainUITester::scaleY : 1);
     }
-    for (const std::string& error : registerFonts(*_engine.fonts(), LangH::stFolderApp))
+    for (const std::string& error : registerFonts(*_engine.fonts()))
         plat::log("{}", error);
 
     _labelLoading = DisplayH::makeTextFieldSmall(Gconst::stLoading, 120.0 / AssetScale::scale(), Kfont::KoriganBitmap);
@@ -120,11 +129,15 @@ void Game::onStartupDone() {
             std::weak_ptr<SpriteUI> weakHud = ScreenMan::spriteUI();
             if (ScreenMan::current)
                 ScreenMan::current->gotoHomeScreen([weakHud] {
+                    // Said for whoever measures the start; the launch benchmark waits for it.
+                    plat::log("start-up: the home screen is up");
                     if (auto hudShown = weakHud.lock()) hudShown->enableTutorial();
                     Kspecialevent::initBegin();
+                    Startup::loadMenuPicturesInBackground();
                 });
         } else {
             ScreenMan::gotoEvent({}, Kgame::kgameCurrent()->kspecialevent());
+            Startup::loadMenuPicturesInBackground();
         }
         self->removeLoading();
     };

@@ -21,6 +21,9 @@ public:
     static inline Game* inst = nullptr;
 
     static std::shared_ptr<Game> create(plat::Engine& engine);
+    // Starts reading the game's bitmap fonts on a thread of their own, before the window opens,
+    // so the game finds them read when it registers them.
+    static void prefetchFonts();
     explicit Game(plat::Engine& engine) : _engine(engine) {}
     ~Game() override;
 

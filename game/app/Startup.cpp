@@ -163,8 +163,6 @@ void stepServerTime(const ChainPtr& chain) {
 
 void stepVersionAndSave(const ChainPtr& chain) {
     KlabelTabbar::Achievements.loadTexture([chain](const std::shared_ptr<plat::Texture>&) {
-        KlabelTabbar::loadAll();
-        AssetBlockStones::loadTextureLarge();
         Startup::fInit = true;
         VersionH::init([chain] { SaveHelper::initNormal(false, [chain] { stepPostLoad(chain); }); });
     });
@@ -184,6 +182,11 @@ void stepPostLoad(const ChainPtr& chain) {
 }
 
 }  // namespace
+
+void Startup::loadMenuPicturesInBackground() {
+    KlabelTabbar::loadAll();
+    AssetBlockStones::loadTextureLarge();
+}
 
 bool Startup::fAssetScaleChanged() {
     plat::KeyValueStore* store = SaveHelper::getLocalSave();

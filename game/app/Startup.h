@@ -21,6 +21,10 @@ public:
     // Runs the chain once. The container may show the first download pass's screen. callback
     // runs once at the end; never when a step ends the application or halts the chain.
     static void init(std::function<void()> callback, plat::DisplayObjectContainer* container);
+    // Every tab label (with its highlighted form) and every stone at the large scale, which the
+    // menus show. Read once the home screen is up, so the player sees it without waiting for
+    // them; a menu opened sooner fetches its own.
+    static void loadMenuPicturesInBackground();
     // The client that fetches the stop file, handed in by the host, which takes it back (nullptr)
     // before it goes; a fetch still on its way is dropped then.
     static void setHttp(plat::HttpClient* client);

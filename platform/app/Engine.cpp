@@ -139,9 +139,14 @@ void Engine::run() {
     while (!quitRequested_) {
         Uint64 begun = SDL_GetPerformanceCounter();
         runFrame();
-        double spent = static_cast<double>(SDL_GetPerformanceCounter() - begun) / SDL_GetPerformanceFrequency();
         // Vsync is not honoured everywhere (dummy or virtual displays); keep the loop from spinning.
-        if (spent < kFrameSeconds) SDL_Delay(static_cast<Uint32>((kFrameSeconds - spent) * 1000.0));
+        // Until the next frame is due, work posted from other threads (a network reply) runs as it
+        // comes, so a chain of requests does not wait a frame at every link.
+        while (!quitRequested_) {
+            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begun) / SDL_GetPerformanceFrequency();
+            if (spent >= kFrameSeconds || !MainThreadQueue::instance().waitForPosted(kFrameSeconds - spent)) break;
+            drainPosted();
+        }
     }
 }
 

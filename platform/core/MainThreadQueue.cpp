@@ -1,5 +1,7 @@
 #include "platform/core/MainThreadQueue.h"
 
+#include <chrono>
+
 namespace plat {
 
 MainThreadQueue& MainThreadQueue::instance() {
@@ -8,8 +10,16 @@ MainThreadQueue& MainThreadQueue::instance() {
 }
 
 void MainThreadQueue::post(std::function<void()> task) {
-    std::lock_guard lock(mutex_);
-    tasks_.push_back(std::move(task));
+    {
+        std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    posted_.notify_all();
+}
+
+bool MainThreadQueue::waitForPosted(double seconds) {
+    std::unique_lock lock(mutex_);
+    return posted_.wait_for(lock, std::chrono::duration<double>(seconds), [this] { return !tasks_.empty(); });
 }
 
 std::size_t MainThreadQueue::drain(const std::function<void(const std::exception&)>& onError) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <condition_variable>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -17,9 +18,13 @@ public:
     // With onError, an error thrown by one task goes there and the others still run.
     std::size_t drain(const std::function<void(const std::exception&)>& onError = {});
     std::size_t pending() const;
+    // Waits until something is posted or the seconds have passed; true when work waits. The frame
+    // loop waits here between frames, so a reply runs when it comes rather than a frame later.
+    bool waitForPosted(double seconds);
 
 private:
     mutable std::mutex mutex_;
+    std::condition_variable posted_;
     std::vector<std::function<void()>> tasks_;
 };
 

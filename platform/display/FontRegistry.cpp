@@ -3,11 +3,52 @@
 #include <SDL_ttf.h>
 
 #include <filesystem>
+#include <future>
+#include <mutex>
+#include <optional>
 
 #include "platform/display/BitmapFont.h"
 #include "platform/display/TtfFont.h"
 
 namespace plat {
+
+namespace {
+
+using Loaded = std::map<std::string, Result<std::unique_ptr<BitmapFont>>>;
+
+// The fonts a prefetch is reading, then those it read that nobody registered yet.
+struct Prefetch {
+    std::mutex mutex;
+    std::future<Loaded> reading;
+    Loaded read;
+};
+
+Prefetch& prefetch() {
+    static Prefetch state;
+    return state;
+}
+
+std::optional<Result<std::unique_ptr<BitmapFont>>> takePrefetched(const std::string& xmlPath) {
+    Prefetch& state = prefetch();
+    std::lock_guard lock(state.mutex);
+    if (state.reading.valid()) state.read.merge(state.reading.get());
+    auto node = state.read.extract(xmlPath);
+    if (node.empty()) return std::nullopt;
+    return std::move(node.mapped());
+}
+
+}  // namespace
+
+void FontRegistry::prefetchBitmapFonts(std::vector<std::string> xmlPaths) {
+    Prefetch& state = prefetch();
+    std::lock_guard lock(state.mutex);
+    if (state.reading.valid()) state.read.merge(state.reading.get());
+    state.reading = std::async(std::launch::async, [paths = std::move(xmlPaths)] {
+        Loaded loaded;
+        for (const std::string& path : paths) loaded.emplace(path, BitmapFont::load(path));
+        return loaded;
+    });
+}
 
 FontRegistry::FontRegistry() : ttfReady_(TTF_Init() == 0) {
     std::string fallback = systemFontPath("DejaVuSans.ttf");
@@ -28,7 +69,8 @@ Result<void> FontRegistry::registerTtf(const std::string& name, const std::strin
 }
 
 Result<void> FontRegistry::registerBitmapFont(const std::string& name, const std::string& xmlPath) {
-    auto font = BitmapFont::load(xmlPath);
+    auto prefetched = takePrefetched(xmlPath);
+    auto font = prefetched ? std::move(*prefetched) : BitmapFont::load(xmlPath);
     if (!font) return Error{font.error()};
     registerFont(name, std::move(*font));
     return {};

@@ -2,6 +2,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Result.h"
 #include "platform/display/Font.h"
@@ -21,8 +22,13 @@ public:
     FontRegistry& operator=(const FontRegistry&) = delete;
 
     Result<void> registerTtf(const std::string& name, const std::string& path);
-    // A BMFont XML description with its page picture beside it.
+    // A BMFont XML description with its page picture beside it; read by prefetchBitmapFonts when
+    // that was asked for the same path.
     Result<void> registerBitmapFont(const std::string& name, const std::string& xmlPath);
+    // Starts reading these bitmap fonts, one after another, on a thread of their own: a program
+    // calls it before it opens its window, which takes longest of its start, so that registering
+    // them afterwards finds them read.
+    static void prefetchBitmapFonts(std::vector<std::string> xmlPaths);
     void registerFont(const std::string& name, std::unique_ptr<Font> font);
     // Only a registered name can become the default.
     bool setDefaultFont(const std::string& name);

@@ -42,7 +42,7 @@ TEST(PictureSets, EverySetHasItsPicturesAtEveryScaleAndALayoutPerLevel) {
         {"ships/battleship", 3, true},      {"building/mine", 6, true},        {"resources/tree", 1, false},
         {"resources/sheep", 1, false},
         {"bags", 1, false},                 {"avatar", 5, false},              {"stones", 14, false},
-        {"chests", 4, true},                {"icons", 13, true},               {"labels", 26, true},
+        {"chests", 4, true},                {"icons", 14, true},               {"labels", 26, true},
     };
     for (const Set& set : sets) {
         for (int level = 0; level < set.cPicture; ++level) {

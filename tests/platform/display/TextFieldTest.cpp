@@ -122,4 +122,27 @@ TEST(BitmapFont, MeasuresWithAdvancesAndKerningScaledToTheSize) {
     EXPECT_FALSE(registry->registerBitmapFont("NoPage", (folder / "nopage.fnt").string()));
 }
 
+TEST(BitmapFont, APrefetchedFontRegistersAsOneReadOnTheSpotAndOnlyOnce) {
+    const testsupport::TempDir dir;
+    const std::filesystem::path& folder = dir.path();
+    testpics::writePng(folder / "glyphs.png", 64, 16, 0xFFFFFF);
+    const std::string digits = R"(<font><info face="Digits" size="16"/><common lineHeight="20"/>
+        <pages><page id="0" file="glyphs.png"/></pages>
+        <chars><char id="49" x="0" y="0" width="8" height="16" xoffset="0" yoffset="0" xadvance="10" page="0"/></chars>
+    </font>)";
+    testpics::writeText(folder / "digits.fnt", digits);
+    testpics::writeText(folder / "broken.fnt", "<font><info size=\"16\"/>");
+    FontRegistry::prefetchBitmapFonts({(folder / "digits.fnt").string(), (folder / "broken.fnt").string()});
+    auto registry = std::make_shared<FontRegistry>();
+    auto registered = registry->registerBitmapFont("Digits", (folder / "digits.fnt").string());
+    ASSERT_TRUE(registered) << registered.error();
+    EXPECT_DOUBLE_EQ(registry->font("Digits").lineWidth("11", 16), 20);
+    auto broken = registry->registerBitmapFont("Broken", (folder / "broken.fnt").string());
+    EXPECT_FALSE(broken) << "the prefetch's failure is the registration's";
+    EXPECT_NE(broken.error().find("broken.fnt"), std::string::npos) << broken.error();
+    // Mended afterwards, the file is read again: a prefetched font serves one registration.
+    testpics::writeText(folder / "broken.fnt", digits);
+    EXPECT_TRUE(registry->registerBitmapFont("Broken", (folder / "broken.fnt").string()));
+}
+
 }  // namespace
