@@ -224,6 +224,10 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "worker-levels") return {WorkerLevels{}, {}};
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
     if (verb == "counts") return {Counts{}, {}};
+    if (verb == "artifact") {
+        if (rest.empty()) return fail("needs an artifact id");
+        return {Artifact{rest}, {}};
+    }
     return {std::nullopt, "unknown command: " + verb};
 }
 
