@@ -56,7 +56,8 @@ struct MineOpen { int n; };
 struct MineReward { std::string resource; double value; };
 // The player's mines in order, each with its kind, the units left and its miners.
 struct Mines {};
-// Gives the player stones of a kind by its internal name: `stone 2 Mine`.
+// Gives the player stones of a kind by its internal name: `stone 2 Mine`; with 0 it only tells the
+// count held.
 struct Stone { double count; std::string kind; };
 // Gives the player a finished ship of a kind: `ship Knarr`. With metres it also sails to a city
 // found that far away, carrying one unit of a good the city buys (Lumber when it buys Lumber):

@@ -104,7 +104,8 @@ TEST(StoneForgeEndToEnd, AStoneForgedFromTheStonesMenuCostsTwoGemsEach) {
         const int amount = c.fMost ? most : c.upTaps;
         tapNode(game, "Button", "stoneTrade");
         ASSERT_TRUE(fHasNode(treeOf(game), "DlgTradeStone"));
-        EXPECT_TRUE(fShows(game, "How many Rare Powers would you like to forge? (Max " + withSeparators(most) + ")"));
+        EXPECT_TRUE(fShows(game, "How many Rare Power Stones would you like to forge? (Max " + withSeparators(most) + ")"))
+            << testing::PrintToString(textsOf(game));
         chooseAmount(game, c.upTaps);
         const std::string cost = withSeparators(2 * amount);
         EXPECT_TRUE(fShows(game, cost)) << "the cost follows the chooser";
@@ -118,11 +119,11 @@ TEST(StoneForgeEndToEnd, AStoneForgedFromTheStonesMenuCostsTwoGemsEach) {
             EXPECT_EQ(count(game, "Gem"), gems);
             continue;
         }
-        EXPECT_TRUE(fShows(game, "Trade " + cost + " Gem Stones for " + withSeparators(amount) + " Rare Powers?"));
+        EXPECT_TRUE(fShows(game, "Trade " + cost + " Gem Stones for " + withSeparators(amount) + " Rare Power Stones?"));
         ask(game, "tap-text YES");
         ask(game, "wait 1");
         ASSERT_TRUE(fHasNode(treeOf(game), "DlgTradeStoneFinish"));
-        EXPECT_TRUE(fShows(game, "You traded " + cost + " Gem Stones for " + withSeparators(amount) + " Rare Powers"));
+        EXPECT_TRUE(fShows(game, "You traded " + cost + " Gem Stones for " + withSeparators(amount) + " Rare Power Stones"));
         EXPECT_EQ(count(game, "Gem"), gems) << "nothing is traded before Okay";
         tapNode(game, "Button", "buttonOkay");
         ask(game, "wait 3");

@@ -31,6 +31,14 @@ std::string number(double value) { return Kfont::formatInteger(value, nullptr, f
 
 constexpr double dyPicture = 130;
 
+int priceOf(const Kstone* kstone) { return kstone ? kstone->ratioGem() : StoneForge::cGemLevelup; }
+
+std::string messageOf(const Kstone* kstone) {
+    const std::string max = number(StoneForge::cMax(priceOf(kstone)));
+    if (!kstone) return "How many Bonus Levelups would you like to forge? (Max " + max + ")";
+    return "How many " + kstone->nameDisplay() + "s would you like to forge? (Max " + max + ")";
+}
+
 // Places a picture that may come later, scaled to the row's height, with its left edge at x.
 void placePicture(plat::DisplayObjectContainer& row, const std::shared_ptr<plat::DisplayObject>& dob, double x,
                   double y) {
@@ -58,8 +66,7 @@ std::shared_ptr<DlgTradeLevelup> DlgTradeLevelup::show() {
 }
 
 DlgTradeStone::DlgTradeStone(Kstone* kstone)
-    : Dlg(-1, std::nullopt, true), _kstone(kstone), _cMax(StoneForge::cMax(price())) {
-    setMessage(message());
+    : Dlg(-1, messageOf(kstone), true), _kstone(kstone), _cMax(StoneForge::cMax(price())) {
     const double dxDialog = dxPanel();
     const double y = dyHeightTextField + 20 / S();
     auto caption = DisplayH::makeTextFieldSmall("Cost:", 70 / S(), Kfont::KoriganBold);
@@ -108,14 +115,9 @@ DlgTradeStone::DlgTradeStone(Kstone* kstone)
     _buttonForge->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onForge(); });
 }
 
-int DlgTradeStone::price() const { return _kstone ? _kstone->ratioGem() : StoneForge::cGemLevelup; }
+int DlgTradeStone::price() const { return priceOf(_kstone); }
 
 int DlgTradeStone::amountChosen() const { return static_cast<int>(_flipper->getValue()); }
-
-std::string DlgTradeStone::message() const {
-    if (!_kstone) return "How many Bonus Levelups would you like to forge? (Max " + number(_cMax) + ")";
-    return "How many " + _kstone->nameDisplay() + "s would you like to forge? (Max " + number(_cMax) + ")";
-}
 
 std::string DlgTradeStone::question(int amount) const {
     const std::string cost = number(static_cast<double>(amount) * price());

@@ -32,7 +32,6 @@ public:
     static constexpr const char* stGemsGone = "You no longer have enough Gem Stones for this trade.";
 
 private:
-    std::string message() const;
     std::string question(int amount) const;
     // Yes hands a stone trade to its finish dialog and trades level-ups at once.
     void onForge();
