@@ -10,7 +10,7 @@ namespace plat {
 
 class DisplayObject;
 class Image;
-class Touch;
+struct Touch;
 
 // Drags a picture onto a target: a touch on the source lifts a copy of it (or, static, the source
 // itself), the copy follows the finger, and lifting the finger inside the target's bounds on the
