@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <vector>
 
 #include "../PlayerFixture.h"
@@ -34,8 +33,6 @@ struct TradeCase {
     Kind kind;
     int cost;
 };
-
-void PrintTo(const TradeCase& c, std::ostream* os) { *os << c.name; }
 
 }  // namespace
 
