@@ -120,7 +120,7 @@ ParseResult parseCommand(const std::string& rawLine) {
         }
         auto count = number(first);
         const std::string kind = trim(second + extra);
-        if (!count || *count <= 0 || kind.empty()) return fail("needs a positive count and a stone kind");
+        if (!count || *count < 0 || kind.empty()) return fail("needs a count from 0 and a stone kind");
         return {Stone{*count, kind}, {}};
     }
     if (verb == "tap-text") {
@@ -203,6 +203,10 @@ ParseResult parseCommand(const std::string& rawLine) {
         auto x = number(xs), y = number(ys), n = number(ns);
         if (!x || !y || !n || *n < 1 || *n != std::floor(*n) || !extra.empty()) return fail("needs X, Y and a count from 1");
         return {TapRepeat{*x, *y, static_cast<int>(*n)}, {}};
+    }
+    if (verb == "artifact") {
+        if (rest.empty()) return fail("needs an artifact id");
+        return {Artifact{rest}, {}};
     }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};

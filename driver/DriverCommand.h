@@ -56,7 +56,8 @@ struct MineOpen { int n; };
 struct MineReward { std::string resource; double value; };
 // The player's mines in order, each with its kind, the units left and its miners.
 struct Mines {};
-// Gives the player stones of a kind by its internal name: `stone 2 Mine`.
+// Gives the player stones of a kind by its internal name: `stone 2 Mine`; with 0 it only tells the
+// count held.
 struct Stone { double count; std::string kind; };
 // Gives the player a finished ship of a kind: `ship Knarr`. With metres it also sails to a city
 // found that far away, carrying one unit of a good the city buys (Lumber when it buys Lumber):
@@ -102,10 +103,12 @@ struct WorkerLevels { std::optional<int> cGrant; };
 // stage, listeners of the one-second timer, calls waiting on the timer and on the frame clock, live
 // particles and loaded textures.
 struct Counts {};
+// Grants the artifact of that id as the game does, through its collection (for tests).
+struct Artifact { std::string id; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels, Artifact>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -27,6 +27,7 @@
 #include "data/worker/Kworker.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/building/Building.h"
@@ -429,6 +430,11 @@ bool DriverSession::perform(const Command& command) {
                          {"juggler", _host.engine().juggler().size()},
                          {"particles", plat::ParticlePool::shared()->inUse()},
                          {"textures", AssetBlock::getAllLoadedTexture().size()}};
+            } else if constexpr (std::is_same_v<T, Artifact>) {
+                Kartifact* kartifact = Kartifact::fromID(c.id);
+                if (kartifact) kartifact->setCollected();
+                reply = kartifact ? nlohmann::json{{"ok", kartifact->fCollected()}}
+                                  : nlohmann::json{{"error", "no artifact " + c.id}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _host.saveBeforeExit();
                 _out << R"({"ok":true})" << '\n';

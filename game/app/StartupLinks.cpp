@@ -34,6 +34,7 @@
 #include "view/building_ui/SpriteBankUI.h"
 #include "view/building_ui/SpriteResearch.h"
 #include "view/dialog/DlgLevelBonus.h"
+#include "view/dialog/DlgStoneTimeUse.h"
 
 namespace {
 
@@ -139,6 +140,15 @@ void connectBuildingPanels() {
     BuildPhaseResearch::setHooks(std::move(hooks));
 }
 
+// A time stone charges up on screen before it moves time.
+void connectTimeStones() {
+    KstoneTimeHooks hooks;
+    hooks.openCharging = [](const KstoneTime& kstone, std::function<void()> done) {
+        DlgStoneTimeUse::show(kstone, std::move(done));
+    };
+    KstoneTime::setHooks(std::move(hooks));
+}
+
 template <class Table>
 void append(std::vector<std::string>& all, const Table& table) {
     for (std::string& slot : table.unset()) all.push_back(std::move(slot));
@@ -153,6 +163,7 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectDownloads();
     connectMusicHall();
     connectBuildingPanels();
+    connectTimeStones();
     connectHubHooks(juggler);
     LevelBonusOffers::installPool();
     g_levelUps = DlgLevelBonus::listenLevelUps();

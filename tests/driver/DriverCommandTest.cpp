@@ -34,6 +34,8 @@ TEST(DriverCommand, ParsesEachVerb) {
     auto stone = std::get<Stone>(*parseCommand("stone 2 Super Mine").command);
     EXPECT_EQ(stone.count, 2);
     EXPECT_EQ(stone.kind, "Super Mine") << "a kind's name may hold blanks";
+    EXPECT_EQ(std::get<Stone>(*parseCommand("stone 0 Gem").command).count, 0) << "only tells the count";
+    EXPECT_EQ(std::get<Artifact>(*parseCommand("artifact crystal_ball").command).id, "crystal_ball");
     auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
     EXPECT_EQ(give.resource, "Click Experience");
     EXPECT_EQ(give.value, -12.5);
@@ -67,7 +69,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
     for (const char* line : {"wait", "wait -1", "wait soon", "tap 1", "tap 1 2 3", "tap-text", "tap-choice", "until", "shot",
                              "texts now", "finish now", "job", "build", "amount", "give", "give Coin", "give 5", "notices all", "levelup 2", "mines 1", "dance", "use-stone",
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
-                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "ship", "ship Knarr far",
+                             "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "stone -1 Gem", "artifact", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",
                              "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
                              "ship-scene 1.5", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",

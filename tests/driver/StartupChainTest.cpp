@@ -430,7 +430,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},
         {"S3DownloadHooks.fAdvisorBought", "avatars"},
-        {"KstoneTimeHooks.openCharging", "the time-stone charging dialog"},
     };
     std::vector<std::string> unexpected;
     std::vector<std::string> unset = unsetStartupLinks();

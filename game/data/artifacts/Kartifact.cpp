@@ -1,5 +1,8 @@
 #include "data/artifacts/Kartifact.h"
 
+#include "data/artifacts/ArtifactGemForge.h"
+#include "data/artifacts/ArtifactRedButton.h"
+
 #include "data/Player.h"
 #include "data/treasure/Ktreasure.h"
 
@@ -16,25 +19,34 @@ void doubleEveryMultiplier() {
 
 }  // namespace
 
-Kartifact KartifactTime::Beads("ancient_mask");
-Kartifact KartifactTime::Lucky_Clover("lucky_hat");
-Kartifact KartifactPower::Sapphire("sapphire");
-Kartifact KartifactPower::Theater_Mask("theater_mask");
-Kartifact KartifactPower::Earth("earth");
-Kartifact KartifactPower::SeaHeart("SeaHeart");
-Kartifact KartifactPower::ShipBottle("ShipBottle");
-Kartifact KartifactPower::MagicMushroom("MagicMushroom");
-Kartifact KartifactPower::CrystalSkull("CrystalSkull");
-Kartifact KartifactPower::SupportCoin("SupportCoin");
-Kartifact KartifactPower::Dice("Dice");
+Kartifact KartifactTime::Beads("ancient_mask", {}, false, 13);
+Kartifact KartifactTime::Lucky_Clover("lucky_hat", {}, false, 14);
+Kartifact KartifactPower::Sapphire("sapphire", {}, false, 40);
+Kartifact KartifactPower::Theater_Mask("theater_mask", {}, false, 11);
+Kartifact KartifactPower::Earth("earth", {}, false, 22);
+Kartifact KartifactPower::SeaHeart("SeaHeart", {}, false, 17);
+Kartifact KartifactPower::ShipBottle("ShipBottle", {}, false, 50);
+Kartifact KartifactPower::MagicMushroom("MagicMushroom", {}, false, 24);
+Kartifact KartifactPower::CrystalSkull("CrystalSkull", {}, false, 25);
+Kartifact KartifactPower::SupportCoin("SupportCoin", {}, false, 21);
+Kartifact KartifactPower::Dice("Dice", {}, false, 16);
 Kartifact KartifactPower::Lockpick("Lockpick", [] {
     for (const auto& treasure : Player::inst().rgtreasure) treasure->onLockpickAttained();
-});
-Kartifact KartifactPower::Compass("Compass");
-Kartifact KartifactPower::Ruby("Ruby", doubleEveryMultiplier, true);
-Kartifact KartifactPower::Emerald("Emerald", doubleEveryMultiplier, true);
-Kartifact KartifactPower::Diamond("Diamond", doubleEveryMultiplier, true);
-Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
+}, false, 51);
+Kartifact KartifactPower::Compass("Compass", {}, false, 12);
+Kartifact KartifactPower::Ruby("Ruby", doubleEveryMultiplier, true, 39);
+Kartifact KartifactPower::Emerald("Emerald", doubleEveryMultiplier, true, 35);
+Kartifact KartifactPower::Diamond("Diamond", doubleEveryMultiplier, true, 34);
+Kartifact ArtifactAutoClicker::AutoClick("AutoClick", {}, false, 23);
+
+Kartifact ArtifactGemForge::GemForge("Gem Forge", {}, false, 33, "crystal_ball",
+                                     "An ancient forge that melts any stone down into a Gem Stone.");
+Kartifact ArtifactRedButton::RedButton("Big Red Button", {}, false, 38, "red_button");
+
+void Kartifact::init() {
+    ArtifactGemForge::GemForge.setCondition("Complete \"Master Forger\" Achievement");
+    ArtifactRedButton::RedButton.setCondition("Complete \"Timeline\" Achievement");
+}
 
 void Kartifact::resetAll() {
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
@@ -42,8 +54,18 @@ void Kartifact::resetAll() {
                                 &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin,
                                 &KartifactPower::Dice, &KartifactPower::Lockpick, &KartifactPower::Compass,
                                 &KartifactPower::Ruby, &KartifactPower::Emerald, &KartifactPower::Diamond,
-                                &ArtifactAutoClicker::AutoClick})
+                                &ArtifactAutoClicker::AutoClick, &ArtifactGemForge::GemForge, &ArtifactRedButton::RedButton})
         artifact->reset();
+}
+
+Kartifact* Kartifact::fromID(const std::string& id) {
+    for (Kartifact* artifact : rgMenu())
+        if (artifact->id() == id) return artifact;
+    for (Kartifact* artifact : {&ArtifactRedButton::RedButton, &KartifactPower::Earth, &KartifactPower::SupportCoin,
+                                &KartifactPower::Lockpick, &KartifactPower::Compass, &KartifactPower::Ruby,
+                                &KartifactPower::Emerald, &KartifactPower::Diamond})
+        if (artifact->id() == id) return artifact;
+    return nullptr;
 }
 
 const std::vector<Kartifact*>& Kartifact::rgMenu() {
@@ -52,7 +74,8 @@ const std::vector<Kartifact*>& Kartifact::rgMenu() {
                                             &KartifactPower::Sapphire,     &KartifactPower::Theater_Mask,
                                             &KartifactPower::SeaHeart,     &KartifactPower::ShipBottle,
                                             &KartifactPower::MagicMushroom, &KartifactPower::CrystalSkull,
-                                            &KartifactPower::Dice,         &ArtifactAutoClicker::AutoClick};
+                                            &KartifactPower::Dice,         &ArtifactAutoClicker::AutoClick,
+                                            &ArtifactGemForge::GemForge};
     return rg;
 }
 

@@ -7,10 +7,20 @@
 class Kartifact {
 public:
     // fPowerEachCollect: collecting it again, once owned, applies its power again.
-    explicit Kartifact(std::string name, std::function<void()> powerIn = {}, bool fPowerEachCollect = false)
-        : power(std::move(powerIn)), _name(std::move(name)), _fPowerEachCollect(fPowerEachCollect) {}
+    // iasset: its picture in the artifacts picture set; id: its key, the name when none is given.
+    explicit Kartifact(std::string name, std::function<void()> powerIn = {}, bool fPowerEachCollect = false,
+                       int iasset = 0, std::string id = {}, std::string desc = {})
+        : power(std::move(powerIn)), _name(std::move(name)), _fPowerEachCollect(fPowerEachCollect), _iasset(iasset),
+          _id(id.empty() ? _name : std::move(id)), _desc(std::move(desc)) {}
 
     const std::string& name() const { return _name; }
+    const std::string& id() const { return _id; }
+    int iasset() const { return _iasset; }
+    // Shown once it is collected.
+    const std::string& desc() const { return _desc; }
+    // How to get it, shown while it is not collected; empty when none is told.
+    const std::string& stCondition() const { return _stCondition; }
+    void setCondition(std::string st) { _stCondition = std::move(st); }
     bool fCollected() const { return _fCollected; }
     // Owning it already changes nothing, unless its power acts on each collect.
     void setCollected();
@@ -26,14 +36,20 @@ public:
     static void resetAll();
     // The artifacts the treasure menu's shelves show, in shelf order.
     static const std::vector<Kartifact*>& rgMenu();
+    // The artifact of that id, or none.
+    static Kartifact* fromID(const std::string& id);
 
-    // Start-up, before the save loads: the listeners that award the automatic artifacts come
-    // with the artifacts' conditions.
-    static void init() {}
+    // Start-up, before the save loads: the condition texts. The listeners that award the
+    // automatic artifacts come with the artifacts' conditions.
+    static void init();
 
 private:
     std::string _name;
     bool _fPowerEachCollect;
+    int _iasset;
+    std::string _id;
+    std::string _desc;
+    std::string _stCondition;
     bool _fCollected = false;
 };
 

@@ -251,7 +251,7 @@ void DlgLoot::close() {
     Dlg::close();
     // Artifacts were collected without their dialogs; those come now, in list order.
     for (const auto& loot : _rglootAll)
-        if (const Kartifact* kartifact = kartifactOf(*loot)) DlgUnlockArtifact::show(*kartifact, loot->getName());
+        if (const Kartifact* kartifact = kartifactOf(*loot)) DlgUnlockArtifact::showFor(*kartifact);
 }
 
 const SpriteLootLabel* DlgLoot::row(const std::string& name) const {

@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "app/LangH.h"
-#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgTradeStone.h"
 
-// Forges level bonuses from Gem stones, at gemsPerBonus each.
-// Its chooser comes with the feature dialogs; until then it shows its title and Okay.
-class DlgTradeLevelup {
+// The forge of bonus level-ups, 10 Gem stones each: traded as soon as the player says Yes, then
+// reported.
+class DlgTradeLevelup : public DlgTradeStone {
 public:
-    static std::shared_ptr<DlgOkay> show(int /*gemsPerBonus*/) { return DlgOkay::show(LS("trade_levelup.title")); }
+    static std::shared_ptr<DlgTradeLevelup> show();
+    DlgTradeLevelup() : DlgTradeStone(nullptr) {}
+    std::string typeName() const override { return "DlgTradeLevelup"; }
 };

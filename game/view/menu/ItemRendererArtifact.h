@@ -21,7 +21,8 @@ struct ItemArtifacts : plat::ListItem {
 };
 
 // One shelf with its artifacts standing on it at equal spacing; an artifact not collected yet is
-// black. Every drawing reads the artifacts again, so a refresh shows the newly collected ones.
+// black, and a tap on one opens its dialog. Every drawing reads the artifacts again, so a refresh
+// shows the newly collected ones.
 class ItemRendererArtifact : public ItemRendererList {
 public:
     const std::vector<std::shared_ptr<plat::Quad>>& rgartifact() const { return _rgartifact; }

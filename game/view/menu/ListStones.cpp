@@ -9,6 +9,7 @@
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "data/stones/KstoneTime.h"
+#include "data/stones/StoneForge.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
@@ -69,7 +70,7 @@ bool ItemRendererListStone::fLocked() const {
            Player::inst().getValueStoneUsed(KstoneOther::Mine) < cMineUsedForSuperMine;
 }
 
-int ItemRendererListStone::pricePerForge() const { return _kstone ? _kstone->ratioGem() : cGemBonus; }
+int ItemRendererListStone::pricePerForge() const { return _kstone ? _kstone->ratioGem() : StoneForge::cGemLevelup; }
 
 void ItemRendererListStone::build() {
     _listenStones.reset();
@@ -194,7 +195,7 @@ void ItemRendererListStone::onUseTime() {
 
 void ItemRendererListStone::onTrade() {
     if (_kstone) DlgTradeStone::show(*_kstone);
-    else DlgTradeLevelup::show(cGemBonus);
+    else DlgTradeLevelup::show();
 }
 
 void ItemRendererListStone::disposeExtra() {

@@ -25,8 +25,6 @@ struct ItemStone : ItemVH {
 // follows the player's stone counts while it exists. Using a stone closes the menu.
 class ItemRendererListStone : public ItemRendererVH {
 public:
-    // Gem stones one level bonus costs.
-    static constexpr int cGemBonus = 10;
     // Mine stones to use before the Super Mine stone shows what it is.
     static constexpr int cMineUsedForSuperMine = 7;
 

@@ -273,6 +273,8 @@ TEST_F(DlgLootTest, ArtifactDialogsOpenAfterTheRevealClosesInListOrder) {
     hud.world.advance(1);
     ASSERT_TRUE(dlg->buttonOkay());
     press(*dlg->buttonOkay());
+    // Each dialog shows once its picture is in.
+    hud.world.advance(1);
     const auto dialogs = artifactDialogs();
     ASSERT_EQ(dialogs.size(), 2u);
     EXPECT_EQ(&dialogs[0]->kartifact(), &KartifactTime::Beads);

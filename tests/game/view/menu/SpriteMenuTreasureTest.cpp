@@ -15,6 +15,7 @@
 #include "platform/ui/PickerList.h"
 #include "platform/ui/TabBar.h"
 #include "view/PickerListVH.h"
+#include "view/dialog/DlgUnlockArtifact.h"
 #include "view/menu/ItemRendererArtifact.h"
 #include "view/menu/ItemRendererListMap.h"
 #include "view/menu/ItemRendererListTreasure.h"
@@ -221,6 +222,31 @@ TEST_F(SpriteMenuTreasureTest, TheShelvesHoldThreeArtifactsEachAndTheLastStandsO
     first = &shelfRow(shelves, 0);
     EXPECT_EQ(first->rgartifact()[1]->color(), ItemRendererArtifact::colorCollected) << "collected since the last showing";
     EXPECT_EQ(first->rgartifact()[0]->color(), ItemRendererArtifact::colorUncollected);
+}
+
+}  // namespace
+
+namespace {
+
+// A tap on a shelf's artifact opens its dialog, not as a new find.
+TEST_F(SpriteMenuTreasureTest, ATapOnAShelfArtifactShowsIt) {
+    open();
+    tab(2);
+    ListArtifacts& shelves = *menu->listArtifacts();
+    const auto& artifact = *shelfRow(shelves, 0).rgartifact()[0];
+    const plat::Rect b = artifact.getBounds(nullptr);
+    hud.world.engine->tap({b.x + b.width / 2, b.y + b.height / 2});
+    std::shared_ptr<DlgUnlockArtifact> dialog;
+    for (int i = 0; i < 50 && !dialog; ++i) {
+        hud.world.advance(0.1);
+        auto& root = hud.world.engine->stage();
+        for (int k = 0; k < root.numChildren() && !dialog; ++k)
+            dialog = std::dynamic_pointer_cast<DlgUnlockArtifact>(root.getChildAt(k));
+    }
+    ASSERT_TRUE(dialog);
+    EXPECT_EQ(&dialog->kartifact(), Kartifact::rgMenu()[0]);
+    EXPECT_FALSE(dialog->fNew());
+    EXPECT_TRUE(dialog->silhouette()) << "not collected: black";
 }
 
 }  // namespace

@@ -1,0 +1,38 @@
+#pragma once
+
+class Kstone;
+
+// What a forge answers: done, or why nothing changed. `cost` is the Gem stones the trade asks.
+struct ForgeResult {
+    // NotEnough: the player lacks the payment (Gem stones, or the stone the Gem Forge takes).
+    enum class Kind { Done, NothingChosen, TooMany, NotEnough, NotForgeable };
+    Kind kind = Kind::NotForgeable;
+    int amount = 0;
+    int cost = 0;
+    bool fDone() const { return kind == Kind::Done; }
+};
+
+// The player's forges: Gem stones into stones of a kind or into bonus level-ups (the Stones
+// menu), and any stone into a Gem stone (the Gem Forge artifact). Each trade checks, pays and
+// grants in one step, so no moment holds the payment without what it bought.
+class StoneForge {
+public:
+    // A trade never makes more than this at once.
+    static constexpr int cMaxPerTrade = 999;
+    // Gem stones one bonus level-up costs.
+    static constexpr int cGemLevelup = 10;
+
+    // The most one trade at that price can make: what the player's Gem stones pay for, at most
+    // cMaxPerTrade.
+    static int cMax(int price);
+    // `amount` stones of a kind that has a Gem price, for amount x that price.
+    static ForgeResult forgeStones(Kstone& kstone, int amount);
+    // `amount` level bonuses tied to no level, for amount x cGemLevelup.
+    static ForgeResult forgeLevelups(int amount);
+    // Whether the Gem Forge takes stones of the kind: a shown kind other than the Gem stone, and
+    // no stamina stone while stamina is removed.
+    static bool fForgeableToGem(const Kstone& kstone);
+    // One stone of the kind into one Gem stone, while the player owns the Gem Forge; the stone
+    // counts as used.
+    static ForgeResult forgeGem(Kstone& kstone);
+};
