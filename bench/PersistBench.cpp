@@ -7,16 +7,17 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 #include "BenchSaveStore.h"
 #include "app/CatchUpOwners.h"
 #include "app/HubHooks.h"
 #include "data/achievements/Cheevo.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
-#include "platform/display/Juggler.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/LateGameCity.h"
 
@@ -45,7 +46,9 @@ BENCHMARK(BM_SaveOfALateGameCity)->Unit(benchmark::kMillisecond);
 class GameHub {
 public:
     GameHub() {
-        connectHubHooks(_juggler);
+        DispatcherHooks hooks;
+        connectHubHooks(hooks);
+        Dispatcher::setHooks(std::move(hooks));
         Cheevo::cheevomanDefault().init({});
     }
     ~GameHub() {
@@ -54,9 +57,6 @@ public:
     }
     GameHub(const GameHub&) = delete;
     GameHub& operator=(const GameHub&) = delete;
-
-private:
-    plat::Juggler _juggler;
 };
 
 // A day away and a year away side by side in one run, each from the same city rebuilt outside

@@ -1,9 +1,8 @@
 #pragma once
 
-namespace plat {
-class Juggler;
-}
+struct DispatcherHooks;
 
-// Answers what the event hub asks of the game around it (editions, settings, amounts, sounds)
-// and gives it the frame loop's delayed calls.
-void connectHubHooks(plat::Juggler& juggler);
+// Answers what the event hub asks of the model around it: the edition, the platform, the
+// achievement list and the player's state. The display's slots (sounds, delayed calls, the HUD's
+// job, toasts) are the interface's to fill.
+void connectHubHooks(DispatcherHooks& hooks);

@@ -12,8 +12,6 @@
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "data/achievements/Cheevo.h"
-#include "data/building/BuildPhaseBank.h"
-#include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
 #include "data/building/KfunctionClickAction.h"
 #include "data/building/Kbuilding.h"
@@ -31,9 +29,11 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/TimeHelper.h"
-#include "view/building_ui/SpriteBankUI.h"
-#include "view/building_ui/SpriteResearch.h"
+#include "platform/display/Juggler.h"
+#include "view/SpriteUI.h"
+#include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgLevelBonus.h"
+#include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgStoneTimeUse.h"
 
 namespace {
@@ -132,12 +132,20 @@ void connectDownloads() {
     S3Download::setHooks(std::move(hooks));
 }
 
-// The panels the scene of a finished bank or Library shows.
-void connectBuildingPanels() {
-    BuildPhaseBank::functionPanel = [](BankData& bankdata) { return std::make_shared<SpriteBankUI>(bankdata); };
-    BuildPhaseResearchHooks hooks;
-    hooks.buildPanel = [](BuildPhaseResearch& level) { return std::make_shared<SpriteResearch>(level); };
-    BuildPhaseResearch::setHooks(std::move(hooks));
+// The hub's model answers, and what it asks of the display: sounds, the frame loop's delayed
+// calls, the job the HUD shows and the tutorial's toasts.
+void connectHub(plat::Juggler& juggler) {
+    DispatcherHooks hooks;
+    connectHubHooks(hooks);
+    hooks.workableShown = []() -> const Workable* { return SpriteUI::workableCurrent; };
+    hooks.playSound = [](const std::string& name) {
+        if (Ksound* ksound = Ksound::fromName(name)) ksound->play();
+    };
+    hooks.showTutorialToast = [](const std::string& text) {
+        DlgPopupBottom::show(std::make_shared<DlgLabel>(text), true, true);
+    };
+    hooks.delayedCall = [&juggler](double seconds, std::function<void()> call) { juggler.delayCall(seconds, std::move(call)); };
+    Dispatcher::setHooks(std::move(hooks));
 }
 
 // A time stone charges up on screen before it moves time.
@@ -162,9 +170,8 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectSettingsSound();
     connectDownloads();
     connectMusicHall();
-    connectBuildingPanels();
     connectTimeStones();
-    connectHubHooks(juggler);
+    connectHub(juggler);
     LevelBonusOffers::installPool();
     g_levelUps = DlgLevelBonus::listenLevelUps();
 }
@@ -180,6 +187,5 @@ std::vector<std::string> unsetStartupLinks() {
     append(all, Settings::soundHooks());
     append(all, KstoneTime::hooks());
     append(all, KfunctionClickAction::hooks());
-    append(all, BuildPhaseResearch::hooks());
     return all;
 }

@@ -34,24 +34,24 @@ Kgame* buildEdition() {
 
 }  // namespace
 
-Kgame Kgame::Vornhall(nullptr, 0, 0, storeLinks("vornhall", true, true), SettingsDialog::DlgSettings,
+Kgame Kgame::Vornhall(nullptr, 0, 0, storeLinks("vornhall", true, true), SettingsKind::Base,
                       "Choose wisely as you build a Medieval City!", "Vornhall", "Gems",
                       adIds("vornhall"), adIds("vornhall-ios"));
 Kgame Kgame::Monster(&Kspecialevent::Halloween, 1, 2, storeLinks("gravenwick", true, true),
-                     SettingsDialog::DlgSettingsHallow, "Fight Monsters with upgrades in this Spooky Clicker!",
+                     SettingsKind::Event, "Fight Monsters with upgrades in this Spooky Clicker!",
                      "Gravenwick", "Candy", adIds("gravenwick"), {});
 Kgame Kgame::Christmas(&Kspecialevent::Christmas, 2, 4, storeLinks("tinselby", false, false),
-                       SettingsDialog::DlgSettingsHallow,
+                       SettingsKind::Event,
                        "Become the new Santa and make enough Presents to Save Christmas!", "Tinselby",
                        "Peppermints", adIds("tinselby"), {});
 Kgame Kgame::Easter(&Kspecialevent::Easter, 3, 6, storeLinks("budlark", true, false),
-                    SettingsDialog::DlgSettingsHallow, "Harvest eggs and flowers to help the Easter Bunny!",
+                    SettingsKind::Event, "Harvest eggs and flowers to help the Easter Bunny!",
                     "Budlark", "Shine", adIds("budlark"), {});
 
-Kgame::Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links, SettingsDialog settingsDialog,
+Kgame::Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links, SettingsKind settingsKind,
              std::string desc, std::string name, std::string nameCurrency, AdIds adsAndroid, AdIds adsIOS)
     : _kspecialevent(kspecialevent), _idSteam(idSteam), _iasset(iasset), _links(std::move(links)),
-      _settingsDialog(settingsDialog), _desc(std::move(desc)), _name(std::move(name)),
+      _settingsKind(settingsKind), _desc(std::move(desc)), _name(std::move(name)),
       _nameCurrency(std::move(nameCurrency)), _adsAndroid(std::move(adsAndroid)), _adsIOS(std::move(adsIOS)) {}
 
 const std::vector<Kgame*>& Kgame::rg() {

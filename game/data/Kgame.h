@@ -4,8 +4,8 @@
 
 class Kspecialevent;
 
-// The store editions built from this code: the base city game and three event editions. Their
-// pictures are KgamePictures', their settings dialogs DlgSettings::openFor's.
+// The store editions built from this code: the base city game and three event editions. The
+// interface picks each one's pictures and settings screen.
 class Kgame {
 public:
     struct Links {
@@ -14,7 +14,8 @@ public:
     struct AdIds {
         std::string adcolonyid, adcolonyZone, adcolonyReward, admobid, admobInterstitial, admobReward;
     };
-    enum class SettingsDialog { DlgSettings, DlgSettingsHallow };
+    // Which settings an edition offers: the base game's, or the ones the event editions share.
+    enum class SettingsKind { Base, Event };
 
     static Kgame Vornhall;
     static Kgame Monster;
@@ -45,7 +46,7 @@ public:
     const std::string& nameCurrency() const { return _nameCurrency; }
     const std::string& desc() const { return _desc; }
     const std::string& linkFBPage() const { return _links.fbPage; }
-    SettingsDialog settingsDialog() const { return _settingsDialog; }
+    SettingsKind settingsKind() const { return _settingsKind; }
     // The store page for the running build; empty when the edition has none there yet.
     const std::string& getLinkStore() const;
 
@@ -57,7 +58,7 @@ public:
     const std::string& admobReward() const { return ads().admobReward; }
 
 private:
-    Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links, SettingsDialog settingsDialog,
+    Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links, SettingsKind settingsKind,
           std::string desc, std::string name, std::string nameCurrency, AdIds adsAndroid, AdIds adsIOS);
     const AdIds& ads() const;
 
@@ -65,7 +66,7 @@ private:
     int _idSteam;
     int _iasset;
     Links _links;
-    SettingsDialog _settingsDialog;
+    SettingsKind _settingsKind;
     std::string _desc;
     std::string _name;
     std::string _nameCurrency;

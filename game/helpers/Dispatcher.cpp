@@ -5,6 +5,8 @@
 #include <string_view>
 #include <utility>
 
+#include "data/building/Kbuildable.h"
+
 namespace {
 
 struct Hub {
@@ -36,10 +38,10 @@ void later(double seconds, std::function<void()> call) {
 
 bool hub::kbuildableLevel(const EventData& sent, const EventData& wanted) {
     bool fKind = sent.kbuildable == wanted.kbuildable;
+    // Any level of a kind also hears its new-game-plus copies, which share its table kind.
     if (!fKind && wanted.level == -1 && wanted.kbuildable != nullptr && sent.kbuildable != nullptr) {
-        const void* assetBlock = ask(h().assetBlockOf, static_cast<const void*>(nullptr), *wanted.kbuildable);
-        fKind = assetBlock != nullptr &&
-                assetBlock == ask(h().assetBlockOf, static_cast<const void*>(nullptr), *sent.kbuildable);
+        const Kbuildable* original = wanted.kbuildable->getKbuildableOriginal();
+        fKind = original != nullptr && original == sent.kbuildable->getKbuildableOriginal();
     }
     return fKind && (wanted.level == -1 || sent.level == wanted.level) && sent.count + 1 >= wanted.count;
 }

@@ -20,7 +20,6 @@ struct DispatcherHooks {
     std::function<bool()> fMobile;
 
     // Values read at the moment of an event.
-    std::function<const void*(const Kbuildable&)> assetBlockOf;  // the kind's picture set
     std::function<double(const Kstone&)> valueStoneUsed;
     std::function<const Workable*()> workableShown;  // the job the HUD shows, if any
 
@@ -42,7 +41,6 @@ struct DispatcherHooks {
         return unsetSlots("DispatcherHooks", {HOOK_SLOT(fStandalone),
                           HOOK_SLOT(fCheevoLoaded),
                           HOOK_SLOT(fMobile),
-                          HOOK_SLOT(assetBlockOf),
                           HOOK_SLOT(valueStoneUsed),
                           HOOK_SLOT(workableShown),
                           HOOK_SLOT(playSound),
@@ -57,5 +55,5 @@ struct DispatcherHooks {
                           HOOK_SLOT(showSuperMineHint)});
     }
 };
-static_assert(sizeof(DispatcherHooks) == 16 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(DispatcherHooks) == 15 * kHookSlotSize, "every slot is listed in unset()");
 

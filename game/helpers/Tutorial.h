@@ -1,14 +1,8 @@
 #pragma once
 #include <functional>
-#include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
-
-namespace plat {
-class DisplayObject;
-}
 
 // The steps whose controls the scene screens and the menus show. The rest of the chain, its texts and its
 // arrow come with the tutorial itself.
@@ -34,31 +28,20 @@ class Tutorial {
 public:
     static inline bool fEnabled = false;
 
-    // The control a step's arrow points at, on which side of it ("left", "right", "top", "bottom").
-    struct Shown {
-        std::weak_ptr<plat::DisplayObject> dob;
-        std::string stDirection;
-        TutStep tutstep;
-    };
-
     // The step the player is expected to reach next; none while the tutorial is off.
     static std::optional<TutStep> getTutStep() { return fEnabled ? tutstepCurrent() : std::nullopt; }
     static void setTutStep(std::optional<TutStep> tutstep) { tutstepCurrent() = tutstep; }
-    // The step's control is on screen: it is remembered as the arrow's target and the step is
-    // done. The steps' successors come with the step table; until then none is current after it.
-    static void registerStepShown(const std::shared_ptr<plat::DisplayObject>& dob, std::string stDirection,
-                                  TutStep tutstep) {
-        if (!fEnabled) return;
-        shownLast() = Shown{dob, std::move(stDirection), tutstep};
+    // The current step's control is on screen, which does the step; false while the tutorial is
+    // off. The steps' successors come with the step table; until then none is current after it.
+    static bool registerStepShown() {
+        if (!fEnabled) return false;
         tutstepCurrent().reset();
+        return true;
     }
     // The player did what the step asked; the next step comes with the step table.
     static void reportStepDone(TutStep tutstep) {
         if (fEnabled && tutstepCurrent() == tutstep) tutstepCurrent().reset();
     }
-    // The last control registered, if any.
-    static const std::optional<Shown>& shown() { return shownLast(); }
-
     // Called once when the tutorial reaches its last step or is ended early, then forgotten.
     static void addListenerAlmostDone(std::function<void()> callback) {
         rgcallbackAlmostDone().push_back(std::move(callback));
@@ -75,7 +58,6 @@ public:
         fEnabled = false;
         rgcallbackAlmostDone().clear();
         tutstepCurrent().reset();
-        shownLast().reset();
     }
 
 private:
@@ -86,9 +68,5 @@ private:
     static std::optional<TutStep>& tutstepCurrent() {
         static std::optional<TutStep> tutstep;
         return tutstep;
-    }
-    static std::optional<Shown>& shownLast() {
-        static std::optional<Shown> shown;
-        return shown;
     }
 };

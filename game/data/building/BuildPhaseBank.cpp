@@ -12,11 +12,9 @@
 namespace {
 
 std::vector<std::shared_ptr<AttrB>> describe(BuildPhaseBank& phase, const Kbank* kbank) {
-    // The panel reads the deposit only once the level is built, long after construction.
+    // The scene's panel shows the level's deposit.
     std::vector<std::shared_ptr<AttrB>> list;
-    list.push_back(std::make_shared<AttrBUI>([&phase] {
-        return BuildPhaseBank::functionPanel ? BuildPhaseBank::functionPanel(phase.getBankData()) : nullptr;
-    }));
+    list.push_back(std::make_shared<AttrBUI>(phase));
     if (!kbank) return list;
     // Composed once: a later division of the tier's maximum leaves the lines as they were.
     list.push_back(std::make_shared<AttrBEmpty>(LS("buildphase.bank.days", TimeLeft(kbank->dtickVest()).getString())));

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,19 +10,11 @@
 
 class Kbuildable;
 
-namespace plat {
-class DisplayObjectContainer;
-}
-
 // A level of the bank: it holds at most one deposit of its tier, which belongs to the level and
 // not to the placed building, and describes its tier in its benefit lines. Filed as "Bank" and
 // the tier index; nothing is written while it holds no deposit.
 class BuildPhaseBank : public BuildPhase, public BuildPhaseSavable {
 public:
-    // The panel of a finished bank on a level's deposit, handed in by the UI; none until then.
-    using FunctionPanel = std::function<std::shared_ptr<plat::DisplayObjectContainer>(BankData&)>;
-    static inline FunctionPanel functionPanel;
-
     BuildPhaseBank(int ikbank, std::vector<std::shared_ptr<AttrC>> rgattrCIn, bool fBlueprintLocked = false,
                    std::vector<BuildableLevel> rgbuildablelevel = {}, const std::string& stConcat = {});
 

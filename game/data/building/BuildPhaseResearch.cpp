@@ -110,7 +110,7 @@ void BuildPhaseResearch::setBuilt(int index) {
         result = randomResult();
     _researchQuote = result;
 
-    rgattrB = {std::make_shared<AttrBUI>([this] { return buildPanel(); }),
+    rgattrB = {std::make_shared<AttrBUI>(*this),
                std::make_shared<AttrBEmpty>(LS("buildphase.new_research") + "\n      -" +
                                             _researchQuote->attrb->getStDescriptor())};
 }
@@ -126,10 +126,9 @@ std::shared_ptr<ResearchQuote> BuildPhaseResearch::randomResult() {
     return ResearchQuote::makeRandom(_seed);
 }
 
-std::shared_ptr<plat::DisplayObjectContainer> BuildPhaseResearch::buildPanel() {
+void BuildPhaseResearch::sceneShown() {
     if (!fStarted() && !_fResearchFinished && _index < ResearchQuote::cFixed) startResearch();
     if (!_researchQuote) _researchQuote = randomResult();
-    return _hooks.buildPanel ? _hooks.buildPanel(*this) : nullptr;
 }
 
 void BuildPhaseResearch::startResearch() {

@@ -1,5 +1,4 @@
 #pragma once
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -7,24 +6,9 @@
 
 #include "data/building/BuildPhase.h"
 #include "data/building/BuildPhaseSavable.h"
-#include "helpers/HookSlots.h"
 #include "platform/core/EventDispatcher.h"
 
-class BuildPhaseResearch;
 class ResearchQuote;
-
-namespace plat {
-class DisplayObjectContainer;
-}
-
-// What a research level asks of the interface, handed in at start-up.
-struct BuildPhaseResearchHooks {
-    // The countdown panel of the Library's finished scene; unset, the scene shows none.
-    std::function<std::shared_ptr<plat::DisplayObjectContainer>(BuildPhaseResearch& level)> buildPanel;
-
-    std::vector<std::string> unset() const { return unsetSlots("BuildPhaseResearchHooks", {HOOK_SLOT(buildPanel)}); }
-};
-static_assert(sizeof(BuildPhaseResearchHooks) == 1 * kHookSlotSize, "every slot is listed in unset()");
 
 // The Library's level: it holds the research of all Libraries of its kind, research n belonging
 // to the (n + 1)-th Library. A research runs from its start date for its duration by game time,
@@ -39,9 +23,6 @@ public:
                        std::vector<BuildableLevel> prerequisites, std::optional<std::string> keyOverride,
                        bool fSecret, bool fPlus = false, int iPlus = 0);
     ~BuildPhaseResearch() override;
-
-    static void setHooks(BuildPhaseResearchHooks hooks) { _hooks = std::move(hooks); }
-    static const BuildPhaseResearchHooks& hooks() { return _hooks; }
 
     // The fixed results; once, after the catalogue.
     static void initRgAttrBResearch();
@@ -72,6 +53,9 @@ public:
     void setBuilt(int index);
     void addBuilt();
     void startResearch();
+    // The Library's finished scene shows the level: the research it waits for starts, and the
+    // level has a result to show.
+    void sceneShown();
     // The reward of an ended research, granted once: the next research is prepared. False when
     // there is nothing to hand over.
     bool handOver();
@@ -93,11 +77,8 @@ public:
     }
 
 private:
-    static inline BuildPhaseResearchHooks _hooks;
-
     int cResearch() const;
     std::shared_ptr<ResearchQuote> randomResult();
-    std::shared_ptr<plat::DisplayObjectContainer> buildPanel();
     void listenTimer();
     void checkEnded();
 

@@ -18,6 +18,8 @@
 #include "data/building/AttrBRes.h"
 #include "data/building/AttrBUI.h"
 #include "data/building/BuildPhase.h"
+#include "data/building/BuildPhaseBank.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
@@ -51,6 +53,8 @@
 #include "view/backscreen/SpriteBackgroundBuilding.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "view/building_ui/SpriteBankUI.h"
+#include "view/building_ui/SpriteResearch.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/dialog/DlgOkay.h"
@@ -61,6 +65,16 @@
 namespace {
 
 double S() { return AssetScale::scale(); }
+
+// The panel a finished level shows on its scene: the bank's deposit or the Library's research.
+std::shared_ptr<plat::DisplayObjectContainer> panelOf(BuildPhase& level) {
+    if (auto* bank = dynamic_cast<BuildPhaseBank*>(&level)) return std::make_shared<SpriteBankUI>(bank->getBankData());
+    if (auto* research = dynamic_cast<BuildPhaseResearch*>(&level)) {
+        research->sceneShown();
+        return std::make_shared<SpriteResearch>(*research);
+    }
+    return nullptr;
+}
 
 plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
 
@@ -265,7 +279,7 @@ void SpriteBackgroundBuildFinished::checkBuildUI() {
     for (const auto& attrb : phase->rgattrB) {
         const auto* ui = dynamic_cast<const AttrBUI*>(attrb.get());
         if (!ui) continue;
-        if (auto panel = ui->buildUI()) addChild(std::move(panel));
+        if (auto panel = panelOf(ui->level())) addChild(std::move(panel));
     }
 }
 

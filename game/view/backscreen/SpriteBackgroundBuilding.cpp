@@ -12,6 +12,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "special/Kspecialevent.h"
+#include "view/TutorialArrow.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/Ksound.h"
@@ -144,7 +145,7 @@ void SpriteBackgroundBuilding::registerTutorialStep() {
     const Kbuildable* kind = &_building->getKbuildableOrig();
     for (const auto& shown : rgshown) {
         if (Tutorial::getTutStep() == shown.tutstep && kind == shown.kind) {
-            Tutorial::registerStepShown(_spriteClickable, shown.stDirection, shown.tutstep);
+            TutorialArrow::point(_spriteClickable, shown.stDirection, shown.tutstep);
             return;
         }
     }

@@ -17,6 +17,7 @@
 #include "helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
 #include "special/Kspecialevent.h"
+#include "view/TutorialArrow.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
@@ -121,7 +122,7 @@ void SpriteBackgroundHarvest::onSheepStoneDrop() {
 void SpriteBackgroundHarvest::registerTutorialStep() {
     for (TutStep tutstep : {TutStep::LumberShown, TutStep::WoolShown}) {
         if (Tutorial::getTutStep() == tutstep) {
-            Tutorial::registerStepShown(_spriteClickable, "left", tutstep);
+            TutorialArrow::point(_spriteClickable, "left", tutstep);
             return;
         }
     }

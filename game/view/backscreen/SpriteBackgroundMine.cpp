@@ -24,6 +24,7 @@
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
+#include "view/TutorialArrow.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
@@ -58,7 +59,7 @@ void SpriteBackgroundMine::buildPictures() {
         MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
             auto shown = weakSelf.lock();
             if (shown && Tutorial::getTutStep() == TutStep::MineClick)
-                Tutorial::registerStepShown(shown->_spriteMine, "left", TutStep::MineClick);
+                TutorialArrow::point(shown->_spriteMine, "left", TutStep::MineClick);
         });
     });
     _subComplete = plat::ScopedListener(_mine->events(), plat::events::kComplete, [weakSelf](plat::Event&) {

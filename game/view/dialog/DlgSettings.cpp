@@ -37,7 +37,7 @@ std::shared_ptr<DlgSettings> DlgSettings::show() {
 }
 
 void DlgSettings::openFor(const Kgame& kgame) {
-    if (kgame.settingsDialog() == Kgame::SettingsDialog::DlgSettings) show();
+    if (kgame.settingsKind() == Kgame::SettingsKind::Base) show();
     else DlgSettingsHallow();
 }
 

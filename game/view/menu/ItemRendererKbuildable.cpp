@@ -20,6 +20,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
+#include "view/TutorialArrow.h"
 #include "view/effects/BurningEffect.h"
 #include "view/menu/ListKbuildableCat.h"
 
@@ -138,7 +139,7 @@ void ItemRendererKbuildable::showTutorialStep() {
     marker->setName("tutorialMarker");
     marker->setPosition(0.9 * _imageBg->width(), _imageBg->y() + _imageBg->height() / 2);
     _sprite->addChild(marker);
-    Tutorial::registerStepShown(marker, "left", *tutstep);
+    TutorialArrow::point(marker, "left", *tutstep);
 }
 
 std::shared_ptr<plat::Image> ItemRendererKbuildable::addMark(const std::string& stpicture) {

@@ -13,6 +13,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteWorkerChooser.h"
+#include "view/TutorialArrow.h"
 
 namespace {
 double s() { return AssetScale::scale(); }
@@ -70,7 +71,7 @@ void ItemRendererListMine::build() {
         auto marker = std::make_shared<plat::Sprite>();
         marker->setPosition(0.7 * bg.width, bg.y + bg.height / 2);
         _sprite->addChild(marker);
-        Tutorial::registerStepShown(marker, "left", TutStep::MineChoose);
+        TutorialArrow::point(marker, "left", TutStep::MineChoose);
     }
 }
 

@@ -18,6 +18,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/SpriteMenuResources.h"
 
 namespace {
@@ -133,7 +134,7 @@ void ItemRendererResource::showButton() {
                                               : _kresource == &KresourceConfined::Wool ? TutStep::HarvestWoolClick
                                                                                         : std::optional<TutStep>();
     if (tutstepRow && ListResources::tutstep == tutstepRow) {
-        Tutorial::registerStepShown(button, "left", *tutstepRow);
+        TutorialArrow::point(button, "left", *tutstepRow);
         return;
     }
     button->setTouchable(false);

@@ -9,11 +9,11 @@
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "helpers/DisplayH.h"
-#include "helpers/Tutorial.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/ToggleGroup.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/SpriteShipDataSingle.h"
 #include "view/menu/SpriteShipMenuSmall.h"
 
@@ -133,7 +133,7 @@ void ItemRendererShipRow::buildSpriteRow(Kship& kship, double dxColumn) {
         slot->setPosition(xColumn + dxPart * (i + 0.5) - slot->dx / 2, dySlots / s());
         _sprite->addChild(slot);
         rgslot.push_back(slot);
-        if (i == 0 && &kship == Kship::Knarr) Tutorial::registerStepShown(slot, "left", TutStep::KnarrClick);
+        if (i == 0 && &kship == Kship::Knarr) TutorialArrow::point(slot, "left", TutStep::KnarrClick);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "helpers/Tutorial.h"
 #include "platform/ui/TabBar.h"
 #include "view/ScreenMan.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/ListKbuildableCat.h"
 #include "view/menu/SpriteBuildingData.h"
 
@@ -45,7 +46,7 @@ const Kbuildcat& SpriteMenuBuilding::kbuildcatSelected() const {
 void SpriteMenuBuilding::reinit() {
     ensureBuilt();
     if (Tutorial::getTutStep() == TutStep::RefineryTab && tabbar() && tabbar()->tabCount() > 1) {
-        Tutorial::registerStepShown(tabbar()->tab(1), "top", TutStep::RefineryTab);
+        TutorialArrow::point(tabbar()->tab(1), "top", TutStep::RefineryTab);
         return;
     }
     showList(kbuildcatSelected());

@@ -10,14 +10,14 @@ TEST(Kgame, RowsInTableOrder) {
         Kspecialevent* event;
         int idSteam, iasset;
         const char *name, *currency;
-        Kgame::SettingsDialog dialog;
+        Kgame::SettingsKind settings;
     };
-    using D = Kgame::SettingsDialog;
+    using S = Kgame::SettingsKind;
     const Row rows[] = {
-        {&Kgame::Vornhall, nullptr, 0, 0, "Vornhall", "Gems", D::DlgSettings},
-        {&Kgame::Monster, &Kspecialevent::Halloween, 1, 2, "Gravenwick", "Candy", D::DlgSettingsHallow},
-        {&Kgame::Christmas, &Kspecialevent::Christmas, 2, 4, "Tinselby", "Peppermints", D::DlgSettingsHallow},
-        {&Kgame::Easter, &Kspecialevent::Easter, 3, 6, "Budlark", "Shine", D::DlgSettingsHallow},
+        {&Kgame::Vornhall, nullptr, 0, 0, "Vornhall", "Gems", S::Base},
+        {&Kgame::Monster, &Kspecialevent::Halloween, 1, 2, "Gravenwick", "Candy", S::Event},
+        {&Kgame::Christmas, &Kspecialevent::Christmas, 2, 4, "Tinselby", "Peppermints", S::Event},
+        {&Kgame::Easter, &Kspecialevent::Easter, 3, 6, "Budlark", "Shine", S::Event},
     };
     ASSERT_EQ(Kgame::rg().size(), std::size(rows));
     for (std::size_t i = 0; i < std::size(rows); ++i) {
@@ -28,7 +28,7 @@ TEST(Kgame, RowsInTableOrder) {
         EXPECT_EQ(row.kgame->iasset(), row.iasset);
         EXPECT_EQ(row.kgame->name(), row.name);
         EXPECT_EQ(row.kgame->nameCurrency(), row.currency);
-        EXPECT_EQ(row.kgame->settingsDialog(), row.dialog);
+        EXPECT_EQ(row.kgame->settingsKind(), row.settings);
         EXPECT_FALSE(row.kgame->getLinkStore().empty()) << row.name << " has a Google Play page";
         EXPECT_FALSE(row.kgame->admobid().empty());
     }

@@ -1,6 +1,5 @@
 #include "PlayerFixture.h"
 
-#include "data/Kclickable.h"
 #include "data/building/Building.h"
 #include "building/TestKinds.h"
 
@@ -126,16 +125,3 @@ TEST_F(PlayerTest, AbilitiesMadeWhileAnEventBuildsItsTablesAreNotListed) {
     EXPECT_EQ(std::find(Kability::rg().begin(), Kability::rg().end(), &eventAbility), Kability::rg().end());
 }
 
-TEST(Kclickable, CopyKeepsTheLookButNotHowEmptyItIs) {
-    Kclickable clickable(nullptr, 0, 1, 1.5, 2, "Shear_Click", 1);
-    clickable.setFunctionPercentEmpty([] { return 0.5; });
-    auto copy = clickable.copy();
-    EXPECT_EQ(copy->levelEmpty(), 1);
-    EXPECT_EQ(copy->scale(), 1.5);
-    EXPECT_EQ(copy->iPlus(), 2);
-    EXPECT_EQ(copy->iPlusPrev(), 1);
-    EXPECT_EQ(copy->ksound(), "Shear_Click");
-    EXPECT_TRUE(copy->fHasImageEmpty());
-    EXPECT_FALSE(copy->fHasImage());
-    EXPECT_FALSE(copy->functionPercentEmpty()) << "drawn whole until told again";
-}

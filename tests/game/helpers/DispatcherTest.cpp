@@ -26,9 +26,6 @@ public:
         hooks.fCheevoLoaded = [this] { return fCheevoLoaded; };
         hooks.fStandalone = [this] { return fStandalone; };
         hooks.fMobile = [this] { return fMobile; };
-        hooks.assetBlockOf = [](const Kbuildable& k) -> const void* {
-            return &k == kind<Kbuildable>(1) || &k == kind<Kbuildable>(3) ? kind<void>(7) : &k;
-        };
         hooks.delayedCall = [this](double seconds, std::function<void()> call) {
             effects.push_back("after " + std::to_string(static_cast<int>(seconds)) + "s");
             delayed.push_back(std::move(call));
@@ -69,7 +66,6 @@ public:
 
 const Kbuildable* const kBuild1 = kind<Kbuildable>(1);
 const Kbuildable* const kBuild2 = kind<Kbuildable>(2);
-const Kbuildable* const kBuild3 = kind<Kbuildable>(3);  // shares kBuild1's picture set
 const Kstone* const kStoneA = kind<Kstone>(1);
 const Kstone* const kStoneB = kind<Kstone>(2);
 
@@ -115,17 +111,6 @@ const ThresholdCase kThresholdCases[] = {
      {.kbuildable = kBuild1},
      {{&hub::kbuildable, {.kbuildable = kBuild1}}},
      0},
-    {"kbuildable level -1 takes any level of a kind with the same picture set",
-     &hub::kbuildable,
-     {.kbuildable = kBuild1, .level = -1},
-     {{&hub::kbuildable, {.kbuildable = kBuild2, .level = 4, .count = 1}},
-      {&hub::kbuildable, {.kbuildable = kBuild3, .level = 4, .count = 1}}},
-     1},
-    {"kbuildable with a fixed level ignores another kind of the same picture set",
-     &hub::kbuildable,
-     {.kbuildable = kBuild1, .level = 4},
-     {{&hub::kbuildable, {.kbuildable = kBuild3, .level = 4, .count = 1}}},
-     -1},
     {"avatar of the kind",
      &hub::avatarBuy,
      {.kavatar = kind<Kavatar>(1)},

@@ -8,6 +8,7 @@
 
 #include "SceneLayerFixture.h"
 #include "data/treasure/LootGeneric.h"
+#include "view/TutorialArrow.h"
 #include "view/effects/LootFloat.h"
 #include "../data/building/TestKinds.h"
 #include "HudWorld.h"
@@ -316,7 +317,7 @@ TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKi
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         ASSERT_NE(c.kind, nullptr);
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         Tutorial::fEnabled = true;
         Tutorial::setTutStep(c.tutstepCurrent);
         rgbuildingKept.push_back(std::make_unique<Building>(*c.kind, 0, false));
@@ -324,13 +325,13 @@ TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKi
         auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
         ASSERT_NE(screen, nullptr);
         hud.world.advance(SpriteBackgroundBuilding::secondsTutorialShown - 0.1);
-        EXPECT_FALSE(Tutorial::shown()) << "not before its time";
+        EXPECT_FALSE(TutorialArrow::shown()) << "not before its time";
         hud.world.advance(0.2);
-        EXPECT_EQ(Tutorial::shown().has_value(), c.fShown);
+        EXPECT_EQ(TutorialArrow::shown().has_value(), c.fShown);
         if (c.fShown) {
-            EXPECT_EQ(Tutorial::shown()->tutstep, c.tutstepCurrent);
-            EXPECT_EQ(Tutorial::shown()->dob.lock(), screen->spriteClickable());
-            EXPECT_EQ(Tutorial::shown()->stDirection, "top");
+            EXPECT_EQ(TutorialArrow::shown()->tutstep, c.tutstepCurrent);
+            EXPECT_EQ(TutorialArrow::shown()->dob.lock(), screen->spriteClickable());
+            EXPECT_EQ(TutorialArrow::shown()->stDirection, "top");
         }
         layer().reset();
         SpriteBackground::backgroundSource = [](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
@@ -343,5 +344,5 @@ TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKi
             callback(std::make_shared<plat::Quad>(40, 40));
         };
     }
-    Tutorial::resetForTests();
+    TutorialArrow::resetForTests();
 }

@@ -40,6 +40,7 @@
 #include "platform/display/TextureSource.h"
 #include "platform/display/TextField.h"
 #include "platform/input/TouchProcessor.h"
+#include "view/TutorialArrow.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -484,7 +485,7 @@ TEST_F(SpriteBackgroundHarvestTest, HalfASecondAfterThePictureIsPlacedTheTutoria
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         Tutorial::fEnabled = c.fEnabled;
         Tutorial::setTutStep(c.tutstepCurrent);
         layer().reset();
@@ -496,13 +497,13 @@ TEST_F(SpriteBackgroundHarvestTest, HalfASecondAfterThePictureIsPlacedTheTutoria
         };
         auto& screen = show(*c.kresource);
         hud.world.advance(SpriteBackgroundHarvest::secondsTutorialShown - 0.1);
-        EXPECT_FALSE(Tutorial::shown()) << "not before the half second";
+        EXPECT_FALSE(TutorialArrow::shown()) << "not before the half second";
         hud.world.advance(0.2);
-        ASSERT_EQ(Tutorial::shown().has_value(), c.tutstepShown.has_value());
+        ASSERT_EQ(TutorialArrow::shown().has_value(), c.tutstepShown.has_value());
         if (!c.tutstepShown) continue;
-        EXPECT_EQ(Tutorial::shown()->tutstep, *c.tutstepShown);
-        EXPECT_EQ(Tutorial::shown()->dob.lock(), screen.spriteClickable());
-        EXPECT_EQ(Tutorial::shown()->stDirection, "left");
+        EXPECT_EQ(TutorialArrow::shown()->tutstep, *c.tutstepShown);
+        EXPECT_EQ(TutorialArrow::shown()->dob.lock(), screen.spriteClickable());
+        EXPECT_EQ(TutorialArrow::shown()->stDirection, "left");
     }
-    Tutorial::resetForTests();
+    TutorialArrow::resetForTests();
 }

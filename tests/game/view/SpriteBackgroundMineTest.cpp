@@ -30,6 +30,7 @@
 #include "helpers/Tutorial.h"
 #include "platform/display/Quad.h"
 #include "platform/ui/CheckBox.h"
+#include "view/TutorialArrow.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
@@ -53,12 +54,12 @@ protected:
         Player::inst().setMultiplierMining(3);
         mine = std::make_unique<Mine>(Kmine::Normal, 200);
         mine->setClickHelper(ClickHelper::Game);
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
     }
     void TearDown() override {
         closeOpenDialogs();
         SaveHelper::clearForTests();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         SpriteKstoneDraggable::pictureSource = {};
         SpriteClickable::pictureSource = {};
         LootFloat::pictureSource = {};

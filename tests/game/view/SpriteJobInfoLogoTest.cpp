@@ -35,6 +35,7 @@
 #include "special/Kspecialevent.h"
 #include "support/TempDir.h"
 #include "../support/GuestSaveStore.h"
+#include "view/TutorialArrow.h"
 #include "view/dialog/DlgNewNewGame.h"
 #include "view/dialog/DlgYesNo.h"
 
@@ -47,7 +48,7 @@ protected:
         ASSERT_EQ(language.load(), "");
         Cheevo::cheevomanDefault().resetForTests();
         TimerGlobalSeconds::resetForTests();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         kgameBefore = Kgame::kgameCurrent();
         Kgame::setKgameCurrent(&Kgame::Vornhall);
     }
@@ -61,7 +62,7 @@ protected:
         Kspecialevent::eligible = nullptr;
         NewGamePlus::iNewGamePlus = 0;
         Ksound::setFMuteMusic(false);
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         Cheevo::cheevomanDefault().resetForTests();
         SaveHelper::clearForTests();
         TimerGlobalSeconds::resetForTests();

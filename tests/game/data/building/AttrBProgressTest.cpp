@@ -11,6 +11,7 @@
 #include "data/building/AttrBNewGamePlus.h"
 #include "data/building/AttrBSpecialClick.h"
 #include "data/building/AttrBUI.h"
+#include "data/building/BuildPhase.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "special/SpecialPlayer.h"
 
@@ -142,19 +143,12 @@ TEST_F(AttrBProgressTest, ArtifactResetsAndPanelsShareTheirObjectInCopies) {
     reset->trigger();
     EXPECT_EQ(reset->makeAttrBPlus(7), reset);
 
-    int cBuilt = 0;
-    auto panel = std::make_shared<AttrBUI>([&cBuilt] {
-        ++cBuilt;
-        return std::shared_ptr<plat::DisplayObjectContainer>();
-    });
+    BuildPhase level({}, {});
+    auto panel = std::make_shared<AttrBUI>(level);
     EXPECT_EQ(panel->getStDescriptor(), "") << "the collect dialog lists nothing for a panel";
     panel->trigger();
-    EXPECT_EQ(cBuilt, 0);
-    panel->buildUI();
-    panel->buildUI();
-    EXPECT_EQ(cBuilt, 2) << "every screen gets a panel of its own";
     EXPECT_EQ(panel->makeAttrBPlus(1), panel);
-    EXPECT_EQ(AttrBUI(nullptr).buildUI(), nullptr);
+    EXPECT_EQ(&panel->level(), &level);
 }
 
 }  // namespace

@@ -505,4 +505,26 @@ TEST_F(BuildingTest, FindersOverCategoriesLevelsAndCopies) {
     Kbuildable::removeNewGamePlus(0);
 }
 
+TEST_F(BuildingTest, AListenerForAnyLevelOfAKindHearsItsNewGamePlusCopiesAndNoOtherKind) {
+    Kbuildable::updateNewGamePlus(1);
+    Kbuildable* keepPlus = Kbuilding::Keep->getKbuildablePlus(1);
+    ASSERT_NE(keepPlus, nullptr);
+    ASSERT_NE(keepPlus, Kbuilding::Keep);
+    const Kbuildable* keep = Kbuilding::Keep;
+    for (const Kbuildable* wanted : {keep, static_cast<const Kbuildable*>(keepPlus)}) {
+        SCOPED_TRACE(wanted->getName());
+        int cHeard = 0;
+        const plat::ScopedListener any =
+            Dispatcher::listen(hub::kbuildable, {.kbuildable = wanted, .level = -1}, [&] { ++cHeard; });
+        const plat::ScopedListener fixed =
+            Dispatcher::listen(hub::kbuildable, {.kbuildable = wanted, .level = 3}, [&] { cHeard += 10; });
+        Dispatcher::dispatch(hub::kbuildable, {.kbuildable = Kbuilding::Inn, .level = 3, .count = 1});
+        EXPECT_EQ(cHeard, 0) << "another kind";
+        const Kbuildable* other = wanted == keep ? keepPlus : keep;
+        Dispatcher::dispatch(hub::kbuildable, {.kbuildable = other, .level = 3, .count = 1});
+        EXPECT_EQ(cHeard, 1) << "only the listener for any level hears the other copy";
+    }
+    Kbuildable::removeNewGamePlus(0);
+}
+
 }  // namespace

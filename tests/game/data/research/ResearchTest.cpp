@@ -55,10 +55,12 @@ protected:
     static BuildPhaseResearch& library(const std::string& name = "Library") {
         return dynamic_cast<BuildPhaseResearch&>(*Kbuildable::fromName(name)->getBuildPhaseAt(0));
     }
-    // What the Library's finished scene does when it is shown: it builds the level's panel.
+    // What the Library's finished scene does when it is shown: it builds the panel the level
+    // names, which tells the level.
     static void showScene(BuildPhaseResearch& level) {
         ASSERT_FALSE(level.rgattrB.empty());
-        dynamic_cast<const AttrBUI&>(*level.rgattrB.front()).buildUI();
+        ASSERT_EQ(&dynamic_cast<const AttrBUI&>(*level.rgattrB.front()).level(), &level);
+        level.sceneShown();
     }
     static void at(double dtickSinceStart) { TimeHelper::setDateServer(kStart + dtickSinceStart); }
 };

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ShipFixture.h"
+#include "app/CatchUpOwners.h"
 #include "app/LangH.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "data/stones/Kstone.h"
@@ -343,13 +344,7 @@ TEST_F(ShipTest, SailorsCaughtUpOfflineWorkOnlyWhileCoinPaysThem) {
 TEST_F(ShipTest, ArrivalTimeCountsTheSailorsWhileCoinLastsAndTheShipAloneAfter) {
     // The coin's reach over the player's jobs, as the game links it at start-up.
     TimeHelperHooks hooks;
-    hooks.jobs = [](double secondsLastSave) {
-        std::vector<JobEstimate> jobs;
-        for (const Workable* workable : Player::inst().rgworkable())
-            jobs.push_back({workable->getSecondsJobLasts(secondsLastSave, true), workable->getCoinPerSecondFromWork()});
-        return jobs;
-    };
-    hooks.coin = [] { return KresourceRefined::Coin.getValue(); };
+    connectCatchUpOwners(hooks);
     TimeHelper::setHooks(hooks);
     auto ship = finished(*Kship::Clipper);
     City& city = cityAt(1000);

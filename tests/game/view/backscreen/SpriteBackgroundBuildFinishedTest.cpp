@@ -19,6 +19,7 @@
 #include "data/Player.h"
 #include "data/building/AttrBClickAction.h"
 #include "data/building/AttrBRes.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
 #include "data/building/CasinoClickAction.h"
 #include "data/building/Kbuilding.h"
@@ -31,10 +32,13 @@
 #include "data/stones/Kstone.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/Rndm.h"
+#include "helpers/TimeHelper.h"
 #include "platform/display/Image.h"
 #include "view/backscreen/SpriteBackgroundBuilding.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
+#include "view/building_ui/SpriteBankUI.h"
+#include "view/building_ui/SpriteResearch.h"
 #include "view/dialog/DlgAttrBCollect.h"
 
 namespace {
@@ -311,4 +315,28 @@ TEST_F(SpriteBackgroundBuildFinishedTest, ScenesShareTheirPicturesOnlyForTheSame
     EXPECT_FALSE(make(hall0)->compareAssets(*hallScene1)) << "the same kind at another level";
     EXPECT_TRUE(SpriteBackground::create<SpriteBackgroundBuilding>(hallBuilding1, nullptr, 0)->compareAssets(*hallScene1));
     for (const auto& c : cases) c.other->cleanup(false, false);
+}
+
+TEST_F(SpriteBackgroundBuildFinishedTest, AFinishedBankShowsItsDepositsAndALibraryStartsAndShowsItsResearch) {
+    TimeHelper::setDateServer(1'700'000'000'000);
+    BuildPhaseResearch::initRgAttrBResearch();
+    auto& research = dynamic_cast<BuildPhaseResearch&>(*Kbuilding::Library->getBuildPhaseAt(0));
+    research.reset();
+    research.setBuilt(0);
+    auto panels = [](const SpriteBackgroundBuildFinished& scene) {
+        std::vector<std::string> names;
+        for (int i = 0; i < scene.numChildren(); ++i) {
+            const plat::DisplayObject* child = scene.getChildAt(i).get();
+            if (dynamic_cast<const SpriteBankUI*>(child)) names.emplace_back("deposits");
+            if (dynamic_cast<const SpriteResearch*>(child)) names.emplace_back("research");
+        }
+        return names;
+    };
+    EXPECT_EQ(panels(show(finished(*kindGiving, true))), std::vector<std::string>{});
+    EXPECT_EQ(panels(show(finished(*Kbuilding::Bank, true))), std::vector<std::string>{"deposits"});
+    EXPECT_FALSE(research.fStarted());
+    EXPECT_EQ(panels(show(finished(*Kbuilding::Library, true))), std::vector<std::string>{"research"});
+    EXPECT_TRUE(research.fStarted()) << "the first research starts when its scene shows";
+    layer().reset();
+    research.reset();
 }

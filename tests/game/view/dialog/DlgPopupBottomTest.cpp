@@ -15,6 +15,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextureSource.h"
 #include "special/Kspecialevent.h"
+#include "view/TutorialArrow.h"
 #include "view/dialog/DlgGo.h"
 #include "view/dialog/DlgLabel.h"
 
@@ -34,12 +35,12 @@ protected:
         bar = std::make_shared<plat::Sprite>();
         DlgPopupBottom::resetForTests();
         DlgPopupTutorial::resetForTests();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
     }
     ~DlgPopupBottomTest() override {
         DlgPopupBottom::resetForTests();
         DlgPopupTutorial::resetForTests();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         Kspecialevent::eligible = nullptr;
     }
 

@@ -11,6 +11,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/ship/Kship.h"
 #include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/ItemRendererKbuildable.h"
 #include "view/menu/ListKbuildableCat.h"
 
@@ -33,7 +34,7 @@ protected:
         NewGamePlus::iNewNewGamePlus = 0;
         ListKbuildableCat::iNGP = 0;
         ListKbuildableCat::tutstep.reset();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         ItemRendererVH::resetStandardSize();
         WidgetTest::TearDown();
     }

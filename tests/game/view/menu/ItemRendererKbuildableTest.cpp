@@ -14,6 +14,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
+#include "view/TutorialArrow.h"
 
 namespace {
 
@@ -152,12 +153,12 @@ TEST_F(ItemRendererKbuildableTest, AtTheFarmStepOnlyTheFarmRowRegistersTheTutori
     // The Cloth Factory has a step of its own, not this one.
     seen(*Kbuilding::ClothFactory);
     draw(*Kbuilding::ClothFactory);
-    EXPECT_FALSE(Tutorial::shown());
+    EXPECT_FALSE(TutorialArrow::shown());
     seen(*Kbuilding::FarmBasic);
     draw(*Kbuilding::FarmBasic);
-    ASSERT_TRUE(Tutorial::shown());
-    EXPECT_EQ(Tutorial::shown()->tutstep, TutStep::FarmClick);
-    EXPECT_EQ(Tutorial::shown()->stDirection, "left");
+    ASSERT_TRUE(TutorialArrow::shown());
+    EXPECT_EQ(TutorialArrow::shown()->tutstep, TutStep::FarmClick);
+    EXPECT_EQ(TutorialArrow::shown()->stDirection, "left");
 }
 
 }  // namespace

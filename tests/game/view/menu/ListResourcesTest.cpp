@@ -26,6 +26,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "view/ScreenMan.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/SpriteMenuResources.h"
 
 namespace {
@@ -63,7 +64,7 @@ protected:
         KresourceRefined::Paper.setfHidden(paperHidden);
         for (std::size_t i = 0; i < mystery.size(); ++i) Kresource::rgMenu()[i]->setfMystery(mystery[i], false);
         ItemRendererVH::resetStandardSize();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         ListResources::tutstep.reset();
         WidgetTest::TearDown();
     }
@@ -300,9 +301,9 @@ TEST_F(ListResourcesTest, DuringTheTutorialOnlyTheCurrentStepsButtonTakesTaps) {
     EXPECT_NEAR(wool->alpha(), 1, 1e-9);
     EXPECT_FALSE(lumber->touchable());
     EXPECT_NEAR(lumber->alpha(), 0.2, 1e-9);
-    ASSERT_TRUE(Tutorial::shown());
-    EXPECT_EQ(Tutorial::shown()->tutstep, TutStep::HarvestWoolClick);
-    EXPECT_EQ(Tutorial::shown()->dob.lock(), wool);
+    ASSERT_TRUE(TutorialArrow::shown());
+    EXPECT_EQ(TutorialArrow::shown()->tutstep, TutStep::HarvestWoolClick);
+    EXPECT_EQ(TutorialArrow::shown()->dob.lock(), wool);
     EXPECT_EQ(menu->listResources()->verticalScrollPolicy(), plat::ScrollPolicy::Off);
 }
 

@@ -17,6 +17,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListVH.h"
 #include "view/menu/SpriteMenuBackground.h"
@@ -74,7 +75,7 @@ protected:
     }
     ~ListRowsTest() override {
         ItemRendererVH::resetStandardSize();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
     }
     std::shared_ptr<CountingRow> rowWith(const std::shared_ptr<ItemVH>& item) {
         auto row = std::make_shared<CountingRow>(assetman);

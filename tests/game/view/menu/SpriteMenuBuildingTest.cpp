@@ -10,6 +10,7 @@
 #include "data/building/Kbuildcat.h"
 #include "platform/ui/TabBar.h"
 #include "view/SpriteUI.h"
+#include "view/TutorialArrow.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/menu/SpriteBuildingData.h"
@@ -96,10 +97,10 @@ TEST_F(SpriteMenuBuildingTest, AtTheRefiningTabStepReopeningPointsAtTheTabAndKee
     Tutorial::fEnabled = true;
     Tutorial::setTutStep(TutStep::RefineryTab);
     open();
-    ASSERT_TRUE(Tutorial::shown());
-    EXPECT_EQ(Tutorial::shown()->tutstep, TutStep::RefineryTab);
-    EXPECT_EQ(Tutorial::shown()->dob.lock(), menu.tabbar()->tab(indexOf(Kbuildcat::Refining)));
-    EXPECT_EQ(Tutorial::shown()->stDirection, "top");
+    ASSERT_TRUE(TutorialArrow::shown());
+    EXPECT_EQ(TutorialArrow::shown()->tutstep, TutStep::RefineryTab);
+    EXPECT_EQ(TutorialArrow::shown()->dob.lock(), menu.tabbar()->tab(indexOf(Kbuildcat::Refining)));
+    EXPECT_EQ(TutorialArrow::shown()->stDirection, "top");
     EXPECT_TRUE(fShows(menu, menu.spriteBuildingData().get())) << "the content stays as it was";
 }
 

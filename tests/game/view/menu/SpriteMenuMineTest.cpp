@@ -20,6 +20,7 @@
 #include "platform/ui/PickerList.h"
 #include "view/PickerListVH.h"
 #include "view/ScreenMan.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/ItemRendererListMine.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListMine.h"
@@ -54,7 +55,7 @@ protected:
         mines.clear();
         ListMine::pictureSource = {};
         ScreenMan::current.reset();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         ItemRendererVH::resetStandardSize();
         WidgetTest::TearDown();
     }
@@ -186,12 +187,12 @@ TEST_F(SpriteMenuMineTest, TappingARowGoesToItsMineAndClosesTheMenu) {
 TEST_F(SpriteMenuMineTest, WhileTheTutorialRunsEachRowDrawnPointsTheMineStepAtItself) {
     found(Kmine::IronMine, 500);
     open();
-    EXPECT_FALSE(Tutorial::shown()) << "no step without the tutorial";
+    EXPECT_FALSE(TutorialArrow::shown()) << "no step without the tutorial";
     menu->close();
     Tutorial::fEnabled = true;
     open();
-    ASSERT_TRUE(Tutorial::shown());
-    EXPECT_EQ(Tutorial::shown()->tutstep, TutStep::MineChoose);
+    ASSERT_TRUE(TutorialArrow::shown());
+    EXPECT_EQ(TutorialArrow::shown()->tutstep, TutStep::MineChoose);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/display/Button.h"
 #include "platform/ui/TabBar.h"
 #include "platform/ui/ToggleGroup.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/ListShip.h"
 #include "view/menu/ListShip2.h"
 #include "view/menu/SpriteBuildingDescription.h"
@@ -24,7 +25,7 @@ protected:
     void TearDown() override {
         if (menu) menu->removeFromParent(true);
         menu.reset();
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         ShipMenuTest::TearDown();
     }
     ListShip2& open() {
@@ -150,9 +151,9 @@ TEST_F(SpriteMenuShip2Test, TheTutorialPointsAtTheFirstKnarrSlotOnly) {
     Tutorial::fEnabled = true;
     Tutorial::setTutStep(TutStep::KnarrClick);
     ListShip2& list = open();
-    ASSERT_TRUE(Tutorial::shown());
-    EXPECT_EQ(Tutorial::shown()->dob.lock().get(), &slotOf(list, *Kship::Knarr, 0));
-    EXPECT_EQ(Tutorial::shown()->tutstep, TutStep::KnarrClick);
+    ASSERT_TRUE(TutorialArrow::shown());
+    EXPECT_EQ(TutorialArrow::shown()->dob.lock().get(), &slotOf(list, *Kship::Knarr, 0));
+    EXPECT_EQ(TutorialArrow::shown()->tutstep, TutStep::KnarrClick);
 }
 
 }  // namespace

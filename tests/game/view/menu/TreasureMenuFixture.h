@@ -19,6 +19,7 @@
 #include "helpers/Tutorial.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Quad.h"
+#include "view/TutorialArrow.h"
 #include "view/backscreen/SpriteBackground.h"
 #include "view/backscreen/SpriteBackgroundCity.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
@@ -81,7 +82,7 @@ protected:
         AutoClicker::revertPrev();
         AutoClicker::addListener({});
         AutoClicker::init(0);
-        Tutorial::resetForTests();
+        TutorialArrow::resetForTests();
         ItemRendererVH::resetStandardSize();
         WidgetTest::TearDown();
     }

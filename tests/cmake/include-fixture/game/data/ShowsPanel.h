@@ -1,0 +1,3 @@
+#pragma once
+#include "data/Other.h"
+#include "view/Panel.h"
