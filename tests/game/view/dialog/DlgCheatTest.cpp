@@ -15,6 +15,7 @@
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
+#include "data/NewGameBuild.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/PlaceBuilding.h"
