@@ -54,14 +54,15 @@ TapResult refineRecipe(Building& building, const BuildPhaseRefinery& phase) {
         const Kresource* input = Kresource::fromName(from.stkresource);
         if (!input || input->getValue() < from.value * m) return {};
     }
-    for (const ResVal& from : phase.rgresvalFrom) Kresource::fromName(from.stkresource)->subtractValue(from.value * m);
-    std::vector<TapResult::Gain> rggain;
-    for (const ResVal& to : phase.rgresvalTo) {
-        if (Kresource* output = Kresource::fromName(to.stkresource)) rggain.push_back({output, output->harvestValue(to.value * m)});
-    }
+    // A tap the click rules refuse turns nothing, as on every other scene.
     ClickHelper* rules = building.getClickHelper();
-    TapResult tap = rules ? counted(rules->onDoAction()) : TapResult{};
-    tap.rggain = std::move(rggain);
+    if (!rules) return {};
+    TapResult tap = counted(rules->onDoAction());
+    if (!tap.fCounted) return tap;
+    for (const ResVal& from : phase.rgresvalFrom) Kresource::fromName(from.stkresource)->subtractValue(from.value * m);
+    for (const ResVal& to : phase.rgresvalTo) {
+        if (Kresource* output = Kresource::fromName(to.stkresource)) tap.rggain.push_back({output, output->harvestValue(to.value * m)});
+    }
     return tap;
 }
 

@@ -47,7 +47,7 @@ void SpriteBackgroundRefinery::doAction(bool fAuto) {
     SpriteBackgroundBuildFinished::doAction(fAuto);
     const bool fRecipe = recipe() != nullptr;
     const TapResult tap = Taps::refine(*_building, _level, fAuto);
-    // A recipe whose inputs ran short was no tap at all. A recipe's products float before what
+    // A recipe whose inputs ran short, or whose tap was refused, turned nothing. A recipe's products float before what
     // the tap found, a refined product after it.
     if (fRecipe && tap.rggain.empty()) return;
     if (!fRecipe) popupLoot(tap, _spriteFull);

@@ -243,6 +243,19 @@ const std::vector<CommandCase> cases{
          EXPECT_NEAR(Kresource::Stone.getValue(), 4, 1e-9);
          EXPECT_NEAR(Kresource::Iron.getValue(), 1, 1e-9);
      }},
+    {"a recipe tap past the second's cap turns nothing",
+     [](PlayerCommandsTest& t) {
+         Building& workshop = t.placed(t.kept(makeWorkshop()), true);
+         Player::inst().setMultiplierBuilding(1);
+         Kresource::Stone.setValue(7);
+         PlayerCommandsTest::useUpTheSecond();
+         return of(Taps::refine(workshop, workshop.level(), false));
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_NEAR(Kresource::Stone.getValue(), 7, 1e-9);
+         EXPECT_NEAR(Kresource::Iron.getValue(), 0, 1e-9);
+     }},
     {"a recipe short of an input is no tap at all",
      [](PlayerCommandsTest& t) {
          Building& workshop = t.placed(t.kept(makeWorkshop()), true);
