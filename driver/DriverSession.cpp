@@ -38,6 +38,7 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
+#include "data/worker/WorkerCommands.h"
 #include "assets/AssetBlock.h"
 #include "helpers/DelayedSeconds.h"
 #include "helpers/ErrorEdge.h"
@@ -338,7 +339,7 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, Hire>) {
                 if (Kresource* kresource = Kresource::fromName(c.resource)) {
                     int cHired = 0;
-                    for (int i = 0; i < c.count; ++i) cHired += kresource->addWorker(true) ? 1 : 0;
+                    for (int i = 0; i < c.count; ++i) cHired += WorkerCommands::hire(*kresource) ? 1 : 0;
                     reply = {{"workers", kresource->getCWorker()}, {"hired", cHired}};
                 } else {
                     reply = {{"error", "no resource " + c.resource}};

@@ -71,6 +71,8 @@ inline constexpr HubEvent shipGoodsStart{"start_ship_goods"};
 // valid during the dispatch only, so it never waits).
 inline constexpr HubEvent sellGoods{"sell_goods"};
 inline constexpr HubEvent sellValue{"sell_value"};
+// A chest came out of a chest, as the reveal shows it; achievements count it.
+inline constexpr HubEvent treasureInTreasure{EventStrings::TREASURE_IN_TREASURE, nullptr, Hearing::Every, true};
 
 // Stones, gems and the shop.
 inline constexpr HubEvent stoneUsed{EventStrings::STONE_USED,

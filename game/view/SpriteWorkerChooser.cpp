@@ -10,12 +10,10 @@
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/Workable.h"
-#include "data/building/Building.h"
+#include "data/worker/WorkerCommands.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/ButtonTouchExtendable.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
-#include "helpers/HubEvent.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
@@ -101,22 +99,19 @@ void SpriteWorkerChooser::setWorkable(Workable* workable) {
 void SpriteWorkerChooser::onWorkerChange() {
     if (!_workable) return;
     _cWorker = static_cast<int>(_workable->getCWorker());
-    const auto* building = dynamic_cast<const Building*>(_workable);
-    Dispatcher::dispatch(hub::worker, {.kbuildable = building ? &building->getKbuildable() : nullptr,
-                                       .workable = _workable,
-                                       .value = _workable->getPopulationCurrent()});
+    WorkerCommands::reportCrew(*_workable);
     _labelValueWorker->setText(std::to_string(_cWorker));
 }
 
 void SpriteWorkerChooser::onButtonLeft() {
     if (!_workable || _cWorker == 0) return;
-    _workable->removeWorker(false);
+    WorkerCommands::dismiss(*_workable, _fInMenu);
     dispatchEventWith(EVENT_CHANGE);
 }
 
 void SpriteWorkerChooser::onButtonRight() {
     if (!_workable || _cWorker >= cWorkerMax) return;
-    _workable->addWorker();
+    WorkerCommands::hire(*_workable, _fInMenu);
     dispatchEventWith(EVENT_CHANGE);
 }
 

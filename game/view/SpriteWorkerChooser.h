@@ -37,6 +37,8 @@ public:
     // Binds another workable (or none) without raising the hub's "worker" event.
     void setWorkable(Workable* workable);
     Workable* workable() const { return _workable; }
+    // A chooser on a row of the workers menu reports its presses as managed there.
+    void setInMenu() { _fInMenu = true; }
     int cWorker() const { return _cWorker; }
 
     void onButtonLeft();
@@ -60,6 +62,7 @@ private:
     void showPicture(const std::shared_ptr<plat::Texture>& texture);
 
     Workable* _workable = nullptr;
+    bool _fInMenu = false;
     int _cWorker = 0;
     double _dxWidth = 0;
     double _dyArrow = 0;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/LangH.h"
+#include "data/NewGamePlus.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
@@ -13,6 +14,8 @@
 #include "data/building/Kbuilding.h"
 #include "data/building/ResearchQuote.h"
 #include "helpers/DebugMode.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/HubEvent.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
@@ -24,6 +27,8 @@ constexpr const char* kSeed = "seed";
 constexpr const char* kDateResearch = "dateResearch";
 // Copies above this plus level offer only the first two researches.
 constexpr int iPlusShort = 10;
+// Copies above this plus level allow only two Libraries, all built by then.
+constexpr int iPlusMoreLibraries = 10;
 constexpr double seedFactor = 4578239579.0;
 
 // Every research level alive, for the time stones. Never destroyed: the kind tables that own
@@ -149,6 +154,11 @@ void BuildPhaseResearch::checkEnded() {
     eventdispatcher.dispatchEventWith("complete");
     PlayerNotices::get().bottomNotice(LS("buildphase.new_research.finished"));
     NotMan::Game.reset();
+}
+
+void BuildPhaseResearch::acknowledgeReward() {
+    Dispatcher::dispatch(hub::libraryResearch);
+    if (NewGamePlus::iNewGamePlus <= iPlusMoreLibraries) PlayerNotices::get().bottomNotice(LS("research.another_library"));
 }
 
 bool BuildPhaseResearch::handOver() {

@@ -59,6 +59,9 @@ public:
     // The reward of an ended research, granted once: the next research is prepared. False when
     // there is nothing to hand over.
     bool handOver();
+    // The handed-over reward seen by the player: reported on the hub, with the hint that another
+    // Library researches more while the new game plus allows more of them.
+    static void acknowledgeReward();
 
     const std::shared_ptr<ResearchQuote>& researchQuote() const { return _researchQuote; }
     const std::optional<double>& dateResearch() const { return _dateStart; }

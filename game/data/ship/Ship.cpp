@@ -14,6 +14,7 @@
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/city/City.h"
+#include "data/city/Kcity.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
 #include "data/stones/Kstone.h"
@@ -150,6 +151,7 @@ bool Ship::setSail(City& city) {
     }
     startTripTick();
     Dispatcher::dispatch(hub::shipStartSail, {.workable = this});
+    Dispatcher::dispatch(hub::shipGoodsStart, {.workable = this});
     return true;
 }
 
@@ -227,6 +229,26 @@ void Ship::collectTreasureFound() {
     resetExploreData();
 }
 
+City* Ship::collectCityFound() {
+    City* city = getCityExplored();
+    if (!city) return nullptr;
+    Player& player = Player::inst();
+    player.cCityDiscovered += 1;
+    resetExploreData();
+    const std::string& stkcity = city->kcity().stname;
+    Dispatcher::dispatch(hub::cityFind, {.count = static_cast<double>(player.getCountKcity(&stkcity)),
+                                         .value = player.cCityDiscovered});
+    return city;
+}
+
+Mine* Ship::collectMineFound() {
+    Mine* mine = getMineExplored();
+    if (!mine) return nullptr;
+    Dispatcher::dispatch(hub::mineFind);
+    resetExploreData();
+    return mine;
+}
+
 void Ship::resetExploreData(bool fRemoveNotify) {
     // Half the way covered counts as experience, for cargo trips too.
     if (ClickHelper* clickhelper = getClickHelper()) clickhelper->addXP(_metersCurrent / 2);
@@ -248,12 +270,22 @@ void Ship::finishTrip(bool fDlg) {
     NotMan::Game.addNotify();
 }
 
-void Ship::payForCargo() {
-    KresourceRefined::Coin.addValueDirect(getCoinPayout());
+std::vector<Kresource*> Ship::sellCargo() {
+    const std::vector<Kresource*> rgkresourceSold = rgkresourceCargo();
+    Player& player = Player::inst();
+    const double payout = getCoinPayout();
+    player.setCoinSellGoodsTotal(player.coinSellGoodsTotal() + payout);
+    Dispatcher::dispatch(hub::sellGoods, {.workable = this});
+    MpKresourceValue prices;
+    if (_cityTravel)
+        for (const CityPrice& price : _cityTravel->rgresval()) prices[price.kresource] = price.value;
+    Dispatcher::dispatch(hub::sellValue, {.workable = this, .mpkresource_value = &prices});
+    KresourceRefined::Coin.addValueDirect(payout);
     resetShipGoodsData();
     _fTripFinished = false;
     _metersCurrent = 0;
     NotMan::Game.removeNotify();
+    return rgkresourceSold;
 }
 
 void Ship::upgrade() {

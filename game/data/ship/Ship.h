@@ -57,13 +57,14 @@ public:
     double getCoinPayout(const City* city = nullptr) const;
 
     // Trips.
-    // Refused, with a message, when the city does not buy every kind of the cargo or none of it is
-    // held.
+    // Sends the cargo to the city. Refused, with a message, when the city does not buy every kind
+    // of the cargo or none of it is held.
     bool setSail(City& city);
     void cancelTrip();
     void finishTrip(bool fDlg = true);
-    // A cargo trip collected: its payout goes to the player.
-    void payForCargo();
+    // A cargo trip collected: its payout goes to the player and into the sales total, and the sale
+    // is reported on the hub with the city's prices before any drop. Returns the kinds sold.
+    std::vector<Kresource*> sellCargo();
     // Sends a resting ship exploring for the kind. A map sets the length (a tenth of it on a
     // Battleship) and leaves the player's maps; otherwise the ship goes as far as it travels in
     // dtick at its speed now.
@@ -75,6 +76,10 @@ public:
     // secret map grants the reward it names, a plain map a new closed chest of a drawn kind.
     // Nothing for any other ship.
     void collectTreasureFound();
+    // An arrived exploring trip's city or mine, shown to the player: the find is counted and
+    // reported on the hub and the trip ends, in one step. Null when the trip found no such thing.
+    City* collectCityFound();
+    Mine* collectMineFound();
     // Ends a trip whose outcome was handed out: half the way covered becomes experience.
     void resetExploreData(bool fRemoveNotify = true);
     void upgrade() override;

@@ -17,6 +17,8 @@
 #include "data/stones/Kstone.h"
 #include "data/treasure/LootResource.h"
 #include "data/treasure/MapTreasure.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/HubEvent.h"
 #include "helpers/MathH.h"
 #include "helpers/Rndm.h"
 
@@ -118,6 +120,10 @@ std::string Treasure::checkObject(const SaveObject& record) {
     if (locks == record.end() || !locks->is_number() || locks->get<double>() != std::floor(locks->get<double>()))
         return std::string(kLocks) + " is not a whole number";
     return {};
+}
+
+void Treasure::reportRevealed(const Loot& loot) {
+    if (dynamic_cast<const Treasure*>(&loot)) Dispatcher::dispatch(hub::treasureInTreasure);
 }
 
 std::unique_ptr<Treasure> Treasure::createFromObject(const SaveObject& record) {

@@ -59,6 +59,9 @@ public:
     static std::string checkObject(const SaveObject& record);
     // From a checked record.
     static std::unique_ptr<Treasure> createFromObject(const SaveObject& record);
+    // A loot shown to the player, one at a time as a chest's reveal does: a chest among it is
+    // reported on the hub.
+    static void reportRevealed(const Loot& loot);
 
     Ktreasure& ktreasure;
     int getcLockCurrent() const { return _cLockCurrent; }

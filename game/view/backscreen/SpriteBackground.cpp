@@ -2,7 +2,7 @@
 
 #include "data/Settings.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/ClickResult.h"
+#include "helpers/Taps.h"
 #include "helpers/StageHelper.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -96,11 +96,11 @@ void SpriteBackground::removeLoadFlag() {
     if (_cLoadPending > 0) --_cLoadPending;
 }
 
-void SpriteBackground::popupLoot(const ClickResult& result,
+void SpriteBackground::popupLoot(const TapResult& tap,
                                  const std::shared_ptr<plat::DisplayObjectContainer>& picture) const {
-    if (!result.fHasLoot() || !_functionPopup) return;
+    if (!tap.loot || !_functionPopup) return;
     std::weak_ptr<plat::DisplayObjectContainer> weakPicture = picture;
-    LootFloat::show(*result.loot(), result.cRepeatFloatTween(), [weakPicture](std::shared_ptr<plat::DisplayObject> dob) {
+    LootFloat::show(*tap.loot, tap.cRepeatFloatTween, [weakPicture](std::shared_ptr<plat::DisplayObject> dob) {
         if (auto tapped = weakPicture.lock()) SpriteScreenBack::inst()->popupDob(dob, tapped.get());
     });
 }

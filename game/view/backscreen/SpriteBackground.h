@@ -7,7 +7,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
-class ClickResult;
+struct TapResult;
 class Kresource;
 class KspriteBackground;
 
@@ -71,7 +71,7 @@ protected:
     void removeLoadFlag();
     // Floats what a tap found from a random spot of the tapped picture, until it flies to its
     // place in the HUD; a screen without the layer's pop-ups floats nothing.
-    void popupLoot(const ClickResult& result, const std::shared_ptr<plat::DisplayObjectContainer>& picture) const;
+    void popupLoot(const TapResult& tap, const std::shared_ptr<plat::DisplayObjectContainer>& picture) const;
     double dy() const { return _dy; }
     // While a press that began on the target lasts, taps for the player every 0.2 s: automatic
     // calls, but counted by the click rules like taps.

@@ -29,15 +29,12 @@
 #include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/ClickHelper.h"
-#include "helpers/ClickResult.h"
 #include "helpers/DebugMode.h"
 #include "helpers/DisplayH.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
-#include "helpers/HubEvent.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/StageHelper.h"
+#include "helpers/Taps.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -321,11 +318,8 @@ void SpriteBackgroundBuildFinished::openInnCollect() {
     auto dlg = std::make_shared<DlgAttrBCollect>(
         rgattrB,
         [dlgHeld] {
-            KresourceConfined& coins = KresourceConfined::InnCoin;
             // What the pool holds by now, which may have grown while the dialog counted.
-            const double value = coins.getValueCanHarvest();
-            KresourceRefined::Coin.addValueDirect(value);
-            coins.harvestValue(value);
+            Taps::collectInn();
             if (auto open = dlgHeld->lock()) open->close();
         },
         LS("inn.collect.title"));
@@ -335,15 +329,10 @@ void SpriteBackgroundBuildFinished::openInnCollect() {
 }
 
 void SpriteBackgroundBuildFinished::rowShip(Ship& ship) {
-    ClickHelper* rules = ship.getClickHelper();
-    if (!rules) return;
-    const ClickResult& result = rules->onDoAction(1, false);
-    if (!result.fSuccess()) return;
-    Dispatcher::dispatch(hub::clickObject, {.workable = &ship});
-    Player::inst().addClickShip();
-    ship.addProgress(ship.getMeterPerClick(), true);
+    const TapResult tap = Taps::row(ship);
+    if (!tap.fCounted) return;
     Ksound::Oar_Click.play();
-    popupLoot(result, _spriteFull);
+    popupLoot(tap, _spriteFull);
 }
 
 void SpriteBackgroundBuildFinished::onTripProgressChange(const plat::Event& e) {

@@ -2,16 +2,13 @@
 
 #include <string>
 
-#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "data/Kfont.h"
-#include "data/building/AttrCMultiplier.h"
 #include "helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
-#include "special/Kspecialevent.h"
 #include "view/TutorialArrow.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "assets/AssetBlockFamily.h"
@@ -22,12 +19,8 @@
 #include "data/building/Kbuilding.h"
 #include "data/ship/Kship.h"
 #include "helpers/Tutorial.h"
-#include "helpers/AutoClicker.h"
-#include "helpers/ClickHelper.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
-#include "helpers/HubEvent.h"
-#include "helpers/PlayerNotices.h"
+#include "helpers/Taps.h"
 #include "data/worker/Kworker.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/KspriteBackground.h"
@@ -90,35 +83,16 @@ void SpriteBackgroundBuilding::buildPictures() {
 
 void SpriteBackgroundBuilding::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);
-    if (_building->fWorkerOnly()) {
-        if (!fAuto) PlayerNotices::get().bottomNotice(LS("building.workers.only"), false, _building);
-        return;
-    }
-    const bool fPaidOtherwise = _building->fHasMultiplierCost() || _building->fHasStoneCost();
-    if (!_building->fCanAdd() && !fPaidOtherwise) {
-        if (_building->fPercentCompleted()) {
-            if (!_building->fPhaseFinished()) _building->finishBuild();
-        } else if (!AutoClicker::fClickFrame && !_building->fPhaseFinished()) {
-            PlayerNotices::get().bottomNotice(LS("building.resources.out"), false, _building);
-        }
-        return;
-    }
-    ClickHelper* rules = _building->getClickHelper();
-    if (!rules) return;
-    const ClickResult& result = rules->onDoAction();
-    if (!result.fSuccess()) return;
-    Dispatcher::dispatch(hub::clickObject, {.workable = _building});
-    popupLoot(result, _spriteClickable);
-    // Taken before the payment, which finishes such a level and may move the building on.
-    const AttrCMultiplier* attrcMultiplier = _building->getAttrCMultiplier();
-    const std::string stCost = attrcMultiplier ? attrcMultiplier->getStringPercent() : std::string();
-    const double added = _building->addBuildProgress(Kspecialevent::getMultiplierBuilding());
-    if (added > 0) {
+    const TapResult tap = Taps::build(*_building, fAuto);
+    if (!tap.fCounted) return;
+    popupLoot(tap, _spriteClickable);
+    if (tap.progress > 0) {
         if (_spriteClickable) _spriteClickable->update();
-        if (getFunctionPopup() && _building->kresourceLastAdded)
-            getFunctionPopup()(*_building->kresourceLastAdded, added, _spriteClickable.get());
-    } else if (attrcMultiplier) {
-        floatCost(stCost);
+        for (const TapResult::Gain& gain : tap.rggain) {
+            if (getFunctionPopup()) getFunctionPopup()(*gain.kresource, gain.value, _spriteClickable.get());
+        }
+    } else if (!tap.stCostPercent.empty()) {
+        floatCost(tap.stCostPercent);
     }
 }
 

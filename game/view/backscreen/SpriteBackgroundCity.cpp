@@ -14,6 +14,7 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
+#include "data/stones/StoneDrops.h"
 #include "helpers/CalloutH.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
@@ -51,8 +52,6 @@ constexpr double scaleGem = 1.4;
 }  // namespace
 
 AssetBlock& SpriteBackgroundCity::pictures() { return AssetBlockCity::inst(); }
-
-bool SpriteBackgroundCity::fStoneLocked(const City& city) { return city.metersAway() < metersNewCity; }
 
 SpriteBackgroundCity::SpriteBackgroundCity(City& city, double dyBottomBar, PopupFunction functionPopup)
     : SpriteBackground(KspriteBackground::Building, std::move(functionPopup)),
@@ -96,7 +95,7 @@ void SpriteBackgroundCity::buildStone() {
     });
     addChild(_spriteStone);
     const bool fHeld = _spriteStone->fDraggable();
-    const bool fLocked = fStoneLocked(*_city);
+    const bool fLocked = StoneDrops::fCityLocked(*_city);
     // Without a stone on entering, the stone stays hidden while the screen lasts.
     _spriteStone->setVisible(fHeld);
     if (fLocked) {
@@ -129,9 +128,9 @@ void SpriteBackgroundCity::buildLock() {
 }
 
 void SpriteBackgroundCity::onStoneDrop() {
-    if (!_city || fStoneLocked(*_city)) return;
+    if (!_city) return;
     const std::size_t cPrice = _city->rgresval().size();
-    if (!Player::inst().removeStone(KstoneOther::City, 1)) return;
+    if (!StoneDrops::city(*_city)) return;
     plat::Juggler* j = juggler();
     if (auto* picture = dynamic_cast<plat::Image*>(_spriteStone->numChildren() > 0 ? _spriteStone->getChildAt(0).get()
                                                                                    : nullptr);
@@ -149,7 +148,6 @@ void SpriteBackgroundCity::onStoneDrop() {
             if (self && self->_city && self->_spriteStone->fDraggable()) self->_spriteStone->setTouchable(true);
         });
     }
-    _city->changeSellValues();
 }
 
 void SpriteBackgroundCity::fadeOut(const std::shared_ptr<plat::DisplayObject>& dob) {

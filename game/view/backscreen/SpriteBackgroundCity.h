@@ -47,9 +47,6 @@ public:
     const std::shared_ptr<plat::TextField>& labelGem() const { return _labelGem; }
     std::string typeName() const override { return "SpriteBackgroundCity"; }
 
-    // Cities nearer home than this are not new: the City stone does not work on them.
-    static constexpr double metersNewCity = 1000;
-    static bool fStoneLocked(const City& city);
     // How long the stone rests after a use, for n prices: twice the panel's fade-out of them.
     static double secondsStoneRest(std::size_t cPrice) { return 2 * (0.3 * static_cast<double>(cPrice) + 0.8); }
     static constexpr double secondsFade = 1;

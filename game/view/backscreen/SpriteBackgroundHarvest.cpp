@@ -4,19 +4,15 @@
 #include "assets/AssetBlockFamily.h"
 #include "assets/Ksound.h"
 #include "data/KresourceConfined.h"
-#include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
+#include "data/stones/StoneDrops.h"
 #include "data/worker/Kworker.h"
-#include "helpers/AutoClicker.h"
-#include "helpers/ClickHelper.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
 #include "helpers/EventStrings.h"
-#include "helpers/HubEvent.h"
 #include "helpers/StageHelper.h"
+#include "helpers/Taps.h"
 #include "helpers/Tutorial.h"
-#include "special/Kspecialevent.h"
 #include "view/TutorialArrow.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "platform/app/Engine.h"
@@ -106,10 +102,7 @@ void SpriteBackgroundHarvest::buildSheepStone() {
 }
 
 void SpriteBackgroundHarvest::onSheepStoneDrop() {
-    auto& wool = KresourceConfined::Wool;
-    if (wool.getValueCanHarvest() >= wool.getValueCanHarvestTotal()) return;
-    wool.regenerateResourceFull();
-    Player::inst().removeStone(KstoneOther::Sheep, 1);
+    if (!StoneDrops::sheep()) return;
     // After the stone change, which would let the picture take touches again at once.
     _spriteSheepStone->setTouchable(false);
     if (!MainUITester::engine) return;
@@ -128,33 +121,12 @@ void SpriteBackgroundHarvest::registerTutorialStep() {
     }
 }
 
-double SpriteBackgroundHarvest::getMultiplier() const { return Kspecialevent::getMultiplierMining(); }
-
 void SpriteBackgroundHarvest::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);
-    if (auto* confined = dynamic_cast<KresourceConfined*>(_kresource)) {
-        confined->disableRegenTimer();
-        if (confined->getValueCanHarvest() < 1) {
-            if (fAuto) AutoClicker::deactivate();
-            return;
-        }
-    }
-    if (auto* supply = dynamic_cast<KresourceSupply*>(_kresource);
-        supply && supply->getValue() >= supply->valueMaxSupply()) {
-        // Adds nothing; tells the player the supply is full.
-        supply->harvestValue(1);
-        return;
-    }
-    ClickHelper* rules = _kresource->getClickHelper();
-    if (!rules) return;
-    const ClickResult& result = rules->onDoAction();
-    if (!result.fSuccess()) return;
-    Dispatcher::dispatch(hub::clickObject, {.workable = _kresource});
-    const double gained = _kresource->harvestValue(getMultiplier());
-    if (gained == 0) return;
-    rules->addXP(gained);
-    if (getFunctionPopup()) getFunctionPopup()(*_kresource, gained, _spriteClickable.get());
-    popupLoot(result, _spriteClickable);
+    const TapResult tap = Taps::harvest(*_kresource, fAuto);
+    if (tap.rggain.empty()) return;
+    if (getFunctionPopup()) getFunctionPopup()(*_kresource, tap.gained(), _spriteClickable.get());
+    popupLoot(tap, _spriteClickable);
     _spriteClickable->erase();
 }
 

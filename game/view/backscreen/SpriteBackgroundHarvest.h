@@ -32,8 +32,6 @@ public:
 protected:
     int cLoadExtra() const override { return 1; }
     void buildPictures() override;
-    // Units a counted tap tries to harvest.
-    virtual double getMultiplier() const;
     virtual void onWorkerChange(const plat::Event& e);
 
 private:

@@ -10,16 +10,11 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/stones/Kstone.h"
-#include "data/stones/KstonePower.h"
-#include "data/treasure/LootStoneMany.h"
 #include "data/worker/Kworker.h"
-#include "helpers/ClickHelper.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
-#include "helpers/EventStrings.h"
-#include "helpers/HubEvent.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/StageHelper.h"
+#include "helpers/Taps.h"
 #include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
@@ -91,25 +86,13 @@ void SpriteBackgroundMine::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);
     // The found-mine view shows the find; the auto clicker must not work it either.
     if (!_fTouchable) return;
-    const double left = _mine->getResourcesCurrent();
-    if (_mine->fDepleted() || left <= 0 || (fAuto && left < cresourcesAutoMin)) return;
-    ClickHelper* rules = _mine->getClickHelper();
-    if (!rules) return;
-    ClickResult& result = rules->onDoAction();
-    // The first game's tenth tap here always finds its first power stone, counted or not.
-    if (Tutorial::getTutStep() == TutStep::FindPower && ++_cTapTutorial == cTapFindPower) {
-        result.setData(true, std::make_shared<LootStoneMany>(KstonePower::CommonPower, 1));
-        Tutorial::reportStepDone(TutStep::FindPower);
-    }
-    popupLoot(result, _spriteClickable);
-    if (!result.fSuccess()) return;
-    Dispatcher::dispatch(hub::clickObject, {.workable = _mine});
-    Kresource& kresource = _mine->getKresource();
-    const double gained = _mine->harvest(Player::inst().multiplierMining());
-    _mine->events().dispatchEventWith(std::string(EventStrings::UPDATE_TIME_LEFT));
-    rules->addXP(gained);
+    const TapResult tap = Taps::mine(*_mine, fAuto, _cTapTutorial);
+    popupLoot(tap, _spriteClickable);
+    if (!tap.fCounted) return;
     Ksound::Mine_Click.play();
-    if (getFunctionPopup()) getFunctionPopup()(kresource, gained, _spriteClickable.get());
+    for (const TapResult::Gain& gain : tap.rggain) {
+        if (getFunctionPopup()) getFunctionPopup()(*gain.kresource, gain.value, _spriteClickable.get());
+    }
 }
 
 void SpriteBackgroundMine::onWorkerChange(const plat::Event& e) {

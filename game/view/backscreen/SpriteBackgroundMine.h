@@ -43,10 +43,6 @@ public:
     bool fSwitching() const { return _kmineNext != nullptr; }
     std::string typeName() const override { return "SpriteBackgroundMine"; }
 
-    // The tap of the first-game step that finds the player's first power stone.
-    static constexpr int cTapFindPower = 10;
-    // A mine with less left does not take the auto clicker's taps.
-    static constexpr double cresourcesAutoMin = 0.001;
     static constexpr double secondsStonesFade = 1;
     static constexpr double secondsTutorialShown = 2;
     // The Super Mine stone's left edge lies this many stone widths left of the stage's right edge.
@@ -75,6 +71,7 @@ private:
     bool _fTouchable;
     // The kind being burnt in, while a switch runs.
     Kmine* _kmineNext = nullptr;
+    // This visit's taps of the first game's find-power step.
     int _cTapTutorial = 0;
     std::shared_ptr<plat::Sprite> _spriteMine;
     std::shared_ptr<SpriteClickable> _spriteClickable;

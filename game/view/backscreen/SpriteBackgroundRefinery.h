@@ -23,12 +23,8 @@ protected:
     void addSpriteBuilding() override;
     void onTouch(plat::Event& e) override;
     void onWorkerChange(const plat::Event& e) override;
-    // What a recipe gives per unit of work.
-    virtual double getMultiplier() const;
 
 private:
     BuildPhaseRefinery* recipe() const;
-    void refineRecipe(const BuildPhaseRefinery& recipe);
-    void refine(bool fAuto);
     void lightUp();
 };

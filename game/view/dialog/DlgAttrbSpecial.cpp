@@ -1,17 +1,12 @@
 #include "view/dialog/DlgAttrbSpecial.h"
 
-#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
-#include "data/NewGamePlus.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/ResearchQuote.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
-#include "helpers/HubEvent.h"
-#include "helpers/PlayerNotices.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -21,9 +16,6 @@
 #include "view/effects/BurningEffect.h"
 
 namespace {
-
-// Copies above this plus level allow only two Libraries, all built by then.
-constexpr int iPlusMoreLibraries = 10;
 
 plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
 
@@ -97,9 +89,7 @@ void DlgAttrbSpecial::burnCover(const std::shared_ptr<plat::DisplayObject>& cove
 void DlgAttrbSpecial::close() {
     if (!_fClosed && _fHandedOver) {
         _fClosed = true;
-        Dispatcher::dispatch(hub::libraryResearch);
-        if (NewGamePlus::iNewGamePlus <= iPlusMoreLibraries)
-            PlayerNotices::get().bottomNotice(LS("research.another_library"));
+        BuildPhaseResearch::acknowledgeReward();
     }
     _fClosed = true;
     DlgOkay::close();

@@ -9,19 +9,15 @@
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
+#include "data/NewGameBuild.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
-#include "data/building/BuildPhase.h"
 #include "data/building/Building.h"
-#include "data/building/Kbuilding.h"
-#include "data/building/PlaceBuilding.h"
-#include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneTime.h"
 #include "data/treasure/Ktreasure.h"
-#include "helpers/ClickHelper.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
 #include "platform/display/Button.h"
@@ -46,22 +42,6 @@ std::vector<Kresource*> rgkresourceFilled() {
     for (Kresource* kresource : Kresource::rg())
         if (kresource != &KresourceRefined::Coin) list.push_back(kresource);
     return list;
-}
-
-bool fNeverBuilt(const Kbuildable& kbuildable) {
-    const Kbuildable* original = kbuildable.getKbuildableOriginal();
-    return original == Kbuilding::WholeCity || original == Kbuilding::PaperMill;
-}
-
-void markSeen(BuildPhase& phase) {
-    phase.setBlueprintLockedNow(false);
-    phase.fBlueprintUnlockedSeen = true;
-    phase.fBuildingUnlockedSeen = true;
-    phase.setFSecret(false);
-}
-
-void addExperience(double tally) {
-    if (Player::inst().fNewLevelSystem && ClickHelper::Game) ClickHelper::Game->addXP(2 * tally);
 }
 
 // The building multiplier is entered on seven wheels; closing the chooser sets it.
@@ -96,41 +76,6 @@ void switchHideJobInfo() {
 }
 
 }  // namespace
-
-void DlgCheat::addBuildings() {
-    Player& player = Player::inst();
-    const int iNGP = player.iNewGamePlus();
-    double tally = 0;
-    // Benefits may register kinds or ships while the lists are walked: walk copies.
-    const std::vector<Kbuilding*> rgkbuilding = Kbuilding::rg();
-    for (Kbuilding* kbuilding : rgkbuilding) {
-        kbuilding->setHidden(false);
-        if (fNeverBuilt(*kbuilding)) continue;
-        for (int i = 0; i < kbuilding->levelMax; ++i) {
-            if (BuildPhase* phase = kbuilding->getBuildPhaseAt(i)) markSeen(*phase);
-            if (kbuilding->iPlus() != iNGP || player.cKbuildableComplete(*kbuilding, i) != 0) continue;
-            // The Mysterium's benefit is the next new game plus, which the callers start themselves
-            // once the whole tier stands.
-            const bool fTrigger = kbuilding->getKbuildableOriginal() != Kbuilding::Mysterium;
-            // One already begun is finished rather than joined by another: a research level never
-            // finishes this way, and each run would otherwise add one more unfinished Library.
-            Building* begun = player.findBuilding(*kbuilding, i);
-            (begun ? *begun : placeBuilding(*kbuilding, i)).autoComplete(1, true, fTrigger);
-            tally += kbuilding->getCTotalResource(i);
-        }
-    }
-    addExperience(tally);
-
-    tally = 0;
-    for (Kship* kship : Kship::rg())
-        if (player.cKbuildableComplete(*kship, 0) == 0) placeBuilding(*kship, 0).autoComplete(1, true, true);
-    for (Building* ship : std::vector<Building*>(player.rgship)) {
-        ship->debugUpgrade();
-        const Kbuildable& kship = ship->getKbuildable();
-        for (int j = 0; j < kship.levelMax; ++j) tally += kship.getCTotalResource(iNGP * kship.levelMax + j);
-    }
-    addExperience(tally);
-}
 
 std::shared_ptr<DlgCheat> DlgCheat::show() {
     auto dlg = std::make_shared<DlgCheat>();
@@ -181,7 +126,7 @@ void DlgCheat::addButtonsBase() {
             Silence() { fSkipDlg = true; }
             ~Silence() { fSkipDlg = false; }
         } silence;
-        addBuildings();
+        NewGameBuild::buildRound();
         NewGamePlus::addNewGamePlus(true);
     });
     addButton("Upgrade Auto Clicker", [] { ArtifactAutoClicker::AutoClick.setCollected(); });

@@ -18,11 +18,6 @@ public:
     // changes runs without asking anything.
     static inline bool fSkipDlg = false;
 
-    // Builds and finishes every building level of the current new-game-plus tier the player has
-    // not finished, adds every ship kind the player has none of, and raises every ship to the
-    // tier's top level; on the new level system the costs come back as experience.
-    static void addBuildings();
-
     static std::shared_ptr<DlgCheat> show();
     DlgCheat();
 

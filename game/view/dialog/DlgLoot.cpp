@@ -14,7 +14,6 @@
 #include "data/treasure/Loot.h"
 #include "data/treasure/LootArtifact.h"
 #include "data/treasure/LootStoneMany.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
 #include "helpers/PopupH.h"
 #include "helpers/Rndm.h"
@@ -201,7 +200,7 @@ void DlgLoot::step() {
         }
         const auto* many = dynamic_cast<const LootStoneMany*>(chosen.get());
         const int credit = many ? static_cast<int>(many->value) : cTaken;
-        if (dynamic_cast<const Treasure*>(chosen.get())) Dispatcher::dispatch(hubTreasureInTreasure);
+        Treasure::reportRevealed(*chosen);
         if (const std::string ksound = chosen->getKsound(); !ksound.empty()) {
             if (Ksound* sound = Ksound::fromName(ksound)) sound->play();
         }

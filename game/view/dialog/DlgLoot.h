@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "helpers/HubEvent.h"
 #include "view/dialog/Dlg.h"
 #include "view/dialog/PowerStoneHold.h"
 
@@ -83,9 +82,6 @@ public:
     const SpriteLootLabel* row(const std::string& name) const;
     bool fFinished() const { return _fFinished; }
     std::string typeName() const override { return "DlgLoot"; }
-
-    // A chest came out of a chest; achievements count it.
-    static constexpr HubEvent hubTreasureInTreasure{EventStrings::TREASURE_IN_TREASURE, nullptr, Hearing::Every, true};
 
     static constexpr double dyCombinedBelow = 500;
     static constexpr double dyRise = 500;

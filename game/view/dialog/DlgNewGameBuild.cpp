@@ -1,22 +1,11 @@
 #include "view/dialog/DlgNewGameBuild.h"
 
-#include <algorithm>
-#include <cmath>
-#include <limits>
-
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
-#include "data/Kresource.h"
-#include "data/KresourceConfined.h"
-#include "data/NewGamePlus.h"
-#include "data/Player.h"
-#include "data/stones/Kstone.h"
 #include "helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
-#include "view/dialog/DlgCheat.h"
-#include "view/dialog/DlgOkay.h"
 
 namespace {
 
@@ -40,40 +29,12 @@ DlgNewGameBuild::DlgNewGameBuild(double cost)
     updateHeight();
 }
 
-double DlgNewGameBuild::price() {
-    const Player& player = Player::inst();
-    const double exponent = NewGamePlus::iNewGamePlus + 2 - player.cDivisor();
-    return std::min(100'000'000 * std::pow(2600.0, exponent), std::numeric_limits<double>::max());
-}
-
-std::vector<Kresource*> DlgNewGameBuild::rgkresourceCharged() {
-    std::vector<Kresource*> list;
-    for (Kresource* kresource : Kresource::rgMenu())
-        if (kresource != &KresourceConfined::InnCoin) list.push_back(kresource);
-    return list;
-}
-
 void DlgNewGameBuild::onYes(double cost) {
-    // Every condition before anything is taken: a refusal leaves the resources, the buildings
-    // and the stone as they were.
-    if (Player::inst().getStoneValue(KstoneOther::NewGameBuild) <= 0) {
-        KstoneOther::NewGameBuild.trigger();  // tells the player the stone is missing
-        return;
-    }
-    if (!NewGamePlus::fCanAddNewGamePlus()) return;
-    const std::vector<Kresource*> charged = rgkresourceCharged();
-    for (Kresource* kresource : charged) {
-        if (kresource->getValue() <= cost) {
-            DlgOkay::show("Sorry, you don't currently have enough " + kresource->getNameDisplay());
-            return;
-        }
-    }
-    for (Kresource* kresource : charged) kresource->subtractValue(cost);
-    Ksound::Build_Complete.play();
     const bool fMutedBefore = Ksound::fMuteSound();
-    Ksound::setFMuteSound(true);
-    if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
-    DlgCheat::addBuildings();
-    if (NewGamePlus::addNewGamePlus(true)) KstoneOther::NewGameBuild.trigger();
+    NewGameBuild::buy(cost, [] {
+        Ksound::Build_Complete.play();
+        Ksound::setFMuteSound(true);
+        if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
+    });
     Ksound::setFMuteSound(fMutedBefore);
 }

@@ -5,12 +5,10 @@
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
-#include "data/Player.h"
 #include "data/ResVal.h"
 #include "data/city/City.h"
 #include "data/ship/Ship.h"
 #include "helpers/DisplayH.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/NumberText.h"
 #include "platform/display/Button.h"
 #include "view/TextFieldVH.h"
@@ -61,15 +59,7 @@ void DlgSellGoods::finishSale() {
     auto keep = shared_from_this();
     Ship& ship = *_ship;
     City* city = ship.getCityTravel();
-    const std::vector<Kresource*> rgkresourceSold = ship.rgkresourceCargo();
-    Player& player = Player::inst();
-    player.setCoinSellGoodsTotal(player.coinSellGoodsTotal() + ship.getCoinPayout());
-    Dispatcher::dispatch(hub::sellGoods, {.workable = &ship});
-    MpKresourceValue prices;
-    if (city)
-        for (const CityPrice& price : city->rgresval()) prices[price.kresource] = price.value;
-    Dispatcher::dispatch(hub::sellValue, {.workable = &ship, .mpkresource_value = &prices});
-    ship.payForCargo();
+    const std::vector<Kresource*> rgkresourceSold = ship.sellCargo();
     if (city && city->fCanDowngrade(rgkresourceSold)) DlgCityDowngrade::show(*city, rgkresourceSold, _callbackDone);
     else if (_callbackDone) _callbackDone();
     removeFromParent(true);

@@ -14,7 +14,6 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Ship.h"
 #include "helpers/DisplayH.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
@@ -222,7 +221,6 @@ void DlgShipGoods::onSail() {
     // Gone without the close reset: the cargo sails with the ship.
     auto keep = shared_from_this();
     removeFromParent(true);
-    Dispatcher::dispatch(hub::shipGoodsStart, {.workable = _ship});
     if (_callbackSail) _callbackSail();
 }
 

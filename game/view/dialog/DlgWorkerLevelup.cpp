@@ -6,8 +6,8 @@
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
-#include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
+#include "data/worker/WorkerCommands.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/DisplayH.h"
 #include "helpers/SaveHelper.h"
@@ -136,15 +136,9 @@ void DlgWorkerLevelup::askReset() {
 }
 
 void DlgWorkerLevelup::reset() {
-    Player& player = Player::inst();
-    if (player.cGem() < cGemReset) {
-        DlgOkay::show(LS("worker_levelup.gems_short"));
+    if (const std::string stRefusal = WorkerCommands::buyBackLevels(cGemReset); !stRefusal.empty()) {
+        DlgOkay::show(stRefusal);
         return;
     }
-    if (!player.removeStone(KstoneOther::Gem, cGemReset)) return;
-    player.removeAllWorkers();
-    Kworker::reset(true, true, true);
-    // The gems are spent: the save must not give them back.
-    SaveHelper::save();
     close();
 }

@@ -5,15 +5,12 @@
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
-#include "data/Player.h"
 #include "data/city/City.h"
 #include "data/city/Kcity.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/Ship.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/Dispatcher.h"
-#include "helpers/HubEvent.h"
 #include "helpers/DisplayH.h"
 #include "helpers/StageHelper.h"
 #include "platform/display/TextField.h"
@@ -64,20 +61,14 @@ void SpriteJobInfoTripFinished::addButtonOkay(Ship& ship) {
 void SpriteJobInfoTripFinished::showCityFound(Ship& ship) {
     Ksound::City.play();
     auto card = makeCard(LS("trip.city_found"), 120 / S(), -40 / S());
-    Player& player = Player::inst();
-    player.cCityDiscovered += 1;
-    _city = ship.getCityExplored();
+    // The find is consumed as soon as it shows: reopening the ship shows it resting.
+    _city = ship.collectCityFound();
     const double dyRow = 70 / S();
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.distance", Kfont::formatInteger(_city->metersAway())), dyRow));
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.type", _city->kcity().nameDisplay()), dyRow));
     rebuildValues();
     _subCity = plat::ScopedListener(_city->events(), City::CHANGE, [this](plat::Event&) { rebuildValues(); });
     addButtonOkay(ship);
-    // The find is consumed as soon as it shows: reopening the ship shows it resting.
-    ship.resetExploreData();
-    const std::string& stkcity = _city->kcity().stname;
-    Dispatcher::dispatch(hub::cityFind, {.count = static_cast<double>(player.getCountKcity(&stkcity)),
-                                         .value = player.cCityDiscovered});
 }
 
 void SpriteJobInfoTripFinished::rebuildValues() {
@@ -97,14 +88,12 @@ void SpriteJobInfoTripFinished::showMineFound(Ship& ship) {
     AutoClicker::deactivate();
     Ksound::Vein_Found.play();
     auto card = makeCard(LS("trip.mine_found"), 200 / S(), 0);
-    Dispatcher::dispatch(hub::mineFind);
-    _mine = ship.getMineExplored();
+    _mine = ship.collectMineFound();
     const double dyRow = 70 / S();
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.type", _mine->kmine().nameDisplay()), dyRow));
     card->addDob(DisplayH::makeTextFieldSmall(
         LS("trip.resources", Kfont::formatInteger(_mine->getResourcesTotal()), _mine->getKresource().getNameDisplay()), dyRow));
     addButtonOkay(ship);
-    ship.resetExploreData();
 }
 
 void SpriteJobInfoTripFinished::showSale(Ship& ship) {

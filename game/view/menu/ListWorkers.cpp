@@ -12,7 +12,6 @@
 #include "data/building/Building.h"
 #include "data/mine/Mine.h"
 #include "data/worker/Kworker.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -89,6 +88,7 @@ void ItemRendererWorkable::initialize() {
 
 void ItemRendererWorkable::initChooser() {
     _spriteWorker = std::make_shared<SpriteWorkerChooser>();
+    _spriteWorker->setInMenu();
     _spriteWorker->setName("workerChooser");
     _sprite->addChild(_spriteWorker);
     _listenChooser = plat::ScopedListener(*_spriteWorker, SpriteWorkerChooser::EVENT_CHANGE,
@@ -97,7 +97,6 @@ void ItemRendererWorkable::initChooser() {
 
 void ItemRendererWorkable::onChange() {
     if (_functionChangeWorkers) _functionChangeWorkers();
-    Dispatcher::dispatch(hub::workerManage, {.workable = _workable});
 }
 
 void ItemRendererWorkable::build() {

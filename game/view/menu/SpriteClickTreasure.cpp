@@ -12,9 +12,8 @@
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/Loot.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/ClickHelper.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
+#include "helpers/Taps.h"
 #include "platform/app/Engine.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Button.h"
@@ -147,22 +146,17 @@ void SpriteClickTreasure::onTouch(plat::Event& e) {
 }
 
 void SpriteClickTreasure::doAction() {
-    if (_fOpening || _fStopped || !_treasure || !ClickHelper::Game) return;
-    ClickResult& result = ClickHelper::Game->onDoAction(1, true);
-    if (!result.fSuccess()) return;
-    // The result object is shared by every tap; what it found is read before the chest may open.
-    const std::shared_ptr<Loot> loot = result.loot();
-    const int cRepeat = result.cRepeatFloatTween();
-    Dispatcher::dispatch(hub::clickObject, {.clickresult = &result});
-    if (!_fLoading && plat::RandomSource::unit() < _treasure->getPercentBreakLock()) {
+    if (_fOpening || _fStopped || !_treasure) return;
+    const TapResult tap = Taps::breakLock(*_treasure, !_fLoading);
+    if (!tap.fCounted) return;
+    if (tap.fLockBroken) {
         Ksound::Lock_Fall.play();
-        _treasure->removeLock();
         showChest();
     } else {
         Ksound::Treasure_Unlock.play();
         popupMiss();
     }
-    if (loot) popupLoot(loot, cRepeat);
+    if (tap.loot) popupLoot(tap.loot, tap.cRepeatFloatTween);
 }
 
 void SpriteClickTreasure::popupMiss() {

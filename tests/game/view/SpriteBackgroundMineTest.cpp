@@ -40,6 +40,7 @@
 #include "view/effects/LootFloat.h"
 #include "OpenDialogs.h"
 #include "helpers/PopupManMine.h"
+#include "helpers/Taps.h"
 #include "platform/display/Button.h"
 #include "support/TempDir.h"
 
@@ -227,7 +228,7 @@ TEST_F(SpriteBackgroundMineTest, TheTenthTapOfTheFindPowerStepFindsOneCommonPowe
     Tutorial::fEnabled = true;
     Tutorial::setTutStep(TutStep::FindPower);
     const double before = Kresource::Stone.getValue();
-    for (int i = 0; i < SpriteBackgroundMine::cTapFindPower - 1; ++i) tap(screen);
+    for (int i = 0; i < Taps::cTapFindPower - 1; ++i) tap(screen);
     EXPECT_NEAR(stones(KstonePower::CommonPower), 0, 1e-9);
     EXPECT_NEAR(Kresource::Stone.getValue(), before, 1e-9) << "refused past the cap";
     tap(screen);
@@ -244,7 +245,7 @@ TEST_F(SpriteBackgroundMineTest, ATapsLootFloatsOverTheMineBeforeItsGainAndThenF
     auto& screen = show();
     Tutorial::fEnabled = true;
     Tutorial::setTutStep(TutStep::FindPower);
-    for (int i = 0; i < SpriteBackgroundMine::cTapFindPower - 1; ++i) tap(screen);
+    for (int i = 0; i < Taps::cTapFindPower - 1; ++i) tap(screen);
     EXPECT_TRUE(lootPictures().empty()) << "nothing found yet";
     tap(screen);
     const auto found = lootPictures();

@@ -50,7 +50,7 @@ TEST_F(ShipTest, ACargoTripSailsTickByTickPaysItsSailorAndArrivesOnTheTickThatRe
     EXPECT_CLOSE(ship->getMetersCurrentTravel(), 500) << "the trip tick ended with the trip";
     EXPECT_CLOSE(ship->getCoinPayout(), 800 * 9);
     const double before = coin().getValue();
-    ship->payForCargo();
+    ship->sellCargo();
     EXPECT_CLOSE(coin().getValue(), before + 7200);
     EXPECT_TRUE(ship->fResting());
     EXPECT_FALSE(ship->fNeedsCollected());

@@ -15,6 +15,7 @@
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
+#include "data/NewGameBuild.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/PlaceBuilding.h"
@@ -246,7 +247,7 @@ TEST_F(DlgCheatTest, AddBuildingsBuildsEveryUnbuiltLevelOfTheTierAndUpgradesEver
         fresh();
         NewGamePlus::initNewGamePlus(0);
         NewGamePlus::initNewGamePlus(c.iNGP);
-        DlgCheat::addBuildings();
+        NewGameBuild::buildRound();
         expectTierBuilt();
         for (Building* building : Player::inst().rgbuilding)
             EXPECT_EQ(building->iPlus(), c.iNGP) << "only the current tier is built: " << building->getNameFull();
@@ -255,12 +256,12 @@ TEST_F(DlgCheatTest, AddBuildingsBuildsEveryUnbuiltLevelOfTheTierAndUpgradesEver
 
 TEST_F(DlgCheatTest, AddBuildingsAgainBuildsNothingMoreAndStillRaisesTheShips) {
     Player& player = Player::inst();
-    DlgCheat::addBuildings();
+    NewGameBuild::buildRound();
     const auto cBuilding = player.rgbuilding.size();
     const auto cShip = player.rgship.size();
     // A second Galley, finished at its first level, is no reason for a third.
     Ship& late = finishedShip(*Kship::Galley);
-    DlgCheat::addBuildings();
+    NewGameBuild::buildRound();
     EXPECT_EQ(player.rgbuilding.size(), cBuilding);
     EXPECT_EQ(player.rgship.size(), cShip + 1);
     EXPECT_EQ(late.level(), Kship::Galley->levelMax - 1);
@@ -270,7 +271,7 @@ TEST_F(DlgCheatTest, AddBuildingsAgainBuildsNothingMoreAndStillRaisesTheShips) {
 TEST_F(DlgCheatTest, ABuildingAlreadyBegunIsFinishedInsteadOfJoinedByAnother) {
     Player& player = Player::inst();
     Building& begun = placeBuilding(*Kbuilding::LumberYard, 0);
-    DlgCheat::addBuildings();
+    NewGameBuild::buildRound();
     EXPECT_TRUE(begun.fPhaseFinished());
     int cHeld = 0;
     for (const Building* building : player.rgbuilding)
@@ -282,7 +283,7 @@ TEST_F(DlgCheatTest, AShipKindAlreadyHeldGetsNoSecondShipAndEveryHeldShipIsRaise
     Player& player = Player::inst();
     Ship& first = finishedShip(*Kship::Knarr);
     Ship& second = finishedShip(*Kship::Knarr);
-    DlgCheat::addBuildings();
+    NewGameBuild::buildRound();
     ASSERT_EQ(player.findShips(*Kship::Knarr).size(), 2u);
     for (const Ship* ship : {&first, &second}) EXPECT_EQ(ship->level(), Kship::Knarr->levelMax - 1);
 }
@@ -296,10 +297,10 @@ TEST_F(DlgCheatTest, AddBuildingsGivesExperienceOnlyOnTheNewLevelSystem) {
         SCOPED_TRACE(c.name);
         fresh();
         // Every kind finished already, so only the routine's own experience can count.
-        DlgCheat::addBuildings();
+        NewGameBuild::buildRound();
         Player::inst().fNewLevelSystem = c.fNewLevelSystem;
         const double before = Kresource::Experience.getValue();
-        DlgCheat::addBuildings();
+        NewGameBuild::buildRound();
         EXPECT_EQ(Kresource::Experience.getValue() > before, c.fNewLevelSystem);
     }
 }

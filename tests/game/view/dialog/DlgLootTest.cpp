@@ -22,6 +22,7 @@
 #include "data/treasure/LootResource.h"
 #include "data/treasure/LootStoneMany.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/HubEvent.h"
 #include "helpers/PopupH.h"
 #include "helpers/PopupManMine.h"
 #include "helpers/SaveHelper.h"
@@ -252,7 +253,7 @@ TEST_F(DlgLootTest, TapsAfterTheFirstAreIgnoredOnlyWhenAsked) {
 
 TEST_F(DlgLootTest, AChestInTheLootIsAnnouncedWhenRevealed) {
     int cAnnounced = 0;
-    auto listening = Dispatcher::listen(DlgLoot::hubTreasureInTreasure, [&](const EventData&) { ++cAnnounced; });
+    auto listening = Dispatcher::listen(hub::treasureInTreasure, [&](const EventData&) { ++cAnnounced; });
     auto dlg = DlgLoot::show(container(), {std::make_shared<Treasure>(Ktreasure::Silver), std::make_shared<MarkedLoot>("Amber", 1)},
                              oneByOne());
     EXPECT_EQ(cAnnounced, 0) << "not when collected";

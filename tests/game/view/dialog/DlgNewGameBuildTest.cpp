@@ -21,7 +21,6 @@
 #include "helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Inspection.h"
-#include "view/dialog/DlgOkay.h"
 
 namespace {
 
@@ -34,14 +33,14 @@ protected:
 
     // Every charged resource at the amount, one stone held; the dialog opened.
     std::shared_ptr<DlgNewGameBuild> openWith(double amount) {
-        for (Kresource* kresource : DlgNewGameBuild::rgkresourceCharged()) kresource->setValue(amount);
+        for (Kresource* kresource : NewGameBuild::rgkresourceCharged()) kresource->setValue(amount);
         Player::inst().addStone(KstoneOther::NewGameBuild, 2, false);
         return DlgNewGameBuild::show();
     }
 
     static std::vector<double> amounts() {
         std::vector<double> list;
-        for (Kresource* kresource : DlgNewGameBuild::rgkresourceCharged()) list.push_back(kresource->getValue());
+        for (Kresource* kresource : NewGameBuild::rgkresourceCharged()) list.push_back(kresource->getValue());
         return list;
     }
 
@@ -75,7 +74,7 @@ TEST_F(DlgNewGameBuildTest, ChargesElevenResourcesWithoutInnCoinsOrCoin) {
                                               &KresourceRefined::Paper, &Kresource::Stone,         &Kresource::Coal,
                                               &KresourceRefined::Oil,   &Kresource::Clay,          &Kresource::Iron,
                                               &Kresource::Gold,         &Kresource::Marble};
-    EXPECT_EQ(DlgNewGameBuild::rgkresourceCharged(), expected);
+    EXPECT_EQ(NewGameBuild::rgkresourceCharged(), expected);
 }
 
 TEST_F(DlgNewGameBuildTest, ThePriceGrowsByTwentySixHundredPerLevelAboveTheDivisorAndStaysFinite) {
@@ -94,7 +93,7 @@ TEST_F(DlgNewGameBuildTest, ThePriceGrowsByTwentySixHundredPerLevelAboveTheDivis
         SCOPED_TRACE(c.name);
         NewGamePlus::iNewGamePlus = c.iNGP;
         player.setCDivisor(c.cDivisor);
-        const double price = DlgNewGameBuild::price();
+        const double price = NewGameBuild::price();
         EXPECT_TRUE(std::isfinite(price));
         EXPECT_NEAR(price / c.expected, 1, 1e-12);
         auto dlg = DlgNewGameBuild::show();
@@ -113,28 +112,27 @@ TEST_F(DlgNewGameBuildTest, AResourceAtOrBelowThePriceIsNamedAndNothingIsPaid) {
         {"marble short", {&Kresource::Marble}, 0.5, &Kresource::Marble},
         {"the first short is named", {&Kresource::Gold, &KresourceRefined::Cloth}, 0.25, &KresourceRefined::Cloth},
     };
-    const double price = DlgNewGameBuild::price();
+    const double price = NewGameBuild::price();
     for (const RefusalCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
         fresh();
         auto dlg = openWith(2 * price);
         for (Kresource* kresource : c.rgshort) kresource->setValue(c.fraction * price);
         const std::vector<double> before = amounts();
+        told->messages.clear();
         yes(*dlg);
         EXPECT_EQ(amounts(), before);
         EXPECT_EQ(NewGamePlus::iNewGamePlus, 0);
         EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::NewGameBuild), 2);
         EXPECT_TRUE(Player::inst().rgbuilding.empty());
-        ASSERT_NE(dynamic_cast<DlgOkay*>(PopupManMine::inst()->root().getChildAt(-1 + PopupManMine::inst()->root().numChildren()).get()), nullptr);
-        const auto texts = topTexts();
         const std::string message = "Sorry, you don't currently have enough " + c.named->getNameDisplay();
-        EXPECT_NE(std::find(texts.begin(), texts.end(), message), texts.end());
+        EXPECT_EQ(told->messages, std::vector<std::string>{message}) << "the player is told in a message";
         closeOpenDialogs();
     }
 }
 
 TEST_F(DlgNewGameBuildTest, YesPaysBuildsTheTierAndUsesTheStoneWhenTheNextLevelStarts) {
-    const double price = DlgNewGameBuild::price();
+    const double price = NewGameBuild::price();
     auto dlg = openWith(3 * price);
     yes(*dlg);
     for (double amount : amounts()) EXPECT_NEAR(amount, 2 * price, 1e-9 * price);
@@ -161,7 +159,7 @@ TEST_F(DlgNewGameBuildTest, ARefusedNextLevelTakesNothingBuildsNothingAndKeepsTh
         SCOPED_TRACE(c.name);
         fresh();
         NewGamePlus::initNewGamePlus(c.iNGP);
-        const double price = DlgNewGameBuild::price();
+        const double price = NewGameBuild::price();
         auto dlg = openWith(2 * price);
         if (c.fStoneGone)
             Player::inst().removeStone(KstoneOther::NewGameBuild, Player::inst().getStoneValue(KstoneOther::NewGameBuild));

@@ -1,0 +1,34 @@
+#pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+class Kresource;
+
+// The New Game+ stone's whole round: pay a large amount of every menu resource, have everything
+// of the current new game plus built, and move on to the next one.
+class NewGameBuild {
+public:
+    // What each charged resource pays at the current level: 10^8 × 2600^(level + 2 − divisor).
+    // From level 86 that passes the largest number; it is held there, so the price shown and
+    // compared stays a number rather than infinity.
+    static double price();
+    // The menu's resources without Inn Coins, in the order they are checked.
+    static std::vector<Kresource*> rgkresourceCharged();
+    struct Result {
+        bool fDone = false;
+        // The message of a resource short of the cost; a missing stone and a full window of new
+        // game plus levels are told by their own notices.
+        std::string stRefusal;
+    };
+    // Pays the cost fixed when the offer opened, builds the round and starts the next new game
+    // plus, using the stone. Nothing is charged unless the stone is held, the next new game plus
+    // can start and every resource covers the cost; a refusal tells the player why. onPaid runs
+    // between the payment and the building.
+    static Result buy(double cost, const std::function<void()>& onPaid = {});
+    // Builds and finishes every building level of the current new-game-plus tier the player has
+    // not finished, adds every ship kind the player has none of, and raises every ship to the
+    // tier's top level; on the new level system the costs come back as experience. The cheat
+    // panel's Build All does the same.
+    static void buildRound();
+};
