@@ -16,7 +16,7 @@
 #include "data/NewGamePlus.h"
 #include "data/PlayerSection.h"
 #include "data/Settings.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBResConfine.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"

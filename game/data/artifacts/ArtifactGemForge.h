@@ -1,11 +1,10 @@
 #pragma once
-#include <vector>
+#include "data/artifacts/KartifactPower.h"
 
-// The gem-forge artifacts. Their rows come with the artifacts.
-class ArtifactGemForge {
+// The Gem Forge: once owned, its dialog is the forge where stones become gem stones.
+class ArtifactGemForge : public KartifactPower {
 public:
-    static const std::vector<ArtifactGemForge*>& rg() {
-        static const std::vector<ArtifactGemForge*> list;
-        return list;
-    }
+    static ArtifactGemForge GemForge;
+
+    ArtifactGemForge();
 };

@@ -6,7 +6,7 @@
 #include "app/LangH.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBEmpty.h"
 #include "data/building/AttrBUI.h"
 #include "data/building/Kbuildable.h"

@@ -12,7 +12,7 @@
 #include "data/KresourceRefined.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/city/City.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"

@@ -11,7 +11,7 @@
 #include "data/KresourceRefined.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/building/BuildPhase.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"

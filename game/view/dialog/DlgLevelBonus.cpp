@@ -6,7 +6,7 @@
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrbShipExploreMax.h"

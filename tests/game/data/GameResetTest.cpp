@@ -11,7 +11,7 @@
 #include "ResetStones.h"
 #include "NewGamePlusFixture.h"
 #include "data/KresourceRefined.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/Kbuildable.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/ship/Kship.h"

@@ -15,7 +15,7 @@
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/PlaceBuilding.h"
 #include "data/stones/Kstone.h"
