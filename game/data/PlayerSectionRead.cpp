@@ -261,6 +261,8 @@ void PlayerSection::readScalars() {
     Dispatcher::dispatch(hub::newLevelSystem);
     if (_player.iLibraryCompleted > 2 && !KartifactPower::MagicMushroom.fCollected())
         KartifactPower::MagicMushroom.setCollected();
+    if (_player.cShipFound >= Ship::kShipsForLockpick && !KartifactPower::Lockpick.fCollected())
+        KartifactPower::Lockpick.setCollected(true);
     if (const SaveObject* leaderinfo = find("leaderinfo"); leaderinfo && !DebugMode::fSkipLeaderInfoOnTestGame()) {
         auto info = std::make_shared<LeaderInfo>();
         auto text = [leaderinfo](const char* key) {

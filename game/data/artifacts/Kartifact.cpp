@@ -123,6 +123,8 @@ SaveObject Kartifact::getObjectSaveSection() {
 
 std::string Kartifact::checkSection(const SaveObject& section) {
     for (const auto& [id, record] : section.items()) {
+        // A record of an artifact this game does not know is kept as it is.
+        if (fromID(id) == nullptr) continue;
         if (!record.is_object()) return "the record of " + id + " is no object";
         if (!fBoolean(record, "fCollected")) return "the record of " + id + " has an fCollected that is no true or false";
         for (const char* key : {"cUse", "level", "dateUsed"})
@@ -157,6 +159,7 @@ void Kartifact::setCollected(bool fHideDlg) {
 }
 
 void Kartifact::saveGrant() {
+    if (_cBatch > 0) return;
     SaveHelper::save();
     SaveHelper::flush();
 }

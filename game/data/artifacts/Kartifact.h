@@ -47,6 +47,16 @@ public:
     // The section's owner for the save container.
     static SaveSection saveSection();
 
+    // While one lives, grants leave the save to its owner, which writes everything its command
+    // granted in one save: a kill then finds all of it or none.
+    class GrantBatch {
+    public:
+        GrantBatch() { ++_cBatch; }
+        ~GrantBatch() { --_cBatch; }
+        GrantBatch(const GrantBatch&) = delete;
+        GrantBatch& operator=(const GrantBatch&) = delete;
+    };
+
     // ---- One artifact ----
 
     const std::string& id() const { return _id; }
@@ -95,6 +105,7 @@ protected:
     bool _fCollected = false;
 
 private:
+    static inline int _cBatch = 0;
     std::string _id;
     int _iasset;
     std::string _stCondition;

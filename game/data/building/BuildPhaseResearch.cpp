@@ -155,6 +155,7 @@ void BuildPhaseResearch::checkEnded() {
 bool BuildPhaseResearch::handOver() {
     // A panel and a late "complete" may both ask: the reward is granted once.
     if (!_fResearchFinished || !_researchQuote || _researchQuote->fCollected()) return false;
+    const Kartifact::GrantBatch batch;
     _researchQuote->attrb->trigger();
     _fResearchFinished = false;
     _researchQuote->setFCollected(true);

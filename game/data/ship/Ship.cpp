@@ -194,6 +194,7 @@ void Ship::takePlunder() {
     if (player.cShipFound >= static_cast<int>(rgkship.size())) return;
     rgkship[static_cast<std::size_t>(player.cShipFound)]->maxCanBuild += 1;
     ++player.cShipFound;
+    if (player.cShipFound >= kShipsForLockpick) KartifactPower::Lockpick.setCollected();
 }
 
 void Ship::cancelTrip() {

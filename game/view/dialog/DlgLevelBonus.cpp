@@ -121,8 +121,11 @@ void DlgLevelBonus::choose() {
         const auto& held = player.rglevelbonus;
         if (std::none_of(held.begin(), held.end(), [levelbonus](const auto& p) { return p.get() == levelbonus; })) return;
         const double level = levelbonus->level;
-        player.removeLevelBonus(*levelbonus);
-        for (const auto& attrb : picks) attrb->trigger();
+        {
+            const Kartifact::GrantBatch batch;
+            player.removeLevelBonus(*levelbonus);
+            for (const auto& attrb : picks) attrb->trigger();
+        }
         SaveHelper::save();
         if (level == levelRegisterInvite && DlgRegisterUpsell::fShouldAsk())
             DlgRegisterUpsell::show(LS("register_upsell.high_level"));

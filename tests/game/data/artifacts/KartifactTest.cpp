@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -21,6 +22,10 @@
 #include "data/artifacts/KartifactNewGame.h"
 #include "data/artifacts/KartifactTime.h"
 #include "data/daily/DailyReward.h"
+#include "data/building/Kbuilding.h"
+#include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
+#include "data/treasure/Ktreasure.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/Tutorial.h"
 #include "support/ShippedLanguage.h"
@@ -278,6 +283,7 @@ TEST_F(KartifactTest, ABrokenRecordIsRefusedAndAMissingFieldReadsAsNothing) {
         {R"({"ruby":{"fCollected":"yes"}})", false},
         {R"({"dragon":{"fCollected":true,"cUse":"one"}})", false},
         {R"({"auto_click":{"level":[2]}})", false},
+        {R"({"artifact_of_a_later_version":[2]})", true},
     };
     for (const auto& [text, fSound] : cases)
         EXPECT_EQ(Kartifact::checkSection(SaveObject::parse(text)).empty(), fSound) << text;
@@ -351,4 +357,20 @@ TEST_F(KartifactTest, TheRedButtonIsReadyAgainStrictlyMoreThanSevenDaysAfterItsU
     EXPECT_FALSE(ArtifactRedButton::RedButton.fCanUse());
     TimeHelper::setDateServer(now + ArtifactRedButton::dtickWait + 1000);
     EXPECT_TRUE(ArtifactRedButton::RedButton.fCanUse());
+}
+
+TEST_F(KartifactTest, TheSeventhShipPlunderedBringsTheLockpickAndItsLocksDrop) {
+    // The ship catalogue as start-up wires it.
+    Kbuilding::init();
+    Kship::init();
+    Player& player = Player::inst();
+    ASSERT_GE(Kship::rg().size(), static_cast<std::size_t>(Ship::kShipsForLockpick));
+    player.addTreasure(std::make_unique<Treasure>(Ktreasure::Gold));
+    player.cShipFound = Ship::kShipsForLockpick - 2;
+    Ship::takePlunder();
+    EXPECT_FALSE(KartifactPower::Lockpick.fCollected());
+    EXPECT_EQ(player.rgtreasure.back()->getcLockCurrent(), Ktreasure::cLock);
+    Ship::takePlunder();
+    EXPECT_TRUE(KartifactPower::Lockpick.fCollected());
+    EXPECT_EQ(player.rgtreasure.back()->getcLockCurrent(), Ktreasure::cLockLockpick);
 }
