@@ -192,6 +192,10 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!value || *value <= 0) return fail("needs a positive distance");
         return {ShipPlace{kind, *value}, {}};
     }
+    if (verb == "artifact") {
+        if (rest.empty()) return fail("needs an artifact id");
+        return {ArtifactGrant{rest}, {}};
+    }
     if (verb == "give-chest") {
         if (rest.empty()) return fail("needs a chest kind");
         return {GiveChest{rest}, {}};
@@ -203,10 +207,6 @@ ParseResult parseCommand(const std::string& rawLine) {
         auto x = number(xs), y = number(ys), n = number(ns);
         if (!x || !y || !n || *n < 1 || *n != std::floor(*n) || !extra.empty()) return fail("needs X, Y and a count from 1");
         return {TapRepeat{*x, *y, static_cast<int>(*n)}, {}};
-    }
-    if (verb == "artifact") {
-        if (rest.empty()) return fail("needs an artifact id");
-        return {Artifact{rest}, {}};
     }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
@@ -228,6 +228,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "worker-levels") return {WorkerLevels{}, {}};
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
     if (verb == "counts") return {Counts{}, {}};
+    if (verb == "artifacts") return {Artifacts{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

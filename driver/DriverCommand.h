@@ -103,12 +103,16 @@ struct WorkerLevels { std::optional<int> cGrant; };
 // stage, listeners of the one-second timer, calls waiting on the timer and on the frame clock, live
 // particles and loaded textures.
 struct Counts {};
-// Grants the artifact of that id as the game does, through its collection (for tests).
-struct Artifact { std::string id; };
+
+// Every artifact with whether it is owned and its uses left (for a powered one), in shelf order.
+struct Artifacts {};
+// Grants the artifact of an id as the game grants it: `artifact ruby`.
+struct ArtifactGrant { std::string id; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels, Artifact>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
+                             Artifacts, ArtifactGrant>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

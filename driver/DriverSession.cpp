@@ -15,6 +15,7 @@
 
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/Kgame.h"
 #include "data/KgenStat.h"
 #include "data/Kability.h"
@@ -431,10 +432,18 @@ bool DriverSession::perform(const Command& command) {
                          {"juggler", _host.engine().juggler().size()},
                          {"particles", plat::ParticlePool::shared()->inUse()},
                          {"textures", AssetBlock::getAllLoadedTexture().size()}};
-            } else if constexpr (std::is_same_v<T, Artifact>) {
+            } else if constexpr (std::is_same_v<T, Artifacts>) {
+                nlohmann::json artifacts = nlohmann::json::array();
+                for (const Kartifact* kartifact : Kartifact::rg()) {
+                    nlohmann::json row{{"id", kartifact->id()}, {"owned", kartifact->fCollected()}};
+                    if (const auto* powered = dynamic_cast<const KartifactPower*>(kartifact)) row["uses"] = powered->cUse();
+                    artifacts.push_back(std::move(row));
+                }
+                reply = {{"artifacts", artifacts}};
+            } else if constexpr (std::is_same_v<T, ArtifactGrant>) {
                 Kartifact* kartifact = Kartifact::fromID(c.id);
                 if (kartifact) kartifact->setCollected();
-                reply = kartifact ? nlohmann::json{{"ok", kartifact->fCollected()}}
+                reply = kartifact ? nlohmann::json{{"ok", true}, {"owned", kartifact->fCollected()}}
                                   : nlohmann::json{{"error", "no artifact " + c.id}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _host.saveBeforeExit();

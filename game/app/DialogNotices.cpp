@@ -4,6 +4,7 @@
 
 #include "app/CoreMobileH.h"
 #include "app/MainUITester.h"
+#include "data/artifacts/Kartifact.h"
 #include "helpers/DisplayH.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/DlgCheat.h"
@@ -15,6 +16,7 @@
 #include "view/dialog/DlgReturnUpdates.h"
 #include "view/dialog/DlgStoneTutorial.h"
 #include "view/dialog/DlgDailyReward.h"
+#include "view/dialog/DlgUnlockArtifact.h"
 #include "view/dialog/DlgUpsellStarter.h"
 #include "view/dialog/DlgYesNo.h"
 
@@ -66,5 +68,13 @@ void DialogNotices::queueStoneExplanation(const Kstone& kstone) { DlgStoneTutori
 bool DialogNotices::fSilenced() { return DlgCheat::fSkipDlg; }
 
 void DialogNotices::offerStarterPack() { DlgUpsellStarter::show(); }
+
+void DialogNotices::showArtifact(const Kartifact& kartifact, bool) {
+    // The table's rows live for the whole run, so the wait may hold the artifact.
+    const Kartifact* shown = &kartifact;
+    auto show = [shown] { DlgUnlockArtifact::show(*shown, shown->name()); };
+    if (SpriteUI::fLoaded || !MainUITester::engine) show();
+    else SpriteUI::ensureAtlas(show);
+}
 
 void DialogNotices::addReturnRow(const Workable& workable) { DlgReturnUpdates::addItem(workable); }

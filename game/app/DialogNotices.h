@@ -17,6 +17,7 @@ public:
     void explainStone(const Kstone& kstone) override;
     void queueStoneExplanation(const Kstone& kstone) override;
     void offerStarterPack() override;
+    void showArtifact(const Kartifact& kartifact, bool fNew) override;
     bool fSilenced() override;
     void addReturnRow(const Workable& workable) override;
 };

@@ -14,6 +14,11 @@ public:
     static Ktimespecial Halloween;
     static Ktimespecial EarthDay;
     static Ktimespecial Christmas;
+    // The holidays whose artifacts playing during them grants.
+    static Ktimespecial Valentines;
+    static Ktimespecial Mardi_Gras;
+    static Ktimespecial St_Patrick;
+    static Ktimespecial Thanksgiving;
 
     // begin and end in milliseconds since 1970; a period is active from begin up to, not
     // including, end. The row is in the table while it lives.
@@ -29,7 +34,7 @@ public:
     // Works out the active periods for dateNow. From the second call on it announces on the hub
     // each period that began ("Time_Special") and then each that ended ("Time_Special_End").
     static void init(double dateNow);
-    // No period can be forced on yet: the red-button artifact that forces one is not in the game.
+    // No period can be forced on yet: the Red Button's trips come with the event framework.
     static bool fHasOverride() { return false; }
 
     static bool fHas(const Ktimespecial& ktimespecial) { return ktimespecial.fActive; }
@@ -73,3 +78,7 @@ inline Ktimespecial Ktimespecial::NewYear{"new_year"};
 inline Ktimespecial Ktimespecial::Halloween{"halloween"};
 inline Ktimespecial Ktimespecial::EarthDay{"earth_day"};
 inline Ktimespecial Ktimespecial::Christmas{"christmas"};
+inline Ktimespecial Ktimespecial::Valentines{"valentines"};
+inline Ktimespecial Ktimespecial::Mardi_Gras{"mardi_gras"};
+inline Ktimespecial Ktimespecial::St_Patrick{"st_patrick"};
+inline Ktimespecial Ktimespecial::Thanksgiving{"thanksgiving"};

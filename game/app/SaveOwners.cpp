@@ -10,6 +10,7 @@
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/achievements/Cheevo.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/building/Kbuildable.h"
 #include "data/Settings.h"
 #include "data/building/Kbuildable.h"
@@ -48,6 +49,8 @@ void connectSaveOwners(SaveHooks& hooks) {
                                 [kresource](const SaveObject& record) { return kresource->checkObject(record); }});
     }
     SaveHelper::setSection("Settings", settingsSection());
+    // Read before the player's section, whose values the artifacts' start actions act on.
+    SaveHelper::setSection("Artifacts", Kartifact::saveSection());
     // Takes what fits, so the calendar's section is never refused.
     SaveHelper::setSection("Special", {[] { return std::optional<SaveObject>(Ktimespecial::getObjectSave()); },
                                        [](const SaveObject& section) { Ktimespecial::loadFromObject(section); }});

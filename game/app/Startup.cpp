@@ -23,12 +23,12 @@
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
-#include "data/artifacts/ArtifactGemForge.h"
-#include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/KartifactClick.h"
 #include "data/artifacts/KartifactLevel.h"
 #include "data/artifacts/KartifactNewGame.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactTime.h"
+#include "data/artifacts/KartifactLevel.h"
+#include "data/artifacts/KartifactNewGame.h"
 #include "data/avatar/Kavatar.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Kbuildable.h"
@@ -117,8 +117,6 @@ void stepTables(const ChainPtr& chain) {
     (void)KbuybagStarterPack::rg();
     (void)KstoneStamina::rg();
     (void)FunctionCollect::rg();
-    (void)ArtifactGemForge::rg();
-    (void)ArtifactRedButton::rg();
     ScreenMan::current = std::make_unique<ScreenMan>();
 
     FacebookH::init([chain] { JsH::init([chain] { stepServices(chain); }); });

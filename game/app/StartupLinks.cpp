@@ -9,6 +9,7 @@
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
+#include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/Player.h"
 #include "data/Settings.h"
 #include "data/achievements/Cheevo.h"
@@ -78,9 +79,11 @@ void connectSaves() {
         Player::inst().dtickPlayed = 0;
         Player::inst().dtickWaited = 0;
     };
-    // The gift for a server copy that could not be read; the auto-clicker artifact joins it
-    // once artifacts can be collected.
-    links.grantCorruptSaveApology = [] { Player::inst().addStone(KstoneOther::Gem, 200, false); };
+    // The gift for a server copy that could not be read.
+    links.grantCorruptSaveApology = [] {
+        Player::inst().addStone(KstoneOther::Gem, 200, false);
+        ArtifactAutoClicker::AutoClick.setCollectedUpgraded(3);
+    };
     SaveHelper::setHooks(std::move(hooks));
     FloxH::setLinks(std::move(links));
 }

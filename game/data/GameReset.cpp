@@ -7,7 +7,7 @@
 #include "app/LangH.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/Kbuildable.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/stones/Kstone.h"

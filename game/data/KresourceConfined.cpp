@@ -7,7 +7,7 @@
 #include "data/Kfont.h"
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"

@@ -11,6 +11,7 @@
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
+#include "data/artifacts/KartifactNewGame.h"
 #include "data/building/AttrBArtifactReset.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrbShipExploreMax.h"
@@ -122,6 +123,7 @@ bool NewGamePlus::addNewGamePlus(bool /*fKeepChevo*/) {
     if (fWindowFull()) Player::inst().fNewGameStuck = true;
     if (!fCanAddNewGamePlus()) return false;
     initNewGamePlus(iNewGamePlus + 1, false, true);
+    KartifactNewGame::unlockNewGameArtifact(iNewGamePlusDisplay());
     Kbuildable::unlockBlueprintsNGP();
     return true;
 }

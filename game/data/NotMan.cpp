@@ -2,7 +2,7 @@
 
 #include "app/Ktimespecial.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/StartupState.h"

@@ -16,7 +16,7 @@
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBDaily.h"
 #include "data/building/BuildPhase.h"
 #include "data/building/Building.h"

@@ -11,7 +11,7 @@
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/achievements/Cheevo.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/avatar/Kavatar.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
@@ -126,6 +126,10 @@ void Player::reset(bool fComplete) {
     resetWorkables(fComplete);
     clear();
     init();
+    // The artifacts stay: their uses come back, and the lasting powers held act again on the
+    // values just set back.
+    if (!fComplete) Kartifact::resetSoft();
+    KartifactPower::triggerKept();
     // The leaderboards' joining rules come with the leaderboards.
     if (fComplete) setFDivideNGP(false);
 }
@@ -187,6 +191,7 @@ void Player::resetProgress() {
         keepBuildingsOfSkippedLevels();
         Kbuildable::resetBuildPhase(false);
         if (KartifactPower::ShipBottle.fCollected() && Kship::Battleship) Kship::Battleship->unhide();
+        Kartifact::resetSoft();
         for (Building* ship : std::vector<Building*>(rgship)) dropBuilding(*ship);
         _multiplierXPNew *= 1.25;
         percentShipFaster *= 1.2;

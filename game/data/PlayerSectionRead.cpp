@@ -16,7 +16,7 @@
 #include "data/NewGamePlus.h"
 #include "data/PlayerSection.h"
 #include "data/Settings.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBResConfine.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
@@ -261,6 +261,8 @@ void PlayerSection::readScalars() {
     Dispatcher::dispatch(hub::newLevelSystem);
     if (_player.iLibraryCompleted > 2 && !KartifactPower::MagicMushroom.fCollected())
         KartifactPower::MagicMushroom.setCollected();
+    if (_player.cShipFound >= Ship::kShipsForLockpick && !KartifactPower::Lockpick.fCollected())
+        KartifactPower::Lockpick.setCollected(true);
     if (const SaveObject* leaderinfo = find("leaderinfo"); leaderinfo && !DebugMode::fSkipLeaderInfoOnTestGame()) {
         auto info = std::make_shared<LeaderInfo>();
         auto text = [leaderinfo](const char* key) {

@@ -4,6 +4,7 @@
 #include "platform/core/Event.h"
 
 class AttrB;
+class Kartifact;
 class ClickResult;
 class Kavatar;
 class Kbuildable;
@@ -31,6 +32,7 @@ struct EventData {
     bool fStart = false;
     bool fShow = false;
     const ClickResult* clickresult = nullptr;
+    const Kartifact* kartifact = nullptr;
 };
 
 // The payload of a game event; the defaults for an event sent without one.

@@ -92,6 +92,8 @@ inline constexpr HubEvent dailyCheevo{"Daily_Cheevo"};
 inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
 inline constexpr HubEvent firework{"firework"};
 inline constexpr HubEvent lootFound{"Loot_Found"};
+// An artifact was collected, or a level artifact went up a level: the artifact.
+inline constexpr HubEvent artifactCollect{"ArtifactCollect"};
 inline constexpr HubEvent dailyCollect{"daily_collect"};
 // A bank deposit collected fully vested: the deposit without its interest (mpkresource_value).
 inline constexpr HubEvent vestFull{"vest_full", nullptr, Hearing::Every, true};

@@ -5,6 +5,7 @@
 #include "data/Kability.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactClick.h"
+#include "data/artifacts/KartifactTime.h"
 #include "data/daily/DailyReward.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/MapTreasure.h"
@@ -40,10 +41,9 @@ double LootHelper::getPercentLootChance(double multiplier) {
 std::shared_ptr<Loot> LootHelper::getRandomLootOnClick(double multiplier) {
     const double q = getPercentLootChance(multiplier);
     const double r = Rndm::shared().random();
-    for (KartifactClick* kartifact : KartifactClick::rg()) {
-        // The artifact is a static table row: the result only points at it.
-        if (kartifact->checkFound(r)) return std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, kartifact);
-    }
+    // The artifact is a static table row: the result only points at it.
+    if (KartifactClick* kartifact = KartifactClick::checkFound(r))
+        return std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, kartifact);
     if (r > 0.5 && r <= 0.5 + q) {
         std::shared_ptr<Loot> loot = drawOrdinaryLoot();
         Dispatcher::dispatch(hub::lootFound);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+class Kartifact;
 class Kresource;
 class Kstone;
 class Workable;
@@ -38,6 +39,8 @@ public:
     virtual void explainStone(const Kstone& kstone) = 0;
     virtual void queueStoneExplanation(const Kstone& kstone) = 0;
     virtual void offerStarterPack() = 0;
+    // An artifact's dialog: a fresh find (fNew) or a look from a menu.
+    virtual void showArtifact(const Kartifact& kartifact, bool fNew) = 0;
     // While a batch of changes runs silently, first stones wait for a later one to be explained.
     virtual bool fSilenced() { return false; }
 

@@ -73,6 +73,8 @@ struct SaveState {
     // A save was loaded or a new game started: before that the game holds defaults, and a save
     // would write them over the player's stored game.
     bool fGameInPlay = false;
+    // A save is being read: what its owners grant on the way is written with the next save.
+    bool fLoading = false;
     std::optional<StoredSave> objectSave;
     std::size_t sizeSaveLast = 0;
 
@@ -502,7 +504,7 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
     }
     s.cRefused = 0;
     if (s.hooks.ensureBrickworks) s.hooks.ensureBrickworks();
-    if (!answer(s.hooks.fInit) || !s.store || !s.fGameInPlay) return;
+    if (!answer(s.hooks.fInit) || !s.store || !s.fGameInPlay || s.fLoading) return;
     if (answer(s.hooks.takeNewAccount)) fSaveServer = true;
 
     s.store->set(nameSave(), "exists", true);
@@ -554,6 +556,7 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
     const std::optional<SaveObject> storedBefore = s.objectSave ? std::optional<SaveObject>(storedTree()) : std::nullopt;
     const auto& h = s.hooks;
     try {
+        s.fLoading = true;
         const OwnedSections owned = checkShape(object);
         const SaveObject& player = object.at("Player");
         SaveFacts facts;
@@ -616,9 +619,11 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         if (TimeHelper::fNewDay()) TimeHelper::fNewDaySinceStartup = true;
         if (events != nullptr && h.initSaveArtifactLevel) h.initSaveArtifactLevel(*events);
         // The game now is the save's, so the catch-up's own save may record it.
+        s.fLoading = false;
         s.fGameInPlay = true;
         TimeHelper::updateGameSinceLastTimeLoaded();
     } catch (const std::exception& e) {
+        s.fLoading = false;
         // The broken object never replaces the stored copy on disk.
         if (s.store) {
             if (storedBefore) storeObjectSave(*storedBefore);
@@ -797,6 +802,7 @@ void SaveHelper::clearForTests() {
     s.storeFile.reset();
     s.fStoreFailed = false;
     s.fGameInPlay = false;
+    s.fLoading = false;
     s.objectSave.reset();
     s.sizeSaveLast = 0;
     s.sections.clear();

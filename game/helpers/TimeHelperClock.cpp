@@ -10,7 +10,7 @@
 #include "app/AppConfig.h"
 #include "app/Ktimespecial.h"
 #include "app/NativeAppStartup.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactTime.h"
 #include "data/Gconst.h"
 #include "helpers/DebugMode.h"
 #include "helpers/FloxH.h"

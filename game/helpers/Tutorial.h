@@ -54,14 +54,29 @@ public:
             if (callback) callback();
     }
     static std::size_t cListenerAlmostDone() { return rgcallbackAlmostDone().size(); }
+    // Called once when the tutorial is over, then forgotten.
+    static void addListenerComplete(std::function<void()> callback) { rgcallbackComplete().push_back(std::move(callback)); }
+    // The tutorial is over: it goes off and the waiting listeners run once.
+    static void reportComplete() {
+        fEnabled = false;
+        auto callbacks = std::move(rgcallbackComplete());
+        rgcallbackComplete().clear();
+        for (auto& callback : callbacks)
+            if (callback) callback();
+    }
     static void resetForTests() {
         fEnabled = false;
         rgcallbackAlmostDone().clear();
+        rgcallbackComplete().clear();
         tutstepCurrent().reset();
     }
 
 private:
     static std::vector<std::function<void()>>& rgcallbackAlmostDone() {
+        static std::vector<std::function<void()>> callbacks;
+        return callbacks;
+    }
+    static std::vector<std::function<void()>>& rgcallbackComplete() {
         static std::vector<std::function<void()>> callbacks;
         return callbacks;
     }

@@ -353,18 +353,35 @@ void drawArtifact(Art& a, int picture) {
         a.stroke(rgb(0x3A6F9A), 2);
         a.shine(36, 22, 7);
         break;
-    case 32:  // Cornucopia
-        a.move(90, 20);
-        a.curve(70, 40, 40, 90, 10, 74);
-        a.curve(30, 80, 60, 60, 66, 20);
+    case 32: {  // Cornucopia: a woven horn of plenty, its fruit spilling from the wide mouth
+        const Colour wicker = rgb(0xC8943E);
+        a.move(62, 18);
+        a.curve(40, 24, 18, 44, 8, 84);
+        a.curve(16, 70, 40, 66, 62, 70);
         a.close();
-        a.paint(rgb(0xC8943E));
-        for (const auto& [x, y, c] : {std::tuple{64.0, 22.0, kRuby}, std::tuple{80.0, 14.0, rgb(0xF39C12)},
-                                      std::tuple{74.0, 32.0, rgb(0x8E44AD)}, std::tuple{88.0, 30.0, kLeaf}}) {
-            a.circle(x, y, 9);
+        a.paint(wicker);
+        for (int i = 0; i < 3; ++i) {
+            const double x = 24 + 13.0 * i;
+            a.move(x - 4, 36 - 5.0 * i + 4);
+            a.curve(x - 8, 52, x - 6, 62, x - 2, 70 - 1.5 * i);
+            a.stroke(shade(wicker, 0.7), 2.5);
+        }
+        a.ellipse(62, 44, 10, 26);
+        a.paint(shade(wicker, 0.8));
+        a.ellipse(63, 44, 6, 21);
+        a.paint(rgb(0x5A3A1A));
+        for (const auto& [x, y, r, c] : {std::tuple{70.0, 30.0, 9.0, kRuby}, std::tuple{84.0, 40.0, 10.0, rgb(0xF39C12)},
+                                         std::tuple{72.0, 56.0, 9.0, kLeaf}, std::tuple{88.0, 62.0, 8.0, kRuby}}) {
+            a.circle(x, y, r);
             a.paint(c);
         }
+        for (const auto& [x, y] : {Point{76, 74}, Point{82, 74}, Point{79, 80}, Point{85, 80}, Point{82, 86}}) {
+            a.circle(x, y, 3.6);
+            a.paint(rgb(0x8E44AD));
+        }
+        a.shine(66, 26, 3);
         break;
+    }
     case 33:  // Gem Forge: a crystal ball
         a.poly({{28, 90}, {34, 74}, {66, 74}, {72, 90}});
         a.paint(kGold);

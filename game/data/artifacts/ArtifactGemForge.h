@@ -1,16 +1,10 @@
 #pragma once
-#include <vector>
+#include "data/artifacts/KartifactPower.h"
 
-#include "data/artifacts/Kartifact.h"
-
-// The gem-forge artifacts. Their rows come with the artifacts.
-class ArtifactGemForge {
+// The Gem Forge: once owned, its dialog is the forge where stones become gem stones.
+class ArtifactGemForge : public KartifactPower {
 public:
-    // Owned, it opens the forge where stones become Gem stones.
-    static Kartifact GemForge;
+    static ArtifactGemForge GemForge;
 
-    static const std::vector<ArtifactGemForge*>& rg() {
-        static const std::vector<ArtifactGemForge*> list;
-        return list;
-    }
+    ArtifactGemForge();
 };

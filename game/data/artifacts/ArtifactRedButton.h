@@ -1,15 +1,29 @@
 #pragma once
-#include <vector>
+#include <memory>
+#include <optional>
 
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
+#include "helpers/TimeLeft.h"
 
-// The red-button artifact that forces a calendar period. Its row comes with the artifacts.
-class ArtifactRedButton {
+// The Big Red Button: once every 7 days it sends the game back to a past holiday for one day.
+class ArtifactRedButton : public KartifactPower {
 public:
-    static Kartifact RedButton;
+    static ArtifactRedButton RedButton;
+    static constexpr double dtickWait = 7 * 86400000.0;
 
-    static const std::vector<ArtifactRedButton*>& rg() {
-        static const std::vector<ArtifactRedButton*> list;
-        return list;
-    }
+    ArtifactRedButton();
+
+    // Never used, or used more than 7 days ago by the game's clock.
+    bool fCanUse() const override;
+    // The last use becomes now; the save is written out with it.
+    void setUsed();
+    // A countdown, ticking, of the time until it is ready again; none when it was never used.
+    std::unique_ptr<TimeLeft> getTimeLeft() const;
+    std::optional<double> dateUsed() const { return _dateUsed; }
+
+    SaveObject getObjectSave() const override;
+    void loadFromObject(const SaveObject& record) override;
+
+private:
+    std::optional<double> _dateUsed;
 };

@@ -1,107 +1,113 @@
 #pragma once
-#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// An artifact the player can own. Collecting it applies its power once.
-class Kartifact {
+#include "data/Savable.h"
+#include "helpers/SaveHooks.h"
+#include "platform/core/EventDispatcher.h"
+
+// An artifact: a trophy the player collects once (a level artifact again, level by level) and
+// keeps across new-game-plus restarts. It is granted only through setCollected, which shows its
+// found dialog 1.5 s later (after the tutorial, when one runs) and writes the grant out with the
+// save at once. Every artifact is a static row of the table, registered when it is made; raises
+// "change" whenever its state changes.
+class Kartifact : public Savable {
 public:
-    // fPowerEachCollect: collecting it again, once owned, applies its power again.
-    // iasset: its picture in the artifacts picture set; id: its key, the name when none is given.
-    explicit Kartifact(std::string name, std::function<void()> powerIn = {}, bool fPowerEachCollect = false,
-                       int iasset = 0, std::string id = {}, std::string desc = {})
-        : power(std::move(powerIn)), _name(std::move(name)), _fPowerEachCollect(fPowerEachCollect), _iasset(iasset),
-          _id(id.empty() ? _name : std::move(id)), _desc(std::move(desc)) {}
+    // The table's rows are made in KartifactTable.cpp, in shelf order.
+    Kartifact(std::string id, int iasset, std::string stCondition = {});
+    ~Kartifact() override = default;
+    Kartifact(const Kartifact&) = delete;
+    Kartifact& operator=(const Kartifact&) = delete;
 
-    const std::string& name() const { return _name; }
-    const std::string& id() const { return _id; }
-    int iasset() const { return _iasset; }
-    // Shown once it is collected.
-    const std::string& desc() const { return _desc; }
-    // How to get it, shown while it is not collected; empty when none is told.
-    const std::string& stCondition() const { return _stCondition; }
-    void setCondition(std::string st) { _stCondition = std::move(st); }
-    bool fCollected() const { return _fCollected; }
-    // Owning it already changes nothing, unless its power acts on each collect.
-    void setCollected();
-    // What owning it does; runs when it becomes collected.
-    std::function<void()> power;
-    // Back to not owned; for a fresh game.
-    void reset() { _fCollected = false; }
+    // ---- The table ----
 
-    // Gives every owned power artifact its uses back. Uses come with the power artifacts; until
-    // then no artifact has any to restore.
-    static void resetSoft() {}
-    // Every artifact back to not owned.
-    static void resetAll();
-    // The artifacts the treasure menu's shelves show, in shelf order.
-    static const std::vector<Kartifact*>& rgMenu();
-    // The artifact of that id, or none.
-    static Kartifact* fromID(const std::string& id);
-
-    // Start-up, before the save loads: the condition texts. The listeners that award the
-    // automatic artifacts come with the artifacts' conditions.
+    // Every artifact, in the order it was made (the shelf order).
+    static const std::vector<Kartifact*>& rg();
+    // What the artifacts menu shows: the powered artifacts, then the milestones, those with fShow.
+    static std::vector<Kartifact*> rgMenu();
+    // The artifact of an id; none for an id no artifact has.
+    static Kartifact* fromID(std::string_view id);
+    // Start-up, before the save is read: the watchers that grant four artifacts.
     static void init();
+    // Log-out: every artifact back to not collected.
+    static void resetAll();
+    // Every collected powered artifact gets its uses back.
+    static void resetSoft();
+
+    // ---- The "Artifacts" save section ----
+
+    // A record per artifact under its id, and the records of ids this game does not know, kept
+    // as they were read.
+    static SaveObject getObjectSaveSection();
+    // Why a section cannot be read ("" when it can): a record that is no object or a field of
+    // the wrong type.
+    static std::string checkSection(const SaveObject& section);
+    static void loadFromSection(const SaveObject& section);
+    // The section's owner for the save container.
+    static SaveSection saveSection();
+
+    // While one lives, grants leave the save to its owner, which writes everything its command
+    // granted in one save: a kill then finds all of it or none.
+    class GrantBatch {
+    public:
+        GrantBatch() { ++_cBatch; }
+        ~GrantBatch() { --_cBatch; }
+        GrantBatch(const GrantBatch&) = delete;
+        GrantBatch& operator=(const GrantBatch&) = delete;
+    };
+
+    // ---- One artifact ----
+
+    const std::string& id() const { return _id; }
+    // The picture's number in the "artifacts" picture set (0 and 1 are the shelf's boards).
+    int iasset() const { return _iasset; }
+    // The picture's layout file.
+    std::string pathXML() const { return std::to_string(_iasset) + ".xml"; }
+    virtual std::string name() const;
+    virtual std::string desc() const;
+    // How to get it, shown while it is not collected; empty for none.
+    const std::string& stCondition() const { return _stCondition; }
+    void setCondition(std::string stCondition) { _stCondition = std::move(stCondition); }
+    virtual bool fShow() const { return true; }
+    virtual bool fCollected() const;
+
+    // Collects it: a plain artifact already owned changes nothing. Unless fHideDlg, its dialog
+    // follows 1.5 s later. The save is written out before this returns.
+    void setCollected(bool fHideDlg = false);
+    // Back to not collected.
+    virtual void reset();
+    // Opens its dialog through the player's notices; fNew tells a fresh find from a look.
+    virtual void showDlgUnlockArtifact(bool fNew = true);
+
+    SaveObject getObjectSave() const override;
+    virtual void loadFromObject(const SaveObject& record);
+
+    plat::EventDispatcher& events() { return _events; }
+
+    // A level artifact collects again below its highest level; the others only once.
+    virtual bool fCollectsAgain() const { return false; }
+
+protected:
+    // What collecting does beyond the base step; the base step (mark, dialog, hub event) is
+    // collectBase.
+    virtual void collectKind(bool fHideDlg) { collectBase(fHideDlg); }
+    // False when it was already collected and collects only once.
+    bool collectBase(bool fHideDlg);
+    // The found dialog, 1.5 s from now and never during the tutorial.
+    void showDlgLater(double seconds = 1.5);
+    void raiseChange();
+    // Writes the save out at once: a change that must not wait for the autosave.
+    static void saveGrant();
+    // The name key's stem: "artifact." and the id.
+    virtual std::string key() const { return "artifact." + _id; }
+
+    bool _fCollected = false;
 
 private:
-    std::string _name;
-    bool _fPowerEachCollect;
-    int _iasset;
+    static inline int _cBatch = 0;
     std::string _id;
-    std::string _desc;
+    int _iasset;
     std::string _stCondition;
-    bool _fCollected = false;
-};
-
-// Artifacts that act on time and work.
-class KartifactTime {
-public:
-    // Workers work 10% more.
-    static Kartifact Beads;
-    // Taps find loot 5% more often.
-    static Kartifact Lucky_Clover;
-    // Collects the holiday artifacts whose calendar periods are active; the periods come with
-    // the calendar table.
-    static void checkUnlock() {}
-};
-
-// Artifacts with a power of their own.
-class KartifactPower {
-public:
-    // Sheep regrow their wool in 3 minutes instead of 10.
-    static Kartifact Sapphire;
-    // Four rewarded ads a day instead of two.
-    static Kartifact Theater_Mask;
-    // Green Energy, offered during Earth Day.
-    static Kartifact Earth;
-    // Heart of the Sea: ships sail 10% faster.
-    static Kartifact SeaHeart;
-    // Ship in a Bottle: the Battleship cannot be built without it.
-    static Kartifact ShipBottle;
-    // Magic Mushrooms, a result of the Library's research.
-    static Kartifact MagicMushroom;
-    // Crystal Skull: each research takes 6 hours more than the one before instead of 12.
-    static Kartifact CrystalSkull;
-    // Support Coin, bought in the shop; owning it ends the support offer after the level-20 reward.
-    static Kartifact SupportCoin;
-    // Loaded Dice: the casino's first redraw of each level's card is free.
-    static Kartifact Dice;
-    // Swindler's Lockpick: no chest keeps more than two locks.
-    static Kartifact Lockpick;
-    // Golden Compass, the reward of a secret map.
-    static Kartifact Compass;
-    // The gems a new new game plus grants, in that order; each doubles every multiplier, ship
-    // speed and the experience multiplier whenever it is collected.
-    static Kartifact Ruby;
-    static Kartifact Emerald;
-    static Kartifact Diamond;
-    // The next gem of that ladder; the Diamond once the other two are owned.
-    static Kartifact& fromNewNewGamePlus();
-};
-
-// The auto-clicker artifact, a result of the Library's research. Its levels come with the
-// artifacts; until then owning it is all it records.
-class ArtifactAutoClicker {
-public:
-    static Kartifact AutoClick;
+    plat::EventDispatcher _events;
 };

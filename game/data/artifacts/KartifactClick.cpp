@@ -1,13 +1,22 @@
 #include "data/artifacts/KartifactClick.h"
 
-#include "app/LangH.h"
+#include "data/treasure/LootPicture.h"
+#include "helpers/DebugMode.h"
 
-KartifactClick KartifactClick::Gem_Scales("gem_scales", 0.7, 0.7001);
-KartifactClick KartifactClick::Lucky_Horseshoe("horseshoe", 0.1, 0.10005);
+KartifactClick::KartifactClick(std::string id, int iasset, Power power, int cUse, Actions actions, double rLow,
+                               double rHigh)
+    : KartifactPower(std::move(id), iasset, std::move(power), cUse, std::move(actions), false, "Chance to get on Click"),
+      _rLow(rLow), _rHigh(rHigh) {}
 
 const std::vector<KartifactClick*>& KartifactClick::rg() {
     static const std::vector<KartifactClick*> list{&Gem_Scales, &Lucky_Horseshoe};
     return list;
 }
 
-std::string KartifactClick::getName() const { return LS("artifact." + name()); }
+KartifactClick* KartifactClick::checkFound(double r) {
+    for (KartifactClick* kartifact : rg())
+        if (!kartifact->fCollected() && (kartifact->fInBand(r) || DebugMode::fFastArtifact())) return kartifact;
+    return nullptr;
+}
+
+void KartifactClick::getDob(const PictureCallback& callback) const { callback(LootPicture::artifact(*this)); }

@@ -2,7 +2,7 @@
 
 #include "app/LangH.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"

@@ -7,7 +7,7 @@
 #include "data/NewGamePlus.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBEmpty.h"
 #include "data/building/AttrBUI.h"
 #include "data/building/Kbuildable.h"
@@ -164,6 +164,7 @@ void BuildPhaseResearch::acknowledgeReward() {
 bool BuildPhaseResearch::handOver() {
     // A panel and a late "complete" may both ask: the reward is granted once.
     if (!_fResearchFinished || !_researchQuote || _researchQuote->fCollected()) return false;
+    const Kartifact::GrantBatch batch;
     _researchQuote->attrb->trigger();
     _fResearchFinished = false;
     _researchQuote->setFCollected(true);

@@ -8,7 +8,7 @@
 #include "data/Kfont.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/ClickResult.h"

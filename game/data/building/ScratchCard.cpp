@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"

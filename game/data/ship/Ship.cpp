@@ -12,7 +12,7 @@
 #include "data/KresourceRefined.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/city/City.h"
 #include "data/city/Kcity.h"
 #include "data/ship/BuildPhaseShip.h"
@@ -196,6 +196,7 @@ void Ship::takePlunder() {
     if (player.cShipFound >= static_cast<int>(rgkship.size())) return;
     rgkship[static_cast<std::size_t>(player.cShipFound)]->maxCanBuild += 1;
     ++player.cShipFound;
+    if (player.cShipFound >= kShipsForLockpick) KartifactPower::Lockpick.setCollected();
 }
 
 void Ship::cancelTrip() {

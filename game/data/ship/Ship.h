@@ -28,6 +28,8 @@ public:
     static constexpr const char* CARGO_CHANGE = "cargo_change";
     static constexpr const char* SHIP_SAIL = "ship_sail";
     static constexpr const char* TRIP_COMPLETE = "trip_complete";
+    // The new ships the Battleship plunders that bring the Swindler's Lockpick.
+    static constexpr int kShipsForLockpick = 7;
     static constexpr const char* CHANGE = "change";
 
     // With fSaveToPlayer the ship joins the player's ships; a loader adds it itself.

@@ -2,7 +2,7 @@
 
 #include "data/Kfont.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/BuildPhase.h"
 #include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"

@@ -11,7 +11,7 @@
 #include "data/LootBlueprint.h"
 #include "data/Player.h"
 #include "data/ResVal.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "data/stones/Kstone.h"

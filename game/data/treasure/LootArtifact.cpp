@@ -1,15 +1,14 @@
 #include "data/treasure/LootArtifact.h"
 
-#include "data/artifacts/Kartifact.h"
-#include "helpers/AutoClicker.h"
+#include "data/artifacts/ArtifactAutoClicker.h"
 
 void LootArtifact::collect() {
     if (_level >= 0) {
-        AutoClicker::init(_level);
+        ArtifactAutoClicker::AutoClick.setCollectedUpgraded(_level);
         return;
     }
     // The unlock dialog is the reveal's, shown when it closes; collecting shows none.
-    _kartifact->setCollected();
+    _kartifact->setCollected(true);
 }
 
 std::string LootArtifact::getName() const {

@@ -9,7 +9,7 @@
 #include "data/Kfont.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactTime.h"
 #include "data/stones/KstonePower.h"
 #include "helpers/MathH.h"
 #include "special/Kspecialevent.h"

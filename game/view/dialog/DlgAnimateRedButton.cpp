@@ -6,7 +6,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
-#include "view/ArtifactPictures.h"
+#include "view/menu/ArtifactPictures.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrbShipExploreMax.h"
@@ -121,8 +121,11 @@ void DlgLevelBonus::choose() {
         const auto& held = player.rglevelbonus;
         if (std::none_of(held.begin(), held.end(), [levelbonus](const auto& p) { return p.get() == levelbonus; })) return;
         const double level = levelbonus->level;
-        player.removeLevelBonus(*levelbonus);
-        for (const auto& attrb : picks) attrb->trigger();
+        {
+            const Kartifact::GrantBatch batch;
+            player.removeLevelBonus(*levelbonus);
+            for (const auto& attrb : picks) attrb->trigger();
+        }
         SaveHelper::save();
         if (level == levelRegisterInvite && DlgRegisterUpsell::fShouldAsk())
             DlgRegisterUpsell::show(LS("register_upsell.high_level"));

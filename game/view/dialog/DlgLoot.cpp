@@ -118,7 +118,10 @@ void DlgLoot::open() {
 
     // The show starts only once the loot is the player's and on disk: written through at once,
     // not at the next flush, so a purchase consumed by the hook below cannot be lost.
-    for (const auto& loot : _rglootAll) loot->collect();
+    {
+        const Kartifact::GrantBatch batch;
+        for (const auto& loot : _rglootAll) loot->collect();
+    }
     SaveHelper::save(true);
     SaveHelper::flush();
     if (_options.callbackAdded) _options.callbackAdded();

@@ -15,7 +15,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
-#include "view/ArtifactPictures.h"
+#include "view/menu/ArtifactPictures.h"
 #include "view/dialog/DlgUnlockGemForge.h"
 #include "view/effects/BurningEffect.h"
 

@@ -21,7 +21,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "platform/ui/DragDrop.h"
-#include "view/ArtifactPictures.h"
+#include "view/menu/ArtifactPictures.h"
 #include "view/effects/ImageExplode.h"
 #include "view/effects/StonePicture.h"
 

@@ -8,6 +8,7 @@
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/Kfont.h"
 #include "data/mine/Kmine.h"
 #include "data/treasure/Loot.h"
@@ -26,6 +27,7 @@
 #include "view/TextFieldVH.h"
 #include "view/WorkerPicture.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
+#include "view/menu/ArtifactPictures.h"
 #include "view/menu/BuildablePictures.h"
 
 namespace {
@@ -190,6 +192,12 @@ void LootFloat::buildDob(const LootPicture& picture, const std::string& name, Do
         }
         break;
     case Kind::Artifact:
+        if (picture.kartifact) {
+            setPicture(ArtifactPictures::assetblock(), picture.kartifact->iasset(), AssetScale::Medium,
+                       std::move(callback));
+            return;
+        }
+        break;
     case Kind::Blueprint:
         break;
     }

@@ -9,7 +9,7 @@
 class Kartifact;
 
 namespace plat {
-class Quad;
+class Sprite;
 }
 
 // A row item of the artifact shelves: up to three artifacts on one shelf.
@@ -20,17 +20,16 @@ struct ItemArtifacts : plat::ListItem {
     double width = 0;
 };
 
-// One shelf with its artifacts standing on it at equal spacing; an artifact not collected yet is
-// black, and a tap on one opens its dialog. Every drawing reads the artifacts again, so a refresh
-// shows the newly collected ones.
+// One shelf board with its artifacts' pictures standing on it at equal spacing; an artifact not
+// collected yet shows as its dark silhouette, and a tap on one opens its dialog. Every drawing
+// reads the artifacts again, so a refresh shows the newly collected ones.
 class ItemRendererArtifact : public ItemRendererList {
 public:
-    const std::vector<std::shared_ptr<plat::Quad>>& rgartifact() const { return _rgartifact; }
-    const std::shared_ptr<plat::Quad>& shelf() const { return _shelf; }
+    // Each artifact's place, named "artifact_" and its id, holding its picture once loaded.
+    const std::vector<std::shared_ptr<plat::Sprite>>& rgartifact() const { return _rgartifact; }
+    // The board, holding the middle or the bottom board's picture.
+    const std::shared_ptr<plat::Sprite>& shelf() const { return _shelf; }
     std::string typeName() const override { return "ItemRendererArtifact"; }
-
-    static constexpr std::uint32_t colorShelf = 0x8B5A2B, colorShelfBottom = 0x5C3A1E;
-    static constexpr std::uint32_t colorUncollected = 0x000000, colorCollected = 0xC9A227;
 
 protected:
     void commitData() override;
@@ -38,6 +37,6 @@ protected:
     void disposeExtra() override;
 
 private:
-    std::shared_ptr<plat::Quad> _shelf;
-    std::vector<std::shared_ptr<plat::Quad>> _rgartifact;
+    std::shared_ptr<plat::Sprite> _shelf;
+    std::vector<std::shared_ptr<plat::Sprite>> _rgartifact;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <filesystem>
 #include <ostream>
 #include <stdexcept>
@@ -11,7 +13,7 @@
 #include "ResetStones.h"
 #include "NewGamePlusFixture.h"
 #include "data/KresourceRefined.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/Kbuildable.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/ship/Kship.h"
@@ -202,6 +204,8 @@ TEST_F(GameResetTest, ANewNewGamePlusTurnsEveryOtherStoneIntoGemsAndCarriesTheCo
     EXPECT_EQ(SaveHelper::getObjectSave()->at("Player").at("iNewNewGamePlus"), 3) << "saved at once";
 }
 
+// The fresh game applies each gem held once more, then the new one doubles again: the fourth
+// round's Diamond doubles once more although it is held.
 TEST_F(GameResetTest, EachNewNewGamePlusGrantsTheNextGemAndItsPowerEvenWhenHeld) {
     std::vector<std::string> granted;
     for (int round = 0; round < 4; ++round) {
@@ -209,13 +213,14 @@ TEST_F(GameResetTest, EachNewNewGamePlusGrantsTheNextGemAndItsPowerEvenWhenHeld)
         const Kartifact& next = KartifactPower::fromNewNewGamePlus();
         ASSERT_TRUE(GameReset::newNewGamePlus());
         ASSERT_TRUE(next.fCollected());
-        granted.push_back(next.name());
+        granted.push_back(next.id());
         const Player& player = Player::inst();
-        EXPECT_NEAR(player.multiplierXP(), 2, 1e-12) << "the fresh game's multiplier, doubled";
-        EXPECT_NEAR(player.multiplierBuildingTrue(), 4, 1e-12);
-        EXPECT_NEAR(player.percentShipFaster, 2, 1e-12);
+        const double factor = std::pow(2.0, round + 1);
+        EXPECT_NEAR(player.multiplierXPNew(), factor, 1e-12) << "the fresh game's multiplier, doubled per gem";
+        EXPECT_NEAR(player.multiplierBuildingTrue(), 2 * factor, 1e-12);
+        EXPECT_NEAR(player.percentShipFaster, factor, 1e-12);
     }
-    EXPECT_EQ(granted, (std::vector<std::string>{"Ruby", "Emerald", "Diamond", "Diamond"}));
+    EXPECT_EQ(granted, (std::vector<std::string>{"ruby", "emerald", "diamond", "diamond"}));
 }
 
 // The store file as a start after a kill would read it: the stored save's player section.

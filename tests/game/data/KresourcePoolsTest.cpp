@@ -183,11 +183,9 @@ TEST_F(KresourcePoolsTest, PoolRecordRoundTripsAndCasinoStaminaLoadsAt300) {
 }
 
 TEST_F(KresourcePoolsTest, SapphireSpeedsUpTheSheep) {
-    KartifactPower::Sapphire.power = [] { KresourceConfined::Wool.triggerSheepSapphire(); };
     wool().addValueCanHarvestTotal(1800);
     KartifactPower::Sapphire.setCollected();
     EXPECT_DOUBLE_EQ(wool().dRegen(), 10);
-    KartifactPower::Sapphire.power = nullptr;
     wool().reset(true);
     wool().addValueCanHarvestTotal(1800);
     EXPECT_DOUBLE_EQ(wool().dRegen(), 3) << "a reset takes the artifact's shorter refill away";

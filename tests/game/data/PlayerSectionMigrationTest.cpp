@@ -8,7 +8,7 @@
 
 #include "data/KresourceConfined.h"
 #include "data/NewGamePlus.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"

@@ -10,6 +10,7 @@
 #include "../data/building/BenefitFixture.h"
 #include "data/LootBlueprint.h"
 #include "data/artifacts/KartifactClick.h"
+#include "data/artifacts/KartifactTime.h"
 #include "data/Kability.h"
 #include "data/daily/DailyReward.h"
 #include "data/treasure/MapTreasure.h"
@@ -33,9 +34,9 @@ protected:
         BenefitTest::TearDown();
     }
     static void resetArtifacts() {
-        for (Kartifact* k : {static_cast<Kartifact*>(&KartifactClick::Gem_Scales),
-                             static_cast<Kartifact*>(&KartifactClick::Lucky_Horseshoe), &KartifactTime::Lucky_Clover})
-            k->reset();
+        KartifactClick::Gem_Scales.reset();
+        KartifactClick::Lucky_Horseshoe.reset();
+        KartifactTime::Lucky_Clover.reset();
     }
     // The remote configuration as the start-up reads it, from the copy the last start kept.
     void readRemoteConfiguration() {

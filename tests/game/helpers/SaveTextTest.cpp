@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/artifacts/Kartifact.h"
+
 namespace {
 
 // What encoding the whole tree of the save below gave, one top-level key a line.
@@ -93,6 +95,7 @@ protected:
 };
 
 TEST_F(SaveTextTest, ASaveOfEveryOwnerAndStandInIsWrittenAsTheWholeTreeWasEncoded) {
+    Kartifact::resetAll();
     bootWithAllOwners();
     SaveHelper::initNormal(false, {});
     player = {123'456.789, 1e300, 0};
@@ -120,12 +123,19 @@ TEST_F(SaveTextTest, ASaveOfEveryOwnerAndStandInIsWrittenAsTheWholeTreeWasEncode
     fGuest = false;
     SaveHelper::save(true);
     SaveHelper::flush();
+    // The artifacts' section is owned: its version and every artifact's record come first, and
+    // the records of ids this game does not know follow as they were read.
+    std::string known = "\"Artifacts\":{\"v\":1,";
+    for (const Kartifact* kartifact : Kartifact::rg())
+        known += SaveObject(kartifact->id()).dump() + ":" + kartifact->getObjectSave().dump() + ",";
+    std::string text = kExpected;
+    text.replace(text.find("\"Artifacts\":{"), std::string("\"Artifacts\":{").size(), known);
     const nlohmann::json stored = storedOnDisk("objectSave");
     ASSERT_TRUE(stored.is_string());
-    EXPECT_EQ(stored.get<std::string>(), kExpected);
+    EXPECT_EQ(stored.get<std::string>(), text);
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].dump(), kExpected) << "the server gets the same save";
-    EXPECT_EQ(SaveHelper::getObjectSave()->dump(), kExpected);
+    EXPECT_EQ(sent[0].dump(), text) << "the server gets the same save";
+    EXPECT_EQ(SaveHelper::getObjectSave()->dump(), text);
 }
 
 TEST_F(SaveTextTest, ASectionThatCannotBeEncodedKeepsTheStoredSaveAndTellsThePlayer) {

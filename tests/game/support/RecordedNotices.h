@@ -53,6 +53,7 @@ public:
     void explainStone(const Kstone& kstone) override { stonesExplained.push_back(&kstone); }
     void queueStoneExplanation(const Kstone& kstone) override { stonesQueued.push_back(&kstone); }
     void offerStarterPack() override { ++cStarterPackOffers; }
+    void showArtifact(const Kartifact& kartifact, bool fNew) override { artifactsShown.push_back({&kartifact, fNew}); }
     void addReturnRow(const Workable& workable) override { returnRows.push_back(&workable); }
 
     // Closes the oldest open dialog with its first (1) or second (2) button.
@@ -78,6 +79,8 @@ public:
     std::vector<Action> closers;
     std::vector<Bottom> bottoms;
     std::vector<const Kresource*> resourcesExplained;
+    // The artifact dialogs opened, oldest first, each with whether it was a fresh find.
+    std::vector<std::pair<const Kartifact*, bool>> artifactsShown;
     int cPopulationExplained = 0;
     int cDailyStoneExplained = 0;
     std::vector<const Kstone*> stonesExplained;

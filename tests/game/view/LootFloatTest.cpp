@@ -16,7 +16,7 @@
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/mine/Kmine.h"
 #include "data/worker/Kworker.h"
 #include "data/treasure/Loot.h"
@@ -190,7 +190,10 @@ INSTANTIATE_TEST_SUITE_P(
                 [](const plat::DisplayObject& dob) { return dob.name() == "worker " + Kworker::Builder.nameDisplay(); }},
         DobCase{"ABuildingShowsThePictureOfItsSet", LootPicture::buildable(testKind(), 0),
                 [](const plat::DisplayObject& dob) { return dob.name() == testKind().stfolder() + "0"; }},
-        DobCase{"AnArtifactWithoutPicturesShowsTheName", LootPicture::artifact(KartifactPower::Sapphire), fNameLabel}),
+        DobCase{"AnArtifactShowsItsPicture", LootPicture::artifact(KartifactPower::Sapphire),
+                [](const plat::DisplayObject& dob) {
+                    return dob.name() == "artifacts" + std::to_string(KartifactPower::Sapphire.iasset());
+                }}),
     [](const auto& testInfo) { return std::string(testInfo.param.name); });
 
 TEST_F(LootFloatTest, ThePictureFadesInBobsThenFliesToItsPlaceAndIsGone) {

@@ -12,7 +12,7 @@
 #include "../support/ShippedLanguage.h"
 #include "WidgetWorld.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactTime.h"
 #include "assets/AssetScale.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"

@@ -9,7 +9,7 @@
 #include "../building/BuildingFixture.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBClickAction.h"
 #include "data/building/CasinoClickAction.h"
 #include "data/building/Kbuildable.h"

@@ -8,7 +8,7 @@
 
 #include "../building/BuildingFixture.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/BuildPhaseScratchCard.h"

@@ -14,7 +14,7 @@
 #include "data/KresourceRefined.h"
 #include "data/KresourceRegen.h"
 #include "data/KresourceSupply.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBAbilityUnlock.h"
 #include "data/building/AttrBArtifact.h"
 #include "data/building/AttrBArtifactReset.h"

@@ -19,10 +19,12 @@ class AttrBItemsTest : public BenefitSoundTest {
 protected:
     void SetUp() override {
         BenefitSoundTest::SetUp();
-        for (Kartifact* k : {&KartifactPower::Sapphire, &KartifactTime::Beads}) k->reset();
+        KartifactPower::Sapphire.reset();
+        KartifactTime::Beads.reset();
     }
     void TearDown() override {
-        for (Kartifact* k : {&KartifactPower::Sapphire, &KartifactTime::Beads}) k->reset();
+        KartifactPower::Sapphire.reset();
+        KartifactTime::Beads.reset();
         BenefitSoundTest::TearDown();
     }
 };

@@ -8,7 +8,8 @@
 #include <typeinfo>
 
 #include "../building/BuildingFixture.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/ArtifactAutoClicker.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBArtifact.h"
 #include "data/building/AttrBBuildingUnhidden.h"
 #include "data/building/AttrBEmpty.h"

@@ -12,7 +12,7 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/ExploreData.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/FunctionCollect.h"
 #include "data/treasure/Ktreasure.h"

@@ -8,7 +8,7 @@
 #include "../PlayerFixture.h"
 #include "app/LangH.h"
 #include "data/Kresource.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactTime.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/LootArtifact.h"
 #include "data/treasure/LootGeneric.h"

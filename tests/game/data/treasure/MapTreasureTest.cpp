@@ -8,7 +8,7 @@
 
 #include "../PlayerFixture.h"
 #include "data/Kfont.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/FunctionCollect.h"
 #include "data/treasure/MapTreasure.h"

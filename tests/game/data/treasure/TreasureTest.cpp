@@ -13,7 +13,7 @@
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/LootBlueprint.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "data/stones/Kstone.h"

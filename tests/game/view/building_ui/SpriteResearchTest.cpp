@@ -8,7 +8,7 @@
 
 #include "BuildingPanelFixture.h"
 #include "app/LangH.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/ResearchQuote.h"

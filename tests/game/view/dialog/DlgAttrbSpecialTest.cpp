@@ -105,7 +105,7 @@ TEST_P(DlgAttrbSpecialRevealTest, ShowsTheRewardsLineAndIconAndFreesOkayWhenTheR
 
 INSTANTIATE_TEST_SUITE_P(Rewards, DlgAttrbSpecialRevealTest,
                          testing::Values(RevealCase{"ABuildingPictureBurnsFree", 0, true, true},
-                                         RevealCase{"AnArtifactShownByItsNameIsFreeAtOnce", 2, true, false},
+                                         RevealCase{"AnArtifactPictureBurnsFree", 2, true, true},
                                          RevealCase{"LevelBonusesWithoutIconAreFreeAtOnce", 4, false, false}),
                          [](const auto& testInfo) { return std::string(testInfo.param.name); });
 

@@ -16,6 +16,7 @@
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/NewGameBuild.h"
+#include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/PlaceBuilding.h"

@@ -10,7 +10,7 @@
 #include "../WidgetWorld.h"
 #include "TapTile.h"
 #include "data/KresourceRefined.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrbShipExploreMax.h"

@@ -15,7 +15,7 @@
 #include "../WidgetWorld.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
-#include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrBRes.h"

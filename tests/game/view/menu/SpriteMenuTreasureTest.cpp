@@ -15,7 +15,10 @@
 #include "platform/ui/PickerList.h"
 #include "platform/ui/TabBar.h"
 #include "view/PickerListVH.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
 #include "view/dialog/DlgUnlockArtifact.h"
+#include "view/menu/ArtifactPictures.h"
 #include "view/menu/ItemRendererArtifact.h"
 #include "view/menu/ItemRendererListMap.h"
 #include "view/menu/ItemRendererListTreasure.h"
@@ -27,9 +30,23 @@ namespace {
 
 class SpriteMenuTreasureTest : public TreasureMenuTest {
 protected:
+    void SetUp() override {
+        TreasureMenuTest::SetUp();
+        // The pictures arrive at once, named by their number and whether dark.
+        ArtifactPictures::imageSource = [](int iasset, bool fBlack, ArtifactPictures::Deliver deliver) {
+            auto image = std::make_shared<plat::Image>(nullptr);
+            image->setName(std::to_string(iasset) + (fBlack ? " dark" : ""));
+            deliver(image);
+        };
+    }
     void TearDown() override {
-        for (Kartifact* kartifact : Kartifact::rgMenu()) kartifact->reset();
+        ArtifactPictures::imageSource = {};
+        Kartifact::resetAll();
         TreasureMenuTest::TearDown();
+    }
+    // The name of the picture a place on a shelf holds, "" for none.
+    static std::string pictureIn(const plat::Sprite& place) {
+        return place.numChildren() == 1 ? place.getChildAt(0)->name() : "";
     }
     void tab(int index) {
         menu->tabbar()->setSelectedIndex(index);
@@ -211,17 +228,21 @@ TEST_F(SpriteMenuTreasureTest, TheShelvesHoldThreeArtifactsEachAndTheLastStandsO
     const double width = shelves.viewWidth();
     for (std::size_t i = 0; i < 3; ++i) {
         const auto& artifact = *first->rgartifact()[i];
-        EXPECT_NEAR(artifact.x() + artifact.width() / 2, (i + 1) / 4.0 * width, 1e-6) << "artifact " << i;
-        EXPECT_EQ(artifact.color(), ItemRendererArtifact::colorUncollected);
+        const Kartifact& kartifact = *Kartifact::rgMenu()[i];
+        EXPECT_EQ(artifact.name(), "artifact_" + kartifact.id());
+        EXPECT_NEAR(artifact.x() - first->rgartifact()[0]->x(), i / 4.0 * width, 1e-6) << "artifact " << i;
+        EXPECT_EQ(pictureIn(artifact), std::to_string(kartifact.iasset()) + " dark") << "not collected: its silhouette";
     }
+    EXPECT_EQ(pictureIn(*first->shelf()), "0") << "a middle board";
 
     Kartifact::rgMenu()[1]->setCollected();
     menu->close();
     open();
     tab(2);
     first = &shelfRow(shelves, 0);
-    EXPECT_EQ(first->rgartifact()[1]->color(), ItemRendererArtifact::colorCollected) << "collected since the last showing";
-    EXPECT_EQ(first->rgartifact()[0]->color(), ItemRendererArtifact::colorUncollected);
+    EXPECT_EQ(pictureIn(*first->rgartifact()[1]), std::to_string(Kartifact::rgMenu()[1]->iasset()))
+        << "collected since the last showing";
+    EXPECT_EQ(pictureIn(*first->rgartifact()[0]), std::to_string(Kartifact::rgMenu()[0]->iasset()) + " dark");
 }
 
 }  // namespace
