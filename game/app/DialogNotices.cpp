@@ -69,10 +69,10 @@ bool DialogNotices::fSilenced() { return DlgCheat::fSkipDlg; }
 
 void DialogNotices::offerStarterPack() { DlgUpsellStarter::show(); }
 
-void DialogNotices::showArtifact(const Kartifact& kartifact, bool) {
+void DialogNotices::showArtifact(const Kartifact& kartifact, bool fNew) {
     // The table's rows live for the whole run, so the wait may hold the artifact.
     const Kartifact* shown = &kartifact;
-    auto show = [shown] { DlgUnlockArtifact::show(*shown, shown->name()); };
+    auto show = [shown, fNew] { DlgUnlockArtifact::showFor(*shown, fNew); };
     if (SpriteUI::fLoaded || !MainUITester::engine) show();
     else SpriteUI::ensureAtlas(show);
 }

@@ -35,7 +35,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(stone.count, 2);
     EXPECT_EQ(stone.kind, "Super Mine") << "a kind's name may hold blanks";
     EXPECT_EQ(std::get<Stone>(*parseCommand("stone 0 Gem").command).count, 0) << "only tells the count";
-    EXPECT_EQ(std::get<Artifact>(*parseCommand("artifact crystal_ball").command).id, "crystal_ball");
+    EXPECT_EQ(std::get<ArtifactGrant>(*parseCommand("artifact crystal_ball").command).id, "crystal_ball");
     auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
     EXPECT_EQ(give.resource, "Click Experience");
     EXPECT_EQ(give.value, -12.5);
