@@ -19,7 +19,7 @@ constexpr const char* kAbout =
     "  job RESOURCE, build KIND, finish, amount RESOURCE, give RESOURCE AMOUNT, levelup, use-stone KIND,\n"
     "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"
     "  ship-scene N, give-chest KIND, chests, menu workers|stones, hire RESOURCE COUNT, settings-dialog,\n"
-    "  ngp-state [LEVEL], reset-chooser, worker-levels [N].";
+    "  ngp-state [LEVEL], reset-chooser, worker-levels [N], achievements, collect-achievement N.";
 
 }  // namespace
 

@@ -36,7 +36,35 @@ Kartifact KartifactPower::Emerald("Emerald", doubleEveryMultiplier, true);
 Kartifact KartifactPower::Diamond("Diamond", doubleEveryMultiplier, true);
 Kartifact ArtifactAutoClicker::AutoClick("AutoClick");
 
+namespace {
+
+// The Gem Forge and the Big Red Button, which achievements grant; their powers come with the
+// artifacts' own kinds.
+Kartifact GemForge("crystal_ball");
+Kartifact RedButton("red_button");
+
+const std::vector<Kartifact*>& rgRegistered() {
+    static const std::vector<Kartifact*> rg{&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
+                                            &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
+                                            &KartifactPower::ShipBottle, &KartifactPower::MagicMushroom,
+                                            &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin,
+                                            &KartifactPower::Dice, &KartifactPower::Lockpick, &KartifactPower::Compass,
+                                            &KartifactPower::Ruby, &KartifactPower::Emerald, &KartifactPower::Diamond,
+                                            &ArtifactAutoClicker::AutoClick, &GemForge, &RedButton};
+    return rg;
+}
+
+}  // namespace
+
+Kartifact* Kartifact::fromID(std::string_view id) {
+    for (Kartifact* artifact : rgRegistered())
+        if (artifact->name() == id) return artifact;
+    return nullptr;
+}
+
 void Kartifact::resetAll() {
+    GemForge.reset();
+    RedButton.reset();
     for (Kartifact* artifact : {&KartifactTime::Beads, &KartifactTime::Lucky_Clover, &KartifactPower::Sapphire,
                                 &KartifactPower::Theater_Mask, &KartifactPower::Earth, &KartifactPower::SeaHeart,
                                 &KartifactPower::ShipBottle, &KartifactPower::CrystalSkull, &KartifactPower::SupportCoin,

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // An artifact the player can own. Collecting it applies its power once.
@@ -24,6 +25,8 @@ public:
     static void resetSoft() {}
     // Every artifact back to not owned.
     static void resetAll();
+    // The first registered artifact with the id, or none; achievement rewards name theirs by id.
+    static Kartifact* fromID(std::string_view id);
     // The artifacts the treasure menu's shelves show, in shelf order.
     static const std::vector<Kartifact*>& rgMenu();
 
