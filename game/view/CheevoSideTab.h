@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
@@ -38,6 +39,7 @@ public:
     void switchOpen() { _fOpen ? close() : open(); }
     bool fOpen() const { return _fOpen; }
     bool fLoaded() const { return _fLoaded; }
+    std::string typeName() const override { return "CheevoSideTab"; }
 
 private:
     void buildListCheevo();

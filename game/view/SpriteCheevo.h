@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
@@ -28,6 +29,7 @@ public:
     Cheevo& cheevo() const { return _cheevo; }
     void hideBg();
     const std::shared_ptr<plat::Button>& buttonCollect() const { return _buttonCollect; }
+    std::string typeName() const override { return "SpriteCheevo"; }
 
 private:
     void buildSprite();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ctime>
 #include <random>
 #include <string>
 #include <thread>
@@ -13,6 +14,8 @@
 #include "DriverPlay.h"
 #include "DriverScreen.h"
 #include "DriverTree.h"
+#include "data/achievements/CheevoDaily.h"
+#include "data/achievements/ConditionDaily.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
@@ -29,7 +32,8 @@ nlohmann::json achievements(ChildDriver& game) {
 
 std::vector<std::string> currentNames(ChildDriver& game) {
     std::vector<std::string> names;
-    for (const auto& cheevo : achievements(game).at("current")) names.push_back(cheevo.at("name").get<std::string>());
+    const auto state = achievements(game);
+    for (const auto& cheevo : state.at("current")) names.push_back(cheevo.at("name").get<std::string>());
     return names;
 }
 
@@ -48,11 +52,16 @@ double lumberOf(ChildDriver& game) {
 // Taps the tree until Lumberjack's 50 Lumber are harvested.
 void harvestForLumberjack(ChildDriver& game) {
     drivertest::ask(game, "job Lumber");
+    const auto tapTree = drivertest::waitForNode(game, "SpriteClickable");
+    ASSERT_TRUE(tapTree) << "the tree is on the scene";
+    // "tap X Y" of the tree, as ten taps.
+    const std::string tapTen = "tap-repeat" + tapTree->substr(3) + " 10";
     for (int i = 0; i < 40; ++i) {
-        const auto* lumberjack = current(achievements(game), "Lumberjack");
+        const auto state = achievements(game);
+        const auto* lumberjack = current(state, "Lumberjack");
         ASSERT_TRUE(lumberjack);
         if (lumberjack->at("completed").get<bool>()) return;
-        drivertest::ask(game, "tap-repeat 270 480 10");
+        drivertest::ask(game, tapTen);
     }
     FAIL() << "Lumberjack never completed";
 }
@@ -124,32 +133,101 @@ TEST(AchievementsEndToEnd, TheSideTabOpensOnItsCardsAndItsCollectButtonCollects)
 }
 
 // A kill at a seeded moment of a collect: after the restart the achievement is collected with its
-// reward, or neither.
+// reward, or neither. Each kill plays a game of its own, from its own folder.
 TEST(AchievementsEndToEnd, KillingTheGameDuringACollectNeverGrantsTwice) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     std::mt19937 random(48);
-    double lumberFlushed = -1;
-    for (int kill = 0; kill < 6; ++kill) {
-        ChildDriver game(setup.args());
-        ASSERT_TRUE(game.started());
-        waitReady(game);
-        const auto state = achievements(game);
-        const auto* lumberjack = current(state, "Lumberjack");
-        const double lumber = lumberOf(game);
-        if (!lumberjack) {
-            // Collected in an earlier run: its reward came with it, once.
-            EXPECT_GT(lumber, lumberFlushed) << "kill " << kill;
-            drivertest::ask(game, "quit");
-            EXPECT_EQ(game.waitExit(), 0);
-            return;
+    for (int kill = 0; kill < 4; ++kill) {
+        const std::string folder = "data" + std::to_string(kill);
+        const int pauseMs = std::uniform_int_distribution<int>(0, 30)(random);
+        double lumberFlushed = 0;
+        {
+            ChildDriver game(setup.args(folder));
+            ASSERT_TRUE(game.started());
+            waitReady(game);
+            harvestForLumberjack(game);
+            drivertest::ask(game, "flush");
+            lumberFlushed = lumberOf(game);
+            game.send("collect-achievement 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(pauseMs));
+            game.kill();
         }
-        if (lumberFlushed >= 0) EXPECT_DOUBLE_EQ(lumber, lumberFlushed) << "no reward without the collect; kill " << kill;
-        if (!lumberjack->at("completed").get<bool>()) harvestForLumberjack(game);
-        drivertest::ask(game, "flush");
-        lumberFlushed = lumberOf(game);
-        game.send("collect-achievement 1");
-        std::this_thread::sleep_for(std::chrono::milliseconds(std::uniform_int_distribution<int>(0, 30)(random)));
-        game.kill();
+        ChildDriver again(setup.args(folder));
+        ASSERT_TRUE(again.started());
+        waitReady(again);
+        const auto state = achievements(again);
+        const bool fCollected = current(state, "Lumberjack") == nullptr;
+        const double lumber = lumberOf(again);
+        if (fCollected) {
+            EXPECT_GT(lumber, lumberFlushed) << "collected without its reward; kill " << kill << " after " << pauseMs << " ms";
+        } else {
+            EXPECT_DOUBLE_EQ(lumber, lumberFlushed) << "a reward without the collect; kill " << kill << " after " << pauseMs << " ms";
+        }
+        // Collecting again after the restart grants nothing more.
+        auto second = again.ask("collect-achievement 1");
+        ASSERT_TRUE(second);
+        if (fCollected) {
+            EXPECT_DOUBLE_EQ(lumberOf(again), lumber) << "granted twice; kill " << kill;
+        }
+        drivertest::ask(again, "quit");
+        EXPECT_EQ(again.waitExit(), 0);
     }
+}
+
+namespace {
+
+// Seconds since 1970 of 23:50 on the first day from 2026-03-01 whose quest is a stone-use quest,
+// which plain commands can complete.
+long long lateOnADayOfStoneUse() {
+    std::tm tm{};
+    tm.tm_year = 2026 - 1900;
+    tm.tm_mon = 2;
+    tm.tm_mday = 1;
+    tm.tm_hour = 23;
+    tm.tm_min = 50;
+    for (int day = 0; day < 200; ++day, ++tm.tm_mday) {
+        std::tm probe = tm;
+        const auto seconds = static_cast<long long>(std::mktime(&probe));
+        const CheevoDaily* quest = CheevoDaily::buildCheevoDaily(CheevoDaily::seedFromDate(seconds * 1000.0), 0, seconds * 1000.0);
+        const bool fStones = dynamic_cast<const ConditionDailyStoneUse*>(quest->condition().get()) != nullptr;
+        CheevoDaily::clear();
+        if (fStones) return seconds;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(AchievementsEndToEnd, OneDateGivesOneQuestAndANewDayOnTheServerClockBringsTheNext) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    const long long late = lateOnADayOfStoneUse();
+    ASSERT_GT(late, 0);
+    ASSERT_TRUE(setup.server.setClock(late));
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    auto daily = achievements(game).at("daily");
+    ASSERT_FALSE(daily.is_null());
+    EXPECT_EQ(daily.at("seed").get<double>(), CheevoDaily::seedFromDate(late * 1000.0)) << "the day's own quest";
+    const int target = static_cast<int>(daily.at("target").get<double>());
+    // A power stone runs for 30 s, and another is refused while one runs.
+    for (int i = 0; i < target; ++i) {
+        drivertest::ask(game, "use-stone Common Power");
+        drivertest::ask(game, "wait 31");
+    }
+    daily = achievements(game).at("daily");
+    ASSERT_TRUE(daily.at("completed").get<bool>()) << daily.dump();
+    auto collected = game.ask("collect-achievement 0");
+    ASSERT_TRUE(collected);
+    EXPECT_EQ(collected->value("outcome", ""), "collected");
+    EXPECT_TRUE(achievements(game).at("daily").is_null()) << "today's quest collected leaves none until tomorrow";
+    // Past midnight of the game's clock.
+    for (int i = 0; i < 80 && achievements(game).at("daily").is_null(); ++i) drivertest::ask(game, "wait 10");
+    daily = achievements(game).at("daily");
+    ASSERT_FALSE(daily.is_null()) << "a new day brings a new quest";
+    EXPECT_EQ(daily.at("seed").get<double>(), CheevoDaily::seedFromDate((late + 1200) * 1000.0));
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
 }
