@@ -15,6 +15,7 @@
 #include "helpers/Tutorial.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "platform/app/Engine.h"
@@ -39,10 +40,7 @@ CheevoSideTab::CheevoSideTab(CheevoMan& cheevoman, bool fCheevoDaily) : _cheevom
     // The tab: a strip along the right edge with its caption reading upward.
     _spriteButton = std::make_shared<plat::Sprite>();
     _spriteButton->setName("cheevoTab");
-    auto strip = std::make_shared<plat::Image>(DisplayH::menuTexture("MenuTab_Active"));
-    strip->setWidth(kTabThickness / s());
-    strip->setHeight(kTabLength / s());
-    _spriteButton->addChild(strip);
+    _spriteButton->addChild(std::make_shared<plat::Quad>(kTabThickness / s(), kTabLength / s(), 0xEAD8B0));
     auto caption = DisplayH::makeTextFieldSmall("Achievements", 44 / s(), Kfont::KoriganBold);
     caption->setRotation(-1.5707963267948966);
     caption->setPosition((kTabThickness / s() - caption->height()) / 2, (kTabLength / s() + caption->width()) / 2);
@@ -119,7 +117,7 @@ void CheevoSideTab::buildListCheevo() {
 void CheevoSideTab::buildSpriteEmpty() {
     auto item = std::make_shared<plat::Sprite>();
     item->setName("cheevoDailyDone");
-    auto bg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_MenuGroup_Empty"));
+    auto bg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_MenuGroup"));
     bg->setWidth(SpriteCheevo::width());
     bg->setHeight(SpriteCheevo::height());
     bg->setColor(0xD5FDD5);

@@ -61,7 +61,7 @@ void SpriteCheevo::buildSprite() {
     addChild(_sprite);
     const double dx = width(), dy = height();
 
-    _imageBg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_MenuGroup_Empty"));
+    _imageBg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_MenuGroup"));
     _imageBg->setWidth(dx);
     _imageBg->setHeight(dy);
     _imageBg->setColor(dynamic_cast<CheevoDaily*>(&_cheevo) ? 0xD5FDD5 : NewGamePlus::getColorPlus(_cheevo.iNewGamePlus()));

@@ -54,14 +54,14 @@ void harvestForLumberjack(ChildDriver& game) {
     drivertest::ask(game, "job Lumber");
     const auto tapTree = drivertest::waitForNode(game, "SpriteClickable");
     ASSERT_TRUE(tapTree) << "the tree is on the scene";
-    // "tap X Y" of the tree, as ten taps.
-    const std::string tapTen = "tap-repeat" + tapTree->substr(3) + " 10";
-    for (int i = 0; i < 40; ++i) {
+    // One tap at a time, so that none lands on the side tab that the completion opens.
+    const std::string tapOnce = "tap-repeat" + tapTree->substr(3) + " 1";
+    for (int i = 0; i < 400; ++i) {
         const auto state = achievements(game);
         const auto* lumberjack = current(state, "Lumberjack");
         ASSERT_TRUE(lumberjack);
         if (lumberjack->at("completed").get<bool>()) return;
-        drivertest::ask(game, tapTen);
+        drivertest::ask(game, tapOnce);
     }
     FAIL() << "Lumberjack never completed";
 }
@@ -118,13 +118,17 @@ TEST(AchievementsEndToEnd, TheSideTabOpensOnItsCardsAndItsCollectButtonCollects)
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
     EXPECT_TRUE(findNode(tree->at("tree"), "CheevoSideTab"));
+    EXPECT_TRUE(fShows(game, "COLLECT")) << "a completion opens the drawer on its Collect button";
     drivertest::ask(game, "tap-text Achievements");
     drivertest::ask(game, "wait 1");
-    EXPECT_TRUE(fShows(game, "Collect")) << "the completed Lumberjack shows its Collect button";
+    EXPECT_FALSE(fShows(game, "COLLECT")) << "the tab closes the drawer";
+    drivertest::ask(game, "tap-text Achievements");
+    drivertest::ask(game, "wait 1");
+    EXPECT_TRUE(fShows(game, "COLLECT")) << "and opens it again";
     EXPECT_TRUE(fShows(game, "A New Beginning "));
     photograph(game, "achievements_side_tab_scale2.png");
     const double before = lumberOf(game);
-    drivertest::ask(game, "tap-text Collect");
+    drivertest::ask(game, "tap-text COLLECT");
     drivertest::ask(game, "wait 1");
     EXPECT_GT(lumberOf(game), before);
     EXPECT_EQ(currentNames(game), (std::vector<std::string>{"A New Beginning", "Sealegs", "VH Certificate"}));
