@@ -43,8 +43,11 @@ CheevoSideTab::CheevoSideTab(CheevoMan& cheevoman, bool fCheevoDaily) : _cheevom
     _spriteButton->addChild(std::make_shared<plat::Quad>(kTabThickness / s(), kTabLength / s(), 0xEAD8B0));
     auto caption = DisplayH::makeTextFieldSmall("Achievements", 44 / s(), Kfont::KoriganBold);
     caption->setRotation(-1.5707963267948966);
-    caption->setPosition((kTabThickness / s() - caption->height()) / 2, (kTabLength / s() + caption->width()) / 2);
     _spriteButton->addChild(caption);
+    // Centred on the strip, wherever the turn put it.
+    const plat::Rect turned = caption->getBounds(_spriteButton.get());
+    caption->setPosition(kTabThickness / s() / 2 - (turned.x + turned.width / 2),
+                         kTabLength / s() / 2 - (turned.y + turned.height / 2));
     addChild(_spriteButton);
     _listenTab = plat::ScopedListener(*_spriteButton, plat::events::kTouch, [this](plat::Event& event) {
         if (static_cast<plat::TouchEvent&>(event).phase() == plat::TouchPhase::Ended) switchOpen();
