@@ -57,6 +57,7 @@ void SpriteCheevo::buildSprite() {
     if (_sprite) _sprite->removeFromParent(true);
     _sprite = std::make_shared<plat::Sprite>();
     _labelInfo.reset();
+    _listenCollect.reset();
     _buttonCollect.reset();
     addChild(_sprite);
     const double dx = width(), dy = height();
@@ -81,8 +82,9 @@ void SpriteCheevo::buildSprite() {
     if (_cheevo.fNeedsCollected()) {
         _buttonCollect = DisplayH::makeButton("Collect");
         _buttonCollect->setPosition(0.66 * dx, (dy - _buttonCollect->height()) / 2);
-        _buttonCollect->addEventListener(plat::events::kTriggered, [this](plat::Event&) {
-            if (!_buttonCollect) return;
+        // Heard only while the card lives: the host may drop the card when it collects.
+        _listenCollect = plat::ScopedListener(*_buttonCollect, plat::events::kTriggered, [this](plat::Event&) {
+            if (!_buttonCollect || !_buttonCollect->enabled()) return;
             _buttonCollect->setEnabled(false);
             if (_functionCollect) _functionCollect(*this, _cheevo);
         });

@@ -45,4 +45,5 @@ private:
     plat::ScopedListener _listenComplete;
     plat::ScopedListener _listenAdded;
     plat::ScopedListener _listenTouch;
+    plat::ScopedListener _listenCollect;
 };

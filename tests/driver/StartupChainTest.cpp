@@ -420,8 +420,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.fFlashSaleEnd", "shop"},
         {"TimeHelperHooks.openFlashSale", "shop"},
         {"TimeHelperHooks.initSpecialEvent", "special events"},
-        {"TimeHelperHooks.fDailyQuest", "achievements"},
-        {"TimeHelperHooks.buildCheevoDaily", "achievements"},
         {"TimeHelperHooks.openReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.showReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.closeReturnUpdates", "welcome-back dialog"},
