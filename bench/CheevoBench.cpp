@@ -55,7 +55,8 @@ void BM_CheevoTickAndHarvest(benchmark::State& state) {
     listAtLevel100();
     for (auto _ : state) {
         TimerGlobalSeconds::advanceTime(1);
-        KresourceSupply::Lumber.harvestValue(1);
+        // What a harvest tells the conditions that listen to the resource.
+        KresourceSupply::Lumber.events().dispatchEventWith("change");
     }
 }
 BENCHMARK(BM_CheevoTickAndHarvest);
