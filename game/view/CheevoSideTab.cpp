@@ -150,7 +150,9 @@ void CheevoSideTab::updateCountdown() {
 void CheevoSideTab::onCheevoComplete(Cheevo& cheevo) {
     if (fKeepClosed) return;
     if (Tutorial::fEnabled && dynamic_cast<CheevoDaily*>(&cheevo)) return;
+    // It shows the completion and gets out of the way of play again, as its other openings do.
     open();
+    closeLater();
 }
 
 void CheevoSideTab::collect(SpriteCheevo& /*card*/, Cheevo& cheevo) {

@@ -115,13 +115,12 @@ TEST(AchievementsEndToEnd, TheSideTabOpensOnItsCardsAndItsCollectButtonCollects)
     waitReady(game);
     harvestForLumberjack(game);
     drivertest::ask(game, "wait 1");
+    EXPECT_TRUE(fShows(game, "COLLECT")) << "a completion opens the drawer on its Collect button";
+    drivertest::ask(game, "wait 3");
+    EXPECT_FALSE(fShows(game, "COLLECT")) << "and closes it again, out of the way of play";
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
     EXPECT_TRUE(findNode(tree->at("tree"), "CheevoSideTab"));
-    EXPECT_TRUE(fShows(game, "COLLECT")) << "a completion opens the drawer on its Collect button";
-    drivertest::ask(game, "tap-text Achievements");
-    drivertest::ask(game, "wait 1");
-    EXPECT_FALSE(fShows(game, "COLLECT")) << "the tab closes the drawer";
     drivertest::ask(game, "tap-text Achievements");
     drivertest::ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "COLLECT")) << "and opens it again";
