@@ -92,7 +92,8 @@ void CheevoSideTab::buildListCheevo() {
     _spriteMain->removeChildren(0, -1, true);
     const double x = dxWidthButton();
     const double dyCard = SpriteCheevo::height();
-    double y = 0;
+    // The daily quest one card above the achievements, which start at the tab's top.
+    double y = -dyCard;
     if (_fCheevoDaily) {
         if (CheevoDaily* quest = CheevoDaily::cheevo()) {
             listenComplete(*quest);
@@ -104,8 +105,8 @@ void CheevoSideTab::buildListCheevo() {
         } else {
             buildSpriteEmpty();
         }
-        y += dyCard;
     }
+    y = 0;
     for (Cheevo* cheevo : _cheevoman.rgCurrent()) {
         listenComplete(*cheevo);
         auto card = std::make_shared<SpriteCheevo>(
@@ -137,7 +138,7 @@ void CheevoSideTab::buildSpriteEmpty() {
     _labelCountdown->setPosition(60 / s(), y);
     item->addChild(_labelCountdown);
     _listenSecond = TimerGlobalSeconds::addEventListener([this] { updateCountdown(); });
-    item->setPosition(dxWidthButton(), 0);
+    item->setPosition(dxWidthButton(), -SpriteCheevo::height());
     _spriteMain->addChild(item);
 }
 

@@ -320,7 +320,9 @@ void SpriteUI::buildCheevoSideTab() {
     // Only the base game has achievements.
     if (Kgame::fStandalone()) return;
     _cheevoSideTab = std::make_shared<CheevoSideTab>(Cheevo::cheevomanDefault());
-    _cheevoSideTab->setPosition(StageHelper::stageWidth() - _cheevoSideTab->dxWidthButton(), dyTopbar() + 260 / s() - y());
+    // Below the top bar's buttons and the stones standing beside a scene's picture.
+    _cheevoSideTab->setPosition(StageHelper::stageWidth() - _cheevoSideTab->dxWidthButton(),
+                                0.35 * StageHelper::stageHeight() - y());
     addChild(_cheevoSideTab);
     if (Cheevo::cheevomanDefault().fLoaded()) _cheevoSideTab->enable();
 }
