@@ -12,6 +12,7 @@
 #include "BenchSaveStore.h"
 #include "app/CatchUpOwners.h"
 #include "app/HubHooks.h"
+#include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DispatcherHooks.h"

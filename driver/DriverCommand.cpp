@@ -103,6 +103,11 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!n || *n < 0 || *n > 1000 || *n != std::floor(*n)) return fail("needs a new-game-plus level from 0 to 1000");
         return {NgpState{static_cast<int>(*n)}, {}};
     }
+    if (verb == "collect-achievement") {
+        auto n = number(rest);
+        if (!n || *n < 0 || *n > 3 || *n != std::floor(*n)) return fail("needs the achievement's number, 1 to 3, or 0 for the daily quest");
+        return {CollectAchievement{static_cast<int>(*n)}, {}};
+    }
     if (verb == "worker-levels" && !rest.empty()) {
         auto n = number(rest);
         if (!n || *n < 1 || *n > 10000 || *n != std::floor(*n)) return fail("needs a count of level-ups from 1 to 10000");
@@ -229,6 +234,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
     if (verb == "counts") return {Counts{}, {}};
     if (verb == "artifacts") return {Artifacts{}, {}};
+    if (verb == "achievements") return {Achievements{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

@@ -108,11 +108,17 @@ struct Counts {};
 struct Artifacts {};
 // Grants the artifact of an id as the game grants it: `artifact ruby`.
 struct ArtifactGrant { std::string id; };
+// The achievements as the side tab has them: whether the list has loaded, the current ones in
+// order with their task, progress and state, and the daily quest.
+struct Achievements {};
+// Collects a current achievement (from 1, in the side tab's order) or, with 0, the daily quest,
+// as the Collect button of its card does: `collect-achievement 1`.
+struct CollectAchievement { int n; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant>;
+                             Artifacts, ArtifactGrant, Achievements, CollectAchievement>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -23,6 +23,11 @@
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/KresourceConfined.h"
+#include "data/CheevoMan.h"
+#include "data/achievements/Cheevo.h"
+#include "data/achievements/CheevoDaily.h"
+#include "data/achievements/Condition.h"
+#include "data/achievements/ConditionDaily.h"
 #include "data/building/AttrBLevelupWorker.h"
 #include "data/building/AttrBMine.h"
 #include "data/worker/Kworker.h"
@@ -62,6 +67,35 @@
 namespace driver {
 
 namespace {
+
+nlohmann::json cheevoJson(const Cheevo& cheevo) {
+    return {{"name", cheevo.name()},
+            {"task", cheevo.condition()->getStringCondition()},
+            {"progress", cheevo.condition()->getStringProgress()},
+            {"completed", cheevo.fCompleted()},
+            {"collected", cheevo.fCollected()}};
+}
+
+nlohmann::json achievementsJson() {
+    const CheevoMan& man = Cheevo::cheevomanDefault();
+    nlohmann::json current = nlohmann::json::array();
+    for (const Cheevo* cheevo : man.rgCurrent()) current.push_back(cheevoJson(*cheevo));
+    nlohmann::json daily = nullptr;
+    if (const CheevoDaily* quest = CheevoDaily::cheevo()) {
+        daily = cheevoJson(*quest);
+        daily["seed"] = quest->seed();
+        daily["target"] = quest->conditionDaily().valueCondition();
+        daily["count"] = quest->conditionDaily().valueProgress();
+    }
+    return {{"loaded", man.fLoaded()}, {"count", man.rg().size()}, {"current", current}, {"daily", daily}};
+}
+
+nlohmann::json collectJson(const CheevoCollect& result) {
+    static const char* const outcomes[] = {"collected", "not completed", "already collected", "not current"};
+    nlohmann::json reply = {{"outcome", outcomes[static_cast<int>(result.outcome)]}};
+    reply["next"] = result.next ? nlohmann::json(result.next->name()) : nlohmann::json(nullptr);
+    return reply;
+}
 
 std::size_t cNode(const plat::DisplayObject& object) {
     std::size_t count = 1;
@@ -407,6 +441,17 @@ bool DriverSession::perform(const Command& command) {
                 Kgame* kgame = Kgame::kgameCurrent();
                 if (kgame) DlgSettings::openFor(*kgame);
                 reply = {{"ok", kgame != nullptr}};
+            } else if constexpr (std::is_same_v<T, Achievements>) {
+                reply = achievementsJson();
+            } else if constexpr (std::is_same_v<T, CollectAchievement>) {
+                const auto& rgCurrent = Cheevo::cheevomanDefault().rgCurrent();
+                if (c.n == 0) {
+                    reply = collectJson(CheevoDaily::collect());
+                } else if (c.n > static_cast<int>(rgCurrent.size())) {
+                    reply = {{"error", "no current achievement " + std::to_string(c.n)}};
+                } else {
+                    reply = collectJson(Cheevo::cheevomanDefault().collect(*rgCurrent[static_cast<std::size_t>(c.n - 1)]));
+                }
             } else if constexpr (std::is_same_v<T, NgpState>) {
                 if (c.level) NewGamePlus::initNewGamePlus(*c.level, false);
                 const Player& player = Player::inst();

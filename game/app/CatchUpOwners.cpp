@@ -13,6 +13,7 @@
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/Workable.h"
+#include "data/achievements/CheevoDaily.h"
 #include "data/building/Building.h"
 #include "helpers/TimeHelper.h"
 
@@ -30,6 +31,8 @@ void advanceEach(std::vector<T*> snapshot, double secondsWorked, double secondsA
 void connectCatchUpOwners(TimeHelperHooks& hooks) {
     hooks.initTimeSpecial = [](double dateNow) { Ktimespecial::init(dateNow); };
     hooks.resetAds = [] { Player::inst().resetAds(); };
+    hooks.fDailyQuest = [] { return CheevoDaily::cheevo() != nullptr; };
+    hooks.buildCheevoDaily = [] { CheevoDaily::buildCheevoDaily(); };
     hooks.resetUpdateBadge = [] { NotMan::Game.reset(); };
     hooks.resetDailyBuildings = [] {
         for (Building* building : Player::inst().rgbuilding) building->resetDaily();

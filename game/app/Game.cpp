@@ -14,6 +14,7 @@
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
+#include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"

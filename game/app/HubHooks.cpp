@@ -3,6 +3,7 @@
 #include "data/Kgame.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
+#include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/DispatcherHooks.h"

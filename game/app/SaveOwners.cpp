@@ -5,14 +5,15 @@
 
 #include "app/Ktimespecial.h"
 #include "data/Account.h"
+#include "data/CheevoMan.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
-#include "data/achievements/Cheevo.h"
-#include "data/artifacts/Kartifact.h"
-#include "data/building/Kbuildable.h"
 #include "data/Settings.h"
+#include "data/achievements/Cheevo.h"
+#include "data/achievements/CheevoDaily.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/building/Kbuildable.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
@@ -51,6 +52,23 @@ void connectSaveOwners(SaveHooks& hooks) {
     SaveHelper::setSection("Settings", settingsSection());
     // Read before the player's section, whose values the artifacts' start actions act on.
     SaveHelper::setSection("Artifacts", Kartifact::saveSection());
+    // Until the list has loaded the section loaded passes through the save unchanged.
+    SaveHelper::setSection("Cheevo", {[]() -> std::optional<SaveObject> {
+                                          const CheevoMan& man = Cheevo::cheevomanDefault();
+                                          if (man.rg().empty()) return std::nullopt;
+                                          return man.getObjectSave();
+                                      },
+                                      [](const SaveObject& section) { Cheevo::cheevomanDefault().loadFromSave(section); },
+                                      [](const SaveObject& section) {
+                                          return section.is_object() ? std::string() : std::string("it is no object");
+                                      }});
+    SaveHelper::setSection("CheevoDaily", {[]() -> std::optional<SaveObject> {
+                                               const CheevoDaily* quest = CheevoDaily::cheevo();
+                                               if (!quest) return std::nullopt;
+                                               return quest->getObjectSave();
+                                           },
+                                           [](const SaveObject& section) { CheevoDaily::loadFromObject(section); },
+                                           &CheevoDaily::checkObject});
     // Takes what fits, so the calendar's section is never refused.
     SaveHelper::setSection("Special", {[] { return std::optional<SaveObject>(Ktimespecial::getObjectSave()); },
                                        [](const SaveObject& section) { Ktimespecial::loadFromObject(section); }});
@@ -60,7 +78,10 @@ void connectSaveOwners(SaveHooks& hooks) {
         for (const Kresource* kresource : Kresource::rgTotal()) names.push_back(kresource->getName());
         return names;
     };
-    hooks.startNewGame = [] { Player::inst().init(); };
+    hooks.startNewGame = [] {
+        Player::inst().init();
+        CheevoDaily::buildCheevoDaily();
+    };
     hooks.storedGameFound = [] { Tutorial::fEnabled = false; };
     hooks.setPlayerLoggedIn = [] { Player::inst().fLoggedIn = true; };
     hooks.setNewLevelSystem = [](bool fNewLevelSystem) { Player::inst().fNewLevelSystem = fNewLevelSystem; };
@@ -77,7 +98,10 @@ void connectSaveOwners(SaveHooks& hooks) {
     };
     hooks.initNewGamePlus = [](int level, bool fCompleteErase) { NewGamePlus::initNewGamePlus(level, fCompleteErase); };
     hooks.divideOnLoad = [](int cNGPSold) { NewGamePlus::divideOnLoad(cNGPSold); };
-    hooks.clearPlayer = [](bool fCompleteErase) { Player::inst().clear(fCompleteErase); };
+    hooks.clearPlayer = [](bool fCompleteErase) {
+        Player::inst().clear(fCompleteErase);
+        CheevoDaily::clear();
+    };
     // The owners' resets of an erase, in the order the erase runs them. The tables are brought
     // back to their true values while the player still knows how far they were divided.
     hooks.eraseGame = [](bool fCompleteErase) {

@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "app/CatchUpOwners.h"
+#include "app/FileH.h"
 #include "app/HubHooks.h"
 #include "app/SaveOwners.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
+#include "data/CheevoMan.h"
 #include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/Player.h"
 #include "data/Settings.h"
@@ -25,12 +27,14 @@
 #include "helpers/DisplayH.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
+#include "helpers/PlatHelper.h"
 #include "helpers/S3Download.h"
 #include "helpers/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Juggler.h"
+#include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgLevelBonus.h"
@@ -167,8 +171,28 @@ void append(std::vector<std::string>& all, const Table& table) {
 
 }  // namespace
 
+void connectCheevos() {
+    CheevoMan::Hooks hooks;
+    // The copy in use (downloaded where the application folder has none, and always on the
+    // desktop stores), then the shipped one for when that copy cannot be read.
+    hooks.readList = [](std::function<void(std::vector<std::shared_ptr<const pugi::xml_document>>)> then) {
+        FileH::getFileStorageXMLAppDirectory(
+            "achievements.xml",
+            [then = std::move(then)](const XmlFile& used) {
+                FileH::getFileStorageXML(
+                    "achievements.xml",
+                    [then, used = used.doc](const XmlFile& shipped) { then({used, shipped.doc}); }, FileH::Folder::App);
+            },
+            PlatHelper::fSteam || PlatHelper::fMS);
+    };
+    hooks.playComplete = [] { Ksound::AchievementBig.play(); };
+    hooks.redrawSideTab = [] { ScreenMan::resetCheevoSidetab(); };
+    CheevoMan::setHooks(std::move(hooks));
+}
+
 void connectStartupLinks(plat::Juggler& juggler) {
     connectSaves();
+    connectCheevos();
     connectCatchUp();
     connectSettingsSound();
     connectDownloads();

@@ -10,7 +10,9 @@
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
+#include "data/CheevoMan.h"
 #include "data/Player.h"
+#include "data/achievements/Cheevo.h"
 #include "data/artifacts/KartifactNewGame.h"
 #include "data/building/AttrBArtifactReset.h"
 #include "data/building/AttrBMultiplier.h"
@@ -98,6 +100,7 @@ void performSale(int lowest, int highest, const std::vector<std::shared_ptr<Attr
     NewGamePlus::divideFull(highest + 1);
     ClickHelper::removeLevelCheckLock("sellngp");
     player.setINGPSold(highest + 1);
+    Cheevo::cheevomanDefault().autoCompleteFromNewGame(highest + 1);
     if (player.fNewGameStuck && !NewGamePlus::fWindowFull()) {
         player.fNewGameStuck = false;
         NewGamePlus::addNewGamePlus();
@@ -125,6 +128,10 @@ bool NewGamePlus::addNewGamePlus(bool /*fKeepChevo*/) {
     initNewGamePlus(iNewGamePlus + 1, false, true);
     KartifactNewGame::unlockNewGameArtifact(iNewGamePlusDisplay());
     Kbuildable::unlockBlueprintsNGP();
+    Cheevo::cheevomanDefault().ensure([] {
+        Cheevo::cheevomanDefault().topUpCurrent();
+        if (const auto& redraw = CheevoMan::hooks().redrawSideTab) redraw();
+    });
     return true;
 }
 
@@ -138,6 +145,8 @@ void NewGamePlus::initNewGamePlus(int level, bool /*fCompleteErase*/, bool /*fAd
     if (level > player.cHighestNGP && level > 1) player.addStone(KstoneOther::Reset, 1);
     player.cHighestNGP = std::max(player.cHighestNGP, level);
     iNewGamePlus = level;
+    // The achievements copied for the levels up to this one, and none above it.
+    Cheevo::cheevomanDefault().ensure([level] { Cheevo::cheevomanDefault().setNewGamePlus(level); });
     Dispatcher::dispatch(hub::ngp);
 }
 
@@ -163,6 +172,7 @@ void NewGamePlus::divideOnLoad(int level) {
     const double num = std::pow(1000.0, level - player.cDivisor());
     Kworker::divideValues(num);
     Kbuildable::divideValues(num);
+    Cheevo::cheevomanDefault().ensure([num] { Cheevo::cheevomanDefault().divideValues(num); });
 }
 
 void NewGamePlus::divideImmediate(int level, bool fOverride) {
@@ -194,6 +204,7 @@ void NewGamePlus::multiplyOnLoad(double factor, bool fCompleteErase) {
     if (fCompleteErase) {
         Kworker::divideValues(num);
         Kbuildable::divideValues(num);
+        Cheevo::cheevomanDefault().ensure([num] { Cheevo::cheevomanDefault().divideValues(num); });
         player.setCDivisor(0);
         return;
     }

@@ -10,6 +10,7 @@
 #include "data/Player.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
+#include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/avatar/Kavatar.h"

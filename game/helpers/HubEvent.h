@@ -89,6 +89,13 @@ inline constexpr HubEvent autoStarted{"AutoStarted"};
 inline constexpr HubEvent avatarBuy{"Avatar_Buy", same<&EventData::kavatar>, Hearing::Once};
 inline constexpr HubEvent cheevoLoaded{EventStrings::CHEEVO_LOADED, nullptr, Hearing::Once};
 inline constexpr HubEvent dailyCheevo{"Daily_Cheevo"};
+// The guided tutorial finished; also sent at start-up for every loaded save.
+inline constexpr HubEvent tutorialComplete{EventStrings::TUTORIAL_COMPLETE};
+// A chest's loot reveal drew a chest; the shop built or showed its gem list.
+inline constexpr HubEvent treasureInTreasure{EventStrings::TREASURE_IN_TREASURE};
+inline constexpr HubEvent clickMoreGems{"ClickMoreGems"};
+// The other-games dialog has been open a moment.
+inline constexpr HubEvent otherGames{"other_games"};
 inline constexpr HubEvent music{EventStrings::MUSIC_SWITCH};
 inline constexpr HubEvent firework{"firework"};
 inline constexpr HubEvent lootFound{"Loot_Found"};

@@ -62,6 +62,10 @@ void ScreenMan::setSpriteUI(std::shared_ptr<SpriteUI> hud) {
 
 const std::shared_ptr<SpriteUI>& ScreenMan::spriteUI() { return hudBase(); }
 
+void ScreenMan::resetCheevoSidetab() {
+    if (hudBase()) hudBase()->resetCheevoSidetab();
+}
+
 void ScreenMan::moveSpriteUIdown(double dy) {
     if (hudBase()) hudBase()->squeeze(dy);
 }

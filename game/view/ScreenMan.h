@@ -39,7 +39,8 @@ public:
     // ones (all when none are given) hand their resource to it.
     static void openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose = {},
                                  std::vector<Kresource*> rgkresourceAllow = {});
-    static void resetCheevoSidetab() {}
+    // The current achievements changed: the HUD's side tab builds its cards again.
+    static void resetCheevoSidetab();
     // The power-stone countdown stops and the scene takes no taps, until unpaused.
     static void pauseMainDisplay();
     static void unpauseMainDisplay();

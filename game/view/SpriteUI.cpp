@@ -9,7 +9,9 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "data/CheevoMan.h"
 #include "data/Kgame.h"
+#include "data/achievements/Cheevo.h"
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/Workable.h"
@@ -25,6 +27,7 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
+#include "view/CheevoSideTab.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteKstonePower.h"
 #include "view/SpriteTimeLeft.h"
@@ -191,6 +194,7 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
     if (PlatHelper::fWidescreen) buildTopbar();
     buildButtons(_assetman->getTexture(sticonLumber()));
     buildKstonePower();
+    buildCheevoSideTab();
     _listenPowerStone = plat::ScopedListener(Player::inst().events(), std::string(EventStrings::POWER_STONE_ADDED),
                                              [weak](plat::Event&) {
                                                  if (auto self = weak.lock()) self->buildKstonePower();
@@ -310,6 +314,25 @@ void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnim
         MainUITester::engine->juggler().add(fade);
     }
     restoreLayering();
+}
+
+void SpriteUI::buildCheevoSideTab() {
+    // Only the base game has achievements.
+    if (Kgame::fStandalone()) return;
+    _cheevoSideTab = std::make_shared<CheevoSideTab>(Cheevo::cheevomanDefault());
+    // Below the top bar's buttons and the stones standing beside a scene's picture.
+    _cheevoSideTab->setPosition(StageHelper::stageWidth() - _cheevoSideTab->dxWidthButton(),
+                                0.35 * StageHelper::stageHeight() - y());
+    addChild(_cheevoSideTab);
+    if (Cheevo::cheevomanDefault().fLoaded()) _cheevoSideTab->enable();
+}
+
+void SpriteUI::enableCheevo() {
+    if (_cheevoSideTab) _cheevoSideTab->reset();
+}
+
+void SpriteUI::resetCheevoSidetab() {
+    if (_cheevoSideTab && _cheevoSideTab->fLoaded()) _cheevoSideTab->reset();
 }
 
 void SpriteUI::restoreLayering() {

@@ -15,6 +15,7 @@ class DisplayObject;
 class Texture;
 }  // namespace plat
 class AssetStore;
+class CheevoSideTab;
 class City;
 class Kbuildable;
 class Koptionbottom;
@@ -92,7 +93,11 @@ public:
     void openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose = {},
                           std::vector<Kresource*> rgkresourceAllow = {});
     void enableTutorial() {}
-    void enableCheevo() {}
+    // The achievement list has loaded: the side tab shows its cards.
+    void enableCheevo();
+    // The current achievements changed: the side tab builds its cards again.
+    void resetCheevoSidetab();
+    const std::shared_ptr<CheevoSideTab>& cheevoSideTab() const { return _cheevoSideTab; }
 
     const std::shared_ptr<SpriteJobInfo>& spriteJob() const { return _spriteJob; }
     const std::shared_ptr<SpriteTimeLeft>& spriteTimeLeft() const { return _spriteTimeLeft; }
@@ -118,6 +123,7 @@ private:
     void placeRotator(Workable* workable);
     // Puts the children that exist back into their fixed order, back to front.
     void restoreLayering();
+    void buildCheevoSideTab();
     SpriteMenuBackground& showMenuClass(const MenuClass& classMenu);
     // Lets the resources menu end above an open bottom menu, or take its full height.
     void adjustMenuTop();
@@ -126,6 +132,7 @@ private:
     std::shared_ptr<plat::DisplayObject> _spriteTopbar;
     std::shared_ptr<SpriteBottomBar> _spriteBottomBar;
     std::shared_ptr<plat::Sprite> _spriteButtons;
+    std::shared_ptr<CheevoSideTab> _cheevoSideTab;
     std::shared_ptr<plat::Button> _buttonResources;
     std::shared_ptr<plat::Button> _buttonHome;
     std::shared_ptr<plat::Button> _buttonCheat;

@@ -53,8 +53,10 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(std::get<WorkerLevels>(*parseCommand("worker-levels 5").command).cGrant, 5);
     EXPECT_FALSE(std::get<WorkerLevels>(*parseCommand("worker-levels").command).cGrant) << "only reports";
     for (const char* bare : {"texts", "tree", "save", "flush", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
-                             "ships", "cities", "reset-chooser"})
+                             "ships", "cities", "reset-chooser", "achievements"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
+    EXPECT_EQ(std::get<CollectAchievement>(*parseCommand("collect-achievement 2").command).n, 2);
+    EXPECT_EQ(std::get<CollectAchievement>(*parseCommand("collect-achievement 0").command).n, 0) << "the daily quest";
 }
 
 TEST(DriverCommand, BlankLinesAndCommentsAreNotCommands) {
@@ -74,7 +76,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
                              "ship-scene 1.5", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",
-                             "reset-chooser now"}) {
+                             "reset-chooser now", "achievements all", "collect-achievement", "collect-achievement 4",
+                             "collect-achievement 1.5", "collect-achievement first"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

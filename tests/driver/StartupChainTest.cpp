@@ -142,8 +142,9 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     EXPECT_FALSE(host->fExited());
     // The first screen is the home scene under the HUD. Beside the home panel: the bottom bar's
     // eight picture buttons, and its only word the "!" of the free gem a new game can collect; the
-    // top bar's box reads no population in use out of none, and no coin.
-    EXPECT_EQ(hudTexts(host->engine().stage()), (std::vector<std::string>{"!", "/0", "0", "0"}));
+    // top bar's box reads no population in use out of none, and no coin; the achievements' side tab
+    // sticks out at the right edge.
+    EXPECT_EQ(hudTexts(host->engine().stage()), (std::vector<std::string>{"!", "/0", "0", "0", "Achievements"}));
     ASSERT_TRUE(ScreenMan::spriteUI()->spriteBottomBar());
     std::vector<std::string> options;
     for (const auto& button : ScreenMan::spriteUI()->spriteBottomBar()->rgbuttonbottom())
@@ -164,12 +165,12 @@ TEST_F(StartupChainTest, TheBottomBarsBadgesFollowTheUpdateCountAndTheFreeGem) {
     ASSERT_TRUE(ScreenMan::spriteUI() && ScreenMan::spriteUI()->spriteBottomBar());
     const auto& bar = *ScreenMan::spriteUI()->spriteBottomBar();
     // Besides the badges, the top bar's box: population in use, out of the total, and coin.
-    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "/0", "0", "0"}));
+    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "/0", "0", "0", "Achievements"}));
 
     Player::inst().cResetBonus = 1;
     NotMan::Game.addNotify();
     frame();
-    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "/0", "0", "0", "1"})) << "the count of what waits";
+    EXPECT_EQ(shown(), (std::vector<std::string>{"!", "/0", "0", "0", "1", "Achievements"})) << "the count of what waits";
     ASSERT_EQ(bar.rgspriteNotify().size(), 1u);
     const plat::Rect badge = bar.rgspriteNotify()[0]->getBounds(nullptr);
     const plat::Rect updates = bar.getButtonBottomByName("Updates").getBounds(nullptr);
@@ -420,8 +421,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.fFlashSaleEnd", "shop"},
         {"TimeHelperHooks.openFlashSale", "shop"},
         {"TimeHelperHooks.initSpecialEvent", "special events"},
-        {"TimeHelperHooks.fDailyQuest", "achievements"},
-        {"TimeHelperHooks.buildCheevoDaily", "achievements"},
         {"TimeHelperHooks.openReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.showReturnUpdates", "welcome-back dialog"},
         {"TimeHelperHooks.closeReturnUpdates", "welcome-back dialog"},

@@ -11,6 +11,7 @@ public:
 
     // Folds the gift of one more stone altar into this benefit.
     void addValue() { ++_c; }
+    int c() const { return _c; }
     void trigger() override;
     std::shared_ptr<AttrB> makeAttrBPlus(int iPlus) override;
     std::string getStDescriptor() const override;

@@ -9,6 +9,7 @@
 #include "data/Kfont.h"
 #include "data/Kgame.h"
 #include "data/Player.h"
+#include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "helpers/DelayedSeconds.h"
 #include "helpers/DisplayH.h"

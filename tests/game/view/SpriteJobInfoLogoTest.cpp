@@ -22,6 +22,7 @@
 #include "data/Kresource.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
+#include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/PopupManMine.h"
