@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <cmath>
 #include <istream>
@@ -24,6 +25,8 @@
 #include "data/KresourceConfined.h"
 #include "data/building/AttrBLevelupWorker.h"
 #include "data/building/AttrBMine.h"
+#include "data/building/AttrBBlueprint.h"
+#include "data/building/BlueprintUnlock.h"
 #include "data/worker/Kworker.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
@@ -332,10 +335,22 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, MenuOpen>) {
                 const auto& hud = ScreenMan::spriteUI();
                 if (hud && c.menu == "workers") hud->onButtonBottomClick(Koptionbottom::Workers);
+                else if (hud && c.menu == "updates") hud->onButtonBottomClick(Koptionbottom::Updates);
                 else if (hud) hud->onStoneClick();
                 reply = {{"ok", hud != nullptr}};
             } else if constexpr (std::is_same_v<T, Hire>) {
-                if (Kresource* kresource = Kresource::fromName(c.resource)) {
+                const auto& rgmine = Player::inst().rgmine;
+                if (c.resource.rfind("mine ", 0) == 0) {
+                    const std::size_t n = std::strtoul(c.resource.c_str() + 5, nullptr, 10);
+                    if (n >= 1 && n <= rgmine.size()) {
+                        Workable* mine = rgmine[n - 1];
+                        int cHired = 0;
+                        for (int i = 0; i < c.count; ++i) cHired += mine->addWorker(true) ? 1 : 0;
+                        reply = {{"workers", mine->getCWorker()}, {"hired", cHired}};
+                    } else {
+                        reply = {{"error", "no " + c.resource}};
+                    }
+                } else if (Kresource* kresource = Kresource::fromName(c.resource)) {
                     int cHired = 0;
                     for (int i = 0; i < c.count; ++i) cHired += kresource->addWorker(true) ? 1 : 0;
                     reply = {{"workers", kresource->getCWorker()}, {"hired", cHired}};
@@ -419,6 +434,12 @@ bool DriverSession::perform(const Command& command) {
                 nlohmann::json levels = nlohmann::json::object();
                 for (const Kworker* kworker : Kworker::rg()) levels[kworker->nameDisplay()] = kworker->workerType().level;
                 reply = {{"levels", levels}, {"pending", Player::inst().cLevelupWork()}};
+            } else if constexpr (std::is_same_v<T, Blueprints>) {
+                if (c.cGrant)
+                    for (int i = 0; i < *c.cGrant; ++i) std::make_shared<AttrBBlueprint>()->trigger();
+                reply = {{"held", Player::inst().cBlueprintUnclaimed()},
+                         {"used", Player::inst().cBlueprintUsed()},
+                         {"locked", BlueprintUnlock::cLocked()}};
             } else if constexpr (std::is_same_v<T, ResetChooser>) {
                 DlgPrePreReset::open();
                 reply = {{"ok", true}};

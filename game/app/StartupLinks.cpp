@@ -34,6 +34,7 @@
 #include "view/building_ui/SpriteBankUI.h"
 #include "view/building_ui/SpriteResearch.h"
 #include "view/dialog/DlgLevelBonus.h"
+#include "view/dialog/DlgReturnUpdates.h"
 
 namespace {
 
@@ -87,6 +88,9 @@ void connectSaves() {
 void connectCatchUp() {
     TimeHelperHooks hooks;
     connectCatchUpOwners(hooks);
+    hooks.openReturnUpdates = [](double dtick) { DlgReturnUpdates::open(dtick); };
+    hooks.showReturnUpdates = [] { DlgReturnUpdates::showInst(); };
+    hooks.closeReturnUpdates = [] { DlgReturnUpdates::closeInst(); };
     TimeHelper::setHooks(std::move(hooks));
 }
 
