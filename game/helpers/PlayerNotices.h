@@ -37,6 +37,8 @@ public:
     virtual void explainDailyStone() = 0;
     virtual void explainStone(const Kstone& kstone) = 0;
     virtual void queueStoneExplanation(const Kstone& kstone) = 0;
+    // The player's first chest: what chests and Treasure stones do.
+    virtual void explainTreasure() = 0;
     virtual void offerStarterPack() = 0;
     // While a batch of changes runs silently, first stones wait for a later one to be explained.
     virtual bool fSilenced() { return false; }

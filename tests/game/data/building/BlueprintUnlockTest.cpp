@@ -14,8 +14,15 @@ namespace {
 
 class BlueprintUnlockTest : public CatalogueTest {
 protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        // The locks as a new game has them, whatever an earlier test left.
+        Kbuildable::removeNewGamePlus(0);
+        Kbuildable::resetBuildPhase(true);
+    }
     void TearDown() override {
         while (Player::inst().cBlueprintUnclaimed() > 0) Player::inst().removeBlueprint();
+        Kbuildable::removeNewGamePlus(0);
         Kbuildable::resetBuildPhase(true);
         CatalogueTest::TearDown();
     }
