@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 #include <cstring>
 #include <cmath>
 #include <istream>
@@ -53,6 +55,7 @@
 #include "platform/particles/ParticlePool.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgPrePreReset.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
@@ -62,6 +65,18 @@
 namespace driver {
 
 namespace {
+
+// Runs its action when it goes.
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> action) : _action(std::move(action)) {}
+    ~ScopeExit() { _action(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> _action;
+};
 
 std::size_t cNode(const plat::DisplayObject& object) {
     std::size_t count = 1;
@@ -288,7 +303,10 @@ bool DriverSession::perform(const Command& command) {
                     if (c.value > 0) kresource->setfMystery(false, false);
                     reply = {{"value", kresource->getValue()}};
                 } else if (KgenStat* kgenstat = KgenStat::fromName(c.resource)) {
+                    // Quietly too: a gift of population explains nothing.
+                    ClickHelper::addLevelCheckLock("driver");
                     kgenstat->addValueTotal(c.value);
+                    ClickHelper::removeLevelCheckLock("driver");
                     reply = {{"value", kgenstat->getValueTotal()}};
                 } else {
                     reply = {{"error", "no resource " + c.resource}};
@@ -393,6 +411,9 @@ bool DriverSession::perform(const Command& command) {
                 reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
             } else if constexpr (std::is_same_v<T, GiveChest>) {
+                // A gift, quietly: the first chest's explanation waits for one found in play.
+                const bool fSkipDlg = std::exchange(DlgCheat::fSkipDlg, true);
+                const ScopeExit restore([fSkipDlg] { DlgCheat::fSkipDlg = fSkipDlg; });
                 const auto& rg = Ktreasure::rg();
                 const auto found = std::find_if(rg.begin(), rg.end(), [&](const Ktreasure* kind) {
                     return kind->name.substr(0, kind->name.find(' ')) == c.kind;

@@ -145,11 +145,14 @@ private:
 int g_generation = 0;
 
 // When both the dialog panel and the HUD's menu pictures are there; at start-up the catch-up
-// runs before either.
-void whenDlgReady(std::function<void()> callback) {
+// runs before either. The wait ends when a later catch-up or a close makes the summary stale.
+void whenDlgReady(int generation, std::function<void()> callback) {
+    if (generation != g_generation) return;
     if (Dlg::fHasAssets()) return callback();
     if (!MainUITester::engine) return;
-    MainUITester::engine->juggler().delayCall(0.5, [callback = std::move(callback)]() mutable { whenDlgReady(std::move(callback)); });
+    MainUITester::engine->juggler().delayCall(0.5, [generation, callback = std::move(callback)]() mutable {
+        whenDlgReady(generation, std::move(callback));
+    });
 }
 
 }  // namespace
@@ -194,8 +197,7 @@ void DlgReturnUpdates::showInst() {
     if (!filled || filled->rgworkable.empty()) return;
     auto placeholder = std::make_shared<Summary>(std::move(*filled));
     // The rows are the workables now: read when the dialog is made, after the catch-up.
-    whenDlgReady([placeholder, generation = ++g_generation] {
-        if (generation != g_generation) return;
+    whenDlgReady(++g_generation, [placeholder] {
         inst = std::make_shared<DlgReturnUpdates>(std::move(*placeholder));
         inst->showModal();
     });
@@ -238,6 +240,7 @@ DlgReturnUpdates::DlgReturnUpdates(Summary summaryShown) : Dlg(-1, stTitle(summa
     _list = std::make_shared<ListRetUpdates>(rowPictures, 0.9 * dxPanel(), dyList, _summary.rgworkable);
     addDob(_list, 20, static_cast<int>(0.05 * dxPanel()));
     _buttonOkay = DisplayH::makeButton(LS("button.ok"));
+    _buttonOkay->setName("returnOkay");
     addDob(_buttonOkay, 20, static_cast<int>((dxPanel() - _buttonOkay->width()) / 2));
     _buttonOkay->addEventListener(plat::events::kTriggered, [this](plat::Event&) { close(); });
     updateHeight();
