@@ -159,7 +159,7 @@ ParseResult parseCommand(const std::string& rawLine) {
         return {Open{rest}, {}};
     }
     if (verb == "menu") {
-        if (rest != "workers" && rest != "stones") return fail("needs one of workers, stones");
+        if (rest != "workers" && rest != "stones" && rest != "updates") return fail("needs one of workers, stones, updates");
         return {MenuOpen{rest}, {}};
     }
     if (verb == "hire") {
@@ -212,6 +212,12 @@ ParseResult parseCommand(const std::string& rawLine) {
         auto x = number(xs), y = number(ys), n = number(ns);
         if (!x || !y || !n || *n < 1 || *n != std::floor(*n) || !extra.empty()) return fail("needs X, Y and a count from 1");
         return {TapRepeat{*x, *y, static_cast<int>(*n)}, {}};
+    }
+    if (verb == "blueprints") {
+        if (rest.empty()) return {Blueprints{}, {}};
+        auto n = number(rest);
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs a count from 1, or nothing");
+        return {Blueprints{static_cast<int>(*n)}, {}};
     }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};

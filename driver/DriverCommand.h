@@ -64,10 +64,10 @@ struct Stone { double count; std::string kind; };
 // `ship Knarr 600`.
 struct ShipPlace { std::string kind; std::optional<double> meters; };
 
-// Opens a menu of the HUD as its button does: `menu workers`, `menu stones`.
+// Opens a menu of the HUD as its button does: `menu workers`, `menu stones`, `menu updates`.
 struct MenuOpen { std::string menu; };
 // Puts up to that many more workers on a resource's job, past the job's own checks; each takes its
-// room in the population: `hire Lumber 3`.
+// room in the population: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
 struct Hire { std::string resource; int count = 0; };
 
 // The player's ships in order, each with its kind, its state (building, resting, shipping,
@@ -115,10 +115,14 @@ struct Achievements {};
 // as the Collect button of its card does: `collect-achievement 1`.
 struct CollectAchievement { int n; };
 
+// The blueprints held and used and the building levels still locked behind one. With a count it
+// first grants that many blueprints, as a level's reward does: `blueprints 1`.
+struct Blueprints { std::optional<int> cGrant; };
+
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Achievements, CollectAchievement>;
+                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -4,6 +4,9 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <utility>
 #include <cstring>
 #include <cmath>
 #include <istream>
@@ -30,6 +33,8 @@
 #include "data/achievements/ConditionDaily.h"
 #include "data/building/AttrBLevelupWorker.h"
 #include "data/building/AttrBMine.h"
+#include "data/building/AttrBBlueprint.h"
+#include "data/building/BlueprintUnlock.h"
 #include "data/worker/Kworker.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
@@ -58,6 +63,7 @@
 #include "platform/particles/ParticlePool.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgPrePreReset.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
@@ -96,6 +102,18 @@ nlohmann::json collectJson(const CheevoCollect& result) {
     reply["next"] = result.next ? nlohmann::json(result.next->name()) : nlohmann::json(nullptr);
     return reply;
 }
+
+// Runs its action when it goes.
+class ScopeExit {
+public:
+    explicit ScopeExit(std::function<void()> action) : _action(std::move(action)) {}
+    ~ScopeExit() { _action(); }
+    ScopeExit(const ScopeExit&) = delete;
+    ScopeExit& operator=(const ScopeExit&) = delete;
+
+private:
+    std::function<void()> _action;
+};
 
 std::size_t cNode(const plat::DisplayObject& object) {
     std::size_t count = 1;
@@ -322,7 +340,10 @@ bool DriverSession::perform(const Command& command) {
                     if (c.value > 0) kresource->setfMystery(false, false);
                     reply = {{"value", kresource->getValue()}};
                 } else if (KgenStat* kgenstat = KgenStat::fromName(c.resource)) {
+                    // Quietly too: a gift of population explains nothing.
+                    ClickHelper::addLevelCheckLock("driver");
                     kgenstat->addValueTotal(c.value);
+                    ClickHelper::removeLevelCheckLock("driver");
                     reply = {{"value", kgenstat->getValueTotal()}};
                 } else {
                     reply = {{"error", "no resource " + c.resource}};
@@ -369,10 +390,22 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, MenuOpen>) {
                 const auto& hud = ScreenMan::spriteUI();
                 if (hud && c.menu == "workers") hud->onButtonBottomClick(Koptionbottom::Workers);
+                else if (hud && c.menu == "updates") hud->onButtonBottomClick(Koptionbottom::Updates);
                 else if (hud) hud->onStoneClick();
                 reply = {{"ok", hud != nullptr}};
             } else if constexpr (std::is_same_v<T, Hire>) {
-                if (Kresource* kresource = Kresource::fromName(c.resource)) {
+                const auto& rgmine = Player::inst().rgmine;
+                if (c.resource.rfind("mine ", 0) == 0) {
+                    const std::size_t n = std::strtoul(c.resource.c_str() + 5, nullptr, 10);
+                    if (n >= 1 && n <= rgmine.size()) {
+                        Workable* mine = rgmine[n - 1];
+                        int cHired = 0;
+                        for (int i = 0; i < c.count; ++i) cHired += mine->addWorker(true) ? 1 : 0;
+                        reply = {{"workers", mine->getCWorker()}, {"hired", cHired}};
+                    } else {
+                        reply = {{"error", "no " + c.resource}};
+                    }
+                } else if (Kresource* kresource = Kresource::fromName(c.resource)) {
                     int cHired = 0;
                     for (int i = 0; i < c.count; ++i) cHired += WorkerCommands::hire(*kresource) ? 1 : 0;
                     reply = {{"workers", kresource->getCWorker()}, {"hired", cHired}};
@@ -415,6 +448,9 @@ bool DriverSession::perform(const Command& command) {
                 reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
             } else if constexpr (std::is_same_v<T, GiveChest>) {
+                // A gift, quietly: the first chest's explanation waits for one found in play.
+                const bool fSkipDlg = std::exchange(DlgCheat::fSkipDlg, true);
+                const ScopeExit restore([fSkipDlg] { DlgCheat::fSkipDlg = fSkipDlg; });
                 const auto& rg = Ktreasure::rg();
                 const auto found = std::find_if(rg.begin(), rg.end(), [&](const Ktreasure* kind) {
                     return kind->name.substr(0, kind->name.find(' ')) == c.kind;
@@ -467,6 +503,12 @@ bool DriverSession::perform(const Command& command) {
                 nlohmann::json levels = nlohmann::json::object();
                 for (const Kworker* kworker : Kworker::rg()) levels[kworker->nameDisplay()] = kworker->workerType().level;
                 reply = {{"levels", levels}, {"pending", Player::inst().cLevelupWork()}};
+            } else if constexpr (std::is_same_v<T, Blueprints>) {
+                if (c.cGrant)
+                    for (int i = 0; i < *c.cGrant; ++i) std::make_shared<AttrBBlueprint>()->trigger();
+                reply = {{"held", Player::inst().cBlueprintUnclaimed()},
+                         {"used", Player::inst().cBlueprintUsed()},
+                         {"locked", BlueprintUnlock::cLocked()}};
             } else if constexpr (std::is_same_v<T, ResetChooser>) {
                 DlgPrePreReset::open();
                 reply = {{"ok", true}};

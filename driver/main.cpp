@@ -18,9 +18,9 @@ constexpr const char* kAbout =
     "  activate, quit,\n"
     "  job RESOURCE, build KIND, finish, amount RESOURCE, give RESOURCE AMOUNT, levelup, use-stone KIND,\n"
     "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"
-    "  ship-scene N, give-chest KIND, chests, menu workers|stones, hire RESOURCE COUNT, settings-dialog,\n"
-    "  ngp-state [LEVEL], reset-chooser, worker-levels [N], artifacts, artifact ID, achievements,\n"
-    "  collect-achievement N.";
+    "  ship-scene N, give-chest KIND, chests, menu workers|stones|updates, hire RESOURCE|mine N COUNT,\n"
+    "  settings-dialog, ngp-state [LEVEL], reset-chooser, worker-levels [N], blueprints [N], artifacts,\n"
+    "  artifact ID, achievements, collect-achievement N.";
 
 }  // namespace
 

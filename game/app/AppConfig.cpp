@@ -17,6 +17,14 @@ void overlay(AppConfig& config, const nlohmann::json& json) {
     take("stS3Url", config.stS3Url);
     take("stCloudfrontUrl", config.stCloudfrontUrl);
     take("supportAddress", config.supportAddress);
+    take("stockMediaSite", config.stockMediaSite);
+    if (json.contains("pages")) config.pages = json.at("pages").get<std::map<std::string, std::string>>();
+    if (json.contains("credits")) {
+        config.credits.clear();
+        for (const auto& credit : json.at("credits"))
+            config.credits.push_back({credit.at("role").get<std::string>(), credit.at("name").get<std::string>(),
+                                      credit.at("page").get<std::string>()});
+    }
     if (json.contains("platform")) {
         const std::string platform = json.at("platform").get<std::string>();
         if (platform != "desktop" && platform != "mobile")

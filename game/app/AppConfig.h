@@ -1,6 +1,8 @@
 #pragma once
+#include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 // The build's settings: where the game server and asset server live, the shared secret and the
 // support address, and whether the game plays by a phone's rules. Defaults point at the local server; a JSON file may override any key.
@@ -10,6 +12,14 @@ struct AppConfig {
     std::string stS3Url;
     std::string stCloudfrontUrl;
     std::string supportAddress;
+    // The community pages the Game Links dialog opens: "facebook", "reddit", "wiki".
+    std::map<std::string, std::string> pages;
+    // The people the Credits dialog names, in order, and the stock-media site of the rest.
+    struct Credit {
+        std::string role, name, page;
+    };
+    std::vector<Credit> credits;
+    std::string stockMediaSite;
     // "platform": "desktop" (the default) or "mobile": whose rules the game plays by.
     bool fMobile = false;
 

@@ -15,6 +15,7 @@
 #include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
 #include "view/dialog/DlgStoneTutorial.h"
+#include "view/dialog/DlgTreasureTutorial.h"
 #include "view/dialog/DlgDailyReward.h"
 #include "view/dialog/DlgUnlockArtifact.h"
 #include "view/dialog/DlgUpsellStarter.h"
@@ -64,6 +65,15 @@ void DialogNotices::explainDailyStone() { DlgDailyRewardTutorial::show(); }
 void DialogNotices::explainStone(const Kstone& kstone) { DlgStoneTutorial::init(kstone); }
 
 void DialogNotices::queueStoneExplanation(const Kstone& kstone) { DlgStoneTutorial::addToQueue(kstone); }
+
+void DialogNotices::explainTreasure() {
+    // Its pictures come with the menu pictures.
+    if (SpriteUI::fLoaded || !MainUITester::engine) {
+        DlgTreasureTutorial::show();
+        return;
+    }
+    SpriteUI::ensureAtlas([] { DlgTreasureTutorial::show(); });
+}
 
 bool DialogNotices::fSilenced() { return DlgCheat::fSkipDlg; }
 

@@ -16,6 +16,7 @@ public:
     void explainDailyStone() override;
     void explainStone(const Kstone& kstone) override;
     void queueStoneExplanation(const Kstone& kstone) override;
+    void explainTreasure() override;
     void offerStarterPack() override;
     void showArtifact(const Kartifact& kartifact, bool fNew) override;
     bool fSilenced() override;

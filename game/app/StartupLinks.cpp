@@ -39,6 +39,7 @@
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgLevelBonus.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgReturnUpdates.h"
 #include "view/dialog/DlgStoneTimeUse.h"
 
 namespace {
@@ -95,6 +96,9 @@ void connectSaves() {
 void connectCatchUp() {
     TimeHelperHooks hooks;
     connectCatchUpOwners(hooks);
+    hooks.openReturnUpdates = [](double dtick) { DlgReturnUpdates::open(dtick); };
+    hooks.showReturnUpdates = [] { DlgReturnUpdates::showInst(); };
+    hooks.closeReturnUpdates = [] { DlgReturnUpdates::closeInst(); };
     TimeHelper::setHooks(std::move(hooks));
 }
 

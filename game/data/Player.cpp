@@ -321,7 +321,14 @@ double Player::getMpsFastest() const {
 
 void Player::keepMine(std::unique_ptr<Mine> mine) { _rgmineKept.push_back(std::move(mine)); }
 
-void Player::addTreasure(std::unique_ptr<Treasure> treasure) { rgtreasure.push_back(std::move(treasure)); }
+void Player::addTreasure(std::unique_ptr<Treasure> treasure) {
+    rgtreasure.push_back(std::move(treasure));
+    // The first chest of a game explains chests, once; the mark is saved with the player.
+    if (!_fSeenTreasureTutorial && !PlayerNotices::get().fSilenced()) {
+        _fSeenTreasureTutorial = true;
+        PlayerNotices::get().explainTreasure();
+    }
+}
 
 std::unique_ptr<Treasure> Player::removeTreasure(const Treasure& treasure) {
     auto it = std::find_if(rgtreasure.begin(), rgtreasure.end(), [&](const auto& held) { return held.get() == &treasure; });

@@ -19,6 +19,7 @@ public:
     void explainDailyStone() override { write("the daily stone explanation"); }
     void explainStone(const Kstone&) override { write("a stone's explanation"); }
     void queueStoneExplanation(const Kstone&) override { write("a stone's explanation, for later"); }
+    void explainTreasure() override { write("the chests' explanation"); }
     void offerStarterPack() override { write("the starter-pack offer"); }
     void showArtifact(const Kartifact&, bool) override { write("an artifact's dialog"); }
     void addReturnRow(const Workable&) override { write("a welcome-back row"); }

@@ -38,6 +38,8 @@ public:
     virtual void explainDailyStone() = 0;
     virtual void explainStone(const Kstone& kstone) = 0;
     virtual void queueStoneExplanation(const Kstone& kstone) = 0;
+    // The player's first chest: what chests and Treasure stones do.
+    virtual void explainTreasure() = 0;
     virtual void offerStarterPack() = 0;
     // An artifact's dialog: a fresh find (fNew) or a look from a menu.
     virtual void showArtifact(const Kartifact& kartifact, bool fNew) = 0;

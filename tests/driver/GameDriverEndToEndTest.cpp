@@ -756,6 +756,8 @@ TEST(GameDriverEndToEnd, ARewardedMineIsMinedByTapsTakesAMineStoneAndLeavesWhenE
     for (int second = 0; second < 120 && !fLeft; ++second) {
         for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask("tap " + *mine));
         ASSERT_TRUE(game.ask("wait 1"));
+        // The first Coal is explained: its Okay lets the taps go on.
+        ASSERT_TRUE(game.ask("tap-text OKAY"));
         // Stone or coal, as the new kind's picture may still be on its way.
         fLeft = amountOf(game, "Stone") + amountOf(game, "Coal") >= 150 - 1e-6;
     }

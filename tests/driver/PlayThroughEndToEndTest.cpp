@@ -290,6 +290,9 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
         ask(g, tapOn(*close));
         ask(g, "wait 1");
     }
+    // Under it the welcome-back summary tells of the day; its Okay lets the game go on.
+    if (auto okay = waitForNode(g, "Button", "returnOkay")) ask(g, *okay);
+    ask(g, "wait 1");
     // The Lumber Yard finished away is collected as one finished in play.
     ASSERT_TRUE(fShows(g, "What you Got:")) << nlohmann::json(textsOf(g)).dump();
     ask(g, "wait 1");

@@ -68,6 +68,9 @@ TEST_F(ShipTradeEndToEnd, ATripUnderWayWhileTheGameIsAwayArrivesInTheCatchUpAndS
     ASSERT_TRUE(setup.server.setClock(static_cast<long long>(std::time(nullptr)) + 3600));
     ask(game, "activate");
     ASSERT_TRUE(waitSettled(game));
+    // The welcome-back summary tells of the trip; once it has faded in, its Okay lets the game go on.
+    ask(game, "wait 1");
+    if (auto okay = waitForNode(game, "Button", "returnOkay")) ask(game, *okay);
     bool fArrived = false;
     for (int i = 0; i < 12 && !fArrived; ++i) {
         fArrived = firstShip(game).value("state", "") == "arrived";

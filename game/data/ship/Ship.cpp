@@ -250,6 +250,23 @@ Mine* Ship::collectMineFound() {
     return mine;
 }
 
+std::optional<Ship::PlunderFound> Ship::collectPlunderFound() {
+    if (!_fTripFinished || !fExploringPlunder()) {
+        if (_exploredata) resetExploreData();
+        return std::nullopt;
+    }
+    const Player& player = Player::inst();
+    const std::vector<Kship*>& rgkship = Kship::rg();
+    std::optional<PlunderFound> found;
+    if (player.cShipFound >= 0 && player.cShipFound < static_cast<int>(rgkship.size())) {
+        Kship* kship = rgkship[static_cast<std::size_t>(player.cShipFound)];
+        found = PlunderFound{kship, kship->maxCanBuild};
+    }
+    takePlunder();
+    resetExploreData();
+    return found;
+}
+
 void Ship::resetExploreData(bool fRemoveNotify) {
     // Half the way covered counts as experience, for cargo trips too.
     if (ClickHelper* clickhelper = getClickHelper()) clickhelper->addXP(_metersCurrent / 2);

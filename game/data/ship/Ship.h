@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,15 @@ public:
     // reported on the hub and the trip ends, in one step. Null when the trip found no such thing.
     City* collectCityFound();
     Mine* collectMineFound();
+    // What a plunder brought: the ship kind that may be built once more and its limit before.
+    struct PlunderFound {
+        Kship* kship = nullptr;
+        int maxCanBuildBefore = 0;
+    };
+    // An arrived plunder trip's find becomes the player's and the trip ends, in one step (the
+    // plunder of takePlunder). None for a ship that was not plundering, whose exploration is
+    // cleared, or once every kind has been found.
+    std::optional<PlunderFound> collectPlunderFound();
     // Ends a trip whose outcome was handed out: half the way covered becomes experience.
     void resetExploreData(bool fRemoveNotify = true);
     void upgrade() override;

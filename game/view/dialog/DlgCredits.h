@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "app/LangH.h"
-#include "view/dialog/DlgOkay.h"
+#include "view/dialog/Dlg.h"
 
-// The names and links of the people credited.
-// Its content comes with the feature dialogs; until then it shows its title and Okay.
-class DlgCredits {
+// The people credited, each with their role and a "Find out More" button to their page (which
+// closes the dialog), and where the other art and sounds come from. Names and pages are settings.
+class DlgCredits : public Dlg {
 public:
-    static std::shared_ptr<DlgOkay> show() { return DlgOkay::show(LS("credits.title")); }
+    static std::shared_ptr<DlgCredits> show();
+    DlgCredits();
+    std::string typeName() const override { return "DlgCredits"; }
 };

@@ -1,12 +1,14 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "app/LangH.h"
-#include "view/dialog/DlgOkay.h"
+#include "view/dialog/Dlg.h"
 
-// The game's links: its pages and its stores.
-// Its content comes with the feature dialogs; until then it shows its title and Okay.
-class DlgLinks {
+// "Game Links": the game's social page, its community forum and its fan wiki, each opened by its
+// "Here" button, which closes the dialog. The addresses are settings.
+class DlgLinks : public Dlg {
 public:
-    static std::shared_ptr<DlgOkay> show() { return DlgOkay::show(LS("links.title")); }
+    static std::shared_ptr<DlgLinks> show();
+    DlgLinks();
+    std::string typeName() const override { return "DlgLinks"; }
 };

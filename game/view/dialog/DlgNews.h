@@ -1,16 +1,21 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "app/LangH.h"
-#include "view/dialog/DlgOkay.h"
+#include "view/dialog/Dlg.h"
 
-// What is new in the game, shown as a pop-up that leaves the screen below it usable. Its content
-// comes with the feature dialogs; until then it shows its title and Okay.
-class DlgNews {
+// "News": the newest release notes of the remote configuration, then the dated notes of past
+// updates, newest first. Shown without the modal overlay, so the screen below stays usable; its
+// opener keeps a second copy from opening and takes the badge off.
+class DlgNews : public Dlg {
 public:
-    static std::shared_ptr<DlgOkay> show() {
-        auto dlg = std::make_shared<DlgOkay>(LS("news.title"));
-        dlg->showModal(false);
-        return dlg;
-    }
+    // At most this many characters of the remote notes are shown.
+    static constexpr std::size_t cchRemoteMax = 4000;
+    // The remote notes as plain text: valid UTF-8, no control characters but line breaks, at
+    // most cchRemoteMax characters. Whatever the server sends, the dialog shows it as text.
+    static std::string stPlain(const std::string& st);
+
+    static std::shared_ptr<DlgNews> show();
+    DlgNews();
+    std::string typeName() const override { return "DlgNews"; }
 };

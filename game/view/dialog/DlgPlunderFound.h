@@ -1,15 +1,25 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "data/ship/Ship.h"
 #include "view/dialog/DlgOkay.h"
 
-class Ship;
-
-// The report of a plundering trip. Plundered ships are not handed out yet: it ends the
-// exploration so the ship rests again, and its "Okay" shows the ship.
+// The report of a plundering trip: the advisor's messages and, when shown, the plunder itself
+// (the next ship kind may be built once more), granted by the ship in one step. "Okay" or the
+// close button shows the ship; after the last kind, the Battleship, the Lockpick comes too.
 class DlgPlunderFound : public DlgOkay {
 public:
+    static std::vector<std::string> rgmessage(bool fBattleship);
+    static std::string stCaption(const Ship::PlunderFound& found);
+
     static std::shared_ptr<DlgPlunderFound> show(Ship& ship);
     explicit DlgPlunderFound(Ship& ship);
+    const std::optional<Ship::PlunderFound>& found() const { return _found; }
     std::string typeName() const override { return "DlgPlunderFound"; }
+
+private:
+    std::optional<Ship::PlunderFound> _found;
 };

@@ -1,12 +1,23 @@
 #pragma once
 #include <memory>
+#include <string>
+#include <vector>
 
-#include "app/LangH.h"
 #include "view/dialog/DlgOkay.h"
 
-// The player's statistics.
-// Its content comes with the feature dialogs; until then it shows its title and Okay.
-class DlgStats {
+// "Your Stats:": the player's multipliers, times, counts and the stones used, read once when it
+// opens. Its Workers button opens the worker levels on top.
+class DlgStats : public DlgOkay {
 public:
-    static std::shared_ptr<DlgOkay> show() { return DlgOkay::show(LS("stats.title")); }
+    // A section title (no value) or a row.
+    struct Line {
+        std::string name;
+        std::string value;
+        bool fTitle = false;
+    };
+    static std::vector<Line> rgline();
+
+    static std::shared_ptr<DlgStats> show();
+    DlgStats();
+    std::string typeName() const override { return "DlgStats"; }
 };

@@ -30,10 +30,7 @@ SpriteJobInfoTripFinished::SpriteJobInfoTripFinished(Ship& ship, double dyBottom
     : SpriteJobInfo(&ship, dyBottom), _ship(&ship) {
     if (const ExploreData* explore = ship.getExploredata()) {
         if (explore->fCity()) showCityFound(ship);
-        else if (explore->fPlunder()) {
-            Ship::takePlunder();
-            DlgPlunderFound::show(ship);
-        }
+        else if (explore->fPlunder()) DlgPlunderFound::show(ship);
         else if (explore->fTreasure()) DlgTreasureFound::show(ship);
         else showMineFound(ship);
     } else if (ship.fShipping()) {

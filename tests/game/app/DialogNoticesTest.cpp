@@ -38,7 +38,7 @@ protected:
         DlgResourceTutorial::clearForTests();
         DlgStoneTutorial::rgshown().clear();
         DlgStoneTutorial::rgqueued().clear();
-        DlgReturnUpdates::inst = nullptr;
+        DlgReturnUpdates::closeInst();
     }
     static void loadMenuPictures(bool fLoaded) {
         if (fLoaded) DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
@@ -111,10 +111,12 @@ TEST_F(DialogNoticesTest, ClosingAMessageCallsBack) {
 
 TEST_F(DialogNoticesTest, WelcomeBackRowsGoToTheListWhileItIsOpen) {
     notices.addReturnRow(Kresource::Stone);
-    DlgReturnUpdates list;
-    DlgReturnUpdates::inst = &list;
+    DlgReturnUpdates::open(3'600'000);
     notices.addReturnRow(Kresource::Coal);
-    EXPECT_EQ(list.rgworkable(), std::vector<const Workable*>{&Kresource::Coal});
+    notices.addReturnRow(Kresource::Coal);
+    ASSERT_TRUE(DlgReturnUpdates::summary);
+    EXPECT_EQ(DlgReturnUpdates::summary->rgworkable, std::vector<const Workable*>{&Kresource::Coal}) << "one row each";
+    DlgReturnUpdates::closeInst();
 }
 
 TEST_F(DialogNoticesTest, AFirstGainIsExplainedForKindsThatHaveOneOnceTheMenuPicturesAreThere) {

@@ -1,7 +1,10 @@
 #include "PlayerFixture.h"
 
+#include <algorithm>
+
 #include "data/Account.h"
 #include "data/NewGamePlus.h"
+#include "data/treasure/Ktreasure.h"
 
 namespace {
 
@@ -94,6 +97,53 @@ TEST_F(PlayerTest, TheNewGamePlusStateComesBackWithTheDivisorOfTheSoldLevels) {
         EXPECT_EQ(written.at("cHighestNGP"), 9);
         EXPECT_EQ(written.at("fNewGameStuck"), true);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Each first-stone explanation shows once, and the save remembers it: after a save and a load,
+// as after a restart, the kind's next stone explains nothing.
+TEST_F(PlayerTest, EachStoneExplanationShowsOnceAlsoAcrossASaveAndLoad) {
+    Player& player = Player::inst();
+    for (KstoneOther* kind : {&KstoneOther::Sheep, &KstoneOther::Treasure, &KstoneOther::City, &KstoneOther::Mine,
+                              &KstoneOther::Gem, &KstoneOther::Sailing, &KstoneOther::NewGameBuild}) {
+        player.clearOut();
+        player.clear();
+        told->stonesExplained.clear();
+        player.addStone(*kind, 1);
+        ASSERT_EQ(told->stonesExplained.size(), 1U) << kind->name();
+        const SaveObject written = player.getObjectSave();
+        player.clear();
+        ASSERT_EQ(Player::checkObject(written), "");
+        player.loadFromObject(written);
+        player.addStone(*kind, 1);
+        // Other kinds may be explained meanwhile: a load can hand out gems.
+        const auto& told_ = told->stonesExplained;
+        EXPECT_EQ(std::count(told_.begin(), told_.end(), kind), 1) << kind->name() << " explained again after a load";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PlayerTest, TheFirstChestIsExplainedOnceAlsoAcrossASaveAndLoad) {
+    Player& player = Player::inst();
+    player.clear(true);
+    player.addTreasure(std::make_unique<Treasure>(Ktreasure::Bronze));
+    player.addTreasure(std::make_unique<Treasure>(Ktreasure::Bronze));
+    EXPECT_EQ(told->cTreasureExplained, 1);
+    const SaveObject written = player.getObjectSave();
+    player.clear();
+    player.loadFromObject(written);
+    player.addTreasure(std::make_unique<Treasure>(Ktreasure::Silver));
+    EXPECT_EQ(told->cTreasureExplained, 1) << "a restarted game remembers";
+    player.clear(true);
+    player.addTreasure(std::make_unique<Treasure>(Ktreasure::Silver));
+    EXPECT_EQ(told->cTreasureExplained, 2) << "a complete reset explains again";
+    player.rgtreasure.clear();
 }
 
 }  // namespace

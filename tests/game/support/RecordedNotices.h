@@ -51,6 +51,7 @@ public:
     void explainPopulation() override { ++cPopulationExplained; }
     void explainDailyStone() override { ++cDailyStoneExplained; }
     void explainStone(const Kstone& kstone) override { stonesExplained.push_back(&kstone); }
+    void explainTreasure() override { ++cTreasureExplained; }
     void queueStoneExplanation(const Kstone& kstone) override { stonesQueued.push_back(&kstone); }
     void offerStarterPack() override { ++cStarterPackOffers; }
     void showArtifact(const Kartifact& kartifact, bool fNew) override { artifactsShown.push_back({&kartifact, fNew}); }
@@ -84,6 +85,7 @@ public:
     int cPopulationExplained = 0;
     int cDailyStoneExplained = 0;
     std::vector<const Kstone*> stonesExplained;
+    int cTreasureExplained = 0;
     std::vector<const Kstone*> stonesQueued;
     int cStarterPackOffers = 0;
     std::vector<const Workable*> returnRows;

@@ -292,3 +292,28 @@ TEST_F(ExploreTest, EachPlunderFindsTheNextShipKindUntilEveryKindIsFound) {
     Ship::takePlunder();
     EXPECT_EQ(player.cShipFound, static_cast<int>(rgkship.size())) << "nothing is left to find";
 }
+
+TEST_F(ExploreTest, AnArrivedPlunderIsCollectedOnceWithTheTripsEnd) {
+    const std::vector<Kship*> rgkship = Kship::rg();
+    Player& player = Player::inst();
+    player.cShipFound = 0;
+    const int limit = rgkship[0]->maxCanBuild;
+    const double meters = player.meterNearestShip;
+    auto ship = finished(*Kship::Battleship);
+    EXPECT_FALSE(ship->collectPlunderFound()) << "a resting ship brings nothing";
+    ship->setExplore(0, ExploreData::stPlunder);
+    ship->debugMetersCurrent();
+    sailUntilArrived(*ship, 3);
+    ASSERT_TRUE(ship->fTripFinished());
+    const auto found = ship->collectPlunderFound();
+    ASSERT_TRUE(found);
+    EXPECT_EQ(found->kship, rgkship[0]);
+    EXPECT_EQ(found->maxCanBuildBefore, limit);
+    EXPECT_EQ(rgkship[0]->maxCanBuild, limit + 1);
+    EXPECT_EQ(player.cShipFound, 1);
+    EXPECT_CLOSE(player.meterNearestShip, meters * 100);
+    EXPECT_TRUE(ship->fResting()) << "the trip is over";
+    EXPECT_FALSE(ship->collectPlunderFound()) << "and grants once";
+    EXPECT_EQ(player.cShipFound, 1);
+    rgkship[0]->maxCanBuild = limit;
+}

@@ -291,8 +291,10 @@ TEST_F(DlgLootTest, WaitingStoneExplanationsStartOnlyOnceTheRevealHasClosed) {
     ASSERT_TRUE(dlg->buttonOkay()) << "one item finishes at once";
     EXPECT_TRUE(DlgStoneTutorial::rgshown().empty());
     press(*dlg->buttonOkay());
-    EXPECT_EQ(DlgStoneTutorial::rgshown(), (std::vector<const Kstone*>{&KstoneOther::Sheep, &KstoneOther::City}));
+    EXPECT_EQ(DlgStoneTutorial::rgshown(), std::vector<const Kstone*>{&KstoneOther::Sheep}) << "one at a time";
     EXPECT_TRUE(DlgStoneTutorial::rgqueued().empty());
+    closeOpenDialogs();
+    EXPECT_EQ(DlgStoneTutorial::rgshown(), (std::vector<const Kstone*>{&KstoneOther::Sheep, &KstoneOther::City}));
 }
 
 TEST_F(DlgLootTest, AnEmptyListFinishesAtTheFirstTap) {
