@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -154,7 +155,8 @@ ParseResult parseCommand(const std::string& rawLine) {
         return {Open{rest}, {}};
     }
     if (verb == "menu") {
-        if (rest != "workers" && rest != "stones") return fail("needs one of workers, stones");
+        static const std::set<std::string> kMenus{"build", "ships", "mines", "treasure", "cities", "workers", "updates", "cart", "stones"};
+        if (!kMenus.contains(rest)) return fail("needs one of build, ships, mines, treasure, cities, workers, updates, cart, stones");
         return {MenuOpen{rest}, {}};
     }
     if (verb == "hire") {
@@ -204,6 +206,7 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!x || !y || !n || *n < 1 || *n != std::floor(*n) || !extra.empty()) return fail("needs X, Y and a count from 1");
         return {TapRepeat{*x, *y, static_cast<int>(*n)}, {}};
     }
+    if (verb == "layout") return {Layout{unquote(rest)}, {}};
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};

@@ -63,7 +63,8 @@ struct Stone { double count; std::string kind; };
 // `ship Knarr 600`.
 struct ShipPlace { std::string kind; std::optional<double> meters; };
 
-// Opens a menu of the HUD as its button does: `menu workers`, `menu stones`.
+// Opens a menu of the HUD as its button does: `menu build`, `menu workers`, `menu stones`; the
+// bottom bar's menus are named by their buttons.
 struct MenuOpen { std::string menu; };
 // Puts up to that many more workers on a resource's job, past the job's own checks; each takes its
 // room in the population: `hire Lumber 3`.
@@ -103,9 +104,13 @@ struct WorkerLevels { std::optional<int> cGrant; };
 // particles and loaded textures.
 struct Counts {};
 
+// The layout faults on screen now (cut, overlapping, covered or faint texts, buttons whose taps go
+// elsewhere or that lie under the bottom bar), each naming its nodes and the screen given.
+struct Layout { std::string screen; };
+
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels, Layout>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstring>
 #include <cmath>
@@ -46,10 +47,12 @@
 #include "helpers/SaveHelper.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Inspection.h"
+#include "platform/display/LayoutCheck.h"
 #include "platform/net/HttpClient.h"
 #include "platform/particles/ParticlePool.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/bottombar/SpriteBottomBar.h"
 #include "view/dialog/DlgPrePreReset.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/dialog/DlgLabel.h"
@@ -59,6 +62,11 @@
 namespace driver {
 
 namespace {
+
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return text;
+}
 
 std::size_t cNode(const plat::DisplayObject& object) {
     std::size_t count = 1;
@@ -331,7 +339,10 @@ bool DriverSession::perform(const Command& command) {
                 }
             } else if constexpr (std::is_same_v<T, MenuOpen>) {
                 const auto& hud = ScreenMan::spriteUI();
-                if (hud && c.menu == "workers") hud->onButtonBottomClick(Koptionbottom::Workers);
+                Koptionbottom* option = nullptr;
+                for (Koptionbottom* each : Koptionbottom::rgoption())
+                    if (lowercase(each->stname) == c.menu) option = each;
+                if (hud && option) hud->onButtonBottomClick(*option);
                 else if (hud) hud->onStoneClick();
                 reply = {{"ok", hud != nullptr}};
             } else if constexpr (std::is_same_v<T, Hire>) {
@@ -429,6 +440,18 @@ bool DriverSession::perform(const Command& command) {
                          {"juggler", _host.engine().juggler().size()},
                          {"particles", plat::ParticlePool::shared()->inUse()},
                          {"textures", AssetBlock::getAllLoadedTexture().size()}};
+            } else if constexpr (std::is_same_v<T, Layout>) {
+                plat::layout::Options options;
+                options.screen = c.screen.empty() ? "screen" : c.screen;
+                options.stage = {0, 0, stage.stageWidth(), stage.stageHeight()};
+                if (const auto& hud = ScreenMan::spriteUI(); hud && hud->spriteBottomBar() && hud->spriteBottomBar()->isOnStage() &&
+                                                             hud->spriteBottomBar()->visible()) {
+                    const double dy = hud->dyBottomHeight();
+                    options.keptFree.push_back({{0, stage.stageHeight() - dy, stage.stageWidth(), dy}, hud->spriteBottomBar().get(), "bottom bar"});
+                }
+                nlohmann::json findings = nlohmann::json::array();
+                for (const auto& finding : plat::layout::check(stage, options)) findings.push_back(plat::layout::toJson(finding));
+                reply = {{"screen", options.screen}, {"findings", findings}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _host.saveBeforeExit();
                 _out << R"({"ok":true})" << '\n';

@@ -18,8 +18,8 @@ constexpr const char* kAbout =
     "  activate, quit,\n"
     "  job RESOURCE, build KIND, finish, amount RESOURCE, give RESOURCE AMOUNT, levelup, use-stone KIND,\n"
     "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"
-    "  ship-scene N, give-chest KIND, chests, menu workers|stones, hire RESOURCE COUNT, settings-dialog,\n"
-    "  ngp-state [LEVEL], reset-chooser, worker-levels [N].";
+    "  ship-scene N, give-chest KIND, chests, menu build|ships|mines|treasure|cities|workers|updates|cart|stones, hire RESOURCE COUNT, settings-dialog,\n"
+    "  ngp-state [LEVEL], reset-chooser, worker-levels [N], layout [SCREEN].";
 
 }  // namespace
 
