@@ -129,6 +129,12 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (text.empty()) return fail("needs a text");
         return {TapText{text}, {}};
     }
+    if (verb == "tap-node") {
+        const auto space = rest.find(' ');
+        if (rest.empty()) return fail("needs a type and, if wanted, a name");
+        if (space == std::string::npos) return {TapNode{rest, ""}, {}};
+        return {TapNode{rest.substr(0, space), unquote(trim(rest.substr(space + 1)))}, {}};
+    }
     if (verb == "tap-choice") {
         std::string text = unquote(rest);
         if (text.empty()) return fail("needs a text");

@@ -12,6 +12,9 @@ struct Tap { double x, y; };
 struct TapText { std::string text; };
 // A tap on the choice tile whose caption holds the text; captions let taps through to their tile.
 struct TapChoice { std::string text; };
+// A tap on the middle of the first shown object of that type (and name), depth first, as the
+// tree lists them: `tap-node ItemRendererListTreasure`, `tap-node ButtonBottom Ships`.
+struct TapNode { std::string type; std::string name; };
 struct Texts {};
 struct Tree {};
 struct Shot { std::string file; };
@@ -110,7 +113,7 @@ struct Layout { std::string screen; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels, Layout>;
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels, Layout, TapNode>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -75,6 +75,16 @@ std::size_t cNode(const plat::DisplayObject& object) {
     return count;
 }
 
+// The first shown object of the type (and name), depth first; hidden ones and what they hold are skipped.
+const plat::DisplayObject* shownNode(const plat::DisplayObject& object, const std::string& type, const std::string& name) {
+    if (!object.visible() || object.alpha() <= 0.0) return nullptr;
+    if (object.typeName() == type && (name.empty() || object.name() == name)) return &object;
+    if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (const auto* found = shownNode(*child, type, name)) return found;
+    return nullptr;
+}
+
 bool fShowsText(plat::DisplayObject& root, const std::string& part) {
     for (const auto& shown : plat::inspect::visibleTexts(root))
         if (shown.text.find(part) != std::string::npos) return true;
@@ -159,6 +169,13 @@ bool DriverSession::perform(const Command& command) {
                     _host.engine().tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
                 }
                 reply = {{"found", tile != nullptr}};
+            } else if constexpr (std::is_same_v<T, TapNode>) {
+                const plat::DisplayObject* node = shownNode(stage, c.type, c.name);
+                if (node) {
+                    const plat::Rect bounds = node->getGlobalBounds();
+                    _host.engine().tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+                }
+                reply = {{"found", node != nullptr}};
             } else if constexpr (std::is_same_v<T, Texts>) {
                 nlohmann::json texts = nlohmann::json::array();
                 for (const auto& shown : plat::inspect::visibleTexts(stage)) texts.push_back(shown.text);

@@ -13,6 +13,7 @@ constexpr const char* kAbout =
     "answering each with one JSON line. Points are in stage units (the game's logical stage, not\n"
     "pixels). Commands:\n"
     "  wait S, until TEXT [S], tap X Y, tap-repeat X Y N, drag X1 Y1 X2 Y2, tap-text TEXT, tap-choice TEXT,\n"
+    "  tap-node TYPE [NAME],\n"
     "  type TEXT, key Backspace|Delete|Tab|Return|Left|Right|Home|End|Escape,\n"
     "  open login|register|name|gem-code, texts, tree, shot FILE, notices, counts, save, flush, deactivate,\n"
     "  activate, quit,\n"

@@ -142,7 +142,7 @@ public:
         for (const auto& d : _drawn) {
             const auto* field = dynamic_cast<const TextField*>(d.object);
             if (!field || !d.inSubtree || d.order < _layerStart || field->text().empty() || d.alpha < 0.1) continue;
-            if (glyphsOf(d).isEmpty()) continue;
+            if (glyphsOf(d).isEmpty() || fHiddenBehind(d, glyphsOf(d))) continue;
             checkText(d, *field);
             texts.push_back(&d);
         }
@@ -241,9 +241,34 @@ private:
             const Drawn& d = _drawn[static_cast<std::size_t>(i)];
             if (!isPaint(d) || d.object->isAncestorOf(text.object)) continue;
             if (d.bounds.width < 0.6 * glyphs.width || d.bounds.height < 0.8 * glyphs.height) continue;
-            if (paintAt(d, glyphs.center()).alpha >= kSolid) return &d;
+            // Solid all around the middle: a thin rule or a picture's clear margin is no panel.
+            bool fSolid = true;
+            for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.4, 0.3}, {0.6, 0.3}, {0.4, 0.7}, {0.6, 0.7}})
+                fSolid = fSolid && paintAt(d, {glyphs.x + glyphs.width * fx, glyphs.y + glyphs.height * fy}).alpha >= kSolid;
+            if (fSolid) return &d;
         }
         return nullptr;
+    }
+
+    // How much of an area a quad or picture drawn later hides, 0 to 1.
+    double hiddenBy(const Drawn& d, const Rect& region) const {
+        const Rect over = intersect(region, d.bounds);
+        if (over.isEmpty()) return 0;
+        int solid = 0;
+        constexpr int kGrid = 4;
+        for (int gx = 0; gx < kGrid; ++gx)
+            for (int gy = 0; gy < kGrid; ++gy) {
+                const Point p{over.x + over.width * (gx + 0.5) / kGrid, over.y + over.height * (gy + 0.5) / kGrid};
+                if (paintAt(d, p).alpha >= kSolid) ++solid;
+            }
+        return area(region) > 0 ? area(over) * solid / (kGrid * kGrid) / area(region) : 0.0;
+    }
+
+    // A text all but wholly under a panel drawn later is behind it, out of the player's sight.
+    bool fHiddenBehind(const Drawn& text, const Rect& glyphs) const {
+        for (std::size_t i = static_cast<std::size_t>(text.order) + 1; i < _drawn.size(); ++i)
+            if (isPaint(_drawn[i]) && hiddenBy(_drawn[i], glyphs) >= 0.9) return true;
+        return false;
     }
 
     void checkCovered(const Drawn& text, const TextField& field, const Rect& glyphs) {
@@ -251,16 +276,11 @@ private:
             const Drawn& d = _drawn[i];
             if (!isPaint(d)) continue;
             const Rect over = intersect(glyphs, d.bounds);
-            if (area(over) < 0.05 * area(glyphs) || over.width <= kTolerance || over.height <= kTolerance) continue;
-            int solid = 0;
-            constexpr int kGrid = 4;
-            for (int gx = 0; gx < kGrid; ++gx)
-                for (int gy = 0; gy < kGrid; ++gy) {
-                    const Point p{over.x + over.width * (gx + 0.5) / kGrid, over.y + over.height * (gy + 0.5) / kGrid};
-                    if (paintAt(d, p).alpha >= kSolid) ++solid;
-                }
-            const double hidden = area(over) * solid / (kGrid * kGrid);
-            if (hidden >= 0.1 * area(glyphs)) {
+            if (over.width <= kTolerance || over.height <= kTolerance) continue;
+            // About a letter hidden is a word misread.
+            const double hidden = hiddenBy(d, glyphs) * area(glyphs);
+            const double lineHeight = glyphs.height / std::max<double>(1, static_cast<double>(field.lines().size()));
+            if (hidden >= std::min(0.1 * area(glyphs), 0.3 * lineHeight * lineHeight)) {
                 add(Kind::TextCovered, {refOf(field), refOf(*d.object)}, over,
                     "a " + number(100.0 * hidden / area(glyphs)) + " % of the text lies under it");
                 return;
@@ -282,7 +302,8 @@ private:
     void checkContrast(const Drawn& d, const TextField& field, const Rect& glyphs) {
         const TextFormat& format = field.format();
         std::vector<std::pair<double, Color>> samples;
-        if (format.outline && format.outline->reach() >= 1.0) {
+        // An outline or glow of half a unit and more is the edge the letters are read against.
+        if (format.outline && format.outline->reach() >= 0.5 - 1e-9) {
             samples.emplace_back(contrastRatio(format.color, format.outline->color), format.outline->color);
         } else {
             for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.3}, {0.75, 0.3}, {0.25, 0.7}, {0.75, 0.7}}) {
@@ -334,6 +355,8 @@ private:
         for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
             const DisplayObject* hit = hitAt({b.x + b.width * fx, b.y + b.height * fy});
             if (!hit || d.object->isAncestorOf(hit) || hit->isAncestorOf(d.object)) continue;
+            // Behind a panel or a menu as a whole: out of sight and out of reach on purpose.
+            if (contains(hit->getBounds(nullptr), b, kTolerance)) continue;
             ++lost;
             fCentreLost = fCentreLost || (fx == 0.5 && fy == 0.5);
             if (!coverer) coverer = hit;

@@ -112,9 +112,15 @@ const Fixture kFixtures[] = {
          s.text("Several words that wrap onto more lines inside the box", 10, 60, 280, 100);
          s.button("OK", 90, 240);
      }, {}},
-    {"word with no spaces runs past its box", [](Screen& s) {
-         s.text("Unbreakablewordthatneverends", 100, 10, 120, 30);
+    {"a line that may not wrap runs past its box", [](Screen& s) {
+         s.text("Unbreakablewordthatneverends", 100, 10, 120, 30)->setWordWrap(false);
      }, {Kind::TextPastBox}},
+    {"a word with no spaces wraps between its letters", [](Screen& s) {
+         s.text("Unbreakablewordthatneverends", 100, 10, 120, 90);
+     }, {}},
+    {"more lines than the box holds", [](Screen& s) {
+         s.text("Several words that wrap onto more lines than the box has room for", 10, 10, 200, 30);
+     }, {Kind::TextPastBox, Kind::TextPastPanel}},
     {"text past the panel, inside its own box", [](Screen& s) {
          s.text("Information", 240, 20, 100, 30, 0x302010, 16);
      }, {Kind::TextPastPanel}},
@@ -177,7 +183,7 @@ const Fixture kFixtures[] = {
          list->validate();
      }, {}},
     {"what lies behind a pop-up's dimming is not looked at", [](Screen& s) {
-         s.text("Unbreakablewordthatneverends", 100, 10, 120, 30);
+         s.text("Unbreakablewordthatneverends", 100, 10, 120, 30)->setWordWrap(false);
          auto dim = std::make_shared<Quad>(kW, kH, 0x000000);
          dim->setAlpha(0.5);
          s.stage->addChild(dim);
@@ -214,7 +220,7 @@ TEST(LayoutCheck, FindingsNameTheNodesTheScreenAndTheOverlap) {
 
 TEST(LayoutCheck, RunsOnASubtreeOnly) {
     Screen screen;
-    screen.text("Unbreakablewordthatneverends", 100, 10, 120, 30);
+    screen.text("Unbreakablewordthatneverends", 100, 10, 120, 30)->setWordWrap(false);
     auto other = std::make_shared<Sprite>();
     screen.stage->addChild(other);
     EXPECT_TRUE(layout::check(*other, optionsFor()).empty());
