@@ -27,6 +27,8 @@ constexpr double kTolerance = 1.0;
 constexpr double kSolid = 0.5;
 // Below this a pop-up's dimming lets what is behind it stay the player's business.
 constexpr double kLayerAlpha = 0.3;
+// A panel over this share of the stage is a layer of its own (a menu, a dialog).
+constexpr double kLayerShare = 0.3;
 
 Rect intersect(const Rect& a, const Rect& b) {
     const double l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
@@ -150,7 +152,7 @@ public:
         for (const auto& d : _drawn) {
             const auto* button = dynamic_cast<const Button*>(d.object);
             if (!button || !d.inSubtree || d.order < _layerStart || !button->enabled() || !d.touchable) continue;
-            if (d.bounds.width <= 2 || d.bounds.height <= 2) continue;
+            if (d.bounds.width <= 2 || d.bounds.height <= 2 || fHiddenBehind(d, d.bounds)) continue;
             checkControl(d);
         }
         return std::move(_findings);
@@ -227,11 +229,22 @@ private:
         if (auto past = reachPast(_stage, glyphs, slackY)) {
             add(Kind::TextPastStage, {refOf(field)}, past->second, past->first + " of the stage");
         } else if (const Drawn* panel = panelOf(d, glyphs)) {
-            if (auto pastPanel = reachPast(panel->bounds, glyphs, slackY))
-                add(Kind::TextPastPanel, {refOf(field), refOf(*panel->object)}, pastPanel->second, pastPanel->first + " of its panel");
+            const DisplayObject& whole = wholePanel(*panel->object);
+            const Rect area = intersect(whole.getBounds(nullptr), panel->clip);
+            if (auto pastPanel = reachPast(area, glyphs, slackY))
+                add(Kind::TextPastPanel, {refOf(field), refOf(whole)}, pastPanel->second, pastPanel->first + " of its panel");
         }
         checkCovered(d, field, glyphs);
         checkContrast(d, field, glyphs);
+    }
+
+    // A panel drawn in pieces (a nine-slice: a container of pictures only) is the whole of them.
+    static const DisplayObject& wholePanel(const DisplayObject& piece) {
+        const DisplayObjectContainer* parent = piece.parent();
+        if (!parent || parent->children().size() < 2) return piece;
+        for (const auto& child : parent->children())
+            if (!dynamic_cast<const Quad*>(child.get()) && !dynamic_cast<const Image*>(child.get())) return piece;
+        return *parent;
     }
 
     // The quad or picture the text is written on: the topmost solid one under its middle that is
@@ -264,17 +277,35 @@ private:
         return area(region) > 0 ? area(over) * solid / (kGrid * kGrid) / area(region) : 0.0;
     }
 
-    // A text all but wholly under a panel drawn later is behind it, out of the player's sight.
-    bool fHiddenBehind(const Drawn& text, const Rect& glyphs) const {
-        for (std::size_t i = static_cast<std::size_t>(text.order) + 1; i < _drawn.size(); ++i)
-            if (isPaint(_drawn[i]) && hiddenBy(_drawn[i], glyphs) >= 0.9) return true;
+    // A picture over much of the stage (a menu's or a dialog's panel) stands over the scene as a
+    // whole: what shows of the scene around it is the scene behind, not a fault of either.
+    bool fLayerPanel(const Drawn& d) const { return area(d.bounds) >= kLayerShare * area(_stage); }
+
+    // Whether `other` belongs to a layer apart from `mine`: the branch holding it, below the
+    // nearest common ancestor, spreads over much of the stage (a menu with its tabs and boxes).
+    bool fOtherLayer(const DisplayObject& other, const DisplayObject& mine) const {
+        const DisplayObject* branch = &other;
+        while (branch->parent() && !branch->parent()->isAncestorOf(&mine)) branch = branch->parent();
+        if (branch->isAncestorOf(&mine)) return false;
+        return area(intersect(branch->getBounds(nullptr), _stage)) >= kLayerShare * area(_stage);
+    }
+
+    // A text or button all but wholly under something drawn later, or partly under a layer's
+    // panel, is behind it, out of the player's sight and reach.
+    bool fHiddenBehind(const Drawn& shown, const Rect& region) const {
+        for (std::size_t i = static_cast<std::size_t>(shown.order) + 1; i < _drawn.size(); ++i) {
+            const Drawn& d = _drawn[i];
+            if (!isPaint(d) || shown.object->isAncestorOf(d.object)) continue;
+            const double hidden = hiddenBy(d, region);
+            if (hidden >= 0.9 || (hidden > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object)))) return true;
+        }
         return false;
     }
 
     void checkCovered(const Drawn& text, const TextField& field, const Rect& glyphs) {
         for (std::size_t i = static_cast<std::size_t>(text.order) + 1; i < _drawn.size(); ++i) {
             const Drawn& d = _drawn[i];
-            if (!isPaint(d)) continue;
+            if (!isPaint(d) || fOtherLayer(*d.object, field)) continue;
             const Rect over = intersect(glyphs, d.bounds);
             if (over.width <= kTolerance || over.height <= kTolerance) continue;
             // About a letter hidden is a word misread.
@@ -333,6 +364,7 @@ private:
                 if (over.width <= 2 * kTolerance || over.height <= 2 * kTolerance) continue;
                 const DisplayObject& a = *texts[i]->object;
                 const DisplayObject& b = *texts[j]->object;
+                if (fOtherLayer(b, a)) continue;
                 // A shadow: the same words a few units off.
                 if (a.textContent() == b.textContent() && std::abs(inked[i].x - inked[j].x) <= 4 &&
                     std::abs(inked[i].y - inked[j].y) <= 4)
@@ -356,7 +388,7 @@ private:
             const DisplayObject* hit = hitAt({b.x + b.width * fx, b.y + b.height * fy});
             if (!hit || d.object->isAncestorOf(hit) || hit->isAncestorOf(d.object)) continue;
             // Behind a panel or a menu as a whole: out of sight and out of reach on purpose.
-            if (contains(hit->getBounds(nullptr), b, kTolerance)) continue;
+            if (contains(hit->getBounds(nullptr), b, kTolerance) || fOtherLayer(*hit, *d.object)) continue;
             ++lost;
             fCentreLost = fCentreLost || (fx == 0.5 && fy == 0.5);
             if (!coverer) coverer = hit;

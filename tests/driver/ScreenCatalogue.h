@@ -15,7 +15,7 @@ struct CatalogueEntry {
     std::string name;
     City city;
     std::vector<std::string> open;   // from the home screen with nothing open
-    std::vector<std::string> close;  // back to that again
+    std::vector<std::string> close;  // back to that again, as far as it is there; Escape follows
 };
 
 // What turns a new game into the late city: run once, after start-up.
@@ -45,41 +45,41 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"name", City::New, {"open name"}, {"key Escape"}},
     {"gem-code", City::New, {"open gem-code"}, {"key Escape"}},
     // The bottom bar's menus, in a new game and in the late city.
-    {"menu-build", City::New, {"menu build"}, {"menu build"}},
-    {"menu-ships", City::New, {"menu ships"}, {"menu ships"}},
-    {"menu-mines", City::New, {"menu mines"}, {"menu mines"}},
-    {"menu-treasure", City::New, {"menu treasure"}, {"menu treasure"}},
-    {"menu-cities", City::New, {"menu cities"}, {"menu cities"}},
-    {"menu-workers", City::New, {"menu workers"}, {"menu workers"}},
-    {"menu-updates", City::New, {"menu updates"}, {"menu updates"}},
-    {"menu-cart", City::New, {"menu cart"}, {"menu cart"}},
-    {"menu-stones", City::New, {"menu stones"}, {"menu stones"}},
-    {"late-menu-build", City::Late, {"menu build"}, {"menu build"}},
-    {"late-menu-ships", City::Late, {"menu ships"}, {"menu ships"}},
-    {"late-menu-mines", City::Late, {"menu mines"}, {"menu mines"}},
-    {"late-menu-treasure", City::Late, {"menu treasure"}, {"menu treasure"}},
-    {"late-menu-cities", City::Late, {"menu cities"}, {"menu cities"}},
-    {"late-menu-workers", City::Late, {"menu workers"}, {"menu workers"}},
-    {"late-menu-updates", City::Late, {"menu updates"}, {"menu updates"}},
-    {"late-menu-stones", City::Late, {"menu stones"}, {"menu stones"}},
+    {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}},
+    {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}},
+    {"menu-mines", City::New, {"menu mines"}, {"tap-node Button close"}},
+    {"menu-treasure", City::New, {"menu treasure"}, {"tap-node Button close"}},
+    {"menu-cities", City::New, {"menu cities"}, {"tap-node Button close"}},
+    {"menu-workers", City::New, {"menu workers"}, {"tap-node Button close"}},
+    {"menu-updates", City::New, {"menu updates"}, {"tap-node Button close"}},
+    {"menu-cart", City::New, {"menu cart"}, {"tap-node Button close"}},
+    {"menu-stones", City::New, {"menu stones"}, {"tap-node Button close"}},
+    {"late-menu-build", City::Late, {"menu build"}, {"tap-node Button close"}},
+    {"late-menu-ships", City::Late, {"menu ships"}, {"tap-node Button close"}},
+    {"late-menu-mines", City::Late, {"menu mines"}, {"tap-node Button close"}},
+    {"late-menu-treasure", City::Late, {"menu treasure"}, {"tap-node Button close"}},
+    {"late-menu-cities", City::Late, {"menu cities"}, {"tap-node Button close"}},
+    {"late-menu-workers", City::Late, {"menu workers"}, {"tap-node Button close"}},
+    {"late-menu-updates", City::Late, {"menu updates"}, {"tap-node Button close"}},
+    {"late-menu-stones", City::Late, {"menu stones"}, {"tap-node Button close"}},
     // Scenes and their panels.
-    {"scene-lumber", City::New, {"job Lumber"}, {}},
-    {"scene-wool", City::New, {"job Wool"}, {}},
-    {"scene-construction", City::New, {"give Coin 100000", "build Farm"}, {}},
-    {"scene-finished", City::New, {"give Coin 100000", "build Farm", "finish"}, {}},
-    {"late-scene-mine", City::Late, {"mine 1"}, {}},
-    {"late-scene-ship", City::Late, {"ship-scene 1"}, {}},
-    {"late-scene-ship-at-sea", City::Late, {"ship-scene 2"}, {}},
+    {"scene-lumber", City::New, {"job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"scene-wool", City::New, {"job Wool"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"scene-construction", City::New, {"give Coin 100000", "build Farm"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"scene-finished", City::New, {"give Coin 100000", "build Farm", "finish"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-scene-mine", City::Late, {"mine 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-scene-ship", City::Late, {"ship-scene 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-scene-ship-at-sea", City::Late, {"ship-scene 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     // Dialogs of play.
     {"reset-chooser", City::New, {"reset-chooser"}, {"key Escape"}},
     {"late-reset-chooser", City::Late, {"ngp-state 6", "reset-chooser"}, {"key Escape"}},
     {"level-bonus", City::New, {"levelup", "wait 2"}, {"key Escape"}},
-    {"late-worker-info", City::Late, {"menu workers", "wait 1", "tap-node Image worker_picture"}, {"key Escape", "menu workers"}},
+    {"late-stats", City::Late, {"menu workers", "wait 1", "tap-text STATS"}, {"key Escape", "tap-node Button close"}},
+    {"late-worker-info", City::Late, {"menu workers", "wait 1", "tap-node Image worker_picture"}, {"key Escape", "tap-node Button close"}},
     {"late-worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate"}, {"tap-text CLOSE"}},
-    {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"job Lumber"}},
-    {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "job Lumber"}},
-    {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "job Lumber"}},
-    {"late-stats", City::Late, {"menu workers", "wait 1", "tap-text STATS"}, {"key Escape", "menu workers"}},
+    {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
@@ -93,6 +93,8 @@ struct AllowedFinding {
 };
 
 inline const std::vector<AllowedFinding> kAllowedFindings = {
+    {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField",
+     "the next-level numbers of the worker kinds not chosen are faded on purpose, and still read at a contrast of 3"},
 };
 
 }  // namespace drivertest

@@ -39,23 +39,23 @@ const AllowedFinding* allowing(const nlohmann::json& finding, const std::string&
     return nullptr;
 }
 
-struct Run {
+struct CatalogueRun {
     std::string size;
     City city;
     int shard;
 };
 
-std::string nameOf(const testing::TestParamInfo<Run>& info) {
+std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     std::string size = info.param.size;
     for (char& ch : size)
         if (ch == 'x') ch = '_';
     return (info.param.city == City::New ? "NewGame_" : "LateCity_") + size + "_" + std::to_string(info.param.shard);
 }
 
-class ScreenCatalogueEndToEnd : public testing::TestWithParam<Run> {};
+class ScreenCatalogueEndToEnd : public testing::TestWithParam<CatalogueRun> {};
 
 TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
-    const Run& run = GetParam();
+    const CatalogueRun& run = GetParam();
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
@@ -82,8 +82,9 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
             std::filesystem::create_directories(shots);
             drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (entry.name + "_" + run.size + ".png")).string());
         }
-        for (const auto& line : entry.close) drivertest::ask(game, line);
-        drivertest::ask(game, "wait 1");
+        // What the screen opened along the way (a find, a tutorial's note) may be gone already.
+        for (const auto& line : entry.close) ASSERT_TRUE(game.ask(line)) << line;
+        for (const char* line : {"key Escape", "key Escape", "wait 1"}) ASSERT_TRUE(game.ask(line));
     }
     std::string told;
     for (const auto& fault : faults) told += fault + "\n";
@@ -92,8 +93,8 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     EXPECT_EQ(game.waitExit(), 0);
 }
 
-std::vector<Run> runs() {
-    std::vector<Run> out;
+std::vector<CatalogueRun> runs() {
+    std::vector<CatalogueRun> out;
     for (const char* size : {"400x640", "500x800", "800x1280"})
         for (City city : {City::New, City::Late})
             for (int shard = 0; shard < kShards; ++shard) out.push_back({size, city, shard});
