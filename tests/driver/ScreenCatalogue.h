@@ -15,7 +15,9 @@ struct CatalogueEntry {
     std::string name;
     City city;
     std::vector<std::string> open;   // from the home screen with nothing open
-    std::vector<std::string> close;  // back to that again, as far as it is there; Escape follows
+    // Back to that again, as far as it is there: an Escape that finds no dialog asks to quit, which
+    // the test answers.
+    std::vector<std::string> close;
 };
 
 // What turns a new game into the late city: run once, after start-up.
@@ -48,7 +50,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}},
     {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}},
     {"menu-mines", City::New, {"menu mines"}, {"tap-node Button close"}},
-    {"menu-treasure", City::New, {"menu treasure"}, {"tap-node Button close"}},
+    {"menu-treasure", City::New, {"menu treasure"}, {"key Escape", "tap-node Button close"}},
     {"menu-cities", City::New, {"menu cities"}, {"tap-node Button close"}},
     {"menu-workers", City::New, {"menu workers"}, {"tap-node Button close"}},
     {"menu-updates", City::New, {"menu updates"}, {"tap-node Button close"}},
@@ -95,6 +97,8 @@ struct AllowedFinding {
 inline const std::vector<AllowedFinding> kAllowedFindings = {
     {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField",
      "the next-level numbers of the worker kinds not chosen are faded on purpose, and still read at a contrast of 3"},
+    {"low-contrast", "late-ship-explore", "New City",
+     "a trip's goal not open yet is a greyed tile that takes no taps, faded on purpose"},
 };
 
 }  // namespace drivertest

@@ -26,6 +26,7 @@ namespace {
 
 // Entries of one city are split into this many runs, so ctest runs them side by side.
 constexpr int kShards = 2;
+constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
 
 bool fContains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -84,7 +85,9 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         }
         // What the screen opened along the way (a find, a tutorial's note) may be gone already.
         for (const auto& line : entry.close) ASSERT_TRUE(game.ask(line)) << line;
-        for (const char* line : {"key Escape", "key Escape", "wait 1"}) ASSERT_TRUE(game.ask(line));
+        ASSERT_TRUE(game.ask("wait 1"));
+        // An Escape with no dialog left to close asks whether to quit.
+        if (drivertest::fShows(game, kQuitQuestion)) drivertest::ask(game, "tap-text NO");
     }
     std::string told;
     for (const auto& fault : faults) told += fault + "\n";

@@ -182,6 +182,14 @@ const Fixture kFixtures[] = {
          s.panel->addChild(list);
          list->validate();
      }, {}},
+    {"a menu's box over a button of the screen behind is the menu's layer, no fault", [](Screen& s) {
+         auto behind = Button::fromQuad(120, 40, 0x3070C0);
+         behind->setPosition(20, 70);
+         s.stage->addChildAt(behind, 1);
+         auto box = std::make_shared<Quad>(80, 40, 0x806040);
+         box->setPosition(0, -20);
+         s.panel->addChild(box);
+     }, {}},
     {"what lies behind a pop-up's dimming is not looked at", [](Screen& s) {
          s.text("Unbreakablewordthatneverends", 100, 10, 120, 30)->setWordWrap(false);
          auto dim = std::make_shared<Quad>(kW, kH, 0x000000);
