@@ -45,6 +45,18 @@ std::size_t cutToFit(const std::string& word, const Fits& fits) {
     return best;
 }
 
+// Words: runs of characters between spaces and line breaks.
+std::size_t cwordOf(const std::string& text) {
+    std::size_t c = 0;
+    bool fInWord = false;
+    for (char ch : text) {
+        const bool fBlank = ch == ' ' || ch == '\n' || ch == '\r';
+        if (!fBlank && !fInWord) ++c;
+        fInWord = !fBlank;
+    }
+    return c;
+}
+
 bool sameOutlineShape(const std::optional<TextOutline>& a, const std::optional<TextOutline>& b) {
     if (!a || !b) return !a && !b;
     return a->width == b->width && a->softness == b->softness;
@@ -203,8 +215,13 @@ const TextField::Layout& TextField::layout() const {
     double size = std::max(format_.size, 1.0);
     layout_ = layOutAt(size);
     if (shrinkToFit_) {
-        auto overflows = [this](const Layout& l) {
-            return l.textBounds.width > l.boxWidth + kFitSlack || l.textBounds.height > l.boxHeight + kFitSlack;
+        // A word broken between its letters reads worse than a smaller one whole.
+        const std::size_t cword = cwordOf(text_);
+        auto overflows = [this, cword](const Layout& l) {
+            std::size_t cwordLaidOut = 0;
+            for (const auto& line : l.lines) cwordLaidOut += cwordOf(line);
+            return l.textBounds.width > l.boxWidth + kFitSlack || l.textBounds.height > l.boxHeight + kFitSlack ||
+                   cwordLaidOut > cword;
         };
         while (overflows(layout_) && size > kSmallestShrunkSize) {
             size = std::max(size - 1.0, kSmallestShrunkSize);

@@ -60,6 +60,12 @@ TEST(TextField, AWordWiderThanTheBoxBreaksBetweenItsLetters) {
         EXPECT_EQ(joinedSpaceless, spaceless) << "every letter kept, in order";
         EXPECT_LE(field.textBounds().width, 90.0 + 1e-6) << text;
     }
+    // Shrinking to fit keeps a word whole while a smaller size still can.
+    TextField shrinking(fonts(), 60, 40, "Treasure", TextFormat{"Sans", 20});
+    shrinking.setShrinkToFit(true);
+    EXPECT_EQ(shrinking.lines(), (std::vector<std::string>{"Treasure"}));
+    EXPECT_LT(shrinking.fontSizeUsed(), 20);
+    EXPECT_LE(shrinking.textBounds().width, 60.0 + 1e-6);
     TextField unwrapped(fonts(), 90, 300, "Unbreakablewordthatneverendsatall", TextFormat{"Sans", 16});
     unwrapped.setWordWrap(false);
     EXPECT_EQ(unwrapped.lines().size(), 1u) << "without word wrap the line stays whole";
