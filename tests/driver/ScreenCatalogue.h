@@ -76,6 +76,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"reset-chooser", City::New, {"reset-chooser"}, {"key Escape"}},
     {"late-reset-chooser", City::Late, {"ngp-state 6", "reset-chooser"}, {"key Escape"}},
     {"level-bonus", City::New, {"levelup", "wait 2"}, {"key Escape"}},
+    {"level-bonus-got", City::New, {"levelup", "wait 2", "tap-text CHOOSE", "wait 1"}, {"tap-text OK"}},
     {"late-stats", City::Late, {"menu workers", "wait 1", "tap-text STATS"}, {"key Escape", "tap-node Button close"}},
     {"late-worker-info", City::Late, {"menu workers", "wait 1", "tap-node Image worker_picture"}, {"key Escape", "tap-node Button close"}},
     {"late-worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate"}, {"tap-text CLOSE"}},

@@ -27,6 +27,7 @@ namespace {
 // Entries of one city are split into this many runs, so ctest runs them side by side.
 constexpr int kShards = 2;
 constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
+constexpr const char* kGot = "What you Got:";
 
 bool fContains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -38,6 +39,12 @@ const AllowedFinding* allowing(const nlohmann::json& finding, const std::string&
             if (fContains(node.value("path", ""), allowed.node) || fContains(node.value("text", ""), allowed.node)) return &allowed;
     }
     return nullptr;
+}
+
+bool fOffersReward(ChildDriver& game) {
+    for (const auto& text : drivertest::textsOf(game))
+        if (text.rfind("Choose your Level", 0) == 0 || text == kGot) return true;
+    return false;
 }
 
 struct CatalogueRun {
@@ -64,8 +71,15 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
     drivertest::waitReady(game);
-    if (run.city == City::Late)
+    if (run.city == City::Late) {
         for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);
+        // The levels gained offer their rewards one after another; each takes its first choice.
+        for (int i = 0; i < 120 && fOffersReward(game); ++i) {
+            drivertest::ask(game, drivertest::fShows(game, kGot) ? "tap-text OK" : "tap-text CHOOSE");
+            drivertest::ask(game, "wait 1");
+        }
+        ASSERT_FALSE(fOffersReward(game)) << "the level rewards are all taken";
+    }
 
     const char* shots = std::getenv("CATALOGUE_SHOTS");
     std::vector<std::string> faults;
