@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <utility>
+#include <set>
 #include <sstream>
 #include <vector>
 
@@ -133,6 +134,12 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (text.empty()) return fail("needs a text");
         return {TapText{text}, {}};
     }
+    if (verb == "tap-node") {
+        const auto space = rest.find(' ');
+        if (rest.empty()) return fail("needs a type and, if wanted, a name");
+        if (space == std::string::npos) return {TapNode{rest, ""}, {}};
+        return {TapNode{rest.substr(0, space), unquote(trim(rest.substr(space + 1)))}, {}};
+    }
     if (verb == "tap-choice") {
         std::string text = unquote(rest);
         if (text.empty()) return fail("needs a text");
@@ -159,7 +166,8 @@ ParseResult parseCommand(const std::string& rawLine) {
         return {Open{rest}, {}};
     }
     if (verb == "menu") {
-        if (rest != "workers" && rest != "stones" && rest != "updates") return fail("needs one of workers, stones, updates");
+        static const std::set<std::string> kMenus{"build", "ships", "mines", "treasure", "cities", "workers", "updates", "cart", "stones"};
+        if (!kMenus.contains(rest)) return fail("needs one of build, ships, mines, treasure, cities, workers, updates, cart, stones");
         return {MenuOpen{rest}, {}};
     }
     if (verb == "hire") {
@@ -219,6 +227,7 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs a count from 1, or nothing");
         return {Blueprints{static_cast<int>(*n)}, {}};
     }
+    if (verb == "layout") return {Layout{unquote(rest)}, {}};
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};

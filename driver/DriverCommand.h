@@ -12,6 +12,9 @@ struct Tap { double x, y; };
 struct TapText { std::string text; };
 // A tap on the choice tile whose caption holds the text; captions let taps through to their tile.
 struct TapChoice { std::string text; };
+// A tap on the middle of the first shown object of that type (and name), depth first, as the
+// tree lists them: `tap-node ItemRendererListTreasure`, `tap-node ButtonBottom Ships`.
+struct TapNode { std::string type; std::string name; };
 struct Texts {};
 struct Tree {};
 struct Shot { std::string file; };
@@ -64,7 +67,8 @@ struct Stone { double count; std::string kind; };
 // `ship Knarr 600`.
 struct ShipPlace { std::string kind; std::optional<double> meters; };
 
-// Opens a menu of the HUD as its button does: `menu workers`, `menu stones`, `menu updates`.
+// Opens a menu of the HUD as its button does: `menu build`, `menu workers`, `menu stones`; the
+// bottom bar's menus are named by their buttons.
 struct MenuOpen { std::string menu; };
 // Puts up to that many more workers on a resource's job, past the job's own checks; each takes its
 // room in the population: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
@@ -119,10 +123,14 @@ struct CollectAchievement { int n; };
 // first grants that many blueprints, as a level's reward does: `blueprints 1`.
 struct Blueprints { std::optional<int> cGrant; };
 
+// The layout faults on screen now (cut, overlapping, covered or faint texts, buttons whose taps go
+// elsewhere or that lie under the bottom bar), each naming its nodes and the screen given.
+struct Layout { std::string screen; };
+
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints>;
+                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

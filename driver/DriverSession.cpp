@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <functional>
@@ -59,15 +60,17 @@
 #include "helpers/SaveHelper.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Inspection.h"
+#include "platform/display/LayoutCheck.h"
 #include "platform/net/HttpClient.h"
 #include "platform/particles/ParticlePool.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
-#include "view/dialog/DlgCheat.h"
-#include "view/dialog/DlgPrePreReset.h"
 #include "view/bottombar/Koptionbottom.h"
+#include "view/bottombar/SpriteBottomBar.h"
+#include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
+#include "view/dialog/DlgPrePreReset.h"
 #include "view/dialog/DlgSettings.h"
 
 namespace driver {
@@ -115,11 +118,26 @@ private:
     std::function<void()> _action;
 };
 
+std::string lowercase(std::string text) {
+    std::transform(text.begin(), text.end(), text.begin(), [](unsigned char ch) { return static_cast<char>(std::tolower(ch)); });
+    return text;
+}
+
 std::size_t cNode(const plat::DisplayObject& object) {
     std::size_t count = 1;
     if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&object))
         for (const auto& child : container->children()) count += cNode(*child);
     return count;
+}
+
+// The first shown object of the type (and name), depth first; hidden ones and what they hold are skipped.
+const plat::DisplayObject* shownNode(const plat::DisplayObject& object, const std::string& type, const std::string& name) {
+    if (!object.visible() || object.alpha() <= 0.0) return nullptr;
+    if (object.typeName() == type && (name.empty() || object.name() == name)) return &object;
+    if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children())
+            if (const auto* found = shownNode(*child, type, name)) return found;
+    return nullptr;
 }
 
 bool fShowsText(plat::DisplayObject& root, const std::string& part) {
@@ -206,6 +224,13 @@ bool DriverSession::perform(const Command& command) {
                     _host.engine().tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
                 }
                 reply = {{"found", tile != nullptr}};
+            } else if constexpr (std::is_same_v<T, TapNode>) {
+                const plat::DisplayObject* node = shownNode(stage, c.type, c.name);
+                if (node) {
+                    const plat::Rect bounds = node->getGlobalBounds();
+                    _host.engine().tap({bounds.x + bounds.width / 2, bounds.y + bounds.height / 2});
+                }
+                reply = {{"found", node != nullptr}};
             } else if constexpr (std::is_same_v<T, Texts>) {
                 nlohmann::json texts = nlohmann::json::array();
                 for (const auto& shown : plat::inspect::visibleTexts(stage)) texts.push_back(shown.text);
@@ -389,8 +414,10 @@ bool DriverSession::perform(const Command& command) {
                 }
             } else if constexpr (std::is_same_v<T, MenuOpen>) {
                 const auto& hud = ScreenMan::spriteUI();
-                if (hud && c.menu == "workers") hud->onButtonBottomClick(Koptionbottom::Workers);
-                else if (hud && c.menu == "updates") hud->onButtonBottomClick(Koptionbottom::Updates);
+                Koptionbottom* option = nullptr;
+                for (Koptionbottom* each : Koptionbottom::rgoption())
+                    if (lowercase(each->stname) == c.menu) option = each;
+                if (hud && option) hud->onButtonBottomClick(*option);
                 else if (hud) hud->onStoneClick();
                 reply = {{"ok", hud != nullptr}};
             } else if constexpr (std::is_same_v<T, Hire>) {
@@ -532,6 +559,18 @@ bool DriverSession::perform(const Command& command) {
                 if (kartifact) kartifact->setCollected();
                 reply = kartifact ? nlohmann::json{{"ok", true}, {"owned", kartifact->fCollected()}}
                                   : nlohmann::json{{"error", "no artifact " + c.id}};
+            } else if constexpr (std::is_same_v<T, Layout>) {
+                plat::layout::Options options;
+                options.screen = c.screen.empty() ? "screen" : c.screen;
+                options.stage = {0, 0, stage.stageWidth(), stage.stageHeight()};
+                if (const auto& hud = ScreenMan::spriteUI(); hud && hud->spriteBottomBar() && hud->spriteBottomBar()->isOnStage() &&
+                                                             hud->spriteBottomBar()->visible()) {
+                    const double dy = hud->dyBottomHeight();
+                    options.keptFree.push_back({{0, stage.stageHeight() - dy, stage.stageWidth(), dy}, hud->spriteBottomBar().get(), "bottom bar"});
+                }
+                nlohmann::json findings = nlohmann::json::array();
+                for (const auto& finding : plat::layout::check(stage, options)) findings.push_back(plat::layout::toJson(finding));
+                reply = {{"screen", options.screen}, {"findings", findings}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _host.saveBeforeExit();
                 _out << R"({"ok":true})" << '\n';

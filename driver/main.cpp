@@ -13,14 +13,15 @@ constexpr const char* kAbout =
     "answering each with one JSON line. Points are in stage units (the game's logical stage, not\n"
     "pixels). Commands:\n"
     "  wait S, until TEXT [S], tap X Y, tap-repeat X Y N, drag X1 Y1 X2 Y2, tap-text TEXT, tap-choice TEXT,\n"
+    "  tap-node TYPE [NAME],\n"
     "  type TEXT, key Backspace|Delete|Tab|Return|Left|Right|Home|End|Escape,\n"
     "  open login|register|name|gem-code, texts, tree, shot FILE, notices, counts, save, flush, deactivate,\n"
     "  activate, quit,\n"
     "  job RESOURCE, build KIND, finish, amount RESOURCE, give RESOURCE AMOUNT, levelup, use-stone KIND,\n"
     "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"
-    "  ship-scene N, give-chest KIND, chests, menu workers|stones|updates, hire RESOURCE|mine N COUNT,\n"
-    "  settings-dialog, ngp-state [LEVEL], reset-chooser, worker-levels [N], blueprints [N], artifacts,\n"
-    "  artifact ID, achievements, collect-achievement N.";
+    "  ship-scene N, give-chest KIND, chests, menu build|ships|mines|treasure|cities|workers|updates|cart|stones,\n"
+    "  hire RESOURCE|mine N COUNT, settings-dialog, ngp-state [LEVEL], reset-chooser, worker-levels [N],\n"
+    "  blueprints [N], artifacts, artifact ID, achievements, collect-achievement N, layout [SCREEN].";
 
 }  // namespace
 

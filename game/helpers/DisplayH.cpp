@@ -12,6 +12,7 @@
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
+#include "platform/display/LayoutCheck.h"
 #include "assets/AssetStore.h"
 #include "assets/Ksound.h"
 #include "data/Kresource.h"
@@ -43,6 +44,9 @@ std::shared_ptr<plat::FontRegistry> fonts() {
 
 double s() { return AssetScale::scale(); }
 
+// Above this, a label's colour is too light to read on the game's light pictures without a glow.
+constexpr double kLightLuminance = 0.4;
+
 std::shared_ptr<plat::TextField> makeLabel(const std::string& text, double size, double width, double height,
                                            const Kfont& font, plat::Color color) {
     plat::TextFormat format;
@@ -51,7 +55,10 @@ std::shared_ptr<plat::TextField> makeLabel(const std::string& text, double size,
     format.color = color;
     format.hAlign = plat::HAlign::Left;
     format.vAlign = plat::VAlign::Top;
-    return std::make_shared<plat::TextField>(fonts(), width, height, text, format);
+    auto field = std::make_shared<plat::TextField>(fonts(), width, height, text, format);
+    // Light letters on the cream panels, the green buttons or the sky read only with a dark edge.
+    if (plat::layout::luminance(color) > kLightLuminance) DisplayH::addGlow(*field);
+    return field;
 }
 
 std::uint32_t mapColor(SDL_Surface* surface, plat::Color color) {
@@ -310,6 +317,8 @@ std::shared_ptr<plat::Button> DisplayH::makeButton(const std::string& label, dou
     format.size = kButtonLabelSize * 4 / s() * fontScale;
     format.color = 0xFFFFFF;
     button->setCaption(fonts(), upper(label), format);
+    // White on the green skin reads only with a dark green edge.
+    if (button->captionField()) addGlow(*button->captionField(), 0x28502B);
     button->setScale(scale);
     return button;
 }

@@ -139,7 +139,8 @@ void SpriteWorkerChooser::showPicture(const std::shared_ptr<plat::Texture>& text
         _imageWorker->setWidth(shown->width());
         _imageWorker->setHeight(shown->height());
     }
-    _imageWorker->setPosition(_dxWidth / 2 - _imageWorker->width() / 2, _dyArrow - 26 / s());
+    // Under the count, not over its digits.
+    _imageWorker->setPosition(_dxWidth / 2 - _imageWorker->width() / 2, _dyArrow);
     if (!_imageBg && Dlg::textureBg()) {
         const plat::Rect bounds = getBounds(this);
         auto bg = std::make_shared<plat::Image>(Dlg::textureBg());

@@ -18,7 +18,8 @@ namespace {
 
 constexpr Color kPanel = 0xF4F1EA;
 constexpr Color kText = 0x202020;
-constexpr Color kPlaceholder = 0x8A8A8A;
+// Grey that still reads on the light field: contrast 3.6 and more.
+constexpr Color kPlaceholder = 0x6E6E6E;
 constexpr Color kFieldIdle = 0xDEDAD2;
 constexpr Color kFieldFocused = 0xFFFFFF;
 constexpr Color kButton = 0x3B6EA8;

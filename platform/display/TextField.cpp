@@ -29,6 +29,34 @@ std::vector<std::string> splitParagraphs(const std::string& text) {
     return out;
 }
 
+// The longest start of the word, whole characters, that fits; at least one character.
+template <typename Fits>
+std::size_t cutToFit(const std::string& word, const Fits& fits) {
+    std::size_t best = 0;
+    for (std::size_t i = 1; i <= word.size(); ++i) {
+        if (i < word.size() && (static_cast<unsigned char>(word[i]) & 0xC0) == 0x80) continue;
+        if (!fits(word.substr(0, i))) break;
+        best = i;
+    }
+    if (best == 0) {
+        best = 1;
+        while (best < word.size() && (static_cast<unsigned char>(word[best]) & 0xC0) == 0x80) ++best;
+    }
+    return best;
+}
+
+// Words: runs of characters between spaces and line breaks.
+std::size_t cwordOf(const std::string& text) {
+    std::size_t c = 0;
+    bool fInWord = false;
+    for (char ch : text) {
+        const bool fBlank = ch == ' ' || ch == '\n' || ch == '\r';
+        if (!fBlank && !fInWord) ++c;
+        fInWord = !fBlank;
+    }
+    return c;
+}
+
 bool sameOutlineShape(const std::optional<TextOutline>& a, const std::optional<TextOutline>& b) {
     if (!a || !b) return !a && !b;
     return a->width == b->width && a->softness == b->softness;
@@ -132,14 +160,22 @@ TextField::Layout TextField::layOutAt(double size) const {
         std::string current;
         std::size_t start = 0;
         bool first = true;
+        const auto fits = [&](const std::string& line) { return font.lineWidth(line, size) <= width_ + kFitSlack; };
         while (start <= paragraph.size()) {
             std::size_t space = paragraph.find(' ', start);
             std::string word = paragraph.substr(start, space == std::string::npos ? std::string::npos : space - start);
             std::string candidate = first ? word : current + " " + word;
-            if (first || font.lineWidth(candidate, size) <= width_ + kFitSlack) {
+            if (fits(candidate)) {
                 current = std::move(candidate);
             } else {
-                out.lines.push_back(current);
+                if (!first) out.lines.push_back(current);
+                // A word wider than the whole line is broken between its letters.
+                while (!fits(word)) {
+                    std::size_t cut = cutToFit(word, fits);
+                    if (cut == 0 || cut >= word.size()) break;
+                    out.lines.push_back(word.substr(0, cut));
+                    word.erase(0, cut);
+                }
                 current = word;
             }
             first = false;
@@ -179,8 +215,13 @@ const TextField::Layout& TextField::layout() const {
     double size = std::max(format_.size, 1.0);
     layout_ = layOutAt(size);
     if (shrinkToFit_) {
-        auto overflows = [this](const Layout& l) {
-            return l.textBounds.width > l.boxWidth + kFitSlack || l.textBounds.height > l.boxHeight + kFitSlack;
+        // A word broken between its letters reads worse than a smaller one whole.
+        const std::size_t cword = cwordOf(text_);
+        auto overflows = [this, cword](const Layout& l) {
+            std::size_t cwordLaidOut = 0;
+            for (const auto& line : l.lines) cwordLaidOut += cwordOf(line);
+            return l.textBounds.width > l.boxWidth + kFitSlack || l.textBounds.height > l.boxHeight + kFitSlack ||
+                   cwordLaidOut > cword;
         };
         while (overflows(layout_) && size > kSmallestShrunkSize) {
             size = std::max(size - 1.0, kSmallestShrunkSize);

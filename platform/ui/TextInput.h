@@ -84,7 +84,7 @@ private:
     std::shared_ptr<Quad> caretView_;
     std::string text_;
     std::string placeholder_;
-    Color placeholderColor_ = 0x8A8A8A;
+    Color placeholderColor_ = 0x6E6E6E;
     Color idleColor_ = 0xDEDAD2;
     Color focusedColor_ = 0xFFFFFF;
     bool fSecure_ = false;

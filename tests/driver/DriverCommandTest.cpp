@@ -44,6 +44,13 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_FALSE(ship.meters) << "at rest at home";
     EXPECT_EQ(std::get<ShipPlace>(*parseCommand("ship Clipper 600").command).meters, 600);
     EXPECT_EQ(std::get<MenuOpen>(*parseCommand("menu stones").command).menu, "stones");
+    EXPECT_EQ(std::get<MenuOpen>(*parseCommand("menu build").command).menu, "build");
+    EXPECT_EQ(std::get<Layout>(*parseCommand("layout \"menu-build 400x640\"").command).screen, "menu-build 400x640");
+    EXPECT_EQ(std::get<Layout>(*parseCommand("layout").command).screen, "");
+    auto node = std::get<TapNode>(*parseCommand("tap-node ButtonBottom Ships").command);
+    EXPECT_EQ(node.type, "ButtonBottom");
+    EXPECT_EQ(node.name, "Ships");
+    EXPECT_EQ(std::get<TapNode>(*parseCommand("tap-node ItemRendererListTreasure").command).name, "");
     auto hire = std::get<Hire>(*parseCommand("hire Lumber 3").command);
     EXPECT_EQ(hire.resource, "Lumber");
     EXPECT_EQ(hire.count, 3);
@@ -73,7 +80,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "stone -1 Gem", "artifact", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",
-                             "menu", "menu build", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
+                             "menu", "menu shop", "tap-node", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
                              "ship-scene 1.5", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",
                              "reset-chooser now", "achievements all", "collect-achievement", "collect-achievement 4",

@@ -52,6 +52,8 @@ SpriteTimeChooser::SpriteTimeChooser(double dtickMax, std::optional<double> dtic
         const double dy = flippers[i]->height();
         auto label = DisplayH::makeTextFieldScale(LS(keys[i]), 0.9 * dy, static_cast<int>(4 * dxWidest), static_cast<int>(dy));
         label->setVAlign(plat::VAlign::Center);
+        // Its box reaches past the words over the dialog's buttons (Max Time): taps go through.
+        label->setTouchable(false);
         label->setPosition(std::trunc(1.3 * dxWidest), flippers[i]->y());
         addChild(label);
     }

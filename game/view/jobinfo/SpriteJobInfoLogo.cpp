@@ -61,8 +61,9 @@ void SpriteJobInfoLogo::buildOptions() {
     addChild(_buttonNews);
     if (!Player::inst().fSeenUpdate) {
         _badgeNews = SpriteNotify::buildSpriteGeneric();
-        _badgeNews->setPosition(_buttonNews->x() + _buttonNews->width() - _badgeNews->width() / 2,
-                                _buttonNews->y() - _badgeNews->height() / 2);
+        // Off the button's corner, clear of its caption, which runs to the button's edge.
+        _badgeNews->setPosition(_buttonNews->x() + _buttonNews->width() - _badgeNews->width() / 4,
+                                _buttonNews->y() - 3 * _badgeNews->height() / 4);
         addChild(_badgeNews);
     }
 

@@ -34,7 +34,9 @@ void ItemRendererListMine::initialize() {
     _barDepletion->setName("mineDepletion");
     // Just above the background, under the labels and the picture.
     _sprite->addChildAt(_barDepletion, _sprite->getChildIndex(_imageBg.get()) + 1);
-    _labelName = DisplayH::makeTextFieldSmall("?", 80 / s(), Kfont::KoriganBold);
+    // The name shrinks to end before the miners' box, which stands from 0.62 of the row.
+    _labelName = DisplayH::makeTextFieldScale("?", 80 / s(), static_cast<int>(0.34 * bg.width), static_cast<int>(100 / s()),
+                                              Kfont::KoriganBold);
     _labelValue = DisplayH::makeTextFieldSmall("0", 60 / s(), Kfont::MyriadBold);
     _labelName->setName("mineName");
     _labelValue->setName("mineValue");

@@ -56,7 +56,9 @@ double SpriteMenuBackground::widthMax() {
     return PlatHelper::fWidescreen ? widthTotal() : 0.93 * StageHelper::stageWidth();
 }
 
-double SpriteMenuBackground::heightMax() { return 0.52 * StageHelper::stageHeight(); }
+// The panel's foot stands 16/s behind the bottom bar (getHeightDisplay); what the menu holds ends
+// above it, so no row is cut by the bar.
+double SpriteMenuBackground::heightMax() { return 0.52 * StageHelper::stageHeight() - 24 / s(); }
 
 void SpriteMenuBackground::buildMain() {
     _spriteMain = std::make_shared<plat::Sprite>();
@@ -192,10 +194,13 @@ void SpriteMenuBackground::tabInitializer(plat::ToggleButton& tab, std::size_t i
     klabel->buildImageUp([weakGroup, lock, scale, centre](std::shared_ptr<plat::Image> image) {
         auto icon = std::static_pointer_cast<plat::Sprite>(weakGroup.lock());
         if (!icon || !image) return;
+        // The lock stands before the label, which narrows to make room, so it hides no letter.
+        const double dxLock = lock->width() + 4 / s();
         image->setScale(scale);
-        image->setY(15 / s());
+        if (image->width() > 0) image->setScale(scale * std::max(0.5, (image->width() - dxLock) / image->width()));
+        image->setPosition(dxLock, 15 / s());
         icon->addChildAt(image, 0);
-        lock->setPosition((image->width() - lock->width()) / 2, 6 / s());
+        lock->setPosition(0, 15 / s() + (image->height() - lock->height()) / 2);
         centre(*icon);
     });
 }

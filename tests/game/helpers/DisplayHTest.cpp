@@ -1,4 +1,5 @@
 #include "helpers/DisplayH.h"
+#include "platform/display/LayoutCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -66,12 +67,12 @@ TEST(DisplayH, GlowRingsALabelByHalfItsBlurAtEveryScale) {
     for (const auto& [view, scale] : std::vector<std::pair<int, int>>{{400, 4}, {800, 2}}) {
         StageWorld world(view, view * 8 / 5);
         ASSERT_EQ(AssetScale::scale(), scale);
-        auto plain = DisplayH::makeTextFieldSmall("Glow", 64, Kfont::KoriganBold, 0xFFCC00);
-        auto glowing = DisplayH::makeTextFieldSmall("Glow", 64, Kfont::KoriganBold, 0xFFCC00);
+        auto plain = DisplayH::makeTextFieldSmall("Glow", 64, Kfont::KoriganBold, 0x804000);
+        auto glowing = DisplayH::makeTextFieldSmall("Glow", 64, Kfont::KoriganBold, 0x804000);
         DisplayH::addGlow(*glowing);
         ASSERT_TRUE(glowing->format().outline);
         EXPECT_EQ(glowing->format().outline->color, 0x000000u);
-        EXPECT_EQ(glowing->format().color, 0xFFCC00u) << "the caption keeps its own colour";
+        EXPECT_EQ(glowing->format().color, 0x804000u) << "the caption keeps its own colour";
         EXPECT_EQ(glowing->format().font, Kfont::KoriganBold.name);
         // Strength 3 over a blur of 4/S: solid for a third of the reach, fading over the rest.
         const plat::TextOutline& outline = *glowing->format().outline;
@@ -80,6 +81,23 @@ TEST(DisplayH, GlowRingsALabelByHalfItsBlurAtEveryScale) {
         EXPECT_NEAR(glowing->width(), plain->width() + 4.0 / scale, 1e-9);
         EXPECT_NEAR(glowing->height(), plain->height() + 4.0 / scale, 1e-9);
     }
+}
+
+// Light letters would not read on the cream panels, the green buttons or the sky without an edge.
+TEST(DisplayH, LightLabelsAndButtonCaptionsCarryADarkEdge) {
+    StageWorld world(400, 640);
+    for (const auto& [color, fGlows] : std::vector<std::pair<plat::Color, bool>>{
+             {0xFFFFFF, true}, {0xFFC702, true}, {0xFFD700, true}, {0x000000, false}, {0x804000, false}, {0x3070C0, false}}) {
+        const auto label = DisplayH::makeTextFieldWrap("Words", 40, 200, Kfont::KoriganBold, color);
+        EXPECT_EQ(label->format().outline.has_value(), fGlows) << std::hex << color;
+        if (fGlows) {
+            EXPECT_EQ(label->format().outline->color, 0x000000u);
+        }
+    }
+    const auto button = DisplayH::makeButton("Okay");
+    ASSERT_TRUE(button->captionField());
+    ASSERT_TRUE(button->captionField()->format().outline);
+    EXPECT_GE(plat::layout::contrastRatio(button->captionField()->format().color, button->captionField()->format().outline->color), 4.5);
 }
 
 TEST(DisplayH, TouchMarginsMakeAWiderButton) {

@@ -43,6 +43,34 @@ TEST(TextField, WordWrapKeepsEveryLineWithinTheWidth) {
     EXPECT_NEAR(block.y + block.height / 2, 50, 1);
 }
 
+TEST(TextField, AWordWiderThanTheBoxBreaksBetweenItsLetters) {
+    const plat::Font& font = fonts()->font("Sans");
+    for (const std::string text : {"Unbreakablewordthatneverendsatall", "Short Unbreakablewordthatneverendsatall end", "Größenwahnsinnigkeitsüberfluss"}) {
+        TextField field(fonts(), 90, 300, text, TextFormat{"Sans", 16});
+        std::string joined;
+        for (const auto& line : field.lines()) {
+            EXPECT_LE(font.lineWidth(line, 16), 90.0) << line;
+            EXPECT_FALSE(line.empty()) << text;
+            joined += line;
+        }
+        std::string spaceless = text;
+        std::erase(spaceless, ' ');
+        std::string joinedSpaceless = joined;
+        std::erase(joinedSpaceless, ' ');
+        EXPECT_EQ(joinedSpaceless, spaceless) << "every letter kept, in order";
+        EXPECT_LE(field.textBounds().width, 90.0 + 1e-6) << text;
+    }
+    // Shrinking to fit keeps a word whole while a smaller size still can.
+    TextField shrinking(fonts(), 60, 40, "Treasure", TextFormat{"Sans", 20});
+    shrinking.setShrinkToFit(true);
+    EXPECT_EQ(shrinking.lines(), (std::vector<std::string>{"Treasure"}));
+    EXPECT_LT(shrinking.fontSizeUsed(), 20);
+    EXPECT_LE(shrinking.textBounds().width, 60.0 + 1e-6);
+    TextField unwrapped(fonts(), 90, 300, "Unbreakablewordthatneverendsatall", TextFormat{"Sans", 16});
+    unwrapped.setWordWrap(false);
+    EXPECT_EQ(unwrapped.lines().size(), 1u) << "without word wrap the line stays whole";
+}
+
 TEST(TextField, AutoSizeFollowsTheTextInTheChosenDirections) {
     const std::string text = "Several words that need more than one line";
     struct Case {

@@ -1,0 +1,109 @@
+#pragma once
+// Every screen of the base game that a player can reach, each with the driver lines that bring it
+// up and take it down again. The catalogue test looks at each for layout faults at every screen
+// size, and scripts/screenshots.sh photographs each. A new screen or dialog gets its line here when
+// it is built.
+#include <string>
+#include <vector>
+
+namespace drivertest {
+
+// A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there.
+enum class City { New, Late };
+
+struct CatalogueEntry {
+    std::string name;
+    City city;
+    std::vector<std::string> open;   // from the home screen with nothing open
+    // Back to that again, as far as it is there: an Escape that finds no dialog asks to quit, which
+    // the test answers.
+    std::vector<std::string> close;
+};
+
+// What turns a new game into the late city: run once, after start-up.
+inline const std::vector<std::string> kLateCitySetup = {
+    "give Coin 1000000000", "give Population 500", "give Experience 1000000",
+    "give Lumber 100000", "give Wool 100000", "give Stone 100000",
+    "build Farm", "finish", "build Cloth Factory", "finish",
+    "hire Lumber 3", "hire Wool 2", "worker-levels 3",
+    "ship Knarr", "ship Clipper 600",
+    "reward-mine Stone 150",
+    "give-chest Common", "give-chest Rare",
+    "stone 3 Common Power", "stone 2 Mine",
+    "wait 2",
+};
+
+inline const std::vector<CatalogueEntry> kCatalogue = {
+    // The home screen and what its panel opens.
+    {"home", City::New, {}, {}},
+    {"settings", City::New, {"settings-dialog"}, {"key Escape"}},
+    {"news", City::New, {"tap-text NEWS"}, {"key Escape"}},
+    {"stats", City::New, {"tap-text STATS"}, {"key Escape"}},
+    {"credits", City::New, {"tap-text CREDITS"}, {"key Escape"}},
+    {"other-games", City::New, {"tap-text \"OTHER GAMES\""}, {"key Escape"}},
+    {"game-links", City::New, {"tap-text \"GAME LINKS\""}, {"key Escape"}},
+    {"login", City::New, {"open login"}, {"key Escape"}},
+    {"register", City::New, {"open register"}, {"key Escape"}},
+    {"name", City::New, {"open name"}, {"key Escape"}},
+    {"gem-code", City::New, {"open gem-code"}, {"key Escape"}},
+    // The bottom bar's menus, in a new game and in the late city.
+    {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}},
+    {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}},
+    {"menu-mines", City::New, {"menu mines"}, {"tap-node Button close"}},
+    {"menu-treasure", City::New, {"menu treasure"}, {"key Escape", "tap-node Button close"}},
+    {"menu-cities", City::New, {"menu cities"}, {"tap-node Button close"}},
+    {"menu-workers", City::New, {"menu workers"}, {"tap-node Button close"}},
+    {"menu-updates", City::New, {"menu updates"}, {"tap-node Button close"}},
+    {"menu-cart", City::New, {"menu cart"}, {"tap-node Button close"}},
+    {"menu-stones", City::New, {"menu stones"}, {"tap-node Button close"}},
+    {"late-menu-build", City::Late, {"menu build"}, {"tap-node Button close"}},
+    {"late-menu-ships", City::Late, {"menu ships"}, {"tap-node Button close"}},
+    {"late-menu-mines", City::Late, {"menu mines"}, {"tap-node Button close"}},
+    {"late-menu-treasure", City::Late, {"menu treasure"}, {"tap-node Button close"}},
+    {"late-menu-cities", City::Late, {"menu cities"}, {"tap-node Button close"}},
+    {"late-menu-workers", City::Late, {"menu workers"}, {"tap-node Button close"}},
+    {"late-menu-updates", City::Late, {"menu updates"}, {"tap-node Button close"}},
+    {"late-menu-stones", City::Late, {"menu stones"}, {"tap-node Button close"}},
+    // Scenes and their panels.
+    {"scene-lumber", City::New, {"job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"scene-wool", City::New, {"job Wool"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"scene-construction", City::New, {"give Coin 100000", "build Farm"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"scene-finished", City::New, {"give Coin 100000", "build Farm", "finish"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-scene-mine", City::Late, {"mine 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-scene-ship", City::Late, {"ship-scene 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-scene-ship-at-sea", City::Late, {"ship-scene 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    // Dialogs of play.
+    {"reset-chooser", City::New, {"reset-chooser"}, {"key Escape"}},
+    {"late-reset-chooser", City::Late, {"ngp-state 6", "reset-chooser"}, {"key Escape"}},
+    {"level-bonus", City::New, {"levelup", "wait 2"}, {"key Escape"}},
+    {"level-bonus-got", City::New, {"levelup", "wait 2", "tap-text CHOOSE", "wait 1"}, {"tap-text OK"}},
+    {"late-stats", City::Late, {"menu workers", "wait 1", "tap-text STATS"}, {"key Escape", "tap-node Button close"}},
+    {"late-worker-info", City::Late, {"menu workers", "wait 1", "tap-node Image worker_picture"}, {"key Escape", "tap-node Button close"}},
+    {"late-worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate"}, {"tap-text CLOSE"}},
+    {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+};
+
+// A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
+// entry's name), a part of a node's path or text, and why it is right. A fault not mended yet
+// stays here only with "known fault" in its reason.
+struct AllowedFinding {
+    std::string kind;
+    std::string screen;
+    std::string node;
+    std::string reason;
+};
+
+inline const std::vector<AllowedFinding> kAllowedFindings = {
+    {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField",
+     "the next-level numbers of the worker kinds not chosen are faded on purpose, and still read at a contrast of 3"},
+    {"low-contrast", "late-ship-explore", "New City",
+     "a trip's goal not open yet is a greyed tile that takes no taps, faded on purpose"},
+    {"text-covered", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
+    {"texts-overlap", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
+    {"text-past-panel", "late-worker-info", "worker_info",
+     "known fault still to mend: the worker info pop-up's lines reach past its panel inside a Workers-menu row"},
+};
+
+}  // namespace drivertest

@@ -1,0 +1,133 @@
+// Every screen of the catalogue at every screen size, in a new game and in a late city, looked at
+// by the layout check: a text cut, overlapped or too faint, or a button whose taps go elsewhere or
+// that lies under the bottom bar fails the test unless it is allowed by name with its reason.
+//
+// With CATALOGUE_SHOTS=FOLDER each screen is also photographed there (scripts/screenshots.sh).
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "DriverHarness.h"
+#include "DriverScreen.h"
+#include "ScreenCatalogue.h"
+
+using drivertest::AllowedFinding;
+using drivertest::CatalogueEntry;
+using drivertest::ChildDriver;
+using drivertest::City;
+using drivertest::GameSetup;
+
+namespace {
+
+// Entries of one city are split into this many runs, so ctest runs them side by side.
+constexpr int kShards = 2;
+constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
+constexpr const char* kGot = "What you Got:";
+
+bool fContains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+const AllowedFinding* allowing(const nlohmann::json& finding, const std::string& entry) {
+    for (const auto& allowed : drivertest::kAllowedFindings) {
+        if (allowed.kind != finding.value("kind", "")) continue;
+        if (allowed.screen != "*" && allowed.screen != entry) continue;
+        for (const auto& node : finding.at("nodes"))
+            if (fContains(node.value("path", ""), allowed.node) || fContains(node.value("text", ""), allowed.node)) return &allowed;
+    }
+    return nullptr;
+}
+
+bool fOffersReward(ChildDriver& game) {
+    for (const auto& text : drivertest::textsOf(game))
+        if (text.rfind("Choose your Level", 0) == 0 || text == kGot) return true;
+    return false;
+}
+
+struct CatalogueRun {
+    std::string size;
+    City city;
+    int shard;
+};
+
+std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
+    std::string size = info.param.size;
+    for (char& ch : size)
+        if (ch == 'x') ch = '_';
+    return (info.param.city == City::New ? "NewGame_" : "LateCity_") + size + "_" + std::to_string(info.param.shard);
+}
+
+class ScreenCatalogueEndToEnd : public testing::TestWithParam<CatalogueRun> {};
+
+TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
+    const CatalogueRun& run = GetParam();
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.back() = run.size;
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    drivertest::waitReady(game);
+    if (run.city == City::Late) {
+        for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);
+        // The levels gained offer their rewards one after another; each takes its first choice.
+        for (int i = 0; i < 120 && fOffersReward(game); ++i) {
+            drivertest::ask(game, drivertest::fShows(game, kGot) ? "tap-text OK" : "tap-text CHOOSE");
+            drivertest::ask(game, "wait 1");
+        }
+        ASSERT_FALSE(fOffersReward(game)) << "the level rewards are all taken";
+    }
+
+    const char* shots = std::getenv("CATALOGUE_SHOTS");
+    std::vector<std::string> faults;
+    int index = 0;
+    for (const CatalogueEntry& entry : drivertest::kCatalogue) {
+        if (entry.city != run.city || index++ % kShards != run.shard) continue;
+        SCOPED_TRACE(entry.name + " at " + run.size);
+        for (const auto& line : entry.open) drivertest::ask(game, line);
+        drivertest::ask(game, "wait 1");
+        auto answer = game.ask("layout \"" + entry.name + " " + run.size + "\"");
+        ASSERT_TRUE(answer) << entry.name;
+        for (const auto& finding : answer->at("findings"))
+            if (!allowing(finding, entry.name)) faults.push_back(finding.dump());
+        if (shots) {
+            std::filesystem::create_directories(shots);
+            drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (entry.name + "_" + run.size + ".png")).string());
+        }
+        // What the screen opened along the way (a find, a tutorial's note) may be gone already.
+        for (const auto& line : entry.close) ASSERT_TRUE(game.ask(line)) << line;
+        ASSERT_TRUE(game.ask("wait 1"));
+        // An Escape with no dialog left to close asks whether to quit.
+        if (drivertest::fShows(game, kQuitQuestion)) drivertest::ask(game, "tap-text NO");
+    }
+    std::string told;
+    for (const auto& fault : faults) told += fault + "\n";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << told;
+    game.ask("quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+std::vector<CatalogueRun> runs() {
+    std::vector<CatalogueRun> out;
+    for (const char* size : {"400x640", "500x800", "800x1280"})
+        for (City city : {City::New, City::Late})
+            for (int shard = 0; shard < kShards; ++shard) out.push_back({size, city, shard});
+    return out;
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, ScreenCatalogueEndToEnd, testing::ValuesIn(runs()), nameOf);
+
+// Each screen named once, so a finding and a photograph say which screen they are of.
+TEST(ScreenCatalogue, NamesEveryScreenOnce) {
+    std::set<std::string> names;
+    for (const auto& entry : drivertest::kCatalogue) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+    for (const auto& allowed : drivertest::kAllowedFindings) {
+        EXPECT_FALSE(allowed.reason.empty()) << allowed.kind << " " << allowed.node;
+        EXPECT_TRUE(allowed.screen == "*" || names.contains(allowed.screen)) << allowed.screen;
+    }
+}
+
+}  // namespace
