@@ -91,8 +91,7 @@ inline constexpr HubEvent cheevoLoaded{EventStrings::CHEEVO_LOADED, nullptr, Hea
 inline constexpr HubEvent dailyCheevo{"Daily_Cheevo"};
 // The guided tutorial finished; also sent at start-up for every loaded save.
 inline constexpr HubEvent tutorialComplete{EventStrings::TUTORIAL_COMPLETE};
-// A chest's loot reveal drew a chest; the shop built or showed its gem list.
-inline constexpr HubEvent treasureInTreasure{EventStrings::TREASURE_IN_TREASURE};
+// The shop built or showed its gem list.
 inline constexpr HubEvent clickMoreGems{"ClickMoreGems"};
 // The other-games dialog has been open a moment.
 inline constexpr HubEvent otherGames{"other_games"};

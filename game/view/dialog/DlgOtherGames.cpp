@@ -12,19 +12,14 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 
-namespace {
-// Completes the achievement of getting another game from the home screen.
-constexpr HubEvent otherGames{"other_games"};
-}  // namespace
-
 std::shared_ptr<DlgOtherGames> DlgOtherGames::show() {
     auto dlg = std::make_shared<DlgOtherGames>();
     dlg->showModal();
     // Not owned by the dialog: closing it sooner still counts.
     if (MainUITester::engine)
-        MainUITester::engine->juggler().delayCall(secondsOtherGames, [] { Dispatcher::dispatch(otherGames); });
+        MainUITester::engine->juggler().delayCall(secondsOtherGames, [] { Dispatcher::dispatch(hub::otherGames); });
     else
-        Dispatcher::dispatch(otherGames);
+        Dispatcher::dispatch(hub::otherGames);
     return dlg;
 }
 
