@@ -35,6 +35,8 @@ bool fBuildingKind(const Condition& condition) {
 }  // namespace
 
 void CheevoMan::setHooks(Hooks hooks) { hooksState() = std::move(hooks); }
+
+void CheevoMan::reportOtherGamesSeen() { Dispatcher::dispatch(hub::otherGames); }
 const CheevoMan::Hooks& CheevoMan::hooks() { return hooksState(); }
 
 CheevoMan::CheevoMan(int cMaxCheevo) : _cMaxCheevo(cMaxCheevo) {}

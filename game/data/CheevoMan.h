@@ -42,6 +42,9 @@ public:
     static void setHooks(Hooks hooks);
     static const Hooks& hooks();
 
+    // The player has looked at the other games a moment, which an achievement asks for.
+    static void reportOtherGamesSeen();
+
     explicit CheevoMan(int cMaxCheevo = 3);
     ~CheevoMan();
 

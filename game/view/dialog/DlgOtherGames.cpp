@@ -2,10 +2,9 @@
 
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
+#include "data/CheevoMan.h"
 #include "data/Kgame.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/DisplayH.h"
-#include "helpers/HubEvent.h"
 #include "helpers/VersionH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
@@ -17,9 +16,9 @@ std::shared_ptr<DlgOtherGames> DlgOtherGames::show() {
     dlg->showModal();
     // Not owned by the dialog: closing it sooner still counts.
     if (MainUITester::engine)
-        MainUITester::engine->juggler().delayCall(secondsOtherGames, [] { Dispatcher::dispatch(hub::otherGames); });
+        MainUITester::engine->juggler().delayCall(secondsOtherGames, [] { CheevoMan::reportOtherGamesSeen(); });
     else
-        Dispatcher::dispatch(hub::otherGames);
+        CheevoMan::reportOtherGamesSeen();
     return dlg;
 }
 
