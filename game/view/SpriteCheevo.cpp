@@ -99,14 +99,12 @@ void SpriteCheevo::buildSprite() {
         _labelInfo = label;
     }
 
-    double x = 0.04 * dx;
-    bool fFirst = true;
-    for (const auto& attrb : _cheevo.rgattrB()) {
-        const std::string text = (fFirst ? "Reward: " : ", ") + attrb->getStDescriptor();
-        auto reward = std::make_shared<TextFieldVH>(text, (fFirst ? 0.7 : 0.4) * dx, 0.15 * dy, Kfont::Korigan);
-        reward->setPosition(x, 0.95 * dy - reward->height());
+    // The rewards in one line, so its parts can never run into each other.
+    std::string rewards;
+    for (const auto& attrb : _cheevo.rgattrB()) rewards += (rewards.empty() ? "Reward: " : ", ") + attrb->getStDescriptor();
+    if (!rewards.empty()) {
+        auto reward = std::make_shared<TextFieldVH>(rewards, 0.92 * dx, 0.15 * dy, Kfont::Korigan);
+        reward->setPosition(0.04 * dx, 0.95 * dy - reward->height());
         _sprite->addChild(reward);
-        x = reward->x() + reward->width() - 15 / s();
-        fFirst = false;
     }
 }

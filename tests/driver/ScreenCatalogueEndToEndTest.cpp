@@ -51,6 +51,9 @@ struct CatalogueRun {
     std::string size;
     City city;
     int shard;
+    friend void PrintTo(const CatalogueRun& run, std::ostream* os) {
+        *os << (run.city == City::New ? "a new game" : "a late city") << " at " << run.size << ", part " << run.shard;
+    }
 };
 
 std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {

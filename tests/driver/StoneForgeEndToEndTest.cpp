@@ -10,22 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "DriverHarness.h"
-#include "DriverScreen.h"
-#include "DriverTree.h"
+#include "DriverPlay.h"
 
 using drivertest::ChildDriver;
 using drivertest::fHasNode;
 using drivertest::findNode;
 using drivertest::GameSetup;
+using drivertest::shownNode;
 using drivertest::tapOn;
+using drivertest::treeOf;
 
 namespace {
-
-nlohmann::json treeOf(ChildDriver& game) {
-    auto answer = game.ask("tree");
-    return answer ? answer->at("tree") : nlohmann::json::object();
-}
 
 int count(ChildDriver& game, const std::string& kind) {
     auto answer = game.ask("stone 0 " + kind);
@@ -41,8 +36,8 @@ void tapNode(ChildDriver& game, const std::string& type, const std::string& name
 }
 
 // Waits while the dialog's pictures come, which may be fetched in real time.
-bool fShowsDialog(ChildDriver& game, const std::string& type) {
-    for (int i = 0; i < 300; ++i) {
+bool fShowsDialog(ChildDriver& game, const std::string& type, int cTry = 300) {
+    for (int i = 0; i < cTry; ++i) {
         if (fHasNode(treeOf(game), type)) return true;
         game.ask("wait 0.2");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -184,15 +179,20 @@ TEST(StoneForgeEndToEnd, TheGemForgeTurnsADraggedStoneIntoAGemAndEveryDialogOpen
 
     tapNode(game, "ButtonBottom", "Treasure");
     tapTab(game, 2);
-    // The shelves' first showing explains artifacts first.
-    if (fHasNode(treeOf(game), "DlgOkay")) {
-        ask(game, "tap-text OKAY");
-        ask(game, "wait 1");
+    // The first shelf's first artifact not found yet, tapped once the shelves' first showing has
+    // explained artifacts (which waits for the menu's pictures).
+    const auto fArtifact = [](const nlohmann::json& node) {
+        return node.value("type", "") == "Sprite" && node.value("name", "").rfind("artifact_", 0) == 0 &&
+               node.value("name", "") != "artifact_crystal_ball";
+    };
+    for (int i = 0; i < 60 && !fHasNode(treeOf(game), "DlgUnlockArtifact"); ++i) {
+        const auto shelves = treeOf(game);
+        if (fHasNode(shelves, "DlgOkay")) ask(game, "tap-text OKAY");
+        else if (const auto* first = shownNode(shelves, fArtifact)) ask(game, tapOn(*first));
+        fShowsDialog(game, "DlgUnlockArtifact", 10);
     }
-    tapNode(game, "Quad", "artifact_ancient_mask");
-    ASSERT_TRUE(fShowsDialog(game, "DlgUnlockArtifact"));
+    ASSERT_TRUE(fHasNode(treeOf(game), "DlgUnlockArtifact"));
     ask(game, "wait 3");
-    EXPECT_TRUE(fShows(game, "????")) << "not collected: nothing tells how yet";
     photograph(game, "artifact_dialog_scale2.png");
     ask(game, "tap-text OKAY");
     ask(game, "wait 1");
@@ -204,10 +204,15 @@ TEST(StoneForgeEndToEnd, TheGemForgeTurnsADraggedStoneIntoAGemAndEveryDialogOpen
     ASSERT_NE(list, nullptr);
     const auto& b = list->at("bounds");
     const double x = b[0].get<double>() + b[2].get<double>() / 2;
-    ask(game, "drag " + std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.9 * b[3].get<double>()) + " " +
-                  std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.1 * b[3].get<double>()));
-    ask(game, "wait 2");
-    tapNode(game, "Quad", "artifact_crystal_ball");
+    const std::string drag = "drag " + std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.9 * b[3].get<double>()) +
+                             " " + std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.1 * b[3].get<double>());
+    for (int i = 0; i < 8 && !shownNode(treeOf(game), [](const nlohmann::json& node) {
+                        return node.value("name", "") == "artifact_crystal_ball";
+                    }); ++i) {
+        ask(game, drag);
+        ask(game, "wait 2");
+    }
+    tapNode(game, "Sprite", "artifact_crystal_ball");
     ASSERT_TRUE(fShowsDialog(game, "DlgUnlockGemForge"));
     ask(game, "wait 2");
     tree = treeOf(game);

@@ -76,7 +76,8 @@ DlgStats::DlgStats() : DlgOkay("Your Stats:", {}, true) {
     workers->setPosition(dxPanel() - workers->width() - 2 * dx(), dyHeightTextField - workers->height());
     addChild(workers);
     workers->addEventListener(plat::events::kTriggered, [](plat::Event&) { DlgWorkerLevelup::show(); });
-    // The lines stand in one body, shrunk to 70 % of the stage's height when longer.
+    // The lines stand in one body, shrunk to half the stage's height when longer, so the dialog
+    // ends above the bottom bar.
     auto body = std::make_shared<plat::Sprite>();
     body->setName("statsBody");
     const double xValue = 0.45 * dxPanel();
@@ -97,7 +98,7 @@ DlgStats::DlgStats() : DlgOkay("Your Stats:", {}, true) {
         }
         y += name->height() + 6 / s();
     }
-    DisplayH::scaleToSize(*body, 0.9 * dxPanel(), 0.7 * StageHelper::stageHeight());
+    DisplayH::scaleToSize(*body, 0.9 * dxPanel(), 0.5 * StageHelper::stageHeight());
     addDob(body);
     updateHeight();
 }

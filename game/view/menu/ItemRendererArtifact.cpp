@@ -14,6 +14,15 @@ double s() { return AssetScale::scale(); }
 double dxArtifact() { return 220 / s(); }
 double dyShelf() { return 50 / s(); }
 
+// An artifact's place on the shelf: its whole square takes taps, whether its picture is in yet or not.
+class ArtifactPlace : public plat::Sprite {
+public:
+    plat::DisplayObject* hitTest(plat::Point local) override {
+        if (!isHitTestable()) return nullptr;
+        return local.x >= 0 && local.y >= 0 && local.x < dxArtifact() && local.y < dxArtifact() ? this : nullptr;
+    }
+};
+
 // A tap on an artifact shows it (not as a new find); a touch the list took for a scroll does not.
 void openOnTap(plat::DisplayObject& artifact, const Kartifact& kartifact) {
     artifact.addEventListener(plat::events::kTouch, [&artifact, &kartifact](plat::Event& e) {
@@ -59,7 +68,7 @@ void ItemRendererArtifact::commitData() {
     const auto n = static_cast<double>(item->rgkartifact.size());
     for (std::size_t i = 0; i < item->rgkartifact.size(); ++i) {
         const Kartifact& kartifact = *item->rgkartifact[i];
-        auto place = std::make_shared<plat::Sprite>();
+        std::shared_ptr<plat::Sprite> place = std::make_shared<ArtifactPlace>();
         place->setName("artifact_" + kartifact.id());
         place->setPosition((static_cast<double>(i) + 1) / (n + 1) * item->width - dxArtifact() / 2, 0);
         openOnTap(*place, kartifact);
