@@ -179,15 +179,16 @@ TEST(StoneForgeEndToEnd, TheGemForgeTurnsADraggedStoneIntoAGemAndEveryDialogOpen
 
     tapNode(game, "ButtonBottom", "Treasure");
     tapTab(game, 2);
-    // The first shelf's first artifact not found yet, tapped once the shelves' first showing has
-    // explained artifacts (which waits for the menu's pictures).
+    // The first shelf's first artifact not found yet, tapped once what stands over the shelves is
+    // closed: the Gem Forge's found dialog and the shelves' first explanation of artifacts, which
+    // come when their pictures are in.
     const auto fArtifact = [](const nlohmann::json& node) {
         return node.value("type", "") == "Sprite" && node.value("name", "").rfind("artifact_", 0) == 0 &&
                node.value("name", "") != "artifact_crystal_ball";
     };
     for (int i = 0; i < 60 && !fHasNode(treeOf(game), "DlgUnlockArtifact"); ++i) {
         const auto shelves = treeOf(game);
-        if (fHasNode(shelves, "DlgOkay")) ask(game, "tap-text OKAY");
+        if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
         else if (const auto* first = shownNode(shelves, fArtifact)) ask(game, tapOn(*first));
         fShowsDialog(game, "DlgUnlockArtifact", 10);
     }
