@@ -47,7 +47,11 @@ inline void tapShipBuilt(ChildDriver& game) {
 inline void loadLumberAndSail(ChildDriver& game) {
     const double lumber = amountOf(game, "Lumber");
     ASSERT_GT(lumber, 0);
-    ASSERT_TRUE(tapTextIn(game, "SpriteJobInfoBuildFinished", "SHIP GOODS"));
+    // The achievements' drawer may still stand over the panel a moment after the ship was finished.
+    for (int i = 0; i < 10 && !shownOfType(treeOf(game), "DlgShipGoods"); ++i) {
+        ASSERT_TRUE(tapTextIn(game, "SpriteJobInfoBuildFinished", "SHIP GOODS"));
+        if (!shownOfType(treeOf(game), "DlgShipGoods")) ASSERT_TRUE(game.ask("wait 1"));
+    }
     ASSERT_TRUE(shownOfType(treeOf(game), "DlgShipGoods")) << "the goods dialog is open";
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "CHOOSE"));
     const nlohmann::json tree = treeOf(game);
