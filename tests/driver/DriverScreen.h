@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DriverHarness.h"
+#include "DriverTree.h"
 
 namespace drivertest {
 
@@ -34,6 +35,21 @@ inline void ask(ChildDriver& game, const std::string& line) {
     if (answer->contains("ok")) {
         EXPECT_TRUE(answer->value("ok", false)) << line;
     }
+}
+
+// Closes a found artifact's dialog, which a tap's loot may bring up at any moment of play and
+// which takes the taps meant for the scene until it is closed. True when one was closed.
+inline bool closeArtifactFound(ChildDriver& game) {
+    const auto fOpen = [&game] {
+        auto tree = game.ask("tree");
+        return tree && fHasNode(tree->at("tree"), "DlgUnlockArtifact");
+    };
+    if (!fOpen()) return false;
+    for (int i = 0; i < 10 && fOpen(); ++i) {
+        game.ask("wait 1");
+        game.ask("tap-text OKAY");
+    }
+    return true;
 }
 
 // Steps the game a second at a time until the text shows. What waits on the local server (a
