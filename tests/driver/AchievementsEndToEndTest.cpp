@@ -62,6 +62,7 @@ void harvestForLumberjack(ChildDriver& game) {
         ASSERT_TRUE(lumberjack);
         if (lumberjack->at("completed").get<bool>()) return;
         drivertest::ask(game, tapOnce);
+        if (i % 10 == 9) drivertest::closeArtifactFound(game);
     }
     FAIL() << "Lumberjack never completed";
 }
