@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "server/GameServer.h"
 #include "support/TempDir.h"
 

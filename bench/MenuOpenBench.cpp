@@ -12,10 +12,10 @@
 #include <functional>
 #include <vector>
 
-#include "app/CatchUpOwners.h"
+#include "app/model/CatchUpOwners.h"
 #include "app/FileH.h"
 #include "assets/AssetHost.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "data/treasure/Ktreasure.h"
 #include "helpers/Rndm.h"
 #include "helpers/TimeHelper.h"

@@ -6,13 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "app/FileDownload.h"
 #include "app/DialogNotices.h"
 #include "app/FileH.h"
 #include "app/Game.h"
 #include "app/MainUITester.h"
-#include "app/NativeAppStartup.h"
+#include "app/model/NativeAppStartup.h"
 #include "app/Startup.h"
 #include "app/StartupLinks.h"
 #include "data/Kgame.h"
@@ -23,7 +23,7 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/ErrorEdge.h"
 #include "helpers/PlatHelper.h"
-#include "helpers/S3Helper.h"
+#include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"

@@ -10,7 +10,7 @@
 #include "data/Player.h"
 #include "data/leaderboard/LeaderInfo.h"
 #include "helpers/CouponH.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/FloxH.h"
 #include "platform/dialogs/NativeDialogs.h"
 #include "platform/ui/TextInput.h"

@@ -5,7 +5,7 @@
 #include "app/CoreMobileH.h"
 #include "app/MainUITester.h"
 #include "data/artifacts/Kartifact.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgOkay.h"

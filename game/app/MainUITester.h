@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "helpers/ContextH.h"
+#include "view/helpers/ContextH.h"
 #include "platform/core/EventDispatcher.h"
 
 namespace plat {

@@ -3,11 +3,11 @@
 #include <memory>
 #include <utility>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "app/CoreMobileH.h"
-#include "app/FacebookH.h"
+#include "app/model/FacebookH.h"
 #include "app/FirebaseH.h"
-#include "app/NativeAppStartup.h"
+#include "app/model/NativeAppStartup.h"
 #include "app/NotifyH.h"
 #include "app/PayHelper.h"
 #include "app/ReviewH.h"
@@ -45,9 +45,9 @@
 #include "helpers/FloxH.h"
 #include "helpers/JsH.h"
 #include "helpers/PlatHelper.h"
-#include "helpers/PopupH.h"
-#include "helpers/S3Download.h"
-#include "helpers/S3Helper.h"
+#include "view/helpers/PopupH.h"
+#include "assets/S3Download.h"
+#include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/VersionH.h"

@@ -11,7 +11,7 @@
 #include "assets/AssetHost.h"
 #include "assets/Kparticle.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/S3Download.h"
+#include "assets/S3Download.h"
 #include "platform/core/RandomSource.h"
 
 namespace {

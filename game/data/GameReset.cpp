@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactPower.h"

@@ -1,6 +1,6 @@
 #include "data/Kability.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "special/Kspecialevent.h"

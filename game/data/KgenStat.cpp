@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "helpers/ClickHelper.h"

@@ -1,6 +1,6 @@
 #include "data/Kmultipliercat.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 
 const Kmultipliercat Kmultipliercat::Refining("Refining", "mult.refining",

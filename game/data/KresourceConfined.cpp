@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/KresourceRefined.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/PlayerNotices.h"

@@ -1,6 +1,6 @@
 #include "data/LootBlueprint.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 
 std::string LootBlueprint::getName() const { return LS("loot.blueprint"); }

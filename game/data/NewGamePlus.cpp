@@ -5,7 +5,7 @@
 #include <memory>
 #include <vector>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"

@@ -1,6 +1,6 @@
 #include "data/NotMan.h"
 
-#include "app/Ktimespecial.h"
+#include "app/model/Ktimespecial.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/building/BuildPhaseResearch.h"

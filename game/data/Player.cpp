@@ -4,8 +4,8 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/Ktimespecial.h"
-#include "app/LangH.h"
+#include "app/model/Ktimespecial.h"
+#include "app/model/LangH.h"
 #include "data/Gconst.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"

@@ -7,7 +7,7 @@
 #include <map>
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Account.h"
 #include "data/Kability.h"
 #include "data/Kresource.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
 #include "helpers/DebugMode.h"

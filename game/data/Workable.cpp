@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Gconst.h"
 #include "data/KgenStat.h"
 #include "data/Kfont.h"

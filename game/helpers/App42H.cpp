@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <list>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "data/Player.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/DebugMode.h"

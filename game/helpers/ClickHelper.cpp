@@ -6,9 +6,9 @@
 #include <map>
 #include <memory>
 
-#include "app/FacebookH.h"
-#include "app/LangH.h"
-#include "app/Ktimespecial.h"
+#include "app/model/FacebookH.h"
+#include "app/model/LangH.h"
+#include "app/model/Ktimespecial.h"
 #include "data/Gconst.h"
 #include "data/Kresource.h"
 #include "data/Player.h"

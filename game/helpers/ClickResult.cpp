@@ -1,6 +1,6 @@
 #include "helpers/ClickResult.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/treasure/Loot.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlayerNotices.h"

@@ -1,6 +1,6 @@
 #include "helpers/ErrorEdge.h"
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "helpers/PlayerNotices.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <tuple>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "data/Account.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"

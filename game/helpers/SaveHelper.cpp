@@ -9,8 +9,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "app/AppConfig.h"
-#include "app/NativeAppStartup.h"
+#include "app/model/AppConfig.h"
+#include "app/model/NativeAppStartup.h"
 #include "data/Gconst.h"
 #include "data/Kgame.h"
 #include "data/SaveFields.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"

@@ -7,7 +7,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "data/Kgame.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"

@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "app/AppConfig.h"
-#include "app/Ktimespecial.h"
-#include "app/NativeAppStartup.h"
+#include "app/model/AppConfig.h"
+#include "app/model/Ktimespecial.h"
+#include "app/model/NativeAppStartup.h"
 #include "data/artifacts/KartifactTime.h"
 #include "data/Gconst.h"
 #include "helpers/DebugMode.h"

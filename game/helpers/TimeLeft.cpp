@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "helpers/MathH.h"
 #include "helpers/NumberText.h"
 

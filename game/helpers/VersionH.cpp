@@ -9,8 +9,8 @@
 #include <stdexcept>
 #include <vector>
 
-#include "app/AppConfig.h"
-#include "app/NativeAppStartup.h"
+#include "app/model/AppConfig.h"
+#include "app/model/NativeAppStartup.h"
 #include "data/Kgame.h"
 #include "helpers/DebugMode.h"
 #include "helpers/DownloadCheck.h"

@@ -6,8 +6,8 @@
 
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"

@@ -9,7 +9,7 @@
 #include "data/mine/Mine.h"
 #include "data/ship/ExploreData.h"
 #include "data/ship/Ship.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "special/Kspecialevent.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"

@@ -7,7 +7,7 @@
 #include "data/Kresource.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/Building.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "view/ResourceIcon.h"

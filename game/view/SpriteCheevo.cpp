@@ -7,7 +7,7 @@
 #include "data/achievements/CheevoDaily.h"
 #include "data/achievements/Condition.h"
 #include "data/building/AttrB.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Tutorial.h"
 #include "platform/core/Event.h"
 #include "platform/display/Button.h"

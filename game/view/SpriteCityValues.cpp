@@ -3,15 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/city/City.h"
-#include "helpers/CalloutH.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/CalloutH.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Touch.h"

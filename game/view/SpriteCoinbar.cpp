@@ -1,11 +1,11 @@
 #include "view/SpriteCoinbar.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Image.h"
 #include "platform/display/SurfaceFilters.h"

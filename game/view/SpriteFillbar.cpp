@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "assets/AssetHost.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/SurfaceDraw.h"

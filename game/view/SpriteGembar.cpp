@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Gconst.h"
@@ -10,7 +10,7 @@
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "helpers/TimeLeft.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/SurfaceFilters.h"
 #include "platform/display/TextField.h"

@@ -6,7 +6,7 @@
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/stones/KstonePower.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Image.h"

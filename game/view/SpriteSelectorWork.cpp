@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
-#include "helpers/DisplayH.h"
-#include "helpers/NineSlice.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/NineSlice.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/ui/CheckBox.h"

@@ -3,7 +3,7 @@
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/KresourceConfined.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "view/dialog/Dlg.h"

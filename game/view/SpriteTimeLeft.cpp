@@ -1,11 +1,11 @@
 #include "view/SpriteTimeLeft.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Workable.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Image.h"

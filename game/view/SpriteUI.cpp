@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
@@ -16,12 +16,12 @@
 #include "data/Player.h"
 #include "data/Workable.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/ButtonTouchExtendable.h"
+#include "view/helpers/ButtonTouchExtendable.h"
 #include "helpers/DebugMode.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
 #include "helpers/PlatHelper.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"

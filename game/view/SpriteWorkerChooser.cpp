@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <numbers>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -12,8 +12,8 @@
 #include "data/Workable.h"
 #include "data/worker/WorkerCommands.h"
 #include "data/worker/WorkerType.h"
-#include "helpers/ButtonTouchExtendable.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/ButtonTouchExtendable.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"

@@ -6,7 +6,7 @@
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
 #include "data/ResVal.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "view/ResourceIcon.h"

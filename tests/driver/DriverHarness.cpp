@@ -12,7 +12,7 @@
 #include <chrono>
 #include <fstream>
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "platform/files/Files.h"
 
 namespace drivertest {

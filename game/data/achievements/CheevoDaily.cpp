@@ -3,7 +3,7 @@
 #include <cmath>
 #include <ctime>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/achievements/ConditionDaily.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrBStone.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceSupply.h"
 #include "data/building/Building.h"
 #include "data/mine/Mine.h"

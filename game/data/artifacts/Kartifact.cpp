@@ -2,7 +2,7 @@
 
 #include <random>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactNewGame.h"
 #include "data/artifacts/KartifactPower.h"

@@ -1,6 +1,6 @@
 #include "data/artifacts/KartifactPower.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "helpers/PlatHelper.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // holds them in this order.
 #include <memory>
 
-#include "app/Ktimespecial.h"
+#include "app/model/Ktimespecial.h"
 #include "data/Gconst.h"
 #include "data/KresourceConfined.h"
 #include "data/NotMan.h"

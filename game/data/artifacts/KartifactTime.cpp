@@ -1,6 +1,6 @@
 #include "data/artifacts/KartifactTime.h"
 
-#include "app/Ktimespecial.h"
+#include "app/model/Ktimespecial.h"
 #include "data/Kgame.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/Tutorial.h"

@@ -1,6 +1,6 @@
 #include "data/building/AttrBArtifact.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/artifacts/Kartifact.h"
 
 void AttrBArtifact::trigger() { kartifact.setCollected(); }

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"

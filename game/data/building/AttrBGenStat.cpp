@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/KgenStat.h"
 #include "data/building/AttrCRes.h"

@@ -1,6 +1,6 @@
 #include "data/building/AttrBLeaderBonus.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/leaderboard/Kleaderboard.h"
 

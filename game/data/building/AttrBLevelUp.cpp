@@ -1,6 +1,6 @@
 #include "data/building/AttrBLevelUp.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 
 void AttrBLevelUp::trigger() {

@@ -1,6 +1,6 @@
 #include "data/building/AttrBLevelupWorker.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/worker/Kworker.h"
 

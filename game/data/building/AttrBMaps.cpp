@@ -1,6 +1,6 @@
 #include "data/building/AttrBMaps.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/Rndm.h"

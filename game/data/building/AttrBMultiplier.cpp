@@ -3,8 +3,8 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/AppConfig.h"
-#include "app/LangH.h"
+#include "app/model/AppConfig.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/MathH.h"

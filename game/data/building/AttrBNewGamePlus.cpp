@@ -1,6 +1,6 @@
 #include "data/building/AttrBNewGamePlus.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "helpers/PlayerNotices.h"

@@ -1,6 +1,6 @@
 #include "data/building/AttrBRefineUnlock.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceRefined.h"
 #include "data/building/AttrBMultiplier.h"
 

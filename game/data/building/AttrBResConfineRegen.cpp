@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceConfined.h"
 #include "helpers/NumberText.h"
 

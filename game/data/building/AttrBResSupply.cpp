@@ -1,6 +1,6 @@
 #include "data/building/AttrBResSupply.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/KresourceSupply.h"
 #include "data/building/AttrCRes.h"

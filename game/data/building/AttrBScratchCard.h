@@ -2,7 +2,7 @@
 #include <memory>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/building/AttrB.h"
 
 // Marks a casino level: finishing it pays out the level's scratch card (ScratchCard) instead of

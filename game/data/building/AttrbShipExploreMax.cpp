@@ -1,6 +1,6 @@
 #include "data/building/AttrbShipExploreMax.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 
 void AttrbShipExploreMax::trigger() { Player::inst().addDtickExploreMax(dtick); }

@@ -1,6 +1,6 @@
 #include "data/building/BuildPhase.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"

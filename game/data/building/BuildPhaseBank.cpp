@@ -1,6 +1,6 @@
 #include "data/building/BuildPhaseBank.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/building/AttrBEmpty.h"
 #include "data/building/AttrBUI.h"

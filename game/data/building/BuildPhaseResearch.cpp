@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/NewGamePlus.h"
 #include "data/NotMan.h"
 #include "data/Player.h"

@@ -5,7 +5,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/ClayFor.h"
 #include "data/Gconst.h"
 #include "data/JobEstimateScope.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/KresourceConfined.h"

@@ -1,6 +1,6 @@
 #include "data/building/Kbuildcat.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 
 const Kbuildcat Kbuildcat::Basic("Basic Buildings", "Basic", "kbuildcat.basic");
 const Kbuildcat Kbuildcat::Refining("Refining Buildings", "Refinery", "kbuildcat.refining");

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kability.h"
 #include "data/Player.h"
 #include "data/KresourceRefined.h"

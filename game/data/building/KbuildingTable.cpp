@@ -2,7 +2,7 @@
 // here; Kbuilding.cpp wires the prerequisites and computes the Full City's costs.
 #include <functional>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kability.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"

@@ -1,6 +1,6 @@
 #include "data/building/KfunctionClickAction.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "helpers/AutoClicker.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "data/building/ResearchQuote.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KgenStat.h"
 #include "data/Player.h"
 #include "data/artifacts/ArtifactAutoClicker.h"

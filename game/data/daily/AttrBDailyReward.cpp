@@ -1,6 +1,6 @@
 #include "data/daily/AttrBDailyReward.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 
 void AttrBDailyReward::trigger() { Player::inst().addDailyRewardLevel(level, fPermanent); }

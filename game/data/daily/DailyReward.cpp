@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/SaveFields.h"
 #include "helpers/MathH.h"

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"

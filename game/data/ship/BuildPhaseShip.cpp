@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/NewGamePlus.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/city/City.h"
 #include "data/mine/Mine.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/building/AttrCRes.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <limits>
 
-#include "app/AppConfig.h"
-#include "app/LangH.h"
+#include "app/model/AppConfig.h"
+#include "app/model/LangH.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"

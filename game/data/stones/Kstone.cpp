@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kability.h"
 #include "data/Player.h"
 #include "data/stones/KstonePower.h"

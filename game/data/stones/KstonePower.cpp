@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "helpers/MathH.h"
 #include "helpers/PlayerNotices.h"

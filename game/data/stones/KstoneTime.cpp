@@ -1,6 +1,6 @@
 #include "data/stones/KstoneTime.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/bank/BankData.h"

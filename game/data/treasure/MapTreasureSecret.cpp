@@ -1,6 +1,6 @@
 #include "data/treasure/MapTreasureSecret.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "helpers/Dispatcher.h"

@@ -1,6 +1,6 @@
 #include "data/worker/WorkerCommands.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/Workable.h"
 #include "data/building/Building.h"

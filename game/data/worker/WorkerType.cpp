@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/NewGamePlus.h"

@@ -3,7 +3,7 @@
 #include "data/Settings.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/Taps.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/effects/LootFloat.h"

@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
@@ -30,10 +30,10 @@
 #include "data/worker/Kworker.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Event.h"
 #include "helpers/PlayerNotices.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/Taps.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"

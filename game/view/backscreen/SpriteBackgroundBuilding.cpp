@@ -4,7 +4,7 @@
 
 #include "app/MainUITester.h"
 #include "data/Kfont.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
@@ -30,7 +30,7 @@
 #include "assets/AssetScale.h"
 #include "data/building/AttrCStones.h"
 #include "data/stones/Kstone.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/Sprite.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "data/worker/Kworker.h"
 #include "helpers/Event.h"
 #include "helpers/EventStrings.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/Taps.h"
 #include "helpers/Tutorial.h"
 #include "view/TutorialArrow.h"

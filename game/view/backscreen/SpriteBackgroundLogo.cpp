@@ -7,7 +7,7 @@
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Kgame.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"

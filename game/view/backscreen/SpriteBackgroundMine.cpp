@@ -13,7 +13,7 @@
 #include "data/worker/Kworker.h"
 #include "helpers/Event.h"
 #include "helpers/SaveHelper.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/Taps.h"
 #include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"

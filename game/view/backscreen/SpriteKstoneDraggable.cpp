@@ -5,7 +5,7 @@
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Touch.h"

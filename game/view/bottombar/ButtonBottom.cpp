@@ -6,7 +6,7 @@
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"

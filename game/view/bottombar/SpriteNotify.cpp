@@ -4,7 +4,7 @@
 
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/SurfaceDraw.h"
 #include "platform/display/TextField.h"

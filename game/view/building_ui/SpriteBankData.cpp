@@ -1,11 +1,11 @@
 #include "view/building_ui/SpriteBankData.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/building/bank/BankData.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/TextField.h"
 #include "view/TextFieldVH.h"

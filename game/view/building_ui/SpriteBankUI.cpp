@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/building/bank/BankData.h"
 #include "data/building/bank/Kbank.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

@@ -1,12 +1,12 @@
 #include "view/building_ui/SpriteBuildingComplete.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/worker/WorkerType.h"
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/TextField.h"
 
 SpriteBuildingComplete::SpriteBuildingComplete(const Building& building, double width) {

@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/ResearchQuote.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"

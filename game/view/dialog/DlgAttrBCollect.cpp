@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
@@ -17,7 +17,7 @@
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
 #include "data/worker/Kworker.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"

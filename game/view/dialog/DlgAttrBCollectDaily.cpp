@@ -1,9 +1,9 @@
 #include "view/dialog/DlgAttrBCollectDaily.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/building/AttrBDaily.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/ResearchQuote.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

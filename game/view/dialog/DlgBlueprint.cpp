@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/building/BlueprintUnlock.h"
 #include "data/building/Kbuildable.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

@@ -5,10 +5,10 @@
 #include <sstream>
 #include <vector>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "view/effects/SpriteNumberFlipper.h"

@@ -2,7 +2,7 @@
 #include <functional>
 #include <memory>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "view/dialog/DlgOkay.h"
 
 class City;

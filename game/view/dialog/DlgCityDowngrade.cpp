@@ -1,10 +1,10 @@
 #include "view/dialog/DlgCityDowngrade.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/city/City.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteCityValues.h"
 

@@ -1,8 +1,8 @@
 #include "view/dialog/DlgCredits.h"
 
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/VersionH.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"

@@ -1,6 +1,6 @@
 #include "view/dialog/DlgDailyReward.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
@@ -17,7 +17,7 @@
 #include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/DictDailyReward.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

@@ -6,7 +6,7 @@
 #include "data/Player.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/bank/BankData.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"

@@ -1,8 +1,8 @@
 #include "view/dialog/DlgDob.h"
 
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 
 DlgDob::DlgDob(std::shared_ptr<plat::DisplayObject> dob, double width, double height, bool fClose)
     : Dlg(height, std::nullopt, fClose), _dob(std::move(dob)), _width(width) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
@@ -17,7 +17,7 @@
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "data/treasure/MapTreasure.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

@@ -1,7 +1,7 @@
 #include "view/dialog/DlgGo.h"
 
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 
 DlgGo::DlgGo(std::string stmessage, std::function<void()> functionGo, const std::string& stGo)

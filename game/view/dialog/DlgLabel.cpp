@@ -1,7 +1,7 @@
 #include "view/dialog/DlgLabel.h"
 
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 
 DlgLabel::DlgLabel(const std::string& st, double height) : Dlg(height), _stlabel(st) {
     if (!fBuilt()) return;

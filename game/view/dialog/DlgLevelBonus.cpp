@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
@@ -12,7 +12,7 @@
 #include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Button.h"

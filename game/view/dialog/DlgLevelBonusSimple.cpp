@@ -2,13 +2,13 @@
 
 #include <stdexcept>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "data/building/AttrB.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/ClickHelper.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Rndm.h"
 #include "platform/display/Button.h"
 #include "special/SpecialData.h"

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/mine/Kmine.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/ui/CheckBox.h"

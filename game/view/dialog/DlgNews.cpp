@@ -1,8 +1,8 @@
 #include "view/dialog/DlgNews.h"
 
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/VersionH.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"

@@ -4,7 +4,7 @@
 #include "assets/AssetScale.h"
 #include "data/CheevoMan.h"
 #include "data/Kgame.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/VersionH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"

@@ -2,7 +2,7 @@
 
 #include "assets/AssetScale.h"
 #include "data/ship/Kship.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 

@@ -1,9 +1,9 @@
 #include "view/dialog/DlgPopTutorial.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Juggler.h"

@@ -6,7 +6,7 @@
 #include "app/MainUITester.h"
 #include "helpers/DebugMode.h"
 #include "helpers/PlatHelper.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"

@@ -1,12 +1,12 @@
 #include "view/dialog/DlgPreReset.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 

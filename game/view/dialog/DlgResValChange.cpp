@@ -1,7 +1,7 @@
 #include "view/dialog/DlgResValChange.h"
 
-#include "app/LangH.h"
-#include "helpers/DisplayH.h"
+#include "app/model/LangH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "view/effects/SpriteResvalToCurrent.h"
 

@@ -1,11 +1,11 @@
 #include "view/dialog/DlgResetBonus.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBStone.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgAttrBCollect.h"
 

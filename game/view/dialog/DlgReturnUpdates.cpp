@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
@@ -17,8 +17,8 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/Ship.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/TimeLeft.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -14,7 +14,7 @@
 #include "data/building/AttrbShipExploreMax.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/SaveHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"

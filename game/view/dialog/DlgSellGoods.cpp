@@ -1,6 +1,6 @@
 #include "view/dialog/DlgSellGoods.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
@@ -8,7 +8,7 @@
 #include "data/ResVal.h"
 #include "data/city/City.h"
 #include "data/ship/Ship.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/NumberText.h"
 #include "platform/display/Button.h"
 #include "view/TextFieldVH.h"

@@ -2,19 +2,19 @@
 
 #include "app/CoreMobileH.h"
 #include "app/FlurryH.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/Settings.h"
 #include "helpers/DebugMode.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/VersionH.h"
 #include "platform/display/Button.h"
 #include "platform/ui/CheckBox.h"
-#include "special/DlgSettingsHallow.h"
+#include "view/dialog/DlgSettingsHallow.h"
 #include "view/dialog/DlgPrePreReset.h"
 
 namespace {

@@ -2,13 +2,13 @@
 
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Account.h"
 #include "helpers/DelayedSeconds.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/SaveHelper.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "view/dialog/DlgDob.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <sstream>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
@@ -13,7 +13,7 @@
 #include "data/city/City.h"
 #include "data/city/Kcity.h"
 #include "data/ship/Ship.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"

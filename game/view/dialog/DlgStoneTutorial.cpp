@@ -2,11 +2,11 @@
 
 #include <utility>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/stones/Kstone.h"
-#include "helpers/DisplayH.h"
-#include "helpers/PopupH.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/PopupH.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "view/dialog/DlgOkay.h"

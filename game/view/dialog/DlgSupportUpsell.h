@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "view/dialog/DlgOkay.h"
 
 // The offer of the Support Coin, which shows itself.

@@ -4,13 +4,13 @@
 #include <numbers>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/StoneForge.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"

@@ -6,7 +6,7 @@
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/StoneForge.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgTradeStone.h"

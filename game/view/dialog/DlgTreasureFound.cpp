@@ -1,6 +1,6 @@
 #include "view/dialog/DlgTreasureFound.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/ship/Ship.h"
 #include "view/ScreenMan.h"
 

@@ -2,7 +2,7 @@
 
 #include "assets/AssetScale.h"
 #include "data/treasure/Ktreasure.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/menu/ChestPictures.h"

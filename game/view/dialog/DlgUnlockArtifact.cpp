@@ -1,6 +1,6 @@
 #include "view/dialog/DlgUnlockArtifact.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "platform/app/Engine.h"
 #include "assets/AssetScale.h"
@@ -8,7 +8,7 @@
 #include "data/Kfont.h"
 #include "data/artifacts/ArtifactGemForge.h"
 #include "data/artifacts/Kartifact.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"

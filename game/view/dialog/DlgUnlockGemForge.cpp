@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "platform/app/Engine.h"
 #include "assets/AssetScale.h"
@@ -13,7 +13,7 @@
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneTime.h"
 #include "data/stones/StoneForge.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"

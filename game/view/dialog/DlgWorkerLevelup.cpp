@@ -1,6 +1,6 @@
 #include "view/dialog/DlgWorkerLevelup.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/KgenStat.h"
@@ -9,7 +9,7 @@
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerCommands.h"
 #include "data/worker/WorkerType.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Button.h"
 #include "platform/ui/CheckBox.h"

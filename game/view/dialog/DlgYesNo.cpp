@@ -2,7 +2,7 @@
 
 #include "app/CoreMobileH.h"
 #include "assets/AssetScale.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 
 std::shared_ptr<DlgYesNo> DlgYesNo::show(std::string stquestion, std::function<void()> callbackYes,

@@ -9,8 +9,8 @@
 
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
-#include "helpers/ButtonTouchExtendable.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/ButtonTouchExtendable.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "app/LangH.h"
-#include "helpers/DisplayH.h"
+#include "app/model/LangH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/effects/SpriteNumberFlipper.h"
 

@@ -6,7 +6,7 @@
 
 #include "assets/AssetHost.h"
 #include "data/Kfont.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"

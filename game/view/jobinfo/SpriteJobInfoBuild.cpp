@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -13,8 +13,8 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/stones/Kstone.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
@@ -16,9 +16,9 @@
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "helpers/DelayedSeconds.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

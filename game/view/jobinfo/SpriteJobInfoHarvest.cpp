@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"

@@ -4,16 +4,16 @@
 #include <cstdio>
 #include <numbers>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
 #include "data/building/Building.h"
-#include "helpers/CalloutH.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/CalloutH.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/core/Event.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

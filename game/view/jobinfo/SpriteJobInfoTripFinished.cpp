@@ -1,6 +1,6 @@
 #include "view/jobinfo/SpriteJobInfoTripFinished.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
@@ -11,8 +11,8 @@
 #include "data/mine/Mine.h"
 #include "data/ship/Ship.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteCityValues.h"

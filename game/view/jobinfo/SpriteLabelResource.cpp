@@ -1,7 +1,7 @@
 #include "view/jobinfo/SpriteLabelResource.h"
 
 #include "data/Kfont.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 
 SpriteLabelResource::SpriteLabelResource(double value, double width, double height)

@@ -7,7 +7,7 @@
 #include "assets/AssetScale.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"

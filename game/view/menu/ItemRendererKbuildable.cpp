@@ -12,7 +12,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/ship/Kship.h"
 #include "helpers/DebugMode.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

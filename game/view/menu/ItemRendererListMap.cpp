@@ -5,7 +5,7 @@
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/treasure/MapTreasure.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"

@@ -6,7 +6,7 @@
 #include "data/Kresource.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"

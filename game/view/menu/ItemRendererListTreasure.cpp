@@ -1,10 +1,10 @@
 #include "view/menu/ItemRendererListTreasure.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/treasure/Ktreasure.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 

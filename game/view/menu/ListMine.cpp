@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/PickerList.h"

@@ -8,7 +8,7 @@
 #include "data/building/BuildPhase.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Kfont.h"
@@ -11,7 +11,7 @@
 #include "data/stones/KstoneTime.h"
 #include "data/stones/StoneForge.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

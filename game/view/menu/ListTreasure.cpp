@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "data/treasure/Ktreasure.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/PickerList.h"
 #include "view/PickerListVH.h"

@@ -1,7 +1,7 @@
 #include "view/menu/ListUpdates.h"
 
-#include "app/Ktimespecial.h"
-#include "app/LangH.h"
+#include "app/model/Ktimespecial.h"
+#include "app/model/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
@@ -14,7 +14,7 @@
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/stones/Kstone.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"

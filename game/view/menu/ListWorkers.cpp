@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
@@ -12,7 +12,7 @@
 #include "data/building/Building.h"
 #include "data/mine/Mine.h"
 #include "data/worker/Kworker.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"

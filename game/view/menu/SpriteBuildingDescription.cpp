@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"
@@ -26,10 +26,10 @@
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
 #include "data/stones/KstoneStamina.h"
-#include "helpers/CalloutH.h"
+#include "view/helpers/CalloutH.h"
 #include "helpers/DebugMode.h"
-#include "helpers/DisplayH.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

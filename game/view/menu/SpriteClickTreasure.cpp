@@ -12,7 +12,7 @@
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/Loot.h"
 #include "helpers/AutoClicker.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Taps.h"
 #include "platform/app/Engine.h"
 #include "platform/core/RandomSource.h"

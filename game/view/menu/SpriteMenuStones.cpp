@@ -9,7 +9,7 @@
 #include "data/Player.h"
 #include "data/stones/KstonePower.h"
 #include "data/stones/KstoneTime.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Event.h"
 #include "helpers/EventStrings.h"
 #include "platform/display/Image.h"

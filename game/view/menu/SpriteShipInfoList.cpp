@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/building/AttrCRes.h"
@@ -11,7 +11,7 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteAttrCRes.h"

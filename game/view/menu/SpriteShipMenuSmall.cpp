@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockFamily.h"
@@ -16,11 +16,11 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
-#include "helpers/CalloutH.h"
+#include "view/helpers/CalloutH.h"
 #include "helpers/DebugMode.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/NumberText.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
 #include "platform/app/Engine.h"

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "helpers/ClickHelper.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"

@@ -4,7 +4,7 @@
 #include "data/Kfont.h"
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"

@@ -10,7 +10,7 @@
 #include "app/DialogNotices.h"
 #include "data/Player.h"
 #include "data/leaderboard/LeaderInfo.h"
-#include "support/ScriptedDialogs.h"
+#include "view/support/ScriptedDialogs.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/ScriptedDialogs.h"
+#include "view/support/ScriptedDialogs.h"
 
 namespace {
 

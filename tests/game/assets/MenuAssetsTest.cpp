@@ -7,7 +7,7 @@
 #include "AssetTestEnv.h"
 #include "assets/Ksound.h"
 #include "data/Settings.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"

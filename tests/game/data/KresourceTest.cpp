@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "helpers/Rndm.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <functional>
 
 #include "NewGamePlusFixture.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceConfined.h"
 #include "data/building/AttrBMultiplierStatic.h"
 #include "data/building/AttrBNewGamePlus.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/FacebookH.h"
-#include "app/Ktimespecial.h"
+#include "app/model/FacebookH.h"
+#include "app/model/Ktimespecial.h"
 #include "data/Kmultipliercat.h"
 #include "data/NotMan.h"
 #include "data/stones/Kstone.h"

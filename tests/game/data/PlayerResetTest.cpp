@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "NewGamePlusFixture.h"
-#include "app/SaveOwners.h"
+#include "app/model/SaveOwners.h"
 #include "helpers/SaveHooks.h"
 #include "data/Kability.h"
 #include "data/NewGamePlus.h"

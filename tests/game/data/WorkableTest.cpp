@@ -1,6 +1,6 @@
 #include "EconomyFixture.h"
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kfont.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"

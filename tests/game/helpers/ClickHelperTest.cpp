@@ -6,7 +6,7 @@
 
 #include "data/daily/LevelBonus.h"
 #include "data/treasure/Loot.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "helpers/ClickResult.h"
 #include "helpers/PlatHelper.h"
 

@@ -10,7 +10,7 @@
 
 #include "../data/building/BuildingFixture.h"
 #include "../data/building/TestKinds.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 
 namespace {
 

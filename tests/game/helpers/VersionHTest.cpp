@@ -5,7 +5,7 @@
 #include <fstream>
 #include <pugixml.hpp>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "helpers/PlatHelper.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/net/HttpClient.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <filesystem>
 
-#include "app/SaveOwners.h"
+#include "app/model/SaveOwners.h"
 #include "helpers/SaveHelper.h"
 
 // The game's own save owners writing to the test's store file, for a guest whose start-up has

@@ -8,9 +8,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/AppConfig.h"
-#include "app/NativeAppStartup.h"
-#include "app/SaveOwners.h"
+#include "app/model/AppConfig.h"
+#include "app/model/NativeAppStartup.h"
+#include "app/model/SaveOwners.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
 #include "data/Settings.h"

@@ -3,7 +3,7 @@
 #include <map>
 #include <string>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 
 // The shipped language file read for one test, so texts read as the player sees them; the
 // string table the test found is put back when this goes.

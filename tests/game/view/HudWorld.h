@@ -1,11 +1,11 @@
 #pragma once
 #include <memory>
 
-#include "helpers/DisplayH.h"
-#include "helpers/PopupH.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/PopupH.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Texture.h"
-#include "support/StageWorld.h"
+#include "view/support/StageWorld.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/Dlg.h"

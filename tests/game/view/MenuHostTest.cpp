@@ -11,7 +11,7 @@
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
 #include "data/treasure/MapTreasure.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/bottombar/Koptionbottom.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/LangH.h"
-#include "helpers/PopupManMine.h"
+#include "app/model/LangH.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Inspection.h"
 #include "view/dialog/Dlg.h"
 #include "view/dialog/DlgYesNo.h"

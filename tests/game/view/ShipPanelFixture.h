@@ -8,7 +8,7 @@
 #include "OpenDialogs.h"
 #include "assets/AssetHost.h"
 #include "data/building/Kbuildable.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"

@@ -10,7 +10,7 @@
 #include "WidgetWorld.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/Building.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteFillbar.h"
 

@@ -13,7 +13,7 @@
 #include "../data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "platform/display/Quad.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"

@@ -13,7 +13,7 @@
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "assets/AssetScale.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextureSource.h"

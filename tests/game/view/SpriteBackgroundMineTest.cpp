@@ -39,7 +39,7 @@
 #include "view/dialog/SpriteSelector.h"
 #include "view/effects/LootFloat.h"
 #include "OpenDialogs.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "helpers/Taps.h"
 #include "platform/display/Button.h"
 #include "support/TempDir.h"

@@ -9,7 +9,7 @@
 
 #include "../data/building/TestKinds.h"
 #include "ShipPanelFixture.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Inspection.h"

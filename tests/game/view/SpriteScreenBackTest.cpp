@@ -10,7 +10,7 @@
 #include "SceneLayerFixture.h"
 #include "HudWorld.h"
 #include "data/KresourceSupply.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "view/backscreen/KspriteBackground.h"

@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "WidgetWorld.h"
-#include "support/StageWorld.h"
+#include "view/support/StageWorld.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "helpers/DebugMode.h"
 #include "view/SpriteGembar.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetStore.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/GameReset.h"
 #include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/artifacts/ArtifactChampagne.h"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "ShipFixture.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/ExploreData.h"

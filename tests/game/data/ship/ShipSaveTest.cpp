@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ShipFixture.h"
-#include "app/AppConfig.h"
+#include "app/model/AppConfig.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/MapTreasure.h"
 #include "helpers/SaveHelper.h"

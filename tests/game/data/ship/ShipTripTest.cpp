@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "ShipFixture.h"
-#include "app/CatchUpOwners.h"
-#include "app/LangH.h"
+#include "app/model/CatchUpOwners.h"
+#include "app/model/LangH.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "data/stones/Kstone.h"
 #include "helpers/EventStrings.h"

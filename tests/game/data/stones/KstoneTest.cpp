@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "../PlayerFixture.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kability.h"
 #include "data/KresourceSupply.h"
 #include "data/stones/Kstone.h"

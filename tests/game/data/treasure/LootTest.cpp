@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../PlayerFixture.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Kresource.h"
 #include "data/artifacts/KartifactTime.h"
 #include "data/stones/Kstone.h"

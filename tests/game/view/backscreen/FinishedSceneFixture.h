@@ -9,7 +9,7 @@
 #include "../HudWorld.h"
 #include "../OpenDialogs.h"
 #include "assets/AssetHost.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"

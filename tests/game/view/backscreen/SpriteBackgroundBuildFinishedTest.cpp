@@ -10,7 +10,7 @@
 
 #include "../../data/building/TestKinds.h"
 #include "FinishedSceneFixture.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/Ksound.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"

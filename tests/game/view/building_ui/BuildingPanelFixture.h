@@ -7,7 +7,7 @@
 #include "assets/AssetHost.h"
 #include "data/building/BuildPhaseBank.h"
 #include "data/building/Kbuilding.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

@@ -22,7 +22,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextureSource.h"
 #include "platform/input/Touch.h"
-#include "support/StageWorld.h"
+#include "view/support/StageWorld.h"
 #include "support/TempDir.h"
 #include "view/building_ui/DustParticle.h"
 

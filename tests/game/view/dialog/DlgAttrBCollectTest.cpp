@@ -10,7 +10,7 @@
 
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/KgenStat.h"
@@ -25,7 +25,7 @@
 #include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"

@@ -23,7 +23,7 @@
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneTime.h"
 #include "data/treasure/Ktreasure.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "view/SpriteUI.h"

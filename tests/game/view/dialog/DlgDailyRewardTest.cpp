@@ -19,7 +19,7 @@
 #include "data/KresourceSupply.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/DictDailyReward.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"

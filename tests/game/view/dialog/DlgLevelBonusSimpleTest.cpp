@@ -18,7 +18,7 @@
 #include "data/building/AttrBRes.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/ClickHelper.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "helpers/Rndm.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"

@@ -16,7 +16,7 @@
 #include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/CheckBox.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "LootRevealFixture.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/LootBlueprint.h"
 #include "data/Kresource.h"
@@ -24,10 +24,10 @@
 #include "data/treasure/LootStoneMany.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
-#include "helpers/PopupH.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupH.h"
+#include "view/helpers/PopupManMine.h"
 #include "helpers/SaveHelper.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"

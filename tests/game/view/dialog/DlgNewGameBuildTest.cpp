@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CheatWorld.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
@@ -18,7 +18,7 @@
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/stones/Kstone.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Inspection.h"
 

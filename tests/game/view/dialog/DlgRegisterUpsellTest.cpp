@@ -6,9 +6,9 @@
 #include <string>
 
 #include "../WidgetWorld.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/Account.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 

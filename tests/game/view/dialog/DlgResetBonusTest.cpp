@@ -10,7 +10,7 @@
 #include "data/building/AttrBLevelUp.h"
 #include "data/building/AttrBStone.h"
 #include "data/daily/LevelBonus.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"

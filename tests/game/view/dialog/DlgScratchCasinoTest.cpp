@@ -24,7 +24,7 @@
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/PlatHelper.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LootRevealFixture.h"
-#include "app/Ktimespecial.h"
+#include "app/model/Ktimespecial.h"
 #include "data/Account.h"
 #include "data/Kbuybag.h"
 #include "data/Player.h"

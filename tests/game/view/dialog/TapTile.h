@@ -1,6 +1,6 @@
 #pragma once
 #include "../DragStone.h"
-#include "support/StageWorld.h"
+#include "view/support/StageWorld.h"
 #include "platform/input/TouchProcessor.h"
 #include "view/dialog/SpriteSelector.h"
 

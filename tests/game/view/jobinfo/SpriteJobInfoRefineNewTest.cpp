@@ -13,7 +13,7 @@
 #include "data/Kresource.h"
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
-#include "helpers/StageHelper.h"
+#include "view/helpers/StageHelper.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "data/KresourceSupply.h"
 #include "data/building/AttrBEmpty.h"
 #include "data/building/Building.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/jobinfo/SpriteJobInfo.h"

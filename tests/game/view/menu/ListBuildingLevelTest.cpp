@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BuildingPageFixture.h"
-#include "helpers/CalloutH.h"
+#include "view/helpers/CalloutH.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ToggleGroup.h"

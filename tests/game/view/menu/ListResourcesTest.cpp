@@ -18,7 +18,7 @@
 #include "data/Player.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"

@@ -10,7 +10,7 @@
 #include "../HudWorld.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
-#include "helpers/DisplayH.h"
+#include "view/helpers/DisplayH.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"

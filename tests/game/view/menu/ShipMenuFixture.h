@@ -11,7 +11,7 @@
 #include "data/ship/BuildPhaseShip.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
-#include "helpers/CalloutH.h"
+#include "view/helpers/CalloutH.h"
 #include "platform/display/TextField.h"
 
 enum class ShipState { Building, Resting, Exploring, Arrived };

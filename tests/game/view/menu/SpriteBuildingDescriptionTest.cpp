@@ -9,7 +9,7 @@
 
 #include "BuildingPageFixture.h"
 #include "support/ShippedLanguage.h"
-#include "app/LangH.h"
+#include "app/model/LangH.h"
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/building/AttrCMultiplier.h"
@@ -19,7 +19,7 @@
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
-#include "helpers/PopupManMine.h"
+#include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteAttrCRes.h"

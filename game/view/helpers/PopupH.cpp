@@ -1,0 +1,15 @@
+#include "view/helpers/PopupH.h"
+
+#include <algorithm>
+
+#include "view/helpers/StageHelper.h"
+#include "platform/display/Quad.h"
+
+void PopupH::setPopupAlpha(double alpha) { _alpha = std::clamp(alpha, 0.0, 1.0); }
+
+std::shared_ptr<plat::DisplayObject> PopupH::makeOverlay() {
+    auto quad = std::make_shared<plat::Quad>(StageHelper::stageWidth(), StageHelper::stageHeight(), 0x000000);
+    quad->setAlpha(_alpha);
+    quad->setName("overlay");
+    return quad;
+}
