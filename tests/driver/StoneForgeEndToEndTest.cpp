@@ -207,11 +207,15 @@ TEST(StoneForgeEndToEnd, TheGemForgeTurnsADraggedStoneIntoAGemAndEveryDialogOpen
     const double x = b[0].get<double>() + b[2].get<double>() / 2;
     const std::string drag = "drag " + std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.9 * b[3].get<double>()) +
                              " " + std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.1 * b[3].get<double>());
-    for (int i = 0; i < 8 && !shownNode(treeOf(game), [](const nlohmann::json& node) {
+    // The shelves are made again as their pictures come in, in real time, which scrolls them back
+    // to the top; and a find from the game's own taps may stand over them.
+    for (int i = 0; i < 40 && !shownNode(treeOf(game), [](const nlohmann::json& node) {
                         return node.value("name", "") == "artifact_crystal_ball";
                     }); ++i) {
+        if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
         ask(game, drag);
         ask(game, "wait 2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
     tapNode(game, "Sprite", "artifact_crystal_ball");
     ASSERT_TRUE(fShowsDialog(game, "DlgUnlockGemForge"));
