@@ -23,11 +23,13 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/ErrorEdge.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/Rndm.h"
 #include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/core/RandomSource.h"
 #include "platform/dialogs/NativeDialogs.h"
 #include "platform/dialogs/StageDialogPresenter.h"
 #include "platform/input/KeyInfo.h"
@@ -35,6 +37,12 @@
 #include "platform/net/HttpClient.h"
 
 namespace {
+
+// The platform's source and the game's shared stream, which the scenes reseed from the platform's.
+void seedDraws(std::uint64_t seed) {
+    plat::RandomSource::seed(seed);
+    Rndm::shared().setSeed(static_cast<double>(static_cast<std::uint32_t>(seed)));
+}
 
 bool parseSize(const std::string& text, int& width, int& height) {
     const auto x = text.find('x');
@@ -70,6 +78,9 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
     app.add_option("--platform", platform, "Whose rules to play by, over the settings: desktop or mobile")
         ->check(CLI::IsMember({"desktop", "mobile"}))
         ->type_name("desktop|mobile");
+    std::uint64_t seedGiven = 0;
+    app.add_option("--seed", seedGiven, "Seeds every random draw of the game, so that a run can be played again alike")
+        ->type_name("N");
     app.add_flag("--cheat", fCheat, "Debug mode, with a Cheat button under the home button that opens the debug panel");
     try {
         app.parse(argc, argv);
@@ -80,6 +91,7 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
         message = std::string(e.what()) + "\nRun with --help for the options.";
         return Parsed::Refused;
     }
+    if (app.count("--seed")) seed = seedGiven;
     if (app.count("--size") && !parseSize(size, viewWidth, viewHeight)) {
         message = "--size takes WIDTHxHEIGHT in pixels, such as 540x960, not " + size;
         return Parsed::Refused;
@@ -101,6 +113,7 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
         DebugMode::fEnabled = true;
         DebugMode::Set::fShowCheat = true;
     }
+    if (options.seed) seedDraws(*options.seed);
     std::unique_ptr<AppHost> host(new AppHost());
     if (!options.appDir.empty()) host->_files.setAppDir(options.appDir);
     if (!options.dataDir.empty()) host->_files.setDataDir(options.dataDir);

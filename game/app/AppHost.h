@@ -1,5 +1,7 @@
 #pragma once
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/app/Engine.h"
@@ -26,13 +28,15 @@ struct HostOptions {
     bool fCheat = false;
     // --platform desktop|mobile: whose rules the game plays by, over the settings' "platform".
     std::string platform;
+    // --seed N: every draw of the game follows from N, so two runs played alike find alike.
+    std::optional<std::uint64_t> seed;
 
     enum class Parsed {
         Run,      // the options are set
         Help,     // --help: `message` holds the usage; the program ends successfully
         Refused,  // `message` names the unknown option, the missing value or the bad size
     };
-    // Reads --settings FILE, --data DIR, --size WxH (two positive whole numbers), --platform and --cheat; `about` heads
+    // Reads --settings FILE, --data DIR, --size WxH (two positive whole numbers), --platform, --seed N and --cheat; `about` heads
     // the usage. The last of a repeated option counts.
     Parsed parse(int argc, char** argv, const std::string& about, std::string& message);
 };

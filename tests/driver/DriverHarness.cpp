@@ -80,7 +80,8 @@ GameSetup::GameSetup(const std::optional<std::string>& stopFile, const std::opti
     : server(stopFile), settings(writeSettings(dir.path(), server.base(), bucketUrl.value_or(server.base() + "bucket/"))) {}
 
 std::vector<std::string> GameSetup::args(const std::string& data) const {
-    return {"--settings", settings.string(), "--data", (dir.path() / data).string(), "--size", "540x960"};
+    return {"--settings", settings.string(), "--data", (dir.path() / data).string(), "--seed", std::to_string(kSeed),
+            "--size", "540x960"};
 }
 
 ChildDriver::ChildDriver(const std::vector<std::string>& args) {

@@ -2,6 +2,7 @@
 // The real game-driver as a child process on pipes, and a local game server with an asset folder
 // of the test's own making.
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <optional>
@@ -56,8 +57,11 @@ struct GameSetup {
     // bucketUrl: where pictures are fetched from; none: the server's own bucket.
     explicit GameSetup(const std::optional<std::string>& stopFile,
                        const std::optional<std::string>& bucketUrl = std::nullopt);
-    // The child's command line: these settings, the data folder `data` in the folder, a 540x960 screen.
+    // The child's command line: these settings, the data folder `data` in the folder, the fixed
+    // seed, a 540x960 screen (the last word, which a test may replace).
     std::vector<std::string> args(const std::string& data = "data") const;
+    // Every child plays the same draws, so what a tap finds does not change from run to run.
+    static constexpr std::uint64_t kSeed = 43;
 
     LocalServer server;
     TempDir dir;

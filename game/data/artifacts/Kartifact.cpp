@@ -1,7 +1,5 @@
 #include "data/artifacts/Kartifact.h"
 
-#include <random>
-
 #include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactNewGame.h"
@@ -14,6 +12,7 @@
 #include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/Tutorial.h"
+#include "platform/core/RandomSource.h"
 
 namespace {
 
@@ -50,9 +49,8 @@ void watchTimeStones() {
 // Heart of the Sea: a lucky ship click after the 5000th.
 void watchShipClicks() {
     watchers().emplace_back(Player::inst().events(), std::string(EventStrings::SHIP_CLICK), [](plat::Event&) {
-        static std::mt19937 random{std::random_device{}()};
         if (KartifactPower::SeaHeart.fCollected() || Player::inst().cclickShip() <= 5000) return;
-        if (std::uniform_real_distribution<double>(0, 1)(random) > 0.998) KartifactPower::SeaHeart.setCollected();
+        if (plat::RandomSource::unit() > 0.998) KartifactPower::SeaHeart.setCollected();
     });
 }
 

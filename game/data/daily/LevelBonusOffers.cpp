@@ -12,6 +12,7 @@
 #include "data/KresourceSupply.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/daily/AttrBDailyReward.h"
 #include "data/building/AttrBGenStat.h"
 #include "data/building/AttrBLevelupWorker.h"
@@ -28,6 +29,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
 #include "data/daily/LevelBonus.h"
+#include "helpers/SaveHelper.h"
 #include "data/daily/LevelBonusPool.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
@@ -237,4 +239,17 @@ bool LevelBonusOffers::fAlreadyIn(const std::shared_ptr<AttrB>& attrb, const RgA
 
 void LevelBonusOffers::installPool() {
     LevelBonusPool::install([](double level, const RgAttrB& rgattrbAvoid) { return getRandomAttrB(level, rgattrbAvoid); });
+}
+
+bool LevelBonusOffers::collect(LevelBonus& levelbonus, const RgAttrB& picks) {
+    Player& player = Player::inst();
+    if (!player.fHasLevelBonusSpecific(levelbonus)) return false;
+    {
+        const Kartifact::GrantBatch batch;
+        player.removeLevelBonus(levelbonus);
+        for (const auto& attrb : picks) attrb->trigger();
+    }
+    SaveHelper::save();
+    SaveHelper::flush();
+    return true;
 }

@@ -39,6 +39,11 @@ public:
     // other benefit of the same class does.
     static bool fAlreadyIn(const std::shared_ptr<AttrB>& attrb, const RgAttrB& rgattrb);
 
+    // The player's choice for a bonus they hold: the bonus is spent, the picks are granted and the
+    // save records both. False, granting nothing, for a bonus no longer held (spent by another
+    // chooser of it).
+    static bool collect(LevelBonus& levelbonus, const RgAttrB& picks);
+
     // Hands the ladder to random building benefits.
     static void installPool();
 };

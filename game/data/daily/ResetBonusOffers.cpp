@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "data/NotMan.h"
 #include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
 #include "data/building/AttrBLeaderBonus.h"
 #include "data/building/AttrBLevelUp.h"
 #include "data/building/AttrBLevelupWorker.h"
@@ -11,6 +13,7 @@
 #include "data/building/AttrBStone.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Rndm.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 
 ResetBonusOffers::RgAttrB ResetBonusOffers::draw() {
@@ -38,4 +41,16 @@ std::shared_ptr<AttrB> ResetBonusOffers::drawOne() {
     if (slot < 40) return std::make_shared<AttrBLevelUp>(3);
     if (rndm.random() < 0.5) return std::make_shared<AttrBStone>(KstoneOther::SuperMine, 2);
     return std::make_shared<AttrBStone>(KstoneOther::Gem, 8);
+}
+
+bool ResetBonusOffers::collect(const std::shared_ptr<AttrB>& attrb) {
+    {
+        const Kartifact::GrantBatch batch;
+        if (!Player::inst().removeResetBonus()) return false;
+        attrb->trigger();
+    }
+    NotMan::Game.reset();
+    SaveHelper::save();
+    SaveHelper::flush();
+    return true;
 }

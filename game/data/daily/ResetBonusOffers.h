@@ -15,4 +15,7 @@ public:
     static RgAttrB draw();
     // One tile: one draw of 60 slots, and one more for the stone tile's kind.
     static std::shared_ptr<AttrB> drawOne();
+    // The player's pick of a pending reset bonus: one bonus is spent, the pick granted and the save
+    // records both. False, granting nothing, without a bonus pending.
+    static bool collect(const std::shared_ptr<AttrB>& attrb);
 };

@@ -216,6 +216,12 @@ void Ship::cancelTrip() {
     removeWorkers(true);
 }
 
+bool Ship::cancelVoyage() {
+    if (_fTripFinished || fResting()) return false;
+    cancelTrip();
+    return true;
+}
+
 void Ship::collectTreasureFound() {
     if (!_fTripFinished || !fExploringTreasure()) return;
     Player& player = Player::inst();

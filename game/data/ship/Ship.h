@@ -64,6 +64,9 @@ public:
     // of the cargo or none of it is held.
     bool setSail(City& city);
     void cancelTrip();
+    // The player's cancel from the ship's panel: refused once the trip has arrived (its outcome
+    // waits to be collected) or for a resting ship; else the trip is cancelled, cargo and map back.
+    bool cancelVoyage();
     void finishTrip(bool fDlg = true);
     // A cargo trip collected: its payout goes to the player and into the sales total, and the sale
     // is reported on the hub with the city's prices before any drop. Returns the kinds sold.

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+class Kworker;
 class Workable;
 
 // Putting workers on a job and taking them off, as the arrows beside a job and the driver do. A
@@ -11,6 +12,8 @@ namespace WorkerCommands {
 bool hire(Workable& workable, bool fFromMenu = false);
 // The job's last worker off. False when it had none.
 bool dismiss(Workable& workable, bool fFromMenu = false);
+// Every worker off every job, as the workers menu's Remove All does.
+void dismissAll();
 // Tells the hub the job's crew, as a worker count shown or changed does, so that a goal of
 // workers already reached is met.
 void reportCrew(Workable& workable);
@@ -18,5 +21,18 @@ void reportCrew(Workable& workable);
 // its first level again, with its level-ups to spend anew. Returns the refusal's message, or ""
 // when bought.
 std::string buyBackLevels(int cGem);
+
+// A level-up is refused when the new coin per second of one worker would empty the coin held in
+// less than this.
+inline constexpr double secondsCoinHeld = 60;
+// Why spending c pending worker level-ups on the kind is refused now (too few left, too little
+// population for one such worker, too little coin to pay one for a minute), or "" when it may.
+std::string levelupRefusal(const Kworker& kworker, int c);
+// Whether spending them takes the kind's workers off their jobs, which the player is asked first.
+bool fLevelupDismisses(const Kworker& kworker);
+// Spends c pending level-ups on the kind, checked again as the player may have waited over the
+// question: the kind levels up c times (its workers leave their jobs) and the spent pool is saved
+// with the levels. Returns the refusal's message, or "" when spent.
+std::string spendLevelups(Kworker& kworker, int c);
 
 }  // namespace WorkerCommands

@@ -1,18 +1,14 @@
 #include "view/backscreen/SpriteBackgroundCity.h"
 
 #include <algorithm>
-#include <utility>
-#include <vector>
 
 #include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
-#include "data/Player.h"
 #include "data/city/City.h"
 #include "data/city/Kcity.h"
-#include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/StoneDrops.h"
 #include "view/helpers/CalloutH.h"
@@ -26,7 +22,6 @@
 #include "platform/input/Touch.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
-#include "view/dialog/DlgOkay.h"
 #include "view/effects/BurningEffect.h"
 #include "view/effects/ImageExplode.h"
 #include "view/effects/LootFloat.h"
@@ -167,24 +162,10 @@ void SpriteBackgroundCity::onPlunder() {
     if (!_city) return;
     fadeOut(_spriteStone);
     fadeOut(_spriteLock);
-    recallShips();
-    // The city is destroyed here; the screen keeps only its kind from now on.
-    const City* city = std::exchange(_city, nullptr);
+    // The plunder removes the city as this returns; the screen keeps only its kind from now on.
+    _city = nullptr;
     _subPlunder.reset();
-    Player& player = Player::inst();
-    player.removeCity(*city);
-    player.addStone(KstoneOther::Gem);
     burnCity();
-}
-
-void SpriteBackgroundCity::recallShips() {
-    for (Building* building : std::vector<Building*>(Player::inst().rgship)) {
-        auto* ship = dynamic_cast<Ship*>(building);
-        if (!ship || ship->getCityTravel() != _city) continue;
-        ship->cancelTrip();
-        DlgOkay::show("Your " + ship->getNameFull() +
-                      " has cancelled its trip to this City and all Resources have been returned.");
-    }
 }
 
 void SpriteBackgroundCity::burnCity() {

@@ -18,8 +18,7 @@ class TextField;
 // The scene of a found city: the city's picture standing on the bottom bar and the City stone,
 // which re-rolls the city's prices when dropped on it. Cities too near home to be new take no
 // stone: the stone lies under a lock that explains why. Plundered (the city's "complete", sent by
-// its panel once the player agreed), the ships bound there turn back, the city leaves the player's
-// list and burns away, leaving a Gem stone. Taps do nothing here.
+// the plunder command as the city goes), the city burns away, leaving a Gem stone. Taps do nothing here.
 class SpriteBackgroundCity : public SpriteBackground {
 public:
     using PictureCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;
@@ -62,7 +61,6 @@ private:
     void buildLock();
     void onStoneDrop();
     void onPlunder();
-    void recallShips();
     void burnCity();
     void showGem(const std::shared_ptr<plat::DisplayObject>& gem);
     void onBurnt();

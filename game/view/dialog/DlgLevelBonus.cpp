@@ -11,10 +11,10 @@
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/LevelBonus.h"
+#include "data/daily/LevelBonusOffers.h"
 #include "helpers/Dispatcher.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/PlatHelper.h"
-#include "helpers/SaveHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -116,17 +116,9 @@ void DlgLevelBonus::choose() {
     auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
     auto collect = std::make_shared<DlgAttrBCollect>(picks, [weak, levelbonus, picks] {
         if (auto dlg = weak->lock()) dlg->close();
-        Player& player = Player::inst();
         // Only a bonus still held pays: a second call back for a spent one gives nothing.
-        const auto& held = player.rglevelbonus;
-        if (std::none_of(held.begin(), held.end(), [levelbonus](const auto& p) { return p.get() == levelbonus; })) return;
         const double level = levelbonus->level;
-        {
-            const Kartifact::GrantBatch batch;
-            player.removeLevelBonus(*levelbonus);
-            for (const auto& attrb : picks) attrb->trigger();
-        }
-        SaveHelper::save();
+        if (!LevelBonusOffers::collect(*levelbonus, picks)) return;
         if (level == levelRegisterInvite && DlgRegisterUpsell::fShouldAsk())
             DlgRegisterUpsell::show(LS("register_upsell.high_level"));
     });

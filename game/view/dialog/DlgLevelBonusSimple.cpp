@@ -4,9 +4,9 @@
 
 #include "app/model/LangH.h"
 #include "data/Kfont.h"
-#include "data/Player.h"
 #include "data/building/AttrB.h"
 #include "data/daily/LevelBonus.h"
+#include "data/daily/LevelBonusOffers.h"
 #include "helpers/ClickHelper.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/Rndm.h"
@@ -78,12 +78,10 @@ void DlgLevelBonusSimple::onCollectClosed() {
     // A bonus already spent, by another chooser of it, pays nothing more.
     if (_specialdata) {
         if (!_specialdata->getSpecialPlayer().removeLevelBonus(_levelbonus)) return;
+        for (const auto& attrb : _rgattrbSelected) attrb->trigger();
     } else {
-        Player& player = Player::inst();
-        if (!player.fHasLevelBonusSpecific(_levelbonus)) return;
-        player.removeLevelBonus(_levelbonus);
+        LevelBonusOffers::collect(_levelbonus, _rgattrbSelected);
     }
-    for (const auto& attrb : _rgattrbSelected) attrb->trigger();
 }
 
 void DlgLevelBonusSimple::close() {

@@ -14,12 +14,13 @@
 #include "data/treasure/Loot.h"
 #include "data/treasure/LootArtifact.h"
 #include "data/treasure/LootStoneMany.h"
+#include "data/treasure/TreasureCommands.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/PopupH.h"
 #include "helpers/Rndm.h"
-#include "helpers/SaveHelper.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/app/Engine.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -104,7 +105,8 @@ std::shared_ptr<DlgLoot> DlgLoot::show(FunctionDob functionDobMain, RgLoot rgloo
 
 DlgLoot::DlgLoot(FunctionDob functionDobMain, RgLoot rgloot, Options options)
     : Dlg(StageHelper::stageHeight()), _functionDobMain(std::move(functionDobMain)), _rgloot(std::move(rgloot)),
-      _rglootAll(_rgloot), _options(std::move(options)) {}
+      _rglootAll(_rgloot), _options(std::move(options)),
+      _pick(seedPick.value_or(static_cast<std::minstd_rand::result_type>(plat::RandomSource::next()))) {}
 
 DlgLoot::~DlgLoot() = default;
 
@@ -118,12 +120,7 @@ void DlgLoot::open() {
 
     // The show starts only once the loot is the player's and on disk: written through at once,
     // not at the next flush, so a purchase consumed by the hook below cannot be lost.
-    {
-        const Kartifact::GrantBatch batch;
-        for (const auto& loot : _rglootAll) loot->collect();
-    }
-    SaveHelper::save(true);
-    SaveHelper::flush();
+    if (!_options.fGranted) TreasureCommands::grant(_rglootAll);
     if (_options.callbackAdded) _options.callbackAdded();
 
     if (!fBuilt() || DlgCheat::fSkipDlg) {

@@ -62,17 +62,20 @@ public:
         bool fDisableClickAfterOnce = false;
         // Runs once the loot is granted and saved, before anything shows.
         std::function<void()> callbackAdded;
+        // The loot is already the player's and saved, as a command that opened it left it.
+        bool fGranted = false;
     };
 
-    // Grants and saves the loot, then shows the reveal.
+    // Grants and saves the loot unless it is granted already, then shows the reveal.
     static std::shared_ptr<DlgLoot> show(FunctionDob functionDobMain, RgLoot rgloot, Options options);
     DlgLoot(FunctionDob functionDobMain, RgLoot rgloot, Options options);
     ~DlgLoot() override;
 
     void close() override;
 
-    // Where the reveal's one-by-one choice comes from; tests seed it.
-    static inline std::minstd_rand::result_type seedPick = std::random_device{}();
+    // Where the reveal's one-by-one choice comes from: tests fix it, else each reveal draws it from
+    // the game's seeded source.
+    static inline std::optional<std::minstd_rand::result_type> seedPick;
 
     const RgLoot& rglootLeft() const { return _rgloot; }
     const std::shared_ptr<plat::DisplayObject>& dobMain() const { return _dobMain; }
@@ -120,7 +123,7 @@ private:
     RgLoot _rglootAll;
     Options _options;
     PowerStoneHold _hold;
-    std::minstd_rand _pick{seedPick};
+    std::minstd_rand _pick;
     std::shared_ptr<plat::DisplayObject> _dobMain;
     std::unique_ptr<TouchBounce> _bounce;
     std::shared_ptr<plat::Image> _imageArrow;

@@ -28,14 +28,15 @@ void openPicture(const Ktreasure& ktreasure, DlgLoot::DobCallback callback) {
 
 }  // namespace
 
-void DlgOpenTreasure::show(std::unique_ptr<Treasure> treasure) {
-    show(treasure->ktreasure, treasure->generateLoot());
+std::shared_ptr<DlgLoot> DlgOpenTreasure::show(const TreasureCommands::Opened& opened) {
+    return show(opened.chest->ktreasure, opened.rgloot, true);
 }
 
-std::shared_ptr<DlgLoot> DlgOpenTreasure::show(const Ktreasure& ktreasure, DlgLoot::RgLoot rgloot) {
+std::shared_ptr<DlgLoot> DlgOpenTreasure::show(const Ktreasure& ktreasure, DlgLoot::RgLoot rgloot, bool fGranted) {
     DlgLoot::Options options;
     options.scaleDob = scaleDob;
     options.fCombineItems = false;
+    options.fGranted = fGranted;
     return DlgLoot::show([&ktreasure](DlgLoot::DobCallback callback) { openPicture(ktreasure, std::move(callback)); },
                          std::move(rgloot), std::move(options));
 }

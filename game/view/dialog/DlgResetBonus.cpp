@@ -1,10 +1,9 @@
 #include "view/dialog/DlgResetBonus.h"
 
 #include "app/model/LangH.h"
-#include "data/NotMan.h"
-#include "data/Player.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBStone.h"
+#include "data/daily/ResetBonusOffers.h"
 #include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgAttrBCollect.h"
@@ -32,16 +31,15 @@ DlgResetBonus::DlgResetBonus() : Dlg(-1, LS("reset_bonus.title"), true), _rgattr
 }
 
 void DlgResetBonus::choose() {
-    if (!Player::inst().removeResetBonus()) return;
     const std::shared_ptr<AttrB> attrb = _rgattrb[ChoiceTiles::iSelected(_togglegroup)];
     auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
+    // Made before the grant, so it tells the pick as it was offered.
     auto collect = std::make_shared<DlgAttrBCollect>(ResetBonusOffers::RgAttrB{attrb}, [weak] {
         if (auto dlg = weak->lock()) dlg->close();
     });
+    if (!ResetBonusOffers::collect(attrb)) return;
     *weak = collect;
     collect->showModal();
-    attrb->trigger();
-    NotMan::Game.reset();
     close();
 }
 

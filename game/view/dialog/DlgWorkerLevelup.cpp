@@ -3,14 +3,11 @@
 #include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
-#include "data/KgenStat.h"
-#include "data/KresourceRefined.h"
 #include "data/Player.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerCommands.h"
 #include "data/worker/WorkerType.h"
 #include "view/helpers/DisplayH.h"
-#include "helpers/SaveHelper.h"
 #include "platform/display/Button.h"
 #include "platform/ui/CheckBox.h"
 #include "platform/ui/ToggleGroup.h"
@@ -84,34 +81,28 @@ DlgWorkerLevelup::DlgWorkerLevelup()
 
 void DlgWorkerLevelup::levelup(int c) {
     const auto selected = _togglegroup->selectedItem();
-    WorkerType* workertype = selected ? WorkerType::fromName(selected->name()) : nullptr;
     Kworker* kworker = selected ? Kworker::fromName(selected->name()) : nullptr;
-    if (!workertype || !kworker) return;
-    if (workertype->getDpopNextLevel(c) > KgenStat::Population.getValueTotal()) {
-        DlgOkay::show(LS("worker_levelup.error_population"));
-        return;
-    }
-    if (workertype->getDcoinNextLevel(c) * secondsCoinHeld > KresourceRefined::Coin.getValue()) {
-        DlgOkay::show(LS("worker_levelup.error_coin"));
+    if (!kworker) return;
+    if (const std::string stRefusal = WorkerCommands::levelupRefusal(*kworker, c); !stRefusal.empty()) {
+        DlgOkay::show(stRefusal);
+        refresh();
         return;
     }
     std::weak_ptr<DlgWorkerLevelup> weak = std::static_pointer_cast<DlgWorkerLevelup>(shared_from_this());
     auto apply = [weak, kworker, c] {
         if (auto self = weak.lock()) self->applyLevelup(*kworker, c);
     };
-    if (Player::inst().fWorkerTypeAssigned(*workertype)) DlgYesNo::show(stquestionLevelup(*kworker), apply);
+    if (WorkerCommands::fLevelupDismisses(*kworker)) DlgYesNo::show(stquestionLevelup(*kworker), apply);
     else apply();
 }
 
 void DlgWorkerLevelup::applyLevelup(Kworker& kworker, int c) {
-    if (Player::inst().removeLevelupWork(c)) {
+    if (const std::string stRefusal = WorkerCommands::spendLevelups(kworker, c); !stRefusal.empty()) {
+        DlgOkay::show(stRefusal);
+    } else {
         Ksound::Achievement6.play();
-        WorkerType& workertype = kworker.workerType();
-        for (int i = 0; i < c; ++i) workertype.levelup();
-        // Spent level-ups are not handed out again by a game that ends before the next autosave.
-        SaveHelper::save();
         for (const auto& tile : _rgtile)
-            if (&tile->workertype == &workertype) tile->drawBase();
+            if (&tile->workertype == &kworker.workerType()) tile->drawBase();
     }
     refresh();
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "data/worker/WorkerCommands.h"
 #include "view/dialog/Dlg.h"
 
 namespace plat {
@@ -20,9 +21,7 @@ class DlgWorkerLevelup : public Dlg {
 public:
     static constexpr std::array<int, 3> rgcLevelup{1, 10, 100};
     static constexpr int cGemReset = 15;
-    // A level-up is refused when the new coin per second of one worker would empty the coin held
-    // in less than this.
-    static constexpr double secondsCoinHeld = 60;
+    static constexpr double secondsCoinHeld = WorkerCommands::secondsCoinHeld;
 
     static std::shared_ptr<DlgWorkerLevelup> show();
     DlgWorkerLevelup();

@@ -165,8 +165,7 @@ void SpriteJobInfoBuildFinished::buildButtonCancel(Ship& ship) {
         DlgYesNo::show(LS("ship.cancel.confirm"), [weakSelf, &ship] {
             if (ship.fTripFinished()) return;
             if (auto self = std::static_pointer_cast<SpriteJobInfoBuildFinished>(weakSelf.lock())) self->_rgsubShip.clear();
-            ship.cancelTrip();
-            if (ScreenMan::current) ScreenMan::current->switchToShip(ship);
+            if (ship.cancelVoyage() && ScreenMan::current) ScreenMan::current->switchToShip(ship);
         });
     });
     addChild(_buttonCancel);

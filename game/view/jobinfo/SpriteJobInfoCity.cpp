@@ -5,6 +5,7 @@
 #include "data/Kability.h"
 #include "data/Kfont.h"
 #include "data/city/City.h"
+#include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
@@ -16,6 +17,7 @@
 #include "platform/display/Tween.h"
 #include "view/SpriteCityValues.h"
 #include "view/dialog/DlgCityDeal.h"
+#include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgYesNo.h"
 
 namespace {
@@ -107,10 +109,10 @@ void SpriteJobInfoCity::plunder() {
     _buttonPlunder->setTouchable(false);
     fade(_buttonPlunder, 0, 0, secondsPanelFade);
     fade(_card, 0, 0, secondsPanelFade);
-    // The city's screen removes the city as it answers: the panel lets go of it first.
+    // The plunder removes the city: the panel lets go of it first.
     City* city = std::exchange(_city, nullptr);
     _subChange.reset();
-    city->events().dispatchEventWith(plat::events::kComplete);
+    for (const std::string& stRecalled : CityCommands::plunder(*city).rgstRecalled) DlgOkay::show(stRecalled);
 }
 
 void SpriteJobInfoCity::onChange() {

@@ -6,11 +6,11 @@
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
-#include "data/Player.h"
 #include "data/Settings.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/Loot.h"
+#include "data/treasure/TreasureCommands.h"
 #include "helpers/AutoClicker.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/Taps.h"
@@ -110,7 +110,7 @@ void SpriteClickTreasure::showChest() {
     if (!_treasure) return;
     if (_treasure->getcLockCurrent() <= 0) {
         if (_spriteTreasure) _spriteHolder->setTouchable(false);
-        openChest();
+        if (!_fOpening) showOpening(std::make_shared<TreasureCommands::Opened>(TreasureCommands::open(*_treasure)));
         return;
     }
     _fLoading = true;
@@ -191,8 +191,9 @@ void SpriteClickTreasure::popupLoot(const std::shared_ptr<Loot>& loot, int cRepe
 
 void SpriteClickTreasure::onStoneDrop() {
     if (!_spriteStone->touchable() || _fOpening || !_treasure) return;
-    // The stone is paid before the chest opens, so a stone that cannot be taken opens nothing.
-    if (!Player::inst().removeStone(KstoneOther::Treasure)) return;
+    // The stone is paid as the chest opens, so a stone that cannot be taken opens nothing.
+    auto opened = std::make_shared<TreasureCommands::Opened>(TreasureCommands::openWithStone(*_treasure));
+    if (!opened->fOpened()) return;
     _buttonBack->setTouchable(false);
     _spriteStone->setTouchable(false);
     if (plat::Juggler* j = juggler()) {
@@ -202,7 +203,7 @@ void SpriteClickTreasure::onStoneDrop() {
     } else {
         _spriteStone->setAlpha(0);
     }
-    openChest();
+    showOpening(std::move(opened));
 }
 
 void SpriteClickTreasure::onBack() {
@@ -212,26 +213,26 @@ void SpriteClickTreasure::onBack() {
     if (_functionBack) _functionBack(treasure);
 }
 
-void SpriteClickTreasure::openChest() {
-    if (_fOpening || !_treasure) return;
+void SpriteClickTreasure::showOpening(std::shared_ptr<TreasureCommands::Opened> opened) {
+    if (_fOpening || !opened->fOpened()) return;
     _fOpening = true;
     AutoClicker::deactivate();
-    Player& player = Player::inst();
-    player.setCTreasureOpened(player.cTreasureOpened() + 1);
     Ksound::Chest_Open.play();
     _spriteStone->setTouchable(false);
     _spriteHolder->setTouchable(false);
     if (!_spriteTreasure) {
-        finishOpen(std::exchange(_treasure, nullptr), _functionClose);
+        _treasure = nullptr;
+        finishOpen(opened, _functionClose);
         return;
     }
     std::weak_ptr<SpriteClickTreasure*> weak = _self;
-    ChestPictures::getSpriteOpen(_treasure->ktreasure, [weak](std::shared_ptr<plat::DisplayObject> open) {
-        if (auto self = weak.lock()) (*self)->fadeToOpen(std::move(open));
+    ChestPictures::getSpriteOpen(opened->chest->ktreasure, [weak, opened](std::shared_ptr<plat::DisplayObject> open) {
+        if (auto self = weak.lock()) (*self)->fadeToOpen(std::move(open), opened);
     });
 }
 
-void SpriteClickTreasure::fadeToOpen(std::shared_ptr<plat::DisplayObject> open) {
+void SpriteClickTreasure::fadeToOpen(std::shared_ptr<plat::DisplayObject> open,
+                                     const std::shared_ptr<TreasureCommands::Opened>& opened) {
     plat::Juggler* j = juggler();
     if (open) {
         _spriteOpen = std::move(open);
@@ -242,7 +243,8 @@ void SpriteClickTreasure::fadeToOpen(std::shared_ptr<plat::DisplayObject> open) 
         _spriteHolder->addChild(_spriteOpen);
     }
     if (!j) {
-        finishOpen(std::exchange(_treasure, nullptr), _functionClose);
+        _treasure = nullptr;
+        finishOpen(opened, _functionClose);
         return;
     }
     if (_spriteOpen) {
@@ -255,15 +257,15 @@ void SpriteClickTreasure::fadeToOpen(std::shared_ptr<plat::DisplayObject> open) 
     fadeOut->fadeTo(0);
     j->add(fadeOut);
     // Not tied to the pictures: Back may take the view away during the fade, the reveal still follows.
-    j->delayCall(secondsFade, [weak = std::weak_ptr<SpriteClickTreasure*>(_self), treasure = _treasure,
-                               close = _functionClose] {
+    j->delayCall(secondsFade, [weak = std::weak_ptr<SpriteClickTreasure*>(_self), opened, close = _functionClose] {
         if (auto self = weak.lock()) (*self)->_treasure = nullptr;
-        finishOpen(treasure, close);
+        finishOpen(opened, close);
     });
 }
 
-void SpriteClickTreasure::finishOpen(Treasure* treasure, const std::function<void()>& functionClose) {
-    if (auto chest = Player::inst().removeTreasure(*treasure)) DlgOpenTreasure::show(std::move(chest));
+void SpriteClickTreasure::finishOpen(const std::shared_ptr<TreasureCommands::Opened>& opened,
+                                     const std::function<void()>& functionClose) {
+    DlgOpenTreasure::show(*opened);
     if (functionClose) functionClose();
 }
 

@@ -9,6 +9,9 @@
 class Loot;
 class SpriteKstoneDraggable;
 class Treasure;
+namespace TreasureCommands {
+struct Opened;
+}
 
 namespace plat {
 class Button;
@@ -29,7 +32,7 @@ public:
     // A tap on the chest, or one of the auto clicker's.
     void doAction();
 
-    // None once the chest has left the player.
+    // The chest shown; once opened it is no longer the player's, and none once its reveal shows.
     Treasure* treasure() const { return _treasure; }
     // Holds the chest picture; the stone's drop target and what takes the taps.
     const std::shared_ptr<plat::Sprite>& spriteHolder() const { return _spriteHolder; }
@@ -55,15 +58,16 @@ private:
     void onTouch(plat::Event& e);
     void onStoneDrop();
     void onBack();
-    void openChest();
-    void fadeToOpen(std::shared_ptr<plat::DisplayObject> open);
+    // The chest a command opened: the open picture fades in, then the reveal shows.
+    void showOpening(std::shared_ptr<TreasureCommands::Opened> opened);
+    void fadeToOpen(std::shared_ptr<plat::DisplayObject> open, const std::shared_ptr<TreasureCommands::Opened>& opened);
     void popupMiss();
     void popupLoot(const std::shared_ptr<Loot>& loot, int cRepeat);
     // Ends the touches, the auto clicker's focus and the stone's count.
     void stop();
-    // Takes the chest from the player, reveals it when it still was theirs, closes the menu; safe
-    // after the view has gone.
-    static void finishOpen(Treasure* treasure, const std::function<void()>& functionClose);
+    // Reveals the opened chest's loot and closes the menu; safe after the view has gone.
+    static void finishOpen(const std::shared_ptr<TreasureCommands::Opened>& opened,
+                           const std::function<void()>& functionClose);
 
     Treasure* _treasure;
     double _width, _height;

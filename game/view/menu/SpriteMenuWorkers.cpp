@@ -4,7 +4,7 @@
 #include "assets/AssetScale.h"
 #include "assets/KlabelTabbar.h"
 #include "data/Kfont.h"
-#include "data/Player.h"
+#include "data/worker/WorkerCommands.h"
 #include "data/Workable.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/TimeHelper.h"
@@ -70,7 +70,7 @@ void SpriteMenuWorkers::dispose() {
 void SpriteMenuWorkers::onChangeWorkers() { restartCountdown(); }
 
 void SpriteMenuWorkers::onRemoveAll() {
-    Player::inst().removeAllWorkers();
+    WorkerCommands::dismissAll();
     onChangeWorkers();
 }
 

@@ -18,10 +18,16 @@
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/ResVal.h"
+#include "data/building/AttrBStone.h"
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/BuildPhaseResearch.h"
+#include "data/Kability.h"
 #include "data/city/City.h"
+#include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
+#include "data/daily/LevelBonus.h"
+#include "data/daily/LevelBonusOffers.h"
+#include "data/daily/ResetBonusOffers.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
@@ -31,6 +37,7 @@
 #include "data/stones/StoneDrops.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/LootStoneMany.h"
+#include "data/treasure/TreasureCommands.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerCommands.h"
 #include "data/worker/WorkerType.h"
@@ -41,6 +48,8 @@
 #include "helpers/PlatHelper.h"
 #include "helpers/Taps.h"
 #include "helpers/Tutorial.h"
+#include "platform/core/Event.h"
+#include "platform/core/EventDispatcher.h"
 
 namespace {
 
@@ -103,6 +112,10 @@ public:
         record["rgresval"] = SaveObject::array({{{"kresource", "Lumber"}, {"value", 9}}});
         Player::inst().rgcity.push_back(City::createFromObject(record));
         return *Player::inst().rgcity.back();
+    }
+    static bool fHeld(const City* city) {
+        const auto& rg = Player::inst().rgcity;
+        return std::any_of(rg.begin(), rg.end(), [city](const auto& held) { return held.get() == city; });
     }
     Kbuilding& kept(std::unique_ptr<Kbuilding> kind) {
         kinds.push_back(std::move(kind));
@@ -370,6 +383,30 @@ const std::vector<CommandCase> cases{
      true, 900, {},
      [](PlayerCommandsTest&) { EXPECT_NEAR(Player::inst().coinSellGoodsTotal(), 900, 1e-9); }},
 
+    {"cancelling a voyage brings the cargo home",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(10);
+         ship.addCargo(KresourceSupply::Lumber, 10);
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)));
+         const bool fCancelled = ship.cancelVoyage();
+         EXPECT_TRUE(ship.fResting());
+         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+     },
+     true, 10},
+    {"an arrived voyage is not cancelled: its outcome waits to be collected",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(10);
+         ship.addCargo(KresourceSupply::Lumber, 10);
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)));
+         ship.finishTrip(false);
+         const bool fCancelled = ship.cancelVoyage();
+         EXPECT_TRUE(ship.fTripFinished());
+         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+     },
+     false, 0},
+
     // Chests and the Inn.
     {"a chest tap that may not break a lock counts and breaks none",
      [](PlayerCommandsTest&) {
@@ -451,6 +488,187 @@ const std::vector<CommandCase> cases{
      },
      false, 14, said("worker_levelup.gems_short"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 2); }},
+
+    // Spending worker level-ups.
+    {"spending level-ups levels the kind up, takes its workers off their jobs and empties the pool by as many",
+     [](PlayerCommandsTest& t) {
+         t.fund(1e6, 1e6);
+         Player::inst().addLevelupWork(12);
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         EXPECT_TRUE(WorkerCommands::fLevelupDismisses(Kworker::Miner)) << "the player is asked first";
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 10);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+     },
+     true, 2, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_EQ(Kworker::Miner.workerType().level, 11);
+         EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 0U);
+         EXPECT_FALSE(WorkerCommands::fLevelupDismisses(Kworker::Miner));
+     }},
+    {"level-ups spent elsewhere while the player was asked are refused with the reason",
+     [](PlayerCommandsTest& t) {
+         t.fund(1e6, 1e6);
+         Player::inst().addLevelupWork(1);
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         EXPECT_EQ(WorkerCommands::levelupRefusal(Kworker::Miner, 1), "") << "allowed when asked";
+         EXPECT_TRUE(Player::inst().removeLevelupWork(1));
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
+         return Outcome{stRefusal.empty(), static_cast<double>(Kworker::Miner.workerType().level), stRefusal};
+     },
+     false, 1, said("worker_levelup.error_pool"),
+     [](PlayerCommandsTest&) { EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 1U) << "the workers stay on their jobs"; }},
+    {"a level-up one worker could not find the population for is refused",
+     [](PlayerCommandsTest& t) {
+         t.fund(1e6, 0);
+         Player::inst().addLevelupWork(100);
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 100);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+     },
+     false, 100, said("worker_levelup.error_population"),
+     [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 1); }},
+    {"a level-up whose worker the coin held would not pay for a minute is refused",
+     [](PlayerCommandsTest& t) {
+         WorkerType& miner = Kworker::Miner.workerType();
+         t.fund(0, 1e6);
+         KresourceRefined::Coin.setValue(miner.getDcoinNextLevel(1) * WorkerCommands::secondsCoinHeld * 0.99);
+         Player::inst().addLevelupWork(1);
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+     },
+     false, 1, said("worker_levelup.error_coin")},
+
+    // Opening a chest.
+    {"a chest without locks leaves the player, counts as opened and its loot is theirs",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.fNewLevelSystem = true;
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 0));
+         const TreasureCommands::Opened opened = TreasureCommands::open(*player.rgtreasure.back());
+         EXPECT_FALSE(opened.rgloot.empty());
+         return Outcome{opened.fOpened(), player.cTreasureOpened(), ""};
+     },
+     true, 1, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_TRUE(Player::inst().rgtreasure.empty());
+         EXPECT_GT(Kresource::Experience.getValue(), 0) << "the chest's experience is granted with it";
+     }},
+    {"a chest with a lock shut stays shut",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 1));
+         return Outcome{TreasureCommands::open(*player.rgtreasure.back()).fOpened(), player.cTreasureOpened(), ""};
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().rgtreasure.size(), 1U); }},
+    {"a chest that is not the player's opens nothing",
+     [](PlayerCommandsTest&) {
+         Treasure chest(Ktreasure::Gold, 0);
+         return Outcome{TreasureCommands::open(chest).fOpened(), Player::inst().cTreasureOpened(), ""};
+     },
+     false, 0},
+    {"a Treasure stone opens a locked chest for one stone",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.addStone(KstoneOther::Treasure, 2, false);
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
+         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
+         return Outcome{fOpened, static_cast<double>(player.getStoneValue(KstoneOther::Treasure)), ""};
+     },
+     true, 1, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_TRUE(Player::inst().rgtreasure.empty());
+         EXPECT_EQ(Player::inst().cTreasureOpened(), 1);
+     }},
+    {"without a Treasure stone the chest keeps its locks",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
+         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
+         return Outcome{fOpened, static_cast<double>(player.rgtreasure.back()->getcLockCurrent()), ""};
+     },
+     false, Ktreasure::cLock, {},
+     [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().cTreasureOpened(), 0); }},
+
+    // Plundering a city.
+    {"a plundered city leaves the player for a Gem stone and turns its ships back with word of each",
+     [](PlayerCommandsTest& t) {
+         Kability::CityPlunder.unlock();
+         City& city = PlayerCommandsTest::cityAt(5000);
+         City& other = PlayerCommandsTest::cityAt(9000);
+         Ship& bound = t.shipAt(*Kship::Knarr);
+         Ship& elsewhere = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(20);
+         bound.addCargo(KresourceSupply::Lumber, 10);
+         elsewhere.addCargo(KresourceSupply::Lumber, 10);
+         EXPECT_TRUE(bound.setSail(city));
+         EXPECT_TRUE(elsewhere.setSail(other));
+         int cHeard = 0;
+         plat::ScopedListener going(city.events(), plat::events::kComplete, [&cHeard](plat::Event&) { ++cHeard; });
+         const CityCommands::Plundered plundered = CityCommands::plunder(city);
+         EXPECT_EQ(cHeard, 1) << "its screen hears it go";
+         EXPECT_EQ(plundered.rgstRecalled,
+                   std::vector<std::string>{"Your " + bound.getNameFull() +
+                                            " has cancelled its trip to this City and all Resources have been returned."});
+         EXPECT_TRUE(bound.fResting());
+         EXPECT_TRUE(elsewhere.fShipping());
+         EXPECT_FALSE(PlayerCommandsTest::fHeld(&city));
+         EXPECT_TRUE(PlayerCommandsTest::fHeld(&other));
+         return Outcome{plundered.fDone, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     true, 1},
+    {"a city is not plundered before the ability",
+     [](PlayerCommandsTest&) {
+         City& city = PlayerCommandsTest::cityAt(5000);
+         const bool fDone = CityCommands::plunder(city).fDone;
+         EXPECT_TRUE(PlayerCommandsTest::fHeld(&city));
+         return Outcome{fDone, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     false, 0},
+    {"a city that is not the player's is not plundered",
+     [](PlayerCommandsTest&) {
+         Kability::CityPlunder.unlock();
+         City stranger(Kcity::Basic, 5000);
+         return Outcome{CityCommands::plunder(stranger).fDone, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     false, 0},
+
+    // Choosing a reward.
+    {"a chosen level reward spends the bonus and grants the picks",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.addLevelBonus(5);
+         LevelBonus& bonus = *player.rglevelbonus.back();
+         const bool fPaid = LevelBonusOffers::collect(bonus, {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)});
+         EXPECT_TRUE(player.rglevelbonus.empty());
+         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+     },
+     true, 3},
+    {"a level reward chosen twice pays once",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.addLevelBonus(5);
+         LevelBonus& bonus = *player.rglevelbonus.back();
+         const LevelBonusOffers::RgAttrB picks{std::make_shared<AttrBStone>(KstoneOther::Gem, 3)};
+         EXPECT_TRUE(LevelBonusOffers::collect(bonus, picks));
+         const bool fPaidAgain = LevelBonusOffers::collect(bonus, picks);
+         return Outcome{fPaidAgain, static_cast<double>(player.cGem()), ""};
+     },
+     false, 3},
+    {"a reset bonus picked spends one bonus and grants the pick",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.cResetBonus = 2;
+         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
+         EXPECT_EQ(player.cResetBonus, 1);
+         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+     },
+     true, 2},
+    {"without a reset bonus pending a pick grants nothing",
+     [](PlayerCommandsTest&) {
+         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
+         return Outcome{fPaid, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     false, 0},
 
     // Stones dropped on a scene.
     {"the Sheep stone refills the flock for one stone",

@@ -3,15 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <vector>
 
 #include "CityWorld.h"
 #include "DragStone.h"
-#include "data/Kresource.h"
-#include "data/KresourceSupply.h"
-#include "data/building/Kbuildable.h"
-#include "data/ship/Kship.h"
-#include "data/ship/Ship.h"
+#include "data/Kability.h"
+#include "data/city/CityCommands.h"
 #include "assets/AssetScale.h"
 #include "view/helpers/StageHelper.h"
 
@@ -19,10 +15,6 @@ namespace {
 
 class SpriteBackgroundCityTest : public CityTest {
 protected:
-    void TearDown() override {
-        ships.clear();
-        CityTest::TearDown();
-    }
     // The screen, which lives while the layer shows it.
     static SpriteBackgroundCity& show(City& city) { return *showKept(city); }
     static std::shared_ptr<SpriteBackgroundCity> showKept(City& city) {
@@ -32,19 +24,6 @@ protected:
         return screen;
     }
     static void dropOnCity(SpriteBackgroundCity& screen) { dragStone(*screen.spriteStone(), middleOf(*screen.spriteCity())); }
-    // Sails a finished Knarr with Lumber to the city.
-    Ship& sailTo(City& city) {
-        Kbuildable::rg();
-        ships.push_back(std::make_unique<Ship>(*Kship::Knarr, 0));
-        Ship& ship = *ships.back();
-        ship.autoComplete(1, true);
-        KresourceSupply::Lumber.setValue(50);
-        ship.addCargo(KresourceSupply::Lumber, 10);
-        EXPECT_TRUE(ship.setSail(city));
-        return ship;
-    }
-
-    std::vector<std::unique_ptr<Ship>> ships;
 };
 
 }  // namespace
@@ -132,29 +111,14 @@ TEST_F(SpriteBackgroundCityTest, AUsedStoneRerollsThePricesAndRestsBeforeTheNext
     EXPECT_FALSE(stone.touchable()) << "without a stone left it stays untouchable";
 }
 
-TEST_F(SpriteBackgroundCityTest, APlunderRecallsTheShipsRemovesTheCityAndLeavesAGemStone) {
+TEST_F(SpriteBackgroundCityTest, APlunderedCityBurnsAwayAndLeavesAGemStone) {
     holdCityStones(1);
+    Kability::CityPlunder.unlock();
     City& city = cityAt(5000);
-    City& other = cityAt(9000);
-    Ship& first = sailTo(city);
-    Ship& second = sailTo(city);
-    Ship& elsewhere = sailTo(other);
-    const int cGem = Player::inst().getStoneValue(KstoneOther::Gem);
     auto& screen = show(city);
 
-    city.events().dispatchEventWith(plat::events::kComplete);
+    ASSERT_TRUE(CityCommands::plunder(city).fDone);
     EXPECT_EQ(screen.city(), nullptr);
-    EXPECT_FALSE(fOwned(&city));
-    EXPECT_TRUE(fOwned(&other));
-    EXPECT_TRUE(first.fResting());
-    EXPECT_TRUE(second.fResting());
-    EXPECT_TRUE(elsewhere.fShipping());
-    EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), cGem + 1);
-    int cMessage = 0;
-    for (const auto& text : dialogTexts())
-        if (text.find("has cancelled its trip to this City and all Resources have been returned.") != std::string::npos)
-            ++cMessage;
-    EXPECT_EQ(cMessage, 2) << "one message per ship turned back";
     EXPECT_FALSE(screen.spriteStone()->touchable());
 
     hud.world.advance(30);
@@ -175,8 +139,7 @@ TEST_F(SpriteBackgroundCityTest, CitiesOfOneKindShareTheirPictureAndALeftScreenN
     EXPECT_FALSE(second->compareAssets(*third));
 
     village.events().dispatchEventWith(plat::events::kComplete);
-    EXPECT_TRUE(fOwned(&village)) << "a screen that was replaced does not plunder";
-    EXPECT_NE(first->city(), nullptr);
+    EXPECT_NE(first->city(), nullptr) << "a screen that was replaced does not answer";
 }
 
 TEST_F(SpriteBackgroundCityTest, LeavingTheCityNeverFadesWhateverTheCallerAsked) {

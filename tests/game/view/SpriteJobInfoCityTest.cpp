@@ -8,6 +8,9 @@
 
 #include "CityWorld.h"
 #include "data/KresourceSupply.h"
+#include "data/building/Kbuildable.h"
+#include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
 #include "platform/display/Button.h"
 #include "view/SpriteCityValues.h"
 #include "view/SpriteUI.h"
@@ -127,11 +130,45 @@ TEST_F(SpriteJobInfoCityTest, PlunderNeedsItsAbilityAndTheAnswerYes) {
 
     press(*panel->buttonPlunder());
     press(*topDialog<DlgYesNo>()->buttonYes());
-    EXPECT_FALSE(fOwned(&city)) << "the city's screen carries the plunder out";
+    EXPECT_FALSE(fOwned(&city));
     EXPECT_EQ(panel->city(), nullptr);
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), cGem + 1);
     EXPECT_FALSE(panel->buttonPlunder()->touchable());
     EXPECT_FALSE(panel->buttonTrade()->touchable());
+}
+
+TEST_F(SpriteJobInfoCityTest, APlunderGrantsItsGemAndTurnsTheShipsBackWhateverScreenShows) {
+    struct Case {
+        const char* name;
+        bool fLeaveTheScreen;
+    };
+    for (const Case& c : {Case{"on the city's screen", false}, Case{"after the screen beneath was replaced", true}}) {
+        SCOPED_TRACE(c.name);
+        Kability::CityPlunder.unlock();
+        City& city = cityAt(5000);
+        Kbuildable::rg();
+        Ship ship(*Kship::Knarr, 0);
+        ship.autoComplete(1, true);
+        KresourceSupply::Lumber.setValue(50);
+        ship.addCargo(KresourceSupply::Lumber, 10);
+        ASSERT_TRUE(ship.setSail(city));
+        auto panel = open(city);
+        if (c.fLeaveTheScreen) SpriteScreenBack::inst()->addSpriteBackgroundLogo([] { SpriteScreenBack::inst()->fCallbackCalled = true; });
+        const int cGem = Player::inst().getStoneValue(KstoneOther::Gem);
+
+        press(*panel->buttonPlunder());
+        press(*topDialog<DlgYesNo>()->buttonYes());
+        EXPECT_FALSE(fOwned(&city));
+        EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), cGem + 1);
+        EXPECT_TRUE(ship.fResting()) << "the ship bound there turned back";
+        auto told = topDialog<DlgOkay>();
+        ASSERT_NE(told, nullptr);
+        EXPECT_TRUE(fShows(textsOf(*told), "Your " + ship.getNameFull() +
+                                                " has cancelled its trip to this City and all Resources have been returned."));
+        closeOpenDialogs();
+        SpriteScreenBack::inst()->fCallbackCalled = true;
+        ScreenMan::current->gotoHomeScreen();
+    }
 }
 
 TEST_F(SpriteJobInfoCityTest, AReplacedPanelNoLongerFollowsItsCity) {

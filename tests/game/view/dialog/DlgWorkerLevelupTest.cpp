@@ -275,6 +275,27 @@ TEST_F(DlgWorkerLevelupTest, AKindOnJobsIsLevelledOnlyAfterYesAndLeavesItsJobs) 
     EXPECT_EQ(kworker->workerType().level, 3);
 }
 
+TEST_F(DlgWorkerLevelupTest, LevelUpsGoneWhileThePlayerWasAskedAreRefusedWithTheReasonOnYes) {
+    ASSERT_TRUE(KresourceSupply::Lumber.addWorker(true));
+    const Kworker* kworker = KresourceSupply::Lumber.getKworker();
+    ASSERT_NE(kworker, nullptr);
+    pool(1);
+    auto dlg = open();
+    for (const auto& tile : dlg->rgtile())
+        if (&tile->workertype == &kworker->workerType()) dlg->togglegroup()->setSelectedItem(*tile->radio());
+
+    press(*dlg->rgbuttonLevelup()[0]);
+    hud.world.advance(1);
+    ASSERT_NE(topYesNo(), nullptr);
+    ASSERT_TRUE(Player::inst().removeLevelupWork(1)) << "spent elsewhere meanwhile";
+    answer(true);
+    hud.world.advance(1);
+    EXPECT_TRUE(fOpenDialogSays("worker_levelup.error_pool"));
+    EXPECT_EQ(kworker->workerType().level, 1);
+    EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 1u) << "the workers keep their jobs";
+    EXPECT_TRUE(dlg->fShowingModal());
+}
+
 // The type's name carries the new-game-plus numeral; the question names the kind in plural.
 TEST_F(DlgWorkerLevelupTest, TheQuestionNamesTheKindInPluralWhateverTheNumeral) {
     Kworker sailorTwo("Sailor++", "kworker.sailor", 1, 1, 2, 6);

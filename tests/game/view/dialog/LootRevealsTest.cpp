@@ -8,9 +8,11 @@
 #include "app/model/Ktimespecial.h"
 #include "data/Account.h"
 #include "data/Kbuybag.h"
+#include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
+#include "data/treasure/TreasureCommands.h"
 #include "platform/display/TextField.h"
 #include "view/dialog/DlgBuyBag.h"
 #include "view/dialog/DlgOpenTreasure.h"
@@ -64,9 +66,17 @@ TEST_F(LootRevealsTest, AnOpenedChestRevealsOneItemATapOverItsOpenPicture) {
     EXPECT_TRUE(dlg->fFinished()) << "each tap reveals the next";
 }
 
-TEST_F(LootRevealsTest, AChestTakenFromThePlayerOpensOnItsKind) {
-    DlgOpenTreasure::show(std::make_unique<Treasure>(Ktreasure::Gold, 0));
+TEST_F(LootRevealsTest, AnOpenedChestRevealsOnItsKindWhatItsCommandGranted) {
+    Player& player = Player::inst();
+    player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold, 0));
+    const TreasureCommands::Opened opened = TreasureCommands::open(*player.rgtreasure.back());
+    ASSERT_TRUE(opened.fOpened());
+    const double experience = Kresource::Experience.getValue();
+    EXPECT_GT(experience, 0) << "the chest's experience came with the opening";
+    auto dlg = DlgOpenTreasure::show(opened);
     EXPECT_EQ(ktreasureAsked, &Ktreasure::Gold);
+    EXPECT_EQ(dlg->rglootLeft().size(), opened.rgloot.size()) << "the reveal shows every item";
+    EXPECT_DOUBLE_EQ(Kresource::Experience.getValue(), experience) << "the reveal grants nothing again";
 }
 
 TEST_F(LootRevealsTest, ABagIsGrantedBeforeThePurchaseIsConsumedAndTalliedInGroups) {

@@ -64,7 +64,7 @@ TEST_F(SpriteClickTreasureTest, EachCountedTapBreaksALockAndTheLastOpensTheChest
     ASSERT_NE(shown().spriteOpen(), nullptr);
     EXPECT_EQ(shown().spriteOpen()->name(), "chest0_open");
     EXPECT_EQ(Player::inst().cTreasureOpened(), cOpenedBefore + 1);
-    EXPECT_TRUE(fHeld(chest)) << "the chest stays the player's while it fades";
+    EXPECT_FALSE(fHeld(chest)) << "the chest leaves the player as it opens, with its loot granted and saved";
 
     tapChestSameSecond();
     hud.world.advance(SpriteClickTreasure::secondsFade / 2);
