@@ -5,10 +5,12 @@
 // With CATALOGUE_SHOTS=FOLDER each screen is also photographed there (scripts/screenshots.sh).
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -63,6 +65,19 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     return (info.param.city == City::New ? "NewGame_" : "LateCity_") + size + "_" + std::to_string(info.param.shard);
 }
 
+// Sends a line of an entry; a tap on what is not shown yet is sent again while the pictures it
+// stands on come in, in real time, so a loaded machine does not miss a screen.
+void askOnceShown(ChildDriver& game, const std::string& line) {
+    for (int i = 0; i < 100; ++i) {
+        auto answer = game.ask(line);
+        ASSERT_TRUE(answer) << line;
+        if (answer->value("found", true)) return;
+        game.ask("wait 0.2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    drivertest::ask(game, line);  // reports what is still missing
+}
+
 class ScreenCatalogueEndToEnd : public testing::TestWithParam<CatalogueRun> {};
 
 TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
@@ -90,7 +105,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     for (const CatalogueEntry& entry : drivertest::kCatalogue) {
         if (entry.city != run.city || index++ % kShards != run.shard) continue;
         SCOPED_TRACE(entry.name + " at " + run.size);
-        for (const auto& line : entry.open) drivertest::ask(game, line);
+        for (const auto& line : entry.open) askOnceShown(game, line);
         drivertest::ask(game, "wait 1");
         auto answer = game.ask("layout \"" + entry.name + " " + run.size + "\"");
         ASSERT_TRUE(answer) << entry.name;
