@@ -69,7 +69,7 @@ void tapTradeOfRow(ChildDriver& game, const std::string& name) {
     };
     const auto* row = rowOf(tree);
     ASSERT_NE(row, nullptr) << name;
-    const auto* button = findNode(*row, "Button", "stoneTrade");
+    const auto* button = findNode(*row, "Button", name == "Bonus Level Up!" ? "levelupTrade" : "stoneTrade");
     ASSERT_NE(button, nullptr) << name;
     ask(game, tapOn(*button));
     ask(game, "wait 1");
