@@ -153,10 +153,12 @@ void forgeRarePower(ChildDriver& game, int amount) {
     ask(game, "menu stones");
     ask(game, "wait 1");
     ASSERT_TRUE(tapNamed(game, "Button", "stoneTrade"));
+    // The dialogs show once their stone pictures are in, which may come from the server.
+    ASSERT_TRUE(drivertest::waitForNode(game, "SpriteNumberFlipper", "forgeAmount"));
     for (int i = 0; i < amount; ++i) ask(game, "tap-node ButtonTouchExtendable wheelUp");
     ASSERT_TRUE(tapNamed(game, "Button", "buttonForge"));
     ask(game, "tap-text YES");
-    ask(game, "wait 1");
+    ASSERT_TRUE(drivertest::waitForNode(game, "Button", "buttonOkay"));
     ASSERT_TRUE(tapNamed(game, "Button", "buttonOkay"));
     ask(game, "wait 3");
 }

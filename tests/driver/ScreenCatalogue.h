@@ -91,6 +91,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"stone-charging", City::New, {"stone 10 Gem", "use-stone Common Time", "wait 3"}, {"wait 12"}},
     {"artifact-shelf", City::New, {"menu treasure", "wait 1", "tap-node ToggleButton tab_2", "wait 2", "tap-text OKAY", "wait 1", "tap-node Sprite artifact_sea_heart", "wait 4"}, {"tap-text OKAY", "wait 1", "tap-node Button close"}},
     {"artifact-found-power", City::New, {"artifact dragon", "wait 5"}, {"tap-text OKAY"}},
+    // Next to each other, these two fall in different runs, so each grants the button as a first find.
     {"artifact-red-button", City::New, {"artifact red_button", "wait 5"}, {"tap-text OKAY"}},
     {"artifact-holidays", City::New, {"artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2"}, {"key Escape", "wait 1", "tap-text OKAY"}},
     {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}},

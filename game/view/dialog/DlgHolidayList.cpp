@@ -29,6 +29,7 @@ void ItemRendererHoliday::initialize() {
     _buttonGo->setName("holidayGo");
     _buttonGo->setPosition(bg.right() - _buttonGo->width() - 20 / S(), bg.y + (bg.height - _buttonGo->height()) / 2);
     _buttonGo->setEnabled(false);
+    _buttonGo->setAlpha(0.5);
     _sprite->addChild(_buttonGo);
     _labelName = DisplayH::makeTextFieldScale("", 90 / S(), static_cast<int>(_buttonGo->x() - 0.27 * bg.width - 10 / S()),
                                               static_cast<int>(0.5 * bg.height), Kfont::KoriganBold);

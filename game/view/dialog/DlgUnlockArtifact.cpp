@@ -173,7 +173,10 @@ void DlgUnlockArtifact::onPlant() {
         return;
     }
     std::weak_ptr<Dlg> weak = std::static_pointer_cast<Dlg>(shared_from_this());
-    DlgYesNo::show("Are you sure you want to finish your " + building->getNameFull() + " immediately and for NO resources?",
+    // The full name of a first level ends in the blank before a level number it does not have.
+    std::string name = building->getNameFull();
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    DlgYesNo::show("Are you sure you want to finish your " + name + " immediately and for NO resources?",
                    [weak] {
                        if (MushroomPlanting::plant(SpriteUI::workableCurrent) != MushroomPlanting::Result::Planted) return;
                        if (auto dlg = weak.lock()) dlg->close();

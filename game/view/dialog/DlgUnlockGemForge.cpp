@@ -125,12 +125,6 @@ void DlgUnlockGemForge::build() {
     addChild(_forge);
     const double yForgeBottom = _forge->y() + _forge->height();
 
-    auto power = DisplayH::makeTextFieldWrap(LS("artifact." + kartifact().id() + ".power"), 60 / S(), dxDialog - 4 * dx());
-    power->setHAlign(plat::HAlign::Center);
-    power->setPosition((dxDialog - power->width()) / 2, std::max(yForgeBottom, yDescBottom) + 170 / S());
-    addChild(power);
-    fadeIn(power, 2);
-
     _labelGems = DisplayH::makeTextFieldSmall(gemCount(), 100 / S(), Kfont::KoriganBold);
     _labelGems->setName("forgeGems");
     std::weak_ptr<int> alive = this->alive();
@@ -152,8 +146,27 @@ void DlgUnlockGemForge::build() {
     addChild(_labelGems);
 
     placeStones(yDescBottom);
+    addPower(std::max(yForgeBottom, yDescBottom) + 170 / S());
     updateHeight();
     showModal(true, false);
+}
+
+void DlgUnlockGemForge::addPower(double y) {
+    // The power stands in the room between the inner columns of stones, so no stone covers it.
+    const double dxDialog = dxPanel();
+    double xLeft = 2 * dx(), xRight = dxDialog - 2 * dx();
+    const double xMiddle = dxDialog / 2;
+    for (const auto& stone : _rgstone) {
+        if (stone->x() + stone->width() / 2 < xMiddle) xLeft = std::max(xLeft, stone->x() + stone->width() + 10 / S());
+        else xRight = std::min(xRight, stone->x() - 10 / S());
+    }
+    auto power = DisplayH::makeTextFieldWrap(LS("artifact." + kartifact().id() + ".power"), 60 / S(),
+                                             std::max(xRight - xLeft, 100 / S()));
+    power->setName("forgePower");
+    power->setHAlign(plat::HAlign::Center);
+    power->setPosition((xLeft + xRight - power->width()) / 2, y);
+    addChild(power);
+    fadeIn(power, 2);
 }
 
 void DlgUnlockGemForge::placeStones(double yTop) {

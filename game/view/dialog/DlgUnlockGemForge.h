@@ -62,6 +62,7 @@ private:
     void load();
     void build();
     void placeStones(double yTop);
+    void addPower(double y);
     void onDrop(SpriteForgeStone& stone);
     void showGemRising();
 

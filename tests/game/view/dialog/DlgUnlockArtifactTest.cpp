@@ -10,6 +10,7 @@
 #include "data/artifacts/KartifactPower.h"
 #include "support/ShippedLanguage.h"
 #include "view/dialog/DlgUnlockArtifact.h"
+#include "view/dialog/DlgUnlockRedButton.h"
 
 namespace {
 
@@ -54,4 +55,16 @@ TEST_F(DlgUnlockArtifactTest, ThePowerLineShowsThePowerWithTheUsesLeftOrThatThey
         c.before();
         EXPECT_EQ(DlgUnlockArtifact::textPower(*c.kartifact), c.text) << c.name;
     }
+}
+
+// Over the button's picture: "CHARGED" while it is ready, else the countdown to its next trip.
+TEST_F(DlgUnlockArtifactTest, TheRedButtonsChargeReadsChargedOrTheTimeUntilReady) {
+    ArtifactRedButton& button = ArtifactRedButton::RedButton;
+    button.setCollected(true);
+    button.setUsed();
+    const auto timeleft = button.getTimeLeft();
+    ASSERT_NE(timeleft, nullptr);
+    EXPECT_EQ(DlgUnlockRedButton::textCharge(timeleft.get()), "Ready In:\n" + timeleft->getStringShort());
+    TimeHelper::setDateServer(1.8e12 + ArtifactRedButton::dtickWait + 1000);
+    EXPECT_EQ(DlgUnlockRedButton::textCharge(timeleft.get()), "CHARGED") << "ready again after 7 days";
 }
