@@ -119,6 +119,11 @@ TEST_F(ArtifactDialogsEndToEnd, MushroomsPlantedFromTheShelvesFinishTheBuildingO
     EXPECT_FALSE(fHasNode(treeOf(game), "DlgUnlockArtifact"));
     EXPECT_FALSE(fHasNode(treeOf(game), "ListArtifacts")) << "the menus close";
     EXPECT_EQ(usesOf(game, "magic_mushroom"), 2);
+    // The Farm is finished: its first level's benefits come to be collected.
+    ASSERT_TRUE(drivertest::waitForNode(game, "DlgAttrBCollect"));
+    EXPECT_TRUE(fShows(game, "What you Got:"));
+    ask(game, "tap-text OK");
+    ask(game, "wait 1");
 
     openFromShelf(game, "magic_mushroom");
     ASSERT_TRUE(waitForDialog(game, "DlgUnlockArtifact"));

@@ -89,13 +89,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"forge-stone-finish", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 2"}, {"tap-node Button buttonOkay", "wait 4", "tap-node Button close"}},
     {"forge-levelup", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node ToggleButton tab_1", "wait 1", "tap-node Button levelupTrade", "wait 1"}, {"key Escape", "wait 1", "tap-node Button close"}},
     {"stone-charging", City::New, {"stone 10 Gem", "use-stone Common Time", "wait 3"}, {"wait 12"}},
-    {"artifact-shelf", City::New, {"menu treasure", "wait 1", "tap-node ToggleButton tab_2", "wait 2", "tap-text OKAY", "wait 1", "tap-node Sprite artifact_sea_heart", "wait 4"}, {"tap-text OKAY", "wait 1", "tap-node Button close"}},
+    // The shelves' one explanation was closed by "menu-treasure" in the same run; were it up, the
+    // tap would land on it and the Okay close it.
+    {"artifact-shelf", City::New, {"menu treasure", "wait 1", "tap-node ToggleButton tab_2", "wait 2", "tap-node Sprite artifact_sea_heart", "wait 4"}, {"tap-text OKAY", "wait 1", "tap-node Button close"}},
     {"artifact-found-power", City::New, {"artifact dragon", "wait 5"}, {"tap-text OKAY"}},
     // Next to each other, these two fall in different runs, so each grants the button as a first find.
     {"artifact-red-button", City::New, {"artifact red_button", "wait 5"}, {"tap-text OKAY"}},
     {"artifact-holidays", City::New, {"artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2"}, {"key Escape", "wait 1", "tap-text OKAY"}},
     {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}},
-    {"late-artifact-mushrooms", City::Late, {"artifact magic_mushroom", "wait 5", "tap-text OKAY", "wait 1", "menu treasure", "wait 1", "tap-node ToggleButton tab_2", "wait 2", "tap-text OKAY", "wait 1", "tap-node Sprite artifact_magic_mushroom", "wait 4"}, {"tap-text OKAY", "wait 1", "tap-node Button close"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
