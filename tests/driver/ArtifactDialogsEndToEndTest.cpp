@@ -160,10 +160,12 @@ void forgeRarePower(ChildDriver& game, int amount) {
     ASSERT_TRUE(tapNamed(game, "Button", "stoneTrade"));
     // The dialogs show once their stone pictures are in, which may come from the server.
     ASSERT_TRUE(drivertest::waitForNode(game, "SpriteNumberFlipper", "forgeAmount"));
+    ask(game, "wait 1");
     for (int i = 0; i < amount; ++i) ask(game, "tap-node ButtonTouchExtendable wheelUp");
     ASSERT_TRUE(tapNamed(game, "Button", "buttonForge"));
     ask(game, "tap-text YES");
     ASSERT_TRUE(drivertest::waitForNode(game, "Button", "buttonOkay"));
+    ask(game, "wait 1");  // past the dialog's fade in, which starts at nothing
     ASSERT_TRUE(tapNamed(game, "Button", "buttonOkay"));
     ask(game, "wait 3");
 }
