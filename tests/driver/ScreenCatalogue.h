@@ -83,6 +83,20 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    // Stones and artifacts: the forges, a time stone charging, the artifacts' dialogs.
+    {"gem-offer", City::New, {"stone 2 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 1", "tap-node Button buttonOkay", "wait 4"}, {"tap-node Button offerNo", "wait 1", "tap-node Button close"}},
+    {"forge-stone", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1"}, {"key Escape", "wait 1", "tap-node Button close"}},
+    {"forge-stone-finish", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 2"}, {"tap-node Button buttonOkay", "wait 4", "tap-node Button close"}},
+    {"forge-levelup", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node ToggleButton tab_1", "wait 1", "tap-node Button levelupTrade", "wait 1"}, {"key Escape", "wait 1", "tap-node Button close"}},
+    {"stone-charging", City::New, {"stone 10 Gem", "use-stone Common Time", "wait 3"}, {"wait 12"}},
+    // The shelves' one explanation was closed by "menu-treasure" in the same run; were it up, the
+    // tap would land on it and the Okay close it.
+    {"artifact-shelf", City::New, {"menu treasure", "wait 1", "tap-node ToggleButton tab_2", "wait 2", "tap-node Sprite artifact_sea_heart", "wait 4"}, {"tap-text OKAY", "wait 1", "tap-node Button close"}},
+    {"artifact-found-power", City::New, {"artifact dragon", "wait 5"}, {"tap-text OKAY"}},
+    // Next to each other, these two fall in different runs, so each grants the button as a first find.
+    {"artifact-red-button", City::New, {"artifact red_button", "wait 5"}, {"tap-text OKAY"}},
+    {"artifact-holidays", City::New, {"artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2"}, {"key Escape", "wait 1", "tap-text OKAY"}},
+    {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

@@ -69,7 +69,7 @@ void tapTradeOfRow(ChildDriver& game, const std::string& name) {
     };
     const auto* row = rowOf(tree);
     ASSERT_NE(row, nullptr) << name;
-    const auto* button = findNode(*row, "Button", "stoneTrade");
+    const auto* button = findNode(*row, "Button", name == "Bonus Level Up!" ? "levelupTrade" : "stoneTrade");
     ASSERT_NE(button, nullptr) << name;
     ask(game, tapOn(*button));
     ask(game, "wait 1");
@@ -124,6 +124,7 @@ TEST(StoneForgeEndToEnd, AStoneForgedFromTheStonesMenuCostsTwoGemsEach) {
     };
     ask(game, "menu stones");
     ask(game, "wait 1");
+    bool fAnswered = false;
     for (const ForgeCase& c : cases) {
         SCOPED_TRACE(c.name);
         if (c.gemsAdded > 0) ask(game, "stone " + std::to_string(c.gemsAdded) + " Gem");
@@ -159,6 +160,11 @@ TEST(StoneForgeEndToEnd, AStoneForgedFromTheStonesMenuCostsTwoGemsEach) {
         EXPECT_FALSE(fHasNode(treeOf(game), "DlgTradeStoneFinish"));
         EXPECT_EQ(count(game, "Gem"), gems - 2 * amount);
         EXPECT_EQ(count(game, "Rare Power"), stones + amount);
+        // A trade that leaves 5 Gem stones or fewer is followed by the one-time offer of more.
+        const bool fOffer = !fAnswered && gems - 2 * amount <= 5;
+        EXPECT_EQ(fShows(game, "You could use some more Gem Stones!"), fOffer);
+        if (fOffer) tapNode(game, "Button", "offerNo");
+        fAnswered = fAnswered || fOffer;
     }
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);

@@ -19,6 +19,9 @@ public:
     static Ktimespecial Mardi_Gras;
     static Ktimespecial St_Patrick;
     static Ktimespecial Thanksgiving;
+    // Holidays whose artifacts other play grants, which the Red Button can go back to.
+    static Ktimespecial ChineseNewYear;
+    static Ktimespecial Easter;
 
     // begin and end in milliseconds since 1970; a period is active from begin up to, not
     // including, end. The row is in the table while it lives.
@@ -82,3 +85,5 @@ inline Ktimespecial Ktimespecial::Valentines{"valentines"};
 inline Ktimespecial Ktimespecial::Mardi_Gras{"mardi_gras"};
 inline Ktimespecial Ktimespecial::St_Patrick{"st_patrick"};
 inline Ktimespecial Ktimespecial::Thanksgiving{"thanksgiving"};
+inline Ktimespecial Ktimespecial::ChineseNewYear{"chinese_new_year"};
+inline Ktimespecial Ktimespecial::Easter{"easter"};

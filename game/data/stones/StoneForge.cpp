@@ -7,6 +7,7 @@
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneStamina.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/SaveHelper.h"
 
 namespace {
 
@@ -59,4 +60,15 @@ ForgeResult StoneForge::forgeGem(Kstone& kstone) {
     player.addStone(KstoneOther::Gem, 1, false);
     result.kind = ForgeResult::Kind::Done;
     return result;
+}
+
+bool StoneForge::fGemOfferDue() {
+    const Player& player = Player::inst();
+    return !PlatHelper::fUnderground() && !player.fSeenApprenticeUpsell && player.cGem() <= cGemOfferAtMost;
+}
+
+void StoneForge::answerGemOffer() {
+    Player::inst().fSeenApprenticeUpsell = true;
+    SaveHelper::save();
+    SaveHelper::flush();
 }

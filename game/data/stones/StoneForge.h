@@ -35,4 +35,12 @@ public:
     // One stone of the kind into one Gem stone, while the player owns the Gem Forge; the stone
     // counts as used.
     static ForgeResult forgeGem(Kstone& kstone);
+
+    // After a stone trade the one-time offer of Gem stones is due while the player holds this
+    // many or fewer and has never answered it.
+    static constexpr int cGemOfferAtMost = 5;
+    static bool fGemOfferDue();
+    // The player answered the offer, either way: it never comes again, the save written out with
+    // the answer.
+    static void answerGemOffer();
 };

@@ -8,6 +8,7 @@
 #include "data/stones/StoneForge.h"
 #include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
+#include "view/dialog/DlgApprenticeUpsell.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgTradeStone.h"
 #include "view/effects/SpriteValueChange.h"
@@ -83,4 +84,5 @@ void DlgTradeStoneFinish::onCounted() {
     close();
     // The count showed a trade the Gem stones no longer pay for: the player hears why nothing changed.
     if (!result.fDone()) DlgOkay::show(DlgTradeStone::stGemsGone);
+    else if (StoneForge::fGemOfferDue()) DlgApprenticeUpsell::show();
 }

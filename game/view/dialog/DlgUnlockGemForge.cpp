@@ -29,17 +29,6 @@ namespace {
 
 double S() { return AssetScale::scale(); }
 
-plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
-
-void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double delay) {
-    plat::Juggler* j = juggler();
-    if (!j) return;
-    dob->setAlpha(0);
-    auto fade = std::make_shared<plat::Tween>(dob, 1);
-    fade->fadeTo(1).setDelay(delay);
-    j->add(fade);
-}
-
 bool fTime(const Kstone& kstone) { return dynamic_cast<const KstoneTime*>(&kstone) != nullptr; }
 
 void playSound(const Kstone& kstone) {
@@ -90,8 +79,7 @@ std::shared_ptr<DlgUnlockGemForge> DlgUnlockGemForge::show(const Kartifact& kart
     return dlg;
 }
 
-DlgUnlockGemForge::DlgUnlockGemForge(const Kartifact& kartifact, bool fNew)
-    : DlgOkay(fNew ? LS("artifact.found_new") : ""), _kartifact(&kartifact) {
+DlgUnlockGemForge::DlgUnlockGemForge(const Kartifact& kartifact, bool fNew) : DlgArtifact(kartifact, fNew) {
     for (Kstone* kstone : Kstone::rg())
         if (StoneForge::fForgeableToGem(*kstone)) _rgkstone.push_back(kstone);
 }
@@ -113,9 +101,9 @@ void DlgUnlockGemForge::load() {
             self->_rgpicture[i] = std::move(dob);
             arrived();
         });
-    ArtifactPictures::getImage(*_kartifact, AssetScale::Large, [self, arrived](std::shared_ptr<plat::Image> image) {
-        self->_forge = image ? std::static_pointer_cast<plat::DisplayObject>(image)
-                             : std::make_shared<plat::Quad>(220 / S(), 220 / S(), 0xC9A227);
+    loadPicture([this, arrived](std::shared_ptr<plat::Image> image) {
+        _forge = image ? std::static_pointer_cast<plat::DisplayObject>(image)
+                       : std::make_shared<plat::Quad>(220 / S(), 220 / S(), 0xC9A227);
         arrived();
     });
 }
@@ -123,12 +111,9 @@ void DlgUnlockGemForge::load() {
 void DlgUnlockGemForge::build() {
     if (isDisposed() || !fBuilt()) return;
     const double dxDialog = dxPanel();
-    auto name = DisplayH::makeTextFieldSmall(_kartifact->name(), 100 / S(), Kfont::KoriganBold);
-    name->setPosition((dxDialog - name->width()) / 2, dyHeightTextField + 10 / S());
-    addChild(name);
-    fadeIn(name, 1);
+    auto name = addName(10 / S());
 
-    auto desc = DisplayH::makeTextFieldWrap(_kartifact->desc(), 50 / S(), dxDialog - 3 * dx());
+    auto desc = DisplayH::makeTextFieldWrap(kartifact().desc(), 50 / S(), dxDialog - 3 * dx());
     desc->setHAlign(plat::HAlign::Center);
     desc->setPosition((dxDialog - desc->width()) / 2, name->y() + name->height() + 30 / S());
     addChild(desc);
@@ -140,15 +125,9 @@ void DlgUnlockGemForge::build() {
     addChild(_forge);
     const double yForgeBottom = _forge->y() + _forge->height();
 
-    auto power = DisplayH::makeTextFieldWrap(LS("artifact." + _kartifact->id() + ".power"), 60 / S(), dxDialog - 4 * dx());
-    power->setHAlign(plat::HAlign::Center);
-    power->setPosition((dxDialog - power->width()) / 2, std::max(yForgeBottom, yDescBottom) + 170 / S());
-    addChild(power);
-    fadeIn(power, 2);
-
     _labelGems = DisplayH::makeTextFieldSmall(gemCount(), 100 / S(), Kfont::KoriganBold);
     _labelGems->setName("forgeGems");
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<int> alive = this->alive();
     const double yGems = yForgeBottom + 20 / S();
     getStonePictureStill(KstoneOther::Gem, [this, alive, yGems](std::shared_ptr<plat::DisplayObject> gem) {
         if (alive.expired() || isDisposed()) return;
@@ -167,8 +146,27 @@ void DlgUnlockGemForge::build() {
     addChild(_labelGems);
 
     placeStones(yDescBottom);
+    addPower(std::max(yForgeBottom, yDescBottom) + 170 / S());
     updateHeight();
     showModal(true, false);
+}
+
+void DlgUnlockGemForge::addPower(double y) {
+    // The power stands in the room between the inner columns of stones, so no stone covers it.
+    const double dxDialog = dxPanel();
+    double xLeft = 2 * dx(), xRight = dxDialog - 2 * dx();
+    const double xMiddle = dxDialog / 2;
+    for (const auto& stone : _rgstone) {
+        if (stone->x() + stone->width() / 2 < xMiddle) xLeft = std::max(xLeft, stone->x() + stone->width() + 10 / S());
+        else xRight = std::min(xRight, stone->x() - 10 / S());
+    }
+    auto power = DisplayH::makeTextFieldWrap(LS("artifact." + kartifact().id() + ".power"), 60 / S(),
+                                             std::max(xRight - xLeft, 100 / S()));
+    power->setName("forgePower");
+    power->setHAlign(plat::HAlign::Center);
+    power->setPosition((xLeft + xRight - power->width()) / 2, y);
+    addChild(power);
+    fadeIn(power, 2);
 }
 
 void DlgUnlockGemForge::placeStones(double yTop) {
@@ -179,7 +177,7 @@ void DlgUnlockGemForge::placeStones(double yTop) {
         if (!image) continue;
         Kstone& kstone = *_rgkstone[static_cast<std::size_t>(i)];
         image->setScale(fTime(kstone) ? 0.65 : 1.2);
-        std::weak_ptr<int> alive = _alive;
+        std::weak_ptr<int> alive = this->alive();
         auto stone = std::make_shared<SpriteForgeStone>(kstone, image, _forge, [this, alive](SpriteForgeStone& dropped) {
             if (!alive.expired()) onDrop(dropped);
         });
@@ -211,7 +209,7 @@ void DlgUnlockGemForge::onDrop(SpriteForgeStone& stone) {
 }
 
 void DlgUnlockGemForge::showGemRising() {
-    std::weak_ptr<int> alive = _alive;
+    std::weak_ptr<int> alive = this->alive();
     getStonePictureStill(KstoneOther::Gem, [this, alive](std::shared_ptr<plat::DisplayObject> gem) {
         plat::Juggler* j = juggler();
         if (alive.expired() || !gem || !j) return;
@@ -231,11 +229,4 @@ void DlgUnlockGemForge::showGemRising() {
         j->add(appear);
         j->add(rise);
     });
-}
-
-void DlgUnlockGemForge::close() {
-    auto keep = weak_from_this().lock();
-    _alive.reset();
-    DlgOkay::close();
-    ArtifactPictures::disposeTexture(*_kartifact, AssetScale::Large);
 }

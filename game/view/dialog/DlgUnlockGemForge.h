@@ -5,7 +5,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
-#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgArtifact.h"
 
 class Kartifact;
 class Kstone;
@@ -41,7 +41,7 @@ private:
 
 // The Gem Forge, open once the player owns it: every stone the forge takes stands around the
 // forge with the player's count, and a stone dragged onto the forge becomes a Gem stone.
-class DlgUnlockGemForge : public DlgOkay {
+class DlgUnlockGemForge : public DlgArtifact {
 public:
     static std::shared_ptr<DlgUnlockGemForge> show(const Kartifact& kartifact, bool fNew = true);
     DlgUnlockGemForge(const Kartifact& kartifact, bool fNew);
@@ -56,22 +56,20 @@ public:
     const std::shared_ptr<plat::DisplayObject>& forge() const { return _forge; }
     const std::vector<std::shared_ptr<SpriteForgeStone>>& rgstone() const { return _rgstone; }
     const std::shared_ptr<plat::TextField>& labelGems() const { return _labelGems; }
-    void close() override;
     std::string typeName() const override { return "DlgUnlockGemForge"; }
 
 private:
     void load();
     void build();
     void placeStones(double yTop);
+    void addPower(double y);
     void onDrop(SpriteForgeStone& stone);
     void showGemRising();
 
-    const Kartifact* _kartifact;
     std::vector<Kstone*> _rgkstone;
     std::vector<std::shared_ptr<plat::DisplayObject>> _rgpicture;
     int _cWaiting = 0;
     std::shared_ptr<plat::DisplayObject> _forge;
     std::shared_ptr<plat::TextField> _labelGems;
     std::vector<std::shared_ptr<SpriteForgeStone>> _rgstone;
-    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

@@ -76,6 +76,8 @@ SpriteNumberFlipper::Wheel SpriteNumberFlipper::buildWheel(int i) {
     const double dxPad = _fVertical ? 0.15 * dxArrow : 24 / S(), dyPad = _fVertical ? 80 / S() : 60 / S();
     wheel.up = std::make_shared<ButtonTouchExtendable>(texture, "", dxPad, dyPad);
     wheel.down = std::make_shared<ButtonTouchExtendable>(texture, "", dxPad, dyPad);
+    wheel.up->setName("wheelUp");
+    wheel.down->setName("wheelDown");
     wheel.field = DisplayH::makeTextFieldScale("0", 0.98 * dyArrow, static_cast<int>(dxArrow * _iDigitChoice),
                                                static_cast<int>(dyArrow), Kfont::KoriganBitmap, _colorText);
     wheel.field->setHAlign(plat::HAlign::Center);

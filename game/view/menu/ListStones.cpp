@@ -105,7 +105,8 @@ void ItemRendererListStone::build() {
     }
     if (!_kstone || _kstone->fCanTradeForGem()) {
         _buttonTrade = DisplayH::makeButtonTrade(pricePerForge());
-        _buttonTrade->setName("stoneTrade");
+        // The bonus level-up row (no stone kind) has a name of its own, so a script can reach it.
+        _buttonTrade->setName(_kstone ? "stoneTrade" : "levelupTrade");
         _buttonTrade->setScale(kTradeScale);
         _buttonTrade->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onTrade(); });
         _buttonTrade->setVisible(!fLock);

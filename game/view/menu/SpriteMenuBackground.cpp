@@ -145,6 +145,8 @@ std::shared_ptr<plat::ToggleButton> SpriteMenuBackground::tabFactory() {
 }
 
 void SpriteMenuBackground::tabInitializer(plat::ToggleButton& tab, std::size_t index) {
+    // Named by place, so scripts and tests can pick a tab.
+    tab.setName("tab_" + std::to_string(index));
     const KlabelTabbar* klabel = _rgobject[index].klabel;
     if (!klabel) return;
     const std::size_t cTab = _rgobject.size();

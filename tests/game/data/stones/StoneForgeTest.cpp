@@ -132,3 +132,26 @@ TEST_F(StoneForgeTest, TheForgeShowsEveryShownKindButTheGemStone) {
                                  static_cast<const Kstone*>(&KstoneOther::Treasure)})
         EXPECT_NE(std::find(forgeable.begin(), forgeable.end(), kstone), forgeable.end()) << kstone->name();
 }
+
+// After a trade the offer of Gem stones is due at 5 gems or fewer, until the player has answered
+// it once.
+TEST_F(StoneForgeTest, TheGemOfferIsDueAtFiveGemsOrFewerUntilAnswered) {
+    struct Case {
+        int gems;
+        bool fSeen;
+        bool fDue;
+    };
+    Player& player = Player::inst();
+    for (const Case& c : {Case{0, false, true}, Case{1, false, true}, Case{5, false, true}, Case{6, false, false},
+                          Case{999, false, false}, Case{0, true, false}, Case{5, true, false}}) {
+        giveGems(c.gems);
+        player.fSeenApprenticeUpsell = c.fSeen;
+        EXPECT_EQ(StoneForge::fGemOfferDue(), c.fDue) << c.gems << " gems, seen " << c.fSeen;
+    }
+    player.fSeenApprenticeUpsell = false;
+    giveGems(0);
+    StoneForge::answerGemOffer();
+    EXPECT_TRUE(player.fSeenApprenticeUpsell);
+    EXPECT_FALSE(StoneForge::fGemOfferDue());
+    player.fSeenApprenticeUpsell = false;
+}
