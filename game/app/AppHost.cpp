@@ -100,6 +100,8 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (options.fCheat) {
         DebugMode::fEnabled = true;
         DebugMode::Set::fShowCheat = true;
+        // The Updates menu's list of every achievement, which only developers see.
+        DebugMode::Set::fShowAchievementInBottom = true;
     }
     std::unique_ptr<AppHost> host(new AppHost());
     if (!options.appDir.empty()) host->_files.setAppDir(options.appDir);
