@@ -112,6 +112,8 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (options.fCheat) {
         DebugMode::fEnabled = true;
         DebugMode::Set::fShowCheat = true;
+        // The Updates menu's list of every achievement, which only developers see.
+        DebugMode::Set::fShowAchievementInBottom = true;
     }
     if (options.seed) seedDraws(*options.seed);
     std::unique_ptr<AppHost> host(new AppHost());

@@ -24,7 +24,8 @@ struct HostOptions {
     std::string settingsFile;  // empty: the built-in settings
     std::string dataDir;       // empty: SDL's per-user folder
     std::string appDir;        // empty: <executable dir>/../app
-    // --cheat: debug mode with the HUD's Cheat button, for developers; never on by default.
+    // --cheat: debug mode with the HUD's Cheat button and the Updates menu's Achievements tab, for
+    // developers; never on by default.
     bool fCheat = false;
     // --platform desktop|mobile: whose rules the game plays by, over the settings' "platform".
     std::string platform;

@@ -14,6 +14,7 @@
 #include "data/achievements/CheevoReader.h"
 #include "data/achievements/ConditionKinds.h"
 #include "data/artifacts/Kartifact.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
@@ -29,7 +30,8 @@ CheevoMan::Hooks& hooksState() {
 
 // Kinds of which several may be current at once.
 bool fBuildingKind(const Condition& condition) {
-    return dynamic_cast<const ConditionBuilding*>(&condition) || dynamic_cast<const ConditionBuildCat*>(&condition);
+    return dynamic_cast<const ConditionBuilding*>(&condition) || dynamic_cast<const ConditionBuildLevel*>(&condition) ||
+           dynamic_cast<const ConditionBuildCat*>(&condition);
 }
 
 }  // namespace
@@ -200,6 +202,16 @@ CheevoCollect CheevoMan::collect(Cheevo& cheevo) {
     SaveHelper::save();
     SaveHelper::flush();
     return {CheevoCollect::Outcome::Collected, next};
+}
+
+bool CheevoMan::fOffersMagicLamp() const {
+    return _rgCurrent.empty() && NewGamePlus::iNewGamePlus >= kLevelCurrentMax && !KartifactPower::MagicLamp.fCollected();
+}
+
+bool CheevoMan::collectMagicLamp() {
+    if (!fOffersMagicLamp()) return false;
+    KartifactPower::MagicLamp.setCollected();
+    return true;
 }
 
 void CheevoMan::reset(bool fCompleteErase) {

@@ -84,6 +84,12 @@ public:
     // one in its place and saves, all in one step: a save never holds the rewards without the
     // mark or the mark without the rewards.
     CheevoCollect collect(Cheevo& cheevo);
+    // Whether the all-complete card offers the Magic Lamp: no achievement current from level 10
+    // on, and the lamp not owned yet.
+    bool fOffersMagicLamp() const;
+    // Grants the lamp the all-complete card offers (saved as it is granted); false, changing
+    // nothing, when the card does not offer it.
+    bool collectMagicLamp();
 
     void reset(bool fCompleteErase);
     void resetSoft();

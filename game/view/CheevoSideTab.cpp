@@ -1,9 +1,15 @@
 #include "view/CheevoSideTab.h"
 
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/CheevoMan.h"
 #include "data/Kfont.h"
+#include "data/NewGamePlus.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/CheevoDaily.h"
 #include "helpers/Dispatcher.h"
@@ -21,6 +27,8 @@
 #include "platform/app/Engine.h"
 #include "platform/input/Touch.h"
 #include "view/SpriteCheevo.h"
+#include "view/menu/ArtifactPictures.h"
+#include "platform/display/Button.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
 
@@ -50,16 +58,17 @@ CheevoSideTab::CheevoSideTab(CheevoMan& cheevoman, bool fCheevoDaily) : _cheevom
                          kTabLength / s() / 2 - (turned.y + turned.height / 2));
     addChild(_spriteButton);
     _listenTab = plat::ScopedListener(*_spriteButton, plat::events::kTouch, [this](plat::Event& event) {
-        if (static_cast<plat::TouchEvent&>(event).phase() == plat::TouchPhase::Ended) switchOpen();
+        if (static_cast<plat::TouchEvent&>(event).phase() != plat::TouchPhase::Ended) return;
+        // A drawer that opened by itself stays open for the player who taps its tab.
+        if (_fPeek) {
+            setPeek(false);
+            ++_cOpening;
+            return;
+        }
+        switchOpen();
     });
     _spriteMain = std::make_shared<plat::Sprite>();
-    if (_fCheevoDaily) {
-        _listenDaily = Dispatcher::listen(hub::dailyCheevo, [this] {
-            reset();
-            open();
-            closeLater();
-        });
-    }
+    if (_fCheevoDaily) _listenDaily = Dispatcher::listen(hub::dailyCheevo, [this] { onCheevoDailyCreated(); });
 }
 
 CheevoSideTab::~CheevoSideTab() = default;
@@ -78,47 +87,114 @@ void CheevoSideTab::reset() {
     _spriteMain = std::make_shared<plat::Sprite>();
     if (fShown) addChild(_spriteMain);
     enable();
+    setPeek(_fPeek);
 }
 
 void CheevoSideTab::listenComplete(Cheevo& cheevo) {
     _rglistenComplete.emplace_back(cheevo.events(), Cheevo::kComplete, [this, &cheevo](plat::Event&) { onCheevoComplete(cheevo); });
 }
 
+std::shared_ptr<SpriteCheevo> CheevoSideTab::makeCard(Cheevo& cheevo) {
+    listenComplete(cheevo);
+    return std::make_shared<SpriteCheevo>(
+        cheevo, [this](SpriteCheevo& shown, Cheevo& collected) { collect(shown, collected); }, [this] { switchOpen(); });
+}
+
+std::shared_ptr<SpriteCheevo> CheevoSideTab::makeCardDaily(CheevoDaily& quest) {
+    listenComplete(quest);
+    auto card = std::make_shared<SpriteCheevo>(quest, [this](SpriteCheevo& shown, Cheevo&) { collectDaily(shown); },
+                                               [this] { switchOpen(); });
+    card->setName("cheevoDaily");
+    return card;
+}
+
 void CheevoSideTab::buildListCheevo() {
     _rgsprite.clear();
     _rglistenComplete.clear();
+    _rglistenItem.clear();
     _labelCountdown.reset();
+    _spriteEmptyDaily.reset();
     _listenSecond.reset();
     _spriteMain->removeChildren(0, -1, true);
     const double x = dxWidthButton();
     const double dyCard = SpriteCheevo::height();
     // The daily quest one card above the achievements, which start at the tab's top.
-    double y = -dyCard;
     if (_fCheevoDaily) {
         if (CheevoDaily* quest = CheevoDaily::cheevo()) {
-            listenComplete(*quest);
-            auto card = std::make_shared<SpriteCheevo>(*quest, [this](SpriteCheevo&, Cheevo&) { collectDaily(); },
-                                                       [this] { switchOpen(); });
-            card->setName("cheevoDaily");
-            card->setPosition(x, y);
+            auto card = makeCardDaily(*quest);
+            card->setPosition(x, -dyCard);
             _spriteMain->addChild(card);
         } else {
             buildSpriteEmpty();
         }
     }
-    y = 0;
+    double y = 0;
     for (Cheevo* cheevo : _cheevoman.rgCurrent()) {
-        listenComplete(*cheevo);
-        auto card = std::make_shared<SpriteCheevo>(
-            *cheevo, [this](SpriteCheevo& shown, Cheevo& collected) { collect(shown, collected); }, [this] { switchOpen(); });
+        auto card = makeCard(*cheevo);
         card->setPosition(x, y);
         y += dyCard;
         _spriteMain->addChild(card);
         _rgsprite.push_back(card);
     }
+    if (_rgsprite.empty() && NewGamePlus::iNewGamePlus >= CheevoMan::kLevelCurrentMax) buildSpriteAllComplete();
 }
 
-void CheevoSideTab::buildSpriteEmpty() {
+void CheevoSideTab::buildSpriteAllComplete() {
+    auto item = std::make_shared<plat::Sprite>();
+    item->setName("cheevoAllComplete");
+    auto bg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_MenuGroup"));
+    bg->setWidth(SpriteCheevo::width());
+    bg->setHeight(3 * SpriteCheevo::height());
+    item->addChild(bg);
+    double y = 60 / s();
+    for (const char* line : {"Congratulations!", "All Achievements", "Completed!"}) {
+        auto label = DisplayH::makeTextFieldSmall(line, 90 / s(), Kfont::KoriganBold);
+        label->setPosition((SpriteCheevo::width() - label->width()) / 2, y);
+        y += label->height();
+        item->addChild(label);
+    }
+    if (_cheevoman.fOffersMagicLamp()) {
+        auto lamp = std::make_shared<plat::Sprite>();
+        lamp->setName("magicLamp");
+        item->addChild(lamp);
+        auto button = DisplayH::makeButton("Collect");
+        const double yLamp = y + 64 / s();
+        // The picture arrives later; until then the button stands where it will stand beside it.
+        const double dxLampGuess = 200 / s();
+        lamp->setPosition((SpriteCheevo::width() - dxLampGuess) / 2, yLamp);
+        button->setPosition(lamp->x() + dxLampGuess + 24 / s(), yLamp);
+        item->addChild(button);
+        std::weak_ptr<plat::Sprite> weakLamp = lamp;
+        ArtifactPictures::getImage(KartifactPower::MagicLamp, AssetScale::Medium, [weakLamp](std::shared_ptr<plat::Image> image) {
+            if (auto place = weakLamp.lock(); place && image) place->addChild(image);
+        });
+        _rglistenItem.emplace_back(*button, plat::events::kTriggered, [this, weakButton = std::weak_ptr<plat::Button>(button)](plat::Event&) {
+            auto pressed = weakButton.lock();
+            if (!pressed || !pressed->enabled()) return;
+            pressed->setEnabled(false);
+            if (!_cheevoman.collectMagicLamp()) return;
+            // Rebuilt on the next frame: the press is still being told to the button.
+            std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
+            auto rebuild = [weak] {
+                if (auto self = std::static_pointer_cast<CheevoSideTab>(weak.lock())) self->reset();
+            };
+            if (MainUITester::engine) later(shared_from_this(), 0, rebuild);
+            else rebuild();
+        });
+    }
+    _rglistenItem.emplace_back(*item, plat::events::kTouch, [this](plat::Event& event) {
+        auto& touch = static_cast<plat::TouchEvent&>(event);
+        if (touch.phase() != plat::TouchPhase::Ended) return;
+        // The lamp's button keeps its own taps.
+        for (auto* dob = dynamic_cast<plat::DisplayObject*>(touch.target()); dob; dob = dob->parent())
+            if (dynamic_cast<plat::Button*>(dob)) return;
+        switchOpen();
+    });
+    item->setPosition(dxWidthButton(), 0);
+    _spriteMain->addChild(item);
+}
+
+void CheevoSideTab::buildSpriteEmpty(bool fSlideIn) {
     auto item = std::make_shared<plat::Sprite>();
     item->setName("cheevoDailyDone");
     auto bg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_MenuGroup"));
@@ -138,6 +214,11 @@ void CheevoSideTab::buildSpriteEmpty() {
     _labelCountdown->setPosition(60 / s(), y);
     item->addChild(_labelCountdown);
     _listenSecond = TimerGlobalSeconds::addEventListener([this] { updateCountdown(); });
+    _spriteEmptyDaily = item;
+    if (fSlideIn) {
+        tweenInSpriteNew(item, dxWidthButton(), -SpriteCheevo::height());
+        return;
+    }
     item->setPosition(dxWidthButton(), -SpriteCheevo::height());
     _spriteMain->addChild(item);
 }
@@ -151,41 +232,101 @@ void CheevoSideTab::updateCountdown() {
 void CheevoSideTab::onCheevoComplete(Cheevo& cheevo) {
     if (fKeepClosed) return;
     if (Tutorial::fEnabled && dynamic_cast<CheevoDaily*>(&cheevo)) return;
-    // It shows the completion and gets out of the way of play again, as its other openings do.
+    peek();
+}
+
+void CheevoSideTab::onCheevoDailyCreated() {
+    CheevoDaily* quest = CheevoDaily::cheevo();
+    if (!_fLoaded || !quest) return;
+    peek();
+    if (_spriteEmptyDaily) fadeOut(std::exchange(_spriteEmptyDaily, nullptr));
+    _labelCountdown.reset();
+    _listenSecond.reset();
+    tweenInSpriteNew(makeCardDaily(*quest), dxWidthButton(), -SpriteCheevo::height());
+}
+
+void CheevoSideTab::collect(SpriteCheevo& card, Cheevo& cheevo) {
+    const CheevoCollect result = _cheevoman.collect(cheevo);
+    if (result.outcome != CheevoCollect::Outcome::Collected) return;
+    auto shown = std::static_pointer_cast<SpriteCheevo>(card.shared_from_this());
+    const auto place = std::find(_rgsprite.begin(), _rgsprite.end(), shown);
+    if (result.next) {
+        auto fresh = makeCard(*result.next);
+        if (place != _rgsprite.end()) *place = fresh;
+        else _rgsprite.push_back(fresh);
+        tweenInSpriteNew(fresh, shown->x(), shown->y());
+    } else if (place != _rgsprite.end()) {
+        _rgsprite.erase(place);
+    }
+    fadeOut(shown);
+    // A replacement that is complete already stays in view to be collected at once.
+    if (!result.next || !result.next->fCompleted()) closeLater();
+}
+
+void CheevoSideTab::collectDaily(SpriteCheevo& card) {
+    if (CheevoDaily::collect().outcome != CheevoCollect::Outcome::Collected) return;
+    auto shown = card.shared_from_this();
+    fadeOut(shown);
+    if (!_fCheevoDaily) return;
+    // The model drew today's quest when the collected one was from an earlier day.
+    if (CheevoDaily* quest = CheevoDaily::cheevo()) {
+        tweenInSpriteNew(makeCardDaily(*quest), shown->x(), shown->y());
+    } else {
+        buildSpriteEmpty(true);
+    }
+    closeLater();
+}
+
+void CheevoSideTab::tweenInSpriteNew(const std::shared_ptr<plat::DisplayObject>& item, double x, double y) {
+    const double xTarget = std::round(x);
+    item->setPosition(xTarget, std::round(y));
+    _spriteMain->addChild(item);
+    setPeek(_fPeek);
+    if (!MainUITester::engine) return;
+    // From beyond the screen's right edge, in the panel's own lengths.
+    item->setX(StageHelper::stageWidth());
+    auto tween = std::make_shared<plat::Tween>(item, 1.0, plat::transitions::easeInOut);
+    tween->moveTo(xTarget, item->y());
+    MainUITester::engine->juggler().add(tween);
+}
+
+void CheevoSideTab::fadeOut(const std::shared_ptr<plat::DisplayObject>& item) {
+    // Gone from the taps at once; from the picture in a second.
+    item->setTouchable(false);
+    if (!MainUITester::engine) {
+        item->setVisible(false);
+        return;
+    }
+    std::weak_ptr<plat::DisplayObject> weak = item;
+    auto tween = std::make_shared<plat::Tween>(item, 1.0);
+    tween->fadeTo(0).onComplete([weak] {
+        if (auto faded = weak.lock()) faded->removeFromParent(true);
+    });
+    MainUITester::engine->juggler().add(tween);
+}
+
+void CheevoSideTab::setPeek(bool fPeek) {
+    _fPeek = fPeek;
+    for (int i = 0; i < _spriteMain->numChildren(); ++i) {
+        const auto item = _spriteMain->getChildAt(i);
+        if (auto* card = dynamic_cast<SpriteCheevo*>(item.get())) card->setFButtonOnly(fPeek);
+        else if (item == _spriteEmptyDaily || item->name() == "cheevoAllComplete") item->setTouchable(!fPeek);
+    }
+}
+
+void CheevoSideTab::peek() {
+    // A drawer the player opened stays as the player left it.
+    if (!_fLoaded || _fOpen) return;
+    setPeek(true);
     open();
     closeLater();
 }
 
-void CheevoSideTab::collect(SpriteCheevo& /*card*/, Cheevo& cheevo) {
-    const CheevoCollect result = _cheevoman.collect(cheevo);
-    if (result.outcome != CheevoCollect::Outcome::Collected) return;
-    // A replacement that is complete already stays in view to be collected at once.
-    rebuildAfterCollect(!result.next || !result.next->fCompleted());
-}
-
-void CheevoSideTab::collectDaily() {
-    if (CheevoDaily::collect().outcome != CheevoCollect::Outcome::Collected) return;
-    rebuildAfterCollect(true);
-}
-
-void CheevoSideTab::rebuildAfterCollect(bool fClose) {
-    // The cards are rebuilt on the next frame: the press that collected is still being told to
-    // the card and its parents.
-    std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
-    auto rebuild = [weak, fClose] {
-        auto self = std::static_pointer_cast<CheevoSideTab>(weak.lock());
-        if (!self) return;
-        self->reset();
-        if (fClose) self->closeLater();
-    };
-    if (MainUITester::engine) later(shared_from_this(), 0, rebuild);
-    else rebuild();
-}
-
 void CheevoSideTab::closeLater() {
     std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
-    later(shared_from_this(), 3, [weak] {
-        if (auto self = std::static_pointer_cast<CheevoSideTab>(weak.lock())) self->close();
+    later(shared_from_this(), 3, [weak, cOpening = _cOpening] {
+        auto self = std::static_pointer_cast<CheevoSideTab>(weak.lock());
+        if (self && self->_cOpening == cOpening) self->close();
     });
 }
 
@@ -196,6 +337,7 @@ void CheevoSideTab::open() {
     }
     if (_fOpen) return;
     _fOpen = true;
+    ++_cOpening;
     updateCountdown();
     if (_spriteMain->parent() != this) addChild(_spriteMain);
     setTouchable(false);
@@ -213,6 +355,7 @@ void CheevoSideTab::open() {
 void CheevoSideTab::close() {
     if (!_fOpen) return;
     _fOpen = false;
+    setPeek(false);
     setTouchable(false);
     const double xClosed = StageHelper::stageWidth() - dxWidthButton();
     auto closed = [this] {

@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 
 class Cheevo;
+class CheevoDaily;
 class CheevoMan;
 class SpriteCheevo;
 class TimeLeft;
@@ -37,6 +38,11 @@ public:
     void open();
     void close();
     void switchOpen() { _fOpen ? close() : open(); }
+    // Opens by itself to show news (a completion, a new daily quest): until the player taps its
+    // tab, the drawer takes only the taps on its tab and Collect buttons, and closes 3 s later.
+    // A drawer already open stays as it is.
+    void peek();
+    bool fPeeking() const { return _fPeek; }
     bool fOpen() const { return _fOpen; }
     bool fLoaded() const { return _fLoaded; }
     std::string typeName() const override { return "CheevoSideTab"; }
@@ -45,24 +51,38 @@ private:
     void buildListCheevo();
     void listenComplete(Cheevo& cheevo);
     void onCheevoComplete(Cheevo& cheevo);
+    void onCheevoDailyCreated();
+    std::shared_ptr<SpriteCheevo> makeCard(Cheevo& cheevo);
+    std::shared_ptr<SpriteCheevo> makeCardDaily(CheevoDaily& quest);
     void collect(SpriteCheevo& card, Cheevo& cheevo);
-    void collectDaily();
-    void rebuildAfterCollect(bool fClose);
+    void collectDaily(SpriteCheevo& card);
     void closeLater();
-    void buildSpriteEmpty();
+    void setPeek(bool fPeek);
+    // Places the item beyond the screen's right edge and slides it in to (x, y) in 1 s.
+    void tweenInSpriteNew(const std::shared_ptr<plat::DisplayObject>& item, double x, double y);
+    // Fades the item out in 1 s, then removes and disposes it.
+    void fadeOut(const std::shared_ptr<plat::DisplayObject>& item);
+    void buildSpriteAllComplete();
+    void buildSpriteEmpty(bool fSlideIn = false);
     void updateCountdown();
 
     CheevoMan& _cheevoman;
     bool _fCheevoDaily;
     bool _fOpen = false;
     bool _fLoaded = false;
+    bool _fPeek = false;
+    // Counts the openings, so that a delayed close skips a drawer the player opened since.
+    int _cOpening = 0;
     double _dxWidthMain = 0;
     std::shared_ptr<plat::Sprite> _spriteButton;
     std::shared_ptr<plat::Sprite> _spriteMain;
     std::vector<std::shared_ptr<SpriteCheevo>> _rgsprite;
+    std::shared_ptr<plat::DisplayObject> _spriteEmptyDaily;
     std::shared_ptr<plat::TextField> _labelCountdown;
     std::unique_ptr<TimeLeft> _timeleftDay;
     std::vector<plat::ScopedListener> _rglistenComplete;
+    // The all-complete item's touch and its lamp's button.
+    std::vector<plat::ScopedListener> _rglistenItem;
     plat::ScopedListener _listenDaily;
     plat::ScopedListener _listenTab;
     plat::ScopedListener _listenSecond;

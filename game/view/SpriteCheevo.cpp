@@ -48,6 +48,14 @@ SpriteCheevo::SpriteCheevo(Cheevo& cheevo, std::function<void(SpriteCheevo&, Che
     });
 }
 
+plat::DisplayObject* SpriteCheevo::hitTest(plat::Point local) {
+    plat::DisplayObject* hit = plat::Sprite::hitTest(local);
+    if (!_fButtonOnly) return hit;
+    for (plat::DisplayObject* dob = hit; dob && dob != this; dob = dob->parent())
+        if (dob == _buttonCollect.get()) return hit;
+    return nullptr;
+}
+
 void SpriteCheevo::hideBg() {
     _fBgHidden = true;
     if (_imageBg) _imageBg->setVisible(false);

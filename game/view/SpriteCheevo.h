@@ -29,6 +29,10 @@ public:
     Cheevo& cheevo() const { return _cheevo; }
     void hideBg();
     const std::shared_ptr<plat::Button>& buttonCollect() const { return _buttonCollect; }
+    // While set, the card takes only the taps on its Collect button; the rest fall through to
+    // what lies beneath.
+    void setFButtonOnly(bool fButtonOnly) { _fButtonOnly = fButtonOnly; }
+    plat::DisplayObject* hitTest(plat::Point local) override;
     std::string typeName() const override { return "SpriteCheevo"; }
 
 private:
@@ -42,6 +46,7 @@ private:
     std::shared_ptr<plat::DisplayObject> _labelInfo;
     std::shared_ptr<plat::Button> _buttonCollect;
     bool _fBgHidden = false;
+    bool _fButtonOnly = false;
     plat::ScopedListener _listenComplete;
     plat::ScopedListener _listenAdded;
     plat::ScopedListener _listenTouch;

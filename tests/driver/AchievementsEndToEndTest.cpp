@@ -3,7 +3,9 @@
 // and a kill during a collect never grants twice. The side tab shows them as cards.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <functional>
 #include <ctime>
 #include <random>
 #include <string>
@@ -132,6 +134,60 @@ TEST(AchievementsEndToEnd, TheSideTabOpensOnItsCardsAndItsCollectButtonCollects)
     drivertest::ask(game, "wait 1");
     EXPECT_GT(lumberOf(game), before);
     EXPECT_EQ(currentNames(game), (std::vector<std::string>{"A New Beginning", "Sealegs", "VH Certificate"}));
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+// The drawer a completion opens stands over the scene for a few seconds: taps on the scene beneath
+// its cards still reach the scene, while its Collect button keeps its own.
+TEST(AchievementsEndToEnd, TapsOnTheSceneReachItWhileTheDrawerShowsACompletion) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(argsAtScale2(setup));
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    harvestForLumberjack(game);
+    drivertest::ask(game, "wait 1");
+    ASSERT_TRUE(fShows(game, "COLLECT")) << "the completion opened the drawer";
+
+    // A point of the tree that a card of the drawer covers, away from its Collect button.
+    const nlohmann::json tree = drivertest::treeOf(game);
+    std::vector<const nlohmann::json*> cards, buttons;
+    std::function<void(const nlohmann::json&, bool)> gather = [&](const nlohmann::json& node, bool fInCard) {
+        if (!node.value("visible", true)) return;
+        const bool fCard = node.value("type", "") == "SpriteCheevo";
+        if (fCard) cards.push_back(&node);
+        if (fInCard && node.value("type", "") == "Button") buttons.push_back(&node);
+        if (node.contains("children"))
+            for (const auto& child : node.at("children")) gather(child, fInCard || fCard);
+    };
+    gather(tree, false);
+    const auto inside = [](const nlohmann::json& node, double x, double y) {
+        const auto& b = node.at("bounds");
+        return x >= b[0].get<double>() && x <= b[0].get<double>() + b[2].get<double>() && y >= b[1].get<double>() &&
+               y <= b[1].get<double>() + b[3].get<double>();
+    };
+    const auto* sceneTree = drivertest::shownOfType(tree, "SpriteClickable");
+    ASSERT_TRUE(sceneTree);
+    const auto& t = sceneTree->at("bounds");
+    std::string tapScene;
+    for (int i = 1; i < 10 && tapScene.empty(); ++i) {
+        for (int j = 1; j < 10 && tapScene.empty(); ++j) {
+            const double x = t[0].get<double>() + t[2].get<double>() * i / 10, y = t[1].get<double>() + t[3].get<double>() * j / 10;
+            const bool fCovered = std::any_of(cards.begin(), cards.end(), [&](const auto* card) { return inside(*card, x, y); });
+            const bool fButton = std::any_of(buttons.begin(), buttons.end(), [&](const auto* button) { return inside(*button, x, y); });
+            if (fCovered && !fButton) tapScene = "tap " + std::to_string(x) + " " + std::to_string(y);
+        }
+    }
+    ASSERT_FALSE(tapScene.empty()) << "a card stands over the tree at this size";
+
+    for (int i = 0; i < 3; ++i) {
+        const double before = lumberOf(game);
+        drivertest::ask(game, tapScene);
+        drivertest::ask(game, "wait 0.1");
+        EXPECT_GT(lumberOf(game), before) << "tap " << i << " reached the tree";
+    }
+    EXPECT_TRUE(fShows(game, "COLLECT")) << "the drawer still shows";
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

@@ -46,6 +46,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"register", City::New, {"open register"}, {"key Escape"}},
     {"name", City::New, {"open name"}, {"key Escape"}},
     {"gem-code", City::New, {"open gem-code"}, {"key Escape"}},
+    {"achievements", City::New, {"tap-text Achievements"}, {"tap-text Achievements", "wait 1"}},
     // The bottom bar's menus, in a new game and in the late city.
     {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}},
     {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}},

@@ -15,7 +15,9 @@
 #include <vector>
 
 #include "DriverHarness.h"
+#include "DriverPlay.h"
 #include "DriverScreen.h"
+#include "DriverTree.h"
 #include "ScreenCatalogue.h"
 
 using drivertest::AllowedFinding;
@@ -127,6 +129,50 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     game.ask("quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
+
+// The Updates menu's list of every achievement has its tab only in a developer's game.
+class DeveloperScreensEndToEnd : public testing::TestWithParam<std::string> {};
+
+TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.back() = GetParam();
+    args.push_back("--cheat");
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    drivertest::waitReady(game);
+    drivertest::ask(game, "menu updates");
+    drivertest::ask(game, "wait 1");
+    auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    // The second tab of the menu's tab bar.
+    const auto* bar = drivertest::shownNode(tree->at("tree"), [](const nlohmann::json& node) {
+        return node.value("type", "") == "TabBar";
+    });
+    ASSERT_TRUE(bar && bar->contains("children") && bar->at("children").size() >= 2) << "the Achievements tab";
+    drivertest::ask(game, drivertest::tapOn(bar->at("children").at(1)));
+    drivertest::ask(game, "wait 1");
+    ASSERT_TRUE(drivertest::fShows(game, "Lumberjack ")) << "the list shows every achievement: "
+                                                         << testing::PrintToString(drivertest::textsOf(game));
+    drivertest::photograph(game, "achievements_list_" + GetParam() + ".png");
+    auto answer = game.ask("layout \"achievements-list " + GetParam() + "\"");
+    ASSERT_TRUE(answer);
+    std::vector<std::string> faults;
+    for (const auto& finding : answer->at("findings"))
+        if (!allowing(finding, "achievements-list")) faults.push_back(finding.dump());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
+    game.ask("quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::Values("400x640", "500x800", "800x1280"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string size = info.param;
+                             for (char& ch : size)
+                                 if (ch == 'x') ch = '_';
+                             return size;
+                         });
 
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;

@@ -12,6 +12,8 @@
 #include "data/KgenStat.h"
 #include "data/Kmultipliercat.h"
 #include "data/Kresource.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceSupply.h"
 #include "data/NewGamePlus.h"
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/ConditionKinds.h"
@@ -97,6 +99,8 @@ Kresource* resource(const std::string& name) {
     Kresource* kresource = Kresource::fromName(name);
     return kresource == &Kresource::None ? nullptr : kresource;
 }
+KresourceConfined* confined(const std::string& name) { return dynamic_cast<KresourceConfined*>(resource(name)); }
+KresourceSupply* supply(const std::string& name) { return dynamic_cast<KresourceSupply*>(resource(name)); }
 KgenStat* genstat(const std::string& name) { return KgenStat::fromName(name); }
 Kbuildable* buildable(const std::string& name) { return Kbuildable::fromName(name); }
 Kstone* stone(const std::string& name) { return Kstone::fromName(name); }
@@ -132,6 +136,21 @@ const std::map<std::string, Row<MakeCondition>>& conditionTable() {
         {"ResourceUse", {{"kresource", "value"}, [](F f) {
              return std::make_shared<ConditionResourceUse>(f.kind<Kresource>("kresource", resource), f.amount("value"));
          }}},
+        {"Confined", {{"kresource", "value"}, [](F f) {
+             return std::make_shared<ConditionConfined>(f.kind<KresourceConfined>("kresource", confined), f.amount("value"));
+         }}},
+        {"Supply", {{"kresource", "value"}, [](F f) {
+             return std::make_shared<ConditionSupply>(f.kind<KresourceSupply>("kresource", supply), f.amount("value"));
+         }}},
+        {"Worker", {{"pop", "kbuildable"}, [](F f) {
+             return std::make_shared<ConditionWorker>(f.amount("pop"), f.optionalKind<Kbuildable>("kbuildable", buildable));
+         }}},
+        {"BuildLevel", {{"level", "kbuildcat", "cNeeded"}, [](F f) {
+             return std::make_shared<ConditionBuildLevel>(f.integer("level", 0, 1000),
+                                                         f.optionalKind<const Kbuildcat>("kbuildcat", buildcat),
+                                                         f.integer("cNeeded", -1, kCountMax, -1));
+         }}},
+        {"ShipSail", {{"value"}, [](F f) { return std::make_shared<ConditionShipSail>(f.integer("value", 1, 1000)); }}},
         {"GenStat", {{"kgenstat", "value"}, [](F f) {
              return std::make_shared<ConditionGenStat>(f.kind<KgenStat>("kgenstat", genstat), f.amount("value"));
          }}},

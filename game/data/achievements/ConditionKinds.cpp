@@ -10,7 +10,9 @@
 #include "data/Kmultipliercat.h"
 #include "data/Kresource.h"
 #include "data/NewGamePlus.h"
+#include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrBRes.h"
@@ -18,6 +20,7 @@
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuildcat.h"
 #include "data/city/Kcity.h"
+#include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
 #include "data/stones/KstoneStamina.h"
@@ -59,13 +62,16 @@ plat::ScopedListener onPlayer(const char* name, std::function<void()> then) {
 
 // ---- Resources and stats ---------------------------------------------------------------------
 
-double ConditionResource::measured() const { return kresource.getValueTotalHarvested(); }
-
-Listeners ConditionResource::makeListeners() {
+Listeners ConditionOnChange::makeListeners() {
     Listeners listeners;
-    listeners.push_back(onChange(kresource.events(), [this] { checkMet(); }));
+    listeners.push_back(onChange(_changes, [this] { checkMet(); }));
     return listeners;
 }
+
+ConditionResource::ConditionResource(Kresource& kresourceIn, double valueHarvestedTotal)
+    : ConditionOnChange(kresourceIn.events(), valueHarvestedTotal), kresource(kresourceIn) {}
+
+double ConditionResource::measured() const { return kresource.getValueTotalHarvested(); }
 
 std::shared_ptr<Condition> ConditionResource::makeConditionPlus(int n) {
     return std::make_shared<ConditionResource>(kresource, NewGamePlus::grow(_target, 2600.0, n));
@@ -91,13 +97,10 @@ std::string ConditionResourceUse::getStringCondition() const {
 
 std::string ConditionResourceUse::getStringProgress() const { return resourceToken(kresource, measured(), "left"); }
 
-double ConditionGenStat::measured() const { return kgenstat.getValueTotal(); }
+ConditionGenStat::ConditionGenStat(KgenStat& kgenstatIn, double value)
+    : ConditionOnChange(kgenstatIn.events(), value), kgenstat(kgenstatIn) {}
 
-Listeners ConditionGenStat::makeListeners() {
-    Listeners listeners;
-    listeners.push_back(onChange(kgenstat.events(), [this] { checkMet(); }));
-    return listeners;
-}
+double ConditionGenStat::measured() const { return kgenstat.getValueTotal(); }
 
 std::shared_ptr<Condition> ConditionGenStat::makeConditionPlus(int n) {
     return std::make_shared<ConditionGenStat>(kgenstat, NewGamePlus::grow(_target, 2500.0, n));
@@ -109,6 +112,36 @@ std::string ConditionGenStat::getStringCondition() const {
 }
 
 std::string ConditionGenStat::getStringProgress() const { return amount(measured()); }
+
+ConditionConfined::ConditionConfined(KresourceConfined& kresourceIn, double value)
+    : ConditionOnChange(kresourceIn.events(), value), kresource(kresourceIn) {}
+
+double ConditionConfined::measured() const { return kresource.getValueCanHarvestTotal(); }
+
+std::shared_ptr<Condition> ConditionConfined::makeConditionPlus(int n) {
+    return std::make_shared<ConditionConfined>(kresource, NewGamePlus::grow(_target, 100.0, n));
+}
+
+std::string ConditionConfined::getStringCondition() const {
+    return LS("cheevo.condition.confined", amount(_target), kresource.nameHarvest());
+}
+
+std::string ConditionConfined::getStringProgress() const { return kresource.getStringTotal(); }
+
+ConditionSupply::ConditionSupply(KresourceSupply& kresourceIn, double value)
+    : ConditionOnChange(kresourceIn.events(), value), kresource(kresourceIn) {}
+
+double ConditionSupply::measured() const { return kresource.valueMaxSupply(); }
+
+std::shared_ptr<Condition> ConditionSupply::makeConditionPlus(int n) {
+    return std::make_shared<ConditionSupply>(kresource, NewGamePlus::grow(_target, 100.0, n));
+}
+
+std::string ConditionSupply::getStringCondition() const {
+    return LS("cheevo.condition.supply", amount(_target), kresource.getNameDisplay());
+}
+
+std::string ConditionSupply::getStringProgress() const { return kresource.getStringSupply(); }
 
 double ConditionMultiplier::measured() const { return kmultipliercat.functionValue(); }
 
@@ -329,6 +362,79 @@ std::string ConditionBuildCat::getStringCondition() const {
     return fFinish ? LS("cheevo.condition.buildcat.finish", kbuildcat.nameDisplay())
                    : LS("cheevo.condition.buildcat.begin", kbuildcat.name);
 }
+
+ConditionBuildLevel::ConditionBuildLevel(int levelIn, const Kbuildcat* kbuildcatIn, int cNeededIn, int iNGPIn)
+    : ConditionMeasured(cNeededIn >= 0 ? cNeededIn : Kbuildable::getCBuildCanCompleteAtLevel(levelIn, kbuildcatIn, iNGPIn)),
+      level(levelIn), kbuildcat(kbuildcatIn), cNeeded(cNeededIn), iNGP(iNGPIn) {}
+
+double ConditionBuildLevel::measured() const { return Player::inst().getCBuildCompleteAtLevel(level, kbuildcat, iNGP); }
+
+Listeners ConditionBuildLevel::makeListeners() {
+    Listeners listeners;
+    listeners.push_back(Dispatcher::listen(hub::buildComplete, [this] { checkMet(); }));
+    return listeners;
+}
+
+std::shared_ptr<Condition> ConditionBuildLevel::makeConditionPlus(int n) {
+    const int levelPlus = kbuildcat == &Kbuildcat::Ship ? level + 3 * n : level;
+    return std::make_shared<ConditionBuildLevel>(levelPlus, kbuildcat, cNeeded, n);
+}
+
+std::string ConditionBuildLevel::getStringCondition() const {
+    const std::string cat = kbuildcat ? kbuildcat->nameDisplay() : LS("kbuildcat.buildings");
+    if (cNeeded < 0) return LS("cheevo.condition.buildlevel.all", plain(level + 1), cat);
+    if (kbuildcat == &Kbuildcat::Ship) return LS("cheevo.condition.buildlevel.ship", plain(_target), plain(level + 1));
+    return LS("cheevo.condition.buildlevel.many", plain(_target), plain(level + 1), cat);
+}
+
+std::string ConditionBuildLevel::getStringProgress() const { return plain(measured()) + "/" + plain(_target); }
+
+// ---- Workers and ships -----------------------------------------------------------------------
+
+double ConditionWorker::measured() const { return KgenStat::Population.getValueUsed(); }
+
+bool ConditionWorker::fAlreadyCompleted() const { return !kbuildable && measured() >= _target; }
+
+Listeners ConditionWorker::makeListeners() {
+    Listeners listeners;
+    listeners.push_back(Dispatcher::listen(hub::worker, [this](const EventData& data) {
+        heard(kbuildable ? data.kbuildable == kbuildable && data.value >= _target : measured() >= _target);
+    }));
+    return listeners;
+}
+
+std::shared_ptr<Condition> ConditionWorker::makeConditionPlus(int n) {
+    const Kbuildable* plus = kbuildable ? kbuildable->getKbuildablePlus(n) : nullptr;
+    // A job of a kind without a level-n kind has no copy: one without its kind would ask for
+    // workers anywhere.
+    if (kbuildable && !plus) return nullptr;
+    return std::make_shared<ConditionWorker>(NewGamePlus::grow(_target, 2500.0, n), plus);
+}
+
+std::string ConditionWorker::getStringCondition() const {
+    if (!kbuildable) return LS("cheevo.condition.worker", amount(_target));
+    if (_target > 1) return LS("cheevo.condition.worker.generic", amount(_target));
+    return LS("cheevo.condition.worker.specific", amount(_target), kbuildable->nameDisplay());
+}
+
+double ConditionShipSail::measured() const {
+    int c = 0;
+    for (const Building* building : Player::inst().rgship)
+        if (const auto* ship = dynamic_cast<const Ship*>(building); ship && !ship->fResting()) ++c;
+    return c;
+}
+
+Listeners ConditionShipSail::makeListeners() {
+    Listeners listeners;
+    listeners.push_back(Dispatcher::listen(hub::shipStartSail, [this] { checkMet(); }));
+    return listeners;
+}
+
+std::string ConditionShipSail::getStringCondition() const {
+    return LS("cheevo.condition.sellvalue.shipsail", plain(_target));
+}
+
+std::string ConditionShipSail::getStringProgress() const { return plain(measured()); }
 
 // ---- Time and the tutorial -------------------------------------------------------------------
 

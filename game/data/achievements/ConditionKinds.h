@@ -11,6 +11,8 @@ class Kcity;
 class KgenStat;
 class Kmultipliercat;
 class Kresource;
+class KresourceConfined;
+class KresourceSupply;
 class Kstone;
 
 // A quantity of the game state measured against a target: met when it reaches the target, heard
@@ -28,20 +30,34 @@ protected:
     double _target;
 };
 
-// Harvest a total amount of a resource.
-class ConditionResource : public ConditionMeasured {
+// A measured amount, whose target follows the game's division of its values.
+class ConditionAmount : public ConditionMeasured {
 public:
-    ConditionResource(Kresource& kresourceIn, double valueHarvestedTotal)
-        : ConditionMeasured(valueHarvestedTotal), kresource(kresourceIn) {}
-    Kresource& kresource;
-    double measured() const override;
+    using ConditionMeasured::ConditionMeasured;
     void divideValues(double value) override { _target /= value; }
-    std::shared_ptr<Condition> makeConditionPlus(int n) override;
-    std::string getStringCondition() const override;
-    std::string getStringProgress() const override;
+};
+
+// An amount of a kind that raises "change" on its own events: checked on each change.
+class ConditionOnChange : public ConditionAmount {
+public:
+    ConditionOnChange(plat::EventDispatcher& changes, double target) : ConditionAmount(target), _changes(changes) {}
 
 protected:
     std::vector<plat::ScopedListener> makeListeners() override;
+
+private:
+    plat::EventDispatcher& _changes;
+};
+
+// Harvest a total amount of a resource.
+class ConditionResource : public ConditionOnChange {
+public:
+    ConditionResource(Kresource& kresourceIn, double valueHarvestedTotal);
+    Kresource& kresource;
+    double measured() const override;
+    std::shared_ptr<Condition> makeConditionPlus(int n) override;
+    std::string getStringCondition() const override;
+    std::string getStringProgress() const override;
 };
 
 // Use a total amount of a resource.
@@ -55,28 +71,45 @@ public:
 };
 
 // Reach a total of a general stat.
-class ConditionGenStat : public ConditionMeasured {
+class ConditionGenStat : public ConditionOnChange {
 public:
-    ConditionGenStat(KgenStat& kgenstatIn, double value) : ConditionMeasured(value), kgenstat(kgenstatIn) {}
+    ConditionGenStat(KgenStat& kgenstatIn, double value);
     KgenStat& kgenstat;
     double measured() const override;
-    void divideValues(double value) override { _target /= value; }
     std::shared_ptr<Condition> makeConditionPlus(int n) override;
     std::string getStringCondition() const override;
     std::string getStringProgress() const override;
+};
 
-protected:
-    std::vector<plat::ScopedListener> makeListeners() override;
+// Have a pool hold an amount when full.
+class ConditionConfined : public ConditionOnChange {
+public:
+    ConditionConfined(KresourceConfined& kresourceIn, double value);
+    KresourceConfined& kresource;
+    double measured() const override;
+    std::shared_ptr<Condition> makeConditionPlus(int n) override;
+    std::string getStringCondition() const override;
+    std::string getStringProgress() const override;
+};
+
+// Raise a resource's supply cap to an amount.
+class ConditionSupply : public ConditionOnChange {
+public:
+    ConditionSupply(KresourceSupply& kresourceIn, double value);
+    KresourceSupply& kresource;
+    double measured() const override;
+    std::shared_ptr<Condition> makeConditionPlus(int n) override;
+    std::string getStringCondition() const override;
+    std::string getStringProgress() const override;
 };
 
 // Reach a multiplier of a category.
-class ConditionMultiplier : public ConditionMeasured {
+class ConditionMultiplier : public ConditionAmount {
 public:
     ConditionMultiplier(double value, const Kmultipliercat& kmultipliercatIn)
-        : ConditionMeasured(value), kmultipliercat(kmultipliercatIn) {}
+        : ConditionAmount(value), kmultipliercat(kmultipliercatIn) {}
     const Kmultipliercat& kmultipliercat;
     double measured() const override;
-    void divideValues(double value) override { _target /= value; }
     std::shared_ptr<Condition> makeConditionPlus(int n) override;
     std::string getStringCondition() const override;
     std::string getStringProgress() const override;
@@ -206,11 +239,10 @@ protected:
 };
 
 // Earn an amount of coin selling cargo; listens for good.
-class ConditionSellGoods : public ConditionMeasured {
+class ConditionSellGoods : public ConditionAmount {
 public:
-    explicit ConditionSellGoods(double value) : ConditionMeasured(value) {}
+    explicit ConditionSellGoods(double value) : ConditionAmount(value) {}
     double measured() const override;
-    void divideValues(double value) override { _target /= value; }
     std::shared_ptr<Condition> makeConditionPlus(int n) override;
     std::string getStringCondition() const override;
     std::string getStringProgress() const override;
@@ -249,6 +281,54 @@ public:
     bool fFinish;
     bool fAlreadyCompleted() const override;
     std::string getStringCondition() const override;
+
+protected:
+    std::vector<plat::ScopedListener> makeListeners() override;
+};
+
+// Finish every buildable kind of a category at a level, or a needed number of them; levels
+// count from 0, the texts from 1.
+class ConditionBuildLevel : public ConditionMeasured {
+public:
+    // A needed count below 0: every kind of the category that can be finished at the level.
+    ConditionBuildLevel(int levelIn, const Kbuildcat* kbuildcatIn = nullptr, int cNeededIn = -1, int iNGPIn = 0);
+    const int level;
+    const Kbuildcat* const kbuildcat;
+    // As given; the target is the count worked out from it.
+    const int cNeeded;
+    const int iNGP;
+    double measured() const override;
+    std::shared_ptr<Condition> makeConditionPlus(int n) override;
+    std::string getStringCondition() const override;
+    std::string getStringProgress() const override;
+
+protected:
+    std::vector<plat::ScopedListener> makeListeners() override;
+};
+
+// Have a population at work: in all, or on one job of a kind. The kind's form is met only by
+// a change of that job's workers.
+class ConditionWorker : public ConditionAmount {
+public:
+    explicit ConditionWorker(double population, const Kbuildable* kbuildableIn = nullptr)
+        : ConditionAmount(population), kbuildable(kbuildableIn) {}
+    const Kbuildable* const kbuildable;
+    double measured() const override;
+    bool fAlreadyCompleted() const override;
+    std::shared_ptr<Condition> makeConditionPlus(int n) override;
+    std::string getStringCondition() const override;
+
+protected:
+    std::vector<plat::ScopedListener> makeListeners() override;
+};
+
+// Have a number of ships out on trips at once.
+class ConditionShipSail : public ConditionMeasured {
+public:
+    explicit ConditionShipSail(int count) : ConditionMeasured(count) {}
+    double measured() const override;
+    std::string getStringCondition() const override;
+    std::string getStringProgress() const override;
 
 protected:
     std::vector<plat::ScopedListener> makeListeners() override;

@@ -1,8 +1,12 @@
 #include "view/menu/SpriteMenuUpdates.h"
 
+#include "assets/AssetScale.h"
 #include "assets/KlabelTabbar.h"
 #include "data/NotMan.h"
+#include "helpers/DebugMode.h"
 #include "view/bottombar/SpriteNotify.h"
+#include "platform/ui/TabBar.h"
+#include "view/menu/ListCheevo.h"
 #include "view/menu/ListUpdates.h"
 
 SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, NotMan* notman)
@@ -13,12 +17,27 @@ SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, NotMan* notman)
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this || _fTabbarBuilt) return;
         _fTabbarBuilt = true;
-        buildTabbar({MenuTab{&KlabelTabbar::Updates}});
+        // The achievements list has a tab only under the developer's switch.
+        std::vector<MenuTab> tabs{MenuTab{&KlabelTabbar::Updates}};
+        if (DebugMode::fShowAchievementInBottom()) tabs.push_back(MenuTab{&KlabelTabbar::Achievements});
+        buildTabbar(std::move(tabs), [this] { showTab(); });
         buildSpriteNotify();
     });
 }
 
 SpriteMenuUpdates::~SpriteMenuUpdates() = default;
+
+void SpriteMenuUpdates::showTab() {
+    const int i = tabbar() ? tabbar()->selectedIndex() : -1;
+    const MenuTab* tab = i >= 0 && i < static_cast<int>(rgobject().size()) ? &rgobject()[i] : nullptr;
+    if (tab && tab->klabel == &KlabelTabbar::Achievements) {
+        // Built on first use and kept, as each list keeps its rows and scroll position.
+        if (!_listCheevo) _listCheevo = std::make_shared<ListCheevo>(_assetman, widthMax(), heightMax() - 350 / AssetScale::scale());
+        addSpriteToMain(_listCheevo);
+    } else {
+        addSpriteToMain(_listUpdates);
+    }
+}
 
 void SpriteMenuUpdates::buildSpriteNotify() {
     const int c = _notman.getCBuildUpdates();

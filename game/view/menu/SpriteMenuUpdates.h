@@ -5,6 +5,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "view/menu/SpriteMenuBackground.h"
 
+class ListCheevo;
 class ListUpdates;
 class NotMan;
 class SpriteNotify;
@@ -18,6 +19,8 @@ public:
     ~SpriteMenuUpdates() override;
 
     const std::shared_ptr<ListUpdates>& listUpdates() const { return _listUpdates; }
+    // The achievements list, once its tab was shown.
+    const std::shared_ptr<ListCheevo>& listCheevo() const { return _listCheevo; }
     const std::shared_ptr<SpriteNotify>& spriteNotify() const { return _spriteNotify; }
     std::string typeName() const override { return "SpriteMenuUpdates"; }
 
@@ -28,7 +31,11 @@ protected:
     std::shared_ptr<SpriteNotify> _spriteNotify;
 
 private:
+    // Shows the list of the selected tab.
+    void showTab();
+
     std::shared_ptr<ListUpdates> _listUpdates;
+    std::shared_ptr<ListCheevo> _listCheevo;
     plat::ScopedListener _listenCount;
     bool _fTabbarBuilt = false;
 };

@@ -33,7 +33,8 @@ TEST_F(CheevoReaderTest, TheShippedListReadsWithARowOfEveryConditionAndRewardTyp
                              "ShipClick", "MineDeplete", "Blueprint", "CityFind", "GemTrade", "SellGoods", "Building",
                              "BuildCat", "Time", "Tutorial", "ExploreDist", "SellValue", "Bank", "AltarResource",
                              "AltarStone", "AltarMultiplier", "Casino", "MineFind", "WorkerManage",
-                             "TreasureInTreasure", "Music", "ClickGems", "StartShip", "OtherGame"})
+                             "TreasureInTreasure", "Music", "ClickGems", "StartShip", "OtherGame", "Confined", "Supply",
+                             "Worker", "BuildLevel", "ShipSail"})
         EXPECT_TRUE(conditions.count(type)) << type;
     for (const char* type : {"Resource", "Blueprint", "GenStat", "Map", "Mine", "Stone", "LevelBonus", "Treasure",
                              "MaxExplore", "MultiplierRefine", "MultiplierMine", "MultiplierBuild", "MultiplierXP",
@@ -70,6 +71,10 @@ TEST_F(CheevoReaderTest, ACopyWithAnyFaultIsRefusedWhole) {
         {"no achievements", R"(<data/>)"},
         {"plus in a name", R"(<data><cheevo name="A+"><condition type="Music"/><reward type="LevelBonus"/></cheevo></data>)"},
         {"iNGP out of bounds", row(R"(<condition type="Music"/><iNGP>5000</iNGP>)")},
+        {"a pool that is no pool", row(R"(<condition type="Confined">)" + lumber + R"(<value>5</value></condition>)")},
+        {"a cap that is no cap",
+         row(R"(<condition type="Supply"><kresource>Wool</kresource><value>5</value></condition>)")},
+        {"no ships", row(R"(<condition type="ShipSail"><value>0</value></condition>)")},
     };
     for (const auto& [what, text] : cases) EXPECT_THROW(CheevoReader::read(*parse(text)), CheevoListError) << what;
 }
