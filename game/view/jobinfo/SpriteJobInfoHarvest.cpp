@@ -44,8 +44,9 @@ SpriteJobInfoHarvest::SpriteJobInfoHarvest(Kresource& kresource, double dyBottom
       _kresourceConfined(dynamic_cast<KresourceConfined*>(&kresource)) {}
 
 void SpriteJobInfoHarvest::build() {
-    buildTitle();
+    // The bar first: an icon at hand builds the title at once, and its amount goes on the bar.
     if (_kresourceSupply) buildSupply();
+    buildTitle();
     if (_kresourceConfined) buildPool();
     if (Tutorial::fEnabled && &_kresource == &KresourceSupply::Lumber) buildCounter();
     listen(_kresource.events(), "change", [this](plat::Event&) {

@@ -86,6 +86,46 @@ std::shared_ptr<Image> halfClearPicture(int w, int h, Color color) {
     return std::make_shared<Image>(Texture::fromSource(source));
 }
 
+// A solid picture w x h, as a downloaded label or badge is drawn.
+std::shared_ptr<Image> solidPicture(int w, int h, Color color) {
+    auto source = TextureSource::blank(w, h);
+    SDL_FillRect(source->surface(), nullptr, 0xFF000000u | color);
+    source->pixelsChanged();
+    return std::make_shared<Image>(Texture::fromSource(source));
+}
+
+// A tab 220 x 50 at the panel's top left whose label is a picture of its words; a lock 40 x 40
+// drawn after it at dxLock.
+void tabWithLock(Screen& s, double dxLock) {
+    auto tab = std::make_shared<Sprite>();
+    tab->setName("tab");
+    tab->setPosition(10, 10);
+    tab->addChild(std::make_shared<Quad>(220, 50, 0x5A6F8C));
+    auto label = solidPicture(150, 36, 0x3B4A60);
+    label->setName("label");
+    label->setDrawnText("Workers");
+    label->setPosition(60, 7);
+    tab->addChild(label);
+    auto lock = solidPicture(40, 40, 0xB0B0B0);
+    lock->setName("lock");
+    lock->setPosition(dxLock, 5);
+    tab->addChild(lock);
+    s.panel->addChild(tab);
+}
+
+// A round badge 40 x 40 on the stage at x, its sign written on its left part.
+void badgeAt(Screen& s, double x) {
+    auto badge = std::make_shared<Sprite>();
+    badge->setName("badge");
+    badge->setDrawnText("!");
+    badge->addChild(solidPicture(40, 40, 0xCC0000));
+    auto sign = std::make_shared<TextField>(fonts(), 16, 36, "!", TextFormat{"Sans", 24, 0xFFFFFF});
+    sign->setPosition(4, 2);
+    badge->addChild(sign);
+    badge->setPosition(x, 20);
+    s.stage->addChild(badge);
+}
+
 layout::Options optionsFor() {
     layout::Options options;
     options.screen = "fixture";
@@ -149,6 +189,30 @@ const Fixture kFixtures[] = {
          picture->setPosition(-30, 5);
          s.panel->addChild(picture);
      }, {}},
+    {"a fill bar's picture drawn over its count", [](Screen& s) {
+         s.text("120", 120, 10, 60, 30);
+         auto bar = solidPicture(120, 24, 0x663300);
+         bar->setPosition(90, 12);
+         s.panel->addChild(bar);
+     }, {Kind::TextCovered}},
+    {"a lock drawn over a tab's picture label", [](Screen& s) { tabWithLock(s, 110); }, {Kind::TextCovered}},
+    {"a lock beside a tab's picture label", [](Screen& s) { tabWithLock(s, 12); }, {}},
+    {"a badge cut at the stage's right edge", [](Screen& s) { badgeAt(s, kW - 25); }, {Kind::TextPastStage}},
+    {"a badge with its own sign written on it", [](Screen& s) { badgeAt(s, kW - 45); }, {}},
+    {"a picture label written over a text", [](Screen& s) {
+         s.text("Workers 12 of 20", 10, 20, 200, 30);
+         auto label = solidPicture(150, 36, 0x3B4A60);
+         label->setDrawnText("Ships");
+         label->setPosition(100, 15);
+         s.panel->addChild(label);
+     }, {Kind::TextCovered, Kind::TextsOverlap}},
+    {"an arrow that lets taps through, drawn over a dialog's button", [](Screen& s) {
+         s.button("Collect", 90, 200);
+         auto arrow = solidPicture(40, 60, 0xE0C020);
+         arrow->setTouchable(false);
+         arrow->setPosition(130, 190);
+         s.panel->addChild(arrow);
+     }, {Kind::TextCovered}},
     {"a label over a button takes its taps", [](Screen& s) {
          s.button("Max Time", 90, 200);
          s.text("1 h  2 h", 110, 205, 80, 30);

@@ -92,6 +92,10 @@ TEST_F(SpriteJobInfoHarvestTest, LumberShowsItsAmountOnABarOfItsCapAndFollowsBot
         EXPECT_EQ(shown.labelValue()->text(), *c.value ? c.value : lumber().getValueString());
         EXPECT_DOUBLE_EQ(shown.barSupply()->valueMax(), lumber().valueMaxSupply());
         EXPECT_DOUBLE_EQ(shown.barSupply()->valueCurrent(), c.barCurrent);
+        const auto& bar = shown.barSupply();
+        EXPECT_NEAR(shown.labelValue()->y() + shown.labelValue()->height() / 2, bar->y() + bar->getHeight() / 2, 1e-6)
+            << "centred on the supply bar";
+        EXPECT_GT(shown.getChildIndex(shown.labelValue().get()), shown.getChildIndex(bar.get())) << "drawn over the bar";
         EXPECT_EQ(shown.labelSupply()->text(), "Max Supply: " + lumber().getStringSupply());
         EXPECT_EQ(shown.labelLeft(), nullptr) << "no pool";
         if (c.capAdded > 0) lumber().addValueSupply(-c.capAdded);
