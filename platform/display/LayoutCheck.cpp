@@ -161,8 +161,10 @@ public:
         for (const auto& d : _drawn) {
             const auto* button = dynamic_cast<const Button*>(d.object);
             if (!button || !d.inSubtree || d.order < _layerStart || !button->enabled() || !d.touchable) continue;
-            if (d.bounds.width <= 2 || d.bounds.height <= 2 || fHiddenBehind(d, d.bounds)) continue;
-            checkControl(d);
+            if (d.bounds.width <= 2 || d.bounds.height <= 2) continue;
+            // One hidden under a band kept free (a button under the bar) is in the band all the same.
+            if (fHiddenBehind(d, d.bounds, true)) continue;
+            checkControl(d, !fHiddenBehind(d, d.bounds));
         }
         return std::move(_findings);
     }
@@ -236,8 +238,8 @@ private:
         return std::make_pair("reaches " + number(worst->by) + " past the " + worst->name + " edge", worst->strip);
     }
 
-    // `field` is null for words drawn as pictures: they have no box of their own to outgrow, and
-    // their colours are the pictures' own.
+    // `field` is null for words drawn as pictures: they have no box of their own to outgrow, may
+    // stand over a panel's edge as a badge does, and their colours are the pictures' own.
     void checkText(const Drawn& d, const TextField* field) {
         const DisplayObject& text = *d.object;
         const Rect glyphs = glyphsOf(d);
@@ -249,7 +251,7 @@ private:
         }
         if (auto past = reachPast(_stage, glyphs, slackY)) {
             add(Kind::TextPastStage, {refOf(text)}, past->second, past->first + " of the stage");
-        } else if (const Drawn* panel = panelOf(d, glyphs)) {
+        } else if (const Drawn* panel = field ? panelOf(d, glyphs) : nullptr) {
             const DisplayObject& whole = wholePanel(*panel->object);
             const Rect area = intersect(whole.getBounds(nullptr), panel->clip);
             if (auto pastPanel = reachPast(area, glyphs, slackY))
@@ -314,10 +316,11 @@ private:
     // A text or button all but wholly under a panel drawn later, or partly under a layer's panel,
     // is behind it, out of the player's sight and reach. One under a picture about its own size (a
     // bar over its count) is covered, a fault.
-    bool fHiddenBehind(const Drawn& shown, const Rect& region) const {
+    bool fHiddenBehind(const Drawn& shown, const Rect& region, bool fExceptKeptFree = false) const {
         for (std::size_t i = static_cast<std::size_t>(shown.order) + 1; i < _drawn.size(); ++i) {
             const Drawn& d = _drawn[i];
             if (!isPaint(d) || shown.object->isAncestorOf(d.object)) continue;
+            if (fExceptKeptFree && fKeptFreeOwns(*d.object)) continue;
             const double hidden = hiddenBy(d, region);
             const bool fPanel = area(d.bounds) > kPanelShare * area(region);
             if ((hidden >= 0.9 && fPanel) || (hidden > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object))))
@@ -405,12 +408,20 @@ private:
         return const_cast<DisplayObject*>(_top)->hitTest(toTop.inverted().apply(global));
     }
 
-    void checkControl(const Drawn& d) {
+    bool fKeptFreeOwns(const DisplayObject& object) const {
+        for (const auto& kept : _options.keptFree)
+            if (kept.owner && kept.owner->isAncestorOf(&object)) return true;
+        return false;
+    }
+
+    // fInSight: not hidden behind what a kept-free band's owner draws, so its taps are looked at.
+    void checkControl(const Drawn& d, bool fInSight) {
         const Rect& b = d.bounds;
         const DisplayObject* coverer = nullptr;
         int lost = 0;
         bool fCentreLost = false;
         for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+            if (!fInSight) break;
             const DisplayObject* hit = hitAt({b.x + b.width * fx, b.y + b.height * fy});
             if (!hit || d.object->isAncestorOf(hit) || hit->isAncestorOf(d.object)) continue;
             // Behind a panel or a menu as a whole: out of sight and out of reach on purpose.

@@ -3,6 +3,7 @@
 #include "assets/KlabelTabbar.h"
 #include "data/NotMan.h"
 #include "view/bottombar/SpriteNotify.h"
+#include "platform/ui/TabBar.h"
 #include "view/menu/ListUpdates.h"
 
 SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, NotMan* notman)
@@ -25,9 +26,13 @@ void SpriteMenuUpdates::buildSpriteNotify() {
     if (!_spriteNotify) {
         _spriteNotify = std::make_shared<SpriteNotify>(c);
         _spriteNotify->setScale(0.9);
-        _spriteNotify->setPosition(widthMax() / 2 - 1.4 * _spriteNotify->width(),
-                                   _spriteMain->y() - _spriteNotify->height() / 2);
     }
+    // Beside the tab, clear of its label, once the tab is there.
+    const plat::Rect tab = _tabbar ? _tabbar->getBounds(this) : plat::Rect{};
+    if (tab.isEmpty())
+        _spriteNotify->setPosition(widthMax() / 2 - 1.4 * _spriteNotify->width(), _spriteMain->y() - _spriteNotify->height() / 2);
+    else
+        _spriteNotify->setPosition(tab.x - 1.1 * _spriteNotify->width(), tab.y + (tab.height - _spriteNotify->height()) / 2);
     _spriteNotify->setNumber(c);
     _spriteNotify->setCNotify(c);
     _spriteNotify->setVisible(c > 0);

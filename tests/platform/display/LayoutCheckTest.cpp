@@ -40,6 +40,7 @@ constexpr double kW = 400, kH = 640;
 struct Screen {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(kW, kH);
     std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> bar;  // the bottom bar, drawn over everything, when added
     Screen() {
         stage->addChild(std::make_shared<Quad>(kW, kH, 0x203040));
         panel->setName("panel");
@@ -56,6 +57,13 @@ struct Screen {
         field->setName(words.substr(0, 8));
         panel->addChild(field);
         return field;
+    }
+    void addBar() {
+        bar = std::make_shared<Sprite>();
+        bar->setName("bar");
+        bar->setY(kH - 60);
+        bar->addChild(std::make_shared<Quad>(kW, 60, 0x604020));
+        stage->addChild(bar);
     }
     std::shared_ptr<Button> button(const std::string& caption, double x, double y, double w = 120, double h = 40) {
         auto button = std::make_shared<Button>(std::make_shared<Quad>(w, h, 0x3070C0));
@@ -126,11 +134,12 @@ void badgeAt(Screen& s, double x) {
     s.stage->addChild(badge);
 }
 
-layout::Options optionsFor() {
+// The bottom 60 units are kept free for the bar, drawn there when the screen has one.
+layout::Options optionsFor(const DisplayObject* bar = nullptr) {
     layout::Options options;
     options.screen = "fixture";
     options.stage = {0, 0, kW, kH};
-    options.keptFree.push_back({{0, kH - 60, kW, 60}, nullptr, "bottom bar"});
+    options.keptFree.push_back({{0, kH - 60, kW, 60}, bar, "bottom bar"});
     return options;
 }
 
@@ -225,6 +234,19 @@ const Fixture kFixtures[] = {
          s.panel->setY(300);
          s.button("Build", 90, 260);
      }, {Kind::ControlInKeptFree}},
+    {"a button hidden under the bottom bar's picture", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build Another", 90, 280);
+         s.addBar();
+     }, {Kind::ControlInKeptFree}},
+    {"a button hidden under a panel that stands over the bottom bar too", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build Another", 90, 280);
+         s.addBar();
+         auto menu = std::make_shared<Quad>(kW, 400, 0xF5E8C8);
+         menu->setY(kH - 400);
+         s.stage->addChild(menu);
+     }, {}},
     {"white text on a cream panel", [](Screen& s) {
          s.text("Barely legible", 10, 10, 280, 30, 0xFFFFFF);
      }, {Kind::LowContrast}},
@@ -266,7 +288,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesCleanScreens) {
     for (const auto& fixture : kFixtures) {
         Screen screen;
         fixture.build(screen);
-        const auto findings = layout::check(*screen.stage, optionsFor());
+        const auto findings = layout::check(*screen.stage, optionsFor(screen.bar.get()));
         std::string told;
         for (const auto& f : findings) told += layout::toJson(f).dump() + "\n";
         EXPECT_EQ(kindsOf(findings), fixture.expected) << fixture.name << "\n" << told;

@@ -134,6 +134,7 @@ TEST_F(SpriteBottomBarTest, TheCartsExclamationFollowsTheFreeGemAndOutlivesTaps)
     build();
     auto& cart = bar->getButtonBottomByName("Cart");
     ASSERT_TRUE(cart.spriteNotify()) << "a free gem waits";
+    EXPECT_LE(cart.spriteNotify()->getBounds(nullptr).right(), StageHelper::stageWidth() + 1e-6) << "not cut at the edge";
     tap(cart);
     EXPECT_TRUE(cart.spriteNotify()) << "the Cart keeps its badge until the gem is collected";
     Dispatcher::dispatch(hub::freeGem, {.fShow = false});
