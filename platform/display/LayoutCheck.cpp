@@ -212,7 +212,7 @@ private:
     }
 
     // Lines are laid out a line height apart, a little taller than the letters: a fifth of a line
-    // past a box is the air above and below the letters. A picture's bounds are its ink.
+    // past a box is the air above and below the letters. Pictures of words leave no such air.
     static double verticalSlack(const DisplayObject& object, const Rect& glyphs) {
         if (!dynamic_cast<const TextField*>(&object)) return kTolerance;
         return std::max(kTolerance, 0.2 * glyphs.height / lineCount(object));

@@ -9,6 +9,7 @@
 
 #include "ShipPanelFixture.h"
 #include "data/mine/Mine.h"
+#include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/dialog/DlgPlunderFound.h"
 #include "view/dialog/DlgSellGoods.h"

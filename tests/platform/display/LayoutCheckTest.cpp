@@ -222,6 +222,22 @@ const Fixture kFixtures[] = {
          arrow->setPosition(130, 190);
          s.panel->addChild(arrow);
      }, {Kind::TextCovered}},
+    {"a row's OK button laid over its line", [](Screen& s) {
+         auto row = std::make_shared<Quad>(280, 50, 0xE8D8B0);
+         row->setPosition(10, 100);
+         s.panel->addChild(row);
+         s.text("Lumber 150 gained", 20, 110, 260, 30);
+         s.button("OK", 150, 105, 80, 40);
+     }, {Kind::TextCovered, Kind::TextsOverlap}},
+    {"a ship's stats written across its picture", [](Screen& s) {
+         auto ship = solidPicture(120, 80, 0x8B5A2B);
+         ship->setPosition(100, 150);
+         s.panel->addChild(ship);
+         auto stats = s.text("Cargo: 1 / 3,000", 60, 170, 200, 30, 0xFFFFFF);
+         TextFormat format = stats->format();
+         format.outline = TextOutline{0x000000, 2.0, 0.0};
+         stats->setFormat(format);
+     }, {Kind::TextPastPanel}},
     {"a label over a button takes its taps", [](Screen& s) {
          s.button("Max Time", 90, 200);
          s.text("1 h  2 h", 110, 205, 80, 30);
