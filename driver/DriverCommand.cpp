@@ -95,8 +95,9 @@ ParseResult parseCommand(const std::string& rawLine) {
         return {MineOpen{static_cast<int>(*n)}, {}};
     }
     if (verb == "ship-scene") {
+        if (rest == "last") return {ShipOpen{0}, {}};
         auto n = number(rest);
-        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the ship's number, from 1");
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the ship's number, from 1, or last");
         return {ShipOpen{static_cast<int>(*n)}, {}};
     }
     if (verb == "ngp-state" && !rest.empty()) {

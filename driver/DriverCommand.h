@@ -79,7 +79,8 @@ struct Hire { std::string resource; int count = 0; };
 struct Ships {};
 // The player's found cities in order, each with its id, kind, distance and prices.
 struct Cities {};
-// Shows the player's Nth ship (from 1) as the ships menu does: its trip's outcome once arrived.
+// Shows the player's Nth ship (from 1; 0 for the last, as `ship-scene last` names it) as the ships
+// menu does: its trip's outcome once arrived.
 struct ShipOpen { int n; };
 // Opens the edition's settings dialog as the home panel's gear does.
 struct SettingsOpen {};

@@ -470,7 +470,8 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"cities", cities}};
             } else if constexpr (std::is_same_v<T, ShipOpen>) {
                 const auto& rgship = Player::inst().rgship;
-                auto* ship = c.n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[c.n - 1]) : nullptr;
+                const int n = c.n == 0 ? static_cast<int>(rgship.size()) : c.n;
+                auto* ship = n >= 1 && n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[n - 1]) : nullptr;
                 if (ship && ScreenMan::current) ScreenMan::current->switchToShip(*ship);
                 reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "assets/AssetBlock.h"
@@ -17,7 +18,8 @@ public:
     AssetBlockLabelTabbar();
 };
 
-// The label table: one row per tab label, holding its picture number.
+// The label table: one row per tab label, holding its picture number and the words drawn on it,
+// which its pictures carry for the layout check.
 class KlabelTabbar {
 public:
     static KlabelTabbar Achievements, Basic, Cities, Guilds, Mines, Power, Refinery, Resource, Ships, Skills,
@@ -37,7 +39,9 @@ public:
     int iasset() const { return _iasset; }
 
 private:
-    explicit KlabelTabbar(int iasset);
+    KlabelTabbar(int iasset, std::string words);
+    void buildImage(bool fOn, std::function<void(std::shared_ptr<plat::Image>)> callback) const;
     int _iasset;
+    std::string _words;
     static inline int _iassetMax = 0;
 };

@@ -15,6 +15,7 @@
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/Workable.h"
+#include "data/ship/Ship.h"
 #include "helpers/AutoClicker.h"
 #include "view/helpers/ButtonTouchExtendable.h"
 #include "helpers/DebugMode.h"
@@ -254,12 +255,15 @@ void SpriteUI::switchToWorkable(Workable* workable) {
     closeMenus();
     if (_spriteMenuTop) _spriteMenuTop->removeFromParent(false);
     if (workable && !workable->fWorkableCurrent()) workable = nullptr;
+    // A trip that has ended takes no more crew; its outcome stands where the chooser would.
+    const auto* ship = dynamic_cast<const Ship*>(workable);
+    Workable* crewed = ship && ship->fTripFinished() ? nullptr : workable;
     if (!_spriteWorkerChooser) {
-        _spriteWorkerChooser = SpriteWorkerChooser::create(workable);
+        _spriteWorkerChooser = SpriteWorkerChooser::create(crewed);
         _spriteWorkerChooser->setPosition(40 / s(), 0.245 * StageHelper::stageHeight());
         addChild(_spriteWorkerChooser);
     } else {
-        _spriteWorkerChooser->setWorkable(workable);
+        _spriteWorkerChooser->setWorkable(crewed);
     }
     placeRotator(workable);
     if (_spriteTimeLeft) _spriteTimeLeft->removeFromParent(true);

@@ -109,6 +109,10 @@ public:
     virtual std::string typeName() const { return "DisplayObject"; }
     // Text the player reads on this object ("" when none): a text field's text, a button's caption.
     virtual std::string textContent() const { return {}; }
+    // Words or a sign drawn as pictures (a tab's label, a badge) that the player reads: the layout
+    // check treats the object's bounds as the box of a text saying this. "" for none.
+    const std::string& drawnText() const { return drawnText_; }
+    void setDrawnText(std::string v) { drawnText_ = std::move(v); }
 
 protected:
     const DisplayObject* parentSpace() const;
@@ -123,6 +127,7 @@ private:
     double skewX_ = 0, skewY_ = 0, rotation_ = 0, alpha_ = 1;
     bool visible_ = true, touchable_ = true, disposed_ = false;
     std::string name_;
+    std::string drawnText_;
     DisplayObjectContainer* parent_ = nullptr;
 };
 

@@ -29,6 +29,8 @@ constexpr double kSolid = 0.5;
 constexpr double kLayerAlpha = 0.3;
 // A panel over this share of the stage is a layer of its own (a menu, a dialog).
 constexpr double kLayerShare = 0.3;
+// A picture this many times the area of a text or button it hides is a panel it lies behind.
+constexpr double kPanelShare = 4;
 
 Rect intersect(const Rect& a, const Rect& b) {
     const double l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
@@ -99,6 +101,12 @@ Paint paintAt(const Drawn& d, Point p) {
     return {color, d.alpha * a / 255.0};
 }
 
+// What the player reads on an object: a text's words, or the words drawn as its pictures.
+std::string wordsOf(const DisplayObject& object) {
+    std::string words = object.textContent();
+    return words.empty() ? object.drawnText() : words;
+}
+
 std::string label(const DisplayObject& object) {
     if (!object.name().empty()) return object.name();
     return object.typeName();
@@ -113,7 +121,7 @@ NodeRef refOf(const DisplayObject& object) {
     }
     std::string path;
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) path += (path.empty() ? "" : "/") + *it;
-    return {path, object.typeName(), object.name(), object.textContent(), object.getBounds(nullptr)};
+    return {path, object.typeName(), object.name(), wordsOf(object), object.getBounds(nullptr)};
 }
 
 std::string number(double v) {
@@ -142,18 +150,21 @@ public:
     std::vector<Finding> run() {
         std::vector<const Drawn*> texts;
         for (const auto& d : _drawn) {
+            if (!d.inSubtree || d.order < _layerStart || d.alpha < 0.1 || wordsOf(*d.object).empty()) continue;
             const auto* field = dynamic_cast<const TextField*>(d.object);
-            if (!field || !d.inSubtree || d.order < _layerStart || field->text().empty() || d.alpha < 0.1) continue;
+            if (!field && d.object->drawnText().empty()) continue;
             if (glyphsOf(d).isEmpty() || fHiddenBehind(d, glyphsOf(d))) continue;
-            checkText(d, *field);
+            checkText(d, field);
             texts.push_back(&d);
         }
         checkOverlaps(texts);
         for (const auto& d : _drawn) {
             const auto* button = dynamic_cast<const Button*>(d.object);
             if (!button || !d.inSubtree || d.order < _layerStart || !button->enabled() || !d.touchable) continue;
-            if (d.bounds.width <= 2 || d.bounds.height <= 2 || fHiddenBehind(d, d.bounds)) continue;
-            checkControl(d);
+            if (d.bounds.width <= 2 || d.bounds.height <= 2) continue;
+            // One hidden under a band kept free (a button under the bar) is in the band all the same.
+            if (fHiddenBehind(d, d.bounds, true)) continue;
+            checkControl(d, !fHiddenBehind(d, d.bounds));
         }
         return std::move(_findings);
     }
@@ -188,16 +199,23 @@ private:
             if (isPaint(d) && d.alpha >= kLayerAlpha && contains(d.bounds, _stage, kTolerance)) _layerStart = d.order;
     }
 
+    // A text field's glyphs; words drawn as pictures fill the pictures' bounds.
     Rect glyphsOf(const Drawn& d) const {
-        const auto* field = static_cast<const TextField*>(d.object);
-        return intersect(d.toGlobal.apply(field->textBounds()), d.clip);
+        if (const auto* field = dynamic_cast<const TextField*>(d.object))
+            return intersect(d.toGlobal.apply(field->textBounds()), d.clip);
+        return d.bounds;
+    }
+
+    static double lineCount(const DisplayObject& object) {
+        const auto* field = dynamic_cast<const TextField*>(&object);
+        return field ? std::max<double>(1, static_cast<double>(field->lines().size())) : 1.0;
     }
 
     // Lines are laid out a line height apart, a little taller than the letters: a fifth of a line
-    // past a box is the air above and below the letters.
-    static double verticalSlack(const TextField& field, const Rect& glyphs) {
-        const double lines = std::max<double>(1, static_cast<double>(field.lines().size()));
-        return std::max(kTolerance, 0.2 * glyphs.height / lines);
+    // past a box is the air above and below the letters. Pictures of words leave no such air.
+    static double verticalSlack(const DisplayObject& object, const Rect& glyphs) {
+        if (!dynamic_cast<const TextField*>(&object)) return kTolerance;
+        return std::max(kTolerance, 0.2 * glyphs.height / lineCount(object));
     }
 
     void add(Kind kind, std::vector<NodeRef> nodes, Rect overlap, std::string detail) {
@@ -220,22 +238,27 @@ private:
         return std::make_pair("reaches " + number(worst->by) + " past the " + worst->name + " edge", worst->strip);
     }
 
-    void checkText(const Drawn& d, const TextField& field) {
+    // `field` is null for words drawn as pictures: they have no box of their own to outgrow, may
+    // stand over a panel's edge as a badge does, and their colours are the pictures' own.
+    void checkText(const Drawn& d, const TextField* field) {
+        const DisplayObject& text = *d.object;
         const Rect glyphs = glyphsOf(d);
-        const double slackY = verticalSlack(field, glyphs);
-        const Rect box = d.toGlobal.apply(field.localBounds());
-        if (auto past = reachPast(box, glyphs, slackY))
-            add(Kind::TextPastBox, {refOf(field)}, past->second, past->first + " of its box");
+        const double slackY = verticalSlack(text, glyphs);
+        if (field) {
+            const Rect box = d.toGlobal.apply(field->localBounds());
+            if (auto past = reachPast(box, glyphs, slackY))
+                add(Kind::TextPastBox, {refOf(text)}, past->second, past->first + " of its box");
+        }
         if (auto past = reachPast(_stage, glyphs, slackY)) {
-            add(Kind::TextPastStage, {refOf(field)}, past->second, past->first + " of the stage");
-        } else if (const Drawn* panel = panelOf(d, glyphs)) {
+            add(Kind::TextPastStage, {refOf(text)}, past->second, past->first + " of the stage");
+        } else if (const Drawn* panel = field ? panelOf(d, glyphs) : nullptr) {
             const DisplayObject& whole = wholePanel(*panel->object);
             const Rect area = intersect(whole.getBounds(nullptr), panel->clip);
             if (auto pastPanel = reachPast(area, glyphs, slackY))
-                add(Kind::TextPastPanel, {refOf(field), refOf(whole)}, pastPanel->second, pastPanel->first + " of its panel");
+                add(Kind::TextPastPanel, {refOf(text), refOf(whole)}, pastPanel->second, pastPanel->first + " of its panel");
         }
-        checkCovered(d, field, glyphs);
-        checkContrast(d, field, glyphs);
+        checkCovered(d, glyphs);
+        if (field) checkContrast(d, *field, glyphs);
     }
 
     // A panel drawn in pieces (a nine-slice: a container of pictures only) is the whole of them.
@@ -290,27 +313,33 @@ private:
         return area(intersect(branch->getBounds(nullptr), _stage)) >= kLayerShare * area(_stage);
     }
 
-    // A text or button all but wholly under something drawn later, or partly under a layer's
-    // panel, is behind it, out of the player's sight and reach.
-    bool fHiddenBehind(const Drawn& shown, const Rect& region) const {
+    // A text or button all but wholly under a panel drawn later, or partly under a layer's panel,
+    // is behind it, out of the player's sight and reach. One under a picture about its own size (a
+    // bar over its count) is covered, a fault.
+    bool fHiddenBehind(const Drawn& shown, const Rect& region, bool fExceptKeptFree = false) const {
         for (std::size_t i = static_cast<std::size_t>(shown.order) + 1; i < _drawn.size(); ++i) {
             const Drawn& d = _drawn[i];
             if (!isPaint(d) || shown.object->isAncestorOf(d.object)) continue;
+            if (fExceptKeptFree && fKeptFreeOwns(*d.object)) continue;
             const double hidden = hiddenBy(d, region);
-            if (hidden >= 0.9 || (hidden > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object)))) return true;
+            const bool fPanel = area(d.bounds) > kPanelShare * area(region);
+            if ((hidden >= 0.9 && fPanel) || (hidden > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object))))
+                return true;
         }
         return false;
     }
 
-    void checkCovered(const Drawn& text, const TextField& field, const Rect& glyphs) {
+    void checkCovered(const Drawn& text, const Rect& glyphs) {
+        const DisplayObject& field = *text.object;
         for (std::size_t i = static_cast<std::size_t>(text.order) + 1; i < _drawn.size(); ++i) {
             const Drawn& d = _drawn[i];
-            if (!isPaint(d) || fOtherLayer(*d.object, field)) continue;
+            // The pictures that draw a sign's words are the sign.
+            if (!isPaint(d) || field.isAncestorOf(d.object) || fOtherLayer(*d.object, field)) continue;
             const Rect over = intersect(glyphs, d.bounds);
             if (over.width <= kTolerance || over.height <= kTolerance) continue;
             // About a letter hidden is a word misread.
             const double hidden = hiddenBy(d, glyphs) * area(glyphs);
-            const double lineHeight = glyphs.height / std::max<double>(1, static_cast<double>(field.lines().size()));
+            const double lineHeight = glyphs.height / lineCount(field);
             if (hidden >= std::min(0.1 * area(glyphs), 0.3 * lineHeight * lineHeight)) {
                 add(Kind::TextCovered, {refOf(field), refOf(*d.object)}, over,
                     "a " + number(100.0 * hidden / area(glyphs)) + " % of the text lies under it");
@@ -353,9 +382,8 @@ private:
     void checkOverlaps(const std::vector<const Drawn*>& texts) {
         std::vector<Rect> inked;
         for (const Drawn* d : texts) {
-            const auto& field = static_cast<const TextField&>(*d->object);
             Rect g = glyphsOf(*d);
-            const double air = verticalSlack(field, g) / 2;
+            const double air = verticalSlack(*d->object, g) / 2;
             inked.push_back({g.x, g.y + air, g.width, std::max(0.0, g.height - 2 * air)});
         }
         for (std::size_t i = 0; i < texts.size(); ++i)
@@ -364,9 +392,10 @@ private:
                 if (over.width <= 2 * kTolerance || over.height <= 2 * kTolerance) continue;
                 const DisplayObject& a = *texts[i]->object;
                 const DisplayObject& b = *texts[j]->object;
-                if (fOtherLayer(b, a)) continue;
+                // A sign's own words (a badge's number) are written on it.
+                if (fOtherLayer(b, a) || a.isAncestorOf(&b) || b.isAncestorOf(&a)) continue;
                 // A shadow: the same words a few units off.
-                if (a.textContent() == b.textContent() && std::abs(inked[i].x - inked[j].x) <= 4 &&
+                if (wordsOf(a) == wordsOf(b) && std::abs(inked[i].x - inked[j].x) <= 4 &&
                     std::abs(inked[i].y - inked[j].y) <= 4)
                     continue;
                 add(Kind::TextsOverlap, {refOf(b), refOf(a)}, over, "");
@@ -379,12 +408,20 @@ private:
         return const_cast<DisplayObject*>(_top)->hitTest(toTop.inverted().apply(global));
     }
 
-    void checkControl(const Drawn& d) {
+    bool fKeptFreeOwns(const DisplayObject& object) const {
+        for (const auto& kept : _options.keptFree)
+            if (kept.owner && kept.owner->isAncestorOf(&object)) return true;
+        return false;
+    }
+
+    // fInSight: not hidden behind what a kept-free band's owner draws, so its taps are looked at.
+    void checkControl(const Drawn& d, bool fInSight) {
         const Rect& b = d.bounds;
         const DisplayObject* coverer = nullptr;
         int lost = 0;
         bool fCentreLost = false;
         for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
+            if (!fInSight) break;
             const DisplayObject* hit = hitAt({b.x + b.width * fx, b.y + b.height * fy});
             if (!hit || d.object->isAncestorOf(hit) || hit->isAncestorOf(d.object)) continue;
             // Behind a panel or a menu as a whole: out of sight and out of reach on purpose.

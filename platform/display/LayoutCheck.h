@@ -2,7 +2,8 @@
 // Finds what a player would see as a layout fault on a screen: text cut at its box, its panel or
 // the stage edge, texts written over each other, text hidden under a picture, text too faint
 // against what is behind it, and buttons whose taps go to something else or that lie where the
-// caller keeps the screen free.
+// caller keeps the screen free. Words drawn as pictures (an object with a drawnText: a tab's
+// label, a badge) are read as a text filling the object's bounds.
 //
 // Only the top layer is looked at: whatever lies behind the last picture or quad that covers the
 // whole stage (a scene's background, the dimming behind a modal pop-up) is out of the player's

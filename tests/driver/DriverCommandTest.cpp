@@ -55,6 +55,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(hire.resource, "Lumber");
     EXPECT_EQ(hire.count, 3);
     EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene 2").command).n, 2);
+    EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene last").command).n, 0);
     EXPECT_EQ(std::get<NgpState>(*parseCommand("ngp-state 6").command).level, 6);
     EXPECT_FALSE(std::get<NgpState>(*parseCommand("ngp-state").command).level) << "only reports";
     EXPECT_EQ(std::get<WorkerLevels>(*parseCommand("worker-levels 5").command).cGrant, 5);

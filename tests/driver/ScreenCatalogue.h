@@ -98,6 +98,13 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"artifact-red-button", City::New, {"artifact red_button", "wait 5"}, {"tap-text OKAY"}},
     {"artifact-holidays", City::New, {"artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2"}, {"key Escape", "wait 1", "tap-text OKAY"}},
     {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}},
+    // States met in play: a ship arriving with its sale, a building to build again, a Knarr at sea,
+    // the harvest count on its bar with the icon at hand.
+    {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},
+     {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

@@ -210,9 +210,11 @@ void SpriteBackgroundBuildFinished::addArrowInn() {
 void SpriteBackgroundBuildFinished::addBuildAnother() {
     _buttonBuildAnother = DisplayH::makeButton(LS("building.build_another"));
     const double dyButton = _buttonBuildAnother->height();
+    // Under the picture, but never down under the bottom bar, where a scene's foot may reach.
+    const double yAboveBar = StageHelper::stageHeight() - ScreenMan::dyHeightBottombar() - 20 / S() - dyButton;
     const double y = &_building->getKbuildableOrig() == Kbuilding::WholeCity
-                         ? StageHelper::stageHeight() - ScreenMan::dyHeightBottombar() - 20 / S() - dyButton
-                         : _spriteFull->y() + _spriteFull->height() + dyButton / 4;
+                         ? yAboveBar
+                         : std::min(yAboveBar, _spriteFull->y() + _spriteFull->height() + dyButton / 4);
     _buttonBuildAnother->setPosition(StageHelper::stageWidth() / 2 - _buttonBuildAnother->width() / 2, y);
     Kbuildable* kbuildable = _kbuildable;
     const int level = _level;

@@ -120,6 +120,9 @@ void SpriteBottomBar::build(const std::function<void()>& callback) {
     if (_spriteButtons->width() > dxRowMax) _spriteButtons->setScaleX(dxRowMax / _spriteButtons->width());
     const double dxHalfBadge = _rgspriteNotify.empty() ? 0 : _rgspriteNotify.back()->width() / 2;
     _spriteButtons->setX((_imageBg->width() - (_spriteButtons->width() - dxHalfBadge)) / 2 + _dxButtonOffset);
+    // A badge on the last button (the Cart's "!") would be cut at the stage's edge: the row moves in.
+    const double dxPast = _spriteButtons->x() + _spriteButtons->width() - _imageBg->width();
+    if (dxPast > 0) _spriteButtons->setX(_spriteButtons->x() - dxPast);
     addChild(_spriteButtons);
     if (callback) callback();
 }

@@ -52,6 +52,7 @@ SpriteNotify::SpriteNotify(int cNotify) : _cNotify(cNotify) {
     _labelNotify = makeLabel(std::to_string(cNotify), 0.8 * picture->width(), picture->height(),
                              0.7 * picture->height(), *picture);
     addChild(_labelNotify);
+    setDrawnText(std::to_string(cNotify));
     plat::Sprite::setVisible(cNotify != 0);
     setTouchable(false);
 }
@@ -62,12 +63,14 @@ std::shared_ptr<plat::Sprite> SpriteNotify::buildSpriteGeneric() {
     sprite->addChild(std::make_shared<plat::Image>(picture));
     sprite->addChild(makeLabel("!", picture->width(), picture->height(), 0.9 * picture->height(), *picture));
     sprite->setTouchable(false);
+    sprite->setDrawnText("!");
     return sprite;
 }
 
 void SpriteNotify::setLabel(int c) {
     if (!_labelNotify || numChildren() == 0) return;
     _labelNotify->setText(std::to_string(c));
+    setDrawnText(std::to_string(c));
     _labelNotify->setPivotX(_labelNotify->width() / 2);
     _labelNotify->setX(0.92 * textureBg()->width() / 2);
 }

@@ -12,7 +12,8 @@ class Texture;
 // The red badge with a white rim that tells the player something waits behind a button. A count
 // badge shows its number and hides while it is 0; the "!" form (buildSpriteGeneric) has no count
 // and stays until removed. Every badge of either form draws the one shared picture. Badges never
-// take touches, so a tap on one reaches its button.
+// take touches, so a tap on one reaches its button. A badge is read whole, as a sign
+// (setDrawnText), so the layout check finds one cut at the stage's edge or hidden under a picture.
 class SpriteNotify : public plat::Sprite, public NotifyBadge {
 public:
     explicit SpriteNotify(int cNotify = 0);

@@ -38,7 +38,7 @@ DlgSellGoods::DlgSellGoods(Ship& ship, std::function<void()> callbackDone)
                             stCoin);
     }
     _spriteCoin = std::make_shared<SpriteResvalToCurrent>(
-        std::vector<ResVal>{{KresourceRefined::Coin.getName(), ship.getCoinPayout()}}, static_cast<int>(0.83 * dxPanel()));
+        std::vector<ResVal>{{KresourceRefined::Coin.getName(), ship.getCoinPayout()}}, static_cast<int>(0.4 * dxPanel()));
     addDob(_spriteCoin);
     _buttonCollect = DisplayH::makeButton(LS("sell_goods.collect"));
     addDob(_buttonCollect, 20, static_cast<int>((dxPanel() - _buttonCollect->width()) / 2));

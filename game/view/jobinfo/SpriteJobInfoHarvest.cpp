@@ -28,8 +28,8 @@ double S() { return AssetScale::scale(); }
 double W() { return StageHelper::stageWidth(); }
 
 std::shared_ptr<plat::TextField> makeLine(const std::string& st, double width, double height, plat::HAlign align,
-                                          const Kfont& font = Kfont::KoriganBold) {
-    auto label = DisplayH::makeTextFieldScale(st, 0.9 * height, static_cast<int>(width), static_cast<int>(height), font);
+                                          const Kfont& font = Kfont::KoriganBold, plat::Color color = 0) {
+    auto label = DisplayH::makeTextFieldScale(st, 0.9 * height, static_cast<int>(width), static_cast<int>(height), font, color);
     label->setHAlign(align);
     label->setTouchable(false);
     return label;
@@ -44,8 +44,9 @@ SpriteJobInfoHarvest::SpriteJobInfoHarvest(Kresource& kresource, double dyBottom
       _kresourceConfined(dynamic_cast<KresourceConfined*>(&kresource)) {}
 
 void SpriteJobInfoHarvest::build() {
-    buildTitle();
+    // The bar first: an icon at hand builds the title at once, and its amount goes on the bar.
     if (_kresourceSupply) buildSupply();
+    buildTitle();
     if (_kresourceConfined) buildPool();
     if (Tutorial::fEnabled && &_kresource == &KresourceSupply::Lumber) buildCounter();
     listen(_kresource.events(), "change", [this](plat::Event&) {
@@ -80,7 +81,8 @@ void SpriteJobInfoHarvest::buildTitle() {
         self->addChild(row);
 
         const double dxValue = 0.35 * W();
-        self->_labelValue = makeLine("", dxValue, dyValue / S(), plat::HAlign::Center);
+        // Light with a dark edge, it reads on the bar, full in the resource's dark colour or empty.
+        self->_labelValue = makeLine("", dxValue, dyValue / S(), plat::HAlign::Center, Kfont::KoriganBold, 0xFFFFFF);
         self->_labelValue->setX((W() - dxValue) / 2);
         if (self->_barSupply)
             self->_labelValue->setY(self->_barSupply->y() + (self->_barSupply->getHeight() - dyValue / S()) / 2);

@@ -44,9 +44,13 @@ void SpriteMenuUpdates::buildSpriteNotify() {
     if (!_spriteNotify) {
         _spriteNotify = std::make_shared<SpriteNotify>(c);
         _spriteNotify->setScale(0.9);
-        _spriteNotify->setPosition(widthMax() / 2 - 1.4 * _spriteNotify->width(),
-                                   _spriteMain->y() - _spriteNotify->height() / 2);
     }
+    // Right of the tab, clear of its label and of the scene's chooser at the left, once the tab is there.
+    const plat::Rect tab = _tabbar ? _tabbar->getBounds(this) : plat::Rect{};
+    if (tab.isEmpty())
+        _spriteNotify->setPosition(widthMax() / 2 - 1.4 * _spriteNotify->width(), _spriteMain->y() - _spriteNotify->height() / 2);
+    else
+        _spriteNotify->setPosition(tab.right() + 0.1 * _spriteNotify->width(), tab.y + (tab.height - _spriteNotify->height()) / 2);
     _spriteNotify->setNumber(c);
     _spriteNotify->setCNotify(c);
     _spriteNotify->setVisible(c > 0);

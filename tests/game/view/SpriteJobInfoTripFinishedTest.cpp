@@ -9,6 +9,7 @@
 
 #include "ShipPanelFixture.h"
 #include "data/mine/Mine.h"
+#include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/dialog/DlgPlunderFound.h"
 #include "view/dialog/DlgSellGoods.h"
@@ -56,6 +57,7 @@ TEST_F(SpriteJobInfoTripFinishedTest, ACargoTripShowsOnlyItsSaleUntilCollected) 
         ASSERT_TRUE(shown->dlgShown());
         EXPECT_EQ(shown->dlgShown()->typeName(), "DlgSellGoods");
         EXPECT_EQ(shown->dlgShown()->parent(), shown) << "inside the panel";
+        EXPECT_FALSE(hud.hud->spriteWorkerChooser()->visible()) << "no crew for an ended trip, no arrows over the sale";
         EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
         EXPECT_TRUE(knarr->fTripFinished()) << "leaving without collecting keeps the sale";
     }

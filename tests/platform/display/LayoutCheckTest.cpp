@@ -40,6 +40,7 @@ constexpr double kW = 400, kH = 640;
 struct Screen {
     std::shared_ptr<Stage> stage = std::make_shared<Stage>(kW, kH);
     std::shared_ptr<Sprite> panel = std::make_shared<Sprite>();
+    std::shared_ptr<Sprite> bar;  // the bottom bar, drawn over everything, when added
     Screen() {
         stage->addChild(std::make_shared<Quad>(kW, kH, 0x203040));
         panel->setName("panel");
@@ -56,6 +57,13 @@ struct Screen {
         field->setName(words.substr(0, 8));
         panel->addChild(field);
         return field;
+    }
+    void addBar() {
+        bar = std::make_shared<Sprite>();
+        bar->setName("bar");
+        bar->setY(kH - 60);
+        bar->addChild(std::make_shared<Quad>(kW, 60, 0x604020));
+        stage->addChild(bar);
     }
     std::shared_ptr<Button> button(const std::string& caption, double x, double y, double w = 120, double h = 40) {
         auto button = std::make_shared<Button>(std::make_shared<Quad>(w, h, 0x3070C0));
@@ -86,11 +94,52 @@ std::shared_ptr<Image> halfClearPicture(int w, int h, Color color) {
     return std::make_shared<Image>(Texture::fromSource(source));
 }
 
-layout::Options optionsFor() {
+// A solid picture w x h, as a downloaded label or badge is drawn.
+std::shared_ptr<Image> solidPicture(int w, int h, Color color) {
+    auto source = TextureSource::blank(w, h);
+    SDL_FillRect(source->surface(), nullptr, 0xFF000000u | color);
+    source->pixelsChanged();
+    return std::make_shared<Image>(Texture::fromSource(source));
+}
+
+// A tab 220 x 50 at the panel's top left whose label is a picture of its words; a lock 40 x 40
+// drawn after it at dxLock.
+void tabWithLock(Screen& s, double dxLock) {
+    auto tab = std::make_shared<Sprite>();
+    tab->setName("tab");
+    tab->setPosition(10, 10);
+    tab->addChild(std::make_shared<Quad>(220, 50, 0x5A6F8C));
+    auto label = solidPicture(150, 36, 0x3B4A60);
+    label->setName("label");
+    label->setDrawnText("Workers");
+    label->setPosition(60, 7);
+    tab->addChild(label);
+    auto lock = solidPicture(40, 40, 0xB0B0B0);
+    lock->setName("lock");
+    lock->setPosition(dxLock, 5);
+    tab->addChild(lock);
+    s.panel->addChild(tab);
+}
+
+// A round badge 40 x 40 on the stage at x, its sign written on its left part.
+void badgeAt(Screen& s, double x) {
+    auto badge = std::make_shared<Sprite>();
+    badge->setName("badge");
+    badge->setDrawnText("!");
+    badge->addChild(solidPicture(40, 40, 0xCC0000));
+    auto sign = std::make_shared<TextField>(fonts(), 16, 36, "!", TextFormat{"Sans", 24, 0xFFFFFF});
+    sign->setPosition(4, 2);
+    badge->addChild(sign);
+    badge->setPosition(x, 20);
+    s.stage->addChild(badge);
+}
+
+// The bottom 60 units are kept free for the bar, drawn there when the screen has one.
+layout::Options optionsFor(const DisplayObject* bar = nullptr) {
     layout::Options options;
     options.screen = "fixture";
     options.stage = {0, 0, kW, kH};
-    options.keptFree.push_back({{0, kH - 60, kW, 60}, nullptr, "bottom bar"});
+    options.keptFree.push_back({{0, kH - 60, kW, 60}, bar, "bottom bar"});
     return options;
 }
 
@@ -149,6 +198,46 @@ const Fixture kFixtures[] = {
          picture->setPosition(-30, 5);
          s.panel->addChild(picture);
      }, {}},
+    {"a fill bar's picture drawn over its count", [](Screen& s) {
+         s.text("120", 120, 10, 60, 30);
+         auto bar = solidPicture(120, 24, 0x663300);
+         bar->setPosition(90, 12);
+         s.panel->addChild(bar);
+     }, {Kind::TextCovered}},
+    {"a lock drawn over a tab's picture label", [](Screen& s) { tabWithLock(s, 110); }, {Kind::TextCovered}},
+    {"a lock beside a tab's picture label", [](Screen& s) { tabWithLock(s, 12); }, {}},
+    {"a badge cut at the stage's right edge", [](Screen& s) { badgeAt(s, kW - 25); }, {Kind::TextPastStage}},
+    {"a badge with its own sign written on it", [](Screen& s) { badgeAt(s, kW - 45); }, {}},
+    {"a picture label written over a text", [](Screen& s) {
+         s.text("Workers 12 of 20", 10, 20, 200, 30);
+         auto label = solidPicture(150, 36, 0x3B4A60);
+         label->setDrawnText("Ships");
+         label->setPosition(100, 15);
+         s.panel->addChild(label);
+     }, {Kind::TextCovered, Kind::TextsOverlap}},
+    {"an arrow that lets taps through, drawn over a dialog's button", [](Screen& s) {
+         s.button("Collect", 90, 200);
+         auto arrow = solidPicture(40, 60, 0xE0C020);
+         arrow->setTouchable(false);
+         arrow->setPosition(130, 190);
+         s.panel->addChild(arrow);
+     }, {Kind::TextCovered}},
+    {"a row's OK button laid over its line", [](Screen& s) {
+         auto row = std::make_shared<Quad>(280, 50, 0xE8D8B0);
+         row->setPosition(10, 100);
+         s.panel->addChild(row);
+         s.text("Lumber 150 gained", 20, 110, 260, 30);
+         s.button("OK", 150, 105, 80, 40);
+     }, {Kind::TextCovered, Kind::TextsOverlap}},
+    {"a ship's stats written across its picture", [](Screen& s) {
+         auto ship = solidPicture(120, 80, 0x8B5A2B);
+         ship->setPosition(100, 150);
+         s.panel->addChild(ship);
+         auto stats = s.text("Cargo: 1 / 3,000", 60, 170, 200, 30, 0xFFFFFF);
+         TextFormat format = stats->format();
+         format.outline = TextOutline{0x000000, 2.0, 0.0};
+         stats->setFormat(format);
+     }, {Kind::TextPastPanel}},
     {"a label over a button takes its taps", [](Screen& s) {
          s.button("Max Time", 90, 200);
          s.text("1 h  2 h", 110, 205, 80, 30);
@@ -161,6 +250,19 @@ const Fixture kFixtures[] = {
          s.panel->setY(300);
          s.button("Build", 90, 260);
      }, {Kind::ControlInKeptFree}},
+    {"a button hidden under the bottom bar's picture", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build Another", 90, 280);
+         s.addBar();
+     }, {Kind::ControlInKeptFree}},
+    {"a button hidden under a panel that stands over the bottom bar too", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build Another", 90, 280);
+         s.addBar();
+         auto menu = std::make_shared<Quad>(kW, 400, 0xF5E8C8);
+         menu->setY(kH - 400);
+         s.stage->addChild(menu);
+     }, {}},
     {"white text on a cream panel", [](Screen& s) {
          s.text("Barely legible", 10, 10, 280, 30, 0xFFFFFF);
      }, {Kind::LowContrast}},
@@ -202,7 +304,7 @@ TEST(LayoutCheck, FindsEachKindOfFaultAndPassesCleanScreens) {
     for (const auto& fixture : kFixtures) {
         Screen screen;
         fixture.build(screen);
-        const auto findings = layout::check(*screen.stage, optionsFor());
+        const auto findings = layout::check(*screen.stage, optionsFor(screen.bar.get()));
         std::string told;
         for (const auto& f : findings) told += layout::toJson(f).dump() + "\n";
         EXPECT_EQ(kindsOf(findings), fixture.expected) << fixture.name << "\n" << told;

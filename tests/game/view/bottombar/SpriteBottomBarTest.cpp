@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -90,7 +91,10 @@ TEST_F(SpriteBottomBarTest, TheRowSpacesEvenlyByOneRuleAndIsSqueezedOnlyWhenTooW
         } else {
             EXPECT_NEAR(bar->spriteButtons()->scaleX(), 1, 1e-12) << "a narrow row keeps its size";
         }
-        EXPECT_NEAR(bar->getXButtons(), (dxBar - (bar->getWidthButtons() - dxBadge)) / 2 + rc.offset, 1e-6);
+        // Centred discounting half the badge, unless that would cut the row (the Cart's badge) at the
+        // right edge: then it ends there.
+        const double xCentred = (dxBar - (bar->getWidthButtons() - dxBadge)) / 2 + rc.offset;
+        EXPECT_NEAR(bar->getXButtons(), std::min(xCentred, dxBar - bar->getWidthButtons()), 1e-6);
         for (const auto& button : buttons) {
             if (!button->spriteNotify()) {
                 EXPECT_NEAR(button->y() + button->height() / 2, bar->dyHeight() / 2, 1e-6) << "centred on the bar";
@@ -134,6 +138,7 @@ TEST_F(SpriteBottomBarTest, TheCartsExclamationFollowsTheFreeGemAndOutlivesTaps)
     build();
     auto& cart = bar->getButtonBottomByName("Cart");
     ASSERT_TRUE(cart.spriteNotify()) << "a free gem waits";
+    EXPECT_LE(cart.spriteNotify()->getBounds(nullptr).right(), StageHelper::stageWidth() + 1e-6) << "not cut at the edge";
     tap(cart);
     EXPECT_TRUE(cart.spriteNotify()) << "the Cart keeps its badge until the gem is collected";
     Dispatcher::dispatch(hub::freeGem, {.fShow = false});

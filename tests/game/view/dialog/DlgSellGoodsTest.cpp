@@ -11,6 +11,8 @@
 #include "../ShipPanelFixture.h"
 #include "helpers/Dispatcher.h"
 #include "platform/display/Inspection.h"
+#include "platform/display/LayoutCheck.h"
+#include "platform/display/Stage.h"
 #include "view/SpriteCityValues.h"
 #include "view/dialog/DlgCityDowngrade.h"
 
@@ -60,6 +62,19 @@ TEST_F(DlgSellGoodsTest, EachLineShowsItsAmountAtTheCitysPriceAndItsCoin) {
     for (const char* ratio : {"1 : 0.75", "1 : 9"})
         EXPECT_TRUE(std::ranges::any_of(shown, [ratio](const std::string& text) { return text.find(ratio) != std::string::npos; }))
             << ratio << " is on screen";
+}
+
+TEST_F(DlgSellGoodsTest, TheCoinCountStaysInsideTheDialogHoweverLarge) {
+    City& city = cityPricing({{"Lumber", 9}});
+    arrive(city, {{&lumber(), 100}});
+    coin().setValue(1e9);
+    auto dlg = open();
+    run(1);
+    plat::layout::Options options;
+    options.stage = {0, 0, hud.world.stage().stageWidth(), hud.world.stage().stageHeight()};
+    std::string told;
+    for (const auto& finding : plat::layout::check(*dlg, options)) told += plat::layout::toJson(finding).dump() + "\n";
+    EXPECT_EQ(told, "");
 }
 
 TEST_F(DlgSellGoodsTest, CollectPaysOnceReportsTheSaleAtThePricesBeforeTheDropThenDropsThem) {

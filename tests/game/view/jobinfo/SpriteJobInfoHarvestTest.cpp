@@ -1,5 +1,7 @@
 #include "view/jobinfo/SpriteJobInfoHarvest.h"
 
+#include "platform/display/LayoutCheck.h"
+#include "platform/display/Stage.h"
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -11,6 +13,8 @@
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
 #include "helpers/Tutorial.h"
+#include "platform/display/LayoutCheck.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "view/SpriteFillbar.h"
 
@@ -92,6 +96,14 @@ TEST_F(SpriteJobInfoHarvestTest, LumberShowsItsAmountOnABarOfItsCapAndFollowsBot
         EXPECT_EQ(shown.labelValue()->text(), *c.value ? c.value : lumber().getValueString());
         EXPECT_DOUBLE_EQ(shown.barSupply()->valueMax(), lumber().valueMaxSupply());
         EXPECT_DOUBLE_EQ(shown.barSupply()->valueCurrent(), c.barCurrent);
+        const auto& bar = shown.barSupply();
+        EXPECT_NEAR(shown.labelValue()->y() + shown.labelValue()->height() / 2, bar->y() + bar->getHeight() / 2, 1e-6)
+            << "centred on the supply bar";
+        EXPECT_GT(shown.getChildIndex(shown.labelValue().get()), shown.getChildIndex(bar.get())) << "drawn over the bar";
+        plat::layout::Options options;
+        options.stage = {0, 0, stage().stageWidth(), stage().stageHeight()};
+        for (const auto& finding : plat::layout::check(*shown.labelValue(), options))
+            ADD_FAILURE() << "the amount reads on the bar: " << plat::layout::toJson(finding).dump();
         EXPECT_EQ(shown.labelSupply()->text(), "Max Supply: " + lumber().getStringSupply());
         EXPECT_EQ(shown.labelLeft(), nullptr) << "no pool";
         if (c.capAdded > 0) lumber().addValueSupply(-c.capAdded);
