@@ -8,8 +8,9 @@
 
 namespace drivertest {
 
-// A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there.
-enum class City { New, Late };
+// A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there;
+// or a new game with the guided tutorial on, where the arrow's target is the only control that answers.
+enum class City { New, Late, Tutorial };
 
 struct CatalogueEntry {
     std::string name;
@@ -82,6 +83,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate"}, {"tap-text CLOSE"}},
     {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    // The guided tutorial's first screens, each reached by tapping where the arrow points.
+    {"tutorial-first", City::Tutorial, {}, {}},
+    {"tutorial-resources", City::Tutorial, {"tap-node ButtonTouchExtendable resources", "wait 1"}, {}},
     {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
 };
 
