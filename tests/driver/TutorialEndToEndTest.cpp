@@ -30,12 +30,13 @@ std::string tapMiddleOf(const nlohmann::json& bounds) {
     return line.str();
 }
 
-// The tutorial's first arrow, once the home screen stands; its state then.
+// The tutorial's first arrow, once the home screen stands after the first pictures came in real
+// time; its state then. Counted in steps, each taking real time, not in game seconds.
 nlohmann::json waitForFirstArrow(ChildDriver& game) {
-    for (int i = 0; i < 600; ++i) {
+    for (int i = 0; i < 1200; ++i) {
         nlohmann::json state = tutorialOf(game);
         if (state.contains("target")) return state;
-        if (!game.ask("wait 0.1")) break;
+        if (!game.ask("wait 0.5")) break;
     }
     ADD_FAILURE() << "the tutorial's arrow never showed";
     return nlohmann::json::object();
@@ -43,7 +44,7 @@ nlohmann::json waitForFirstArrow(ChildDriver& game) {
 
 class TutorialEndToEndTest : public testing::Test {
 protected:
-    GameSetup setup{std::nullopt, std::nullopt, true};
+    GameSetup setup{"false", std::nullopt, true};
 };
 
 TEST_F(TutorialEndToEndTest, ANewPlayerFollowsTheArrowFromTheFirstScreenToTheEnd) {
@@ -54,6 +55,7 @@ TEST_F(TutorialEndToEndTest, ANewPlayerFollowsTheArrowFromTheFirstScreenToTheEnd
     ASSERT_TRUE(first.value("blocking", false));
     const double tFirst = first.at("t").get<double>();
 
+    // The Farm stands when its achievement's card takes the arrow from the wait for the building.
     std::optional<double> tFirstPaid, tFarm;
     std::set<std::string> rgstepSeen;
     std::string stepLast;
@@ -63,6 +65,7 @@ TEST_F(TutorialEndToEndTest, ANewPlayerFollowsTheArrowFromTheFirstScreenToTheEnd
         const nlohmann::json state = tutorialOf(game);
         if (!state.value("running", false)) break;
         const std::string step = state.value("step", "");
+        if (!tFarm && rgstepSeen.contains("FarmBuildComplete") && step != "FarmBuildComplete") tFarm = state.at("t").get<double>();
         rgstepSeen.insert(step);
         cTapSameStep = step == stepLast ? cTapSameStep + 1 : 0;
         stepLast = step;
@@ -73,30 +76,34 @@ TEST_F(TutorialEndToEndTest, ANewPlayerFollowsTheArrowFromTheFirstScreenToTheEnd
         ASSERT_TRUE(game.ask("wait 0.333"));
         const double t = state.at("t").get<double>();
         if (!tFirstPaid && drivertest::amountOf(game, "Lumber") > 0) tFirstPaid = t;
-        if (!tFarm && step == "CollectClick") tFarm = t;  // the Farm stands once its achievement is to collect
     }
     const nlohmann::json end = tutorialOf(game);
     EXPECT_FALSE(end.value("running", true)) << "the tutorial ended: " << end.dump();
     EXPECT_FALSE(end.value("blocking", true));
     EXPECT_FALSE(end.contains("target")) << "the arrow is gone";
-    ASSERT_TRUE(tFirstPaid);
+    ASSERT_TRUE(tFirstPaid) << "last step " << stepLast;
     EXPECT_LE(*tFirstPaid - tFirst, 10000) << "the first paying tap within 10 s of the first screen";
-    ASSERT_TRUE(tFarm);
+    ASSERT_TRUE(tFarm) << "last step " << stepLast;
     EXPECT_LE(*tFarm - tFirst, 3 * 60 * 1000) << "the first Farm within 3 minutes";
-    for (const char* step : {"LumberShown", "FarmBuildComplete", "ClothHarvested", "SailButton", "FindPower", "UseCommonPower"})
-        EXPECT_TRUE(rgstepSeen.contains(step) || std::string(step) == "LumberShown") << step;
+    RecordProperty("ms_first_paid", std::to_string(*tFirstPaid - tFirst));
+    RecordProperty("ms_first_farm", std::to_string(*tFarm - tFirst));
+    for (const char* step : {"HarvestLumberComplete", "FarmBuildComplete", "HarvestWoolComplete", "ClothHarvested",
+                             "KnarrBuildComplete", "SailButton", "FindPower", "UseCommonPower"})
+        EXPECT_TRUE(rgstepSeen.contains(step)) << step;
 
-    // Thirty seconds after the last step the rest of the game opens: the home button, the Treasure button.
-    ASSERT_TRUE(game.ask("wait 31"));
-    EXPECT_TRUE(drivertest::fShows(game, "The world is your's now... build an Empire!") ||
-                drivertest::waitForText(game, "The world is your's now... build an Empire!"));
+    // Thirty seconds after the last step the tutorial is over and says so.
+    ASSERT_TRUE(game.ask("wait 30.5"));
+    const auto notices = game.ask("notices");
+    ASSERT_TRUE(notices);
+    EXPECT_NE(notices->dump().find("The world is your's now... build an Empire!"), std::string::npos) << notices->dump();
 }
 
 TEST_F(TutorialEndToEndTest, TapsOutsideTheArrowsTargetReachNothingWhileAStepBlocks) {
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     const nlohmann::json first = waitForFirstArrow(game);
-    const auto& b = first.at("target").at("bounds");
+    ASSERT_TRUE(first.contains("target"));
+    const auto b = first.at("target").at("bounds");
     // Far from the Resources button: the home scene's middle, the bottom bar's Build button.
     for (const char* tap : {"tap 270 480", "tap 100 900", "tap 500 900", "tap 270 100"}) {
         ASSERT_TRUE(game.ask(tap));
