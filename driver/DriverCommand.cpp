@@ -251,6 +251,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "counts") return {Counts{}, {}};
     if (verb == "artifacts") return {Artifacts{}, {}};
     if (verb == "achievements") return {Achievements{}, {}};
+    if (verb == "tutorial") return {TutorialState{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

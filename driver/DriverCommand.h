@@ -124,6 +124,10 @@ struct CollectAchievement { int n; };
 // first grants that many blueprints, as a level's reward does: `blueprints 1`.
 struct Blueprints { std::optional<int> cGrant; };
 
+// The guided tutorial: whether it runs, the current step's name and the control the arrow points
+// at, with its bounds in stage units.
+struct TutorialState {};
+
 // The layout faults on screen now (cut, overlapping, covered or faint texts, buttons whose taps go
 // elsewhere or that lie under the bottom bar), each naming its nodes and the screen given.
 struct Layout { std::string screen; };
@@ -131,7 +135,7 @@ struct Layout { std::string screen; };
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode>;
+                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
 #include "app/AppHost.h"
 #include "app/CoreMobileH.h"
 #include "data/artifacts/KartifactPower.h"
@@ -97,6 +99,19 @@ nlohmann::json achievementsJson() {
         daily["count"] = quest->conditionDaily().valueProgress();
     }
     return {{"loaded", man.fLoaded()}, {"count", man.rg().size()}, {"current", current}, {"daily", daily}};
+}
+
+nlohmann::json tutorialJson() {
+    const std::optional<TutStep> tutstep = Tutorial::getTutStep();
+    nlohmann::json reply = {{"running", Tutorial::fEnabled},
+                            {"step", tutstep ? nlohmann::json(std::string(Tutorial::name(*tutstep))) : nlohmann::json()},
+                            {"blocking", TutorialArrow::fBlocking()}};
+    if (auto target = TutorialArrow::arrowTarget()) {
+        const plat::Rect r = target->getGlobalBounds();
+        reply["target"] = {{"type", target->typeName()}, {"name", target->name()}, {"text", target->textContent()},
+                           {"bounds", {r.x, r.y, r.width, r.height}}};
+    }
+    return reply;
 }
 
 nlohmann::json collectJson(const CheevoCollect& result) {
@@ -507,6 +522,9 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"ok", kgame != nullptr}};
             } else if constexpr (std::is_same_v<T, Achievements>) {
                 reply = achievementsJson();
+            } else if constexpr (std::is_same_v<T, TutorialState>) {
+                reply = tutorialJson();
+                reply["t"] = nowMs();
             } else if constexpr (std::is_same_v<T, CollectAchievement>) {
                 const auto& rgCurrent = Cheevo::cheevomanDefault().rgCurrent();
                 if (c.n == 0) {

@@ -25,6 +25,8 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/DispatcherHooks.h"
 #include "view/helpers/DisplayH.h"
+#include "view/TutorialArrow.h"
+#include "helpers/Tutorial.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
 #include "helpers/PlatHelper.h"
@@ -152,6 +154,10 @@ void connectHub(plat::Juggler& juggler) {
     hooks.playSound = [](const std::string& name) {
         if (Ksound* ksound = Ksound::fromName(name)) ksound->play();
     };
+    hooks.addTutorialStepComplete = [](const std::string& step, std::function<void()> callback) {
+        if (auto tutstep = Tutorial::fromName(step)) Tutorial::addEventListenerStepComplete(*tutstep, std::move(callback));
+    };
+    TutorialArrow::connect();
     hooks.showTutorialToast = [](const std::string& text) {
         DlgPopupBottom::show(std::make_shared<DlgLabel>(text), true, true);
     };

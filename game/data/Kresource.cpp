@@ -20,6 +20,7 @@
 #include "helpers/PlayerNotices.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/Tutorial.h"
 #include "special/Kspecialevent.h"
 
 namespace {
@@ -123,10 +124,25 @@ double Kresource::harvestValue(double d) {
 }
 
 void Kresource::addHarvested(double d) {
+    const double totalBefore = _valueTotalHarvested;
     _value += d;
     _valueTotalHarvested += d;
     checkNotANumber();
     raiseChange(d);
+    checkTutorialTotal(totalBefore);
+}
+
+// The first game's harvesting steps end at these totals.
+void Kresource::checkTutorialTotal(double totalBefore) const {
+    if (!Tutorial::fEnabled) return;
+    if (this == &KresourceSupply::Lumber && totalBefore < 50 && _valueTotalHarvested >= 50)
+        Tutorial::dispatchEventStepDone(TutStep::HarvestLumberComplete);
+    else if (this == &KresourceConfined::Wool && _valueTotalHarvested >= 100 &&
+             Tutorial::getTutStep() == TutStep::HarvestWoolComplete)
+        Tutorial::dispatchEventStepDone(TutStep::HarvestWoolComplete);
+    else if (this == &KresourceRefined::Cloth && _valueTotalHarvested >= 50 &&
+             Tutorial::getTutStep() == TutStep::ClothHarvested)
+        Tutorial::dispatchEventStepDone(TutStep::ClothHarvested);
 }
 
 void Kresource::checkNotANumber() {

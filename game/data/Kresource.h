@@ -120,6 +120,8 @@ protected:
     void addReturnRow() const;
     void setValuePrev(double v) { _valuePrev = v; }
 
+    void checkTutorialTotal(double totalBefore) const;
+
     double _value = 0;
     double _valueTotalHarvested = 0;
     double _valueTotalUsed = 0;

@@ -22,9 +22,11 @@ void KresourceRefined::onTryRefine() {
 double KresourceRefined::harvestValue(double d) {
     setfMystery(false);
     if (d > 0) {
+        const double totalBefore = _valueTotalHarvested;
         _value += d;
         _valueTotalHarvested += d;
         raiseChange(d);
+        checkTutorialTotal(totalBefore);
     }
     if (_value == 0) removeWorkers();
     return d;

@@ -161,7 +161,7 @@ TapResult Taps::mine(Mine& mine, bool fAuto, int& cTapFindPower) {
     // The first game's tenth tap here always finds its first power stone, counted or not.
     if (Tutorial::getTutStep() == TutStep::FindPower && ++cTapFindPower == Taps::cTapFindPower) {
         result.setData(true, std::make_shared<LootStoneMany>(KstonePower::CommonPower, 1));
-        Tutorial::reportStepDone(TutStep::FindPower);
+        Tutorial::dispatchEventStepDone(TutStep::FindPower);
     }
     TapResult tap = counted(result);
     if (!tap.fCounted) return tap;

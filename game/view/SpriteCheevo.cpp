@@ -1,5 +1,7 @@
 #include "view/SpriteCheevo.h"
 
+#include "view/TutorialArrow.h"
+
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/NewGamePlus.h"
@@ -56,6 +58,24 @@ plat::DisplayObject* SpriteCheevo::hitTest(plat::Point local) {
     return nullptr;
 }
 
+// The first game's three achievements are collected at the arrow, each while the step that
+// completes it is current.
+std::optional<TutStep> SpriteCheevo::tutstepCollect() const {
+    if (!Tutorial::fEnabled) return std::nullopt;
+    const struct {
+        const char* name;
+        TutStep tutstepWhile;
+        TutStep tutstep;
+    } rgcollect[] = {
+        {"Lumberjack", TutStep::HarvestLumberComplete, TutStep::CollectClick3},
+        {"A New Beginning", TutStep::FarmBuildComplete, TutStep::CollectClick},
+        {"Sealegs", TutStep::KnarrBuildComplete, TutStep::CollectClick2},
+    };
+    for (const auto& collect : rgcollect)
+        if (_cheevo.name() == collect.name && Tutorial::getTutStep() == collect.tutstepWhile) return collect.tutstep;
+    return std::nullopt;
+}
+
 void SpriteCheevo::hideBg() {
     _fBgHidden = true;
     if (_imageBg) _imageBg->setVisible(false);
@@ -91,12 +111,16 @@ void SpriteCheevo::buildSprite() {
         _buttonCollect = DisplayH::makeButton("Collect");
         _buttonCollect->setPosition(0.66 * dx, (dy - _buttonCollect->height()) / 2);
         // Heard only while the card lives: the host may drop the card when it collects.
-        _listenCollect = plat::ScopedListener(*_buttonCollect, plat::events::kTriggered, [this](plat::Event&) {
+        const std::optional<TutStep> tutstep = tutstepCollect();
+        _listenCollect = plat::ScopedListener(*_buttonCollect, plat::events::kTriggered, [this, tutstep](plat::Event&) {
             if (!_buttonCollect || !_buttonCollect->enabled()) return;
             _buttonCollect->setEnabled(false);
+            // Done before the collect opens its reward dialog, which then borrows the arrow.
+            if (tutstep && Tutorial::fEnabled) Tutorial::dispatchEventStepDone(*tutstep);
             if (_functionCollect) _functionCollect(*this, _cheevo);
         });
         _sprite->addChild(_buttonCollect);
+        if (tutstep) TutorialArrow::point(_buttonCollect, "left", *tutstep, {.fDispatchComplete = false, .scaleArrow = 0.5});
     } else if (const std::string progress = _cheevo.condition()->getStringProgress(); !progress.empty()) {
         auto current = DisplayH::makeTextFieldSmall("Current:", 50 / s(), Kfont::Korigan, 0x000000);
         current->setPosition(0.7 * dx, 0.1 * dy);

@@ -1,4 +1,7 @@
 #pragma once
+#include <optional>
+
+#include "helpers/Tutorial.h"
 #include <functional>
 #include <memory>
 #include <string>
@@ -37,6 +40,7 @@ public:
 
 private:
     void buildSprite();
+    std::optional<TutStep> tutstepCollect() const;
 
     Cheevo& _cheevo;
     std::function<void(SpriteCheevo&, Cheevo&)> _functionCollect;

@@ -46,6 +46,8 @@
 #include "view/menu/SpriteMenuBuilding.h"
 #include "view/menu/SpriteMenuCities.h"
 #include "view/menu/SpriteMenuResources.h"
+#include "view/TutorialArrow.h"
+#include "helpers/Tutorial.h"
 #include "view/menu/SpriteMenuStones.h"
 #include "view/menu/SpriteMenuTreasure.h"
 #include "view/topbar/SpriteTopbar.h"
@@ -230,6 +232,12 @@ void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber)
         if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
     });
     _spriteButtons->addChild(_buttonHome);
+    if (Tutorial::fEnabled && !Kgame::fStandalone()) {
+        _buttonHome->setEnabled(false);
+        Tutorial::addListenerComplete([weak] {
+            if (auto self = weak.lock()) self->_buttonHome->setEnabled(true);
+        });
+    }
 
     if (!DebugMode::fShowCheat()) return;
     _buttonCheat = DisplayH::makeButton("Cheat");
@@ -329,6 +337,15 @@ void SpriteUI::buildCheevoSideTab() {
                                 0.35 * StageHelper::stageHeight() - y());
     addChild(_cheevoSideTab);
     if (Cheevo::cheevomanDefault().fLoaded()) _cheevoSideTab->enable();
+}
+
+void SpriteUI::enableTutorial() {
+    if (!Tutorial::fEnabled || Kgame::fStandalone() || !_buttonResources) return;
+    TutorialArrow::point(_buttonResources, "right", TutStep::FirstHarvestResourceClick);
+    std::weak_ptr<plat::Button> weak = _buttonResources;
+    Tutorial::addEventListenerStepComplete(TutStep::CollectClick, [weak] {
+        if (auto button = weak.lock()) TutorialArrow::point(button, "right", TutStep::SecondHarvestResourceClick);
+    });
 }
 
 void SpriteUI::enableCheevo() {

@@ -92,7 +92,8 @@ public:
     // given); none clears a picker left from before.
     void openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose = {},
                           std::vector<Kresource*> rgkresourceAllow = {});
-    void enableTutorial() {}
+    // A new game's tutorial starts at the Resources button; the home button waits for its end.
+    void enableTutorial();
     // The achievement list has loaded: the side tab shows its cards.
     void enableCheevo();
     // The current achievements changed: the side tab builds its cards again.

@@ -69,15 +69,20 @@ LocalServer::~LocalServer() { _server->stop(); }
 
 std::string LocalServer::base() const { return "http://127.0.0.1:" + std::to_string(_server->port()) + "/"; }
 
-fs::path writeSettings(const fs::path& folder, const std::string& serverUrl, const std::string& bucketUrl) {
+fs::path writeSettings(const fs::path& folder, const std::string& serverUrl, const std::string& bucketUrl,
+                       bool fTutorial) {
     const fs::path file = folder / "settings.json";
-    std::ofstream(file) << nlohmann::json{
-        {"gameServerUrl", serverUrl}, {"stS3Url", bucketUrl}, {"stCloudfrontUrl", serverUrl + "cdn/"}}.dump();
+    std::ofstream(file) << nlohmann::json{{"gameServerUrl", serverUrl},
+                                          {"stS3Url", bucketUrl},
+                                          {"stCloudfrontUrl", serverUrl + "cdn/"},
+                                          {"tutorial", fTutorial}}
+                               .dump();
     return file;
 }
 
-GameSetup::GameSetup(const std::optional<std::string>& stopFile, const std::optional<std::string>& bucketUrl)
-    : server(stopFile), settings(writeSettings(dir.path(), server.base(), bucketUrl.value_or(server.base() + "bucket/"))) {}
+GameSetup::GameSetup(const std::optional<std::string>& stopFile, const std::optional<std::string>& bucketUrl, bool fTutorial)
+    : server(stopFile),
+      settings(writeSettings(dir.path(), server.base(), bucketUrl.value_or(server.base() + "bucket/"), fTutorial)) {}
 
 std::vector<std::string> GameSetup::args(const std::string& data) const {
     return {"--settings", settings.string(), "--data", (dir.path() / data).string(), "--seed", std::to_string(kSeed),

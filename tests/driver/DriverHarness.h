@@ -47,16 +47,17 @@ private:
 };
 
 // Writes a settings file that points the game at the server, its asset bucket at `bucketUrl` and its
-// content-delivery base at the server's /cdn/.
+// content-delivery base at the server's /cdn/. A new game starts without the guided tutorial, which
+// would hold every tap but the one it asks for, unless fTutorial.
 std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& serverUrl,
-                                    const std::string& bucketUrl);
+                                    const std::string& bucketUrl, bool fTutorial = false);
 
 // What a start of the game against a local server needs: the server, a folder of the test's own
 // and a settings file there pointing the game at both. Several starts may share one setup.
 struct GameSetup {
     // bucketUrl: where pictures are fetched from; none: the server's own bucket.
     explicit GameSetup(const std::optional<std::string>& stopFile,
-                       const std::optional<std::string>& bucketUrl = std::nullopt);
+                       const std::optional<std::string>& bucketUrl = std::nullopt, bool fTutorial = false);
     // The child's command line: these settings, the data folder `data` in the folder, the fixed
     // seed, a 540x960 screen (the last word, which a test may replace).
     std::vector<std::string> args(const std::string& data = "data") const;

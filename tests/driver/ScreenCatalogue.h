@@ -8,8 +8,9 @@
 
 namespace drivertest {
 
-// A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there.
-enum class City { New, Late };
+// A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there;
+// or a new game with the guided tutorial on, where the arrow's target is the only control that answers.
+enum class City { New, Late, Tutorial };
 
 struct CatalogueEntry {
     std::string name;
@@ -83,6 +84,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate"}, {"tap-text CLOSE"}},
     {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    // The guided tutorial's first screens, each reached by tapping where the arrow points.
+    {"tutorial-first", City::Tutorial, {}, {}},
+    {"tutorial-resources", City::Tutorial, {"tap-node ButtonTouchExtendable resources", "wait 1"}, {}},
     {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     // Stones and artifacts: the forges, a time stone charging, the artifacts' dialogs.
     {"gem-offer", City::New, {"stone 2 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 1", "tap-node Button buttonOkay", "wait 4"}, {"tap-node Button offerNo", "wait 1", "tap-node Button close"}},

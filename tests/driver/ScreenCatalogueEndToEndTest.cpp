@@ -56,7 +56,8 @@ struct CatalogueRun {
     City city;
     int shard;
     friend void PrintTo(const CatalogueRun& run, std::ostream* os) {
-        *os << (run.city == City::New ? "a new game" : "a late city") << " at " << run.size << ", part " << run.shard;
+        *os << (run.city == City::New ? "a new game" : run.city == City::Late ? "a late city" : "the tutorial") << " at "
+            << run.size << ", part " << run.shard;
     }
 };
 
@@ -64,7 +65,9 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     std::string size = info.param.size;
     for (char& ch : size)
         if (ch == 'x') ch = '_';
-    return (info.param.city == City::New ? "NewGame_" : "LateCity_") + size + "_" + std::to_string(info.param.shard);
+    const City city = info.param.city;
+    return (city == City::New ? "NewGame_" : city == City::Late ? "LateCity_" : "Tutorial_") + size + "_" +
+           std::to_string(info.param.shard);
 }
 
 // Sends a line of an entry; a tap on what is not shown yet is sent again while the pictures it
@@ -84,13 +87,23 @@ class ScreenCatalogueEndToEnd : public testing::TestWithParam<CatalogueRun> {};
 
 TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     const CatalogueRun& run = GetParam();
-    GameSetup setup("false");
+    GameSetup setup("false", std::nullopt, run.city == City::Tutorial);
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
     args.back() = run.size;
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    drivertest::waitReady(game);
+    if (run.city == City::Tutorial) {
+        // The home panel stays hidden while the tutorial runs: its first arrow says start-up is over.
+        for (int i = 0; i < 600; ++i) {
+            const auto tutorial = game.ask("tutorial");
+            if (!tutorial || tutorial->contains("target")) break;
+            drivertest::ask(game, "wait 0.1");
+        }
+        drivertest::waitForDownloads(game);
+    } else {
+        drivertest::waitReady(game);
+    }
     if (run.city == City::Late) {
         for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);
         // The levels gained offer their rewards one after another; each takes its first choice.
@@ -177,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::Values(
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
     for (const char* size : {"400x640", "500x800", "800x1280"})
-        for (City city : {City::New, City::Late})
+        for (City city : {City::New, City::Late, City::Tutorial})
             for (int shard = 0; shard < kShards; ++shard) out.push_back({size, city, shard});
     return out;
 }

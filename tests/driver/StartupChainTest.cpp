@@ -421,7 +421,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.fFlashSaleEnd", "shop"},
         {"TimeHelperHooks.openFlashSale", "shop"},
         {"TimeHelperHooks.initSpecialEvent", "special events"},
-        {"DispatcherHooks.addTutorialStepComplete", "tutorial"},
         {"DispatcherHooks.openBattleshipUpsell", "shop"},
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},

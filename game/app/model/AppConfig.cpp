@@ -25,6 +25,7 @@ void overlay(AppConfig& config, const nlohmann::json& json) {
             config.credits.push_back({credit.at("role").get<std::string>(), credit.at("name").get<std::string>(),
                                       credit.at("page").get<std::string>()});
     }
+    if (json.contains("tutorial")) config.fTutorial = json.at("tutorial").get<bool>();
     if (json.contains("platform")) {
         const std::string platform = json.at("platform").get<std::string>();
         if (platform != "desktop" && platform != "mobile")

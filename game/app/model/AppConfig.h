@@ -22,6 +22,8 @@ struct AppConfig {
     std::string stockMediaSite;
     // "platform": "desktop" (the default) or "mobile": whose rules the game plays by.
     bool fMobile = false;
+    // "tutorial": whether a new game starts with the guided tutorial (true unless set false).
+    bool fTutorial = true;
 
     static AppConfig defaults();
     // Reads a settings file over the defaults. On failure returns nothing and says why in error.

@@ -3,9 +3,11 @@
 #include <string>
 #include <vector>
 
+#include "app/model/AppConfig.h"
 #include "app/model/Ktimespecial.h"
 #include "data/Account.h"
 #include "data/CheevoMan.h"
+#include "data/Kgame.h"
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/NewGamePlus.h"
@@ -17,6 +19,7 @@
 #include "data/building/Kbuildable.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/DebugMode.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/Tutorial.h"
@@ -79,10 +82,11 @@ void connectSaveOwners(SaveHooks& hooks) {
         return names;
     };
     hooks.startNewGame = [] {
+        if (!Kgame::fStandalone() && AppConfig::current().fTutorial && !DebugMode::fHideTutorial()) Tutorial::start();
         Player::inst().init();
         CheevoDaily::buildCheevoDaily();
     };
-    hooks.storedGameFound = [] { Tutorial::fEnabled = false; };
+    hooks.storedGameFound = [] { Tutorial::dispatchCompleteOnStart(); };
     hooks.setPlayerLoggedIn = [] { Player::inst().fLoggedIn = true; };
     hooks.setNewLevelSystem = [](bool fNewLevelSystem) { Player::inst().fNewLevelSystem = fNewLevelSystem; };
     hooks.setDivideNGP = [] { Player::inst().setFDivideNGP(true); };

@@ -1,4 +1,6 @@
 #include "data/building/Building.h"
+#include "helpers/Tutorial.h"
+#include "data/ship/Kship.h"
 
 #include <algorithm>
 #include <cmath>
@@ -268,6 +270,16 @@ void Building::finishBuild() {
                                    : std::optional(LS("building.has_finished", _kbuildable->nameDisplay())));
     dispatchKbuildcat(*_kbuildable, true);
     NotMan::Game.addNotify();
+    reportTutorialBuilt();
+}
+
+// The first game waits for its Farm, its Cloth Factory and its Knarr.
+void Building::reportTutorialBuilt() const {
+    if (!Tutorial::fEnabled) return;
+    const Kbuildable* kind = &getKbuildableOrig();
+    if (kind == Kbuilding::FarmBasic) Tutorial::dispatchEventStepDone(TutStep::FarmBuildComplete);
+    else if (kind == Kbuilding::ClothFactory) Tutorial::dispatchEventStepDone(TutStep::ClothFactoryBuildComplete);
+    else if (kind == Kship::Knarr) Tutorial::dispatchEventStepDone(TutStep::KnarrBuildComplete);
 }
 
 bool Building::fShownOnHud() const {

@@ -88,6 +88,7 @@ public:
     // One stone of the kind dropped on the building, taken from the player.
     void addBuildStoneProgress(Kstone& kstone);
     virtual void finishBuild();
+    void reportTutorialBuilt() const;
     // Grants the level's benefits, once.
     virtual void triggerBuildAttributes();
     // Folds this copy into the original of its kind and level; the original's new count.

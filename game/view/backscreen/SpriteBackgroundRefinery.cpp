@@ -5,7 +5,14 @@
 #include "data/KresourceRefined.h"
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
+#include "app/MainUITester.h"
+#include "data/building/Kbuilding.h"
 #include "helpers/Event.h"
+#include "helpers/Tutorial.h"
+#include "platform/app/Engine.h"
+#include "platform/display/DelayedCall.h"
+#include "platform/display/Juggler.h"
+#include "view/TutorialArrow.h"
 #include "helpers/Taps.h"
 #include "platform/input/Touch.h"
 
@@ -29,8 +36,21 @@ void SpriteBackgroundRefinery::addSpriteBuilding() {
         self->setupHold(self);
         self->popupDialog();
         self->checkBuildUI();
+        self->registerTutorialUse();
         self->loadSpriteOn(self->pictures(), self->_level, self->_building->iPlus());
     });
+}
+
+// The first game's Cloth Factory is tapped at the arrow, a moment after its scene stands.
+void SpriteBackgroundRefinery::registerTutorialUse() {
+    if (!Tutorial::fEnabled || &_building->getKbuildableOrig() != Kbuilding::ClothFactory || !MainUITester::engine) return;
+    std::weak_ptr<SpriteBackgroundRefinery> weakSelf = std::static_pointer_cast<SpriteBackgroundRefinery>(shared_from_this());
+    MainUITester::engine->juggler()
+        .delayCall(2, [weakSelf] {
+            auto self = weakSelf.lock();
+            if (self && self->_spriteFull) TutorialArrow::point(self->_spriteFull, "left", TutStep::UseClothFactory);
+        })
+        ->setOwner(shared_from_this());
 }
 
 void SpriteBackgroundRefinery::onTouch(plat::Event& e) {

@@ -27,4 +27,5 @@ protected:
 private:
     BuildPhaseRefinery* recipe() const;
     void lightUp();
+    void registerTutorialUse();
 };

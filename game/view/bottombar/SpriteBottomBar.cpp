@@ -12,6 +12,7 @@
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
 #include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
@@ -128,22 +129,26 @@ void SpriteBottomBar::build(const std::function<void()>& callback) {
 }
 
 void SpriteBottomBar::unlockWithTutorial() {
-    const auto& addStepComplete = Dispatcher::hooks().addTutorialStepComplete;
-    if (!addStepComplete) return;
     std::weak_ptr<SpriteBottomBar> weak = std::static_pointer_cast<SpriteBottomBar>(shared_from_this());
-    auto enable = [weak](const char* name) {
-        return [weak, name] {
-            if (auto self = weak.lock()) self->getButtonBottomByName(name).enable();
+    // Enables the button and points the step's arrow at it.
+    auto unlock = [weak](const char* name, TutStep tutstep) {
+        return [weak, name, tutstep] {
+            auto self = weak.lock();
+            if (!self) return;
+            ButtonBottom& button = self->getButtonBottomByName(name);
+            button.enable();
+            TutorialArrow::point(std::static_pointer_cast<plat::DisplayObject>(button.shared_from_this()), "top", tutstep);
         };
     };
-    addStepComplete("CollectClick3", enable("Build"));
-    addStepComplete("ClothHarvested", enable("Ships"));
-    addStepComplete("SailButton", [weak, enableMines = enable("Mines")] {
+    Tutorial::addEventListenerStepComplete(TutStep::CollectClick3, unlock("Build", TutStep::BuildButton));
+    Tutorial::addEventListenerStepComplete(TutStep::HarvestWoolComplete, unlock("Build", TutStep::SecondBuildButton));
+    Tutorial::addEventListenerStepComplete(TutStep::ClothHarvested, unlock("Ships", TutStep::ShipsButton));
+    Tutorial::addEventListenerStepComplete(TutStep::SailButton, [weak, unlockMines = unlock("Mines", TutStep::MineButton)] {
         auto self = weak.lock();
         if (self && MainUITester::engine)
-            MainUITester::engine->juggler().delayCall(3.5, enableMines)->setOwner(self);
+            MainUITester::engine->juggler().delayCall(3.5, unlockMines)->setOwner(self);
     });
-    addStepComplete("TutFinished", [weak] {
+    Tutorial::addEventListenerStepComplete(TutStep::TutFinished, [weak] {
         if (auto self = weak.lock()) self->enableButtonsBottom();
     });
 }

@@ -1,5 +1,8 @@
 #include "view/dialog/DlgAttrBCollect.h"
 
+#include "data/Kgame.h"
+#include "view/TutorialArrow.h"
+
 #include <algorithm>
 
 #include "app/model/LangH.h"
@@ -133,6 +136,7 @@ DlgAttrBCollect::DlgAttrBCollect(RgAttrB rgattrB, std::function<void()> callback
 }
 
 void DlgAttrBCollect::showModal(bool fModal, bool fAnimate) {
+    if (!Kgame::fStandalone()) TutorialArrow::overrideStep(_buttonOk, "bottom", shared_from_this());
     std::string stnames;
     bool fAssigned = false;
     for (const auto& wrapped : _rgattrB) {

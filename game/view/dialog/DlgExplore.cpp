@@ -1,5 +1,8 @@
 #include "view/dialog/DlgExplore.h"
 
+#include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -113,6 +116,9 @@ void DlgExplore::generateChooser(double y) {
     setTime();
     _subGroup = plat::ScopedListener(_group, plat::events::kChange, [this](plat::Event&) { onSelectionChange(); });
     updateHeight();
+    if (Tutorial::getTutStep() == TutStep::SailButton)
+        TutorialArrow::point(std::static_pointer_cast<plat::DisplayObject>(_buttonExplore), "right", TutStep::SailButton,
+                             {.fDispatchComplete = false, .fNextStep = false});
 }
 
 void DlgExplore::addTile(plat::Sprite& row, const std::string& stTarget, const std::string& stCaption, bool fGrey,
@@ -244,6 +250,7 @@ void DlgExplore::buildButtonExplore() {
     _buttonExplore->addEventListener(plat::events::kTriggered, [this](plat::Event&) {
         if (!_buttonExplore->enabled()) return;
         _buttonExplore->setEnabled(false);
+        if (Tutorial::getTutStep() == TutStep::SailButton) Tutorial::dispatchEventStepDone(TutStep::SailButton);
         // Closing takes the dialog away; the trip still starts from it.
         auto keep = shared_from_this();
         close();

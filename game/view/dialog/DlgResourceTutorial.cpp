@@ -8,6 +8,8 @@
 #include "platform/display/TextField.h"
 #include "view/ResourceIcon.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/TutorialArrow.h"
+#include "platform/display/Button.h"
 
 std::string DlgResourceTutorial::stTutorial(const Kresource& kresource) {
     if (&kresource == &Kresource::Coal)
@@ -43,6 +45,7 @@ std::shared_ptr<DlgOkay> DlgResourceTutorial::open(const Kresource& kresource) {
         shown->addChild(icon);
     });
     dlg->updateHeight();
+    TutorialArrow::overrideStep(std::static_pointer_cast<plat::DisplayObject>(dlg->buttonOkay()), "bottom", dlg);
     dlg->showModal();
     return dlg;
 }

@@ -1,5 +1,7 @@
 #include "view/jobinfo/SpriteJobInfoBase.h"
 
+#include "special/TutSpecial.h"
+
 #include "app/CoreMobileH.h"
 #include "app/model/LangH.h"
 #include "assets/AssetHost.h"
@@ -184,6 +186,7 @@ void SpriteJobInfoBase::onRegister() {
 
 void SpriteJobInfoBase::onLoad() {
     holdOff(_buttonLoad);
+    TutSpecial::fTutorialRunning = false;
     CoreMobileH::showLoadScreen(accountCallback());
 }
 

@@ -34,6 +34,11 @@
 #include "view/SpriteFillbar.h"
 #include "view/TextFieldVH.h"
 #include "view/dialog/DlgExplore.h"
+#include "helpers/Tutorial.h"
+#include "view/CheevoSideTab.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/TutorialArrow.h"
 #include "view/dialog/DlgShipGoods.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/menu/BuildablePictures.h"
@@ -93,6 +98,16 @@ void SpriteJobInfoBuildFinished::buildResting(Ship& ship) {
         openInside(std::make_shared<DlgExplore>(ship));
     });
     addChild(_buttonExplore);
+    // The first game's Knarr explores once its achievement is collected, with the side tab out of the way.
+    if (Tutorial::fEnabled && !Tutorial::fComplete(TutStep::ExploreButton)) {
+        std::weak_ptr<plat::Button> weakButton = _buttonExplore;
+        Tutorial::addEventListenerStepComplete(TutStep::CollectClick2, [weakButton] {
+            auto button = weakButton.lock();
+            if (!button) return;
+            if (const auto& hud = ScreenMan::spriteUI(); hud && hud->cheevoSideTab()) hud->cheevoSideTab()->close();
+            TutorialArrow::point(std::static_pointer_cast<plat::DisplayObject>(button), "bottom", TutStep::ExploreButton);
+        });
+    }
     if (!fCargo) return;
     _buttonShipGoods = DisplayH::makeButton(LS("ship.ship_goods"));
     _buttonShipGoods->setPosition(W * 2 / 3 - _buttonShipGoods->width() / 2, yName + dyButton);

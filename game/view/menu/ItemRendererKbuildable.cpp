@@ -139,7 +139,8 @@ void ItemRendererKbuildable::showTutorialStep() {
     marker->setName("tutorialMarker");
     marker->setPosition(0.9 * _imageBg->width(), _imageBg->y() + _imageBg->height() / 2);
     _sprite->addChild(marker);
-    TutorialArrow::point(marker, "left", *tutstep);
+    // The whole row stays open to the tap.
+    TutorialArrow::point(marker, "left", *tutstep, {.dobEnableOverride = shared_from_this(), .scaleArrow = 0.5});
 }
 
 std::shared_ptr<plat::Image> ItemRendererKbuildable::addMark(const std::string& stpicture) {

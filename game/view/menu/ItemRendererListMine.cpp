@@ -73,7 +73,9 @@ void ItemRendererListMine::build() {
         auto marker = std::make_shared<plat::Sprite>();
         marker->setPosition(0.7 * bg.width, bg.y + bg.height / 2);
         _sprite->addChild(marker);
-        TutorialArrow::point(marker, "left", TutStep::MineChoose);
+        marker->setName("tutorialMarker");
+        // The whole row stays open to the tap.
+        TutorialArrow::point(marker, "left", TutStep::MineChoose, {.dobEnableOverride = shared_from_this()});
     }
 }
 

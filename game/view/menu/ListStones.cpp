@@ -1,5 +1,9 @@
 #include "view/menu/ListStones.h"
 
+#include "data/stones/KstonePower.h"
+#include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
+
 #include <algorithm>
 #include <string>
 
@@ -123,6 +127,19 @@ void ItemRendererListStone::build() {
     _listenStones = plat::ScopedListener(Player::inst().events(), std::string(EventStrings::STONE_CHANGE),
                                          [this](plat::Event&) { onStoneChange(); });
     onStoneChange();
+    registerTutorialUse();
+}
+
+// The first game ends with its first Common Power stone used at the arrow.
+void ItemRendererListStone::registerTutorialUse() {
+    if (!Tutorial::fEnabled || _kstone != &KstonePower::CommonPower) return;
+    std::weak_ptr<plat::DisplayObject> weakUse = _buttonUse;
+    auto point = [weakUse] {
+        if (auto use = weakUse.lock(); use && Tutorial::getTutStep() == TutStep::UseCommonPower)
+            TutorialArrow::point(use, "left", TutStep::UseCommonPower, {.fDispatchComplete = false, .fNextStep = false});
+    };
+    if (Tutorial::getTutStep() == TutStep::UseCommonPower) point();
+    else if (Tutorial::getTutStep() == TutStep::ClickPowerTab) Tutorial::addEventListenerStepComplete(TutStep::ClickPowerTab, point);
 }
 
 void ItemRendererListStone::placeControls() {
@@ -172,6 +189,8 @@ void ItemRendererListStone::onUse() {
     Kstone* kstone = _kstone;
     if (!kstone) return;
     auto close = _functionClose;
+    if (kstone == &KstonePower::CommonPower && Tutorial::getTutStep() == TutStep::UseCommonPower)
+        Tutorial::dispatchEventStepDone(TutStep::UseCommonPower);
     if (kstone == &KstoneOther::NewGameBuild) {
         DlgNewGameBuild::show();
     } else {

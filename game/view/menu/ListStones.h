@@ -53,6 +53,7 @@ private:
     void showForge();
     void onIconPlaced(plat::DisplayObject& icon);
     void onUse();
+    void registerTutorialUse();
     void onUseTime();
     void onTrade();
 

@@ -1,5 +1,10 @@
 #include "view/menu/SpriteBuildingDescription.h"
 
+#include "data/building/Kbuilding.h"
+#include "data/ship/Kship.h"
+#include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
+
 #include <algorithm>
 #include <utility>
 #include <vector>
@@ -191,6 +196,23 @@ void SpriteBuildingDescription::buildButtonBuild() {
     button->setEnabled(!fLockedNew());
     addChild(button);
     centreAt(*button, xCentre * _width, yButton * _height);
+    if (!_fButtonUse) registerTutorialBuild(button);
+}
+
+// The first game builds its Farm, Cloth Factory and Knarr from here, at the arrow.
+void SpriteBuildingDescription::registerTutorialBuild(const std::shared_ptr<plat::Button>& button) const {
+    if (!Tutorial::fEnabled) return;
+    const struct {
+        const Kbuildable* kind;
+        TutStep tutstep;
+    } rgbuild[] = {
+        {Kbuilding::FarmBasic, TutStep::FarmBuildClick},
+        {Kbuilding::ClothFactory, TutStep::ClothFactoryBuild},
+        {Kship::Knarr, TutStep::KnarrBuildButton},
+    };
+    for (const auto& build : rgbuild)
+        if (_kbuildable == build.kind && Tutorial::getTutStep() == build.tutstep)
+            TutorialArrow::point(button, "top", build.tutstep);
 }
 
 bool SpriteBuildingDescription::fLockedNew() const {

@@ -70,6 +70,7 @@ private:
     // The side of the square the picture is fitted into.
     double sidePicture() const;
     void buildButtonBuild();
+    void registerTutorialBuild(const std::shared_ptr<plat::Button>& button) const;
     void buildButtonsShip();
     void addLock(plat::Button& button, BuildPhase& buildphase);
     void buildSpriteInfo();

@@ -5,6 +5,8 @@
 
 #include "assets/AssetScale.h"
 #include "assets/KlabelTabbar.h"
+#include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
 #include "data/stones/KstonePower.h"
@@ -53,6 +55,9 @@ void SpriteMenuStones::ensureBuilt() {
 void SpriteMenuStones::reinit() {
     ensureBuilt();
     if (tabbar()) tabbar()->setSelectedIndex(0);
+    // The power stones' tab is the first while stamina is out of play.
+    if (Tutorial::getTutStep() == TutStep::ClickPowerTab && tabbar() && tabbar()->tabCount() > 0)
+        TutorialArrow::point(tabbar()->tab(0), "top", TutStep::ClickPowerTab);
 }
 
 void SpriteMenuStones::linkToStones(std::vector<Kstone*> rgkstone) {

@@ -4,6 +4,8 @@
 
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"
+#include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Player.h"
@@ -89,6 +91,15 @@ void SpriteTopbar::build(const std::function<void()>& callbackStoneClick) {
         if (callbackStoneClick) callbackStoneClick();
     });
     addChild(_buttonStones);
+    // The first game's power stone is found on a mine, then used from here.
+    std::weak_ptr<plat::DisplayObject> weakStones = _buttonStones;
+    Tutorial::addEventListenerStepComplete(TutStep::FindPower, [weakStones] {
+        auto stones = weakStones.lock();
+        if (!stones) return;
+        stones->setAlpha(1);
+        stones->setTouchable(true);
+        TutorialArrow::point(stones, "bottom", TutStep::ClickStoneButton2);
+    });
 
     fitToStage(StageHelper::stageWidth());
     followLevelSystem();

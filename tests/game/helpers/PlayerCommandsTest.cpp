@@ -85,13 +85,14 @@ protected:
         for (std::size_t i = 0; i < rgtapped.size(); ++i) rgtapped[i]->setClickHelper(rgrulesBefore[i]);
         Player::inst().kresourceRefine = fuelBefore;
         AutoClicker::fClickFrame = false;
-        Tutorial::setTutStep(std::nullopt);
+        Tutorial::resetForTests();
         ships.clear();
         for (Kship* kship : Kship::rg()) kship->resetMaxCanBuild();
         BuildingFixture::TearDown();
     }
 
 public:
+    bool fStepDone = false;  // the tutorial step a case waits on was done
     // A placed building of the kind, tapped under the game's click rules.
     Building& placed(Kbuildable& kind, bool fFinished = false) {
         Building& building = place(kind);
@@ -325,22 +326,23 @@ const std::vector<CommandCase> cases{
      true, 5, {},
      [](PlayerCommandsTest&) { EXPECT_NEAR(Kresource::Coal.getValue(), 5, 1e-9); }},
     {"the find-power step's tenth tap finds a power stone even past the cap",
-     [](PlayerCommandsTest&) {
+     [](PlayerCommandsTest& test) {
          Mine mine(Kmine::CoalMine, 30);
          mine.setClickHelper(ClickHelper::Game);
          Player::inst().setMultiplierMining(3);
          PlayerCommandsTest::useUpTheSecond();
-         Tutorial::fEnabled = true;
+         Tutorial::start();
          Tutorial::setTutStep(TutStep::FindPower);
+         Tutorial::addEventListenerStepComplete(TutStep::FindPower, [&test] { test.fStepDone = true; });
          int cTap = Taps::cTapFindPower - 1;
          const TapResult tap = Taps::mine(mine, false, cTap);
          EXPECT_NE(dynamic_cast<const LootStoneMany*>(tap.loot.get()), nullptr);
          return of(tap);
      },
      true, 3, {},
-     [](PlayerCommandsTest&) {
+     [](PlayerCommandsTest& test) {
          EXPECT_NEAR(stoneCommonPower(), 1, 1e-9);
-         EXPECT_FALSE(Tutorial::getTutStep().has_value()) << "the step is done";
+         EXPECT_TRUE(test.fStepDone) << "the step is done";
      }},
     {"an auto tap leaves a nearly empty mine",
      [](PlayerCommandsTest&) {

@@ -225,8 +225,10 @@ TEST_F(SpriteBackgroundMineTest, TheTenthTapOfTheFindPowerStepFindsOneCommonPowe
     const int cMax = ClickHelper::cClickSecondMax(PlatHelper::fMobile());
     // The second's taps are used up before the step begins, so all of the step's taps are refused.
     for (int i = 0; i < cMax; ++i) tap(screen);
-    Tutorial::fEnabled = true;
+    Tutorial::start();
     Tutorial::setTutStep(TutStep::FindPower);
+    bool fDone = false;
+    Tutorial::addEventListenerStepComplete(TutStep::FindPower, [&fDone] { fDone = true; });
     const double before = Kresource::Stone.getValue();
     for (int i = 0; i < Taps::cTapFindPower - 1; ++i) tap(screen);
     EXPECT_NEAR(stones(KstonePower::CommonPower), 0, 1e-9);
@@ -234,8 +236,7 @@ TEST_F(SpriteBackgroundMineTest, TheTenthTapOfTheFindPowerStepFindsOneCommonPowe
     tap(screen);
     EXPECT_NEAR(stones(KstonePower::CommonPower), 1, 1e-9);
     EXPECT_NEAR(Kresource::Stone.getValue(), before + 3, 1e-9) << "the tenth tap mines even past the cap";
-    EXPECT_FALSE(Tutorial::getTutStep().has_value()) << "the step is done";
-    Tutorial::setTutStep(TutStep::FindPower);
+    EXPECT_TRUE(fDone) << "the step is done";
     TimerGlobalSeconds::advanceTime(1);
     for (int i = 0; i < 5; ++i) tap(screen);
     EXPECT_NEAR(stones(KstonePower::CommonPower), 1, 1e-9) << "later taps find nothing special";

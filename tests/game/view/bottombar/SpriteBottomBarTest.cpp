@@ -24,6 +24,7 @@
 #include "helpers/StartupState.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/Tutorial.h"
+#include "view/TutorialArrow.h"
 #include "special/Kspecialevent.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteNotify.h"
@@ -201,29 +202,29 @@ TEST_F(SpriteBottomBarTest, DuringTheTutorialButtonsStartDisabledAndATapFreesOnl
 }
 
 TEST_F(SpriteBottomBarTest, TheTutorialHandsTheButtonsOverStepByStep) {
-    std::map<std::string, std::function<void()>> steps;
-    DispatcherHooks hooks;
-    hooks.addTutorialStepComplete = [&](const std::string& step, std::function<void()> callback) {
-        steps[step] = std::move(callback);
-    };
-    Dispatcher::setHooks(hooks);
-    Tutorial::fEnabled = true;
+    Tutorial::start();
     build();
     auto fOn = [this](const char* name) { return bar->getButtonBottomByName(name).touchable(); };
-    ASSERT_EQ(steps.size(), 4u);
-    steps.at("CollectClick3")();
+    auto pointedAt = [this](const char* name) {
+        return TutorialArrow::shown() && TutorialArrow::shown()->dob.lock().get() == &bar->getButtonBottomByName(name);
+    };
+    Tutorial::dispatchEventStepDone(TutStep::CollectClick3);
     EXPECT_TRUE(fOn("Build"));
+    EXPECT_TRUE(pointedAt("Build")) << "the arrow at Build";
     EXPECT_FALSE(fOn("Ships"));
-    steps.at("ClothHarvested")();
+    Tutorial::dispatchEventStepDone(TutStep::ClothHarvested);
     EXPECT_TRUE(fOn("Ships"));
-    steps.at("SailButton")();
+    EXPECT_TRUE(pointedAt("Ships"));
+    Tutorial::dispatchEventStepDone(TutStep::SailButton);
     hud.world.advance(3.4);
     EXPECT_FALSE(fOn("Mines"));
     hud.world.advance(0.2);
     EXPECT_TRUE(fOn("Mines")) << "3.5 s after the sail step";
+    EXPECT_TRUE(pointedAt("Mines"));
     EXPECT_FALSE(fOn("Treasure"));
-    steps.at("TutFinished")();
+    Tutorial::dispatchEventStepDone(TutStep::TutFinished);
     for (const auto& button : bar->rgbuttonbottom()) EXPECT_TRUE(button->touchable()) << button->name();
+    TutorialArrow::resetForTests();
 }
 
 TEST_F(SpriteBottomBarTest, EnablingEveryButtonRemindsOfAnOpenEventTenSecondsLater) {
