@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -24,8 +25,20 @@ using drivertest::GameSetup;
 
 namespace {
 
-// Entries of one city are split into this many runs, so ctest runs them side by side.
+// Entries of one city are split into this many runs, so ctest runs them side by side; the away
+// game's few in one, as they follow from its start.
 constexpr int kShards = 2;
+int shardsOf(City city) { return city == City::Away ? 1 : kShards; }
+// Noon of 25 April this year, inside Earth Day, on the server's clock.
+long long earthDayNoon() {
+    const std::time_t now = std::time(nullptr);
+    std::tm date = *gmtime(&now);
+    date.tm_mon = 3;
+    date.tm_mday = 25;
+    date.tm_hour = 12;
+    date.tm_min = date.tm_sec = 0;
+    return static_cast<long long>(timegm(&date));
+}
 constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
 constexpr const char* kGot = "What you Got:";
 
@@ -52,7 +65,8 @@ struct CatalogueRun {
     City city;
     int shard;
     friend void PrintTo(const CatalogueRun& run, std::ostream* os) {
-        *os << (run.city == City::New ? "a new game" : "a late city") << " at " << run.size << ", part " << run.shard;
+        *os << (run.city == City::New ? "a new game" : run.city == City::Late ? "a late city" : "a game back after an hour")
+            << " at " << run.size << ", part " << run.shard;
     }
 };
 
@@ -60,7 +74,8 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     std::string size = info.param.size;
     for (char& ch : size)
         if (ch == 'x') ch = '_';
-    return (info.param.city == City::New ? "NewGame_" : "LateCity_") + size + "_" + std::to_string(info.param.shard);
+    const char* city = info.param.city == City::New ? "NewGame_" : info.param.city == City::Late ? "LateCity_" : "Away_";
+    return city + size + "_" + std::to_string(info.param.shard);
 }
 
 class ScreenCatalogueEndToEnd : public testing::TestWithParam<CatalogueRun> {};
@@ -71,6 +86,16 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
     args.back() = run.size;
+    if (run.city == City::Away) {
+        ASSERT_TRUE(setup.server.setClock(earthDayNoon()));
+        ChildDriver before(args);
+        ASSERT_TRUE(before.started());
+        drivertest::waitReady(before);
+        for (const auto& line : drivertest::kAwaySetup) drivertest::ask(before, line);
+        ASSERT_TRUE(before.ask("quit"));
+        ASSERT_EQ(before.waitExit(), 0);
+        ASSERT_TRUE(setup.server.setClock(earthDayNoon() + 3600));
+    }
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
     drivertest::waitReady(game);
@@ -88,7 +113,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     std::vector<std::string> faults;
     int index = 0;
     for (const CatalogueEntry& entry : drivertest::kCatalogue) {
-        if (entry.city != run.city || index++ % kShards != run.shard) continue;
+        if (entry.city != run.city || index++ % shardsOf(run.city) != run.shard) continue;
         SCOPED_TRACE(entry.name + " at " + run.size);
         for (const auto& line : entry.open) drivertest::ask(game, line);
         drivertest::ask(game, "wait 1");
@@ -116,8 +141,8 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
     for (const char* size : {"400x640", "500x800", "800x1280"})
-        for (City city : {City::New, City::Late})
-            for (int shard = 0; shard < kShards; ++shard) out.push_back({size, city, shard});
+        for (City city : {City::New, City::Late, City::Away})
+            for (int shard = 0; shard < shardsOf(city); ++shard) out.push_back({size, city, shard});
     return out;
 }
 
