@@ -83,19 +83,22 @@ void DlgBuyBag::askGemScales() {
     const std::string text = "You have " + std::to_string(scales.cUse()) + " more uses of your " + name +
                              ".\n\nYou'll receive " + std::to_string(_cGemExtra) +
                              " more Gem Stones if you use it now.  Use this item?";
-    ArtifactPictures::getImage(scales, AssetScale::Large, [question, text, s](std::shared_ptr<plat::Image> picture) {
-        double xText = question->dx();
-        if (picture) {
-            DisplayH::scaleToSize(*picture, 300 / s, 300 / s);
-            question->addDob(picture, 0);
-            xText += picture->width() + 30 / s;
-            picture->setY(question->dyHeightTextField);
-        }
-        auto label = DisplayH::makeTextFieldWrap(text, 60 / s, question->dxPanel() - xText - question->dx());
-        label->setName("gemScalesOffer");
-        question->addDob(label, 20, static_cast<int>(xText), static_cast<int>(question->dyHeightTextField));
-        question->updateHeight();
-        question->showModal();
+    // The text beside a square kept for the picture, which comes when it has loaded.
+    const double dxPicture = 300 / s;
+    const double xText = question->dx() + dxPicture + 30 / s;
+    const double yTop = question->dyHeightTextField;
+    auto label = DisplayH::makeTextFieldWrap(text, 60 / s, question->dxPanel() - xText - question->dx());
+    label->setName("gemScalesOffer");
+    question->addDob(label, 20, static_cast<int>(xText), static_cast<int>(yTop));
+    question->updateHeight();
+    question->showModal();
+    std::weak_ptr<Dlg> weakQuestion = question;
+    ArtifactPictures::getImage(scales, AssetScale::Large, [weakQuestion, dxPicture, yTop](std::shared_ptr<plat::Image> picture) {
+        auto open = weakQuestion.lock();
+        if (!open || !picture) return;
+        DisplayH::scaleToSize(*picture, dxPicture, dxPicture);
+        picture->setPosition(open->dx(), yTop);
+        open->addChild(picture);
     });
 }
 
