@@ -9,7 +9,6 @@
 #include "data/Kfont.h"
 #include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
-#include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -138,11 +137,5 @@ void SheepGame::destroy() {
     _listenTouch = {};
     for (auto it = _rgsheep.rbegin(); it != _rgsheep.rend(); ++it) it->sprite->removeFromParent(true);
     _rgsheep.clear();
-    auto self = std::static_pointer_cast<plat::DisplayObjectContainer>(shared_from_this());
-    plat::Juggler* juggler = AssetHost::juggler();
-    if (!juggler) {
-        DisplayH::removeSlow(self, true);
-        return;
-    }
-    juggler->tween(self, 1, {{plat::TweenProperty::Alpha, 0}})->onComplete([self] { DisplayH::removeSlow(self, true); });
+    DisplayH::removeSlow(std::static_pointer_cast<plat::DisplayObjectContainer>(shared_from_this()), true);
 }

@@ -23,7 +23,7 @@ public:
 
     void advanceTime(double seconds) override;
     bool isFinished() const override { return _fDestroyed; }
-    // Ends the game: the sheep go at once, the pen fades away.
+    // Ends the game: the pen and its sheep leave the screen at once.
     void destroy();
     bool fDestroyed() const { return _fDestroyed; }
 

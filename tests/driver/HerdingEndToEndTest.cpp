@@ -88,13 +88,7 @@ TEST(HerdingEndToEnd, ASheepDrivenOutThroughAGapByTapsPaysItsCoinsWhichTheGameKe
         ASSERT_TRUE(setup.server.setAssetDelay(0));
         waitReady(game);
         ASSERT_TRUE(waitSettled(game));
-        {
-            const nlohmann::json tree = treeOf(game);
-            const auto* left = shownOfType(tree, "SheepGame");
-            nlohmann::json brief = left ? *left : nlohmann::json();
-            if (left) brief.erase("children");
-            EXPECT_FALSE(left) << "the game ends with the download screen " << brief.dump() << " texts " << testing::PrintToString(textsOf(game));
-        }
+        EXPECT_FALSE(shownOfType(treeOf(game), "SheepGame")) << "the game ends with the download screen";
         // A new game has no coin of its own; sheep still wandering may have left by themselves since.
         const double coinNow = amountOf(game, "Coin");
         EXPECT_GE(coinNow, ccoin) << "the herded coins are the player's";
