@@ -3,7 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
