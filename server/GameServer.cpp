@@ -209,6 +209,8 @@ struct GameServer::Impl {
     bool fStopping = false;
     std::map<std::string, Fault> faults;
     std::optional<double> testClockBase;
+    // Test mode: each asset is answered this many seconds late (a slow network), 0 for at once.
+    double secondsAssetDelay = 0;
     std::chrono::steady_clock::time_point testClockSet;
 
     std::vector<Script> scripts;
@@ -480,6 +482,7 @@ struct GameServer::Impl {
 
     void defineAssets() {
         http.Get(R"(/(bucket|cdn)/(.*))", [this](const Request& req, Response& res) {
+            waitAssetDelay();
             const auto file = resolveAssetPath(assetsRoot, req.matches[2].str());
             std::ifstream in;
             if (file) in.open(*file, std::ios::binary | std::ios::ate);
@@ -498,7 +501,30 @@ struct GameServer::Impl {
         });
     }
 
+    // Waits out the slow network a test asked for; ends early when the delay is lifted or the
+    // server stops.
+    void waitAssetDelay() {
+        std::unique_lock lock(stateMutex);
+        if (secondsAssetDelay <= 0) return;
+        stopSignal.wait_for(lock, std::chrono::duration<double>(secondsAssetDelay),
+                            [this] { return fStopping || secondsAssetDelay <= 0; });
+    }
+
     void defineTestRequests() {
+        http.Post("/_test/asset-delay", [this](const Request& req, Response& res) {
+            const auto seconds = parseReal(value(req.params, "seconds"));
+            if (!seconds || *seconds < 0 || *seconds > 20) {
+                answer(res, Reply{400, "error", kText});
+                return;
+            }
+            {
+                std::lock_guard lock(stateMutex);
+                secondsAssetDelay = *seconds;
+            }
+            stopSignal.notify_all();
+            answer(res, text("ok"));
+        });
+
         http.Post("/_test/clock", [this](const Request& req, Response& res) {
             const auto clock = value(req.params, "t");
             std::lock_guard lock(stateMutex);

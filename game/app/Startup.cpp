@@ -49,6 +49,7 @@
 #include "assets/S3Download.h"
 #include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/SheepPen.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/ads/AdMan.h"
@@ -171,6 +172,7 @@ void stepPostLoad(const ChainPtr& chain) {
     Kavatar::init();
     KartifactTime::checkUnlock();
     ClickHelper::removeLevelCheckLock("startup");
+    SheepHerding::payWaiting();
     (void)PayHelper::inst();
     Dispatcher::addGlobalListeners();
     Kbuildable::initLibraryData();

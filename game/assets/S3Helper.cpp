@@ -23,7 +23,10 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "helpers/SheepPen.h"
+#include "platform/display/Juggler.h"
 #include "special/Kspecialevent.h"
+#include "view/SheepGame.h"
 
 namespace {
 
@@ -56,6 +59,7 @@ private:
     void showScreen();
     void closeScreen();
     void setBar(int percent);
+    void startSheepGame();
     double unit(double scale1) const { return scale1 / AssetScale::scale(); }
 
     Callback _continuation;
@@ -78,6 +82,8 @@ private:
     std::shared_ptr<plat::TextField> _fillLabel;
     std::shared_ptr<plat::TextField> _fileLabel;
     double _barWidth = 0;
+    double _barBottom = 0;
+    std::shared_ptr<SheepGame> _sheepGame;
 };
 
 namespace {
@@ -231,6 +237,7 @@ void S3Helper::Pass::onList(std::vector<std::string> list) {
 void S3Helper::Pass::downloadNext() {
     const std::string& path = _files[_ifile];
     if (_fileLabel) _fileLabel->setText(path);
+    if (_fShowing && !_sheepGame) startSheepGame();
     if (_downloader) {
         _downloader->init(path);
     } else {
@@ -243,6 +250,7 @@ void S3Helper::Pass::onFileEnd() {
     _percent = percentAfter(static_cast<int>(_ifile), static_cast<int>(_files.size()), static_cast<int>(_iblock),
                             static_cast<int>(_rgblock.size()));
     if (_fShowing) setBar(static_cast<int>(_percent));
+    SheepHerding::setLevel(static_cast<int>(_percent) / 10);
     if (_ifile < _files.size()) {
         downloadNext();
         return;
@@ -348,6 +356,7 @@ void S3Helper::Pass::showScreen() {
                                                    plat::TextFormat{.font = "KoriganBold", .size = unit(100), .color = 0x000000});
     bar->addChild(_fillLabel);
     _screen->addChild(bar);
+    _barBottom = barY + unit(200);
 
     _fileLabel = std::make_shared<plat::TextField>(fonts, width - unit(100), unit(80), "No file",
                                                    plat::TextFormat{.font = "Myriad", .size = unit(74), .color = 0x000000});
@@ -367,7 +376,19 @@ void S3Helper::Pass::setBar(int percent) {
     _fillLabel->setText(std::to_string(percent) + "%");
 }
 
+// The herding game waits with the player, above the screen so that it can fade out after it.
+void S3Helper::Pass::startSheepGame() {
+    _sheepGame = std::make_shared<SheepGame>();
+    _sheepGame->setPosition(AssetHost::stageWidth() / 2 - unit(600), _barBottom + unit(380));
+    _container->addChild(_sheepGame);
+    if (plat::Juggler* juggler = AssetHost::juggler()) juggler->add(_sheepGame);
+}
+
 void S3Helper::Pass::closeScreen() {
+    if (_sheepGame) {
+        _sheepGame->destroy();
+        _sheepGame.reset();
+    }
     if (_screen) {
         _screen->removeFromParent(true);
         _screen.reset();

@@ -2,7 +2,7 @@
 
 #include "app/model/Ktimespecial.h"
 #include "data/Player.h"
-#include "data/artifacts/KartifactPower.h"
+#include "data/artifacts/EarthDayTrade.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/StartupState.h"
@@ -41,7 +41,7 @@ int NotMan::getCBuildUpdates() const {
     if (player.cLevelupWork() > 0) ++c;
     if (player.cResetBonus > 0) ++c;
     c += BuildPhaseResearch::getCResearchComplete();
-    if (Ktimespecial::fHas(Ktimespecial::EarthDay) && !KartifactPower::Earth.fCollected()) ++c;
+    if (EarthDayTrade::fOffered()) ++c;
     return c;
 }
 

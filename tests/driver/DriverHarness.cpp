@@ -65,6 +65,8 @@ bool LocalServer::setClock(const std::optional<long long>& seconds) {
     return postTest("clock", "t=" + (seconds ? std::to_string(*seconds) : std::string("real")));
 }
 
+bool LocalServer::setAssetDelay(double seconds) { return postTest("asset-delay", "seconds=" + std::to_string(seconds)); }
+
 LocalServer::~LocalServer() { _server->stop(); }
 
 std::string LocalServer::base() const { return "http://127.0.0.1:" + std::to_string(_server->port()) + "/"; }

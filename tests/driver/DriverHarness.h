@@ -35,6 +35,9 @@ public:
     bool failScript(const std::string& script, int status);
     // The server's clock in seconds since 1970 from now on, counting on from there; none: real time.
     bool setClock(const std::optional<long long>& seconds);
+    // Test mode: every picture, sound and data file is answered this many seconds late, as over a
+    // slow network; 0 answers at once again, also the requests waiting now.
+    bool setAssetDelay(double seconds);
     const std::string& error() const { return _error; }
     const std::filesystem::path& folder() const { return _dir.path(); }
 

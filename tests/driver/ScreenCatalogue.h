@@ -9,8 +9,9 @@
 namespace drivertest {
 
 // A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there;
-// or a new game with the guided tutorial on, where the arrow's target is the only control that answers.
-enum class City { New, Late, Tutorial };
+// or a new game with the guided tutorial on, where the arrow's target is the only control that answers,
+// or a game reopened an hour after it was closed with workers on Lumber, during Earth Day.
+enum class City { New, Late, Tutorial, Away };
 
 struct CatalogueEntry {
     std::string name;
@@ -33,6 +34,9 @@ inline const std::vector<std::string> kLateCitySetup = {
     "stone 3 Common Power", "stone 2 Mine",
     "wait 2",
 };
+
+// What the away game did before it was closed; the test then moves the server's clock on an hour.
+inline const std::vector<std::string> kAwaySetup = {"give Coin 100000", "give Population 20", "hire Lumber 2", "wait 2", "flush"};
 
 inline const std::vector<CatalogueEntry> kCatalogue = {
     // The home screen and what its panel opens.
@@ -109,6 +113,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
+    {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
+    // The away game: the welcome-back summary stands over the home screen as it starts.
+    {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
+    {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -28,8 +29,20 @@ using drivertest::GameSetup;
 
 namespace {
 
-// Entries of one city are split into this many runs, so ctest runs them side by side.
+// Entries of one city are split into this many runs, so ctest runs them side by side; the away
+// game's few in one, as they follow from its start.
 constexpr int kShards = 2;
+int shardsOf(City city) { return city == City::Away ? 1 : kShards; }
+// Noon of 25 April this year, inside Earth Day, on the server's clock.
+long long earthDayNoon() {
+    const std::time_t now = std::time(nullptr);
+    std::tm date = *gmtime(&now);
+    date.tm_mon = 3;
+    date.tm_mday = 25;
+    date.tm_hour = 12;
+    date.tm_min = date.tm_sec = 0;
+    return static_cast<long long>(timegm(&date));
+}
 constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
 constexpr const char* kGot = "What you Got:";
 
@@ -51,13 +64,32 @@ bool fOffersReward(ChildDriver& game) {
     return false;
 }
 
+// How a run's game is named in the test's parameter and in its name.
+const char* labelOf(City city) {
+    switch (city) {
+        case City::New: return "a new game";
+        case City::Late: return "a late city";
+        case City::Tutorial: return "the tutorial";
+        case City::Away: return "a game back after an hour";
+    }
+    return "";
+}
+std::string prefixOf(City city) {
+    switch (city) {
+        case City::New: return "NewGame_";
+        case City::Late: return "LateCity_";
+        case City::Tutorial: return "Tutorial_";
+        case City::Away: return "Away_";
+    }
+    return "";
+}
+
 struct CatalogueRun {
     std::string size;
     City city;
     int shard;
     friend void PrintTo(const CatalogueRun& run, std::ostream* os) {
-        *os << (run.city == City::New ? "a new game" : run.city == City::Late ? "a late city" : "the tutorial") << " at "
-            << run.size << ", part " << run.shard;
+        *os << labelOf(run.city) << " at " << run.size << ", part " << run.shard;
     }
 };
 
@@ -65,9 +97,7 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     std::string size = info.param.size;
     for (char& ch : size)
         if (ch == 'x') ch = '_';
-    const City city = info.param.city;
-    return (city == City::New ? "NewGame_" : city == City::Late ? "LateCity_" : "Tutorial_") + size + "_" +
-           std::to_string(info.param.shard);
+    return prefixOf(info.param.city) + size + "_" + std::to_string(info.param.shard);
 }
 
 // Sends a line of an entry; a tap on what is not shown yet is sent again while the pictures it
@@ -91,6 +121,16 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
     args.back() = run.size;
+    if (run.city == City::Away) {
+        ASSERT_TRUE(setup.server.setClock(earthDayNoon()));
+        ChildDriver before(args);
+        ASSERT_TRUE(before.started());
+        drivertest::waitReady(before);
+        for (const auto& line : drivertest::kAwaySetup) drivertest::ask(before, line);
+        ASSERT_TRUE(before.ask("quit"));
+        ASSERT_EQ(before.waitExit(), 0);
+        ASSERT_TRUE(setup.server.setClock(earthDayNoon() + 3600));
+    }
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
     if (run.city == City::Tutorial) {
@@ -118,7 +158,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     std::vector<std::string> faults;
     int index = 0;
     for (const CatalogueEntry& entry : drivertest::kCatalogue) {
-        if (entry.city != run.city || index++ % kShards != run.shard) continue;
+        if (entry.city != run.city || index++ % shardsOf(run.city) != run.shard) continue;
         SCOPED_TRACE(entry.name + " at " + run.size);
         for (const auto& line : entry.open) askOnceShown(game, line);
         drivertest::ask(game, "wait 1");
@@ -190,8 +230,8 @@ INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::Values(
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
     for (const char* size : {"400x640", "500x800", "800x1280"})
-        for (City city : {City::New, City::Late, City::Tutorial})
-            for (int shard = 0; shard < kShards; ++shard) out.push_back({size, city, shard});
+        for (City city : {City::New, City::Late, City::Tutorial, City::Away})
+            for (int shard = 0; shard < shardsOf(city); ++shard) out.push_back({size, city, shard});
     return out;
 }
 

@@ -1,6 +1,8 @@
 #include "app/model/Ktimespecial.h"
 
 #include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <utility>
 
 #include "helpers/Dispatcher.h"
@@ -21,6 +23,18 @@ bool contains(const std::vector<Ktimespecial*>& list, const Ktimespecial* row) {
 Ktimespecial::Ktimespecial(std::string stid, double dateBegin, double dateEnd)
     : _stid(std::move(stid)), _dateBegin(dateBegin), _dateEnd(dateEnd) {
     table().push_back(this);
+}
+
+Ktimespecial::Ktimespecial(std::string stid, Yearly yearly) : Ktimespecial(std::move(stid)) { _yearly = yearly; }
+
+bool Ktimespecial::fCovers(double date) const {
+    if (!_yearly) return _dateBegin <= date && date < _dateEnd;
+    if (!std::isfinite(date)) return false;
+    const std::time_t seconds = static_cast<std::time_t>(std::floor(date / 1000));
+    std::tm utc{};
+    if (!gmtime_r(&seconds, &utc)) return false;
+    const int day = (utc.tm_mon + 1) * 100 + utc.tm_mday;
+    return _yearly->monthBegin * 100 + _yearly->dayBegin <= day && day <= _yearly->monthEnd * 100 + _yearly->dayEnd;
 }
 
 Ktimespecial::~Ktimespecial() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,14 @@ public:
     // begin and end in milliseconds since 1970; a period is active from begin up to, not
     // including, end. The row is in the table while it lives.
     explicit Ktimespecial(std::string stid, double dateBegin = 0, double dateEnd = 0);
+    // A holiday on the same days every year, first to last day included, by the UTC date.
+    struct Yearly {
+        int monthBegin;  // 1 to 12
+        int dayBegin;
+        int monthEnd;
+        int dayEnd;
+    };
+    Ktimespecial(std::string stid, Yearly yearly);
     ~Ktimespecial();
     Ktimespecial(const Ktimespecial&) = delete;
     Ktimespecial& operator=(const Ktimespecial&) = delete;
@@ -63,7 +72,7 @@ public:
     const std::string& stid() const { return _stid; }
     double dateBegin() const { return _dateBegin; }
     double dateEnd() const { return _dateEnd; }
-    bool fCovers(double date) const { return _dateBegin <= date && date < _dateEnd; }
+    bool fCovers(double date) const;
 
     // Forgets the rows' activity, their data and whether the calendar was worked out; for tests.
     static void resetForTests();
@@ -72,6 +81,7 @@ private:
     std::string _stid;
     double _dateBegin;
     double _dateEnd;
+    std::optional<Yearly> _yearly;
 
     static inline std::vector<Ktimespecial*> _rgActive;
     static inline bool _fInit = false;
@@ -79,7 +89,7 @@ private:
 
 inline Ktimespecial Ktimespecial::NewYear{"new_year"};
 inline Ktimespecial Ktimespecial::Halloween{"halloween"};
-inline Ktimespecial Ktimespecial::EarthDay{"earth_day"};
+inline Ktimespecial Ktimespecial::EarthDay{"earth_day", Ktimespecial::Yearly{4, 21, 4, 29}};
 inline Ktimespecial Ktimespecial::Christmas{"christmas"};
 inline Ktimespecial Ktimespecial::Valentines{"valentines"};
 inline Ktimespecial Ktimespecial::Mardi_Gras{"mardi_gras"};

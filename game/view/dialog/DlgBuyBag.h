@@ -7,9 +7,11 @@
 class Kbuybag;
 
 // The reveal of a bought bag or an event's reward bag: one tap empties the bag into the tally.
-// Closing asks a guest to register the save, and runs the caller's continuation in every case:
-// the purchase flow's continuation re-reads the store's pending purchases, which must not wait
-// on the answer to an invitation.
+// When the bag is empty, a player owning the Gem Scales with a use left is offered more gem
+// stones for a use, once, outside events. Closing brings the Crown with the first bag, asks a
+// guest to register the save, and runs the caller's continuation in every case: the purchase
+// flow's continuation re-reads the store's pending purchases, which must not wait on the answer
+// to an invitation.
 class DlgBuyBag : public DlgLoot {
 public:
     // callbackAdded runs once the bag's loot is granted and saved (the purchase flow consumes
@@ -20,6 +22,12 @@ public:
 
     void close() override;
     const Kbuybag& kbuybag() const { return *_kbuybag; }
+    int cGemExtra() const { return _cGemExtra; }
+    bool fOfferMade() const { return _fOfferMade; }
+    // The answer Yes to the Gem Scales' offer.
+    void onUseGemScales();
+
+    static constexpr double secondsOffer = 2;
     std::string typeName() const override { return "DlgBuyBag"; }
 
     // The large picture of the full bag, now or later.
@@ -27,7 +35,14 @@ public:
     // Replaces the bag set's picture (tests).
     static inline std::function<void(DobCallback)> pictureSource;
 
+protected:
+    void checkExtraOnFinish(std::function<void()> finishNow) override;
+
 private:
+    void askGemScales();
+
     const Kbuybag* _kbuybag;
     std::function<void()> _callback;
+    int _cGemExtra = 0;
+    bool _fOfferMade = false;
 };

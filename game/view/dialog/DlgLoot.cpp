@@ -206,7 +206,20 @@ void DlgLoot::step() {
         }
         launch(chosen, credit);
     }
-    if (_rgloot.empty()) finish();
+    if (!_rgloot.empty()) return;
+    std::weak_ptr<DlgLoot> weak = std::static_pointer_cast<DlgLoot>(shared_from_this());
+    checkExtraOnFinish([weak] {
+        if (auto self = weak.lock()) self->finish();
+    });
+}
+
+void DlgLoot::showMore(const RgLoot& more) {
+    if (_fClosed || more.empty()) return;
+    for (const auto& loot : more) {
+        _rgloot.push_back(loot);
+        rowFor(*loot);
+    }
+    onTouchCombine();
 }
 
 void DlgLoot::finish() {

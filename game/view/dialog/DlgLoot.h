@@ -99,6 +99,11 @@ protected:
     // Collects, saves and shows; called once, right after construction.
     void open();
     bool fClosed() const { return _fClosed; }
+    // Runs when the last item has been taken; a subclass may add a step of its own before it
+    // calls finishNow, which puts up the end of the show.
+    virtual void checkExtraOnFinish(std::function<void()> finishNow) { finishNow(); }
+    // More items, already the player's, thrown out in a combined run of their own.
+    void showMore(const RgLoot& more);
 
 private:
     // A combined run over whatever is left.

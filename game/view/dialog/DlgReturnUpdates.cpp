@@ -225,8 +225,9 @@ std::string DlgReturnUpdates::stCoin(double coinBefore, double coinNow) {
 DlgReturnUpdates::DlgReturnUpdates(Summary summaryShown) : Dlg(-1, stTitle(summaryShown.dtickAway)), _summary(std::move(summaryShown)) {
     if (!fBuilt()) return;
     const double dyStage = StageHelper::stageHeight();
-    // Without coin lines the list takes their room.
-    double dyList = 0.5 * dyStage;
+    // Without coin lines the list takes their room. Less than half the stage, so that the dialog,
+    // centred, keeps its Okay above the bottom bar.
+    double dyList = 0.46 * dyStage;
     const std::string stcoin = stCoin(_summary.coinBefore, KresourceRefined::Coin.getValue());
     if (!stcoin.empty()) {
         _textfieldCoin = DisplayH::makeTextFieldWrap(stcoin, 56 / s(), 0.83 * dxPanel(), Kfont::KoriganBold);

@@ -7,6 +7,8 @@
 #include "assets/AssetScale.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
+#include "data/artifacts/EarthDayTrade.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/building/AltarGifts.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/building/Building.h"
@@ -23,12 +25,14 @@
 #include "view/building_ui/SpriteBuildingComplete.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/dialog/DlgBlueprint.h"
+#include "view/dialog/DlgEarthDay.h"
 #include "view/dialog/DlgBuyBag.h"
 #include "view/dialog/DlgDailyReward.h"
 #include "view/dialog/DlgLevelBonus.h"
 #include "view/dialog/DlgResetBonus.h"
 #include "view/dialog/DlgWorkerLevelup.h"
 #include "view/dialog/DlgXmasGift.h"
+#include "view/menu/ArtifactPictures.h"
 #include "view/menu/BuildablePictures.h"
 
 namespace {
@@ -107,6 +111,7 @@ std::string ItemRendererListUpdate::stText() const {
     const Player& player = Player::inst();
     switch (_item->kind) {
         case KupdateItem::XmasGift: return LS("updates.xmas_gift");
+        case KupdateItem::EarthDay: return "Happy Earth Day!\nLearn new Tech!";
         case KupdateItem::ResetBonus: return LS("updates.reset_bonus", player.cResetBonus);
         case KupdateItem::LevelupWork: return LS("updates.levelup_work", player.cLevelupWork());
         case KupdateItem::Altar: {
@@ -170,6 +175,7 @@ void ItemRendererListUpdate::onButtonTriggered(plat::Event&) {
     Player& player = Player::inst();
     switch (_item->kind) {
         case KupdateItem::XmasGift: DlgXmasGift::show(); break;
+        case KupdateItem::EarthDay: DlgEarthDay::show(); break;
         case KupdateItem::ResetBonus: DlgResetBonus::show(); break;
         case KupdateItem::LevelupWork: DlgWorkerLevelup::show(); break;
         case KupdateItem::Altar: collectAltarGifts(); break;
@@ -229,6 +235,13 @@ void ListUpdates::initData() {
     const Player& player = Player::inst();
     if (Ktimespecial::fGiveChristmasGift())
         add(KupdateItem::XmasGift, [](ItemUpdate& item) { item.functionDobIcon = &DlgBuyBag::getImageBag; });
+    if (EarthDayTrade::fOffered())
+        add(KupdateItem::EarthDay, [](ItemUpdate& item) {
+            item.functionDobIcon = [](ItemVH::Deliver deliver) {
+                ArtifactPictures::getImage(KartifactPower::Earth, AssetScale::Medium,
+                                           [deliver](std::shared_ptr<plat::Image> image) { deliver(std::move(image)); });
+            };
+        });
     if (player.cResetBonus > 0)
         add(KupdateItem::ResetBonus, [](ItemUpdate& item) { item.functionDobIcon = pictureOfStone(KstoneOther::City, 0xFF9999); });
     for (const auto& daily : player.rgdailyreward) {

@@ -18,7 +18,7 @@ class LevelBonus;
 class NotMan;
 
 // What a row of the inbox stands for.
-enum class KupdateItem { XmasGift, ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
+enum class KupdateItem { XmasGift, EarthDay, ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
 
 
 // A row item of the inbox: its kind and what that kind needs.

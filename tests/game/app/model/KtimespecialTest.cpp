@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "helpers/Dispatcher.h"
 
 namespace {
@@ -49,3 +51,26 @@ TEST_F(KtimespecialTest, RowLeavesTheTableWithItsOwner) {
 }
 
 }  // namespace
+
+TEST(KtimespecialYearly, EarthDayRunsFromThe21stToThe29thOfAprilInEveryYear) {
+    // Milliseconds of a UTC date and time.
+    const auto at = [](int year, int month, int day, int hour, int minute, int second) {
+        std::tm date{};
+        date.tm_year = year - 1900;
+        date.tm_mon = month - 1;
+        date.tm_mday = day;
+        date.tm_hour = hour;
+        date.tm_min = minute;
+        date.tm_sec = second;
+        return static_cast<double>(timegm(&date)) * 1000;
+    };
+    struct Case {
+        double date;
+        bool fActive;
+    };
+    const Case cases[] = {
+        {at(2026, 4, 20, 23, 59, 59), false}, {at(2026, 4, 21, 0, 0, 0), true},  {at(2027, 4, 25, 12, 0, 0), true},
+        {at(2026, 4, 29, 23, 59, 59), true},  {at(2026, 4, 30, 0, 0, 0), false}, {at(2024, 12, 28, 12, 0, 0), false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(Ktimespecial::EarthDay.fCovers(c.date), c.fActive) << c.date;
+}

@@ -10,9 +10,12 @@
 #include "data/Kbuybag.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
+#include "data/artifacts/KartifactClick.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/TreasureCommands.h"
+#include "platform/display/Inspection.h"
 #include "platform/display/TextField.h"
 #include "view/dialog/DlgBuyBag.h"
 #include "view/dialog/DlgOpenTreasure.h"
@@ -46,6 +49,19 @@ protected:
         return nullptr;
     }
     double gems() { return Player::inst().mpkstone_value[&KstoneOther::Gem]; }
+    static bool fShowsText(const plat::DisplayObject& root, const std::string& text) {
+        for (const auto& shown : plat::inspect::visibleTexts(root))
+            if (shown.text == text) return true;
+        return false;
+    }
+    // The question put up over the reveal, or none.
+    static std::shared_ptr<DlgYesNo> question(const std::string& title) {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = 0; i < root.numChildren(); ++i)
+            if (auto dlg = std::dynamic_pointer_cast<DlgYesNo>(root.getChildAt(i)))
+                if (fShowsText(*dlg, title)) return dlg;
+        return nullptr;
+    }
 
     const Ktreasure* ktreasureAsked = nullptr;
 };
@@ -111,6 +127,66 @@ TEST_F(LootRevealsTest, ClosingABagAsksAGuestToRegisterAndStillRunsTheContinuati
         EXPECT_EQ(asked != nullptr, fGuest);
         if (asked) asked->close();
     }
+}
+
+// A bag of at most three gem stones that came out with two.
+class TwoOfThreeGems : public Kbuybag {
+public:
+    TwoOfThreeGems() : Kbuybag("Two of Three", KstoneOther::Gem, 3, 3) {}
+    std::vector<std::shared_ptr<Loot>> generateLoot() const override {
+        return {ofStatic(KstoneOther::Gem), ofStatic(KstoneOther::Gem)};
+    }
+};
+
+TEST_F(LootRevealsTest, TheGemScalesOfferTheMissingGemsOnceTwoSecondsAfterTheLastItemAndYesAddsThem) {
+    KartifactClick& scales = KartifactClick::Gem_Scales;
+    scales.setCollected(true);
+    ASSERT_TRUE(scales.fCanUse());
+    const int cUse = scales.cUse();
+    const TwoOfThreeGems bag;
+    auto dlg = DlgBuyBag::show(bag);
+    EXPECT_EQ(dlg->cGemExtra(), 1);
+    const double gemsBefore = gems();
+    // The tap throws out one gem, the second follows 0.4 s later.
+    tapAndSettle(*dlg);
+    hud.world.advance(0.5);
+    EXPECT_TRUE(dlg->rglootLeft().empty());
+    EXPECT_FALSE(dlg->buttonOkay()) << "the end waits for the offer";
+    hud.world.advance(DlgBuyBag::secondsOffer);
+    ASSERT_TRUE(dlg->buttonOkay());
+    auto asked = question("You can use your " + scales.name() + "!");
+    ASSERT_TRUE(asked) << "the offer stands over the reveal";
+    EXPECT_TRUE(fShowsText(*asked, "You have " + std::to_string(cUse) + " more uses of your " + scales.name() +
+                                                      ".\n\nYou'll receive 1 more Gem Stones if you use it now.  Use this item?"));
+    press(*asked->buttonYes());
+    EXPECT_EQ(scales.cUse(), cUse - 1);
+    EXPECT_DOUBLE_EQ(gems(), gemsBefore + 1) << "the extra gem is the player's at once";
+    hud.world.advance(DlgLoot::secondsRise + DlgLoot::secondsCredit + 2 * DlgBuyBag::secondsOffer);
+    EXPECT_EQ(dlg->row(KstoneOther::Gem.getName())->count(), 3) << "and flies into the gem row";
+    EXPECT_FALSE(question("You can use your " + scales.name() + "!")) << "offered once";
+}
+
+TEST_F(LootRevealsTest, NoOfferWithoutMissingGemsOrWithoutAUseAndTheFirstBagClosedBringsTheCrown) {
+    KartifactClick::Gem_Scales.setCollected(true);
+    const Kbuybag full("Gem", KstoneOther::Gem, 1, 1);
+    auto dlg = DlgBuyBag::show(full);
+    EXPECT_LE(dlg->cGemExtra(), 0);
+    tapAndSettle(*dlg);
+    EXPECT_TRUE(dlg->buttonOkay()) << "a full bag ends at once";
+    hud.world.advance(DlgBuyBag::secondsOffer);
+    EXPECT_FALSE(dlg->fOfferMade());
+    ASSERT_FALSE(KartifactPower::Crown.fCollected());
+    press(*dlg->buttonOkay());
+    EXPECT_TRUE(KartifactPower::Crown.fCollected()) << "the first bag brings the Crown";
+
+    while (KartifactClick::Gem_Scales.useItem()) {
+    }
+    const TwoOfThreeGems bag;
+    auto second = DlgBuyBag::show(bag);
+    tapAndSettle(*second);
+    hud.world.advance(0.5);
+    EXPECT_TRUE(second->buttonOkay()) << "no use left, no offer";
+    EXPECT_FALSE(second->fOfferMade());
 }
 
 TEST_F(LootRevealsTest, TheHolidayGiftGrantsSevenGemsMarkedInTheSameSaveAndGreetsAfterTwoSeconds) {

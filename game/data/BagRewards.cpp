@@ -1,0 +1,35 @@
+#include "data/BagRewards.h"
+
+#include "data/Player.h"
+#include "data/artifacts/KartifactClick.h"
+#include "data/artifacts/KartifactPower.h"
+#include "data/stones/Kstone.h"
+#include "helpers/SaveHelper.h"
+#include "special/Kspecialevent.h"
+
+namespace BagRewards {
+
+int cGemExtra(int cstoneMax, int cloot) { return cstoneMax - cloot; }
+
+bool fOfferGemScales(int cGemExtra) {
+    const KartifactClick& scales = KartifactClick::Gem_Scales;
+    return cGemExtra > 0 && scales.fCollected() && scales.fCanUse() && Kspecialevent::current == nullptr;
+}
+
+bool useGemScales(int cGemExtra) {
+    if (!fOfferGemScales(cGemExtra) || !KartifactClick::Gem_Scales.useItem()) return false;
+    Player::inst().addStone(KstoneOther::Gem, cGemExtra);
+    SaveHelper::save();
+    SaveHelper::flush();
+    return true;
+}
+
+bool collectCrown() {
+    if (KartifactPower::Crown.fCollected() || Kspecialevent::current != nullptr) return false;
+    KartifactPower::Crown.setCollected();
+    SaveHelper::save();
+    SaveHelper::flush();
+    return true;
+}
+
+}  // namespace BagRewards

@@ -1,0 +1,140 @@
+#include "view/SheepGame.h"
+
+#include <cmath>
+#include <string>
+
+#include "assets/AssetScale.h"
+#include "assets/Ksound.h"
+#include "data/Kfont.h"
+#include "helpers/Rndm.h"
+#include "platform/core/RandomSource.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
+#include "platform/input/Touch.h"
+#include "view/helpers/DisplayH.h"
+
+namespace {
+
+constexpr plat::Color kField = 0x00CC00;
+constexpr plat::Color kFence = 0x228B22;
+constexpr plat::Color kGate = 0x000000;
+constexpr double kSecondsBleat = 8;
+
+std::shared_ptr<plat::Quad> quadAt(double width, double height, double x, double y, plat::Color color) {
+    auto quad = std::make_shared<plat::Quad>(width, height, color);
+    quad->setPosition(x, y);
+    quad->setTouchable(false);
+    return quad;
+}
+
+// A sheep seen from above: its fleece in the sheep's colour, a dark head in front (to the right,
+// which the heading turns).
+std::shared_ptr<plat::Sprite> drawSheep(const Sheep& sheep) {
+    auto sprite = std::make_shared<plat::Sprite>();
+    const double w = sheep.width;
+    const double h = sheep.height;
+    sprite->addChild(quadAt(w * 0.8, h, -w / 2, -h / 2, sheep.tint));
+    sprite->addChild(quadAt(w * 0.25, h * 0.6, w / 2 - w * 0.25, -h * 0.3, sheep.tint == 0x000000 ? 0x555555 : 0x333333));
+    sprite->setName("sheep");
+    sprite->setTouchable(false);
+    return sprite;
+}
+
+}  // namespace
+
+SheepGame::SheepGame() : _pen(AssetScale::scale(), Rndm::shared()) {
+    const double side = _pen.side();
+    const double t = _pen.fenceThickness();
+    const double g = _pen.goalHalfWidth();
+    addChild(quadAt(side, side, 0, 0, kField));
+    _iField = 1;
+    addChild(quadAt(side + 2 * t, t, -t, -t, kFence));
+    addChild(quadAt(t, side / 2 - g, -t, 0, kFence));
+    addChild(quadAt(t, side / 2 - g, -t, side / 2 + g, kFence));
+    addChild(quadAt(side / 2 - g + t, t, -t, side, kFence));
+    addChild(quadAt(side / 2 - g + t, t, side / 2 + g, side, kFence));
+    addChild(quadAt(t, side / 2 - g, side, 0, kFence));
+    addChild(quadAt(t, side / 2 - g, side, side / 2 + g, kFence));
+    addChild(quadAt(2 * g, 2 * t, side / 2 - g, -2 * t, kGate));
+    setName("SheepGame");
+
+    addSheep();
+    showTotal(SheepHerding::ccoinRun());
+    addEventListener(plat::events::kAddedToStage, [this](plat::Event&) {
+        plat::Stage* stage = this->stage();
+        if (!stage || _fDestroyed) return;
+        _listenTouch = plat::ScopedListener(*stage, plat::events::kTouch, [this](plat::Event& event) {
+            if (const auto* touch = dynamic_cast<const plat::TouchEvent*>(&event))
+                onTouch(touch->touch().global.x, touch->touch().global.y);
+        });
+    });
+}
+
+void SheepGame::showTotal(double ccoin) {
+    const std::string text = kLabelStart + std::to_string(static_cast<long long>(ccoin));
+    if (_label) {
+        _label->setText(text);
+        return;
+    }
+    const double s = AssetScale::scale();
+    _label = DisplayH::makeTextFieldSmall(text, 70 / s, Kfont::KoriganBold, 0x000000);
+    _label->setName("herding");
+    _label->setPosition(0, -_label->height() - 140 / s);
+    addChild(_label);
+}
+
+void SheepGame::addSheep() {
+    const double s = AssetScale::scale();
+    SheepView view{_pen.makeSheep(100 / s, 70 / s, SheepHerding::level()), nullptr};
+    view.sprite = drawSheep(view.sheep);
+    place(view);
+    // Above the field, under the fences, the gate and the label.
+    addChildAt(view.sprite, static_cast<int>(_iField));
+    _rgsheep.push_back(std::move(view));
+    _pen.countAdded(static_cast<int>(_rgsheep.size()));
+}
+
+void SheepGame::place(SheepView& view) {
+    view.sprite->setPosition(view.sheep.x, view.sheep.y);
+    view.sprite->setRotation(view.sheep.heading);
+}
+
+void SheepGame::onTouch(double xStage, double yStage) {
+    if (_fDestroyed) return;
+    const plat::Point p = globalToLocal({xStage, yStage});
+    std::vector<Sheep*> walking;
+    for (SheepView& view : _rgsheep) walking.push_back(&view.sheep);
+    _pen.touch(walking, p.x, p.y);
+}
+
+void SheepGame::advanceTime(double seconds) {
+    if (_fDestroyed) return;
+    if (_pen.tickSpawn(seconds, SheepHerding::level())) addSheep();
+    _secondsBleat += seconds;
+    const bool fBleat = _secondsBleat >= kSecondsBleat;
+    if (fBleat) _secondsBleat = 0;
+    for (std::size_t i = _rgsheep.size(); i-- > 0;) {
+        SheepView& view = _rgsheep[i];
+        if (fBleat && plat::RandomSource::unit() < 0.3)
+            if (Ksound* bleat = KsoundMixed::SheepMixed.getRandom()) bleat->play();
+        if (_pen.advance(view.sheep, seconds) == SheepPen::Step::Walking) {
+            place(view);
+            continue;
+        }
+        Ksound::Achievement7.play();
+        const SheepHerding::Result result = SheepHerding::herd(view.sheep.ccoin);
+        showTotal(result.ccoinRun);
+        view.sprite->removeFromParent(true);
+        _rgsheep.erase(_rgsheep.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+}
+
+void SheepGame::destroy() {
+    if (_fDestroyed) return;
+    _fDestroyed = true;
+    _listenTouch = {};
+    for (auto it = _rgsheep.rbegin(); it != _rgsheep.rend(); ++it) it->sprite->removeFromParent(true);
+    _rgsheep.clear();
+    DisplayH::removeSlow(std::static_pointer_cast<plat::DisplayObjectContainer>(shared_from_this()), true);
+}

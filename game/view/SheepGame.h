@@ -1,0 +1,55 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "helpers/SheepPen.h"
+#include "platform/core/EventDispatcher.h"
+#include "platform/display/Animatable.h"
+#include "platform/display/Sprite.h"
+
+namespace plat {
+class TextField;
+}
+
+// The herding game under the download screen's progress bar: a green pen with gaps in its fences
+// and sheep that walk in through the gate; a touch scares the sheep near it away, and a sheep
+// driven out through a gap pays its coins. It needs nothing from the network: the sheep are drawn
+// here. The rules are the pen's; this shows them.
+class SheepGame : public plat::Sprite, public plat::Animatable {
+public:
+    // Made, placed and put on the screen by the caller, which adds it to the frame animator.
+    SheepGame();
+
+    void advanceTime(double seconds) override;
+    bool isFinished() const override { return _fDestroyed; }
+    // Ends the game: the pen and its sheep leave the screen at once.
+    void destroy();
+    bool fDestroyed() const { return _fDestroyed; }
+
+    // A touch at a point of the stage.
+    void onTouch(double xStage, double yStage);
+
+    const SheepPen& pen() const { return _pen; }
+    std::size_t cSheep() const { return _rgsheep.size(); }
+    std::string typeName() const override { return "SheepGame"; }
+
+    static constexpr const char* kLabelStart = "Enjoy this game while you wait...\nCoins Earned From Herding:\n";
+
+private:
+    struct SheepView {
+        Sheep sheep;
+        std::shared_ptr<plat::Sprite> sprite;
+    };
+    void addSheep();
+    void showTotal(double ccoin);
+    void place(SheepView& view);
+
+    SheepPen _pen;
+    std::size_t _iField = 0;
+    std::vector<SheepView> _rgsheep;
+    std::shared_ptr<plat::TextField> _label;
+    plat::ScopedListener _listenTouch;
+    double _secondsBleat = 0;
+    bool _fDestroyed = false;
+};
