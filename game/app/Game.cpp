@@ -24,7 +24,6 @@
 #include "helpers/SaveHelper.h"
 #include "view/helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
-#include "helpers/VersionH.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
@@ -116,7 +115,6 @@ void Game::setup() {
     _timerDots = _engine.juggler().repeatCall(0.5, [this] { redrawLoading(); });
     _timerDots->setOwner(_labelLoading);
 
-    VersionH::startDownload();
     Startup::init([this] { onStartupDone(); }, this);
 }
 
