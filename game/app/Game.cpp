@@ -7,6 +7,7 @@
 #include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
+#include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Player.h"
 #include "assets/Kloadtype.h"
@@ -25,7 +26,9 @@
 #include "helpers/Tutorial.h"
 #include "platform/app/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/display/Quad.h"
+#include "platform/display/TextureSource.h"
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
 #include "view/ScreenMan.h"
@@ -50,6 +53,21 @@ std::vector<std::string> registerFonts(plat::FontRegistry& fonts) {
         if (!registered) rgstError.push_back("font " + font->name + ": " + registered.error());
     }
     return rgstError;
+}
+
+// The start's largest pictures, from the download screen's dialog to the home scene behind the
+// HUD: decoded on a thread of their own while the first frame draws and the start-up chain waits
+// on the server, instead of one after another once the chain has ended.
+void prefetchFirstScreenPictures() {
+    std::vector<std::string> paths;
+    const auto add = [&paths](const std::string& folder, std::initializer_list<const char*> names) {
+        for (const char* name : names)
+            if (auto path = AssetBlock::getPath(AssetBlock::getFolder(folder, AssetScale::Large) + name + ".png"))
+                paths.push_back(path->string());
+    };
+    add("ui", {"Dialog", "menu", "Bg_Menu", "top_ui", "Bg_Building", "logo", "home", "Button_Cart"});
+    add("backgrounds", {"0", "clouds"});
+    plat::TextureSource::prefetchPngFiles(std::move(paths));
 }
 
 void centre(plat::DisplayObject& dob) {
@@ -88,6 +106,8 @@ void Game::setup() {
     }
     for (const std::string& error : registerFonts(*_engine.fonts()))
         plat::log("{}", error);
+    // After the fonts, whose reader decodes pictures too.
+    prefetchFirstScreenPictures();
 
     _labelLoading = DisplayH::makeTextFieldSmall(Gconst::stLoading, 120.0 / AssetScale::scale(), Kfont::KoriganBitmap);
     centre(*_labelLoading);
@@ -168,7 +188,12 @@ void Game::onStartupDone() {
 
     FlurryH::init();
     Player::inst().resetAds();
-    startSecondDownload(hud);
+    // After the home screen's own work waiting in the queue, which opens it this frame.
+    plat::MainThreadQueue::instance().post([weakSelf, weakHud = std::weak_ptr<SpriteUI>(hud)] {
+        auto self = weakSelf.lock();
+        auto hudShown = weakHud.lock();
+        if (self && hudShown) self->startSecondDownload(hudShown);
+    });
 }
 
 void Game::startSecondDownload(const std::shared_ptr<SpriteUI>& hud) {

@@ -102,6 +102,8 @@ void stepStopFile(const ChainPtr& chain) {
 }
 
 void stepTables(const ChainPtr& chain) {
+    // The run is allowed: the configuration is fetched while the next steps wait on other requests.
+    VersionH::startDownload();
     (void)KgamePictures::assetblock();
     FlashSaleH::init();
     Kspecialevent::initStatic();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "app/model/AppConfig.h"
@@ -31,6 +32,9 @@ struct VersionState {
     std::optional<std::filesystem::path> downloadDir;
     plat::HttpClient* http = nullptr;
     plat::HttpRequest request;
+    // A download started ahead of init: whether it ended, and what init left to run when it does.
+    bool fDownloaded = false;
+    std::function<void()> onDownloaded;
     std::vector<std::function<void(const pugi::xml_document&)>> waiting;
     std::function<void()> onConfigRead;
     std::function<void(const std::string&)> urlOpener;
@@ -228,10 +232,30 @@ void VersionH::init(std::function<void()> callback) {
         return;
     }
     // A failed download leaves the copy of the last start in place, which is then read instead.
+    s.onDownloaded = [callback] { readConfiguration(callback); };
+    if (s.fDownloaded) {
+        s.fDownloaded = false;
+        std::exchange(s.onDownloaded, nullptr)();
+    } else if (!s.request.pending()) {
+        startDownload();
+    }
+}
+
+void VersionH::startDownload() {
+    auto& s = state();
+    if (!s.downloadDir || s.http == nullptr || s.request.pending()) return;
+    s.fDownloaded = false;
     s.request = s.http->download(
         AppConfig::current().stS3Url + kInfoPath, *s.downloadDir / kInfoPath,
-        [callback](const plat::HttpReply&) { readConfiguration(callback); }, {}, {},
-        [](const std::filesystem::path& file) { return DownloadCheck::fFits(file, kInfoPath); });
+        [](const plat::HttpReply&) {
+            auto& st = state();
+            if (!st.onDownloaded) {
+                st.fDownloaded = true;
+                return;
+            }
+            std::exchange(st.onDownloaded, nullptr)();
+        },
+        {}, {}, [](const std::filesystem::path& file) { return DownloadCheck::fFits(file, kInfoPath); });
 }
 
 bool VersionH::fHasXML() { return state().xml != nullptr; }
@@ -300,6 +324,8 @@ void VersionH::setUrlOpener(std::function<void(const std::string&)> opener) { st
 void VersionH::resetForTests() {
     auto& s = state();
     s.request.cancel();
+    s.fDownloaded = false;
+    s.onDownloaded = {};
     s.versionCurrent.reset();
     s.xml.reset();
     s.downloadDir.reset();

@@ -27,6 +27,9 @@ public:
     // Reads the configuration and runs the checks; calls back when the start may go on, never
     // after a forced stop or a required update.
     static void init(std::function<void()> callback);
+    // Fetches the configuration ahead of init, which then waits for this download instead of
+    // asking again: the start asks for it while it waits on the server for other things.
+    static void startDownload();
     static bool fHasXML();
     // Calls back with the configuration once it is read, at once when it already is.
     static void getXML(std::function<void(const pugi::xml_document&)> callback);

@@ -9,6 +9,7 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "platform/core/MainThreadQueue.h"
 #include "data/CheevoMan.h"
 #include "data/Kgame.h"
 #include "data/achievements/Cheevo.h"
@@ -176,21 +177,19 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
             if (auto self = weak.lock()) self->onButtonBottomClick(option);
         },
         [weak, callbackBottomBar] {
-            auto owner = weak.lock();
-            if (!owner || !MainUITester::engine) return;
-            MainUITester::engine->juggler()
-                .delayCall(0.01,
-                           [weak, callbackBottomBar] {
-                               auto self = weak.lock();
-                               if (!self) return;
-                               const auto& bar = self->_spriteBottomBar;
-                               bar->setY(StageHelper::stageHeight() - bar->dyHeight() - self->y());
-                               self->addChild(bar);
-                               DlgPopupBottom::setParent(bar);
-                               DlgPopupTutorial::setParent(bar);
-                               if (callbackBottomBar) callbackBottomBar();
-                           })
-                ->setOwner(owner);
+            if (!MainUITester::engine) return;
+            // Placed once create() has returned the bar: right after the work at hand rather than
+            // at the next frame, so the home scene behind it can open in this one.
+            plat::MainThreadQueue::instance().post([weak, callbackBottomBar] {
+                auto self = weak.lock();
+                if (!self || !self->_spriteBottomBar) return;
+                const auto& bar = self->_spriteBottomBar;
+                bar->setY(StageHelper::stageHeight() - bar->dyHeight() - self->y());
+                self->addChild(bar);
+                DlgPopupBottom::setParent(bar);
+                DlgPopupTutorial::setParent(bar);
+                if (callbackBottomBar) callbackBottomBar();
+            });
         });
     _spriteButtons = std::make_shared<plat::Sprite>();
     addChild(_spriteButtons);

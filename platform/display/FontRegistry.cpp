@@ -1,5 +1,6 @@
 #include "platform/display/FontRegistry.h"
 
+#include <SDL_cpuinfo.h>
 #include <SDL_ttf.h>
 
 #include <filesystem>
@@ -43,6 +44,11 @@ void FontRegistry::prefetchBitmapFonts(std::vector<std::string> xmlPaths) {
     Prefetch& state = prefetch();
     std::lock_guard lock(state.mutex);
     if (state.reading.valid()) state.read.merge(state.reading.get());
+    // SDL detects the processor's features on first use, and two threads detecting at once may
+    // leave it believing for the rest of the run that there is no SSE2, where on x86-64 its audio
+    // then has no sample converters and every sound fails to load. The reader decodes pictures
+    // while this thread opens the window, so the detection is done here before it starts.
+    SDL_HasSSE2();
     state.reading = std::async(std::launch::async, [paths = std::move(xmlPaths)] {
         Loaded loaded;
         for (const std::string& path : paths) loaded.emplace(path, BitmapFont::load(path));

@@ -8,7 +8,13 @@
 #include <cstddef>
 #include <new>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <future>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <set>
 
 namespace plat {
 
@@ -20,7 +26,81 @@ bool hasPngSignature(const std::string& path) {
     if (!in.read(head.data(), head.size())) return false;
     return std::memcmp(head.data(), kSignature.data(), kSignature.size()) == 0;
 }
+
+// What identifies the file's content cheaply: a download replaces a file by renaming a new one
+// over it, which changes both.
+struct FileStamp {
+    std::filesystem::file_time_type written;
+    std::uintmax_t size = 0;
+    bool operator==(const FileStamp&) const = default;
+};
+
+std::optional<FileStamp> stampOf(const std::string& path) {
+    std::error_code ec;
+    const auto written = std::filesystem::last_write_time(path, ec);
+    if (ec) return std::nullopt;
+    const auto size = std::filesystem::file_size(path, ec);
+    if (ec) return std::nullopt;
+    return FileStamp{written, size};
+}
+
+struct Decoded {
+    FileStamp stamp;
+    std::shared_ptr<TextureSource> source;
+};
+using DecodedFiles = std::map<std::string, Decoded>;
+
+// The files a prefetch was asked for, its decoding, and what it decoded that nobody took yet.
+struct PngPrefetch {
+    std::mutex mutex;
+    std::set<std::string> asked;
+    std::future<DecodedFiles> decoding;
+    DecodedFiles decoded;
+};
+
+PngPrefetch& pngPrefetch() {
+    static PngPrefetch state;
+    return state;
+}
+
+std::string keyOf(const std::string& path) { return std::filesystem::path(path).lexically_normal().string(); }
+
+std::shared_ptr<TextureSource> takePrefetched(const std::string& path) {
+    PngPrefetch& state = pngPrefetch();
+    const std::string key = keyOf(path);
+    std::lock_guard lock(state.mutex);
+    if (!state.asked.contains(key)) return nullptr;
+    state.asked.erase(key);
+    if (state.decoding.valid()) state.decoded.merge(state.decoding.get());
+    auto node = state.decoded.extract(key);
+    if (node.empty() || stampOf(path) != node.mapped().stamp) return nullptr;
+    return std::move(node.mapped().source);
+}
+
 }  // namespace
+
+void TextureSource::prefetchPngFiles(std::vector<std::string> paths) {
+    PngPrefetch& state = pngPrefetch();
+    std::lock_guard lock(state.mutex);
+    if (state.decoding.valid()) state.decoded.merge(state.decoding.get());
+    for (std::string& path : paths) {
+        path = keyOf(path);
+        state.asked.insert(path);
+    }
+    // SDL detects the processor's features and the picture loader readies its decoder on first
+    // use, neither safely from two threads at once: both are done here before the thread starts.
+    SDL_HasSSE2();
+    IMG_Init(IMG_INIT_PNG);
+    state.decoding = std::async(std::launch::async, [paths = std::move(paths)] {
+        DecodedFiles decoded;
+        for (const std::string& path : paths) {
+            const auto stamp = stampOf(path);
+            auto source = stamp ? decodePngFile(path) : Result<std::shared_ptr<TextureSource>>(Error{path});
+            if (source && stampOf(path) == stamp) decoded[path] = {*stamp, *source};
+        }
+        return decoded;
+    });
+}
 
 Result<std::shared_ptr<TextureSource>> TextureSource::fromSurface(SDL_Surface* surface) {
     if (!surface) return Error{std::string("no pixels: ") + SDL_GetError()};
@@ -35,6 +115,11 @@ Result<std::shared_ptr<TextureSource>> TextureSource::fromSurface(SDL_Surface* s
 }
 
 Result<std::shared_ptr<TextureSource>> TextureSource::fromPngFile(const std::string& path) {
+    if (auto prefetched = takePrefetched(path)) return prefetched;
+    return decodePngFile(path);
+}
+
+Result<std::shared_ptr<TextureSource>> TextureSource::decodePngFile(const std::string& path) {
     SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
     if (!file) return Error{"cannot open " + path + ": " + SDL_GetError()};
     if (!hasPngSignature(path)) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/core/Result.h"
 
@@ -21,6 +22,10 @@ public:
     static Result<std::shared_ptr<TextureSource>> fromSurface(SDL_Surface* surface);
     // Reads a PNG file; anything else (missing, truncated, another format) is an error.
     static Result<std::shared_ptr<TextureSource>> fromPngFile(const std::string& path);
+    // Decodes these PNG files on a thread of their own while the caller goes on; fromPngFile then
+    // takes each one's pixels from there (once) instead of decoding it again, unless the file was
+    // replaced in between. A file that cannot be decoded is left to fromPngFile to report.
+    static void prefetchPngFiles(std::vector<std::string> paths);
     static std::shared_ptr<TextureSource> blank(int pixelWidth, int pixelHeight);
 
     ~TextureSource();
@@ -44,6 +49,7 @@ public:
     SDL_Texture* textureFor(SDL_Renderer* renderer, const std::weak_ptr<void>& rendererAlive);
 
 private:
+    static Result<std::shared_ptr<TextureSource>> decodePngFile(const std::string& path);
     explicit TextureSource(SDL_Surface* surface) : surface_(surface) {}
     void releaseUpload();
 

@@ -204,4 +204,27 @@ TEST_F(VersionHTest, AFailedDownloadReadsTheLastCopyAndWithoutOneTheDefaults) {
     EXPECT_EQ(SaveHelper::getObjectSave()->at("versionAchieve"), 4);
 }
 
+// The start fetches the configuration ahead of the check; the check then reads what that
+// download left, once, whether it ended before the check or is still on its way.
+TEST_F(VersionHTest, AConfigurationFetchedAheadIsReadOnceByTheCheck) {
+    server.serve(info("<cminuteBetweenAd>7</cminuteBetweenAd>"));
+    for (const bool fEndedFirst : {true, false}) {
+        SCOPED_TRACE(fEndedFirst ? "ended before the check" : "still on its way");
+        VersionH::resetForTests();
+        VersionH::setDownloadDir(dir / "downloads");
+        VersionH::startDownload();
+        if (fEndedFirst) {
+            testsupport::waitUntil([] { return plat::HttpClient::openRequestCount() == 0; },
+                                   [] { plat::MainThreadQueue::instance().drain(); });
+        }
+        int cContinued = 0;
+        VersionH::init([&] { ++cContinued; });
+        testsupport::waitUntil([&] { return cContinued > 0 && plat::HttpClient::openRequestCount() == 0; },
+                               [] { plat::MainThreadQueue::instance().drain(); });
+        for (int i = 0; i < 5; ++i) plat::MainThreadQueue::instance().drain();
+        EXPECT_EQ(cContinued, 1);
+        EXPECT_EQ(VersionH::cminuteBetweenAd(), 7);
+    }
+}
+
 }  // namespace

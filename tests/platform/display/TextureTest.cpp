@@ -7,6 +7,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextFile.h"
 #include "platform/display/TextureAtlas.h"
+#include "platform/display/TextureSource.h"
 
 namespace {
 
@@ -46,6 +47,35 @@ TEST_F(TextureFiles, BadPicturesGiveAnErrorInsteadOfACrash) {
         auto texture = Texture::fromPngFile(path(name));
         EXPECT_FALSE(texture) << name;
         EXPECT_NE(texture.error().find(name), std::string::npos) << texture.error();
+    }
+}
+
+// A picture decoded ahead is what reading the file then gives, whenever the reader ran: a file
+// replaced or written after the prefetch is read as it is now, a bad one still reports its error.
+TEST_F(TextureFiles, APrefetchedPictureIsTheFileAsItIsWhenRead) {
+    std::string bytes = plat::readTextFile(path("good.png")).value_or("");
+    testpics::writeText(folder / "truncated.png", bytes.substr(0, bytes.size() / 2));
+    testpics::writePng(folder / "replaced.png", 8, 8, 0xFF0000);
+    struct Case {
+        const char* name;
+        int width;  // 0: an error
+    };
+    const Case cases[] = {{"good.png", 64}, {"replaced.png", 16}, {"written-later.png", 24}, {"truncated.png", 0},
+                          {"missing.png", 0}};
+    std::vector<std::string> paths;
+    for (const Case& c : cases) paths.push_back(path(c.name));
+    plat::TextureSource::prefetchPngFiles(paths);
+    // A download replaces a file by renaming a new one over it.
+    testpics::writePng(folder / "new.png", 16, 8, 0x0000FF);
+    fs::rename(folder / "new.png", folder / "replaced.png");
+    testpics::writePng(folder / "written-later.png", 24, 8, 0x0000FF);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int read = 0; read < 2; ++read) {
+            auto picture = plat::TextureSource::fromPngFile(path(c.name));
+            ASSERT_EQ(static_cast<bool>(picture), c.width > 0);
+            if (picture) EXPECT_EQ((*picture)->pixelWidth(), c.width);
+        }
     }
 }
 
