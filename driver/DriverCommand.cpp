@@ -208,6 +208,10 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!value || *value <= 0) return fail("needs a positive number of seconds");
         return {Explore{static_cast<int>(*n), target, *value}, {}};
     }
+    if (verb == "ability") {
+        if (rest.empty() || rest.find(' ') != std::string::npos) return fail("needs an ability, such as cityexplore");
+        return {AbilityUnlock{rest}, {}};
+    }
     if (verb == "city-deal") {
         std::istringstream in(rest);
         std::string city, kind, extra;

@@ -86,6 +86,8 @@ struct Explore { int n; std::string target; std::optional<double> seconds; };
 // Gives the player's Nth city (from 1) a deal of a kind, as a City stone may: one of the fixed
 // secret maps (extractor, compass, skull), or the first generated trade or gem map: `city-deal 2 gems`.
 struct CityDealGive { int n; std::string kind; };
+// Unlocks an ability by the end of its language key, as a building's benefit does: `ability cityexplore`.
+struct AbilityUnlock { std::string key; };
 // Shows the player's Nth ship (from 1) as the ships menu does: its trip's outcome once arrived.
 struct ShipOpen { int n; };
 // Opens the edition's settings dialog as the home panel's gear does.
@@ -136,7 +138,7 @@ struct Layout { std::string screen; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, CityDealGive, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.

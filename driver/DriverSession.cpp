@@ -499,6 +499,16 @@ bool DriverSession::perform(const Command& command) {
                 if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
                 else if (result != Ship::ExploreResult::Sent) reply = {{"error", kResults[static_cast<int>(result)]}};
                 else reply = {{"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
+                // As the chooser, which stands in the ship's panel, the ship is shown sailing.
+                if (ship && result == Ship::ExploreResult::Sent && ScreenMan::current)
+                    ScreenMan::current->switchToShip(*ship, true);
+            } else if constexpr (std::is_same_v<T, AbilityUnlock>) {
+                const auto& rg = Kability::rg();
+                const auto found = std::find_if(rg.begin(), rg.end(), [&](Kability* ability) {
+                    return ability->key() == "kability." + c.key;
+                });
+                if (found != rg.end()) (*found)->unlock();
+                reply = found != rg.end() ? nlohmann::json{{"ok", true}} : nlohmann::json{{"error", "no ability " + c.key}};
             } else if constexpr (std::is_same_v<T, CityDealGive>) {
                 const auto& rgcity = Player::inst().rgcity;
                 City* city = c.n <= static_cast<int>(rgcity.size()) ? rgcity[c.n - 1].get() : nullptr;

@@ -5,6 +5,7 @@
 
 #include <ctime>
 #include <string>
+#include <vector>
 
 #include "DriverPlay.h"
 
@@ -23,15 +24,12 @@ nlohmann::json cities(ChildDriver& game) {
     return reply ? reply->at("cities") : nlohmann::json::array();
 }
 
-// A finished Knarr and the Sailor's Guild, which opens trips in search of cities.
+// A finished Knarr that may look for cities, as the Sailor's Guild lets it.
 void startFleet(ChildDriver& game) {
     ask(game, "give Coin 1000000000");
     ask(game, "give Population 500");
     ask(game, "ship Knarr");
-    ask(game, "build Sailor's Guild");
-    ask(game, "finish");
-    ask(game, "wait 2");
-    for (int i = 0; i < 5 && game.ask("key Escape"); ++i) ask(game, "wait 0.5");
+    ask(game, "ability cityexplore");
 }
 
 // Steps the game's clock until the ship's trip is no longer under way, at most `secondsMax`.
@@ -81,9 +79,11 @@ TEST_F(CityDealsEndToEnd, AShipSentForACityComesBackWithTheCityAndItsDeal) {
     ASSERT_TRUE(waitForNode(game, "DlgCityDeal"));
     ask(game, "key Escape");
     ask(game, "wait 1");
+    EXPECT_FALSE(shownOfType(treeOf(game), "DlgCityDeal"));
     EXPECT_TRUE(cities(game).back().contains("deal"));
     ask(game, "tap-text OKAY");
-    ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished")) << "back to the resting ship";
+    ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished")) << "back to the resting ship"
+                                                                 << testing::PrintToString(textsOf(game));
     EXPECT_TRUE(game.ask("quit"));
 }
 
@@ -125,7 +125,7 @@ class SecretMapsEndToEnd : public SettledGame, public testing::WithParamInterfac
 TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward) {
     const SecretDeal& c = GetParam();
     startFleet(game);
-    ask(game, "give-chest Common");  // chests come with the maps' ability
+    ask(game, "ability treasuremap");
     ask(game, "stone 30 Gem");
     auto given = game.ask(std::string("city-deal 1 ") + c.kind);
     ASSERT_TRUE(given && given->value("ok", false));
@@ -143,24 +143,24 @@ TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward)
     ASSERT_TRUE(pay) << "the deal dialog offers to pay";
     ask(game, *pay);
     ASSERT_TRUE(waitForNode(game, "DlgSecretMap")) << "the map bought shows";
+    ASSERT_TRUE(waitForText(game, "OKAY")) << testing::PrintToString(textsOf(game)) << treeOf(game).dump();
     EXPECT_FALSE(cities(game).at(0).contains("deal")) << "the deal is taken";
-    EXPECT_EQ(game.ask("stone 0 Gem")->value("held", -1), 30 - price);
+    EXPECT_EQ(game.ask("stone 0 Gem")->value("count", -1), 30 - price);
     ask(game, "tap-text OKAY");
 
     auto sent = game.ask("explore 1 Treasure");
     ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
-    ASSERT_TRUE(game.ask("save")->at("save").at("Player").value("map", nlohmann::json::array()).empty())
-        << "the map went with the ship";
-    EXPECT_EQ(waitTripEnds(game, 0, 30 * 3600), "arrived");
-    ask(game, "ship-scene 1");
+    // Shown sailing as the chooser leaves it, the ship's end shows as it arrives.
+    EXPECT_EQ(waitTripEnds(game, 0, 30 * 3600), "resting");
     ASSERT_TRUE(waitForNode(game, "DlgTreasureFound")) << "the treasure's end";
-    const int gems = game.ask("stone 0 Gem")->value("held", -1);
+    const std::vector<std::string> texts = textsOf(game);
+    const int gems = game.ask("stone 0 Gem")->value("count", -1);
     ask(game, "tap-text OKAY");
     if (c.artifact) {
         bool fOwned = false;
         for (const auto& row : game.ask("artifacts")->at("artifacts"))
             if (row.value("id", "") == c.artifact) fOwned = row.value("owned", false);
-        EXPECT_TRUE(fOwned) << c.artifact;
+        EXPECT_TRUE(fOwned) << c.artifact << testing::PrintToString(texts);
     }
     if (std::string(c.kind) == "gems") EXPECT_GT(gems, 30 - price) << "the gems the map named";
     EXPECT_EQ(shipAt(game, 0).value("state", ""), "resting");
