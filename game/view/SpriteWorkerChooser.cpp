@@ -175,7 +175,8 @@ void SpriteWorkerChooser::openWorkerInfo() {
     dlg->scaleWidth(0.6);
     const double dyLine = 70 / s(), dxLine = 0.5 * dlg->dxPanel();
     auto addPair = [&](const std::string& title, const std::shared_ptr<plat::DisplayObject>& value) {
-        dlg->addDob(DisplayH::makeTextFieldSmall(title, dyLine, Kfont::KoriganBold), 0);
+        // A touch under the values' size: "Work Per Second:" fits the narrow panel.
+        dlg->addDob(DisplayH::makeTextFieldSmall(title, 0.9 * dyLine, Kfont::KoriganBold), 0);
         dlg->addDob(value, 20);
     };
     addPair(LS("worker.info_cost"),
@@ -192,6 +193,9 @@ void SpriteWorkerChooser::openWorkerInfo() {
     if (_options.fAddInfoToStage && hud) {
         dlg->setPosition((StageHelper::stageWidth() - dlg->dxPanel()) / 2, 0);
         hud->addChild(dlg);
+        // A row's menu may close before the pop-up has faded: it would stand over the next screen.
+        _listenLeaveStage = plat::ScopedListener(*this, plat::events::kRemovedFromStage,
+                                                 [this](plat::Event&) { removeInfoFromHud(); });
     } else {
         addChild(dlg);
     }
@@ -212,11 +216,17 @@ void SpriteWorkerChooser::openWorkerInfo() {
     juggler->add(fadeOut);
 }
 
+void SpriteWorkerChooser::removeInfoFromHud() {
+    if (!_dlgInfo || _dlgInfo->parent() == this) return;
+    auto shown = std::move(_dlgInfo);
+    shown->removeFromParent(true);
+}
+
 void SpriteWorkerChooser::dispose() {
     _listenWorkable.reset();
     _listenTouchPicture.reset();
     _workable = nullptr;
-    // A pop-up on the HUD would outlive the row it was opened from.
-    if (auto shown = std::move(_dlgInfo); shown && shown->parent() != this) shown->removeFromParent(true);
+    _listenLeaveStage.reset();
+    removeInfoFromHud();
     plat::Sprite::dispose();
 }

@@ -93,6 +93,9 @@ private:
     std::shared_ptr<Dlg> _dlgInfo;
     plat::ScopedListener _listenWorkable;
     plat::ScopedListener _listenTouchPicture;
+    plat::ScopedListener _listenLeaveStage;
+    // A pop-up on the HUD goes with the chooser that opened it.
+    void removeInfoFromHud();
     // Pictures asked for a binding that has since changed are dropped.
     int _generation = 0;
 };

@@ -54,6 +54,16 @@ void expectCityCard(ChildDriver& game, std::size_t cCitiesBefore) {
     EXPECT_EQ(shipAt(game, 0).value("state", ""), "resting") << "the find is the player's at once";
 }
 
+// The experience a trip brings may reach a level whose reward stands over the screen: it is taken.
+void takeLevelRewards(ChildDriver& game) {
+    for (int i = 0; i < 5 && fShows(game, "CHOOSE"); ++i) {
+        ask(game, "tap-text CHOOSE");
+        ask(game, "wait 1");
+        if (fShows(game, "OK")) ask(game, "tap-text OK");
+        ask(game, "wait 1");
+    }
+}
+
 long long now() { return static_cast<long long>(std::time(nullptr)); }
 
 using CityDealsEndToEnd = SettledGame;
@@ -81,6 +91,7 @@ TEST_F(CityDealsEndToEnd, AShipSentForACityComesBackWithTheCityAndItsDeal) {
     ask(game, "wait 1");
     EXPECT_FALSE(shownOfType(treeOf(game), "DlgCityDeal"));
     EXPECT_TRUE(cities(game).back().contains("deal"));
+    takeLevelRewards(game);
     ask(game, "tap-text OKAY");
     ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished")) << "back to the resting ship"
                                                                  << testing::PrintToString(textsOf(game));
@@ -97,6 +108,9 @@ TEST(CityDealsInTheBackground, ATripEndedDuringADayAwayShowsTheSameCardOnReturn)
     const std::size_t cCities = cities(game).size();
     auto sent = game.ask("explore 1 City");
     ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
+    // Away from the ship's scene, the trip waits to be shown.
+    ask(game, "tap-node ButtonTouchExtendable home");
+    ask(game, "wait 1");
     ask(game, "flush");
     ask(game, "deactivate");
     ASSERT_TRUE(setup.server.setClock(now() + 24 * 3600));
@@ -155,12 +169,13 @@ TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward)
     ASSERT_TRUE(waitForNode(game, "DlgTreasureFound")) << "the treasure's end";
     const std::vector<std::string> texts = textsOf(game);
     const int gems = game.ask("stone 0 Gem")->value("count", -1);
-    ask(game, "tap-text OKAY");
+    if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
     if (c.artifact) {
         bool fOwned = false;
-        for (const auto& row : game.ask("artifacts")->at("artifacts"))
-            if (row.value("id", "") == c.artifact) fOwned = row.value("owned", false);
-        EXPECT_TRUE(fOwned) << c.artifact << testing::PrintToString(texts);
+        const nlohmann::json artifacts = game.ask("artifacts")->at("artifacts");
+        for (const auto& row : artifacts)
+            if (row.value("id", "") == c.artifact) fOwned = fOwned || row.value("owned", false);
+        EXPECT_TRUE(fOwned) << c.artifact << testing::PrintToString(texts) << artifacts.dump();
     }
     if (std::string(c.kind) == "gems") EXPECT_GT(gems, 30 - price) << "the gems the map named";
     EXPECT_EQ(shipAt(game, 0).value("state", ""), "resting");

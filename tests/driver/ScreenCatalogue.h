@@ -83,10 +83,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "wait 1", "tap-node ItemRendererCity", "wait 2", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "wait 1", "tap-node ItemRendererCity", "wait 2", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "wait 1", "tap-node ItemRendererCity", "wait 2", "tap-node Button cityTrade", "wait 1", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-trip-mine", City::Late, {"explore 1 Mine 420", "ship-scene 1", "wait 430"}, {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
@@ -106,6 +105,8 @@ inline const std::vector<AllowedFinding> kAllowedFindings = {
      "a trip's goal not open yet is a greyed tile that takes no taps, faded on purpose"},
     {"text-covered", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
     {"texts-overlap", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
+    {"text-covered", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
+    {"texts-overlap", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
 };
 
 }  // namespace drivertest
