@@ -196,6 +196,33 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (verb == "job") return {Job{rest}, {}};
         return {Amount{rest}, {}};
     }
+    if (verb == "explore") {
+        std::istringstream in(rest);
+        std::string ship, target, seconds, extra;
+        in >> ship >> target >> seconds >> extra;
+        auto n = number(ship);
+        static const std::set<std::string> kTargets{"City", "Mine", "Treasure", "Plunder"};
+        if (!n || *n < 1 || *n != std::floor(*n) || !kTargets.contains(target) || !extra.empty())
+            return fail("needs the ship's number, from 1, one of City, Mine, Treasure, Plunder and, for a mine, seconds");
+        if (seconds.empty()) return {Explore{static_cast<int>(*n), target, std::nullopt}, {}};
+        auto value = number(seconds);
+        if (!value || *value <= 0) return fail("needs a positive number of seconds");
+        return {Explore{static_cast<int>(*n), target, *value}, {}};
+    }
+    if (verb == "ability") {
+        if (rest.empty() || rest.find(' ') != std::string::npos) return fail("needs an ability, such as cityexplore");
+        return {AbilityUnlock{rest}, {}};
+    }
+    if (verb == "city-deal") {
+        std::istringstream in(rest);
+        std::string city, kind, extra;
+        in >> city >> kind >> extra;
+        auto n = number(city);
+        static const std::set<std::string> kKinds{"extractor", "compass", "skull", "trade", "gems"};
+        if (!n || *n < 1 || *n != std::floor(*n) || !kKinds.contains(kind) || !extra.empty())
+            return fail("needs the city's number, from 1, and one of extractor, compass, skull, trade, gems");
+        return {CityDealGive{static_cast<int>(*n), kind}, {}};
+    }
     if (verb == "ship") {
         std::istringstream in(rest);
         std::string kind, meters, extra;

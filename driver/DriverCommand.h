@@ -77,8 +77,17 @@ struct Hire { std::string resource; int count = 0; };
 // The player's ships in order, each with its kind, its state (building, resting, shipping,
 // exploring, arrived), the metres covered of the trip's, the cargo and what it will fetch.
 struct Ships {};
-// The player's found cities in order, each with its id, kind, distance and prices.
+// The player's found cities in order, each with its id, kind, distance, prices and deal.
 struct Cities {};
+// Sends the player's Nth ship (from 1), resting, exploring for City, Mine, Treasure or Plunder as
+// the exploration chooser does: a treasure trip follows the player's first map, a mine trip lasts
+// the seconds given (the chooser's seven minutes without): `explore 1 Mine 600`.
+struct Explore { int n; std::string target; std::optional<double> seconds; };
+// Gives the player's Nth city (from 1) a deal of a kind, as a City stone may: one of the fixed
+// secret maps (extractor, compass, skull), or the first generated trade or gem map: `city-deal 2 gems`.
+struct CityDealGive { int n; std::string kind; };
+// Unlocks an ability by the end of its language key, as a building's benefit does: `ability cityexplore`.
+struct AbilityUnlock { std::string key; };
 // Shows the player's Nth ship (from 1; 0 for the last, as `ship-scene last` names it) as the ships
 // menu does: its trip's outcome once arrived.
 struct ShipOpen { int n; };
@@ -134,7 +143,7 @@ struct Layout { std::string screen; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.

@@ -44,11 +44,13 @@
 #include "data/artifacts/Kartifact.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
+#include "data/treasure/MapTreasureSecret.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/KresourceSupply.h"
 #include "data/building/PlaceBuilding.h"
 #include "data/city/City.h"
+#include "data/city/CityDeal.h"
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
@@ -70,6 +72,7 @@
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/dialog/DlgCheat.h"
+#include "view/dialog/DlgExplore.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgPrePreReset.h"
@@ -78,6 +81,20 @@
 namespace driver {
 
 namespace {
+
+// A city's deal: its kind (trade, gems or the fixed deal's id), its record and what it asks and gives.
+nlohmann::json dealJson(const CityDeal& deal) {
+    nlohmann::json entry = {{"record", deal.getObjectSave()}, {"gems", deal.costGems()}};
+    if (const ResVal* gain = deal.resvalDeal()) {
+        entry["kind"] = "trade";
+        entry["gives"] = {{gain->stkresource, gain->value}};
+        if (const ResVal* cost = deal.resvalCost()) entry["costs"] = {{cost->stkresource, cost->value}};
+    } else if (const MapTreasureSecret* map = deal.map()) {
+        entry["kind"] = deal.fGemMap() ? "gems" : deal.stid();
+        entry["map"] = map->getObjectSave();
+    }
+    return entry;
+}
 
 nlohmann::json cheevoJson(const Cheevo& cheevo) {
     return {{"name", cheevo.name()},
@@ -477,12 +494,47 @@ bool DriverSession::perform(const Command& command) {
                 for (const auto& city : Player::inst().rgcity) {
                     nlohmann::json prices = nlohmann::json::object();
                     for (const CityPrice& price : city->rgresval()) prices[price.kresource->getName()] = price.value;
-                    cities.push_back({{"id", city->id()},
-                                      {"kind", city->kcity().stname},
-                                      {"meters", city->metersAway()},
-                                      {"prices", prices}});
+                    nlohmann::json entry = {{"id", city->id()},
+                                            {"kind", city->kcity().stname},
+                                            {"meters", city->metersAway()},
+                                            {"prices", prices}};
+                    if (const auto& deal = city->citydeal()) entry["deal"] = dealJson(*deal);
+                    cities.push_back(entry);
                 }
                 reply = {{"cities", cities}};
+            } else if constexpr (std::is_same_v<T, Explore>) {
+                const auto& rgship = Player::inst().rgship;
+                auto* ship = c.n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[c.n - 1]) : nullptr;
+                const auto& rgmap = Player::inst().rgmap;
+                const MapTreasure* map = rgmap.empty() ? nullptr : rgmap.front().get();
+                const double dtickMine = c.seconds ? *c.seconds * 1000 : DlgExplore::dtickMin;
+                const Ship::ExploreResult result =
+                    ship ? ship->explore(c.target, dtickMine, map) : Ship::ExploreResult::NotResting;
+                static const char* const kResults[] = {"sent", "not resting", "not offered", "no map"};
+                if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
+                else if (result != Ship::ExploreResult::Sent) reply = {{"error", kResults[static_cast<int>(result)]}};
+                else reply = {{"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
+                // As the chooser, which stands in the ship's panel, the ship is shown sailing.
+                if (ship && result == Ship::ExploreResult::Sent && ScreenMan::current)
+                    ScreenMan::current->switchToShip(*ship, true);
+            } else if constexpr (std::is_same_v<T, AbilityUnlock>) {
+                const auto& rg = Kability::rg();
+                const auto found = std::find_if(rg.begin(), rg.end(), [&](Kability* ability) {
+                    return ability->key() == "kability." + c.key;
+                });
+                if (found != rg.end()) (*found)->unlock();
+                reply = found != rg.end() ? nlohmann::json{{"ok", true}} : nlohmann::json{{"error", "no ability " + c.key}};
+            } else if constexpr (std::is_same_v<T, CityDealGive>) {
+                const auto& rgcity = Player::inst().rgcity;
+                City* city = c.n <= static_cast<int>(rgcity.size()) ? rgcity[c.n - 1].get() : nullptr;
+                std::shared_ptr<CityDeal> deal = CityDeal::fixed(c.kind);
+                for (double seed = 1; city && !deal && seed < 1000; ++seed) {
+                    auto made = CityDeal::createFromSeed(seed, Player::inst().multiplierInMines(), *city);
+                    if (made->fResourceTrade() == (c.kind == "trade")) deal = made;
+                }
+                if (city && deal) city->addCityDeal(deal);
+                reply = city ? nlohmann::json{{"ok", true}, {"deal", dealJson(*deal)}}
+                             : nlohmann::json{{"error", "the player has no city " + std::to_string(c.n)}};
             } else if constexpr (std::is_same_v<T, ShipOpen>) {
                 const auto& rgship = Player::inst().rgship;
                 const int n = c.n == 0 ? static_cast<int>(rgship.size()) : c.n;

@@ -24,6 +24,7 @@ public:
 
     // The shown name, from the language table; the language never changes while the game runs.
     std::string stname() const;
+    const std::string& key() const { return _key; }
     bool fUnlocked() const;
     // Raises the ability's event every time, even when it was unlocked already.
     void unlock();

@@ -22,7 +22,10 @@
 #include "platform/input/Touch.h"
 #include "view/TextFieldVH.h"
 #include "view/WorkerPicture.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
 #include "view/dialog/Dlg.h"
+#include "view/helpers/StageHelper.h"
 
 namespace {
 
@@ -34,8 +37,8 @@ bool fPopulation() { return KgenStat::Population.getValueTotal() > 0; }
 
 }  // namespace
 
-std::shared_ptr<SpriteWorkerChooser> SpriteWorkerChooser::create(Workable* workable) {
-    auto chooser = std::make_shared<SpriteWorkerChooser>();
+std::shared_ptr<SpriteWorkerChooser> SpriteWorkerChooser::create(Workable* workable, Options options) {
+    auto chooser = std::make_shared<SpriteWorkerChooser>(options);
     chooser->bind(workable);
     chooser->onWorkerChange();
     return chooser;
@@ -43,7 +46,7 @@ std::shared_ptr<SpriteWorkerChooser> SpriteWorkerChooser::create(Workable* worka
 
 SpriteWorkerChooser::~SpriteWorkerChooser() = default;
 
-SpriteWorkerChooser::SpriteWorkerChooser() {
+SpriteWorkerChooser::SpriteWorkerChooser(Options options) : _options(options) {
     // The arrow picture points up: a quarter turn back points it left, a quarter turn on right.
     const auto texture = DisplayH::menuTexture("Button_Arrow");
     const double dxPad = 15 / s(), dyPad = 70 / s();
@@ -66,8 +69,15 @@ SpriteWorkerChooser::SpriteWorkerChooser() {
     _buttonRight->setName("worker_add");
     _buttonLeft->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onButtonLeft(); });
     _buttonRight->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onButtonRight(); });
-    addChild(_buttonLeft);
-    addChild(_buttonRight);
+    if (_options.fEnabled) {
+        addChild(_buttonLeft);
+        addChild(_buttonRight);
+    } else {
+        _buttonLeft->dispose();
+        _buttonRight->dispose();
+        _buttonLeft.reset();
+        _buttonRight.reset();
+    }
 
     _labelValueWorker = DisplayH::makeTextFieldScale("0", 0.9 * _dyArrow, static_cast<int>(2 * dxArrow),
                                                      static_cast<int>(_dyArrow), Kfont::KoriganBold, 0xFFFFFF);
@@ -130,10 +140,12 @@ void SpriteWorkerChooser::showPicture(const std::shared_ptr<plat::Texture>& text
         _imageWorker = std::make_shared<plat::Image>(shown);
         _imageWorker->setName("worker_picture");
         addChild(_imageWorker);
-        _listenTouchPicture = plat::ScopedListener(*_imageWorker, plat::events::kTouch, [this](plat::Event& event) {
-            const plat::Touch* touch = static_cast<plat::TouchEvent&>(event).getTouch(*_imageWorker, plat::TouchPhase::Ended);
-            if (touch) openWorkerInfo();
-        });
+        if (_options.fTouchable)
+            _listenTouchPicture = plat::ScopedListener(*_imageWorker, plat::events::kTouch, [this](plat::Event& event) {
+                const plat::Touch* touch =
+                    static_cast<plat::TouchEvent&>(event).getTouch(*_imageWorker, plat::TouchPhase::Ended);
+                if (touch) openWorkerInfo();
+            });
     } else {
         _imageWorker->setTexture(shown);
         _imageWorker->setWidth(shown->width());
@@ -141,7 +153,7 @@ void SpriteWorkerChooser::showPicture(const std::shared_ptr<plat::Texture>& text
     }
     // Under the count, not over its digits.
     _imageWorker->setPosition(_dxWidth / 2 - _imageWorker->width() / 2, _dyArrow);
-    if (!_imageBg && Dlg::textureBg()) {
+    if (_options.fAddBackground && !_imageBg && Dlg::textureBg()) {
         const plat::Rect bounds = getBounds(this);
         auto bg = std::make_shared<plat::Image>(Dlg::textureBg());
         bg->setWidth(1.2 * bounds.width);
@@ -163,7 +175,8 @@ void SpriteWorkerChooser::openWorkerInfo() {
     dlg->scaleWidth(0.6);
     const double dyLine = 70 / s(), dxLine = 0.5 * dlg->dxPanel();
     auto addPair = [&](const std::string& title, const std::shared_ptr<plat::DisplayObject>& value) {
-        dlg->addDob(DisplayH::makeTextFieldSmall(title, dyLine, Kfont::KoriganBold), 0);
+        // A touch under the values' size: "Work Per Second:" fits the narrow panel.
+        dlg->addDob(DisplayH::makeTextFieldSmall(title, 0.9 * dyLine, Kfont::KoriganBold), 0);
         dlg->addDob(value, 20);
     };
     addPair(LS("worker.info_cost"),
@@ -176,7 +189,16 @@ void SpriteWorkerChooser::openWorkerInfo() {
             DisplayH::makeTextFieldSmall(Kfont::formatInteger(workertype->dworkSec(), nullptr, true), dyLine));
     dlg->setTouchable(false);
     dlg->setAlpha(0);
-    addChild(dlg);
+    const auto& hud = ScreenMan::spriteUI();
+    if (_options.fAddInfoToStage && hud) {
+        dlg->setPosition((StageHelper::stageWidth() - dlg->dxPanel()) / 2, 0);
+        hud->addChild(dlg);
+        // A row's menu may close before the pop-up has faded: it would stand over the next screen.
+        _listenLeaveStage = plat::ScopedListener(*this, plat::events::kRemovedFromStage,
+                                                 [this](plat::Event&) { removeInfoFromHud(); });
+    } else {
+        addChild(dlg);
+    }
     _dlgInfo = dlg;
     plat::Juggler* juggler = AssetHost::juggler();
     if (!juggler) return;
@@ -194,9 +216,17 @@ void SpriteWorkerChooser::openWorkerInfo() {
     juggler->add(fadeOut);
 }
 
+void SpriteWorkerChooser::removeInfoFromHud() {
+    if (!_dlgInfo || _dlgInfo->parent() == this) return;
+    auto shown = std::move(_dlgInfo);
+    shown->removeFromParent(true);
+}
+
 void SpriteWorkerChooser::dispose() {
     _listenWorkable.reset();
     _listenTouchPicture.reset();
     _workable = nullptr;
+    _listenLeaveStage.reset();
+    removeInfoFromHud();
     plat::Sprite::dispose();
 }

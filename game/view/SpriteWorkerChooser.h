@@ -29,9 +29,24 @@ public:
     // How long the pop-up stays before it fades out.
     static constexpr double secondsInfoShown = 4;
 
+    // What each place that shows workers wants: the HUD all of it with the pop-up inside the
+    // chooser, the menus' rows no background and the pop-up on the HUD, where a row cannot clip it.
+    struct Options {
+        // The arrows; without them nothing changes the count.
+        bool fEnabled = true;
+        // The dialog panel behind it.
+        bool fAddBackground = true;
+        // The pop-up at the top of the HUD rather than at the chooser's origin.
+        bool fAddInfoToStage = false;
+        // The picture opens the pop-up.
+        bool fTouchable = true;
+    };
+
     // Bound to the workable, its count read once (which tells the hub) and its picture asked for.
-    static std::shared_ptr<SpriteWorkerChooser> create(Workable* workable);
-    SpriteWorkerChooser();
+    static std::shared_ptr<SpriteWorkerChooser> create(Workable* workable, Options options);
+    static std::shared_ptr<SpriteWorkerChooser> create(Workable* workable) { return create(workable, Options{}); }
+    explicit SpriteWorkerChooser(Options options);
+    SpriteWorkerChooser() : SpriteWorkerChooser(Options{}) {}
     ~SpriteWorkerChooser() override;
 
     // Binds another workable (or none) without raising the hub's "worker" event.
@@ -46,11 +61,14 @@ public:
     // Opens the pop-up unless one is shown.
     void openWorkerInfo();
 
+    // None without fEnabled.
     const std::shared_ptr<plat::Button>& buttonLeft() const { return _buttonLeft; }
     const std::shared_ptr<plat::Button>& buttonRight() const { return _buttonRight; }
     const std::shared_ptr<plat::TextField>& labelValueWorker() const { return _labelValueWorker; }
     const std::shared_ptr<plat::Image>& imageWorker() const { return _imageWorker; }
+    // The pop-up while it shows, inside the chooser or on the HUD.
     const std::shared_ptr<Dlg>& dlgInfo() const { return _dlgInfo; }
+    const std::shared_ptr<plat::DisplayObject>& imageBg() const { return _imageBg; }
     void dispose() override;
     std::string typeName() const override { return "SpriteWorkerChooser"; }
 
@@ -61,6 +79,7 @@ private:
     void setImageWorker();
     void showPicture(const std::shared_ptr<plat::Texture>& texture);
 
+    Options _options;
     Workable* _workable = nullptr;
     bool _fInMenu = false;
     int _cWorker = 0;
@@ -74,6 +93,9 @@ private:
     std::shared_ptr<Dlg> _dlgInfo;
     plat::ScopedListener _listenWorkable;
     plat::ScopedListener _listenTouchPicture;
+    plat::ScopedListener _listenLeaveStage;
+    // A pop-up on the HUD goes with the chooser that opened it.
+    void removeInfoFromHud();
     // Pictures asked for a binding that has since changed are dropped.
     int _generation = 0;
 };

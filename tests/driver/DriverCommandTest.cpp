@@ -56,6 +56,13 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(hire.count, 3);
     EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene 2").command).n, 2);
     EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene last").command).n, 0);
+    const Explore explore = std::get<Explore>(*parseCommand("explore 2 Mine 600").command);
+    EXPECT_EQ(explore.n, 2);
+    EXPECT_EQ(explore.target, "Mine");
+    EXPECT_EQ(explore.seconds, 600);
+    EXPECT_FALSE(std::get<Explore>(*parseCommand("explore 1 City").command).seconds) << "as long as the trip takes";
+    EXPECT_EQ(std::get<CityDealGive>(*parseCommand("city-deal 2 gems").command).kind, "gems");
+    EXPECT_EQ(std::get<AbilityUnlock>(*parseCommand("ability cityexplore").command).key, "cityexplore");
     EXPECT_EQ(std::get<NgpState>(*parseCommand("ngp-state 6").command).level, 6);
     EXPECT_FALSE(std::get<NgpState>(*parseCommand("ngp-state").command).level) << "only reports";
     EXPECT_EQ(std::get<WorkerLevels>(*parseCommand("worker-levels 5").command).cGrant, 5);
@@ -82,7 +89,8 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "stone -1 Gem", "artifact", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",
                              "menu", "menu shop", "tap-node", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
-                             "ship-scene 1.5", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
+                             "ship-scene 1.5", "explore", "explore 1", "explore 0 Mine", "explore 1 Gold",
+                             "explore 1 Mine -5", "explore 1 Mine 5 6", "city-deal", "city-deal 1", "city-deal 1 gold", "city-deal 0 gems", "ability", "ability city explore", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",
                              "reset-chooser now", "achievements all", "collect-achievement", "collect-achievement 4",
                              "collect-achievement 1.5", "collect-achievement first"}) {

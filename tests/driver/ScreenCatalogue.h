@@ -118,6 +118,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
+    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
@@ -137,8 +140,8 @@ inline const std::vector<AllowedFinding> kAllowedFindings = {
      "a trip's goal not open yet is a greyed tile that takes no taps, faded on purpose"},
     {"text-covered", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
     {"texts-overlap", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
-    {"text-past-panel", "late-worker-info", "worker_info",
-     "known fault still to mend: the worker info pop-up's lines reach past its panel inside a Workers-menu row"},
+    {"text-covered", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
+    {"texts-overlap", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
 };
 
 }  // namespace drivertest

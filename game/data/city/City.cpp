@@ -9,6 +9,7 @@
 #include "data/Kresource.h"
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
+#include "data/city/CityDeal.h"
 #include "data/city/Kcity.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
@@ -159,6 +160,37 @@ void City::downgradeSellValues(const std::vector<Kresource*>& rgkresourceSold) {
             price.value = priceFallen(price.value);
 }
 
+namespace {
+
+// The kind's resources, commonest first; equal chances keep the table's order.
+std::vector<Kcity::Chance> byChanceDescending(const Kcity& kcity) {
+    std::vector<Kcity::Chance> rg = kcity.rgresvalPercent();
+    std::stable_sort(rg.begin(), rg.end(), [](const Kcity::Chance& a, const Kcity::Chance& b) { return a.chance > b.chance; });
+    return rg;
+}
+
+}  // namespace
+
+CityPrice City::getResvalDeal(double amount) const {
+    const std::vector<Kcity::Chance> rg = byChanceDescending(*_kcity);
+    // The commonest resource is taken once a draw clears its threshold; each draw does with its
+    // chance, so the repeat ends soon.
+    while (Rndm::shared().random() <= 1 - rg.front().chance) {}
+    return {rg.front().kresource, amount};
+}
+
+CityPrice City::getResvalDealCost(const Kresource& kresourceDeal, double amount) const {
+    const std::vector<Kcity::Chance> rg = byChanceDescending(*_kcity);
+    for (;;) {
+        const double r = Rndm::shared().random();
+        Kresource* chosen = nullptr;
+        for (const Kcity::Chance& chance : rg)
+            if (1 - chance.chance < r) chosen = chance.kresource;
+        if (chosen && chosen != &kresourceDeal)
+            return {chosen, Kresource::getValueMultiplied(kresourceDeal, *chosen, amount)};
+    }
+}
+
 // The save record.
 
 SaveObject City::getObjectSave() const {
@@ -169,7 +201,7 @@ SaveObject City::getObjectSave() const {
                          {kId, _id},
                          {kPrices, std::move(prices)},
                          {kMeters, _metersAway}};
-    if (_citydealCarried) record[kDeal] = *_citydealCarried;
+    if (_citydeal) record[kDeal] = _citydeal->getObjectSave();
     return record;
 }
 
@@ -193,7 +225,8 @@ std::string City::checkObject(const SaveObject& record) {
         const auto value = price.find(kValue);
         if (value == price.end() || !fSoundNumber(*value, 0)) return "a price is out of range";
     }
-    if (const auto deal = record.find(kDeal); deal != record.end() && !deal->is_object()) return "citydeal is not a map";
+    if (const auto deal = record.find(kDeal); deal != record.end())
+        if (std::string why = CityDeal::checkObject(*deal); !why.empty()) return why;
     return {};
 }
 
@@ -203,7 +236,7 @@ std::unique_ptr<City> City::createFromObject(const SaveObject& record) {
     // through those read before for each one would take a time square in their number.
     city->_id = record.at(kId).get<double>();
     idCurrent = std::max(idCurrent, city->_id + 1);
-    if (const auto deal = record.find(kDeal); deal != record.end()) city->_citydealCarried = *deal;
+    if (const auto deal = record.find(kDeal); deal != record.end()) city->_citydeal = CityDeal::loadFromObject(*deal, *city);
     for (const SaveObject& price : record.at(kPrices))
         city->_rgresval.push_back(
             {Kresource::fromName(price.at(kResource).get<std::string>()), price.at(kValue).get<double>()});

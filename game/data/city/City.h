@@ -7,6 +7,7 @@
 #include "data/Savable.h"
 #include "platform/core/EventDispatcher.h"
 
+class CityDeal;
 class Kcity;
 class Kresource;
 
@@ -69,8 +70,16 @@ public:
     bool fCanDowngrade(const std::vector<Kresource*>& rgkresourceSold) const;
     void downgradeSellValues(const std::vector<Kresource*>& rgkresourceSold);
 
-    // The deal comes with the deals; until then its record is kept as it was read.
-    bool fHasDeal() const { return _citydealCarried.has_value(); }
+    // The two draws of a resource trade, from the shared seeded stream the deal has seeded: the
+    // resource received, the kind's commonest, and the resource given, a rarer one whose amount
+    // is worth the same.
+    CityPrice getResvalDeal(double amount) const;
+    CityPrice getResvalDealCost(const Kresource& kresourceDeal, double amount) const;
+
+    const std::shared_ptr<CityDeal>& citydeal() const { return _citydeal; }
+    bool fHasDeal() const { return _citydeal != nullptr; }
+    void addCityDeal(std::shared_ptr<CityDeal> deal) { _citydeal = std::move(deal); }
+    void removeCityDeal() { _citydeal.reset(); }
 
     plat::EventDispatcher& events() { return _events; }
 
@@ -81,7 +90,7 @@ private:
     double _metersAway;
     double _id = 0;
     bool _fInvalidID = false;
-    std::optional<SaveObject> _citydealCarried;
+    std::shared_ptr<CityDeal> _citydeal;
     std::vector<CityPrice> _rgresval;
     plat::EventDispatcher _events;
 };

@@ -6,6 +6,7 @@
 #include "app/model/LangH.h"
 #include "data/Player.h"
 #include "data/city/City.h"
+#include "data/city/CityDeal.h"
 #include "data/mine/Mine.h"
 
 ExploreData::ExploreData(double meters, double dtick, std::string stExploreIn, std::optional<SaveObject> map)
@@ -15,7 +16,10 @@ City& ExploreData::getCityExplored() {
     const auto& rgcity = Player::inst().rgcity;
     // The find is kept only while the player still has it; a city taken away is found anew.
     const bool fHeld = std::any_of(rgcity.begin(), rgcity.end(), [this](const auto& city) { return city.get() == _cityExplored; });
-    if (!_cityExplored || !fHeld) _cityExplored = &City::makeRandom(metersAway);
+    if (!_cityExplored || !fHeld) {
+        _cityExplored = &City::makeRandom(metersAway);
+        _cityExplored->addCityDeal(CityDeal::getRandom(*_cityExplored));
+    }
     return *_cityExplored;
 }
 

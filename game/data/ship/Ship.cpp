@@ -9,6 +9,7 @@
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
+#include "data/Kability.h"
 #include "data/KresourceRefined.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
@@ -187,6 +188,30 @@ void Ship::setExplore(double dtick, const std::string& stExplore, const MapTreas
     }
     startTripTick();
     Dispatcher::dispatch(hub::shipStartSail, {.workable = this});
+}
+
+bool Ship::fCanExploreFor(const std::string& stExplore) const {
+    if (stExplore == ExploreData::stTreasure) return Kability::TreasureMap.fUnlocked();
+    if (fBattleship())
+        return stExplore == ExploreData::stPlunder && Player::inst().cShipFound < static_cast<int>(Kship::rg().size());
+    if (stExplore == ExploreData::stCity) return Kability::CityExplore.fUnlocked();
+    return stExplore == ExploreData::stMine;
+}
+
+Ship::ExploreResult Ship::explore(const std::string& stExplore, double dtickMine, const MapTreasure* map) {
+    if (!fResting() || !fPhaseFinished()) return ExploreResult::NotResting;
+    if (!fCanExploreFor(stExplore)) return ExploreResult::NotOffered;
+    const Player& player = Player::inst();
+    double dtick = dtickMine;
+    if (stExplore == ExploreData::stTreasure) {
+        const auto held = std::find_if(player.rgmap.begin(), player.rgmap.end(), [map](const auto& each) { return each.get() == map; });
+        if (!map || held == player.rgmap.end()) return ExploreResult::NoMap;
+    } else if (stExplore != ExploreData::stMine) {
+        const double meters = stExplore == ExploreData::stPlunder ? player.meterNearestShip : player.meterNearestCity;
+        dtick = meters / getMps() * 1000;
+    }
+    setExplore(dtick, stExplore, stExplore == ExploreData::stTreasure ? map : nullptr);
+    return ExploreResult::Sent;
 }
 
 void Ship::takePlunder() {

@@ -3,6 +3,7 @@
 #include "data/KresourceConfined.h"
 #include "data/Player.h"
 #include "data/city/City.h"
+#include "data/city/CityDeal.h"
 #include "data/stones/Kstone.h"
 
 bool StoneDrops::sheep() {
@@ -17,6 +18,7 @@ bool StoneDrops::fCityLocked(const City& city) { return city.metersAway() < mete
 
 bool StoneDrops::city(City& city) {
     if (fCityLocked(city) || !Player::inst().removeStone(KstoneOther::City, 1)) return false;
+    city.addCityDeal(CityDeal::getRandom(city, true));
     city.changeSellValues();
     return true;
 }

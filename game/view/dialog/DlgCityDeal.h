@@ -1,17 +1,49 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 
-#include "app/model/LangH.h"
-#include "view/dialog/DlgOkay.h"
+#include "data/city/CityDeal.h"
+#include "view/dialog/Dlg.h"
 
 class City;
 
-// A city's deal, which shows itself. The deal itself comes with the deals; until then it shows
-// its title and Okay, which closes it as unchanged and calls back.
-class DlgCityDeal {
+namespace plat {
+class Button;
+}
+
+// A city's deal and the way to take it: "Pay Gems" for a secret map, "Trade" (after a question)
+// for a resource trade, and "Free Deal" while the Love Rose has uses left. Taking it is the
+// model's; the dialog shows what came of it. The collect callback runs once the deal is taken,
+// the close callback on every close, the close after taking the deal too.
+class DlgCityDeal : public Dlg {
 public:
-    static std::shared_ptr<Dlg> show(City& /*city*/, std::function<void()> callbackClose) {
-        return DlgOkay::show(LS("city_deal.title"), std::move(callbackClose));
-    }
+    static std::shared_ptr<DlgCityDeal> show(City& city, std::function<void()> callbackCollect,
+                                             std::function<void()> callbackClose);
+    DlgCityDeal(City& city, std::function<void()> callbackCollect, std::function<void()> callbackClose);
+
+    // "Pay Gems" for a map deal, "Trade" for a trade; disabled when the player cannot pay.
+    const std::shared_ptr<plat::Button>& buttonPay() const { return _buttonPay; }
+    // None unless the Love Rose can pay.
+    const std::shared_ptr<plat::Button>& buttonFree() const { return _buttonFree; }
+    void close() override;
+    std::string typeName() const override { return "DlgCityDeal"; }
+
+    // "Are you sure you want to sell ... and receive ...?" for a trade.
+    static std::string stQuestionTrade(const CityDeal& deal);
+
+private:
+    void addRowsPriced(const CityDeal& deal);
+    void addRowsTrade(const CityDeal& deal);
+    void addRowsRose(const CityDeal& deal);
+    void onPay();
+    void onFree();
+    void take(bool fRose);
+
+    City* _city;
+    std::shared_ptr<CityDeal> _deal;
+    std::function<void()> _callbackCollect;
+    std::function<void()> _callbackClose;
+    std::shared_ptr<plat::Button> _buttonPay;
+    std::shared_ptr<plat::Button> _buttonFree;
 };

@@ -277,28 +277,12 @@ void DlgExplore::onTimeChange() {
     _labelFullWorkers->setVisible(dtickFull > 1);
 }
 
-double DlgExplore::dtickTrip() const {
-    const std::string stTarget = stSelected();
-    if (stTarget == stMine) return _timeChooser->getDtick();
-    const Player& player = Player::inst();
-    return (stTarget == stPlunder ? player.meterNearestShip : player.meterNearestCity) / _ship->getMps() * 1000;
-}
-
 void DlgExplore::onButtonExploreClick() {
-    MapTreasure* map = nullptr;
-    const std::string stTarget = stSelected();
-    if (stTarget == stTreasure) {
-        // The map must still be the player's: one spent or lost while the dialog was open is gone.
-        const auto& rgmap = Player::inst().rgmap;
-        const auto it = std::find_if(rgmap.begin(), rgmap.end(), [this](const auto& held) { return held.get() == _mapChosen; });
-        if (!_mapChosen || it == rgmap.end()) {
-            DlgOkay::show(LS("explore.no_map"));
-            return;
-        }
-        map = _mapChosen;
-    }
+    // A map spent or lost while the dialog was open is no longer the player's, and sends nothing.
+    const Ship::ExploreResult result = _ship->explore(stSelected(), _timeChooser->getDtick(), _mapChosen);
+    if (result == Ship::ExploreResult::NoMap) DlgOkay::show(LS("explore.no_map"));
+    if (result != Ship::ExploreResult::Sent) return;
     Ksound::Ship_Sail.play();
-    _ship->setExplore(dtickTrip(), stTarget, map);
     if (ScreenMan::current) ScreenMan::current->switchToShip(*_ship, true);
 }
 

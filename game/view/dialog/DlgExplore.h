@@ -90,7 +90,6 @@ private:
     void onButtonExploreClick();
     // The player's explore maximum, never below the minimum.
     double dtickMax() const;
-    double dtickTrip() const;
 
     Ship* _ship;
     MapTreasure* _mapChosen = nullptr;

@@ -101,9 +101,8 @@ protected:
         _labelTitle = DisplayH::makeTextFieldSmall("?", 64 / s(), Kfont::KoriganBold);
         _labelTitle->setName("returnTitle");
         _labelTitle->setPosition(0.27 * bg.width, bg.y + 0.08 * bg.height);
-        _workerChooser = SpriteWorkerChooser::create(nullptr);
-        _workerChooser->buttonLeft()->setVisible(false);
-        _workerChooser->buttonRight()->setVisible(false);
+        _workerChooser = SpriteWorkerChooser::create(
+            nullptr, {.fEnabled = false, .fAddBackground = false, .fAddInfoToStage = true, .fTouchable = false});
         _workerChooser->setTouchable(false);
         _workerChooser->setPosition(0.72 * bg.width, bg.y + 0.1 * bg.height);
         _sprite->addChild(_labelTitle);

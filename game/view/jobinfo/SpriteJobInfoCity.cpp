@@ -90,9 +90,14 @@ void SpriteJobInfoCity::onTrade() {
     if (!_city) return;
     _buttonTrade->setEnabled(false);
     std::weak_ptr<plat::Button> weakTrade = _buttonTrade;
-    DlgCityDeal::show(*_city, [weakTrade] {
-        if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setEnabled(true);
-    });
+    DlgCityDeal::show(
+        *_city,
+        [weakTrade] {
+            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setVisible(false);
+        },
+        [weakTrade] {
+            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setEnabled(true);
+        });
 }
 
 void SpriteJobInfoCity::onPlunder() {

@@ -16,6 +16,8 @@
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteCityValues.h"
+#include "platform/display/Button.h"
+#include "view/dialog/DlgCityDeal.h"
 #include "view/dialog/DlgPlunderFound.h"
 #include "view/dialog/DlgSellGoods.h"
 #include "view/dialog/DlgTreasureFound.h"
@@ -65,7 +67,30 @@ void SpriteJobInfoTripFinished::showCityFound(Ship& ship) {
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.type", _city->kcity().nameDisplay()), dyRow));
     rebuildValues();
     _subCity = plat::ScopedListener(_city->events(), City::CHANGE, [this](plat::Event&) { rebuildValues(); });
+    if (_city->fHasDeal()) addButtonTrade();
     addButtonOkay(ship);
+}
+
+void SpriteJobInfoTripFinished::addButtonTrade() {
+    // Usable here too: the deal just found can be taken before the player goes on.
+    _buttonTrade = DisplayH::makeButton("Trade");
+    _buttonTrade->setName("cardTrade");
+    _buttonTrade->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onTrade(); });
+    _dlgShown->addDob(_buttonTrade, 80, static_cast<int>((_dlgShown->dxPanel() - _buttonTrade->width()) / 2));
+}
+
+void SpriteJobInfoTripFinished::onTrade() {
+    if (!_city || !_city->fHasDeal()) return;
+    _buttonTrade->setEnabled(false);
+    std::weak_ptr<plat::Button> weakTrade = _buttonTrade;
+    DlgCityDeal::show(
+        *_city,
+        [weakTrade] {
+            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setVisible(false);
+        },
+        [weakTrade] {
+            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setEnabled(true);
+        });
 }
 
 void SpriteJobInfoTripFinished::rebuildValues() {

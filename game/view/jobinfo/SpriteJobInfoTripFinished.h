@@ -28,6 +28,8 @@ public:
     City* city() const { return _city; }
     Mine* mine() const { return _mine; }
     const std::shared_ptr<plat::DisplayObject>& spriteValues() const { return _spriteValues; }
+    // The card's Trade, while the found city has a deal; none otherwise.
+    const std::shared_ptr<plat::Button>& buttonTrade() const { return _buttonTrade; }
     void dispose() override;
     std::string typeName() const override { return "SpriteJobInfoTripFinished"; }
 
@@ -39,11 +41,15 @@ private:
     // The card's Okay: this panel goes at once and the resting ship shows.
     void addButtonOkay(Ship& ship);
     void rebuildValues();
+    // The found city's deal, to take at once.
+    void addButtonTrade();
+    void onTrade();
 
     Ship* _ship;
     std::shared_ptr<Dlg> _dlgShown;
     City* _city = nullptr;
     Mine* _mine = nullptr;
     std::shared_ptr<plat::DisplayObject> _spriteValues;
+    std::shared_ptr<plat::Button> _buttonTrade;
     plat::ScopedListener _subCity;
 };

@@ -42,10 +42,9 @@ void ItemRendererListMine::initialize() {
     _labelValue->setName("mineValue");
     _labelName->setPosition(0.27 * bg.width, bg.y + 0.15 * bg.height);
     _labelValue->setPosition(0.27 * bg.width, bg.y + 0.45 * bg.height);
-    _workerChooser = SpriteWorkerChooser::create(nullptr);
     // It only shows the miners here: the mine screen places them.
-    _workerChooser->buttonLeft()->setVisible(false);
-    _workerChooser->buttonRight()->setVisible(false);
+    _workerChooser = SpriteWorkerChooser::create(
+        nullptr, {.fEnabled = false, .fAddBackground = false, .fAddInfoToStage = true});
     _workerChooser->setPosition(0.62 * bg.width, bg.y + 0.1 * bg.height);
     _sprite->addChild(_labelName);
     _sprite->addChild(_labelValue);

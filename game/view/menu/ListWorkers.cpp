@@ -87,7 +87,8 @@ void ItemRendererWorkable::initialize() {
 }
 
 void ItemRendererWorkable::initChooser() {
-    _spriteWorker = std::make_shared<SpriteWorkerChooser>();
+    _spriteWorker = std::make_shared<SpriteWorkerChooser>(
+        SpriteWorkerChooser::Options{.fAddBackground = false, .fAddInfoToStage = true});
     _spriteWorker->setInMenu();
     _spriteWorker->setName("workerChooser");
     _sprite->addChild(_spriteWorker);

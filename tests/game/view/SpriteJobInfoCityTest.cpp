@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -14,7 +15,10 @@
 #include "platform/display/Button.h"
 #include "view/SpriteCityValues.h"
 #include "view/SpriteUI.h"
+#include "data/city/CityDeal.h"
+#include "view/dialog/DlgCityDeal.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgSecretMap.h"
 #include "view/dialog/DlgYesNo.h"
 
 namespace {
@@ -102,10 +106,62 @@ TEST_F(SpriteJobInfoCityTest, TradeShowsOnlyWithADealAndWaitsForItsDialog) {
     auto panel = open(city);
     press(*panel->buttonTrade());
     EXPECT_FALSE(panel->buttonTrade()->enabled()) << "one deal dialog at a time";
-    auto dlg = topDialog<DlgOkay>();
+    auto dlg = topDialog<DlgCityDeal>();
     ASSERT_NE(dlg, nullptr);
-    press(*dlg->buttonOkay());
+    ASSERT_TRUE(dlg->buttonClose());
+    press(*dlg->buttonClose());
     EXPECT_TRUE(panel->buttonTrade()->enabled());
+    EXPECT_TRUE(city.fHasDeal()) << "closed, the deal stays";
+}
+
+TEST_F(SpriteJobInfoCityTest, TheDealDialogSellsAGemMapOnlyForItsPriceAndATradeOnlyForTheWholeAmount) {
+    City& city = cityAt(6000, {{"Lumber", 9}});
+    auto dealWhere = [&](bool fTrade) {
+        for (double seed = 1;; ++seed)
+            if (auto deal = CityDeal::createFromSeed(seed, 1, city); deal->fResourceTrade() == fTrade) return deal;
+    };
+    Player& player = Player::inst();
+    auto panel = open(city);
+    for (const bool fEnough : {false, true}) {
+        SCOPED_TRACE(fEnough ? "gems enough" : "gems short");
+        city.addCityDeal(dealWhere(false));
+        const int price = city.citydeal()->costGems();
+        player.removeStone(KstoneOther::Gem, player.cGem(), false);
+        player.addStone(KstoneOther::Gem, fEnough ? price : price - 1, false, false);
+        panel->buttonTrade()->setVisible(true);
+        press(*panel->buttonTrade());
+        auto dlg = topDialog<DlgCityDeal>();
+        ASSERT_NE(dlg, nullptr);
+        ASSERT_TRUE(dlg->buttonPay());
+        EXPECT_EQ(dlg->buttonPay()->enabled(), fEnough);
+        EXPECT_FALSE(dlg->buttonFree()) << "no Love Rose";
+        if (!fEnough) {
+            press(*dlg->buttonClose());
+            continue;
+        }
+        press(*dlg->buttonPay());
+        EXPECT_FALSE(city.fHasDeal());
+        EXPECT_EQ(player.cGem(), 0);
+        EXPECT_EQ(player.rgmap.size(), 1u);
+        EXPECT_NE(topDialog<DlgSecretMap>(), nullptr) << "the map bought shows";
+        EXPECT_FALSE(panel->buttonTrade()->visible()) << "the deal is gone from the panel";
+        EXPECT_TRUE(panel->buttonTrade()->enabled());
+        closeOpenDialogs();
+    }
+    city.addCityDeal(dealWhere(true));
+    Kresource& given = *Kresource::fromName(city.citydeal()->resvalCost()->stkresource);
+    given.setValue(0);
+    panel->buttonTrade()->setVisible(true);
+    press(*panel->buttonTrade());
+    auto dlg = topDialog<DlgCityDeal>();
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_FALSE(dlg->buttonPay()->enabled());
+    const std::vector<std::string> texts = textsOf(*dlg);
+    EXPECT_NE(std::find(texts.begin(), texts.end(),
+                        "Sorry, you don't have enough " + given.getNameDisplay() + " to trade right now..."),
+              texts.end())
+        << testing::PrintToString(texts);
+    closeOpenDialogs();
 }
 
 TEST_F(SpriteJobInfoCityTest, PlunderNeedsItsAbilityAndTheAnswerYes) {

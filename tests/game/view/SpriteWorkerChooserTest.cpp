@@ -155,6 +155,39 @@ TEST_F(WorkerViewTest, ThePicturesPopUpShowsOneAtATimeUntilItHasFaded) {
     EXPECT_TRUE(chooser->dlgInfo());
 }
 
+TEST_F(WorkerViewTest, EachPlaceGetsItsArrowsBackgroundAndPopUpWhereItAsks) {
+    struct Case {
+        const char* name;
+        SpriteWorkerChooser::Options options;
+    };
+    const Case cases[] = {
+        {"the HUD", {}},
+        {"a Workers-menu row", {.fAddBackground = false, .fAddInfoToStage = true}},
+        {"a mines-list row", {.fEnabled = false, .fAddBackground = false, .fAddInfoToStage = true}},
+        {"a welcome-back row", {.fEnabled = false, .fAddBackground = false, .fAddInfoToStage = true, .fTouchable = false}},
+    };
+    fund(1000, 50);
+    auto row = std::make_shared<plat::Sprite>();
+    stage().addChild(row);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto chooser = SpriteWorkerChooser::create(&Kresource::Stone, c.options);
+        row->addChild(chooser);
+        EXPECT_EQ(chooser->buttonLeft() != nullptr, c.options.fEnabled);
+        EXPECT_EQ(chooser->buttonRight() != nullptr, c.options.fEnabled);
+        EXPECT_EQ(chooser->imageBg() != nullptr, c.options.fAddBackground);
+        ASSERT_TRUE(chooser->imageWorker());
+        chooser->openWorkerInfo();
+        ASSERT_TRUE(chooser->dlgInfo());
+        // On the HUD the pop-up is out of the row's reach, and goes with the chooser.
+        EXPECT_EQ(chooser->dlgInfo()->parent() == hud.hud.get(), c.options.fAddInfoToStage);
+        EXPECT_EQ(chooser->dlgInfo()->parent() == chooser.get(), !c.options.fAddInfoToStage);
+        auto shown = chooser->dlgInfo();
+        chooser->removeFromParent(true);
+        EXPECT_EQ(shown->parent(), nullptr);
+    }
+}
+
 TEST_F(WorkerViewTest, AWorkerTypeUnderTenWorkPerSecondIsShownWithoutColour) {
     fund(1000, 50);
     const WorkerType* workertype = Kresource::Stone.getWorkerTypeUnlocked();

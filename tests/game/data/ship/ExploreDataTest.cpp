@@ -317,3 +317,74 @@ TEST_F(ExploreTest, AnArrivedPlunderIsCollectedOnceWithTheTripsEnd) {
     EXPECT_EQ(player.cShipFound, 1);
     rgkship[0]->maxCanBuild = limit;
 }
+
+namespace {
+
+struct Offered {
+    const char* stExplore;
+    bool fBattleship, fUnlocked, fOffered;
+};
+
+void PrintTo(const Offered& c, std::ostream* os) {
+    *os << c.stExplore << (c.fBattleship ? " on the Battleship" : " on a Knarr") << (c.fUnlocked ? ", unlocked" : "");
+}
+
+}  // namespace
+
+TEST_F(ExploreTest, PlunderIsOfferedToTheBattleshipAloneAndMinesAndCitiesToTheOthers) {
+    for (const Offered& c : {Offered{"Plunder", true, false, true}, Offered{"Plunder", false, true, false},
+                             Offered{"Mine", true, true, false}, Offered{"Mine", false, false, true},
+                             Offered{"City", true, true, false}, Offered{"City", false, false, false},
+                             Offered{"City", false, true, true}, Offered{"Treasure", true, false, false},
+                             Offered{"Treasure", true, true, true}, Offered{"Treasure", false, true, true},
+                             Offered{"Gold", false, true, false}}) {
+        SCOPED_TRACE(testing::PrintToString(c));
+        Player::inst().cShipFound = 0;
+        for (Kability* ability : {&Kability::CityExplore, &Kability::TreasureMap}) {
+            if (c.fUnlocked) ability->unlock();
+            else ability->lock();
+        }
+        auto ship = finished(c.fBattleship ? *Kship::Battleship : *Kship::Knarr);
+        EXPECT_EQ(ship->fCanExploreFor(c.stExplore), c.fOffered);
+        Player::inst().addMapMeters(900);
+        const MapTreasure* map = Player::inst().rgmap.back().get();
+        const Ship::ExploreResult result = ship->explore(c.stExplore, dtickSevenMinutes, map);
+        EXPECT_EQ(result == Ship::ExploreResult::Sent, c.fOffered);
+        EXPECT_EQ(ship->fExploring(), c.fOffered);
+        Player::inst().rgmap.clear();
+    }
+    auto battleship = finished(*Kship::Battleship);
+    Player::inst().cShipFound = static_cast<int>(Kship::rg().size());
+    EXPECT_FALSE(battleship->fCanExploreFor("Plunder")) << "every kind is found";
+    Kability::CityExplore.lock();
+    Kability::TreasureMap.lock();
+}
+
+TEST_F(ExploreTest, ATreasureTripUsesItsMapOnce) {
+    Kability::TreasureMap.unlock();
+    auto first = finished(*Kship::Knarr);
+    auto second = finished(*Kship::Knarr);
+    MapTreasure& map = mapHeld(5000);
+    EXPECT_EQ(first->explore("Treasure", 0, nullptr), Ship::ExploreResult::NoMap) << "a treasure trip needs a map";
+    ASSERT_EQ(first->explore("Treasure", 0, &map), Ship::ExploreResult::Sent);
+    EXPECT_CLOSE(first->getMetersTotalTravel(), 5000);
+    EXPECT_TRUE(Player::inst().rgmap.empty()) << "the map went with the ship";
+    EXPECT_EQ(second->explore("Treasure", 0, &map), Ship::ExploreResult::NoMap) << "and leads no second ship";
+    EXPECT_FALSE(second->fExploring());
+    EXPECT_EQ(first->explore("Mine", dtickSevenMinutes), Ship::ExploreResult::NotResting);
+    Kability::TreasureMap.lock();
+}
+
+TEST_F(ExploreTest, TheSeventhPlunderBringsTheSwindlersLockpick) {
+    KartifactPower::Lockpick.reset();
+    Player& player = Player::inst();
+    player.cShipFound = 0;
+    for (int i = 1; i < Ship::kShipsForLockpick; ++i) {
+        Ship::takePlunder();
+        EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "after plunder " << i;
+    }
+    Ship::takePlunder();
+    EXPECT_TRUE(KartifactPower::Lockpick.fCollected());
+    KartifactPower::Lockpick.reset();
+    player.cShipFound = 0;
+}

@@ -267,7 +267,11 @@ TEST_F(ShipStoreTest, ABrokenCityListIsRefusedLikeABrokenShip) {
     const SaveObject good = *SaveHelper::getObjectSave();
     for (const SaveObject& cities : {SaveObject(SaveObject::array()), SaveObject{{"0", {{"kcity", "Atlantis"}}}},
                                      SaveObject{{"0", {{"kcity", "Basic"}, {"id", -3}, {"metersAway", 5},
-                                                       {"rgresval", SaveObject::array()}}}}}) {
+                                                       {"rgresval", SaveObject::array()}}}},
+                                     // A generated deal is rebuilt from its seed, which this one lacks.
+                                     SaveObject{{"0", {{"kcity", "Basic"}, {"id", 3}, {"metersAway", 5},
+                                                       {"rgresval", SaveObject::array()},
+                                                       {"citydeal", {{"stid", ""}, {"multiplier", 1}}}}}}}) {
         SCOPED_TRACE(cities.dump());
         boot();
         SaveObject bad = good;
