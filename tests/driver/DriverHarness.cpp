@@ -10,6 +10,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <ctime>
 #include <fstream>
 
 #include "app/model/AppConfig.h"
@@ -185,6 +186,16 @@ std::optional<int> ChildDriver::waitExit(double seconds) {
         ::usleep(5000);
     }
     return std::nullopt;
+}
+
+long long earthDayNoon() {
+    const std::time_t now = std::time(nullptr);
+    std::tm date = *gmtime(&now);
+    date.tm_mon = 3;
+    date.tm_mday = 25;
+    date.tm_hour = 12;
+    date.tm_min = date.tm_sec = 0;
+    return static_cast<long long>(timegm(&date));
 }
 
 }  // namespace drivertest

@@ -108,4 +108,7 @@ private:
     std::string _buffer;
 };
 
+// Noon of 25 April this year, inside Earth Day, in seconds since 1970: a server clock to set.
+long long earthDayNoon();
+
 }  // namespace drivertest

@@ -13,16 +13,6 @@ namespace {
 
 using namespace drivertest;
 
-// Noon of 25 April this year, inside Earth Day.
-long long earthDayNoon() {
-    const std::time_t now = std::time(nullptr);
-    std::tm date = *gmtime(&now);
-    date.tm_mon = 3;
-    date.tm_mday = 25;
-    date.tm_hour = 12;
-    date.tm_min = date.tm_sec = 0;
-    return static_cast<long long>(timegm(&date));
-}
 
 bool fOwnsGreenEnergy(ChildDriver& game) {
     auto answer = game.ask("artifacts");

@@ -106,6 +106,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"artifact-red-button", City::New, {"artifact red_button", "wait 5"}, {"tap-text OKAY"}},
     {"artifact-holidays", City::New, {"artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2"}, {"key Escape", "wait 1", "tap-text OKAY"}},
     {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}},
+    // A city's deals, on the first city found, before the trips below find cities nearer.
+    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
     // States met in play: a ship arriving with its sale, a building to build again, a Knarr at sea,
     // the harvest count on its bar with the icon at hand.
     {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},
@@ -118,9 +122,6 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
-    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

@@ -33,16 +33,6 @@ namespace {
 // game's few in one, as they follow from its start.
 constexpr int kShards = 2;
 int shardsOf(City city) { return city == City::Away ? 1 : kShards; }
-// Noon of 25 April this year, inside Earth Day, on the server's clock.
-long long earthDayNoon() {
-    const std::time_t now = std::time(nullptr);
-    std::tm date = *gmtime(&now);
-    date.tm_mon = 3;
-    date.tm_mday = 25;
-    date.tm_hour = 12;
-    date.tm_min = date.tm_sec = 0;
-    return static_cast<long long>(timegm(&date));
-}
 constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
 constexpr const char* kGot = "What you Got:";
 
@@ -122,14 +112,14 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     auto args = setup.args();
     args.back() = run.size;
     if (run.city == City::Away) {
-        ASSERT_TRUE(setup.server.setClock(earthDayNoon()));
+        ASSERT_TRUE(setup.server.setClock(drivertest::earthDayNoon()));
         ChildDriver before(args);
         ASSERT_TRUE(before.started());
         drivertest::waitReady(before);
         for (const auto& line : drivertest::kAwaySetup) drivertest::ask(before, line);
         ASSERT_TRUE(before.ask("quit"));
         ASSERT_EQ(before.waitExit(), 0);
-        ASSERT_TRUE(setup.server.setClock(earthDayNoon() + 3600));
+        ASSERT_TRUE(setup.server.setClock(drivertest::earthDayNoon() + 3600));
     }
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
