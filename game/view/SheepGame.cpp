@@ -6,7 +6,6 @@
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
-#include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -43,7 +42,7 @@ std::shared_ptr<plat::Sprite> drawSheep(const Sheep& sheep) {
 
 }  // namespace
 
-SheepGame::SheepGame() : _pen(AssetScale::scale(), Rndm::shared()) {
+SheepGame::SheepGame() : _pen(AssetScale::scale(), _rndm) {
     const double side = _pen.side();
     const double t = _pen.fenceThickness();
     const double g = _pen.goalHalfWidth();

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "helpers/Rndm.h"
 #include "helpers/SheepPen.h"
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Animatable.h"
@@ -45,6 +46,9 @@ private:
     void showTotal(double ccoin);
     void place(SheepView& view);
 
+    // The pen's own stream: how long the downloads take in real time sets how many frames the sheep
+    // draw, which must not move the game's shared stream that offers and cities are drawn from.
+    Rndm _rndm;
     SheepPen _pen;
     std::size_t _iField = 0;
     std::vector<SheepView> _rgsheep;

@@ -56,16 +56,19 @@ nlohmann::json drawsOfARun(const GameSetup& setup, const std::string& data) {
     ChildDriver game(setup.args(data));
     EXPECT_TRUE(game.started());
     drivertest::waitForHomePanel(game);
+    drivertest::waitForDownloads(game);
+    // A scene shown draws the stream's new seed from the seeded source: what came before, as long
+    // as the downloads took in real time, is left behind.
+    drivertest::ask(game, "job Lumber");
+    const auto tapTree = drivertest::waitForNode(game, "SpriteClickable");
+    EXPECT_TRUE(tapTree) << "the tree is on the scene";
+    if (!tapTree) return {};
     nlohmann::json draws;
     drivertest::ask(game, "ship Knarr 5000");
     drivertest::ask(game, "ship Knarr 9000");
     auto cities = game.ask("cities");
     draws["cities"] = cities ? *cities : nlohmann::json();
 
-    drivertest::ask(game, "job Lumber");
-    const auto tapTree = drivertest::waitForNode(game, "SpriteClickable");
-    EXPECT_TRUE(tapTree) << "the tree is on the scene";
-    if (!tapTree) return {};
     for (int second = 0; second < 40; ++second) {
         // The Lumber leaves room for the next taps: a full supply refuses them.
         if (const double held = drivertest::amountOf(game, "Lumber"); held > 0)
