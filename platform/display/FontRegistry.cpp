@@ -52,6 +52,7 @@ void FontRegistry::prefetchBitmapFonts(std::vector<std::string> xmlPaths) {
     state.reading = std::async(std::launch::async, [paths = std::move(xmlPaths)] {
         Loaded loaded;
         for (const std::string& path : paths) loaded.emplace(path, BitmapFont::load(path));
+        SDL_TLSCleanup();  // the error texts SDL kept for this thread, which is not one of its own
         return loaded;
     });
 }

@@ -98,6 +98,7 @@ void TextureSource::prefetchPngFiles(std::vector<std::string> paths) {
             auto source = stamp ? decodePngFile(path) : Result<std::shared_ptr<TextureSource>>(Error{path});
             if (source && stampOf(path) == stamp) decoded[path] = {*stamp, *source};
         }
+        SDL_TLSCleanup();  // the error texts SDL kept for this thread, which is not one of its own
         return decoded;
     });
 }
