@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "DriverHarness.h"
 #include "DriverScreen.h"
@@ -27,6 +29,16 @@ double cOpenedSaved(ChildDriver& game) {
 std::size_t cChests(ChildDriver& game) {
     auto chests = game.ask("chests");
     return chests ? chests->at("chests").size() : 0;
+}
+
+// The middle of the chest picture in the chest view, once the picture is in.
+std::optional<std::pair<double, double>> chestCentre(ChildDriver& game) {
+    auto tree = game.ask("tree");
+    const auto* chest = tree ? findNode(tree->at("tree"), "Sprite", "treasureChest") : nullptr;
+    if (!chest) return std::nullopt;
+    const auto& b = chest->at("bounds");
+    if (b[2].get<double>() <= 0 || b[3].get<double>() <= 0) return std::nullopt;
+    return std::make_pair(b[0].get<double>() + b[2].get<double>() / 2, b[1].get<double>() + b[3].get<double>() / 2);
 }
 
 }  // namespace
@@ -55,16 +67,18 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     const auto* row = findNode(tree->at("tree"), "ItemRendererListTreasure");
     ASSERT_TRUE(row);
     ask(game, tapOn(*row));
-    ask(game, "wait 2");
-    tree = game.ask("tree");
-    ASSERT_TRUE(tree);
-    const auto* chest = findNode(tree->at("tree"), "Sprite", "treasureChest");
-    ASSERT_TRUE(chest);
-    const auto& b = chest->at("bounds");
-    const std::string taps = "tap-repeat " + std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
-                             std::to_string(b[1].get<double>() + b[3].get<double>() / 2) + " 100";
     // About 375 counted taps open a common chest; the limit leaves ample room for a slow stream.
-    for (int round = 0; round < 60 && cChests(game) > 0; ++round) ask(game, taps);
+    // The chest's picture may still be on its way, and a tap may find an artifact whose dialog
+    // covers the chest, so every round looks at the screen again before it taps.
+    for (int round = 0; round < 120 && cChests(game) > 0; ++round) {
+        closeArtifactFound(game);
+        const auto centre = chestCentre(game);
+        if (!centre) {
+            ask(game, "wait 1");
+            continue;
+        }
+        ask(game, "tap-repeat " + std::to_string(centre->first) + " " + std::to_string(centre->second) + " 100");
+    }
     EXPECT_EQ(cChests(game), 0u);
     ask(game, "wait 1");
     EXPECT_FALSE(fShows(game, "Locks: 3 / 3")) << "the menu has closed for the reveal";
