@@ -81,10 +81,10 @@ TEST_F(SpriteJobInfoCityTest, ReRolledPricesCrossFadeIntoTheCard) {
     for (const auto& entry : fresh->entries()) EXPECT_DOUBLE_EQ(entry->alpha(), 0);
     EXPECT_NE(old->parent(), nullptr) << "the old prices fade out first";
 
-    const double secondsOut = 2 * SpriteJobInfoCity::secondsStep + SpriteJobInfoCity::secondsFade;
+    const double secondsOut = 2 * SpriteCityValues::secondsStep + SpriteCityValues::secondsFade;
     hud.world.advance(secondsOut + 0.1);
     EXPECT_EQ(old->parent(), nullptr);
-    hud.world.advance(SpriteJobInfoCity::secondsStep + SpriteJobInfoCity::secondsFade + 0.1);
+    hud.world.advance(SpriteCityValues::secondsStep + SpriteCityValues::secondsFade + 0.1);
     for (const auto& entry : fresh->entries()) EXPECT_DOUBLE_EQ(entry->alpha(), 1);
     EXPECT_FALSE(panel->buttonTrade()->visible()) << "a re-roll makes no deal yet";
 }
