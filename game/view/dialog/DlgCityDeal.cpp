@@ -153,6 +153,7 @@ void DlgCityDeal::addRowsPriced(const CityDeal& deal) {
     auto price = DisplayH::makeTextFieldSmall(std::to_string(deal.costGems()), 0.8 * dy, Kfont::KoriganBold);
     price->setName("dealGems");
     auto block = row({gem, price}, dy);
+    block->setName("dealGemBlock");
     addDob(block, 20, static_cast<int>((dxPanel() - block->width()) / 2));
     addButtonPay("Pay Gems", Player::inst().cGem() >= deal.costGems());
 }
