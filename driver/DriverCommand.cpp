@@ -200,14 +200,20 @@ ParseResult parseCommand(const std::string& rawLine) {
         std::istringstream in(rest);
         std::string ship, target, seconds, extra;
         in >> ship >> target >> seconds >> extra;
-        auto n = number(ship);
+        auto n = ship == "last" ? std::optional<double>(0) : number(ship);
         static const std::set<std::string> kTargets{"City", "Mine", "Treasure", "Plunder"};
-        if (!n || *n < 1 || *n != std::floor(*n) || !kTargets.contains(target) || !extra.empty())
-            return fail("needs the ship's number, from 1, one of City, Mine, Treasure, Plunder and, for a mine, seconds");
+        if (!n || (*n < 1 && ship != "last") || *n != std::floor(*n) || !kTargets.contains(target) || !extra.empty())
+            return fail("needs the ship's number, from 1, or last, one of City, Mine, Treasure, Plunder and, for a mine, seconds");
         if (seconds.empty()) return {Explore{static_cast<int>(*n), target, std::nullopt}, {}};
         auto value = number(seconds);
         if (!value || *value <= 0) return fail("needs a positive number of seconds");
         return {Explore{static_cast<int>(*n), target, *value}, {}};
+    }
+    if (verb == "arrive") {
+        if (rest == "last") return {TripEnd{0}, {}};
+        auto n = number(rest);
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the ship's number, from 1, or last");
+        return {TripEnd{static_cast<int>(*n)}, {}};
     }
     if (verb == "ability") {
         if (rest.empty() || rest.find(' ') != std::string::npos) return fail("needs an ability, such as cityexplore");

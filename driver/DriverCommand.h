@@ -79,10 +79,13 @@ struct Hire { std::string resource; int count = 0; };
 struct Ships {};
 // The player's found cities in order, each with its id, kind, distance, prices and deal.
 struct Cities {};
-// Sends the player's Nth ship (from 1), resting, exploring for City, Mine, Treasure or Plunder as
+// Sends the player's Nth ship (from 1; 0 for "last", the newest), resting, exploring for City, Mine, Treasure or Plunder as
 // the exploration chooser does: a treasure trip follows the player's first map, a mine trip lasts
 // the seconds given (the chooser's seven minutes without): `explore 1 Mine 600`.
 struct Explore { int n; std::string target; std::optional<double> seconds; };
+// Brings the trip of the player's Nth ship (from 1; 0 for "last") to its end, as the cheat panel's Finish
+// Current Trip does: the ship arrives at its next second of sailing: `arrive 1`.
+struct TripEnd { int n; };
 // Gives the player's Nth city (from 1) a deal of a kind, as a City stone may: one of the fixed
 // secret maps (extractor, compass, skull), or the first generated trade or gem map: `city-deal 2 gems`.
 struct CityDealGive { int n; std::string kind; };
@@ -143,7 +146,7 @@ struct Layout { std::string screen; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.

@@ -172,6 +172,13 @@ const plat::DisplayObject* shownNode(const plat::DisplayObject& object, const st
     return nullptr;
 }
 
+// The player's Nth ship, from 1; 0 for the newest. None when there is no such ship.
+Ship* shipNumbered(int n) {
+    const auto& rgship = Player::inst().rgship;
+    if (n == 0) n = static_cast<int>(rgship.size());
+    return n >= 1 && n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[n - 1]) : nullptr;
+}
+
 bool fShowsText(plat::DisplayObject& root, const std::string& part) {
     for (const auto& shown : plat::inspect::visibleTexts(root))
         if (shown.text.find(part) != std::string::npos) return true;
@@ -503,8 +510,7 @@ bool DriverSession::perform(const Command& command) {
                 }
                 reply = {{"cities", cities}};
             } else if constexpr (std::is_same_v<T, Explore>) {
-                const auto& rgship = Player::inst().rgship;
-                auto* ship = c.n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[c.n - 1]) : nullptr;
+                Ship* ship = shipNumbered(c.n);
                 const auto& rgmap = Player::inst().rgmap;
                 const MapTreasure* map = rgmap.empty() ? nullptr : rgmap.front().get();
                 const double dtickMine = c.seconds ? *c.seconds * 1000 : DlgExplore::dtickMin;
@@ -517,6 +523,14 @@ bool DriverSession::perform(const Command& command) {
                 // As the chooser, which stands in the ship's panel, the ship is shown sailing.
                 if (ship && result == Ship::ExploreResult::Sent && ScreenMan::current)
                     ScreenMan::current->switchToShip(*ship, true);
+            } else if constexpr (std::is_same_v<T, TripEnd>) {
+                Ship* ship = shipNumbered(c.n);
+                if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
+                else if (ship->fResting()) reply = {{"error", "the ship is resting"}};
+                else {
+                    ship->debugMetersCurrent();
+                    reply = {{"ok", true}};
+                }
             } else if constexpr (std::is_same_v<T, AbilityUnlock>) {
                 const auto& rg = Kability::rg();
                 const auto found = std::find_if(rg.begin(), rg.end(), [&](Kability* ability) {
@@ -533,8 +547,9 @@ bool DriverSession::perform(const Command& command) {
                     if (made->fResourceTrade() == (c.kind == "trade")) deal = made;
                 }
                 if (city && deal) city->addCityDeal(deal);
-                reply = city ? nlohmann::json{{"ok", true}, {"deal", dealJson(*deal)}}
-                             : nlohmann::json{{"error", "the player has no city " + std::to_string(c.n)}};
+                if (!city) reply = {{"error", "the player has no city " + std::to_string(c.n)}};
+                else if (!deal) reply = {{"error", "no deal of that kind for this city"}};
+                else reply = {{"ok", true}, {"deal", dealJson(*deal)}};
             } else if constexpr (std::is_same_v<T, ShipOpen>) {
                 const auto& rgship = Player::inst().rgship;
                 const int n = c.n == 0 ? static_cast<int>(rgship.size()) : c.n;

@@ -4,6 +4,7 @@
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
 #include "platform/display/Image.h"
+#include "view/helpers/PictureBox.h"
 
 void ResourceIcon::get(const Kresource& kresource, bool fOn, Callback callback) {
     if (source) {
@@ -11,4 +12,13 @@ void ResourceIcon::get(const Kresource& kresource, bool fOn, Callback callback) 
         return;
     }
     AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
+}
+
+std::shared_ptr<plat::Sprite> ResourceIcon::box(const Kresource& kresource, double dx) {
+    auto box = std::make_shared<PictureBox>(dx);
+    std::weak_ptr<PictureBox> weakBox = box;
+    get(kresource, false, [weakBox](std::shared_ptr<plat::Image> icon) {
+        if (auto box = weakBox.lock()) box->take(icon);
+    });
+    return box;
 }

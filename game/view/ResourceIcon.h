@@ -6,6 +6,7 @@ class Kresource;
 
 namespace plat {
 class Image;
+class Sprite;
 }
 
 // Where the widgets get a resource's icon at the large scale: now when it is loaded, else once it
@@ -18,4 +19,6 @@ public:
 
     // fOn: the icon on its round background.
     static void get(const Kresource& kresource, bool fOn, Callback callback);
+    // The icon in a square room of side dx (PictureBox), kept while it loads.
+    static std::shared_ptr<plat::Sprite> box(const Kresource& kresource, double dx);
 };

@@ -12,7 +12,10 @@
 #include "view/helpers/CalloutH.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "assets/AssetHost.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Tween.h"
 #include "platform/display/TextField.h"
 #include "platform/input/Touch.h"
 #include "view/ResourceIcon.h"
@@ -24,16 +27,38 @@ double S() { return AssetScale::scale(); }
 // Falling prices leave fractions such as 0.1 that doubles hold only nearly.
 constexpr double kEpsilon = 1e-9;
 
-// Puts an icon that arrives into its square box, fitted and centred.
-void fitIcon(plat::Sprite& box, const std::shared_ptr<plat::Image>& icon, double dx) {
-    if (!icon) return;
-    DisplayH::scaleToSize(*icon, dx, dx, true);
-    const plat::Rect bounds = icon->getBounds(&box);
-    icon->setPosition(icon->x() + (dx - bounds.width) / 2 - bounds.x, icon->y() + (dx - bounds.height) / 2 - bounds.y);
-    box.addChild(icon);
+// Entry i fades to alpha after i steps; at once without a frame loop.
+void fadeEntries(const std::vector<std::shared_ptr<plat::Sprite>>& rgentry, double alpha) {
+    plat::Juggler* juggler = AssetHost::juggler();
+    for (std::size_t i = 0; i < rgentry.size(); ++i) {
+        if (!juggler) {
+            rgentry[i]->setAlpha(alpha);
+            continue;
+        }
+        auto tween = std::make_shared<plat::Tween>(rgentry[i], SpriteCityValues::secondsFade);
+        tween->setDelay(static_cast<double>(i) * SpriteCityValues::secondsStep).fadeTo(alpha);
+        juggler->add(tween);
+    }
 }
 
 }  // namespace
+
+void SpriteCityValues::crossFade(const std::shared_ptr<SpriteCityValues>& old,
+                                 const std::shared_ptr<SpriteCityValues>& fresh) {
+    for (const auto& entry : fresh->entries()) entry->setAlpha(0);
+    fadeEntries(old->entries(), 0);
+    std::weak_ptr<SpriteCityValues> weakFresh = fresh;
+    auto swap = [old, weakFresh] {
+        if (!old->isDisposed()) old->removeFromParent(true);
+        if (auto fresh = weakFresh.lock(); fresh && !fresh->isDisposed()) fadeEntries(fresh->entries(), 1);
+    };
+    plat::Juggler* juggler = AssetHost::juggler();
+    if (!juggler) {
+        swap();
+        return;
+    }
+    juggler->delayCall(static_cast<double>(old->entries().size()) * secondsStep + secondsFade, swap);
+}
 
 SpriteCityValues::Ratio SpriteCityValues::ratioOf(double price) {
     const double fraction = price - std::floor(price + kEpsilon);
@@ -76,24 +101,15 @@ std::shared_ptr<plat::Sprite> SpriteCityValues::buildEntry(const Kresource& kres
                                                            bool fIncludeIconCoin, plat::Color color) {
     auto entry = std::make_shared<plat::Sprite>();
     entry->setName("cityPrice");
-    auto boxIcon = std::make_shared<plat::Sprite>();
-    entry->addChild(boxIcon);
-    std::weak_ptr<plat::Sprite> weakBox = boxIcon;
-    ResourceIcon::get(kresource, false, [weakBox, dyEntry](std::shared_ptr<plat::Image> icon) {
-        if (auto box = weakBox.lock(); box && !box->isDisposed()) fitIcon(*box, icon, dyEntry);
-    });
+    entry->addChild(ResourceIcon::box(kresource, dyEntry));
     auto label = DisplayH::makeTextFieldSmall(textOf(price), 0.8 * dyEntry, Kfont::KoriganBold, color);
     label->setName("cityPriceText");
     label->setPosition(1.1 * dyEntry, (dyEntry - label->height()) / 2);
     entry->addChild(label);
     if (fIncludeIconCoin) {
-        auto boxCoin = std::make_shared<plat::Sprite>();
+        auto boxCoin = ResourceIcon::box(KresourceRefined::Coin, dyEntry);
         boxCoin->setX(label->x() + label->width() + 0.1 * dyEntry);
         entry->addChild(boxCoin);
-        std::weak_ptr<plat::Sprite> weakCoin = boxCoin;
-        ResourceIcon::get(KresourceRefined::Coin, false, [weakCoin, dyEntry](std::shared_ptr<plat::Image> icon) {
-            if (auto box = weakCoin.lock(); box && !box->isDisposed()) fitIcon(*box, icon, dyEntry);
-        });
     }
     const Ratio ratio = ratioOf(price);
     const std::string stexplain = LS("city.trade", Kfont::formatInteger(ratio.units), kresource.getNameDisplay(),

@@ -28,6 +28,12 @@ public:
                      plat::Color color = 0x000000);
 
     const std::vector<std::shared_ptr<plat::Sprite>>& entries() const { return _rgentry; }
+    // Re-rolled prices: fresh, added at old's place, comes in as old goes, entry by entry. Old's
+    // entries fade out one after another; once the last is gone old is taken away and fresh's
+    // entries fade in the same way.
+    static void crossFade(const std::shared_ptr<SpriteCityValues>& old, const std::shared_ptr<SpriteCityValues>& fresh);
+    static constexpr double secondsStep = 0.3;
+    static constexpr double secondsFade = 0.8;
     // The ratio texts in price-list order.
     std::vector<std::string> texts() const;
     std::string typeName() const override { return "SpriteCityValues"; }

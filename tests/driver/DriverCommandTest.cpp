@@ -61,6 +61,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(explore.target, "Mine");
     EXPECT_EQ(explore.seconds, 600);
     EXPECT_FALSE(std::get<Explore>(*parseCommand("explore 1 City").command).seconds) << "as long as the trip takes";
+    EXPECT_EQ(std::get<TripEnd>(*parseCommand("arrive 3").command).n, 3);
     EXPECT_EQ(std::get<CityDealGive>(*parseCommand("city-deal 2 gems").command).kind, "gems");
     EXPECT_EQ(std::get<AbilityUnlock>(*parseCommand("ability cityexplore").command).key, "cityexplore");
     EXPECT_EQ(std::get<NgpState>(*parseCommand("ngp-state 6").command).level, 6);
@@ -90,7 +91,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "ship Knarr 0", "ship Knarr 5 6",
                              "menu", "menu shop", "tap-node", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
                              "ship-scene 1.5", "explore", "explore 1", "explore 0 Mine", "explore 1 Gold",
-                             "explore 1 Mine -5", "explore 1 Mine 5 6", "city-deal", "city-deal 1", "city-deal 1 gold", "city-deal 0 gems", "ability", "ability city explore", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
+                             "explore 1 Mine -5", "explore 1 Mine 5 6", "arrive", "arrive 0", "arrive 1.5", "arrive one", "city-deal", "city-deal 1", "city-deal 1 gold", "city-deal 0 gems", "ability", "ability city explore", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",
                              "reset-chooser now", "achievements all", "collect-achievement", "collect-achievement 4",
                              "collect-achievement 1.5", "collect-achievement first"}) {

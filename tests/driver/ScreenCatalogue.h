@@ -110,6 +110,17 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    // The ends of exploring trips, each brought on at once: the card of a mine and of a city found,
+    // the treasure a map led to (its map bought from the first city, so before the trips below
+    // find cities nearer) and a Battleship's plunder. The cargo sale is "late-ship-arriving".
+    {"late-trip-mine", City::Late, {"ship-scene 1", "wait 2", "explore 1 Mine 60", "wait 1", "arrive 1", "until \"You've discovered a new Mine!\" 10", "wait 1"},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-trip-city", City::Late, {"ability cityexplore", "ship-scene 1", "wait 2", "explore 1 City", "wait 1", "arrive 1", "until \"You've discovered a new City!\" 10", "wait 1"},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-trip-treasure", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2", "tap-text OKAY", "wait 1", "ship-scene 1", "wait 2", "explore 1 Treasure", "wait 1", "arrive 1", "wait 4"},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-trip-plunder", City::Late, {"ship Battleship", "ship-scene last", "wait 2", "explore last Plunder", "wait 1", "arrive last", "wait 4"},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
     // States met in play: a ship arriving with its sale, a building to build again, a Knarr at sea,
     // the harvest count on its bar with the icon at hand.
     {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},

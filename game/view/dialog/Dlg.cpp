@@ -71,6 +71,9 @@ Dlg::Dlg(double height, std::optional<std::string> stmessage, bool fClose) : _st
 
     _textfieldMessage = DisplayH::makeTextFieldWrap(_stmessage.value_or(""), 70 / s(), 0.8 * _dxPanel);
     _textfieldMessage->setPosition(0.1 * _dxPanel, 60 / s());
+    // Words answer no tap: a dialog laid inside a panel as a card lets the taps of the HUD's
+    // buttons beneath its wide message box through to them.
+    _textfieldMessage->setTouchable(false);
     if (_stmessage) {
         addChild(_textfieldMessage);
         dyHeightTextField = _textfieldMessage->y() + _textfieldMessage->height() + 20 / s();

@@ -10,6 +10,7 @@ class City;
 
 namespace plat {
 class Button;
+class Sprite;
 }
 
 // A city's deal and the way to take it: "Pay Gems" for a secret map, "Trade" (after a question)
@@ -20,7 +21,15 @@ class DlgCityDeal : public Dlg {
 public:
     static std::shared_ptr<DlgCityDeal> show(City& city, std::function<void()> callbackCollect,
                                              std::function<void()> callbackClose);
+    // The deal opened from a city's Trade button: the button takes no taps while the dialog is up,
+    // hides with what onCollect hides once the deal is taken, and takes taps again on close.
+    static void showFromButton(City& city, const std::shared_ptr<plat::Button>& buttonTrade,
+                               std::function<void()> onCollect = {});
     DlgCityDeal(City& city, std::function<void()> callbackCollect, std::function<void()> callbackClose);
+
+    // The deal at a glance, dy high: the resource given, an arrow and the resource received; or
+    // which map is sold.
+    static std::shared_ptr<plat::Sprite> makeSpriteTrade(const CityDeal& deal, double dy);
 
     // "Pay Gems" for a map deal, "Trade" for a trade; disabled when the player cannot pay.
     const std::shared_ptr<plat::Button>& buttonPay() const { return _buttonPay; }
@@ -31,11 +40,14 @@ public:
 
     // "Are you sure you want to sell ... and receive ...?" for a trade.
     static std::string stQuestionTrade(const CityDeal& deal);
+    static constexpr double secondsDescriptionDelay = 1;
+    static constexpr double secondsDescriptionFade = 1;
 
 private:
     void addRowsPriced(const CityDeal& deal);
     void addRowsTrade(const CityDeal& deal);
     void addRowsRose(const CityDeal& deal);
+    void addButtonPay(const std::string& caption, bool fEnabled);
     void onPay();
     void onFree();
     void take(bool fRose);

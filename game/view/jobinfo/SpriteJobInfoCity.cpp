@@ -71,6 +71,7 @@ SpriteJobInfoCity::SpriteJobInfoCity(City& city, double dyBottom) : SpriteJobInf
     _buttonTrade->setVisible(city.fHasDeal());
     _buttonTrade->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onTrade(); });
     _card->addChild(_buttonTrade);
+    showSpriteTrade(false);
     if (Kability::CityPlunder.fUnlocked()) {
         _buttonPlunder = DisplayH::makeButton("Plunder");
         _buttonPlunder->setName("cityPlunder");
@@ -88,16 +89,33 @@ std::shared_ptr<SpriteCityValues> SpriteJobInfoCity::makeValues() const {
 
 void SpriteJobInfoCity::onTrade() {
     if (!_city) return;
-    _buttonTrade->setEnabled(false);
-    std::weak_ptr<plat::Button> weakTrade = _buttonTrade;
-    DlgCityDeal::show(
-        *_city,
-        [weakTrade] {
-            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setVisible(false);
-        },
-        [weakTrade] {
-            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setEnabled(true);
-        });
+    std::weak_ptr<plat::Sprite> weakPicture = _spriteTrade;
+    DlgCityDeal::showFromButton(*_city, _buttonTrade, [weakPicture] {
+        if (auto picture = weakPicture.lock(); picture && !picture->isDisposed()) picture->setVisible(false);
+    });
+}
+
+void SpriteJobInfoCity::showSpriteTrade(bool fAnimate) {
+    if (auto old = std::exchange(_spriteTrade, nullptr)) {
+        if (fAnimate && juggler()) {
+            auto tween = std::make_shared<plat::Tween>(old, secondsDealFade);
+            tween->fadeTo(0).onComplete([old] { old->removeFromParent(true); });
+            juggler()->add(tween);
+        } else {
+            old->removeFromParent(true);
+        }
+    }
+    if (!_city || !_city->citydeal()) return;
+    _spriteTrade = DlgCityDeal::makeSpriteTrade(*_city->citydeal(), dyEntry / S());
+    _spriteTrade->setName("cityDeal");
+    _spriteTrade->setTouchable(false);
+    _spriteTrade->setPosition(_buttonTrade->x() + (_buttonTrade->width() - _spriteTrade->width()) / 2,
+                              _buttonTrade->y() + _buttonTrade->height() + 20 / S());
+    _card->addChild(_spriteTrade);
+    if (fAnimate) {
+        _spriteTrade->setAlpha(0);
+        fade(_spriteTrade, 1, secondsDealFade, secondsDealFade);
+    }
 }
 
 void SpriteJobInfoCity::onPlunder() {
@@ -126,22 +144,9 @@ void SpriteJobInfoCity::onChange() {
     _spriteValues->setScale(scaleValuesNew);
     _spriteValues->setPosition(old->x(), old->y());
     _card->addChild(_spriteValues);
+    SpriteCityValues::crossFade(old, _spriteValues);
     _buttonTrade->setVisible(_city->fHasDeal());
-    const auto& rgold = old->entries();
-    for (std::size_t i = 0; i < rgold.size(); ++i)
-        fade(rgold[i], 0, static_cast<double>(i) * secondsStep, secondsFade);
-    for (const auto& entry : _spriteValues->entries()) entry->setAlpha(0);
-    std::weak_ptr<SpriteCityValues> weakNew = _spriteValues;
-    auto swap = [old, weakNew] {
-        if (!old->isDisposed()) old->removeFromParent(true);
-        auto fresh = weakNew.lock();
-        if (!fresh || fresh->isDisposed()) return;
-        const auto& rgnew = fresh->entries();
-        for (std::size_t i = 0; i < rgnew.size(); ++i)
-            fade(rgnew[i], 1, static_cast<double>(i) * secondsStep, secondsFade);
-    };
-    if (plat::Juggler* j = juggler()) j->delayCall(static_cast<double>(rgold.size()) * secondsStep + secondsFade, swap);
-    else swap();
+    showSpriteTrade(true);
 }
 
 void SpriteJobInfoCity::dispose() {

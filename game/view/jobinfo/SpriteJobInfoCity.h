@@ -28,14 +28,15 @@ public:
     // The prices shown now; while a cross-fade runs, the new ones.
     const std::shared_ptr<SpriteCityValues>& spriteValues() const { return _spriteValues; }
     const std::shared_ptr<plat::Button>& buttonTrade() const { return _buttonTrade; }
+    // The deal at a glance below Trade; none while the city has no deal.
+    const std::shared_ptr<plat::Sprite>& spriteTrade() const { return _spriteTrade; }
     // None while the player may not plunder.
     const std::shared_ptr<plat::Button>& buttonPlunder() const { return _buttonPlunder; }
     // The panel stops following the city when it goes.
     void dispose() override;
     std::string typeName() const override { return "SpriteJobInfoCity"; }
 
-    static constexpr double secondsStep = 0.3;
-    static constexpr double secondsFade = 0.8;
+    static constexpr double secondsDealFade = 1;
     static constexpr const char* stPlunderQuestion =
         "Are you sure you want to plunder this City?  It will be removed from your list and be traded for a "
         "shiny Gem Stone.";
@@ -46,6 +47,8 @@ private:
     void onPlunder();
     void plunder();
     void onChange();
+    // The deal's picture for the city's deal of now; the one before fades away.
+    void showSpriteTrade(bool fAnimate);
 
     City* _city;
     std::shared_ptr<plat::Sprite> _card;
@@ -54,5 +57,6 @@ private:
     std::shared_ptr<SpriteCityValues> _spriteValues;
     std::shared_ptr<plat::Button> _buttonTrade;
     std::shared_ptr<plat::Button> _buttonPlunder;
+    std::shared_ptr<plat::Sprite> _spriteTrade;
     plat::ScopedListener _subChange;
 };

@@ -65,8 +65,9 @@ void SpriteJobInfoTripFinished::showCityFound(Ship& ship) {
     const double dyRow = 70 / S();
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.distance", Kfont::formatInteger(_city->metersAway())), dyRow));
     card->addDob(DisplayH::makeTextFieldSmall(LS("trip.type", _city->kcity().nameDisplay()), dyRow));
-    rebuildValues();
-    _subCity = plat::ScopedListener(_city->events(), City::CHANGE, [this](plat::Event&) { rebuildValues(); });
+    _spriteValues = makeValues();
+    card->addDob(_spriteValues);
+    _subCity = plat::ScopedListener(_city->events(), City::CHANGE, [this](plat::Event&) { onCityChange(); });
     if (_city->fHasDeal()) addButtonTrade();
     addButtonOkay(ship);
 }
@@ -80,30 +81,22 @@ void SpriteJobInfoTripFinished::addButtonTrade() {
 }
 
 void SpriteJobInfoTripFinished::onTrade() {
-    if (!_city || !_city->fHasDeal()) return;
-    _buttonTrade->setEnabled(false);
-    std::weak_ptr<plat::Button> weakTrade = _buttonTrade;
-    DlgCityDeal::show(
-        *_city,
-        [weakTrade] {
-            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setVisible(false);
-        },
-        [weakTrade] {
-            if (auto trade = weakTrade.lock(); trade && !trade->isDisposed()) trade->setEnabled(true);
-        });
+    if (_city) DlgCityDeal::showFromButton(*_city, _buttonTrade);
 }
 
-void SpriteJobInfoTripFinished::rebuildValues() {
-    auto card = _dlgShown;
-    double x = card->dx(), y = -1;
-    if (_spriteValues) {
-        x = _spriteValues->x();
-        y = _spriteValues->y();
-        _spriteValues->removeFromParent(true);
-    }
-    const double dyRow = card->dyPanel() / 4 * 0.9;
-    _spriteValues = std::make_shared<SpriteCityValues>(*_city, dyRow, 2, false);
-    card->addDob(_spriteValues, 20, static_cast<int>(x), static_cast<int>(y));
+std::shared_ptr<SpriteCityValues> SpriteJobInfoTripFinished::makeValues() const {
+    return std::make_shared<SpriteCityValues>(*_city, _dlgShown->dyPanel() / 4 * 0.9, 2, false);
+}
+
+void SpriteJobInfoTripFinished::onCityChange() {
+    auto old = _spriteValues;
+    _spriteValues = makeValues();
+    // In the room the old prices took, keeping the new ones' proportions.
+    if (_spriteValues->height() > 0) _spriteValues->setScale(old->height() / _spriteValues->height());
+    _spriteValues->setPosition(old->x(), old->y());
+    _dlgShown->addChild(_spriteValues);
+    SpriteCityValues::crossFade(old, _spriteValues);
+    if (_buttonTrade) _buttonTrade->setVisible(true);
 }
 
 void SpriteJobInfoTripFinished::showMineFound(Ship& ship) {

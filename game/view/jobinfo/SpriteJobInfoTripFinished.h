@@ -9,6 +9,7 @@ class City;
 class Dlg;
 class Mine;
 class Ship;
+class SpriteCityValues;
 
 namespace plat {
 class Button;
@@ -27,7 +28,7 @@ public:
     const std::shared_ptr<Dlg>& dlgShown() const { return _dlgShown; }
     City* city() const { return _city; }
     Mine* mine() const { return _mine; }
-    const std::shared_ptr<plat::DisplayObject>& spriteValues() const { return _spriteValues; }
+    const std::shared_ptr<SpriteCityValues>& spriteValues() const { return _spriteValues; }
     // The card's Trade, while the found city has a deal; none otherwise.
     const std::shared_ptr<plat::Button>& buttonTrade() const { return _buttonTrade; }
     void dispose() override;
@@ -40,7 +41,9 @@ private:
     std::shared_ptr<Dlg> makeCard(const std::string& stmessage, double dx, double dy);
     // The card's Okay: this panel goes at once and the resting ship shows.
     void addButtonOkay(Ship& ship);
-    void rebuildValues();
+    std::shared_ptr<SpriteCityValues> makeValues() const;
+    // New prices cross-fade into the card, entry by entry.
+    void onCityChange();
     // The found city's deal, to take at once.
     void addButtonTrade();
     void onTrade();
@@ -49,7 +52,7 @@ private:
     std::shared_ptr<Dlg> _dlgShown;
     City* _city = nullptr;
     Mine* _mine = nullptr;
-    std::shared_ptr<plat::DisplayObject> _spriteValues;
+    std::shared_ptr<SpriteCityValues> _spriteValues;
     std::shared_ptr<plat::Button> _buttonTrade;
     plat::ScopedListener _subCity;
 };

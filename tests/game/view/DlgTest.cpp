@@ -16,6 +16,7 @@
 #include "assets/AssetScale.h"
 #include "data/stones/KstonePower.h"
 #include "helpers/ErrorEdge.h"
+#include "view/helpers/DisplayH.h"
 #include "view/helpers/PopupManMine.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/display/Button.h"
@@ -393,4 +394,27 @@ TEST_F(DlgTest, AnErrorIsToldInOneMessageAtATime) {
     closeOpenDialogs();
     ErrorEdge::resetForTests();
     told = RecordedNotices::install();
+}
+
+// A dialog laid inside a panel as a card, its frame hidden, may stand over the HUD's buttons: its
+// message box, wider than its words, leaves them their taps.
+TEST_F(DlgTest, AMessageLetsTheTapsOfAButtonBeneathThrough) {
+    auto button = DisplayH::makeButton("Home");
+    bool fPressed = false;
+    button->addEventListener(plat::events::kTriggered, [&](plat::Event&) { fPressed = true; });
+    hud.world.stage().addChild(button);
+    auto card = std::make_shared<Dlg>(-1, "You've discovered a new Mine!");
+    card->removeBackground();
+    hud.world.stage().addChild(card);
+    const plat::TextField* message = nullptr;
+    for (const auto& child : card->children())
+        if (auto* text = dynamic_cast<const plat::TextField*>(child.get())) message = text;
+    ASSERT_TRUE(message);
+    // The button under the far end of the message box, past the words.
+    const plat::Rect box = message->getBounds(nullptr);
+    button->setPosition(box.right() - button->width(), box.y);
+    tapOn(*button);
+    EXPECT_TRUE(fPressed) << "the button beneath takes its tap";
+    card->removeFromParent(true);
+    button->removeFromParent(true);
 }

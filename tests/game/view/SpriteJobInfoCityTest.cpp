@@ -20,6 +20,10 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgSecretMap.h"
 #include "view/dialog/DlgYesNo.h"
+#include "view/effects/SpriteValueChange.h"
+#include "view/helpers/PictureBox.h"
+#include "data/Kfont.h"
+#include "platform/display/TextField.h"
 
 namespace {
 
@@ -81,10 +85,10 @@ TEST_F(SpriteJobInfoCityTest, ReRolledPricesCrossFadeIntoTheCard) {
     for (const auto& entry : fresh->entries()) EXPECT_DOUBLE_EQ(entry->alpha(), 0);
     EXPECT_NE(old->parent(), nullptr) << "the old prices fade out first";
 
-    const double secondsOut = 2 * SpriteJobInfoCity::secondsStep + SpriteJobInfoCity::secondsFade;
+    const double secondsOut = 2 * SpriteCityValues::secondsStep + SpriteCityValues::secondsFade;
     hud.world.advance(secondsOut + 0.1);
     EXPECT_EQ(old->parent(), nullptr);
-    hud.world.advance(SpriteJobInfoCity::secondsStep + SpriteJobInfoCity::secondsFade + 0.1);
+    hud.world.advance(SpriteCityValues::secondsStep + SpriteCityValues::secondsFade + 0.1);
     for (const auto& entry : fresh->entries()) EXPECT_DOUBLE_EQ(entry->alpha(), 1);
     EXPECT_FALSE(panel->buttonTrade()->visible()) << "a re-roll makes no deal yet";
 }
@@ -237,4 +241,95 @@ TEST_F(SpriteJobInfoCityTest, AReplacedPanelNoLongerFollowsItsCity) {
     hud.world.advance(2);
     city.changeSellValues();
     EXPECT_EQ(panel->spriteValues(), shown);
+}
+
+namespace {
+
+// How many pictures (icons in their rooms) the object holds, itself included.
+int cPictureBoxes(const plat::DisplayObject& dob) {
+    int count = dynamic_cast<const PictureBox*>(&dob) ? 1 : 0;
+    if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&dob))
+        for (const auto& child : container->children()) count += cPictureBoxes(*child);
+    return count;
+}
+
+std::shared_ptr<CityDeal> dealWhere(const City& city, bool fTrade) {
+    for (double seed = 1;; ++seed)
+        if (auto deal = CityDeal::createFromSeed(seed, 1, city); deal->fResourceTrade() == fTrade) return deal;
+}
+
+}  // namespace
+
+TEST_F(SpriteJobInfoCityTest, TheDealShowsUnderTradeGoesWhenTakenAndFadesIntoTheNextOne) {
+    City& bare = cityAt(5000, {{"Lumber", 9}});
+    EXPECT_EQ(open(bare)->spriteTrade(), nullptr) << "no deal, no picture";
+    SpriteScreenBack::inst()->fCallbackCalled = true;
+    ScreenMan::current->gotoHomeScreen();
+
+    City& city = cityAt(6000, {{"Lumber", 9}});
+    city.addCityDeal(dealWhere(city, true));
+    auto panel = open(city);
+    auto first = panel->spriteTrade();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(cPictureBoxes(*first), 2) << "the resource given and the one received";
+    EXPECT_GE(first->y(), panel->buttonTrade()->y() + panel->buttonTrade()->height()) << "below Trade";
+
+    // A City stone brings new prices and a new deal: the old picture fades out, the new one in.
+    city.addCityDeal(dealWhere(city, false));
+    city.changeSellValues();
+    auto next = panel->spriteTrade();
+    ASSERT_NE(next, nullptr);
+    ASSERT_NE(next, first);
+    EXPECT_DOUBLE_EQ(next->alpha(), 0);
+    hud.world.advance(SpriteJobInfoCity::secondsDealFade + 0.1);
+    EXPECT_EQ(first->parent(), nullptr) << "the old picture has faded away";
+    hud.world.advance(SpriteJobInfoCity::secondsDealFade + 0.1);
+    EXPECT_DOUBLE_EQ(next->alpha(), 1);
+
+    // Bought, the deal leaves the panel with its button.
+    Player& player = Player::inst();
+    player.addStone(KstoneOther::Gem, city.citydeal()->costGems(), false, false);
+    press(*panel->buttonTrade());
+    auto dlg = topDialog<DlgCityDeal>();
+    ASSERT_NE(dlg, nullptr);
+    press(*dlg->buttonPay());
+    EXPECT_FALSE(city.fHasDeal());
+    EXPECT_FALSE(next->visible());
+    EXPECT_FALSE(panel->buttonTrade()->visible());
+    closeOpenDialogs();
+}
+
+TEST_F(SpriteJobInfoCityTest, TheDealDialogDrawsItsPricesWithPicturesAndFadesItsDescriptionIn) {
+    City& city = cityAt(6000, {{"Lumber", 9}});
+    const struct Case {
+        const char* name;
+        bool fTrade;
+    } cases[] = {{"a gem map", false}, {"a trade", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        city.addCityDeal(dealWhere(city, c.fTrade));
+        const CityDeal& deal = *city.citydeal();
+        auto dlg = DlgCityDeal::show(city, {}, {});
+        ASSERT_TRUE(dlg->fShowingModal());
+        const auto description = dlg->getChildByName("dealDescription");
+        ASSERT_TRUE(description);
+        EXPECT_DOUBLE_EQ(description->alpha(), 0) << "the description comes after a moment";
+        if (c.fTrade) {
+            const auto exchange = std::dynamic_pointer_cast<SpriteValueChange>(dlg->getChildByName("dealExchange"));
+            ASSERT_TRUE(exchange);
+            EXPECT_EQ(cPictureBoxes(*exchange), 2);
+            EXPECT_EQ(exchange->textfieldLeft()->text(), Kfont::formatInteger(deal.resvalCost()->value, nullptr, false, true));
+            EXPECT_EQ(exchange->textfieldRight()->text(), Kfont::formatInteger(deal.resvalDeal()->value, nullptr, false, true));
+        } else {
+            const auto block = std::dynamic_pointer_cast<plat::Sprite>(dlg->getChildByName("dealGemBlock"));
+            ASSERT_TRUE(block);
+            const auto price = std::dynamic_pointer_cast<plat::TextField>(block->getChildByName("dealGems"));
+            ASSERT_TRUE(price);
+            EXPECT_EQ(price->text(), std::to_string(deal.costGems()));
+            EXPECT_EQ(cPictureBoxes(*dlg), 1) << "the gem stone's picture";
+        }
+        hud.world.advance(DlgCityDeal::secondsDescriptionDelay + DlgCityDeal::secondsDescriptionFade + 0.1);
+        EXPECT_DOUBLE_EQ(description->alpha(), 1);
+        closeOpenDialogs();
+    }
 }

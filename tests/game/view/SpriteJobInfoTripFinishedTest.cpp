@@ -9,6 +9,7 @@
 
 #include "ShipPanelFixture.h"
 #include "data/mine/Mine.h"
+#include "view/SpriteCityValues.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
 #include "view/dialog/DlgPlunderFound.h"
@@ -133,9 +134,18 @@ TEST_F(SpriteJobInfoTripFinishedTest, NewPricesOfAFoundCityShowOnItsCardWhileItI
     const auto after = shown->spriteValues();
     ASSERT_TRUE(after);
     EXPECT_NE(after, before) << "a new price block";
-    EXPECT_EQ(before->parent(), nullptr) << "the old one has gone";
     EXPECT_EQ(after->parent(), shown->dlgShown().get());
     EXPECT_NEAR(after->y(), before->y(), 1e-6) << "in the old one's place";
+    EXPECT_NEAR(after->height(), before->height(), 1e-6) << "in the old one's room";
+    // The old prices fade out entry by entry, then the new ones fade in.
+    EXPECT_EQ(before->parent(), shown->dlgShown().get());
+    for (const auto& entry : after->entries()) EXPECT_DOUBLE_EQ(entry->alpha(), 0);
+    const double secondsOut = static_cast<double>(before->entries().size()) * SpriteCityValues::secondsStep +
+                              SpriteCityValues::secondsFade;
+    run(secondsOut + 0.1);
+    EXPECT_EQ(before->parent(), nullptr) << "the old one has gone";
+    run(static_cast<double>(after->entries().size()) * SpriteCityValues::secondsStep + SpriteCityValues::secondsFade + 0.1);
+    for (const auto& entry : after->entries()) EXPECT_NEAR(entry->alpha(), 1, 1e-6);
     const auto keep = hud.hud->spriteJob();
     hud.hud->addSpriteJob(nullptr, false);
     city.changeSellValues();
