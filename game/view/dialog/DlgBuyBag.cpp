@@ -34,9 +34,9 @@ DlgLoot::Options optionsOf(const Kbuybag& kbuybag) {
 
 }  // namespace
 
-void DlgBuyBag::getImageBag(DobCallback callback) { getImageBag(0, AssetScale::Large, std::move(callback)); }
+void DlgBuyBag::getImageBag(DobCallback callback) { getImageBagAt(0, AssetScale::Large, std::move(callback)); }
 
-void DlgBuyBag::getImageBag(int iasset, const AssetScale& scale, DobCallback callback) {
+void DlgBuyBag::getImageBagAt(int iasset, const AssetScale& scale, DobCallback callback) {
     if (pictureSource) {
         pictureSource(std::move(callback));
         return;
@@ -62,7 +62,7 @@ std::shared_ptr<DlgBuyBag> DlgBuyBag::showBought(const Kbuybag& kbuybag, RgLoot 
 }
 
 DlgBuyBag::DlgBuyBag(const Kbuybag& kbuybag, RgLoot rgloot, Options options, std::function<void()> callback)
-    : DlgLoot([iasset = kbuybag.iasset()](DobCallback deliver) { getImageBag(iasset, AssetScale::Large, std::move(deliver)); },
+    : DlgLoot([iasset = kbuybag.iasset()](DobCallback deliver) { getImageBagAt(iasset, AssetScale::Large, std::move(deliver)); },
               std::move(rgloot), std::move(options)),
       _kbuybag(&kbuybag), _callback(std::move(callback)),
       _cGemExtra(BagRewards::cGemExtra(kbuybag.cstoneMax(), static_cast<int>(rglootLeft().size()))) {}

@@ -38,7 +38,7 @@ public:
     // The large picture of the full bag, now or later.
     static void getImageBag(DobCallback callback);
     // Picture iasset of the bags picture set at that scale, now or later.
-    static void getImageBag(int iasset, const AssetScale& scale, DobCallback callback);
+    static void getImageBagAt(int iasset, const AssetScale& scale, DobCallback callback);
     // Replaces the bag set's picture (tests).
     static inline std::function<void(DobCallback)> pictureSource;
 

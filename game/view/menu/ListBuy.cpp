@@ -37,7 +37,7 @@ std::shared_ptr<ItemBuy> itemFor(const Kbuybag& kbuybag) {
     } else {
         const int iasset = kbuybag.iasset();
         item->functionDobIcon = [iasset](ItemVH::Deliver deliver) {
-            DlgBuyBag::getImageBag(iasset, AssetScale::Medium, std::move(deliver));
+            DlgBuyBag::getImageBagAt(iasset, AssetScale::Medium, std::move(deliver));
         };
     }
     return item;
