@@ -1,5 +1,7 @@
 #include "view/menu/ListBuy.h"
 
+#include <vector>
+
 #include "app/PayHelper.h"
 #include "assets/AssetScale.h"
 #include "data/Kbuybag.h"
@@ -91,7 +93,14 @@ ListBuy::ListBuy(AssetStore& assetman, double width, double height, std::functio
     _listenFreeGem = Dispatcher::listen(hub::freeGem, [this] { updateSoon(); });
     _listenStarterPack = Dispatcher::listen(hub::starterPack, [this] { updateSoon(); });
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
-        if (event.target() == this) Dispatcher::dispatch(hub::clickMoreGems);
+        if (event.target() != this) return;
+        Dispatcher::dispatch(hub::clickMoreGems);
+        if (_fPricesAsked) return;
+        _fPricesAsked = true;
+        std::vector<Kbuybag*> rgkbuybag(Kbuybag::rg().begin(), Kbuybag::rg().end());
+        rgkbuybag.insert(rgkbuybag.end(), KbuybagItem::rg().begin(), KbuybagItem::rg().end());
+        rgkbuybag.insert(rgkbuybag.end(), KbuybagStarterPack::rg().begin(), KbuybagStarterPack::rg().end());
+        PayHelper::inst().requestItemDetails([this] { updateSoon(); }, rgkbuybag);
     });
     Dispatcher::dispatch(hub::clickMoreGems);
 }

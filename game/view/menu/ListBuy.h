@@ -55,4 +55,6 @@ private:
     std::function<void()> _functionClose;
     plat::ScopedListener _listenFreeGem;
     plat::ScopedListener _listenStarterPack;
+    // The store is asked for its prices once, when the shop first shows.
+    bool _fPricesAsked = false;
 };
