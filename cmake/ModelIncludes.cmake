@@ -14,8 +14,8 @@ function(add_model_include_check target)
   cmake_parse_arguments(ARG "" "" "FILES;ALLOWED;ROOTS" ${ARGN})
   file(GLOB_RECURSE base_headers CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/platform/*.h)
   list(FILTER base_headers INCLUDE REGEX "${PLATFORM_BASE_PATTERN}")
-  # Generated at build time from the default settings; ours, and free of display code.
-  set(generated ${CMAKE_BINARY_DIR}/generated/config/DefaultSettings.h)
+  # Generated at build time from the default settings and the shop table; ours, and free of display code.
+  set(generated ${CMAKE_BINARY_DIR}/generated/config/DefaultSettings.h ${CMAKE_BINARY_DIR}/generated/content/ShopTable.h)
   set(scan ${ARG_FILES} ${base_headers})
   set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}-includes.cmake)
   # Rewritten only when it changes, so an unchanged tree reconfigures without rebuilding.

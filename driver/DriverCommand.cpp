@@ -262,6 +262,15 @@ ParseResult parseCommand(const std::string& rawLine) {
         return {Blueprints{static_cast<int>(*n)}, {}};
     }
     if (verb == "layout") return {Layout{unquote(rest)}, {}};
+    if (verb == "store") {
+        if (!rest.empty() && rest != "confirm" && rest != "cancel" && rest != "fail")
+            return fail("needs confirm, cancel, fail or nothing");
+        return {StoreState{rest}, {}};
+    }
+    if (verb == "save-lock" || verb == "save-unlock") {
+        if (rest.empty()) return fail("needs a reason");
+        return {SaveLock{rest, verb == "save-lock"}, {}};
+    }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};

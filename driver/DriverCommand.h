@@ -143,11 +143,17 @@ struct TutorialState {};
 // The layout faults on screen now (cut, overlapping, covered or faint texts, buttons whose taps go
 // elsewhere or that lie under the bottom bar), each naming its nodes and the screen given.
 struct Layout { std::string screen; };
+// The test store: with an answer (confirm, cancel or fail) it gives that one to the purchases
+// from now on; always tells which store runs, its answer and the purchases it holds pending.
+struct StoreState { std::string answer; };
+// Holds or lets go a save lock of that reason, as a reset or a reload holds one.
+struct SaveLock { std::string reason; bool fHold = true; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState>;
+                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
+                             StoreState, SaveLock>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

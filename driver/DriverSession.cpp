@@ -20,6 +20,7 @@
 #include "helpers/Tutorial.h"
 #include "view/TutorialArrow.h"
 #include "app/AppHost.h"
+#include "app/PayHelper.h"
 #include "app/CoreMobileH.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/Kgame.h"
@@ -657,6 +658,25 @@ bool DriverSession::perform(const Command& command) {
                 nlohmann::json findings = nlohmann::json::array();
                 for (const auto& finding : plat::layout::check(stage, options)) findings.push_back(plat::layout::toJson(finding));
                 reply = {{"screen", options.screen}, {"findings", findings}};
+            } else if constexpr (std::is_same_v<T, StoreState>) {
+                plat::StoreTest* store = PayHelper::inst().storeTest();
+                if (store && !c.answer.empty())
+                    store->setAnswer(c.answer == "confirm" ? plat::StoreAnswer::Confirmed
+                                     : c.answer == "cancel" ? plat::StoreAnswer::Cancelled
+                                                            : plat::StoreAnswer::Failed);
+                nlohmann::json pending = nlohmann::json::array();
+                for (const plat::StorePurchase& purchase : PayHelper::inst().store().pending())
+                    pending.push_back({{"id", purchase.idPurchase}, {"product", purchase.idProduct}});
+                const auto answerOf = [](plat::StoreAnswer answer) {
+                    return answer == plat::StoreAnswer::Confirmed ? "confirm" : answer == plat::StoreAnswer::Cancelled ? "cancel" : "fail";
+                };
+                reply = store ? nlohmann::json{{"store", "test"}, {"answer", answerOf(store->answer())}, {"pending", pending}}
+                              : nlohmann::json{{"store", "none"}, {"pending", pending}};
+                if (!store && !c.answer.empty()) reply["error"] = "the settings chose no test store";
+            } else if constexpr (std::is_same_v<T, SaveLock>) {
+                if (c.fHold) SaveHelper::addSaveLock(c.reason);
+                else SaveHelper::removeSaveLock(c.reason);
+                reply = {{"saveLocks", SaveHelper::rgSaveLock()}};
             } else if constexpr (std::is_same_v<T, Quit>) {
                 _host.saveBeforeExit();
                 _out << R"({"ok":true})" << '\n';

@@ -32,6 +32,7 @@
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
 #include "view/ScreenMan.h"
+#include "app/PayHelper.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/DlgLabel.h"
@@ -155,10 +156,13 @@ void Game::onStartupDone() {
                     if (auto hudShown = weakHud.lock()) hudShown->enableTutorial();
                     Kspecialevent::initBegin();
                     Startup::loadMenuPicturesInBackground();
+                    // What the store confirmed in an earlier run and the game did not grant.
+                    PayHelper::inst().checkPending();
                 });
         } else {
             ScreenMan::gotoEvent({}, Kgame::kgameCurrent()->kspecialevent());
             Startup::loadMenuPicturesInBackground();
+            PayHelper::inst().checkPending();
         }
         self->removeLoading();
     };

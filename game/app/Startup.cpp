@@ -18,6 +18,7 @@
 #include "assets/KlabelTabbar.h"
 #include "assets/Kloadtype.h"
 #include "data/Kgame.h"
+#include "data/Kbuybag.h"
 #include "data/KbuybagItem.h"
 #include "data/KbuybagStarterPack.h"
 #include "data/KresourceConfined.h"
@@ -116,6 +117,7 @@ void stepTables(const ChainPtr& chain) {
     (void)Kworker::rg();
     (void)KartifactClick::rg();
     (void)KartifactNewGame::rg();
+    (void)Kbuybag::rg();
     (void)KbuybagItem::rg();
     (void)KbuybagStarterPack::rg();
     (void)KstoneStamina::rg();

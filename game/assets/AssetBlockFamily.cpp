@@ -180,7 +180,7 @@ AssetBlockTree::AssetBlockTree() : AssetBlock("resources/tree") {}
 
 AssetBlockSheep::AssetBlockSheep() : AssetBlock("resources/sheep", 2) {}
 
-AssetBlockBags::AssetBlockBags() : AssetBlock("bags") {
+AssetBlockBags::AssetBlockBags() : AssetBlock("bags", 7) {
     fLoadTextureAtlasForAllScales = true;
     fBuildFullSpriteWhenAdded = false;
 }

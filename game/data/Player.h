@@ -196,6 +196,8 @@ public:
     // Account-side values.
     std::string stSpent;
     std::string stCode;
+    // The store purchases granted, by the store's ids joined with ",": each grants once.
+    std::string stPurchaseGranted;
     void addCodeUsed(const std::string& code);
     bool fHasCode(const std::string& code) const;
 

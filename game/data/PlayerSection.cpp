@@ -225,6 +225,9 @@ const PlayerSection::Fields& PlayerSection::fields() {
         Fields::text("stCode", [](const Player& player) { return player.stCode; },
                      [](Player& player, const std::optional<std::string>& st) { player.stCode = st.value_or(""); })
             .nullAllowed(),
+        Fields::text("stPurchaseGranted", [](const Player& player) { return player.stPurchaseGranted; },
+                     [](Player& player, const std::optional<std::string>& st) { player.stPurchaseGranted = st.value_or(""); })
+            .nullAllowed(),
         Fields::flag("fLoggedIn", &Player::fLoggedIn),
         Fields::flag("fWorkersConverted", &Player::fWorkersConverted),
         Fields::flag("fGaveBackWorkerLevels", &Player::fGaveBackWorkerLevels).missingReads(false),

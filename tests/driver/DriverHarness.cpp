@@ -78,7 +78,8 @@ fs::path writeSettings(const fs::path& folder, const std::string& serverUrl, con
     std::ofstream(file) << nlohmann::json{{"gameServerUrl", serverUrl},
                                           {"stS3Url", bucketUrl},
                                           {"stCloudfrontUrl", serverUrl + "cdn/"},
-                                          {"tutorial", fTutorial}}
+                                          {"tutorial", fTutorial},
+                                          {"store", "test"}}
                                .dump();
     return file;
 }

@@ -50,8 +50,9 @@ private:
 };
 
 // Writes a settings file that points the game at the server, its asset bucket at `bucketUrl` and its
-// content-delivery base at the server's /cdn/. A new game starts without the guided tutorial, which
-// would hold every tap but the one it asks for, unless fTutorial.
+// content-delivery base at the server's /cdn/, with the test store, which confirms purchases until
+// told otherwise. A new game starts without the guided tutorial, which would hold every tap but the
+// one it asks for, unless fTutorial.
 std::filesystem::path writeSettings(const std::filesystem::path& folder, const std::string& serverUrl,
                                     const std::string& bucketUrl, bool fTutorial = false);
 

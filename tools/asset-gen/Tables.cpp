@@ -228,6 +228,12 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
     rows.push_back({.path = "resources/sheep/1", .width = 600, .height = 450, .shape = Shape::Sheep,
                     .fill = rgb(0xF4EEE2), .fLit = true});
     rows.push_back({.path = "bags/0", .width = 400, .height = 400, .shape = Shape::Bag, .fill = rgb(0xC8A165)});
+    // The shop's gem bags, smallest first: each bag of gems larger and richer in colour.
+    const Colour bagCloth[] = {rgb(0xB08D57), rgb(0x8D6E63), rgb(0x5D8AA8), rgb(0x7B1FA2), rgb(0xC62828), rgb(0xD4A017)};
+    for (int i = 0; i < 6; ++i) {
+        rows.push_back({.path = levelPath("bags", i + 1), .width = 300 + 40 * i, .height = 300 + 40 * i, .shape = Shape::Bag,
+                        .fill = bagCloth[i]});
+    }
     const Colour robes[] = {rgb(0x6A1B9A), rgb(0x6A1B9A), rgb(0x1565C0), rgb(0x2E7D32), rgb(0xB71C1C)};
     for (int i = 0; i < 5; ++i) {
         rows.push_back({.path = levelPath("avatar", i), .width = 500, .height = 600, .shape = Shape::Person,

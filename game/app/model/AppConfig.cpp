@@ -26,6 +26,11 @@ void overlay(AppConfig& config, const nlohmann::json& json) {
                                       credit.at("page").get<std::string>()});
     }
     if (json.contains("tutorial")) config.fTutorial = json.at("tutorial").get<bool>();
+    if (json.contains("store")) {
+        const std::string store = json.at("store").get<std::string>();
+        if (store != "none" && store != "test") throw std::runtime_error("\"store\" is \"none\" or \"test\", not \"" + store + "\"");
+        config.fTestStore = store == "test";
+    }
     if (json.contains("platform")) {
         const std::string platform = json.at("platform").get<std::string>();
         if (platform != "desktop" && platform != "mobile")

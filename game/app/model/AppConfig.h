@@ -22,6 +22,9 @@ struct AppConfig {
     std::string stockMediaSite;
     // "platform": "desktop" (the default) or "mobile": whose rules the game plays by.
     bool fMobile = false;
+    // "store": "none" (the default: no store is reachable, nothing can be bought) or "test": the
+    // test store, which confirms purchases until told otherwise and keeps its own file.
+    bool fTestStore = false;
     // "tutorial": whether a new game starts with the guided tutorial (true unless set false).
     bool fTutorial = true;
 

@@ -25,34 +25,45 @@ AssetBlockBags& bags() {
     return own;
 }
 
-DlgLoot::Options optionsOf(const Kbuybag& kbuybag, std::function<void()> callbackAdded) {
+DlgLoot::Options optionsOf(const Kbuybag& kbuybag) {
     DlgLoot::Options options;
     options.valueGrouped = kbuybag.getValueGroup();
     options.fDisableClickAfterOnce = true;
-    options.callbackAdded = std::move(callbackAdded);
     return options;
 }
 
 }  // namespace
 
-void DlgBuyBag::getImageBag(DobCallback callback) {
+void DlgBuyBag::getImageBag(DobCallback callback) { getImageBagAt(0, AssetScale::Large, std::move(callback)); }
+
+void DlgBuyBag::getImageBagAt(int iasset, const AssetScale& scale, DobCallback callback) {
     if (pictureSource) {
         pictureSource(std::move(callback));
         return;
     }
-    bags().getImage(0, AssetScale::Large, false,
+    bags().getImage(iasset, scale, false,
                     [callback = std::move(callback)](std::shared_ptr<plat::Image> image) { callback(std::move(image)); });
 }
 
-std::shared_ptr<DlgBuyBag> DlgBuyBag::show(const Kbuybag& kbuybag, std::function<void()> callback,
-                                           std::function<void()> callbackAdded) {
-    auto dlg = std::make_shared<DlgBuyBag>(kbuybag, std::move(callback), std::move(callbackAdded));
+std::shared_ptr<DlgBuyBag> DlgBuyBag::show(const Kbuybag& kbuybag, std::function<void()> callback) {
+    auto dlg = std::make_shared<DlgBuyBag>(kbuybag, kbuybag.generateLoot(), optionsOf(kbuybag), std::move(callback));
     dlg->open();
     return dlg;
 }
 
-DlgBuyBag::DlgBuyBag(const Kbuybag& kbuybag, std::function<void()> callback, std::function<void()> callbackAdded)
-    : DlgLoot(&DlgBuyBag::getImageBag, kbuybag.generateLoot(), optionsOf(kbuybag, std::move(callbackAdded))),
+std::shared_ptr<DlgBuyBag> DlgBuyBag::showBought(const Kbuybag& kbuybag, RgLoot rglootGranted,
+                                                 std::function<void()> callback, std::function<void()> callbackAdded) {
+    Options options = optionsOf(kbuybag);
+    options.fGranted = true;
+    options.callbackAdded = std::move(callbackAdded);
+    auto dlg = std::make_shared<DlgBuyBag>(kbuybag, std::move(rglootGranted), std::move(options), std::move(callback));
+    dlg->open();
+    return dlg;
+}
+
+DlgBuyBag::DlgBuyBag(const Kbuybag& kbuybag, RgLoot rgloot, Options options, std::function<void()> callback)
+    : DlgLoot([iasset = kbuybag.iasset()](DobCallback deliver) { getImageBagAt(iasset, AssetScale::Large, std::move(deliver)); },
+              std::move(rgloot), std::move(options)),
       _kbuybag(&kbuybag), _callback(std::move(callback)),
       _cGemExtra(BagRewards::cGemExtra(kbuybag.cstoneMax(), static_cast<int>(rglootLeft().size()))) {}
 

@@ -4,6 +4,7 @@
 
 #include "view/dialog/DlgLoot.h"
 
+class AssetScale;
 class Kbuybag;
 
 // The reveal of a bought bag or an event's reward bag: one tap empties the bag into the tally.
@@ -14,11 +15,15 @@ class Kbuybag;
 // to an invitation.
 class DlgBuyBag : public DlgLoot {
 public:
-    // callbackAdded runs once the bag's loot is granted and saved (the purchase flow consumes
-    // the store purchase there); callback runs after the reveal has closed.
-    static std::shared_ptr<DlgBuyBag> show(const Kbuybag& kbuybag, std::function<void()> callback = {},
-                                           std::function<void()> callbackAdded = {});
-    DlgBuyBag(const Kbuybag& kbuybag, std::function<void()> callback, std::function<void()> callbackAdded);
+    // A bag given, not bought: the reveal grants and saves its loot. callback runs after the
+    // reveal has closed.
+    static std::shared_ptr<DlgBuyBag> show(const Kbuybag& kbuybag, std::function<void()> callback = {});
+    // A bought bag whose loot the purchase's grant already made the player's and saved:
+    // callbackAdded runs as the reveal opens (the purchase flow consumes the store purchase
+    // there), callback after it has closed.
+    static std::shared_ptr<DlgBuyBag> showBought(const Kbuybag& kbuybag, RgLoot rglootGranted,
+                                                 std::function<void()> callback, std::function<void()> callbackAdded);
+    DlgBuyBag(const Kbuybag& kbuybag, RgLoot rgloot, Options options, std::function<void()> callback);
 
     void close() override;
     const Kbuybag& kbuybag() const { return *_kbuybag; }
@@ -32,6 +37,8 @@ public:
 
     // The large picture of the full bag, now or later.
     static void getImageBag(DobCallback callback);
+    // Picture iasset of the bags picture set at that scale, now or later.
+    static void getImageBagAt(int iasset, const AssetScale& scale, DobCallback callback);
     // Replaces the bag set's picture (tests).
     static inline std::function<void(DobCallback)> pictureSource;
 

@@ -56,8 +56,9 @@ std::string stRowName(const Loot& loot) {
 }
 
 // The artifact an item grants, if it is one.
+// The artifact whose found dialog the close opens; none for one granted without it.
 const Kartifact* kartifactOf(const Loot& loot) {
-    if (const auto* artifact = dynamic_cast<const LootArtifact*>(&loot)) return &artifact->kartifact();
+    if (const auto* artifact = dynamic_cast<const LootArtifact*>(&loot)) return artifact->fHideDlg() ? nullptr : &artifact->kartifact();
     return dynamic_cast<const Kartifact*>(&loot);
 }
 
@@ -119,7 +120,7 @@ void DlgLoot::open() {
     addChild(_textfieldTitle);
 
     // The show starts only once the loot is the player's and on disk: written through at once,
-    // not at the next flush, so a purchase consumed by the hook below cannot be lost.
+    // not at the next flush. Loot already granted was saved by the command that granted it.
     if (!_options.fGranted) TreasureCommands::grant(_rglootAll);
     if (_options.callbackAdded) _options.callbackAdded();
 

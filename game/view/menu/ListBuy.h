@@ -1,17 +1,60 @@
 #pragma once
 #include <functional>
+#include <memory>
 
+#include "platform/core/EventDispatcher.h"
+#include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListVH.h"
 
-// The gem shop list: the shop's bags of gems and stones.
-// Its bags come with the shop; until then it is an empty list.
+class Kbuybag;
+namespace plat {
+class Button;
+class TextField;
+}  // namespace plat
+
+// A row item of the shop: a bag, item or pack for sale, or none for the daily free gem.
+struct ItemBuy : ItemVH {
+    const Kbuybag* kbuybag = nullptr;
+};
+
+// One offer: its picture, name and what it holds, and a button with its price that buys it from
+// the store (or Collect, for the free gem).
+class ItemRendererListBuy : public ItemRendererVH {
+public:
+    ItemRendererListBuy(AssetStore& assetman, std::function<void()> functionClose);
+
+    const Kbuybag* kbuybag() const { return _kbuybag; }
+    const std::shared_ptr<plat::Button>& buttonBuy() const { return _buttonBuy; }
+    std::string typeName() const override { return "ItemRendererListBuy"; }
+
+protected:
+    void build() override;
+
+private:
+    void onBuy();
+
+    const Kbuybag* _kbuybag = nullptr;
+    std::function<void()> _functionClose;
+    std::shared_ptr<plat::Button> _buttonBuy;
+};
+
+// The gem shop: the free gem while one is ready, the starter pack while its offer runs, the gem
+// bags, then the items the player can still buy. Follows the free gem and the starter pack.
 class ListBuy : public ListVH {
 public:
-    ListBuy(AssetStore& assetman, double width, double height, std::function<void()> /*functionClose*/)
-        : ListVH(assetman, width, height) {}
+    ListBuy(AssetStore& assetman, double width, double height, std::function<void()> functionClose);
 
-    // Refreshes the first row.
-    void updateFirst() {}
-    void initData() override {}
+    // Refreshes the first row, where the free gem and the starter pack come and go.
+    void updateFirst() { update(); }
+    void initData() override;
     std::string typeName() const override { return "ListBuy"; }
+
+private:
+    void updateSoon();
+
+    std::function<void()> _functionClose;
+    plat::ScopedListener _listenFreeGem;
+    plat::ScopedListener _listenStarterPack;
+    // The store is asked for its prices once, when the shop first shows.
+    bool _fPricesAsked = false;
 };

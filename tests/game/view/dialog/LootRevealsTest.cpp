@@ -95,11 +95,13 @@ TEST_F(LootRevealsTest, AnOpenedChestRevealsOnItsKindWhatItsCommandGranted) {
     EXPECT_DOUBLE_EQ(Kresource::Experience.getValue(), experience) << "the reveal grants nothing again";
 }
 
-TEST_F(LootRevealsTest, ABagIsGrantedBeforeThePurchaseIsConsumedAndTalliedInGroups) {
+TEST_F(LootRevealsTest, ABoughtBagShowsWhatItsPurchaseGrantedAndTalliesItInGroups) {
     Kbuybag bag("Pile of Gems", KstoneOther::Gem, 30, 30);
+    const auto rgloot = bag.generateLoot();
+    TreasureCommands::grant(rgloot);
     double gemsWhenConsumed = -1;
-    auto dlg = DlgBuyBag::show(bag, {}, [&] { gemsWhenConsumed = gems(); });
-    EXPECT_DOUBLE_EQ(gemsWhenConsumed, 39) << "30 stones raised by 30%, granted before the purchase is consumed";
+    auto dlg = DlgBuyBag::showBought(bag, rgloot, {}, [&] { gemsWhenConsumed = gems(); });
+    EXPECT_DOUBLE_EQ(gemsWhenConsumed, 39) << "30 stones raised by 30%, the player's when the purchase is consumed";
     // 39 items, 5 a step: the tap's step and seven more 0.4 s apart.
     tapAndSettle(*dlg);
     tap(*dlg);
@@ -108,7 +110,7 @@ TEST_F(LootRevealsTest, ABagIsGrantedBeforeThePurchaseIsConsumedAndTalliedInGrou
     ASSERT_TRUE(dlg->buttonOkay());
     hud.world.advance(DlgLoot::secondsRise + DlgLoot::secondsCredit + 0.2);
     EXPECT_EQ(dlg->row(KstoneOther::Gem.getName())->count(), 39) << "a second tap started no second run";
-    EXPECT_DOUBLE_EQ(gems(), 39);
+    EXPECT_DOUBLE_EQ(gems(), 39) << "the reveal grants nothing again";
 }
 
 TEST_F(LootRevealsTest, ClosingABagAsksAGuestToRegisterAndStillRunsTheContinuation) {

@@ -26,6 +26,9 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/effects/LootFloat.h"
+#include "data/Kbuybag.h"
+#include "helpers/TimeLeft.h"
+#include "platform/core/MainThreadQueue.h"
 #include "view/menu/ListBuy.h"
 #include "view/menu/ListStones.h"
 
@@ -325,6 +328,45 @@ TEST_F(StonesMenuTest, ReopeningShowsTheFirstTabAndBuyModeShowsTheShopUntilAnoth
     menu->linkToStones(KstoneTime::rg());
     EXPECT_EQ(menu->tabbar()->selectedIndex(), 2);
     EXPECT_EQ(list().rgkstone(), KstoneTime::rg());
+}
+
+}  // namespace
+
+namespace {
+
+// The offers of the shop list in order: bag, item or pack names, "free gem" for the daily gem.
+std::vector<std::string> offers(const ListBuy& list) {
+    std::vector<std::string> names;
+    for (const auto& item : list.listcollection()->items()) {
+        const Kbuybag* kbuybag = static_cast<const ItemBuy&>(*item).kbuybag;
+        names.push_back(kbuybag ? kbuybag->name() : "free gem");
+    }
+    return names;
+}
+
+TEST_F(StonesMenuTest, BuyModeListsTheBagsThenTheItemsLeftToBuyAndTellsTheHubEachTimeItShows) {
+    int cMoreGems = 0;
+    const auto listen = Dispatcher::listen(hub::clickMoreGems, [&] { ++cMoreGems; });
+    open();
+    menu->linkToStones({});
+    ASSERT_TRUE(menu->listBuy());
+    EXPECT_EQ(cMoreGems, 2) << "built, then shown";
+    std::vector<std::string> expected;
+    if (Player::inst().fFreeGemReady()) expected.push_back("free gem");
+    for (const Kbuybag* kbuybag : Kbuybag::rg()) expected.push_back(kbuybag->name());
+    for (const std::string name : {"Ship in a Bottle", "Support Coin", "Auto Click 1"}) expected.push_back(name);
+    EXPECT_EQ(offers(*menu->listBuy()), expected) << "no starter pack without its offer, one Auto Click level";
+
+    Player::inst().timeleftStarterPack = std::make_unique<TimeLeft>(172'800'000, true);
+    Dispatcher::dispatch(hub::starterPack);
+    plat::MainThreadQueue::instance().drain();
+    const auto names = offers(*menu->listBuy());
+    EXPECT_NE(std::find(names.begin(), names.end(), "Starter Pack"), names.end()) << "while its offer runs";
+    Player::inst().timeleftStarterPack.reset();
+
+    tab(1);
+    menu->linkToStones({});
+    EXPECT_EQ(cMoreGems, 3) << "shown again";
 }
 
 }  // namespace

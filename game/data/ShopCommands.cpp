@@ -1,0 +1,79 @@
+#include "data/ShopCommands.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "data/Kbuybag.h"
+#include "data/Player.h"
+#include "data/artifacts/Kartifact.h"
+#include "data/treasure/Loot.h"
+#include "helpers/SaveHelper.h"
+
+namespace {
+
+constexpr char kSeparator = ',';
+// Longer ids come from no store; a forged one must not grow the save without bound.
+constexpr std::size_t kIdMax = 200;
+
+bool fRecordable(const std::string& idPurchase) {
+    return !idPurchase.empty() && idPurchase.size() <= kIdMax &&
+           std::all_of(idPurchase.begin(), idPurchase.end(), [](char c) {
+               return std::isalnum(static_cast<unsigned char>(c)) || c == '-' || c == '_' || c == '.' || c == ':';
+           });
+}
+
+void saveNow() {
+    SaveHelper::save(true);
+    SaveHelper::flush();
+}
+
+}  // namespace
+
+bool ShopCommands::fGranted(const std::string& idPurchase) {
+    const std::string& st = Player::inst().stPurchaseGranted;
+    std::size_t start = 0;
+    while (start <= st.size()) {
+        const std::size_t end = std::min(st.find(kSeparator, start), st.size());
+        if (st.compare(start, end - start, idPurchase) == 0) return true;
+        start = end + 1;
+    }
+    return false;
+}
+
+ShopCommands::Granted ShopCommands::grantPurchase(const std::string& idPurchase, const std::string& idProduct) {
+    Granted granted;
+    granted.kbuybag = Kbuybag::fromProductId(idProduct);
+    if (!granted.kbuybag || !fRecordable(idPurchase)) return granted;
+    if (fGranted(idPurchase)) {
+        granted.grant = Grant::AlreadyGranted;
+        return granted;
+    }
+    // Granted now, the loot could not be saved with its purchase id: a kill would lose it after
+    // the store had forgotten the purchase.
+    if (SaveHelper::fSaveLocked() || !SaveHelper::fGameInPlay()) {
+        granted.grant = Grant::Waiting;
+        return granted;
+    }
+    granted.rgloot = granted.kbuybag->generateLoot();
+    {
+        const Kartifact::GrantBatch batch;
+        for (const auto& loot : granted.rgloot) loot->collect();
+        granted.kbuybag->trigger();
+    }
+    Player& player = Player::inst();
+    if (!player.stPurchaseGranted.empty()) player.stPurchaseGranted += kSeparator;
+    player.stPurchaseGranted += idPurchase;
+    player.stSpent += granted.kbuybag->stPrice() + ",";
+    saveNow();
+    granted.grant = Grant::Granted;
+    return granted;
+}
+
+bool ShopCommands::collectFreeGem() {
+    Player& player = Player::inst();
+    const auto dateBefore = player.dateFreeGem;
+    player.collectFreeGem();
+    if (player.dateFreeGem == dateBefore) return false;
+    saveNow();
+    return true;
+}
