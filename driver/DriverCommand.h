@@ -133,6 +133,12 @@ struct CollectAchievement { int n; };
 // first grants that many blueprints, as a level's reward does: `blueprints 1`.
 struct Blueprints { std::optional<int> cGrant; };
 
+// Hands out what play hands out, with the first-use explanation a first find brings as in play:
+// `find stone 1 Sheep` (a stone found in a chest, bag or reward), `find chest Common` (a treasure
+// trip's chest), `find resource Coal 10` (a first harvest), `find population 5` (a finished house),
+// `find map 100` (a treasure map of that many meters, as a chest's loot holds one).
+struct Find { std::string what; std::string kind; double count = 0; };
+
 // The guided tutorial: whether it runs, the current step's name and the control the arrow points
 // at, with its bounds in stage units.
 struct TutorialState {};
@@ -144,7 +150,7 @@ struct Layout { std::string screen; };
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState>;
+                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState, Find>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -21,7 +21,8 @@ constexpr const char* kAbout =
     "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"
     "  ship-scene N, give-chest KIND, chests, menu build|ships|mines|treasure|cities|workers|updates|cart|stones,\n"
     "  hire RESOURCE|mine N COUNT, settings-dialog, ngp-state [LEVEL], reset-chooser, worker-levels [N],\n"
-    "  blueprints [N], artifacts, artifact ID, achievements, collect-achievement N, layout [SCREEN], tutorial.";
+    "  blueprints [N], artifacts, artifact ID, achievements, collect-achievement N, layout [SCREEN], tutorial,\n"
+    "  find stone COUNT KIND|chest KIND|resource RESOURCE AMOUNT|population COUNT|map METERS.";
 
 }  // namespace
 
