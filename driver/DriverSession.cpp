@@ -505,8 +505,12 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, Explore>) {
                 const auto& rgship = Player::inst().rgship;
                 auto* ship = c.n <= static_cast<int>(rgship.size()) ? dynamic_cast<Ship*>(rgship[c.n - 1]) : nullptr;
+                // The nearest map held, as the Maps tab lists them first.
                 const auto& rgmap = Player::inst().rgmap;
-                const MapTreasure* map = rgmap.empty() ? nullptr : rgmap.front().get();
+                const auto nearest = std::min_element(rgmap.begin(), rgmap.end(), [](const auto& a, const auto& b) {
+                    return a->metersAway() < b->metersAway();
+                });
+                const MapTreasure* map = nearest == rgmap.end() ? nullptr : nearest->get();
                 const double dtickMine = c.seconds ? *c.seconds * 1000 : DlgExplore::dtickMin;
                 const Ship::ExploreResult result =
                     ship ? ship->explore(c.target, dtickMine, map) : Ship::ExploreResult::NotResting;

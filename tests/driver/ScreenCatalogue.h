@@ -128,9 +128,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     // A treasure trip's find, before and after the tap that burns the map away. The first chest of
     // the game explains itself over it.
-    {"late-treasure-found", City::Late, {"find map 100", "explore 1 Treasure", "wait 90", "ship-scene 1", "wait 3"},
+    {"late-treasure-found", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3"},
      {"tap-node Button treasureMap", "wait 10", "tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-treasure-found-prize", City::Late, {"find map 100", "explore 1 Treasure", "wait 90", "ship-scene 1", "wait 3", "tap-node Button treasureMap", "wait 10"},
+    {"late-treasure-found-prize", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3", "tap-node Button treasureMap", "wait 10"},
      {"tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},

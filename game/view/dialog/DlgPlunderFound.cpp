@@ -55,10 +55,10 @@ void DlgPlunderFound::placeShip(const std::shared_ptr<plat::DisplayObject>& pict
     if (!picture || !_caption) return;
     const double s = AssetScale::scale();
     DisplayH::scaleToSize(*picture, 0.5 * dxPanel(), 320 / s);
-    const plat::Rect bounds = picture->getBounds(this);
-    picture->setPosition(picture->x() + (dxPanel() - bounds.width) / 2 - bounds.x, picture->y() + _caption->y() - bounds.y);
     picture->setName("plunderShip");
     addChild(picture);
+    const plat::Rect bounds = picture->getBounds(this);
+    picture->setPosition(picture->x() + (dxPanel() - bounds.width) / 2 - bounds.x, picture->y() + _caption->y() - bounds.y);
     _caption->setY(_caption->y() + bounds.height + 20 / s);
     updateHeight();
 }

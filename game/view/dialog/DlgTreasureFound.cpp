@@ -103,10 +103,10 @@ void DlgTreasureFound::placePrize(const std::shared_ptr<plat::DisplayObject>& pr
     _prize = prize;
     // Under the map, at most 45 % of its width and 80 % of its height.
     DisplayH::scaleToSize(*_prize, 0.45 * _buttonMap->width(), 0.8 * _buttonMap->height());
+    addChildAt(_prize, getChildIndex(_buttonMap.get()));
     const plat::Rect bounds = _prize->getBounds(this);
     _prize->setPosition(_prize->x() + _buttonMap->x() + (_buttonMap->width() - bounds.width) / 2 - bounds.x,
                         _prize->y() + _buttonMap->y() + (_buttonMap->height() - bounds.height) / 2 - bounds.y);
-    addChildAt(_prize, getChildIndex(_buttonMap.get()));
 }
 
 void DlgTreasureFound::onTouchMap() {
