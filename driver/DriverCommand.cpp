@@ -261,6 +261,30 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs a count from 1, or nothing");
         return {Blueprints{static_cast<int>(*n)}, {}};
     }
+    if (verb == "find") {
+        std::istringstream in(rest);
+        std::string what, first, second, extra;
+        in >> what >> first >> second;
+        std::getline(in, extra);
+        if (what == "chest" && !first.empty() && second.empty()) return {Find{what, first}, {}};
+        if (what == "population" || what == "map") {
+            auto count = number(first);
+            if (!count || *count <= 0 || !second.empty()) return fail(what + " needs a positive count");
+            return {Find{what, "", *count}, {}};
+        }
+        if (what == "stone") {
+            auto count = number(first);
+            const std::string kind = trim(second + extra);
+            if (!count || *count <= 0 || kind.empty()) return fail("stone needs a positive count and a stone kind");
+            return {Find{what, kind, *count}, {}};
+        }
+        if (what == "resource") {
+            auto count = number(second);
+            if (first.empty() || !count || *count <= 0 || !trim(extra).empty()) return fail("resource needs a resource and a positive amount");
+            return {Find{what, first, *count}, {}};
+        }
+        return fail("needs stone COUNT KIND, chest KIND, resource RESOURCE AMOUNT, population COUNT or map METERS");
+    }
     if (verb == "layout") return {Layout{unquote(rest)}, {}};
     if (verb == "store") {
         if (!rest.empty() && rest != "confirm" && rest != "cancel" && rest != "fail")

@@ -136,6 +136,12 @@ struct CollectAchievement { int n; };
 // first grants that many blueprints, as a level's reward does: `blueprints 1`.
 struct Blueprints { std::optional<int> cGrant; };
 
+// Hands out what play hands out, with the first-use explanation a first find brings as in play:
+// `find stone 1 Sheep` (a stone found in a chest, bag or reward), `find chest Common` (a treasure
+// trip's chest), `find resource Coal 10` (a first harvest), `find population 5` (a finished house),
+// `find map 100` (a treasure map of that many meters, as a chest's loot holds one).
+struct Find { std::string what; std::string kind; double count = 0; };
+
 // The guided tutorial: whether it runs, the current step's name and the control the arrow points
 // at, with its bounds in stage units.
 struct TutorialState {};
@@ -153,7 +159,7 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
-                             StoreState, SaveLock>;
+                             StoreState, SaveLock, Find>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -512,8 +512,12 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"cities", cities}};
             } else if constexpr (std::is_same_v<T, Explore>) {
                 Ship* ship = shipNumbered(c.n);
+                // The nearest map held, as the Maps tab lists them first.
                 const auto& rgmap = Player::inst().rgmap;
-                const MapTreasure* map = rgmap.empty() ? nullptr : rgmap.front().get();
+                const auto nearest = std::min_element(rgmap.begin(), rgmap.end(), [](const auto& a, const auto& b) {
+                    return a->metersAway() < b->metersAway();
+                });
+                const MapTreasure* map = nearest == rgmap.end() ? nullptr : nearest->get();
                 const double dtickMine = c.seconds ? *c.seconds * 1000 : DlgExplore::dtickMin;
                 const Ship::ExploreResult result =
                     ship ? ship->explore(c.target, dtickMine, map) : Ship::ExploreResult::NotResting;
@@ -558,6 +562,37 @@ bool DriverSession::perform(const Command& command) {
                 if (ship && ScreenMan::current) ScreenMan::current->switchToShip(*ship);
                 reply = ship ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
+            } else if constexpr (std::is_same_v<T, Find>) {
+                if (c.what == "stone") {
+                    Kstone* kstone = Kstone::fromName(c.kind);
+                    if (kstone) Player::inst().addStone(*kstone, c.count);
+                    reply = kstone ? nlohmann::json{{"count", Player::inst().getStoneValue(*kstone)}}
+                                   : nlohmann::json{{"error", "no stone kind " + c.kind}};
+                } else if (c.what == "chest") {
+                    const auto& rg = Ktreasure::rg();
+                    const auto found = std::find_if(rg.begin(), rg.end(), [&](const Ktreasure* kind) {
+                        return kind->name.substr(0, kind->name.find(' ')) == c.kind;
+                    });
+                    if (found != rg.end()) {
+                        // A chest found on a trip: the trips come with the treasure map.
+                        Kability::TreasureMap.unlock();
+                        Player::inst().addTreasure(std::make_unique<Treasure>(**found));
+                    }
+                    reply = found != rg.end() ? nlohmann::json{{"chests", Player::inst().rgtreasure.size()}}
+                                              : nlohmann::json{{"error", "no chest kind " + c.kind}};
+                } else if (c.what == "resource") {
+                    Kresource* kresource = Kresource::fromName(c.kind);
+                    if (kresource) kresource->addValueDirect(c.count);
+                    reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
+                                      : nlohmann::json{{"error", "no resource " + c.kind}};
+                } else if (c.what == "map") {
+                    Kability::TreasureMap.unlock();
+                    Player::inst().addMapMeters(c.count);
+                    reply = {{"maps", Player::inst().rgmap.size()}};
+                } else {
+                    KgenStat::Population.addValueTotal(c.count);
+                    reply = {{"value", KgenStat::Population.getValueTotal()}};
+                }
             } else if constexpr (std::is_same_v<T, GiveChest>) {
                 // A gift, quietly: the first chest's explanation waits for one found in play.
                 const bool fSkipDlg = std::exchange(DlgCheat::fSkipDlg, true);

@@ -22,7 +22,8 @@ constexpr const char* kAbout =
     "  ship-scene N, give-chest KIND, chests, menu build|ships|mines|treasure|cities|workers|updates|cart|stones,\n"
     "  hire RESOURCE|mine N COUNT, settings-dialog, ngp-state [LEVEL], reset-chooser, worker-levels [N],\n"
     "  blueprints [N], artifacts, artifact ID, achievements, collect-achievement N, layout [SCREEN], tutorial,\n"
-    "  store [confirm|cancel|fail], save-lock REASON, save-unlock REASON.";
+    "  store [confirm|cancel|fail], save-lock REASON, save-unlock REASON,\n"
+    "  find stone COUNT KIND|chest KIND|resource RESOURCE AMOUNT|population COUNT|map METERS.";
 
 }  // namespace
 

@@ -1,6 +1,12 @@
 #include "assets/FlagWaving.h"
 
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <numbers>
 
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
@@ -8,44 +14,134 @@
 #include "helpers/MathH.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/SurfaceDraw.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
+
+namespace {
+
+constexpr int kNoiseReduction = 4;
+// Base period of the noise, in small-map pixels; the noise repeats every 256 of them.
+constexpr double kNoisePeriod = 50;
+constexpr double kNoiseRepeat = 256 * kNoisePeriod;
+
+std::uint32_t* rowOf(SDL_Surface* surface, int y) {
+    return reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + y * surface->pitch);
+}
+std::uint32_t channel(std::uint32_t pixel, int shift) { return (pixel >> shift) & 0xFF; }
+
+// The hard-light blend of one channel: the top darkens below the middle grey and lightens above.
+double hardLight(double base, double top) {
+    return top < 128 ? 2 * base * top / 255 : 255 - 2 * (255 - base) * (255 - top) / 255;
+}
+
+}  // namespace
 
 int FlagWaving::windRate(double wind) { return wind == 0 ? 10 : MathH::toInteger<int>(wind * 1.5); }
 
-FlagWaving::FlagWaving(std::shared_ptr<plat::Texture> texture, const std::vector<XMLFlag>& entries, const AssetXML& layout,
-                       const AssetScale& scale)
-    : _windRate(windRate(layout.flagWind())), _waveRate(layout.flagWave() == 0 ? 1 : layout.flagWave()),
-      _fRight(layout.flagAlign() == "right"), _fTop(layout.flagAlign() == "top") {
+double FlagWaving::steadyMs() {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+FlagWaving::FlagWaving(const std::shared_ptr<plat::Texture>& picture, const std::vector<XMLFlag>& entries,
+                       const AssetXML& layout, const AssetScale& scale, Clock msNow)
+    : _msNow(std::move(msNow)), _windRate(windRate(layout.flagWind())),
+      _waveRate(layout.flagWave() == 0 ? 1 : layout.flagWave()), _fRight(layout.flagAlign() == "right"),
+      _fTop(layout.flagAlign() == "top"),
+      _seedNoise(static_cast<unsigned>(static_cast<std::uint32_t>(std::fmod(_msNow(), 4294967296.0)))) {
+    const double dxFlag = picture->width(), dyFlag = picture->height();
+    const int dxCanvas = std::max(1, MathH::toInteger<int>(1.2 * dxFlag));
+    const int dyCanvas = std::max(1, MathH::toInteger<int>(1.5 * dyFlag));
+    plat::Image still(picture);
+    still.setPivot(0, 0);
+    SDL_Surface* drawn = plat::renderToSurface(
+        still, dxCanvas, dyCanvas, plat::Matrix::translation(_fRight ? 0.2 * dxFlag : 0, _fRight ? 0.2 * dyFlag : 0));
+    auto canvas = plat::TextureSource::fromSurface(drawn);
+    _canvas = canvas ? *canvas : plat::TextureSource::blank(dxCanvas, dyCanvas);
+    _noiseSmall = plat::TextureSource::blank(std::max(1, dxCanvas / kNoiseReduction), std::max(1, dyCanvas / kNoiseReduction));
+    _shown = plat::TextureSource::blank(dxCanvas, dyCanvas);
+    SDL_BlitSurface(_canvas->surface(), nullptr, _shown->surface(), nullptr);
+    _texture = plat::Texture::fromSource(_shown);
+    makePoleMask();
+
     const double s = scaleNumber(scale);
     for (const XMLFlag& entry : entries) {
-        auto image = std::make_shared<plat::Image>(texture);
+        auto image = std::make_shared<plat::Image>(_texture);
         image->setPosition(entry.x / s, entry.y / s);
-        const double factor = entry.scale > 0 ? entry.scale : 1;
-        image->setScale(factor);
+        if (entry.scale > 0) image->setScale(entry.scale);
         // A right-hanging flag's entry gives its right edge, where the pole is.
         if (_fRight) image->setX(image->x() - image->width());
         addChild(image);
         _rgimage.push_back(image);
-        _rgscaleX.push_back(factor);
     }
 }
 
-void FlagWaving::advanceTime(double seconds) {
-    if (_fDestroyed) return;
-    _time += seconds;
-    // The ripples run away from the pole faster in a stronger wind.
-    const double phase = _time * _windRate * 0.45;
-    const double bend = 0.06 * _waveRate;
-    for (std::size_t i = 0; i < _rgimage.size(); ++i) {
-        plat::Image& image = *_rgimage[i];
-        const double sway = std::sin(phase + 0.7 * static_cast<double>(i));
-        const double flutter = std::sin(2.3 * phase + 1.1 * static_cast<double>(i));
-        if (_fTop) {
-            image.setSkewX(bend * sway);
-            image.setScaleY(_rgscaleX[i] * (1 - 0.03 * _waveRate * (1 + flutter)));
-            continue;
+void FlagWaving::makePoleMask() {
+    // Both stops are the middle grey, which moves nothing: opaque at the first, clear at the second.
+    const double first = (_fRight ? 10.0 : 5.0) / 255, second = (_fRight ? 130.0 : 80.0) / 255;
+    const int length = _fTop ? _noiseSmall->pixelHeight() : _noiseSmall->pixelWidth();
+    _rgpoleMask.resize(static_cast<std::size_t>(length));
+    for (int i = 0; i < length; ++i) {
+        const double fromPole = (_fRight ? length - 1 - i + 0.5 : i + 0.5) / length;
+        _rgpoleMask[static_cast<std::size_t>(i)] = std::clamp((second - fromPole) / (second - first), 0.0, 1.0);
+    }
+}
+
+void FlagWaving::repaint() {
+    // The noise, held still at the pole, at a quarter of the size.
+    SDL_Surface* small = _noiseSmall->surface();
+    plat::fillPerlinNoise(small, kNoisePeriod, kNoisePeriod, 1, _seedNoise, false, _offsetNoise);
+    for (int y = 0; y < small->h; ++y) {
+        std::uint32_t* row = rowOf(small, y);
+        for (int x = 0; x < small->w; ++x) {
+            const double still = _rgpoleMask[static_cast<std::size_t>(_fTop ? y : x)];
+            const auto grey = static_cast<std::uint32_t>(std::lround(channel(row[x], 0) * (1 - still) + 0x7F * still));
+            row[x] = 0xFF000000 | (grey << 16) | (grey << 8) | grey;
         }
-        image.setSkewY((_fRight ? -1 : 1) * bend * sway);
-        image.setScaleX(_rgscaleX[i] * (1 - 0.04 * _waveRate * (1 + flutter)));
+    }
+    // Ripples travel away from the pole; the noise repeats, so the offset can wrap.
+    _offsetNoise.x = std::fmod(_offsetNoise.x - _windRate / 4.0, kNoiseRepeat);
+
+    // Each pixel takes the still flag's pixel the noise points it to, then the noise shades it:
+    // the map at full size, scaled up without smoothing, with the displaced flag's outline and
+    // half its opacity, drawn over with hard light.
+    SDL_Surface* canvas = _canvas->surface();
+    SDL_Surface* shown = _shown->surface();
+    const int w = canvas->w, h = canvas->h;
+    const double dxStrength = 40 * _waveRate / 256, dyStrength = 30 * _waveRate / 256;
+    for (int y = 0; y < h; ++y) {
+        const std::uint32_t* noiseRow = rowOf(small, std::min(y / kNoiseReduction, small->h - 1));
+        std::uint32_t* out = rowOf(shown, y);
+        for (int x = 0; x < w; ++x) {
+            const double r = channel(noiseRow[std::min(x / kNoiseReduction, small->w - 1)], 16);
+            const int sx = std::clamp(static_cast<int>(std::lround(x + (r - 128) * dxStrength)), 0, w - 1);
+            const int sy = std::clamp(static_cast<int>(std::lround(y + (r - 128) * dyStrength)), 0, h - 1);
+            const std::uint32_t pixel = rowOf(canvas, sy)[sx];
+            const std::uint32_t alpha = channel(pixel, 24);
+            const double share = alpha / 255.0 / 2;
+            std::uint32_t shaded = alpha << 24;
+            for (const int shift : {16, 8, 0}) {
+                const double base = channel(pixel, shift);
+                const double mixed = base + (hardLight(base, r) - base) * share;
+                shaded |= static_cast<std::uint32_t>(std::clamp(std::lround(mixed), 0L, 255L)) << shift;
+            }
+            out[x] = shaded;
+        }
+    }
+    // One upload serves every flag.
+    _shown->pixelsChanged();
+}
+
+void FlagWaving::advanceTime(double) {
+    if (_fDestroyed) return;
+    _fRunToggle = !_fRunToggle;
+    if (!_fRunToggle || _fSwitchedOff) return;
+    const double start = _msNow();
+    repaint();
+    if (_msNow() - start <= kSlowMs) {
+        _cSlow = 0;
+    } else if (++_cSlow >= kSlowTimes) {
+        _fSwitchedOff = true;
     }
 }
 
@@ -54,6 +150,10 @@ void FlagWaving::destroy() {
     _fDestroyed = true;
     for (const auto& image : _rgimage) image->removeFromParent(true);
     _rgimage.clear();
+    _texture.reset();
+    _canvas.reset();
+    _noiseSmall.reset();
+    _shown.reset();
     removeFromParent();
     if (plat::Juggler* juggler = AssetHost::juggler()) juggler->remove(this);
 }

@@ -193,7 +193,7 @@ void fillPolygon(SDL_Surface* surface, const std::vector<Point>& points, Color f
 }
 
 void fillPerlinNoise(SDL_Surface* surface, double featureWidth, double featureHeight, int octaves, unsigned seed,
-                     bool stitch) {
+                     bool stitch, Point offset) {
     if (!isArgb(surface) || featureWidth <= 0 || featureHeight <= 0 || octaves < 1) return;
     // stb's lattice repeats every 256 cells at most, so the stitching period is capped there.
     const int cellsX = std::clamp(static_cast<int>(std::lround(surface->w / featureWidth)), 1, 256);
@@ -209,8 +209,8 @@ void fillPerlinNoise(SDL_Surface* surface, double featureWidth, double featureHe
             for (int o = 0; o < octaves; ++o) {
                 const int wrapX = stitch ? std::min(256, cellsX * static_cast<int>(frequency)) : 0;
                 const int wrapY = stitch ? std::min(256, cellsY * static_cast<int>(frequency)) : 0;
-                sum += amplitude * stb_perlin_noise3_wrap_nonpow2(static_cast<float>(x * scaleX * frequency),
-                                                                  static_cast<float>(y * scaleY * frequency), z,
+                sum += amplitude * stb_perlin_noise3_wrap_nonpow2(static_cast<float>((x + offset.x) * scaleX * frequency),
+                                                                  static_cast<float>((y + offset.y) * scaleY * frequency), z,
                                                                   wrapX, wrapY, 0, static_cast<unsigned char>(seed));
                 weight += amplitude;
                 amplitude /= 2;

@@ -46,9 +46,10 @@ void fillPolygon(SDL_Surface* surface, const std::vector<Point>& points, Color f
 // Opaque grey fractal noise: `octaves` layers of Perlin noise, each twice as fine and half as
 // strong as the one before, the first with features of featureWidth x featureHeight pixels.
 // Stitched: its left edge continues its right one and its top its bottom, up to whole features.
-// The same seed gives the same picture.
+// The same seed gives the same picture; `offset` (in pixels) moves the picture over the noise, so
+// that moving it a little each time lets the noise flow.
 void fillPerlinNoise(SDL_Surface* surface, double featureWidth, double featureHeight, int octaves,
-                     unsigned seed, bool stitch);
+                     unsigned seed, bool stitch, Point offset = {});
 
 // Every channel replaced by its mean over the size x size box around the pixel (cut at the edges).
 void boxBlur(SDL_Surface* surface, int size);

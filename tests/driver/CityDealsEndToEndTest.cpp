@@ -165,11 +165,17 @@ TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward)
     auto sent = game.ask("explore 1 Treasure");
     ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
     // Shown sailing as the chooser leaves it, the ship's end shows as it arrives.
-    EXPECT_EQ(waitTripEnds(game, 0, 30 * 3600), "resting");
+    EXPECT_EQ(waitTripEnds(game, 0, 30 * 3600), "arrived") << "the find waits under the map";
     ASSERT_TRUE(waitForNode(game, "DlgTreasureFound")) << "the treasure's end";
+    const auto map = waitForNode(game, "Button", "treasureMap");
+    ASSERT_TRUE(map) << "the map to tap";
+    ask(game, *map);
+    const auto okay = waitForNode(game, "Button", "treasureOkay");
+    ASSERT_TRUE(okay) << "the map burns away to the prize";
     const std::vector<std::string> texts = textsOf(game);
     const int gems = game.ask("stone 0 Gem")->value("count", -1);
-    if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
+    ask(game, "wait 1.5");
+    ask(game, *waitForNode(game, "Button", "treasureOkay"));
     if (c.artifact) {
         bool fOwned = false;
         const nlohmann::json artifacts = game.ask("artifacts")->at("artifacts");

@@ -115,3 +115,34 @@ TEST(DriverCommand, TheChestVerbsTakeAKindOrATapCount) {
         EXPECT_FALSE(result.error.empty()) << line;
     }
 }
+
+TEST(DriverCommand, TheFindVerbNamesWhatIsFoundWithItsKindAndCount) {
+    struct Case {
+        const char* line;
+        const char* what;
+        const char* kind;
+        double count;
+    };
+    const Case cases[] = {
+        {"find stone 2 Common Power", "stone", "Common Power", 2},
+        {"find chest Rare", "chest", "Rare", 0},
+        {"find resource Coal 10", "resource", "Coal", 10},
+        {"find population 5", "population", "", 5},
+        {"find map 100", "map", "", 100},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseCommand(c.line);
+        ASSERT_TRUE(parsed.command) << c.line << ": " << parsed.error;
+        const auto& find = std::get<Find>(*parsed.command);
+        EXPECT_EQ(find.what, c.what) << c.line;
+        EXPECT_EQ(find.kind, c.kind) << c.line;
+        EXPECT_DOUBLE_EQ(find.count, c.count) << c.line;
+    }
+    for (const char* line : {"find", "find gold 3", "find stone 0 Sheep", "find stone 2", "find chest", "find chest Rare 2",
+                             "find resource Coal", "find resource Coal -1", "find population", "find population 0",
+                             "find map far", "find map 10 20"}) {
+        auto result = parseCommand(line);
+        EXPECT_FALSE(result.command) << line;
+        EXPECT_FALSE(result.error.empty()) << line;
+    }
+}

@@ -52,6 +52,15 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"name", City::New, {"open name"}, {"key Escape"}},
     {"gem-code", City::New, {"open gem-code"}, {"key Escape"}},
     {"achievements", City::New, {"tap-text Achievements"}, {"tap-text Achievements", "wait 1"}},
+    // The first-use explanations, each brought by its first find as play brings it. They come
+    // before anything spends a Gem stone (a kind already used is not explained), and they are six,
+    // so the entries after them keep the runs they fall in.
+    {"explain-stone", City::New, {"find stone 1 Sheep", "wait 5"}, {"tap-text OKAY", "wait 1"}},
+    {"explain-stone-simple", City::New, {"find stone 1 Gem", "wait 5"}, {"tap-text OKAY", "wait 1"}},
+    {"explain-chest", City::New, {"find chest Common", "wait 3"}, {"tap-text OKAY", "wait 1"}},
+    {"explain-resource", City::New, {"find resource Coal 10", "wait 3"}, {"tap-text OKAY", "wait 1"}},
+    {"explain-population", City::New, {"find population 5", "wait 4"}, {"tap-text OK", "wait 1"}},
+    {"explain-stone-city", City::New, {"find stone 1 City", "wait 5"}, {"tap-text OKAY", "wait 1"}},
     // The bottom bar's menus, in a new game and in the late city.
     {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}},
     {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}},
@@ -128,6 +137,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    // A treasure trip's find, before and after the tap that burns the map away. The first chest of
+    // the game explains itself over it.
+    {"late-treasure-found", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3"},
+     {"tap-node Button treasureMap", "wait 10", "tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-treasure-found-prize", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3", "tap-node Button treasureMap", "wait 10"},
+     {"tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
     // The shop: a bag bought from Cart through the test store shows its reveal, which a guest's

@@ -1,5 +1,6 @@
 // A finished Knarr sent to look for a mine through its panel's exploration chooser, followed on the
-// game's clock until it comes home with the mine.
+// game's clock until it comes home with the mine; and one sent after a map's chest, which lies under
+// the map until a tap burns the map away.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -132,5 +133,41 @@ TEST_F(ShipExploreEndToEnd, AKnarrSentForAMineComesBackWithOne) {
     EXPECT_TRUE(drivertest::fHasNode(back, "SpriteBackgroundBuildFinished")) << "back to the resting ship";
     EXPECT_TRUE(drivertest::fHasNode(back, "SpriteJobInfoBuildFinished"));
     EXPECT_FALSE(drivertest::fHasNode(back, "SpriteBackgroundMine"));
+    EXPECT_TRUE(game.ask("quit"));
+}
+
+TEST_F(ShipExploreEndToEnd, AKnarrSentWithAMapBringsAChestThatATapOnTheMapGrantsOnce) {
+    ask(game, "ship Knarr");
+    ask(game, "find map 100");
+    ask(game, "explore 1 Treasure");
+    nlohmann::json ship = firstShip(game);
+    for (int i = 0; i < 30 && ship.value("state", "") == "exploring"; ++i) {
+        ASSERT_TRUE(game.ask("wait 30"));
+        ship = firstShip(game);
+    }
+    ASSERT_EQ(ship.value("state", ""), "arrived") << "the find waits under the map: " << ship.dump();
+    ASSERT_TRUE(drivertest::waitForNode(game, "DlgTreasureFound"));
+    EXPECT_TRUE(drivertest::fShows(game, "Your Map has led you to a Treasure!  What did you get?"));
+    const auto map = drivertest::waitForNode(game, "Button", "treasureMap");
+    ASSERT_TRUE(map) << "the map comes with its picture";
+    EXPECT_TRUE(game.ask("chests")->at("chests").empty()) << "nothing before the tap";
+
+    ask(game, *map);
+    ask(game, "wait 0.5");
+    ask(game, *map);
+    EXPECT_EQ(game.ask("chests")->at("chests").size(), 1u) << "the tap grants one chest, the second nothing";
+    EXPECT_EQ(firstShip(game).value("state", ""), "resting") << "and ends the trip";
+    // The first chest of the game explains chests over the find.
+    const auto explanation = drivertest::waitForNode(game, "DlgOkay", "DlgTreasureTutorial");
+    ASSERT_TRUE(explanation);
+    ask(game, "tap-text OKAY");
+    const auto okay = drivertest::waitForNode(game, "Button", "treasureOkay");
+    ASSERT_TRUE(okay) << "the map burns away to the chest, its name and Okay";
+    EXPECT_FALSE(drivertest::fHasNode(treeOf(game), "Button", "treasureMap"));
+    EXPECT_TRUE(drivertest::fHasNode(treeOf(game), "TextField", "treasureCaption")) << "the chest's name";
+    ASSERT_TRUE(game.ask("wait 1.5")) << "Okay fades in";
+    ask(game, *drivertest::waitForNode(game, "Button", "treasureOkay"));
+    ASSERT_TRUE(game.ask("wait 3"));
+    EXPECT_TRUE(drivertest::fHasNode(treeOf(game), "SpriteJobInfoBuildFinished")) << "back to the resting ship";
     EXPECT_TRUE(game.ask("quit"));
 }

@@ -247,7 +247,7 @@ bool Ship::cancelVoyage() {
     return true;
 }
 
-void Ship::collectTreasureFound() {
+void Ship::collectTreasureFound(Ktreasure& kchest) {
     if (!_fTripFinished || !fExploringTreasure()) return;
     Player& player = Player::inst();
     if (_exploredata->fSecretMap()) {
@@ -256,7 +256,7 @@ void Ship::collectTreasureFound() {
         if (map->functionCollect()) map->functionCollect()->functionCollect();
         else player.addMapSecret(*_exploredata->mapTreasure);
     } else {
-        player.addTreasure(std::make_unique<Treasure>(Ktreasure::getRandomOdds()));
+        player.addTreasure(std::make_unique<Treasure>(kchest));
     }
     resetExploreData();
 }

@@ -12,6 +12,7 @@ class BuildPhaseShip;
 class City;
 class Kresource;
 class Kship;
+class Ktreasure;
 class MapTreasure;
 class Mine;
 
@@ -87,9 +88,9 @@ public:
     // plunder lies a hundred times as far.
     static void takePlunder();
     // An arrived treasure trip's find becomes the player's and the trip ends, in one step: a
-    // secret map grants the reward it names, a plain map a new closed chest of a drawn kind.
-    // Nothing for any other ship.
-    void collectTreasureFound();
+    // secret map grants the reward it names, a plain map a new closed chest of the kind drawn
+    // for it. Nothing for any other ship.
+    void collectTreasureFound(Ktreasure& kchest);
     // An arrived exploring trip's city or mine, shown to the player: the find is counted and
     // reported on the hub and the trip ends, in one step. Null when the trip found no such thing.
     City* collectCityFound();

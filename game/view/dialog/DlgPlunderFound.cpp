@@ -2,6 +2,8 @@
 
 #include "assets/AssetScale.h"
 #include "data/ship/Kship.h"
+#include "data/treasure/LootPicture.h"
+#include "view/effects/LootFloat.h"
 #include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
@@ -22,6 +24,12 @@ std::shared_ptr<DlgPlunderFound> DlgPlunderFound::show(Ship& ship) {
     auto dlg = std::make_shared<DlgPlunderFound>(ship);
     dlg->updateHeight();
     dlg->showModal();
+    if (dlg->_found) {
+        std::weak_ptr<DlgPlunderFound> weak = dlg;
+        LootFloat::buildDob(LootPicture::buildable(*dlg->_found->kship, 0), "", [weak](std::shared_ptr<plat::DisplayObject> picture) {
+            if (auto shown = weak.lock(); shown && !shown->isDisposed()) shown->placeShip(picture);
+        });
+    }
     return dlg;
 }
 
@@ -39,5 +47,18 @@ DlgPlunderFound::DlgPlunderFound(Ship& ship)
         auto caption = DisplayH::makeTextFieldWrap(stCaption(*_found), 60 / s, 0.8 * dxPanel(), Kfont::KoriganBold);
         caption->setName("plunderCaption");
         addDob(caption);
+        _caption = caption;
     }
+}
+
+void DlgPlunderFound::placeShip(const std::shared_ptr<plat::DisplayObject>& picture) {
+    if (!picture || !_caption) return;
+    const double s = AssetScale::scale();
+    DisplayH::scaleToSize(*picture, 0.5 * dxPanel(), 320 / s);
+    picture->setName("plunderShip");
+    addChild(picture);
+    const plat::Rect bounds = picture->getBounds(this);
+    picture->setPosition(picture->x() + (dxPanel() - bounds.width) / 2 - bounds.x, picture->y() + _caption->y() - bounds.y);
+    _caption->setY(_caption->y() + bounds.height + 20 / s);
+    updateHeight();
 }

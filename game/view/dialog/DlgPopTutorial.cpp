@@ -25,6 +25,7 @@ std::shared_ptr<Dlg> DlgPopTutorial::open() {
     ++cOpened;
     const double s = AssetScale::scale();
     auto dlg = std::make_shared<Dlg>();
+    dlg->setName("DlgPopTutorial");
     const int dxText = static_cast<int>(0.15 * dlg->dxPanel());
     auto population = DisplayH::makeTextFieldWrap(stPopulation, 56 / s, 0.7 * dlg->dxPanel());
     dlg->addDob(population, 40, dxText);

@@ -29,6 +29,7 @@ std::shared_ptr<DlgOkay> DlgResourceTutorial::open(const Kresource& kresource) {
     const double s = AssetScale::scale();
     // No message: the icon, the name and the text make the body.
     auto dlg = std::make_shared<DlgOkay>("");
+    dlg->setName("DlgResourceTutorial");
     auto name = DisplayH::makeTextFieldSmall(kresource.getNameDisplay(), 80 / s, Kfont::KoriganBold);
     name->setName("tutorialName");
     dlg->addDob(name, 20, static_cast<int>(0.3 * dlg->dxPanel()));

@@ -47,6 +47,7 @@ std::shared_ptr<Dlg> DlgStoneTutorial::init(const Kstone& kstone) {
     rgshown().push_back(&kstone);
     if (fSimple(kstone)) return DlgStoneTutSimple::show(kstone);
     auto dlg = std::make_shared<DlgOkay>("");
+    dlg->setName("DlgStoneTutorial");
     auto name = DisplayH::makeTextFieldSmall(kstone.nameDisplay(), 90 / s(), Kfont::KoriganBold, 0xFFFFFF);
     name->setName("stoneTutorialName");
     dlg->addDob(name);
@@ -65,6 +66,7 @@ void DlgStoneTutorial::releaseQueue() { startInTurn(std::exchange(rgqueued(), {}
 
 std::shared_ptr<Dlg> DlgStoneTutSimple::show(const Kstone& kstone) {
     auto dlg = std::make_shared<DlgOkay>("", std::function<void()>{}, true);
+    dlg->setName("DlgStoneTutSimple");
     auto desc = DisplayH::makeTextFieldWrap(descLong(kstone), 56 / s(), 0.66 * dlg->dxPanel());
     desc->setName("stoneTutorialText");
     dlg->addDob(desc);

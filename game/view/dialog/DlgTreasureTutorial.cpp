@@ -10,6 +10,7 @@
 std::shared_ptr<DlgOkay> DlgTreasureTutorial::show() {
     const double s = AssetScale::scale();
     auto dlg = std::make_shared<DlgOkay>("");
+    dlg->setName("DlgTreasureTutorial");
     const double dxText = 0.55 * dlg->dxPanel();
     const int xText = static_cast<int>(0.38 * dlg->dxPanel());
     auto chest = DisplayH::makeTextFieldWrap(stChest, 52 / s, dxText);

@@ -18,6 +18,7 @@
 #include "view/SpriteCityValues.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgCityDeal.h"
+#include "data/treasure/Ktreasure.h"
 #include "view/dialog/DlgPlunderFound.h"
 #include "view/dialog/DlgSellGoods.h"
 #include "view/dialog/DlgTreasureFound.h"
@@ -33,7 +34,7 @@ SpriteJobInfoTripFinished::SpriteJobInfoTripFinished(Ship& ship, double dyBottom
     if (const ExploreData* explore = ship.getExploredata()) {
         if (explore->fCity()) showCityFound(ship);
         else if (explore->fPlunder()) DlgPlunderFound::show(ship);
-        else if (explore->fTreasure()) DlgTreasureFound::show(ship);
+        else if (explore->fTreasure()) DlgTreasureFound::show(ship, Ktreasure::getRandomOdds());
         else showMineFound(ship);
     } else if (ship.fShipping()) {
         showSale(ship);

@@ -9,6 +9,7 @@
 
 #include "ShipPanelFixture.h"
 #include "data/mine/Mine.h"
+#include "data/treasure/Ktreasure.h"
 #include "view/SpriteCityValues.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
@@ -119,9 +120,32 @@ TEST_P(Explorations, EachOutcomeIsToldOnceAndLeavesTheShipResting) {
 
 INSTANTIATE_TEST_SUITE_P(Kinds, Explorations,
                          testing::Values(Outcome{"Plunder", "Plunder", "DlgPlunderFound"},
-                                         Outcome{"Treasure", "Treasure", "DlgTreasureFound"},
                                          Outcome{"Mine", "Stone", ""}),
                          [](const testing::TestParamInfo<Outcome>& param) { return std::string(param.param.name); });
+
+// The tap on the map and its burn are played in the real game (ShipExploreEndToEndTest).
+TEST_F(SpriteJobInfoTripFinishedTest, AMapWhosePictureCannotComeShowsItsFindAtOnceGrantedOnce) {
+    Player& player = Player::inst();
+    player.rgtreasure.clear();
+    auto ship = arrivedExploring("Treasure");
+    ScreenMan::current->switchToShip(*ship, false);
+    EXPECT_TRUE(ship->fTripFinished()) << "nothing before the map's picture had its time";
+    for (int i = 0; i < 200 && !topDialog<DlgTreasureFound>(); ++i) run(0.1);
+    auto* found = topDialog<DlgTreasureFound>();
+    ASSERT_TRUE(found) << "the find shows without its map";
+    EXPECT_FALSE(found->fSecret());
+    ASSERT_TRUE(found->buttonOkay()) << "with its Okay";
+    EXPECT_FALSE(found->buttonMap());
+    ASSERT_EQ(player.rgtreasure.size(), 1u) << "the chest is the player's";
+    EXPECT_EQ(player.rgtreasure[0]->getcLockCurrent(), 3);
+    EXPECT_TRUE(ship->fResting()) << "and the trip has ended";
+    found->onTouchMap();
+    EXPECT_EQ(player.rgtreasure.size(), 1u) << "once";
+    tap(*found->buttonOkay());
+    EXPECT_EQ(panelType(), "SpriteJobInfoBuildFinished");
+    player.rgtreasure.clear();
+    std::erase(player.rgship, ship.get());
+}
 
 TEST_F(SpriteJobInfoTripFinishedTest, NewPricesOfAFoundCityShowOnItsCardWhileItIsShown) {
     auto ship = arrivedExploring("City");

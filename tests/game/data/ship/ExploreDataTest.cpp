@@ -227,8 +227,8 @@ TEST_F(ExploreTest, AnArrivedMapTripGrantsWhatItsMapLeadsToOnce) {
         sailUntilArrived(*ship, 20);
         ASSERT_TRUE(ship->fTripFinished());
         const double cGem = player.getStoneValue(KstoneOther::Gem);
-        ship->collectTreasureFound();
-        ship->collectTreasureFound();
+        ship->collectTreasureFound(Ktreasure::Silver);
+        ship->collectTreasureFound(Ktreasure::Silver);
         EXPECT_CLOSE(player.getStoneValue(KstoneOther::Gem), cGem + c.cGemMore);
         EXPECT_EQ(player.rgtreasure.size(), c.cChestMore);
         ASSERT_EQ(player.rgmap.size(), c.cMapMore);
