@@ -48,7 +48,7 @@ void PayHelper::finalizeBuy(const plat::StorePurchase& purchase, std::function<v
         case ShopCommands::Grant::Refused:
             plat::log("purchase {}: no product {} to grant; kept with the store", purchase.idPurchase, purchase.idProduct);
             return;
-        case ShopCommands::Grant::AlreadyGranted: _store->consume(purchase.idPurchase); return;
+        case ShopCommands::Grant::AlreadyGranted: consumeOnceRecorded(purchase.idPurchase); return;
         case ShopCommands::Grant::Waiting:
             if (callback) _mpid_callback[purchase.idPurchase] = std::move(callback);
             retryLater();
@@ -56,14 +56,20 @@ void PayHelper::finalizeBuy(const plat::StorePurchase& purchase, std::function<v
         case ShopCommands::Grant::Granted: break;
     }
     if (auto waiting = _mpid_callback.extract(purchase.idPurchase); waiting && !callback) callback = std::move(waiting.mapped());
-    const std::string idPurchase = purchase.idPurchase;
-    auto consume = [this, idPurchase] { _store->consume(idPurchase); };
+    auto consume = [this, idPurchase = purchase.idPurchase] { consumeOnceRecorded(idPurchase); };
     if (granted.rgloot.empty()) {
         consume();
     } else {
         DlgBuyBag::showBought(*granted.kbuybag, std::move(granted.rgloot), [this] { checkPending(); }, consume);
     }
     if (callback) callback();
+}
+
+void PayHelper::consumeOnceRecorded(const std::string& idPurchase) {
+    // A save that did not reach the store (a lock, a failed write) leaves the purchase the
+    // store's, to be consumed once a later save holds it.
+    if (ShopCommands::fRecorded(idPurchase)) _store->consume(idPurchase);
+    else retryLater();
 }
 
 void PayHelper::checkPending() {

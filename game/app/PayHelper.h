@@ -40,6 +40,7 @@ public:
 
 private:
     PayHelper();
+    void consumeOnceRecorded(const std::string& idPurchase);
     void retryLater();
 
     std::unique_ptr<plat::Store> _store;

@@ -27,10 +27,7 @@ void saveNow() {
     SaveHelper::flush();
 }
 
-}  // namespace
-
-bool ShopCommands::fGranted(const std::string& idPurchase) {
-    const std::string& st = Player::inst().stPurchaseGranted;
+bool fListed(const std::string& st, const std::string& idPurchase) {
     std::size_t start = 0;
     while (start <= st.size()) {
         const std::size_t end = std::min(st.find(kSeparator, start), st.size());
@@ -38,6 +35,18 @@ bool ShopCommands::fGranted(const std::string& idPurchase) {
         start = end + 1;
     }
     return false;
+}
+
+}  // namespace
+
+bool ShopCommands::fGranted(const std::string& idPurchase) { return fListed(Player::inst().stPurchaseGranted, idPurchase); }
+
+bool ShopCommands::fRecorded(const std::string& idPurchase) {
+    const auto saved = SaveHelper::getObjectSave();
+    if (!saved || !saved->contains("Player")) return false;
+    const auto& player = saved->at("Player");
+    const auto it = player.find("stPurchaseGranted");
+    return it != player.end() && it->is_string() && fListed(it->get<std::string>(), idPurchase);
 }
 
 ShopCommands::Granted ShopCommands::grantPurchase(const std::string& idPurchase, const std::string& idProduct) {

@@ -31,6 +31,8 @@ struct Granted {
 
 Granted grantPurchase(const std::string& idPurchase, const std::string& idProduct);
 bool fGranted(const std::string& idPurchase);
+// Whether the save in the store records the grant: only then may the store forget the purchase.
+bool fRecorded(const std::string& idPurchase);
 
 // The daily free gem: given, dated and saved at once. False when none is ready now.
 bool collectFreeGem();

@@ -145,10 +145,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
-    // The shop: a bag bought from Cart through the test store shows its reveal, which a guest's
-    // invitation to register follows; the daily free gem collected from its row.
-    {"cart-bag-reveal", City::New, {"menu cart", "wait 1", "tap-node Button buyPrice", "wait 2"},
-     {"tap-node Image container", "wait 8", "tap-node Button okay", "wait 2", "key Escape", "wait 1"}},
+    // The shop: a bag bought from Cart through the test store shows its reveal, with the first gem
+    // stone's explanation over it and a guest's invitation to register after it; the daily free
+    // gem collected from its row.
+    {"cart-bag-reveal", City::New, {"menu cart", "wait 1", "tap-node Button buy_vornhall.pouch_of_gems", "wait 2"},
+     {"tap-node Image container", "wait 8", "tap-text OKAY", "wait 2", "tap-text OKAY", "wait 2", "key Escape", "wait 1"}},
     {"cart-free-gem", City::New, {"menu cart", "wait 1", "tap-node Button buyFreeGem", "wait 1"},
      {"tap-text OKAY", "wait 1", "tap-node Button close"}},
     {"late-menu-cart", City::Late, {"menu cart", "wait 1"}, {"tap-node Button close"}},

@@ -2,8 +2,10 @@
 // through their reveal and kept across kills; what the store refuses changes nothing.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <string>
+#include <thread>
 
 #include <nlohmann/json.hpp>
 
@@ -51,9 +53,21 @@ bool fCartBadge(ChildDriver& game) {
     return cart && fHasBang(*cart);
 }
 
+// Started, and past the cover that holds taps until the second download pass is over, which on a
+// busy machine may be a while after the home screen.
 ChildDriver& started(ChildDriver& game) {
     EXPECT_TRUE(game.started());
     drivertest::waitReady(game);
+    const auto fCovered = [&game] {
+        const auto tree = game.ask("tree");
+        return !tree || drivertest::fHasNode(tree->at("tree"), "Quad", "blockStartup");
+    };
+    // The pass runs in real time, whatever the virtual clock does.
+    for (int i = 0; i < 1200 && fCovered(); ++i) {
+        drivertest::ask(game, "wait 0.1");
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+    EXPECT_FALSE(fCovered());
     return game;
 }
 
@@ -61,7 +75,7 @@ ChildDriver& started(ChildDriver& game) {
 void buyPouchFromCart(ChildDriver& game) {
     drivertest::ask(game, "menu cart");
     drivertest::ask(game, "wait 1");
-    drivertest::ask(game, "tap-node Button buyPrice");
+    drivertest::ask(game, "tap-node Button buy_vornhall.pouch_of_gems");
     drivertest::ask(game, "wait 1");
 }
 
@@ -169,7 +183,7 @@ TEST(ShopEndToEnd, ACancelledOrFailedPurchaseGrantsNothing) {
     drivertest::ask(game, "wait 1");
     for (const Case c : {Case{"cancel", false}, Case{"fail", true}}) {
         EXPECT_EQ(store(game, c.answer).value("answer", ""), c.answer);
-        drivertest::ask(game, "tap-node Button buyPrice");
+        drivertest::ask(game, "tap-node Button buy_vornhall.pouch_of_gems");
         drivertest::ask(game, "wait 1");
         EXPECT_FALSE(fRevealShown(game)) << c.answer;
         EXPECT_EQ(drivertest::fShows(game, "The purchase didn't go through. Nothing was bought."), c.fSaysSo) << c.answer;

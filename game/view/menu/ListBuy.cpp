@@ -63,7 +63,8 @@ void ItemRendererListBuy::build() {
     _sprite->addChild(labelName);
 
     _buttonBuy = DisplayH::makeButton(_kbuybag ? _kbuybag->stPrice() : "Collect", kBuyScale);
-    _buttonBuy->setName(_kbuybag ? "buyPrice" : "buyFreeGem");
+    // Named by what it buys, so a script reaches the offer wherever its row stands.
+    _buttonBuy->setName(_kbuybag ? "buy_" + _kbuybag->stid() : "buyFreeGem");
     _buttonBuy->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onBuy(); });
     _buttonBuy->setPosition(bg.right() - 30 / s() - _buttonBuy->width(), bg.bottom() - 18 / s() - _buttonBuy->height());
     _sprite->addChild(_buttonBuy);

@@ -76,6 +76,8 @@ TEST_F(ShopCommandsTest, APurchaseGrantsItsBagOnceSavedWithItsId) {
     EXPECT_EQ(static_cast<double>(granted.rgloot.size()), cGem);
     EXPECT_DOUBLE_EQ(gemsSaved(), cGem) << "written out with the grant";
     EXPECT_EQ(grantedSaved(), "test-1");
+    EXPECT_TRUE(ShopCommands::fRecorded("test-1"));
+    EXPECT_FALSE(ShopCommands::fRecorded("test-2"));
     EXPECT_EQ(Player::inst().stSpent, "$1.99,") << "a paying player";
 
     const auto again = ShopCommands::grantPurchase("test-1", pouch.stid());
@@ -95,6 +97,7 @@ TEST_F(ShopCommandsTest, UnderASaveLockAPurchaseWaitsAndThenGrants) {
     EXPECT_TRUE(waiting.rgloot.empty());
     EXPECT_DOUBLE_EQ(gems(), 0) << "nothing the save could not record";
     EXPECT_FALSE(ShopCommands::fGranted("test-7"));
+    EXPECT_FALSE(ShopCommands::fRecorded("test-7"));
     SaveHelper::removeSaveLock("progressreset");
     EXPECT_EQ(ShopCommands::grantPurchase("test-7", pouch.stid()).grant, Grant::Granted);
     EXPECT_GT(gemsSaved(), 0);
