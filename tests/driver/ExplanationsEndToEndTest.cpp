@@ -1,4 +1,5 @@
-// The first-use explanations in the running game: the first Sheep and Gem stones found, the first
+// The first-use explanations in the running game: the first Sheep stone found (its copy gliding to
+// where it works) and the first Gem stone, the first
 // chest, the first Coal and the first population each explain themselves once; a second find, also
 // after the game was closed and started again, explains nothing.
 #include <gtest/gtest.h>
@@ -28,12 +29,26 @@ const std::vector<Explanation> kExplanations = {
     {"find population 5", "Dlg", "DlgPopTutorial"},
 };
 
+// The stone at the top right counts 1 until its copy has glided to where it works.
+void expectTheStoneLands(ChildDriver& game) {
+    const auto countShown = [&game] {
+        const nlohmann::json tree = treeOf(game);
+        const auto* count = shownOfType(tree, "TextField", "stoneTutorialCount");
+        return count ? count->value("text", "") : std::string();
+    };
+    for (int second = 0; second < 10 && countShown() != "1"; ++second) ask(game, "wait 1");
+    EXPECT_EQ(countShown(), "1") << "the stone shows with its count";
+    for (int second = 0; second < 10 && countShown() != "0"; ++second) ask(game, "wait 1");
+    EXPECT_EQ(countShown(), "0") << "the stone's copy has landed";
+}
+
 // Whether the explanation comes within the seconds given (a stone's waits 3 s for the stone's own
 // pop-up); when it does, its Okay closes it.
 bool fExplainedAndClosed(ChildDriver& game, const Explanation& e, int seconds) {
     for (int second = 0; second <= seconds; ++second) {
         const nlohmann::json tree = treeOf(game);
         if (const auto* dlg = shownOfType(tree, e.type, e.name)) {
+            if (std::string(e.name) == "DlgStoneTutorial") expectTheStoneLands(game);
             const auto* okay = shownOfType(*dlg, "Button");
             EXPECT_TRUE(okay) << e.name << " has its Okay";
             if (okay) ask(game, tapOn(*okay));

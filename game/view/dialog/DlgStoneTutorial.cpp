@@ -4,7 +4,14 @@
 
 #include "app/model/LangH.h"
 #include "assets/AssetScale.h"
+#include "app/MainUITester.h"
 #include "data/stones/Kstone.h"
+#include "data/treasure/LootPicture.h"
+#include "platform/app/Engine.h"
+#include "platform/display/Juggler.h"
+#include "platform/display/Transitions.h"
+#include "platform/display/Tween.h"
+#include "view/effects/LootFloat.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/PopupH.h"
 #include "platform/display/Button.h"
@@ -18,6 +25,45 @@ double s() { return AssetScale::scale(); }
 std::string descLong(const Kstone& kstone) {
     const auto* other = dynamic_cast<const KstoneOther*>(&kstone);
     return other ? other->descLong() : kstone.getDesc();
+}
+
+void tween(const std::shared_ptr<plat::Tween>& tween) {
+    if (MainUITester::engine) MainUITester::engine->juggler().add(tween);
+}
+
+// The stone at the top right with its count, and a copy of it that glides down to the left 2 s
+// later, as a stone is dragged to where it works; the count then reads 0.
+void demonstrate(const std::shared_ptr<DlgOkay>& dlg, const Kstone& kstone) {
+    std::weak_ptr<DlgOkay> weak = dlg;
+    const double dyGlide = (&kstone == &KstoneOther::City ? 1000 : 300) / s();
+    kstone.getDob([weak, dyGlide](const LootPicture& picture) {
+        LootFloat::buildDob(picture, "", [weak, picture, dyGlide](std::shared_ptr<plat::DisplayObject> stone) {
+            auto shown = weak.lock();
+            if (!stone || !shown || shown->isDisposed()) return;
+            stone->setName("stoneTutorialStone");
+            shown->addChild(stone);
+            const double w = stone->width();
+            stone->setPosition(shown->dxPanel() - 2 * w, 20 / s());
+            auto count = DisplayH::makeTextFieldSmall("1", 60 / s(), Kfont::KoriganBold, 0xFFFFFF);
+            count->setName("stoneTutorialCount");
+            count->setPosition(stone->x() + (w - count->width()) / 2, stone->y() + stone->height());
+            shown->addChild(count);
+            LootFloat::buildDob(picture, "", [weak, dyGlide, count](std::shared_ptr<plat::DisplayObject> copy) {
+                auto dialog = weak.lock();
+                const auto original = dialog ? dialog->getChildByName("stoneTutorialStone") : nullptr;
+                if (!copy || !original || dialog->isDisposed()) return;
+                copy->setPosition(original->x(), original->y());
+                dialog->addChild(copy);
+                auto glide = std::make_shared<plat::Tween>(copy, 2, plat::transitions::easeInOut);
+                glide->setDelay(2).moveTo(copy->x() - 400 / s(), copy->y() + dyGlide);
+                glide->onComplete([copy, count] {
+                    copy->removeFromParent(true);
+                    count->setText("0");
+                });
+                tween(glide);
+            });
+        });
+    });
 }
 
 // Starts the first of the list and the rest, one by one, each once the one before has closed.
@@ -51,7 +97,8 @@ std::shared_ptr<Dlg> DlgStoneTutorial::init(const Kstone& kstone) {
     auto name = DisplayH::makeTextFieldSmall(kstone.nameDisplay(), 90 / s(), Kfont::KoriganBold, 0xFFFFFF);
     name->setName("stoneTutorialName");
     dlg->addDob(name);
-    auto desc = DisplayH::makeTextFieldWrap(descLong(kstone), 60 / s(), 0.83 * dlg->dxPanel(), Kfont::Korigan, 0xFFFFFF);
+    // Beside the stone at the top right.
+    auto desc = DisplayH::makeTextFieldWrap(descLong(kstone), 60 / s(), 0.6 * dlg->dxPanel(), Kfont::Korigan, 0xFFFFFF);
     desc->setName("stoneTutorialText");
     dlg->addDob(desc);
     dlg->removeBackground();
@@ -59,6 +106,7 @@ std::shared_ptr<Dlg> DlgStoneTutorial::init(const Kstone& kstone) {
     // Full screen: the overlay darkens to 90 %; closing any dialog sets it back.
     PopupH::setPopupAlpha(0.9);
     dlg->showModal();
+    demonstrate(dlg, kstone);
     return dlg;
 }
 

@@ -112,6 +112,8 @@ void DlgTreasureFound::placePrize(const std::shared_ptr<plat::DisplayObject>& pr
 void DlgTreasureFound::onTouchMap() {
     if (_fGranted) return;
     _fGranted = true;
+    // A find collected meanwhile (by a second look at the ship) has nothing left to show.
+    if (!_ship.fTripFinished() || !_ship.fExploringTreasure()) return close();
     _ship.collectTreasureFound(_kchest);
     Ksound::Fireup_Bonus.play();
     if (_fSecret) Ksound::AchievementBig.play();

@@ -12,7 +12,6 @@ namespace plat {
 class Button;
 class DisplayObject;
 class Image;
-class TextField;
 }  // namespace plat
 
 // What a treasure trip found, hidden under the treasure map: a secret map's reward (on a gold

@@ -141,6 +141,10 @@ TEST_F(SpriteJobInfoTripFinishedTest, AMapWhosePictureCannotComeShowsItsFindAtOn
     EXPECT_TRUE(ship->fResting()) << "and the trip has ended";
     found->onTouchMap();
     EXPECT_EQ(player.rgtreasure.size(), 1u) << "once";
+    const auto again = DlgTreasureFound::show(*ship, Ktreasure::Silver);
+    again->onTouchMap();
+    EXPECT_EQ(player.rgtreasure.size(), 1u) << "a second dialog over the collected find grants nothing";
+    EXPECT_FALSE(again->buttonOkay());
     tap(*found->buttonOkay());
     EXPECT_EQ(panelType(), "SpriteJobInfoBuildFinished");
     player.rgtreasure.clear();
