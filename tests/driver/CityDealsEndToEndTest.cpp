@@ -192,3 +192,51 @@ INSTANTIATE_TEST_SUITE_P(EachDeal, SecretMapsEndToEnd,
                          testing::Values(SecretDeal{"extractor", nullptr}, SecretDeal{"compass", "compass"},
                                          SecretDeal{"skull", "crystal_skull"}, SecretDeal{"gems", nullptr}),
                          [](const testing::TestParamInfo<SecretDeal>& info) { return std::string(info.param.kind); });
+
+namespace {
+
+struct TripOutcome {
+    const char* target;
+    const char* kship;  // the ship sent
+    const char* told;   // a text of the trip's end
+};
+
+void PrintTo(const TripOutcome& c, std::ostream* os) { *os << c.target; }
+
+class TripEndsEndToEnd : public SettledGame, public testing::WithParamInterface<TripOutcome> {};
+
+}  // namespace
+
+// However an exploration ends, its Okay leads back to the ship, resting, in its own panel.
+TEST_P(TripEndsEndToEnd, TheEndsOkayLeadsBackToTheRestingShip) {
+    const TripOutcome& c = GetParam();
+    startFleet(game);
+    if (std::string(c.kship) != "Knarr") ask(game, std::string("ship ") + c.kship);
+    ask(game, "ship-scene last");
+    ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished"));
+    auto sent = game.ask(std::string("explore last ") + c.target + (std::string(c.target) == "Mine" ? " 60" : ""));
+    ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
+    // A scene still taking its pictures in lets no switch through: the ship is opened again
+    // until it shows sailing, so its end shows as it comes.
+    for (int i = 0; i < 30 && !shownOfType(treeOf(game), "Button", "shipCancel"); ++i) {
+        ask(game, "wait 1");
+        if (!shownOfType(treeOf(game), "Button", "shipCancel")) ask(game, "ship-scene last");
+    }
+    ASSERT_TRUE(shownOfType(treeOf(game), "Button", "shipCancel")) << "the ship shows sailing";
+    auto arrived = game.ask("arrive last");
+    ASSERT_TRUE(arrived && arrived->value("ok", false)) << (arrived ? arrived->dump() : "no answer");
+    ASSERT_TRUE(waitForText(game, c.told)) << testing::PrintToString(textsOf(game));
+    takeLevelRewards(game);
+    ask(game, "tap-text OKAY");
+    ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished")) << testing::PrintToString(textsOf(game));
+    EXPECT_FALSE(shownOfType(treeOf(game), "SpriteJobInfoTripFinished"));
+    const nlohmann::json ships = game.ask("ships")->at("ships");
+    EXPECT_EQ(ships.back().value("state", ""), "resting") << ships.dump();
+    EXPECT_TRUE(game.ask("quit"));
+}
+
+INSTANTIATE_TEST_SUITE_P(EachKind, TripEndsEndToEnd,
+                         testing::Values(TripOutcome{"Mine", "Knarr", "You've discovered a new Mine!"},
+                                         TripOutcome{"City", "Knarr", "You've discovered a new City!"},
+                                         TripOutcome{"Plunder", "Battleship", "Look what I snagged you!"}),
+                         [](const testing::TestParamInfo<TripOutcome>& info) { return std::string(info.param.target); });

@@ -115,9 +115,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"artifact-red-button", City::New, {"artifact red_button", "wait 5"}, {"tap-text OKAY"}},
     {"artifact-holidays", City::New, {"artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2"}, {"key Escape", "wait 1", "tap-text OKAY"}},
     {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}},
-    // A city's deals, on the first city found, before the trips below find cities nearer.
-    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 1"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    // A city's deals, on the first city found, before the trips below find cities nearer; each
+    // looked at once its description has faded in.
+    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 3"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 3"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
     // The ends of exploring trips, each brought on at once: the card of a mine and of a city found,
     // the treasure a map led to (its map bought from the first city, so before the trips below

@@ -172,6 +172,7 @@ void SpriteJobInfoBuildFinished::buildLabelExplore(Ship& ship) {
 
 void SpriteJobInfoBuildFinished::buildButtonCancel(Ship& ship) {
     _buttonCancel = DisplayH::makeButton(LS("ship.cancel"));
+    _buttonCancel->setName("shipCancel");
     const double y = ship.fExploring() ? 380 / S() : 1.5 * _buttonCancel->height();
     _buttonCancel->setPosition((StageHelper::stageWidth() - _buttonCancel->width()) / 2, y);
     _buttonCancel->addEventListener(plat::events::kTriggered, [this, &ship](plat::Event&) {
