@@ -64,7 +64,7 @@ void harvestForLumberjack(ChildDriver& game) {
         ASSERT_TRUE(lumberjack);
         if (lumberjack->at("completed").get<bool>()) return;
         drivertest::ask(game, tapOnce);
-        if (i % 10 == 9) drivertest::closeArtifactFound(game);
+        if (i % 10 == 9) drivertest::closeInterruptions(game);
     }
     FAIL() << "Lumberjack never completed";
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "DriverHarness.h"
@@ -37,12 +38,19 @@ inline void ask(ChildDriver& game, const std::string& line) {
     }
 }
 
-// Closes a found artifact's dialog, which a tap's loot may bring up at any moment of play and
-// which takes the taps meant for the scene until it is closed. True when one was closed.
-inline bool closeArtifactFound(ChildDriver& game) {
+// Closes what play may bring up over the scene at any moment and which takes the taps meant for
+// it until closed: a found artifact's dialog, and the explanation a first find brings (the first
+// Gem stone's among them, which the gem bar's timer may give). True when one was closed.
+inline bool closeInterruptions(ChildDriver& game) {
+    static const std::pair<const char*, const char*> kInterruptions[] = {
+        {"DlgUnlockArtifact", ""},          {"DlgOkay", "DlgStoneTutorial"},   {"DlgOkay", "DlgStoneTutSimple"},
+        {"DlgOkay", "DlgTreasureTutorial"}, {"DlgOkay", "DlgResourceTutorial"}, {"Dlg", "DlgPopTutorial"}};
     const auto fOpen = [&game] {
         auto tree = game.ask("tree");
-        return tree && fHasNode(tree->at("tree"), "DlgUnlockArtifact");
+        if (!tree) return false;
+        for (const auto& [type, name] : kInterruptions)
+            if (fHasNode(tree->at("tree"), type, name)) return true;
+        return false;
     };
     if (!fOpen()) return false;
     for (int i = 0; i < 10 && fOpen(); ++i) {

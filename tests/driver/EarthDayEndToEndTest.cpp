@@ -63,7 +63,7 @@ TEST(EarthDayEndToEnd, TheTradeRefusesTooLittleLumberThenTakesThePriceForTheGree
         EXPECT_TRUE(fOwnsGreenEnergy(game));
         EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), 0) << "exactly the price taken";
         EXPECT_FALSE(shownOfType(treeOf(game), "DlgEarthDay")) << "the trade closes";
-        closeArtifactFound(game);
+        closeInterruptions(game);
         EXPECT_FALSE(fRowShown(game)) << "the row goes once the artifact is owned";
         game.kill();
     }

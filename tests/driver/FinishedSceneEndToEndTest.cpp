@@ -65,7 +65,7 @@ void buildByTaps(ChildDriver& game, const std::string& kind, const std::string& 
         if (boundsNow(game, "type", sceneFinished)) return;
         for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask(tapMiddle(*site)));
         ASSERT_TRUE(game.ask("wait 1"));
-        drivertest::closeArtifactFound(game);
+        drivertest::closeInterruptions(game);
     }
     FAIL() << kind << " was not finished";
 }

@@ -538,7 +538,7 @@ TEST(GameDriverEndToEnd, TapsHarvestLumberUpToBothCapsAndBuildAFarmUntilItsFinis
     const double cap = 300;
     for (int second = 0; second < 60 && amountOf(game, "Lumber") < cap; ++second) {
         ASSERT_TRUE(game.ask("wait 1"));
-        drivertest::closeArtifactFound(game);
+        drivertest::closeInterruptions(game);
         for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask(tapTree));
     }
     ASSERT_NEAR(amountOf(game, "Lumber"), cap, 1e-6);

@@ -88,7 +88,7 @@ protected:
         for (int second = 0; second < 120 && !fDone(); ++second) {
             for (int i = 0; i < kTapsPerSecond; ++i) ASSERT_TRUE(game->ask(tap));
             ASSERT_TRUE(game->ask("wait 1"));
-            closeArtifactFound(*game);
+            closeInterruptions(*game);
         }
         ASSERT_TRUE(fDone());
     }

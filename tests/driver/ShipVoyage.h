@@ -32,7 +32,7 @@ inline void tapShipBuilt(ChildDriver& game) {
     for (int second = 0; second < 120 && !fFinished; ++second) {
         for (int i = 0; i < cMax; ++i) ASSERT_TRUE(game.ask(*tapSite));
         ASSERT_TRUE(game.ask("wait 1"));
-        closeArtifactFound(game);
+        closeInterruptions(game);
         fFinished = firstShip(game).value("state", "") != "building";
     }
     ASSERT_TRUE(fFinished) << "the ship was finished";

@@ -53,6 +53,7 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     ASSERT_EQ(cChests(game), 1u);
     const double cOpenedBefore = cOpenedSaved(game);
 
+    closeInterruptions(game);
     auto tree = game.ask("tree");
     ASSERT_TRUE(tree);
     const auto* option = findNode(tree->at("tree"), "ButtonBottom", "Treasure");
@@ -62,6 +63,7 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     EXPECT_TRUE(waitForText(game, "Common Chest"));
     EXPECT_TRUE(fShows(game, "Locks: 3 / 3"));
 
+    closeInterruptions(game);
     tree = game.ask("tree");
     ASSERT_TRUE(tree);
     const auto* row = findNode(tree->at("tree"), "ItemRendererListTreasure");
@@ -71,7 +73,7 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
     // The chest's picture may still be on its way, and a tap may find an artifact whose dialog
     // covers the chest, so every round looks at the screen again before it taps.
     for (int round = 0; round < 120 && cChests(game) > 0; ++round) {
-        closeArtifactFound(game);
+        closeInterruptions(game);
         const auto centre = chestCentre(game);
         if (!centre) {
             ask(game, "wait 1");
@@ -79,7 +81,7 @@ TEST(TreasureMenuEndToEnd, AChestGivenShowsInTheMenuAndTapsOpenIt) {
         }
         ask(game, "tap-repeat " + std::to_string(centre->first) + " " + std::to_string(centre->second) + " 100");
     }
-    EXPECT_EQ(cChests(game), 0u);
+    EXPECT_EQ(cChests(game), 0u) << "on screen: " << nlohmann::json(drivertest::textsOf(game)).dump();
     ask(game, "wait 1");
     EXPECT_FALSE(fShows(game, "Locks: 3 / 3")) << "the menu has closed for the reveal";
     EXPECT_EQ(cOpenedSaved(game), cOpenedBefore + 1) << "the save counts the opened chest";
