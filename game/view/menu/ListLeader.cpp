@@ -76,7 +76,7 @@ ListLeader::ListLeader(AssetStore& assetman, double width, double height)
     _listenScroll = plat::ScopedListener(*this, plat::events::kScroll, [this](plat::Event&) { onScroll(); });
     // Shown again after a page failed: that page is asked for again.
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
-        if (event.target() == this && _fFailed && !_fLoading) getMoreScores();
+        if (event.target() == this && _pages.fFailed()) getMoreScores();
     });
 }
 
@@ -169,10 +169,7 @@ void ListLeader::refresh(bool fSubmit) {
     auto reload = [weak = weakSelf(), fSubmit, generation] {
         const auto self = weak.lock();
         if (!self || self->_generationTop != generation) return;
-        self->_offset = 0;
-        self->_fEnd = false;
-        self->_fLoading = false;
-        self->_fFailed = false;
+        self->_pages.restart();
         self->buildSpriteTop(!fSubmit);
         self->getMoreScores();
     };
@@ -185,9 +182,8 @@ void ListLeader::refresh(bool fSubmit) {
 }
 
 void ListLeader::getMoreScores() {
-    _fLoading = true;
-    const int offset = _offset;
-    _offset += page;
+    const auto offset = _pages.begin();
+    if (!offset) return;
     Kleaderboard* board = _kleaderboardSelected;
     const int generation = _generationTop;
     App42H::getTopScores(
@@ -196,24 +192,16 @@ void ListLeader::getMoreScores() {
             if (!self || self->_generationTop != generation) return;
             for (const auto& row : rows)
                 if (auto item = itemFromRow(row, *board)) self->_listcollection->add(std::move(item));
-            self->_fEnd = rows.size() < static_cast<std::size_t>(page);
-            self->_fLoading = false;
-            self->_fFailed = false;
+            self->_pages.arrived(rows.size());
         },
-        *board, offset, page,
+        *board, *offset, LeaderPages::page,
         [weak = weakSelf(), generation] {
             const auto self = weak.lock();
-            if (!self || self->_generationTop != generation) return;
-            // The same page is asked for again on the next scroll or showing.
-            self->_offset -= page;
-            self->_fLoading = false;
-            self->_fFailed = true;
+            // Asked for again on the next scroll or showing.
+            if (self && self->_generationTop == generation) self->_pages.failed();
         });
 }
 
 void ListLeader::onScroll() {
-    const double position = verticalScrollPosition();
-    const double maximum = maxVerticalScrollPosition();
-    const double near = 500 / s();
-    if (!_fLoading && !_fEnd && position > 0 && position >= maximum - near && maximum > near) getMoreScores();
+    if (LeaderPages::fNearEnd(verticalScrollPosition(), maxVerticalScrollPosition(), 500 / s())) getMoreScores();
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "data/leaderboard/LeaderPages.h"
 #include "platform/core/EventDispatcher.h"
 #include "view/menu/ListVH.h"
 
@@ -21,8 +22,6 @@ class PickerListVH;
 // asked for again when the list shows again or scrolls.
 class ListLeader : public ListVH {
 public:
-    static constexpr int page = 50;
-
     // Starts on the board played for and asks for its first page at once.
     static std::shared_ptr<ListLeader> create(AssetStore& assetman, double width, double height);
     // Made through create, which starts it.
@@ -50,12 +49,7 @@ private:
     // What a reply reaches the list through; none once the list is gone.
     std::weak_ptr<ListLeader> weakSelf();
 
-    int _offset = 0;
-    bool _fLoading = false;
-    // The last page was short: nothing more to ask for until a refresh.
-    bool _fEnd = false;
-    // The last page asked for failed.
-    bool _fFailed = false;
+    LeaderPages _pages;
     // Which top area a late submission or rank belongs to.
     int _generationTop = 0;
     Kleaderboard* _kleaderboardSelected;
