@@ -310,7 +310,7 @@ std::vector<ScoreRow> Store::scores(std::string_view board, std::int64_t offset,
                  "SELECT name, score FROM scores WHERE leaderboard = ?1 ORDER BY score DESC, seq LIMIT ?2 OFFSET ?3");
     st.bind(1, board).bind(2, count).bind(3, offset);
     std::vector<ScoreRow> rows;
-    while (st.step()) rows.push_back(ScoreRow{offset + static_cast<std::int64_t>(rows.size()) + 1, st.text(0), st.real(1)});
+    while (st.step()) rows.push_back(ScoreRow{offset + static_cast<std::int64_t>(rows.size()), st.text(0), st.real(1)});
     return rows;
 }
 

@@ -33,12 +33,14 @@ struct StoredSave {
     bool fForceServerLoad = false;
 };
 
+// A row of a page: its place counts from 0, as the game shows place + 1.
 struct ScoreRow {
     std::int64_t place = 0;
     std::string name;
     double score = 0;
 };
 
+// A player's own place counts from 1, as the game shows it.
 struct Rank {
     std::int64_t place = 0;
     std::int64_t count = 0;

@@ -130,16 +130,23 @@ void CoreMobileH::showInputScreen(const std::string& title, const std::string& m
                               });
 }
 
-void CoreMobileH::showDisplayNameScreen(Action callback) {
-    if (!fSupported()) return;
+void CoreMobileH::showDisplayNameScreen(Action callback, Action onNoName) {
+    if (!fSupported()) {
+        if (onNoName) onNoName();
+        return;
+    }
     pause();
     plat::NativeDialogs::show(
         {"Enter Name", "Enter the Name you'd like to show on the Leaderboard!  Choose Wisely!", {{"Name", false}},
          {"OK", "Cancel"}},
-        [callback](plat::NativeDialogResult result) {
+        [callback, onNoName](plat::NativeDialogResult result) {
             resume();
-            if (result.button != 1) return;
-            if (links().setLeaderboardName) links().setLeaderboardName(fieldTexts(result, 1)[0]);
+            const auto name = result.button == 1 ? LeaderInfo::nameFromTyped(fieldTexts(result, 1)[0]) : std::nullopt;
+            if (!name) {
+                if (onNoName) onNoName();
+                return;
+            }
+            if (links().setLeaderboardName) links().setLeaderboardName(*name);
             if (callback) callback();
         });
 }

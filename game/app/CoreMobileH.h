@@ -46,7 +46,9 @@ public:
     // The typed text goes to callback: as typed when secure, else lower-cased.
     static void showInputScreen(const std::string& title, const std::string& message, const std::string& placeholder,
                                 TextCallback callback, const std::string& acceptLabel = "Okay", bool fSecure = false);
-    static void showDisplayNameScreen(Action callback);
+    // The leaderboard name: callback once a name was taken, onNoName when the prompt closed
+    // without one (cancelled, or nothing a name could be made of) or cannot open.
+    static void showDisplayNameScreen(Action callback, Action onNoName = {});
     static void showCouponScreen();
     // The e-mail login; callback gets the account's e-mail once the login and its save load
     // have succeeded.

@@ -85,9 +85,10 @@ bool GameReset::progressReset() {
 bool GameReset::fullReset() {
     const int level = NewGamePlus::iNewGamePlus;
     if (!erase()) return false;
-    // The boards have no save section yet, so the erase leaves them, and a reload keeps its
-    // scores; only this reset starts them anew.
+    // The erase writes the boards as they stand; only this reset starts them anew, and the season
+    // played for takes the player again.
     Kleaderboard::reset();
+    Kleaderboard::kleaderboardCurrent().setCanJoin(true);
     Player::inst().addStone(KstoneOther::Gem, level, false);
     // The gems of the levels left are part of the fresh game the player was promised: the file
     // goes from the old game to this one in one write.
@@ -99,7 +100,11 @@ bool GameReset::fullReset() {
 bool GameReset::newNewGamePlus() {
     Dispatcher::dispatch(hub::newNewGamePlus);
     const int level = NewGamePlus::iNewGamePlus;
-    if (!erase()) return false;
+    // The boards keep their scores, ids and join flags through the erase and reload of this round.
+    Kleaderboard::fResetLocked = true;
+    const bool fErased = erase();
+    Kleaderboard::fResetLocked = false;
+    if (!fErased) return false;
     Player::inst().convertNonGemStones();
     NewGamePlus::iNewNewGamePlus += level;
     Dispatcher::dispatch(hub::ngp);

@@ -131,7 +131,6 @@ void Player::reset(bool fComplete) {
     // values just set back.
     if (!fComplete) Kartifact::resetSoft();
     KartifactPower::triggerKept();
-    // The leaderboards' joining rules come with the leaderboards.
     if (fComplete) setFDivideNGP(false);
 }
 

@@ -32,10 +32,13 @@ std::list<plat::HttpRequest>& requests() {
     return list;
 }
 
-// Sends a leaderboard script; onReply runs only for a complete reply with status 200.
-void send(const std::string& script, plat::FormFields fields, bool fPost, std::function<void(const std::string&)> onReply) {
+// Sends a leaderboard script; onReply runs only for a complete reply with status 200, onFailure
+// for any other end (no client, an error, a time-out, another status).
+void send(const std::string& script, plat::FormFields fields, bool fPost, std::function<void(const std::string&)> onReply,
+          std::function<void()> onFailure = {}) {
     if (g_http == nullptr) {
         plat::log("leaderboard: no network client was handed in, {} not sent", script);
+        if (onFailure) onFailure();
         return;
     }
     const AppConfig& config = AppConfig::current();
@@ -43,8 +46,13 @@ void send(const std::string& script, plat::FormFields fields, bool fPost, std::f
     fields.insert(fields.begin(), {"player_id", FloxH::getPlayerId().value_or("")});
     fields.emplace_back("secret", config.secret);
     const std::string url = config.gameServerUrl + script + ".php";
-    auto onDone = [onReply = std::move(onReply)](const plat::HttpReply& reply) {
-        if (reply.error.empty() && reply.status == 200) onReply(reply.body);
+    auto onDone = [script, onReply = std::move(onReply), onFailure = std::move(onFailure)](const plat::HttpReply& reply) {
+        if (reply.error.empty() && reply.status == 200) {
+            onReply(reply.body);
+            return;
+        }
+        plat::log("leaderboard: {} failed: {} {}", script, reply.status, reply.error);
+        if (onFailure) onFailure();
     };
     plat::HttpRequest request = fPost ? g_http->post(url, fields, std::move(onDone), FloxH::timeouts)
                                       : g_http->get(url, fields, std::move(onDone), FloxH::timeouts);
@@ -84,18 +92,28 @@ void App42H::setHttp(plat::HttpClient* client) {
     g_http = client;
 }
 
-void App42H::getTopScores(std::function<void(const json&)> callback, const Kleaderboard& board, int offset, int count) {
-    send("get_scores",
-         {{"leaderboard_type", "global"},
-          {"leaderboard", board.idServer()},
-          {"offset", std::to_string(offset)},
-          {"count", std::to_string(count)}},
-         false, [callback](const std::string& reply) {
-             if (const auto rows = results(reply); rows && fNamesFit(*rows) && callback) callback(*rows);
-         });
+void App42H::getTopScores(std::function<void(const json&)> callback, const Kleaderboard& board, int offset, int count,
+                          std::function<void()> onFailure) {
+    send(
+        "get_scores",
+        {{"leaderboard_type", "global"},
+         {"leaderboard", std::to_string(board.idServer())},
+         {"offset", std::to_string(offset)},
+         {"count", std::to_string(count)}},
+        false,
+        [callback, onFailure](const std::string& reply) {
+            const auto rows = results(reply);
+            if (rows && fNamesFit(*rows)) {
+                if (callback) callback(*rows);
+            } else if (onFailure) {
+                onFailure();
+            }
+        },
+        onFailure);
 }
 
-void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> callback, std::optional<std::string> name) {
+void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> callback, std::optional<std::string> name,
+                             std::function<void()> onFailure) {
     // Scores made with the debug panel's help never reach a leaderboard.
     if (DebugMode::fEnabled) {
         if (callback) callback();
@@ -116,14 +134,18 @@ void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> ca
         showGameMessage("Username not set");
         return;
     }
-    send("add_score", {{"name", *name}, {"score", toStNumber(board.getScoreTrue())}, {"leaderboard", board.idServer()}},
-         true, [callback](const std::string&) {
-             if (callback) callback();
-         });
+    send(
+        "add_score",
+        {{"name", *name}, {"score", toStNumber(board.getScoreTrue())}, {"leaderboard", std::to_string(board.idServer())}},
+        true,
+        [callback](const std::string&) {
+            if (callback) callback();
+        },
+        std::move(onFailure));
 }
 
 void App42H::getRank(const std::string&, const Kleaderboard& board, std::function<void(const Rank&)> callback) {
-    send("get_rank", {{"leaderboard", board.idServer()}}, false, [callback](const std::string& reply) {
+    send("get_rank", {{"leaderboard", std::to_string(board.idServer())}}, false, [callback](const std::string& reply) {
         const auto rows = results(reply);
         if (!rows || !callback) return;
         if (rows->empty() || !rows->front().is_object()) {

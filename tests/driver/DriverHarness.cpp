@@ -62,6 +62,12 @@ bool LocalServer::failScript(const std::string& script, int status) {
     return postTest("fault", "script=" + script + "&status=" + std::to_string(status));
 }
 
+bool LocalServer::hangScript(const std::string& script, double seconds) {
+    return postTest("fault", "script=" + script + "&hang=" + std::to_string(seconds));
+}
+
+bool LocalServer::clearFault(const std::string& script) { return postTest("fault", "script=" + script + "&clear=1"); }
+
 bool LocalServer::setClock(const std::optional<long long>& seconds) {
     return postTest("clock", "t=" + (seconds ? std::to_string(*seconds) : std::string("real")));
 }

@@ -33,6 +33,10 @@ public:
     void setStopFile(const std::optional<std::string>& stopFile);
     // Test mode: the script answers with this HTTP status until cleared. False when the server refused.
     bool failScript(const std::string& script, int status);
+    // Test mode: the script answers only after this many seconds, as a server that hangs.
+    bool hangScript(const std::string& script, double seconds);
+    // The script answers as usual again.
+    bool clearFault(const std::string& script);
     // The server's clock in seconds since 1970 from now on, counting on from there; none: real time.
     bool setClock(const std::optional<long long>& seconds);
     // Test mode: every picture, sound and data file is answered this many seconds late, as over a

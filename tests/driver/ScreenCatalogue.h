@@ -157,6 +157,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
+    // The Updates menu's leaderboards, last of their cities so that no entry above changes runs. The
+    // menu keeps the tab it showed, so each goes back to the inbox, which later openings expect.
+    {"menu-leaderboard", City::New, {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2"},
+     {"tap-node ToggleButton tab_0", "tap-node Button close"}},
+    {"late-menu-leaderboard", City::Late, {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2"},
+     {"tap-node ToggleButton tab_0", "tap-node Button close"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

@@ -116,8 +116,8 @@ TEST_F(FloxHTest, ADebugGameWritesNoSaveAndNoScoreToTheServer) {
     std::optional<bool> fSaved;
     FloxH::setSave(*stored, [&](bool f) { fSaved = f; });
     EXPECT_EQ(fSaved, false) << "nothing reached the server";
-    Kleaderboard board("gold", true);
-    board.score = 10;
+    Kleaderboard board("Gold", "Gold", 1000, {});
+    board.setValue(10, 0);
     bool fScoreDone = false;
     App42H::createScoreMain(board, [&] { fScoreDone = true; }, "Ann");
     EXPECT_TRUE(fScoreDone);

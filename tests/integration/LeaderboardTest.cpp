@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
+#include <string>
 
 #include "data/Account.h"
+#include "data/Gconst.h"
 #include "data/Player.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/App42H.h"
@@ -30,6 +33,18 @@ protected:
         }
     }
 
+    // A board of neither kind of the table: it sends its stored score at its shown size.
+    static Kleaderboard plainBoard(int id, double stored) {
+        Kleaderboard board("Plain", "Plain", id, {});
+        board.setValue(stored, 0);
+        return board;
+    }
+    // A board on the shared server that no other test writes to.
+    static int freshBoardId() {
+        static int next = 100000 + static_cast<int>(std::hash<std::string>{}(freshName("board")) % 1000000) * 10;
+        return next++;
+    }
+
     // An account on the shared server, for scripts that need a known player id.
     void registerPlayer() {
         std::optional<std::string> registered;
@@ -41,9 +56,9 @@ protected:
 
 TEST_F(LeaderboardTest, SubmittedScoreShowsOnThePageAndInTheRank) {
     registerPlayer();
-    const std::string id = freshName("board");
-    Kleaderboard board(id, true);
-    board.score = 1234.5;
+    const int id = freshBoardId();
+    const Kleaderboard board = plainBoard(id, 2);
+    const double shown = 2 * Gconst::scoreLeaderboardSalt;
     bool fSent = false;
     App42H::createScoreMain(board, [&] { fSent = true; }, "Ann");
     ASSERT_TRUE(pumpUntil([&] { return fSent; }));
@@ -53,17 +68,17 @@ TEST_F(LeaderboardTest, SubmittedScoreShowsOnThePageAndInTheRank) {
     ASSERT_TRUE(pumpUntil([&] { return rows.has_value(); }));
     ASSERT_EQ(rows->size(), 1u);
     EXPECT_EQ((*rows)[0].at("name"), "Ann");
-    EXPECT_EQ((*rows)[0].at("place"), 1);
-    EXPECT_EQ((*rows)[0].at("score"), 1234.5);
+    EXPECT_EQ((*rows)[0].at("place"), 0) << "a page counts from 0";
+    EXPECT_EQ((*rows)[0].at("score"), shown);
 
     std::optional<App42H::Rank> rank;
     App42H::getRank("Ann", board, [&](const App42H::Rank& r) { rank = r; });
     ASSERT_TRUE(pumpUntil([&] { return rank.has_value(); }));
     EXPECT_EQ(rank->place, 1);
     EXPECT_EQ(rank->count, 1);
-    EXPECT_EQ(rank->score, 1234.5);
+    EXPECT_EQ(rank->score, shown);
 
-    Kleaderboard empty(id + "-empty", true);
+    const Kleaderboard empty = plainBoard(freshBoardId(), 2);
     rank.reset();
     App42H::getRank("Ann", empty, [&](const App42H::Rank& r) { rank = r; });
     ASSERT_TRUE(pumpUntil([&] { return rank.has_value(); }));
@@ -77,8 +92,7 @@ TEST_F(LeaderboardTest, ScriptsCarryTheSecretButNoEdition) {
     recorder.reply("/get_scores.php", R"({"results":[]})");
     recorder.reply("/get_rank.php", R"({"results":[]})");
     Account::init("e@x.y", std::nullopt, "p5");
-    Kleaderboard board("gold", true);
-    board.score = 0.25e20;
+    const Kleaderboard board = plainBoard(7, 3e15);
     int cDone = 0;
     App42H::createScoreMain(board, [&] { ++cDone; }, "Bo");
     App42H::getTopScores([&](const json&) { ++cDone; }, board, 50, 50);
@@ -86,10 +100,10 @@ TEST_F(LeaderboardTest, ScriptsCarryTheSecretButNoEdition) {
     ASSERT_TRUE(pumpUntil([&] { return cDone == 3; }));
 
     const std::map<std::string, std::multimap<std::string, std::string>> expected{
-        {"/add_score.php", {{"player_id", "p5"}, {"name", "Bo"}, {"score", "25000000000000000000"}, {"leaderboard", "gold"}}},
+        {"/add_score.php", {{"player_id", "p5"}, {"name", "Bo"}, {"score", "23757000000000000000"}, {"leaderboard", "7"}}},
         {"/get_scores.php",
-         {{"player_id", "p5"}, {"leaderboard_type", "global"}, {"leaderboard", "gold"}, {"offset", "50"}, {"count", "50"}}},
-        {"/get_rank.php", {{"player_id", "p5"}, {"leaderboard", "gold"}}},
+         {{"player_id", "p5"}, {"leaderboard_type", "global"}, {"leaderboard", "7"}, {"offset", "50"}, {"count", "50"}}},
+        {"/get_rank.php", {{"player_id", "p5"}, {"leaderboard", "7"}}},
     };
     const auto seen = recorder.requests();
     ASSERT_EQ(seen.size(), 3u);
@@ -107,24 +121,24 @@ TEST_F(LeaderboardTest, ChecksBeforeSubmittingTellThePlayer) {
     pointAt(recorder.base());
     struct Case {
         const char* name;
-        double score;
-        double scoreStored;
+        double stored;
         bool fTotal;
         std::optional<std::string> username;
         std::vector<std::string> texts;
         bool fCallback;
     };
     const std::string zero = "Your score is 0, so you're not on this Leaderboard right now.  Play a little more and refresh!";
+    const double salt = Gconst::scoreLeaderboardSalt;
     const std::vector<Case> cases{
-        {"zero on a total board", 0.89, 0.5, true, "Ann", {zero}, true},
-        {"zero on another board", 0.2, 0, false, "Ann", {}, true},
-        {"no name", 10, 0, true, std::nullopt, {"Username not set"}, false},
+        {"a total below 1 on a total board", 0.99 / salt, true, "Ann", {zero}, true},
+        {"nothing on a total board", 0, true, "Ann", {zero}, true},
+        {"below 0.9 on another board", 0.89 / salt, false, "Ann", {}, true},
+        {"no name", 10, true, std::nullopt, {"Username not set"}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        Kleaderboard board("b", c.fTotal);
-        board.score = c.score;
-        board.scoreStored = c.scoreStored;
+        Kleaderboard board("b", "b", 8, {.fTotalScore = c.fTotal});
+        board.setValue(c.stored, 0);
         setUsername(c.username);
         bool fCalled = false;
         App42H::createScoreMain(board, [&] { fCalled = true; });
@@ -132,16 +146,16 @@ TEST_F(LeaderboardTest, ChecksBeforeSubmittingTellThePlayer) {
         EXPECT_EQ(openTexts(), c.texts);
         dialogs->open.clear();
     }
-    // A stored score that counts is sent even when the score itself is small.
-    Kleaderboard board("b", true);
-    board.score = 0.1;
-    board.scoreStored = 2;
+    // A total of 1 has the logarithm 0, and the bonus puts it on the board.
+    Kleaderboard board("b", "b", 8, {.fTotalScore = true});
+    board.setValue(1 / salt, 5 / salt);
     setUsername("Cy");
     bool fSent = false;
     App42H::createScoreMain(board, [&] { fSent = true; });
     ASSERT_TRUE(pumpUntil([&] { return fSent; }));
     ASSERT_EQ(recorder.requests().size(), 1u);
     EXPECT_EQ(recorder.requests()[0].field("name"), "Cy");
+    EXPECT_NEAR(std::stod(recorder.requests()[0].field("score")), 5, 1e-6);
 }
 
 // A page holding a name the server never keeps is refused whole, as every failure is: silently.
@@ -149,7 +163,7 @@ TEST_F(LeaderboardTest, APageWithANameLongerThanTheServerKeepsIsRefused) {
     RecordingServer recorder;
     pointAt(recorder.base());
     Account::init("e@x.y", std::nullopt, "p6");
-    Kleaderboard board("names", true);
+    const Kleaderboard board = plainBoard(9, 1);
     struct Case {
         std::string name;
         bool fTaken;
@@ -181,8 +195,7 @@ TEST_F(LeaderboardTest, APageWithANameLongerThanTheServerKeepsIsRefused) {
 
 TEST_F(LeaderboardTest, FailuresAreSilent) {
     registerPlayer();
-    Kleaderboard board("silent", true);
-    board.score = 5;
+    const Kleaderboard board = plainBoard(freshBoardId(), 5);
     int cCallback = 0;
     const std::vector<plat::FormFields> faults{{{"status", "500"}}, {{"body", "not json"}}, {{"body", R"({"results":7})"}},
                                                {{"hang", "3"}}};

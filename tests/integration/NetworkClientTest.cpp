@@ -13,7 +13,7 @@ TEST_F(ClientTest, WithoutAClientEveryServiceFailsAsOfflineUntilOneIsHandedIn) {
     pointAt(recorder.base());
     // A download is kept only when it is what its name says.
     recorder.reply("/cdn/assets2/farm/3.png", std::string("\x89PNG\r\n\x1a\n", 8));
-    const Kleaderboard board("gold", true);
+    const Kleaderboard board("Gold", "Gold", 1000, {.fTotalScore = true});
     int cReplied = 0;
     int cFailed = 0;
     int cDownloaded = 0;

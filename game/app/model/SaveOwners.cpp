@@ -17,6 +17,7 @@
 #include "data/achievements/CheevoDaily.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/building/Kbuildable.h"
+#include "data/leaderboard/Kleaderboard.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/DebugMode.h"
@@ -72,6 +73,10 @@ void connectSaveOwners(SaveHooks& hooks) {
                                            },
                                            [](const SaveObject& section) { CheevoDaily::loadFromObject(section); },
                                            &CheevoDaily::checkObject});
+    // Read after the player's section, whose buildings and ships the progress scores count.
+    SaveHelper::setSection("Leaderboard", {[] { return std::optional<SaveObject>(Kleaderboard::getObjectSaveAll()); },
+                                           [](const SaveObject& section) { Kleaderboard::loadFromObjectAll(section); },
+                                           &Kleaderboard::checkObject});
     // Takes what fits, so the calendar's section is never refused.
     SaveHelper::setSection("Special", {[] { return std::optional<SaveObject>(Ktimespecial::getObjectSave()); },
                                        [](const SaveObject& section) { Ktimespecial::loadFromObject(section); }});
@@ -84,6 +89,7 @@ void connectSaveOwners(SaveHooks& hooks) {
     hooks.startNewGame = [] {
         if (!Kgame::fStandalone() && AppConfig::current().fTutorial && !DebugMode::fHideTutorial()) Tutorial::start();
         Player::inst().init();
+        Kleaderboard::kleaderboardCurrent().setCanJoin(true);
         CheevoDaily::buildCheevoDaily();
     };
     hooks.storedGameFound = [] { Tutorial::dispatchCompleteOnStart(); };

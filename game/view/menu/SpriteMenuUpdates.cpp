@@ -6,8 +6,15 @@
 #include "helpers/DebugMode.h"
 #include "view/bottombar/SpriteNotify.h"
 #include "platform/ui/TabBar.h"
+#include "platform/display/Sprite.h"
+#include "view/PickerListVH.h"
 #include "view/menu/ListCheevo.h"
+#include "view/menu/ListLeader.h"
 #include "view/menu/ListUpdates.h"
+
+namespace {
+double dyLeader() { return 350 / AssetScale::scale(); }
+}  // namespace
 
 SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, NotMan* notman)
     : SpriteMenuBackground(assetman), _notman(notman ? *notman : NotMan::Game) {
@@ -20,6 +27,7 @@ SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, NotMan* notman)
         // The achievements list has a tab only under the developer's switch.
         std::vector<MenuTab> tabs{MenuTab{&KlabelTabbar::Updates}};
         if (DebugMode::fShowAchievementInBottom()) tabs.push_back(MenuTab{&KlabelTabbar::Achievements});
+        tabs.push_back(MenuTab{&KlabelTabbar::Leaderboard});
         buildTabbar(std::move(tabs), [this] { showTab(); });
         buildSpriteNotify();
     });
@@ -34,6 +42,19 @@ void SpriteMenuUpdates::showTab() {
         // Built on first use and kept, as each list keeps its rows and scroll position.
         if (!_listCheevo) _listCheevo = std::make_shared<ListCheevo>(_assetman, widthMax(), heightMax() - 350 / AssetScale::scale());
         addSpriteToMain(_listCheevo);
+    } else if (tab && tab->klabel == &KlabelTabbar::Leaderboard) {
+        if (!_listLeader) {
+            // Lower than the other lists by the room its picker and top area take above it.
+            _listLeader = ListLeader::create(_assetman, widthMax(), heightMax() - dyLeader());
+            _spriteLeader = std::make_shared<plat::Sprite>();
+            _spriteLeader->setName("leaderPanel");
+            _spriteLeader->addChild(_listLeader);
+            _listLeader->picker()->setPosition(ListLeader::dxTop(), ListLeader::dyPicker());
+            _listLeader->spriteTop()->setPosition(ListLeader::dxTop(), ListLeader::dyTop());
+            _spriteLeader->addChild(_listLeader->spriteTop());
+            _spriteLeader->addChild(_listLeader->picker());
+        }
+        addSpriteToMain(_spriteLeader, dyLeader());
     } else {
         addSpriteToMain(_listUpdates);
     }

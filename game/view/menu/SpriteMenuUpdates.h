@@ -6,12 +6,14 @@
 #include "view/menu/SpriteMenuBackground.h"
 
 class ListCheevo;
+class ListLeader;
 class ListUpdates;
 class NotMan;
 class SpriteNotify;
 
-// The Updates menu: the inbox of what waits for the player, with a badge counting it. Reopening
-// keeps what was shown; the badge and the inbox follow every recount, also while it is closed.
+// The Updates menu: the inbox of what waits for the player, with a badge counting it, and the
+// leaderboards. Reopening keeps the tab and list shown; the badge and the inbox follow every
+// recount, also while it is closed.
 class SpriteMenuUpdates : public SpriteMenuBackground {
 public:
     // Without a counter, the game's.
@@ -21,6 +23,8 @@ public:
     const std::shared_ptr<ListUpdates>& listUpdates() const { return _listUpdates; }
     // The achievements list, once its tab was shown.
     const std::shared_ptr<ListCheevo>& listCheevo() const { return _listCheevo; }
+    // The leaderboard list, once its tab was shown.
+    const std::shared_ptr<ListLeader>& listLeader() const { return _listLeader; }
     const std::shared_ptr<SpriteNotify>& spriteNotify() const { return _spriteNotify; }
     std::string typeName() const override { return "SpriteMenuUpdates"; }
 
@@ -36,6 +40,9 @@ private:
 
     std::shared_ptr<ListUpdates> _listUpdates;
     std::shared_ptr<ListCheevo> _listCheevo;
+    std::shared_ptr<ListLeader> _listLeader;
+    // The leaderboard list with its picker and top area above it.
+    std::shared_ptr<plat::Sprite> _spriteLeader;
     plat::ScopedListener _listenCount;
     bool _fTabbarBuilt = false;
 };

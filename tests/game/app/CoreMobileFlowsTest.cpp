@@ -149,7 +149,7 @@ TEST_F(CoreMobileFlowsTest, RegistrationChecksTheEmailThenTheLengthThenTheMatch)
     EXPECT_FALSE(fPaused);
 }
 
-TEST_F(CoreMobileFlowsTest, NameKeepsItsCaseAndCodesAreLowerCased) {
+TEST_F(CoreMobileFlowsTest, NameKeepsItsCaseWithoutTheBlanksAroundItAndCodesAreLowerCased) {
     int cnamed = 0;
     CoreMobileH::showDisplayNameScreen([&] { ++cnamed; });
     EXPECT_EQ(top().title, "Enter Name");
@@ -159,7 +159,7 @@ TEST_F(CoreMobileFlowsTest, NameKeepsItsCaseAndCodesAreLowerCased) {
     dialogs->answer(1, {"GEMS4ME"});
     CoreMobileH::showCouponScreen();
     dialogs->answer(0, {"IGNORED"});
-    EXPECT_EQ(sent, (std::vector<std::string>{"name   Big Al  ", "code gems4me"}));
+    EXPECT_EQ(sent, (std::vector<std::string>{"name Big Al", "code gems4me"}));
     EXPECT_EQ(cnamed, 1);
     EXPECT_EQ(cpause, 3);
     EXPECT_EQ(cresume, 3);
@@ -224,36 +224,42 @@ protected:
     std::shared_ptr<LeaderInfo> savedInfo;
 };
 
-TEST_F(CoreMobileGameLinksTest, NameEntryCreatesTheIdentityOnceAndStoresTheNameAsTyped) {
+TEST_F(CoreMobileGameLinksTest, NameEntryCreatesTheIdentityOnceAndStoresTheNameCleaned) {
     const struct {
         int button;
         const char* typed;
         const char* username;  // nullptr: still no identity
+        bool fTaken = true;    // false: the name before stays and the callback does not run
     } steps[] = {
         {2, "Cancelled", nullptr},
         {0, "Dismissed", nullptr},
-        {1, "  Big Al  ", "  Big Al  "},
-        {1, "", ""},
+        {1, "", nullptr},
+        {1, "  \t ", nullptr},
+        {1, "  Big\tAl  ", "BigAl"},
         {1, "ZED zed", "ZED zed"},
+        {1, "<b>Twenty-one chars!!</b>", "<b>Twenty-one chars!"},
+        {1, "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC", "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC"},
+        {1, "bad \xC3(", "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC", false},
+        {1, "   ", "Zo\xC3\xAB \xE6\x97\xA5\xE6\x9C\xAC", false},
     };
     std::shared_ptr<LeaderInfo> first;
     for (const auto& step : steps) {
-        int ccalled = 0;
-        CoreMobileH::showDisplayNameScreen([&] { ++ccalled; });
+        int ccalled = 0, cnoName = 0;
+        CoreMobileH::showDisplayNameScreen([&] { ++ccalled; }, [&] { ++cnoName; });
         dialogs->answer(step.button, {step.typed});
         const auto& info = Player::inst().leaderinfo;
+        const bool fTaken = step.username && step.fTaken;
+        EXPECT_EQ(ccalled, fTaken ? 1 : 0) << step.typed;
+        EXPECT_EQ(cnoName, fTaken ? 0 : 1) << step.typed;
         if (!step.username) {
             EXPECT_EQ(info, nullptr) << step.typed;
-            EXPECT_EQ(ccalled, 0);
             continue;
         }
         ASSERT_NE(info, nullptr) << step.typed;
         EXPECT_EQ(info->username, step.username);
-        EXPECT_EQ(ccalled, 1);
         if (!first) first = info;
         EXPECT_EQ(info, first) << "a second name goes into the same identity";
         EXPECT_EQ(info->scoreIdLog, "");
-        EXPECT_EQ(info->scoreIdSupport, "");
     }
 }
 

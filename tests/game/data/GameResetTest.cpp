@@ -45,7 +45,8 @@ protected:
         Kleaderboard::rg().push_back(&board);
     }
     void TearDown() override {
-        Kleaderboard::rg().clear();
+        Kleaderboard::rg().pop_back();
+        Kleaderboard::kleaderboardCurrent().setCanJoin(true);
         NewGamePlus::iNewNewGamePlus = 0;
         SaveHelper::clearForTests();
         Kbuildable::resetBuildPhase(true);
@@ -56,7 +57,8 @@ protected:
 
 
     testsupport::TempDir folder;
-    Kleaderboard board{"total", true};
+    // A total board a reset may zero, as no board of the table is.
+    Kleaderboard board{"Total", "Total", 900, {.fTotalScore = true, .fCanReset = true, .fCanJoinDefault = true}};
 };
 
 struct CanCase {
@@ -174,7 +176,7 @@ TEST_F(GameResetTest, AFullResetCapsTheGemsThenAddsTheLevelLeftAndKeepsTheResetS
     reach(12, 2);
     setStones(KstoneOther::Gem, 3100);
     setStones(KstoneOther::Mine, 50);
-    board.score = 77;
+    board.setValue(77, 0, "id77");
 
     ASSERT_TRUE(GameReset::fullReset());
 
@@ -183,7 +185,10 @@ TEST_F(GameResetTest, AFullResetCapsTheGemsThenAddsTheLevelLeftAndKeepsTheResetS
     EXPECT_EQ(stones(KstoneOther::Reset), 2);
     EXPECT_EQ(NewGamePlus::iNewGamePlus, 0);
     EXPECT_EQ(Player::inst().cResetStoneNeeded, 1);
-    EXPECT_EQ(board.score, 0) << "a fresh game starts its scores anew";
+    EXPECT_EQ(board.scoreStored(), 0) << "a fresh game starts its scores anew";
+    EXPECT_FALSE(board.fHasScore());
+    EXPECT_FALSE(board.fCanJoin()) << "a total board is joined again only as its event allows";
+    EXPECT_TRUE(Kleaderboard::kleaderboardCurrent().fCanJoin());
     EXPECT_EQ(SaveHelper::getObjectSave()->at("Player").at("iNewNewGamePlus"), 0);
 }
 
@@ -191,7 +196,7 @@ TEST_F(GameResetTest, ANewNewGamePlusTurnsEveryOtherStoneIntoGemsAndCarriesTheCo
     reach(3, 2);
     setStones(KstoneOther::Gem, 2999);
     setStones(KstoneOther::Mine, 4);
-    board.score = 77;
+    board.setValue(77, 0, "id77");
 
     ASSERT_TRUE(GameReset::newNewGamePlus());
 
@@ -200,7 +205,9 @@ TEST_F(GameResetTest, ANewNewGamePlusTurnsEveryOtherStoneIntoGemsAndCarriesTheCo
     EXPECT_EQ(NewGamePlus::iNewGamePlus, 0);
     EXPECT_EQ(NewGamePlus::iNewNewGamePlus, 3);
     EXPECT_EQ(NewGamePlus::iNewGamePlusDisplay(), 3);
-    EXPECT_EQ(board.score, 77) << "the scores go on rising";
+    EXPECT_EQ(board.scoreStored(), 77) << "the scores go on rising";
+    EXPECT_EQ(board.getScoreId(), "id77");
+    EXPECT_TRUE(board.fCanJoin());
     EXPECT_EQ(SaveHelper::getObjectSave()->at("Player").at("iNewNewGamePlus"), 3) << "saved at once";
 }
 

@@ -9,6 +9,7 @@
 
 #include "BuildingFixture.h"
 #include "TestKinds.h"
+#include "data/Gconst.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
@@ -197,16 +198,19 @@ TEST_F(BuildingTest, APaymentGoesToWhatCanBePaidAndStopsAtWhatIsNeeded) {
 }
 
 TEST_F(BuildingTest, WhatIsPaidCountsOnTheTotalScoreBoards) {
-    Kleaderboard total("total", true), other("fastest", false);
+    Kleaderboard total("Total", "Total", 900, {.fTotalScore = true, .fCanJoinDefault = true});
+    Kleaderboard closed("Closed", "Closed", 901, {.fTotalScore = true});
+    Kleaderboard other("Main", "Main", 902, {.fNewSystem = true});
     const std::vector<Kleaderboard*> boards = Kleaderboard::rg();
-    Kleaderboard::rg() = {&total, &other};
+    Kleaderboard::rg() = {&total, &closed, &other};
     auto kind = makeTestKind({{&stone(), 100}});
     stone().setValue(30);
     Building& building = place(*kind);
     building.addBuildProgress(20);
     building.addBuildProgress(20);
-    EXPECT_DOUBLE_EQ(total.score, 30) << "what the stock gave, not what was asked";
-    EXPECT_DOUBLE_EQ(other.score, 0);
+    EXPECT_NEAR(total.scoreStored() * Gconst::scoreLeaderboardSalt, 30, 1e-9) << "what the stock gave, not what was asked";
+    EXPECT_EQ(closed.scoreStored(), 0) << "a board the player may not join";
+    EXPECT_EQ(other.scoreStored(), 0);
     Kleaderboard::rg() = boards;
 }
 

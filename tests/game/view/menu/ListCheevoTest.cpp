@@ -90,7 +90,8 @@ TEST_F(ListCheevoTest, TheUpdatesMenuHasTheTabOnlyUnderTheDevelopersSwitchAndIts
     menu = std::make_shared<SpriteMenuUpdates>(assetman);
     stage().addChild(menu);
     hud.world.advance(0.1);
-    EXPECT_EQ(menu->rgobject().size(), 1u);
+    ASSERT_EQ(menu->rgobject().size(), 2u);
+    EXPECT_EQ(menu->rgobject()[1].klabel, &KlabelTabbar::Leaderboard) << "the inbox and the leaderboards";
     menu->removeFromParent(true);
 
     DebugMode::fEnabled = true;
@@ -98,8 +99,9 @@ TEST_F(ListCheevoTest, TheUpdatesMenuHasTheTabOnlyUnderTheDevelopersSwitchAndIts
     menu = std::make_shared<SpriteMenuUpdates>(assetman);
     stage().addChild(menu);
     hud.world.advance(0.1);
-    ASSERT_EQ(menu->rgobject().size(), 2u);
+    ASSERT_EQ(menu->rgobject().size(), 3u);
     EXPECT_EQ(menu->rgobject()[1].klabel, &KlabelTabbar::Achievements);
+    EXPECT_EQ(menu->rgobject()[2].klabel, &KlabelTabbar::Leaderboard);
     EXPECT_FALSE(menu->listCheevo()) << "built on first use";
     KresourceSupply::Lumber.harvestValue(50);
     menu->tabbar()->setSelectedIndex(1);
