@@ -44,6 +44,8 @@ using RefusalNoticesEndToEnd = SettledGame;
 TEST_F(RefusalNoticesEndToEnd, APlusWithoutTheCoinForAWorkerSaysSoOnTheJobAndInTheWorkersMenu) {
     // Room for a worker but, as in a new game, no coin to pay one.
     ask(game, "give Population 5");
+    // The herding game on the download screen may have paid a few coins.
+    if (const double herded = amountOf(game, "Coin"); herded > 0) ask(game, "give Coin " + std::to_string(-herded));
     ASSERT_EQ(amountOf(game, "Coin"), 0);
     ask(game, "job Lumber");
     const auto tapAdd = waitForNode(game, "ButtonTouchExtendable", "worker_add");

@@ -66,6 +66,14 @@ std::vector<std::string> hudTexts(const plat::DisplayObject& stage) {
     return texts;
 }
 
+// The HUD's texts of a new game: the given ones and the coin, which the herding game on the
+// download screen may have raised from 0 by a few coins.
+std::vector<std::string> hudOfNewGame(std::vector<std::string> texts) {
+    texts.push_back(std::to_string(static_cast<long long>(KresourceRefined::Coin.getValue())));
+    std::sort(texts.begin(), texts.end());
+    return texts;
+}
+
 class StartupChainTest : public testing::Test {
 protected:
     // fMobile: the game plays by a phone's rules instead of the desktop's.
@@ -144,7 +152,7 @@ TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     // eight picture buttons, and its only word the "!" of the free gem a new game can collect; the
     // top bar's box reads no population in use out of none, and no coin; the achievements' side tab
     // sticks out at the right edge.
-    EXPECT_EQ(hudTexts(host->engine().stage()), (std::vector<std::string>{"!", "/0", "0", "0", "Achievements"}));
+    EXPECT_EQ(hudTexts(host->engine().stage()), hudOfNewGame({"!", "/0", "0", "Achievements"}));
     ASSERT_TRUE(ScreenMan::spriteUI()->spriteBottomBar());
     std::vector<std::string> options;
     for (const auto& button : ScreenMan::spriteUI()->spriteBottomBar()->rgbuttonbottom())
@@ -164,7 +172,10 @@ TEST_F(StartupChainTest, TheBottomBarsBadgesFollowTheUpdateCountAndTheFreeGem) {
     auto shown = [this] { return hudTexts(host->engine().stage()); };
     ASSERT_TRUE(ScreenMan::spriteUI() && ScreenMan::spriteUI()->spriteBottomBar());
     const auto& bar = *ScreenMan::spriteUI()->spriteBottomBar();
-    // Besides the badges, the top bar's box: population in use, out of the total, and coin.
+    // Besides the badges, the top bar's box: population in use, out of the total, and coin, whatever
+    // the herding game paid set back to none so that no count can be taken for another.
+    KresourceRefined::Coin.setValue(0);
+    frame();
     EXPECT_EQ(shown(), (std::vector<std::string>{"!", "/0", "0", "0", "Achievements"}));
 
     Player::inst().cResetBonus = 1;
