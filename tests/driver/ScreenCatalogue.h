@@ -119,6 +119,13 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
+    // The offers, each opened as the moment that brings it in play does.
+    {"offer-starter-pack", City::New, {"offer starter-pack", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-flash-sale", City::New, {"offer flash-sale", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-support", City::New, {"offer support", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-auto-click", City::New, {"offer auto-click", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-battleship", City::New, {"offer battleship-upsell", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"battleship", City::New, {"offer battleship", "wait 2"}, {"tap-text OKAY", "wait 1"}},
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
