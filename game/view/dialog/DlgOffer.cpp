@@ -92,7 +92,7 @@ void DlgOffer::addButtons(const std::string& stYes, std::function<void()> yes, s
 }
 
 void DlgOffer::addCountdown(std::function<double()> dtickLeft) {
-    const auto text = [dtickLeft] { return "Ends In: " + TimeLeft(std::max(0.0, dtickLeft())).getString(); };
+    const auto text = [dtickLeft] { return "Ends In: " + TimeLeft(std::max(0.0, dtickLeft())).getStringShort(); };
     auto line = addLine(text(), "offerEndsIn");
     std::weak_ptr<plat::TextField> held = line;
     _countdown = TimerGlobalSeconds::addEventListener([held, text] {

@@ -32,7 +32,7 @@ protected:
     // A first button of its own (named "offerYes"), and the one that declines.
     void addButtons(const std::string& stYes, std::function<void()> yes, std::optional<std::string> stNo,
                     std::function<void()> answered = {});
-    // "Ends In: " and the time left, told again every second.
+    // "Ends In: " and the time left (days:hours:minutes:seconds), told again every second.
     void addCountdown(std::function<double()> dtickLeft);
     void show();
 
