@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cstdio>
+#include <iterator>
 #include <utility>
 
 #include <pugixml.hpp>
@@ -11,6 +12,7 @@
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "helpers/DelayedSeconds.h"
+#include "helpers/PlayerNotices.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
@@ -77,11 +79,7 @@ ListRead find(const std::string& body, const std::string& digest, Coupon& found)
     for (const pugi::xml_node entry : root.children()) {
         if (entry.type() != pugi::node_element) continue;
         if (std::string_view(entry.name()) != "coupon" || entry.first_child()) return ListRead::Broken;
-        int cattribute = 0;
-        for (const pugi::xml_attribute attribute : entry.attributes()) {
-            (void)attribute;
-            ++cattribute;
-        }
+        const auto cattribute = std::distance(entry.attributes_begin(), entry.attributes_end());
         const std::string stDigest = entry.attribute("digest").as_string();
         const auto cgem = count(entry.attribute("gems").as_string());
         const auto dateEnd = dateAfter(entry.attribute("until").as_string());
