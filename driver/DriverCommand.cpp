@@ -166,6 +166,13 @@ ParseResult parseCommand(const std::string& rawLine) {
             return fail("needs one of login, register, name, gem-code");
         return {Open{rest}, {}};
     }
+    if (verb == "offer") {
+        static const std::set<std::string> kOffers{"starter-pack", "flash-sale", "support", "auto-click", "battleship-upsell",
+                                                   "battleship"};
+        if (!kOffers.contains(rest))
+            return fail("needs one of starter-pack, flash-sale, support, auto-click, battleship-upsell, battleship");
+        return {OfferOpen{rest}, {}};
+    }
     if (verb == "menu") {
         static const std::set<std::string> kMenus{"build", "ships", "mines", "treasure", "cities", "workers", "updates", "cart", "stones"};
         if (!kMenus.contains(rest)) return fail("needs one of build, ships, mines, treasure, cities, workers, updates, cart, stones");

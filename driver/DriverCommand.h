@@ -96,6 +96,9 @@ struct AbilityUnlock { std::string key; };
 struct ShipOpen { int n; };
 // Opens the edition's settings dialog as the home panel's gear does.
 struct SettingsOpen {};
+// Opens an offer as the moment that brings it in play does: `offer starter-pack`, `offer flash-sale`,
+// `offer support`, `offer auto-click`, `offer battleship-upsell` or `offer battleship`.
+struct OfferOpen { std::string name; };
 
 // Hands the player a closed chest of a kind by the first word of its name (Common, Rare, Grand,
 // Majestic), with the treasure-map ability that finding chests needs: `give-chest Common`.
@@ -157,7 +160,7 @@ struct SaveLock { std::string reason; bool fHold = true; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find>;
 

@@ -72,9 +72,15 @@
 #include "view/SpriteUI.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/dialog/DlgBattleship.h"
+#include "view/dialog/DlgBattleshipUpsell.h"
 #include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgExplore.h"
+#include "view/dialog/DlgFlashSale.h"
 #include "view/dialog/DlgLabel.h"
+#include "view/dialog/DlgSupportUpsell.h"
+#include "view/dialog/DlgUpsellAutoClick.h"
+#include "view/dialog/DlgUpsellStarter.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgPrePreReset.h"
 #include "view/dialog/DlgSettings.h"
@@ -623,6 +629,14 @@ bool DriverSession::perform(const Command& command) {
                 Kgame* kgame = Kgame::kgameCurrent();
                 if (kgame) DlgSettings::openFor(*kgame);
                 reply = {{"ok", kgame != nullptr}};
+            } else if constexpr (std::is_same_v<T, OfferOpen>) {
+                if (c.name == "starter-pack") DlgUpsellStarter::show();
+                else if (c.name == "flash-sale") DlgFlashSale::show();
+                else if (c.name == "support") DlgSupportUpsell::show();
+                else if (c.name == "auto-click") DlgUpsellAutoClick::show();
+                else if (c.name == "battleship-upsell") DlgBattleshipUpsell::show();
+                else DlgBattleship::show();
+                reply = {{"ok", true}};
             } else if constexpr (std::is_same_v<T, Achievements>) {
                 reply = achievementsJson();
             } else if constexpr (std::is_same_v<T, TutorialState>) {

@@ -18,6 +18,7 @@
 #include "data/Kgame.h"
 #include "helpers/App42H.h"
 #include "helpers/FloxH.h"
+#include "helpers/CouponH.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
@@ -62,6 +63,7 @@ void handHttp(plat::HttpClient* client) {
     App42H::setHttp(client);
     VersionH::setHttp(client);
     FileDownload::setHttp(client);
+    CouponH::setHttp(client);
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include "data/Account.h"
 #include "data/Player.h"
 #include "data/leaderboard/LeaderInfo.h"
+#include "app/model/LangH.h"
 #include "helpers/CouponH.h"
+#include "view/dialog/DlgDob.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/FloxH.h"
 #include "platform/dialogs/NativeDialogs.h"
@@ -59,7 +61,12 @@ CoreMobileH::Links CoreMobileH::defaultLinks() {
         if (!player.leaderinfo) player.leaderinfo = std::make_shared<LeaderInfo>();
         player.leaderinfo->username = username;
     };
-    links.submitCode = [](const std::string& code) { CouponH::submitCode(code); };
+    links.submitCode = [](const std::string& code) {
+        std::weak_ptr<DlgDob> wait = DlgDob::makeWait(LS("home.please_wait"));
+        CouponH::submitCode(code, [wait] {
+            if (auto dlg = wait.lock(); dlg && dlg->fShowingModal()) dlg->close();
+        });
+    };
     links.pausePowerStone = [] { Player::inst().pausePowerStoneTimer(); };
     links.resumePowerStone = [] { Player::inst().unpausePowerStoneTimer(); };
     return links;

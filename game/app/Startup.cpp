@@ -10,7 +10,7 @@
 #include "app/model/NativeAppStartup.h"
 #include "app/NotifyH.h"
 #include "app/PayHelper.h"
-#include "app/ReviewH.h"
+#include "app/model/ReviewH.h"
 #include "app/SteamH.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"

@@ -27,6 +27,7 @@
 #include "view/helpers/DisplayH.h"
 #include "view/TutorialArrow.h"
 #include "helpers/Tutorial.h"
+#include "helpers/FlashSaleH.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
 #include "helpers/PlatHelper.h"
@@ -38,11 +39,14 @@
 #include "platform/display/Juggler.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgBattleshipUpsell.h"
+#include "view/dialog/DlgFlashSale.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgLevelBonus.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgReturnUpdates.h"
 #include "view/dialog/DlgStoneTimeUse.h"
+#include "view/dialog/Offers.h"
 
 namespace {
 
@@ -101,6 +105,11 @@ void connectCatchUp() {
     hooks.openReturnUpdates = [](double dtick) { DlgReturnUpdates::open(dtick); };
     hooks.showReturnUpdates = [] { DlgReturnUpdates::showInst(); };
     hooks.closeReturnUpdates = [] { DlgReturnUpdates::closeInst(); };
+    hooks.fFlashSaleNew = [] { return FlashSaleH::fFlashSaleNew(); };
+    hooks.fFlashSaleEnd = [] { return FlashSaleH::fFlashSaleEnd(); };
+    hooks.openFlashSale = [] {
+        SpriteUI::ensureAtlas([] { Offers::openWhenFree([] { DlgFlashSale::show(); }); });
+    };
     TimeHelper::setHooks(std::move(hooks));
 }
 
@@ -162,6 +171,9 @@ void connectHub(plat::Juggler& juggler) {
         DlgPopupBottom::show(std::make_shared<DlgLabel>(text), true, true);
     };
     hooks.delayedCall = [&juggler](double seconds, std::function<void()> call) { juggler.delayCall(seconds, std::move(call)); };
+    hooks.openBattleshipUpsell = [] {
+        SpriteUI::ensureAtlas([] { Offers::openWhenFree([] { DlgBattleshipUpsell::show(); }); });
+    };
     Dispatcher::setHooks(std::move(hooks));
 }
 

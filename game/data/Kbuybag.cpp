@@ -34,7 +34,7 @@ Kbuybag::Kbuybag(std::string name, Kstone& kstone, int cstoneMin, int cstoneMax,
 Kbuybag::Kbuybag(std::string name, Kstone* kstone, int cstoneMin, int cstoneMax, int cblueprint, Sale sale)
     : _name(std::move(name)), _stid(productIdOf(_name)), _kstone(kstone), _cstoneMin(cstoneMin),
       _cstoneMax(cstoneMax), _cblueprint(cblueprint), _stPrice(std::move(sale.stPrice)), _dollars(sale.dollars),
-      _iasset(sale.iasset) {}
+      _iasset(sale.iasset), _fOfferOnly(sale.fOfferOnly) {}
 
 Kbuybag::~Kbuybag() = default;
 
@@ -82,7 +82,8 @@ std::vector<std::unique_ptr<Kbuybag>> Kbuybag::parseTable(std::string_view json,
             const int cstoneMin = countIn(row, "min");
             const int cstoneMax = countIn(row, "max");
             if (cstoneMin > cstoneMax) throw std::runtime_error("bag " + name + ": \"min\" above \"max\"");
-            Sale sale{row.at("price").get<std::string>(), row.at("dollars").get<double>(), row.at("picture").get<int>()};
+            Sale sale{row.at("price").get<std::string>(), row.at("dollars").get<double>(), row.at("picture").get<int>(),
+                      row.value("offerOnly", false)};
             bags.push_back(std::unique_ptr<Kbuybag>(
                 new Kbuybag(name, kstone, cstoneMin, cstoneMax, countIn(row, "blueprints"), std::move(sale))));
         }

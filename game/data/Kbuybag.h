@@ -34,8 +34,8 @@ public:
     double dollars() const { return _dollars; }
     // The picture's number in the bags picture set.
     int iasset() const { return _iasset; }
-    // Whether the shop offers it now.
-    virtual bool fShow() const { return true; }
+    // Whether the shop lists it now; a bag sold only by an offer's dialog never is.
+    virtual bool fShow() const { return !_fOfferOnly; }
     // The shop row's line: what the bag holds, as the reveal will count it.
     virtual std::string desc() const;
 
@@ -57,6 +57,7 @@ protected:
         std::string stPrice;
         double dollars = 0;
         int iasset = 0;
+        bool fOfferOnly = false;
     };
     Kbuybag(std::string name, Kstone* kstone, int cstoneMin, int cstoneMax, int cblueprint, Sale sale);
     static int cRaised(int cstone);
@@ -71,4 +72,5 @@ private:
     std::string _stPrice;
     double _dollars;
     int _iasset;
+    bool _fOfferOnly;
 };

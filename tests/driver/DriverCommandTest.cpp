@@ -45,6 +45,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(std::get<ShipPlace>(*parseCommand("ship Clipper 600").command).meters, 600);
     EXPECT_EQ(std::get<MenuOpen>(*parseCommand("menu stones").command).menu, "stones");
     EXPECT_EQ(std::get<MenuOpen>(*parseCommand("menu build").command).menu, "build");
+    EXPECT_EQ(std::get<OfferOpen>(*parseCommand("offer flash-sale").command).name, "flash-sale");
     EXPECT_EQ(std::get<Layout>(*parseCommand("layout \"menu-build 400x640\"").command).screen, "menu-build 400x640");
     EXPECT_EQ(std::get<Layout>(*parseCommand("layout").command).screen, "");
     auto node = std::get<TapNode>(*parseCommand("tap-node ButtonBottom Ships").command);
@@ -89,7 +90,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "stone -1 Gem", "artifact", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",
-                             "menu", "menu shop", "tap-node", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
+                             "menu", "menu shop", "offer", "offer gems", "tap-node", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
                              "ship-scene 1.5", "explore", "explore 1", "explore 0 Mine", "explore 1 Gold",
                              "explore 1 Mine -5", "explore 1 Mine 5 6", "arrive", "arrive 0", "arrive 1.5", "arrive one", "city-deal", "city-deal 1", "city-deal 1 gold", "city-deal 0 gems", "ability", "ability city explore", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",

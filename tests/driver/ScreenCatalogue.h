@@ -154,6 +154,13 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"cart-free-gem", City::New, {"menu cart", "wait 1", "tap-node Button buyFreeGem", "wait 1"},
      {"tap-text OKAY", "wait 1", "tap-node Button close"}},
     {"late-menu-cart", City::Late, {"menu cart", "wait 1"}, {"tap-node Button close"}},
+    // The offers, each opened as the moment that brings it in play does.
+    {"offer-starter-pack", City::New, {"offer starter-pack", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-flash-sale", City::New, {"offer flash-sale", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-support", City::New, {"offer support", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-auto-click", City::New, {"offer auto-click", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-battleship", City::New, {"offer battleship-upsell", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"battleship", City::New, {"offer battleship", "wait 2"}, {"tap-text OKAY", "wait 1"}},
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},

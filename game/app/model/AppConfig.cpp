@@ -17,6 +17,7 @@ void overlay(AppConfig& config, const nlohmann::json& json) {
     take("stS3Url", config.stS3Url);
     take("stCloudfrontUrl", config.stCloudfrontUrl);
     take("supportAddress", config.supportAddress);
+    take("couponSalt", config.couponSalt);
     take("stockMediaSite", config.stockMediaSite);
     if (json.contains("pages")) config.pages = json.at("pages").get<std::map<std::string, std::string>>();
     if (json.contains("credits")) {

@@ -12,6 +12,8 @@ struct AppConfig {
     std::string stS3Url;
     std::string stCloudfrontUrl;
     std::string supportAddress;
+    // Salted into a gem code before its digest is looked up in the served code list.
+    std::string couponSalt;
     // The community pages the Game Links dialog opens: "facebook", "reddit", "wiki".
     std::map<std::string, std::string> pages;
     // The people the Credits dialog names, in order, and the stock-media site of the rest.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "helpers/Dispatcher.h"
+#include "helpers/ads/AdMan.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ Ktimespecial::~Ktimespecial() {
 const std::vector<Ktimespecial*>& Ktimespecial::rg() { return table(); }
 
 void Ktimespecial::init(double dateNow) {
+    AdMan::fDisableAds = false;
     std::vector<Ktimespecial*> active;
     for (Ktimespecial* row : table()) {
         row->fActive = row->fCovers(dateNow);

@@ -5,6 +5,7 @@
 
 #include "app/model/AppConfig.h"
 #include "app/model/Ktimespecial.h"
+#include "app/model/ReviewH.h"
 #include "data/Account.h"
 #include "data/CheevoMan.h"
 #include "data/Kgame.h"
@@ -54,6 +55,7 @@ void connectSaveOwners(SaveHooks& hooks) {
                                 [kresource](const SaveObject& record) { return kresource->checkObject(record); }});
     }
     SaveHelper::setSection("Settings", settingsSection());
+    SaveHelper::setSection("Review", ReviewH::saveSection());
     // Read before the player's section, whose values the artifacts' start actions act on.
     SaveHelper::setSection("Artifacts", Kartifact::saveSection());
     // Until the list has loaded the section loaded passes through the save unchanged.

@@ -23,7 +23,9 @@
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/building/Kbuilding.h"
+#include "helpers/PlatHelper.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
@@ -53,6 +55,8 @@
 #include "view/building_ui/SpriteBankUI.h"
 #include "view/building_ui/SpriteResearch.h"
 #include "view/dialog/DlgAttrBCollect.h"
+#include "view/dialog/DlgUpsellAutoClick.h"
+#include "view/dialog/Offers.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgScratchCasino.h"
@@ -264,9 +268,13 @@ void SpriteBackgroundBuildFinished::popupDialog() {
         building->triggerBuildAttributes();
         return;
     }
-    auto dlg = std::make_shared<DlgAttrBCollect>(phase->rgattrB, [dlgHeld, building] {
+    // The Refining School's first level, collected without the Auto Click, offers it.
+    const bool fOfferAutoClick = !PlatHelper::fUnderground() && &building->getKbuildableOrig() == Kbuilding::RefiningSchool &&
+                                 _level == 0 && !ArtifactAutoClicker::AutoClick.fCollected();
+    auto dlg = std::make_shared<DlgAttrBCollect>(phase->rgattrB, [dlgHeld, building, fOfferAutoClick] {
         building->triggerBuildAttributes();
         if (auto open = dlgHeld->lock()) open->close();
+        if (fOfferAutoClick) Offers::openWhenFree([] { DlgUpsellAutoClick::show(); });
     });
     *dlgHeld = dlg;
     showDlg(dlg);

@@ -5,6 +5,7 @@
 #include "data/stones/StoneForge.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
+#include "view/dialog/Offers.h"
 #include "view/helpers/DisplayH.h"
 
 namespace {
@@ -34,7 +35,13 @@ DlgApprenticeUpsell::DlgApprenticeUpsell() : Dlg(-1, "You could use some more Ge
     };
     _buttonBuy = make("Buy Now!", dxPanel() / 3);
     _buttonBuy->setName("offerBuy");
-    _buttonBuy->setEnabled(false);
+    _buttonBuy->addEventListener(plat::events::kTriggered, [this](plat::Event&) {
+        StoneForge::answerGemOffer();
+        std::weak_ptr<Dlg> alive = std::static_pointer_cast<Dlg>(shared_from_this());
+        Offers::buy(Offer::ApprenticeBag, [alive] {
+            if (auto dlg = alive.lock(); dlg && dlg->fShowingModal()) dlg->close();
+        });
+    });
     _buttonNo = make("No Thanks", dxPanel() * 2 / 3);
     _buttonNo->setName("offerNo");
     _buttonNo->addEventListener(plat::events::kTriggered, [this](plat::Event&) {

@@ -9,8 +9,7 @@ class Button;
 }
 
 // The one-time offer of Gem stones after a trade left the player with few: a half-price bag.
-// Either answer means it never comes again. The purchase comes with the shop; until then "Buy
-// Now!" stands greyed.
+// Either answer means it never comes again; "Buy Now!" closes it once the bag is bought.
 class DlgApprenticeUpsell : public Dlg {
 public:
     static std::shared_ptr<DlgApprenticeUpsell> show();

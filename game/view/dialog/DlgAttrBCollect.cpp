@@ -24,6 +24,7 @@
 #include "platform/display/Button.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
+#include "helpers/ads/AdMan.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -136,6 +137,7 @@ DlgAttrBCollect::DlgAttrBCollect(RgAttrB rgattrB, std::function<void()> callback
 }
 
 void DlgAttrBCollect::showModal(bool fModal, bool fAnimate) {
+    if (AdMan::fShouldPlayAd()) AdMan::playAd();
     if (!Kgame::fStandalone()) TutorialArrow::overrideStep(_buttonOk, "bottom", shared_from_this());
     std::string stnames;
     bool fAssigned = false;

@@ -21,6 +21,7 @@
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgRegisterUpsell.h"
 #include "view/dialog/DlgSupportUpsell.h"
+#include "view/dialog/Offers.h"
 
 namespace {
 
@@ -139,5 +140,5 @@ void DlgLevelBonus::close() {
     _hold.release();
     for (Row* row : {&_rowMain, &_rowMult, &_rowWork}) row->choicetiles.stopListening();
     Dlg::close();
-    if (fOfferSupport) DlgSupportUpsell::show();
+    if (fOfferSupport) Offers::openWhenFree([] { DlgSupportUpsell::show(); });
 }

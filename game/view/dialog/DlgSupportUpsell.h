@@ -1,12 +1,13 @@
 #pragma once
 #include <memory>
+#include <string>
 
-#include "app/model/LangH.h"
-#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgOffer.h"
 
-// The offer of the Support Coin, which shows itself.
-// Its purchase comes with the shop; until then it shows its message and Okay.
-class DlgSupportUpsell {
+// The offer of the Support Coin after a level-20 reward: it shows itself.
+class DlgSupportUpsell : public DlgOffer {
 public:
-    static std::shared_ptr<DlgOkay> show() { return DlgOkay::show(LS("support_upsell.message")); }
+    static std::shared_ptr<DlgSupportUpsell> show();
+    DlgSupportUpsell();
+    std::string typeName() const override { return "DlgSupportUpsell"; }
 };

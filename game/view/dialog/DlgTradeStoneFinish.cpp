@@ -9,6 +9,7 @@
 #include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "view/dialog/DlgApprenticeUpsell.h"
+#include "view/dialog/Offers.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgTradeStone.h"
 #include "view/effects/SpriteValueChange.h"
@@ -84,5 +85,5 @@ void DlgTradeStoneFinish::onCounted() {
     close();
     // The count showed a trade the Gem stones no longer pay for: the player hears why nothing changed.
     if (!result.fDone()) DlgOkay::show(DlgTradeStone::stGemsGone);
-    else if (StoneForge::fGemOfferDue()) DlgApprenticeUpsell::show();
+    else if (StoneForge::fGemOfferDue()) Offers::openWhenFree([] { DlgApprenticeUpsell::show(); });
 }

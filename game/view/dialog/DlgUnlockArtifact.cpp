@@ -18,6 +18,7 @@
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgBattleship.h"
 #include "view/dialog/DlgUnlockGemForge.h"
 #include "view/dialog/DlgUnlockRedButton.h"
 #include "view/dialog/DlgYesNo.h"
@@ -45,6 +46,12 @@ std::shared_ptr<DlgUnlockArtifact> DlgUnlockArtifact::show(const Kartifact& kart
 }
 
 DlgUnlockArtifact::DlgUnlockArtifact(const Kartifact& kartifact, bool fNew) : DlgArtifact(kartifact, fNew) {}
+
+void DlgUnlockArtifact::close() {
+    const bool fBattleship = fShowingModal() && fNew() && &kartifact() == &KartifactPower::ShipBottle;
+    DlgArtifact::close();
+    if (fBattleship) DlgBattleship::show();
+}
 
 void DlgUnlockArtifact::load() {
     loadPicture([this](std::shared_ptr<plat::Image> picture) { build(std::move(picture)); });

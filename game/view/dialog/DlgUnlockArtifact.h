@@ -33,6 +33,8 @@ public:
     const std::shared_ptr<plat::Button>& buttonUse() const { return _buttonUse; }
     const std::shared_ptr<plat::Button>& buttonPlant() const { return _buttonPlant; }
     std::string typeName() const override { return "DlgUnlockArtifact"; }
+    // A Ship in a Bottle just found hands over to the mercenary's word on the Battleship.
+    void close() override;
 
     // The power line: "POWER:", the power and the uses left; "????" while not collected.
     static std::string textPower(const KartifactPower& kartifact);

@@ -263,14 +263,14 @@ TEST_F(CoreMobileGameLinksTest, NameEntryCreatesTheIdentityOnceAndStoresTheNameC
     }
 }
 
-TEST_F(CoreMobileGameLinksTest, GemCodeWithoutACodeListIsRefusedWithTheNotFoundMessage) {
+TEST_F(CoreMobileGameLinksTest, AGemCodeThatCannotBeCheckedIsRefusedAndSaysSo) {
     CoreMobileH::showCouponScreen();
     dialogs->answer(2, {"GEMS"});
     EXPECT_TRUE(dialogs->open.empty()) << "cancelled: nothing submitted";
     CoreMobileH::showCouponScreen();
     dialogs->answer(1, {"GEMS4ME"});
-    // No HUD here: the device's alert carries the message.
+    // No network and no HUD here: the device's alert carries the message.
     ASSERT_EQ(dialogs->open.size(), 1u);
-    EXPECT_EQ(dialogs->open[0].desc.message, "Sorry, I can't find a Gem Code that matches.");
+    EXPECT_EQ(dialogs->open[0].desc.message, "Sorry, the Gem Codes can't be checked right now. Please try again later.");
     EXPECT_EQ(Player::inst().leaderinfo, nullptr);
 }

@@ -39,7 +39,7 @@ const char* const kExpected =
     R"("Special":{"v":1},)"
     R"("Workers":{"v":1,"Sailor ":{"level":1.0,"dpop":1.0,"dcoinPerSecond":1.0,"dworkSec":2.0},"Miner ":{"level":1.0,"dpop":1.0,"dcoinPerSecond":1.0,"dworkSec":2.0},"Builder ":{"level":1.0,"dpop":1.0,"dcoinPerSecond":1.0,"dworkSec":2.0},"Refiner ":{"level":1.0,"dpop":1.0,"dcoinPerSecond":1.0,"dworkSec":2.0}},)"
     R"("Leaderboard":{"v":1},)"
-    R"("Review":{"odd":{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},"rg":[{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},{"kind":"Review"}]},)"
+    R"("Review":{"v":1},)"
     R"("Cheevo":{"odd":{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},"rg":[{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},{"kind":"Cheevo"}]},)"
     R"("CheevoDaily":{"v":1,"seed":522024.0,"date":1709634030000.0,"valueProgress":2.0},)"
         R"("versionAchieve":"1.4.2",)"
@@ -104,7 +104,7 @@ TEST_F(SaveTextTest, ASaveOfEveryOwnerAndStandInIsWrittenAsTheWholeTreeWasEncode
     // The achievements pass through as loaded while their list is not there; the daily quest's
     // owner reads its own record and writes it back.
     // The leaderboards' owner writes its own boards: here none has a score or an id.
-    for (const char* key : {"Cheevo", "Special_Event", "Artifacts", "Leaderboard", "Review"})
+    for (const char* key : {"Cheevo", "Special_Event", "Artifacts", "Leaderboard"})
         object[key] = {{"odd", oddValues()}, {"rg", {oddValues(), {{"kind", key}}}}};
     object["CheevoDaily"] = {{"seed", 522024}, {"date", kNow}, {"valueProgress", 2}};
     object["Avatar"] = nullptr;

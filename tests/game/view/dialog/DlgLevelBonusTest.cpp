@@ -129,12 +129,10 @@ TEST_F(DlgLevelBonusTest, ALevelReachedInPlayOpensItsChooser) {
 }
 
 TEST_F(DlgLevelBonusTest, TheLevelTwentyRewardBringsTheSupportOfferOnceWhetherChosenOrClosed) {
-    // The support offer is, for now, a plain Okay message.
     const auto fOffered = [] {
         auto& root = PopupManMine::inst()->root();
         for (int i = 0; i < root.numChildren(); ++i)
-            if (auto okay = std::dynamic_pointer_cast<DlgOkay>(root.getChildAt(i)))
-                if (okay->typeName() == "DlgOkay") return true;
+            if (root.getChildAt(i)->typeName() == "DlgSupportUpsell") return true;
         return false;
     };
     const auto cOpen = [] { return PopupManMine::inst()->popUpCount(); };

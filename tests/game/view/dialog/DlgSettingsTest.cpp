@@ -25,7 +25,6 @@
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/Settings.h"
-#include "helpers/CouponH.h"
 #include "helpers/DelayedSeconds.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
@@ -249,10 +248,7 @@ TEST_F(DlgSettingsTest, ResetGameHandsOverToTheResetChooserAndClosesSettingsForG
 TEST_F(DlgSettingsTest, TheGemCodeEntryHandsTheCodeLowerCasedToTheRedemption) {
     auto dialogs = ScriptedDialogs::install();
     std::vector<std::string> codes;
-    CoreMobileH::links().submitCode = [&codes](const std::string& code) {
-        codes.push_back(code);
-        CouponH::submitCode(code);
-    };
+    CoreMobileH::links().submitCode = [&codes](const std::string& code) { codes.push_back(code); };
     auto dlg = open();
     tap(*dlg->buttonGemCode());
     ASSERT_EQ(dialogs->open.size(), 1u);
@@ -264,7 +260,6 @@ TEST_F(DlgSettingsTest, TheGemCodeEntryHandsTheCodeLowerCasedToTheRedemption) {
     EXPECT_EQ(entry.buttons, (std::vector<std::string>{"OK", "Cancel"}));
     dialogs->answer(1, {"SPRING-Gems"});
     EXPECT_EQ(codes, std::vector<std::string>{"spring-gems"});
-    EXPECT_EQ(told->messages, std::vector<std::string>{CouponH::stNotFound});
 
     tap(*dlg->buttonGemCode());
     dialogs->answer(2, {"ignored"});
