@@ -152,11 +152,13 @@ TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeA
         return answer ? answer->value("capacity", -1.0) : -1.0;
     };
 
-    // The home screen: the logo's panel for a guest under the HUD, and nothing earned yet.
+    // The home screen: the logo's panel for a guest under the HUD, and nothing earned yet but the
+    // few coins the herding game on the download screen may have paid.
     ask(g, "wait 2");
     for (const char* text : {"REGISTER", "LOAD GAME", "CREDITS", "GAME LINKS"}) EXPECT_TRUE(fShows(g, text)) << text;
     ASSERT_TRUE(shownOfType(treeOf(g), "SpriteBackgroundLogo"));
-    EXPECT_EQ(textIn(treeOf(g), "TextField", "coins"), "0");
+    EXPECT_EQ(textIn(treeOf(g), "TextField", "coins"), std::to_string(static_cast<long long>(amount("Coin"))));
+    EXPECT_LE(amount("Coin"), 500) << "herding pays at most 500 coins a run";
     EXPECT_DOUBLE_EQ(amount("Lumber"), 0);
     photograph(g, "play_home_scale2.png");
 
