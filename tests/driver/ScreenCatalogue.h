@@ -117,6 +117,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    // The Big Red Button charging for a trip to New Year's: last of its city, as the trip spends the
+    // button and keeps the holiday on for the rest of the run; the late city has not found it yet.
+    {"late-red-button-charging", City::Late,
+     {"stone 10 Gem", "artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2", "tap-node Button holidayGo", "wait 1",
+      "tap-text YES", "wait 2"},
+     {"wait 6"}},
     {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
     // The away game: the welcome-back summary stands over the home screen as it starts.
