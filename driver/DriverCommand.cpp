@@ -323,6 +323,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
     if (verb == "counts") return {Counts{}, {}};
     if (verb == "artifacts") return {Artifacts{}, {}};
+    if (verb == "calendar") return {Calendar{}, {}};
     if (verb == "achievements") return {Achievements{}, {}};
     if (verb == "tutorial") return {TutorialState{}, {}};
     return {std::nullopt, "unknown command: " + verb};

@@ -128,6 +128,9 @@ struct Counts {};
 struct Artifacts {};
 // Grants the artifact of an id as the game grants it: `artifact ruby`.
 struct ArtifactGrant { std::string id; };
+// The calendar: the active periods, the period a Red Button trip forces on with its time left,
+// and whether the button is charged.
+struct Calendar {};
 // The achievements as the side tab has them: whether the list has loaded, the current ones in
 // order with their task, progress and state, and the daily quest.
 struct Achievements {};
@@ -161,7 +164,7 @@ struct SaveLock { std::string reason; bool fHold = true; };
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
+                             Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.

@@ -42,6 +42,8 @@
 #include "data/worker/Kworker.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
+#include "app/model/Ktimespecial.h"
+#include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
@@ -690,6 +692,14 @@ bool DriverSession::perform(const Command& command) {
                     artifacts.push_back(std::move(row));
                 }
                 reply = {{"artifacts", artifacts}};
+            } else if constexpr (std::is_same_v<T, Calendar>) {
+                nlohmann::json active = nlohmann::json::array();
+                for (const Ktimespecial* row : Ktimespecial::rgActive()) active.push_back(row->stid());
+                const Ktimespecial* forced = Ktimespecial::ktimespecialOverride();
+                reply = {{"active", active},
+                         {"forced", forced ? nlohmann::json(forced->stid()) : nlohmann::json()},
+                         {"forcedLeft", Ktimespecial::dtickOverrideLeft()},
+                         {"redButtonCharged", ArtifactRedButton::RedButton.fCanUse()}};
             } else if constexpr (std::is_same_v<T, ArtifactGrant>) {
                 Kartifact* kartifact = Kartifact::fromID(c.id);
                 if (kartifact) kartifact->setCollected();

@@ -1,11 +1,14 @@
 #include "app/Startup.h"
 
+#include "app/model/Ktimespecial.h"
+
 #include <memory>
 #include <utility>
 
 #include "app/model/AppConfig.h"
 #include "app/CoreMobileH.h"
 #include "app/model/FacebookH.h"
+#include "app/model/Ktimespecial.h"
 #include "app/FirebaseH.h"
 #include "app/model/NativeAppStartup.h"
 #include "app/NotifyH.h"
@@ -175,6 +178,7 @@ void stepPostLoad(const ChainPtr& chain) {
     Kspecialevent::init();
     Kavatar::init();
     KartifactTime::checkUnlock();
+    Ktimespecial::checkAdded();
     ClickHelper::removeLevelCheckLock("startup");
     SheepHerding::payWaiting();
     (void)PayHelper::inst();

@@ -116,6 +116,8 @@ inline constexpr HubEvent clickObject{"Click_Object"};
 inline constexpr HubEvent newDay{"new_day"};
 inline constexpr HubEvent timeSpecial{"Time_Special", same<&EventData::ktimespecial>, Hearing::Once};
 inline constexpr HubEvent timeSpecialEnd{"Time_Special_End", same<&EventData::ktimespecial>, Hearing::Once};
+// The player forced a holiday on with the Big Red Button: the holiday. Nothing listens yet.
+inline constexpr HubEvent useRedButton{"use_red_button"};
 inline constexpr HubEvent flashSaleStart{"flash_sale_start"};
 inline constexpr HubEvent flashSaleEnd{"flash_sale_end"};
 

@@ -84,7 +84,10 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
                 if (!Ktimespecial::fHasOverride()) {
                     Ktimespecial::init(date);
                     Kspecialevent::init();
-                    if (StartupState::fInit) KartifactTime::checkUnlock();
+                    if (StartupState::fInit) {
+                        KartifactTime::checkUnlock();
+                        Ktimespecial::checkAdded();
+                    }
                 }
                 if (callbackDate) callbackDate(date);
             } catch (const std::exception& e) {

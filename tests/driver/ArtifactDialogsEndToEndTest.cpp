@@ -1,6 +1,6 @@
 // The artifact dialogs in the running game, each reached by a player's taps: the Chinese Dragon's
-// use, the Magic Mushrooms planted from the shelves, the Big Red Button's charge and its list of
-// holidays, and the one-time Gem offer after a stone trade, remembered across a restart.
+// use, the Magic Mushrooms planted from the shelves, and the one-time Gem offer after a stone
+// trade, remembered across a restart. The Big Red Button has its own test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,9 +9,7 @@
 
 using drivertest::ChildDriver;
 using drivertest::fHasNode;
-using drivertest::findNode;
 using drivertest::GameSetup;
-using drivertest::shownOfType;
 using drivertest::tapOn;
 using drivertest::treeOf;
 
@@ -46,29 +44,6 @@ bool tapNamed(ChildDriver& game, const std::string& type, const std::string& nam
     return answer && answer->value("found", false);
 }
 
-// Opens the artifact's dialog as a player does: the treasure menu, its artifacts tab, the shelves
-// scrolled until the artifact shows, a tap on it.
-void openFromShelf(ChildDriver& game, const std::string& id) {
-    ask(game, "menu treasure");
-    ask(game, "wait 1");
-    ASSERT_TRUE(tapNamed(game, "ToggleButton", "tab_2"));
-    const std::string name = "artifact_" + id;
-    for (int i = 0; i < 12 && !shownOfType(treeOf(game), "Sprite", name); ++i) {
-        // The shelves' first explanation stands over them once.
-        if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
-        const auto tree = treeOf(game);
-        const auto* list = findNode(tree, "ListArtifacts");
-        ASSERT_NE(list, nullptr);
-        const auto& b = list->at("bounds");
-        const std::string x = std::to_string(b[0].get<double>() + b[2].get<double>() / 2);
-        ask(game, "drag " + x + " " + std::to_string(b[1].get<double>() + 0.9 * b[3].get<double>()) + " " + x + " " +
-                      std::to_string(b[1].get<double>() + 0.5 * b[3].get<double>()));
-        ask(game, "wait 2");
-    }
-    if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
-    ASSERT_TRUE(tapNamed(game, "Sprite", name)) << name;
-}
-
 class ArtifactDialogsEndToEnd : public drivertest::SettledGame {};
 
 }  // namespace
@@ -87,7 +62,7 @@ TEST_F(ArtifactDialogsEndToEnd, TheDragonsUseIsSpentFromItsDialogOnceAndItsShelf
     EXPECT_FALSE(fHasNode(treeOf(game), "DlgUnlockArtifact")) << "the dialog closes with the use";
     EXPECT_EQ(usesOf(game, "dragon"), 0);
 
-    openFromShelf(game, "dragon");
+    drivertest::openFromShelf(game, "dragon");
     ASSERT_TRUE(waitForDialog(game, "DlgUnlockArtifact"));
     EXPECT_TRUE(fShows(game, "POWER:  All your Daily Stones gain 2 Levels\n\nYou've used all of this Power!"))
         << testing::PrintToString(drivertest::textsOf(game));
@@ -108,7 +83,7 @@ TEST_F(ArtifactDialogsEndToEnd, MushroomsPlantedFromTheShelvesFinishTheBuildingO
     ask(game, "tap-text OKAY");
     ask(game, "wait 1");
 
-    openFromShelf(game, "magic_mushroom");
+    drivertest::openFromShelf(game, "magic_mushroom");
     ASSERT_TRUE(waitForDialog(game, "DlgUnlockArtifact"));
     EXPECT_TRUE(fShows(game, "POWER:  Finish a Building instantly  (3 uses left)"));
     ASSERT_TRUE(tapNamed(game, "Button", "artifactPlant"));
@@ -125,30 +100,13 @@ TEST_F(ArtifactDialogsEndToEnd, MushroomsPlantedFromTheShelvesFinishTheBuildingO
     ask(game, "tap-text OK");
     ask(game, "wait 1");
 
-    openFromShelf(game, "magic_mushroom");
+    drivertest::openFromShelf(game, "magic_mushroom");
     ASSERT_TRUE(waitForDialog(game, "DlgUnlockArtifact"));
     ASSERT_TRUE(tapNamed(game, "Button", "artifactPlant"));
     EXPECT_TRUE(fShows(game, "Your main screen isn't currently showing an incomplete building.  Change your screen to a "
                              "building that's not finished to plant these mushrooms!"))
         << "the Farm is finished now";
     EXPECT_EQ(usesOf(game, "magic_mushroom"), 2);
-}
-
-// The owned button says it is charged; a tap on its picture turns the dial to the past holidays,
-// each named, none of whose artifact the player has.
-TEST_F(ArtifactDialogsEndToEnd, TheRedButtonShowsItsChargeAndItsPictureOpensThePastHolidays) {
-    ask(game, "artifact red_button");
-    ASSERT_TRUE(waitForDialog(game, "DlgUnlockRedButton"));
-    EXPECT_TRUE(fShows(game, "CHARGED"));
-    ASSERT_TRUE(tapNamed(game, "Image", "artifactPicture"));
-    ASSERT_TRUE(waitForDialog(game, "DlgHolidayList"));
-    EXPECT_TRUE(fShows(game, "You find a dial on the machine and change its setting.  Here goes nothing..."));
-    EXPECT_TRUE(fShows(game, "New Year's"));
-    EXPECT_TRUE(fShows(game, "GO!"));
-    ask(game, "key Escape");
-    ask(game, "wait 1");
-    EXPECT_FALSE(fHasNode(treeOf(game), "DlgHolidayList"));
-    EXPECT_TRUE(fHasNode(treeOf(game), "DlgUnlockRedButton")) << "the button's dialog stays under the list";
 }
 
 namespace {

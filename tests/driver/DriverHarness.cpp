@@ -195,14 +195,23 @@ std::optional<int> ChildDriver::waitExit(double seconds) {
     return std::nullopt;
 }
 
-long long earthDayNoon() {
+namespace {
+
+// Noon of a day of this year, in seconds since 1970.
+long long noonThisYear(int month, int day) {
     const std::time_t now = std::time(nullptr);
     std::tm date = *gmtime(&now);
-    date.tm_mon = 3;
-    date.tm_mday = 25;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
     date.tm_hour = 12;
     date.tm_min = date.tm_sec = 0;
     return static_cast<long long>(timegm(&date));
 }
+
+}  // namespace
+
+long long earthDayNoon() { return noonThisYear(4, 25); }
+
+long long quietNoon() { return noonThisYear(6, 15); }
 
 }  // namespace drivertest

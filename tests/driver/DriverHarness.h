@@ -115,5 +115,7 @@ private:
 
 // Noon of 25 April this year, inside Earth Day, in seconds since 1970: a server clock to set.
 long long earthDayNoon();
+// Noon of 15 June this year, a day of no holiday: a server clock for tests that must not meet one.
+long long quietNoon();
 
 }  // namespace drivertest

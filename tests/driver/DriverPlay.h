@@ -75,6 +75,34 @@ inline bool waitSettled(ChildDriver& game) {
     return false;
 }
 
+// Opens an artifact's dialog as a player does: the treasure menu, its artifacts tab, the shelves
+// scrolled until the artifact shows, a tap on it.
+inline void openFromShelf(ChildDriver& game, const std::string& id) {
+    const auto tapNamed = [&game](const std::string& type, const std::string& name) {
+        const auto answer = game.ask("tap-node " + type + " " + name);
+        game.ask("wait 1");
+        return answer && answer->value("found", false);
+    };
+    ask(game, "menu treasure");
+    ask(game, "wait 1");
+    ASSERT_TRUE(tapNamed("ToggleButton", "tab_2"));
+    const std::string name = "artifact_" + id;
+    for (int i = 0; i < 12 && !shownOfType(treeOf(game), "Sprite", name); ++i) {
+        // The shelves' first explanation stands over them once.
+        if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
+        const auto tree = treeOf(game);
+        const auto* list = findNode(tree, "ListArtifacts");
+        ASSERT_NE(list, nullptr);
+        const auto& b = list->at("bounds");
+        const std::string x = std::to_string(b[0].get<double>() + b[2].get<double>() / 2);
+        ask(game, "drag " + x + " " + std::to_string(b[1].get<double>() + 0.9 * b[3].get<double>()) + " " + x + " " +
+                      std::to_string(b[1].get<double>() + 0.5 * b[3].get<double>()));
+        ask(game, "wait 2");
+    }
+    if (fShows(game, "OKAY")) ask(game, "tap-text OKAY");
+    ASSERT_TRUE(tapNamed("Sprite", name)) << name;
+}
+
 // A new game against its own local server, past start-up, for tests that play from the first screen.
 class SettledGame : public testing::Test {
 protected:

@@ -111,6 +111,8 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
     args.back() = run.size;
+    // A day of no holiday, so the screens read the same all the year round; the away game's is Earth Day.
+    if (run.city != City::Away) ASSERT_TRUE(setup.server.setClock(drivertest::quietNoon()));
     if (run.city == City::Away) {
         ASSERT_TRUE(setup.server.setClock(drivertest::earthDayNoon()));
         ChildDriver before(args);

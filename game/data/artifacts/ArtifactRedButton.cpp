@@ -33,6 +33,7 @@ SaveObject ArtifactRedButton::getObjectSave() const {
 }
 
 void ArtifactRedButton::loadFromObject(const SaveObject& record) {
-    if (const auto it = record.find("dateUsed"); it != record.end() && it->is_number()) _dateUsed = it->get<double>();
+    const auto it = record.find("dateUsed");
+    _dateUsed = it != record.end() && it->is_number() ? std::optional<double>(it->get<double>()) : std::nullopt;
     KartifactPower::loadFromObject(record);
 }

@@ -11,7 +11,7 @@ class RedButtonTrips {
 public:
     struct Holiday {
         const Kartifact* kartifact;
-        const Ktimespecial* ktimespecial;
+        Ktimespecial* ktimespecial;
         std::string name;
     };
     // A trip costs this many Gem stones.
@@ -23,4 +23,14 @@ public:
     static std::vector<Holiday> rgOffered();
     // While any calendar period runs the button takes no trip.
     static bool fBlockedByPeriod();
+    // "December 29 - January 5": the holiday's first and last day.
+    static std::string stDates(const Holiday& holiday);
+
+    enum class Result { Gone, NotEnoughGems, NotCharged, Blocked, NotOffered };
+    // The trip, paid when the button's charging ends: with the button owned and charged, no
+    // period running, the holiday offered and the Gem stones held, it takes the Gem stones, marks
+    // the button used, forces the holiday on for a day and tests the holiday artifacts and
+    // mini-events, all in one save written out at once, and announces "use_red_button".
+    // Otherwise nothing changes.
+    static Result go(const Holiday& holiday);
 };

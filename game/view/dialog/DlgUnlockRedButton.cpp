@@ -49,7 +49,9 @@ void DlgUnlockRedButton::addListenerDob(const std::shared_ptr<plat::DisplayObjec
         auto* touchEvent = dynamic_cast<plat::TouchEvent*>(&event);
         if (alive.expired() || !touchEvent || !touchEvent->getTouch(*picture, plat::TouchPhase::Ended)) return;
         if (!ArtifactRedButton::RedButton.fCanUse()) return;
-        DlgHolidayList::show();
+        DlgHolidayList::show([this, alive] {
+            if (!alive.expired()) close();
+        });
     });
 }
 

@@ -94,10 +94,12 @@ TEST_F(ArtifactUsesTest, TheRedButtonOffersHolidaysNotOnWhoseArtifactIsMissing) 
     EXPECT_EQ(std::count(duringHalloween.begin(), duringHalloween.end(), "Halloween"), 0) << "not offered while it is on";
     Ktimespecial::Halloween.fActive = false;
 
-    const Ktimespecial window("test_window", 0, 1000);
-    Ktimespecial::init(0);
+    // A window in June, when no holiday runs (15 June 2026, 12:00 UTC).
+    const double june = 1781524800000;
+    const Ktimespecial window("test_window", june, june + 1000);
+    Ktimespecial::init(june);
     EXPECT_TRUE(RedButtonTrips::fBlockedByPeriod()) << "a period runs";
-    Ktimespecial::init(1000);
+    Ktimespecial::init(june + 1000);
     EXPECT_FALSE(RedButtonTrips::fBlockedByPeriod()) << "the period ends at its end";
 
     for (const auto& holiday : RedButtonTrips::rg()) Kartifact::fromID(holiday.kartifact->id())->setCollected(true);
