@@ -132,9 +132,10 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     handHttp(host->_http.get());
     VersionH::setUrlOpener(plat::Engine::openUrl);
 
-    // Opening the window takes the longest of the start: the fonts are read and the server's time
-    // is asked for meanwhile.
+    // Opening the window takes the longest of the start: meanwhile the fonts are read and the stop
+    // file and the server's time are asked for.
     Game::prefetchFonts();
+    Startup::askStopFileAhead();
     FloxH::askDateAhead();
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);
     plat::EngineOptions engineOptions;
