@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "app/model/AppConfig.h"
+#include "assets/AudioMixer.h"
 #include "app/FileDownload.h"
 #include "app/DialogNotices.h"
 #include "app/FileH.h"
@@ -133,8 +134,11 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     handHttp(host->_http.get());
     VersionH::setUrlOpener(plat::Engine::openUrl);
 
-    // Opening the window takes the longest of the start: the fonts are read meanwhile.
+    // Opening the window takes the longest of the start: meanwhile the fonts are read and the stop
+    // file and the server's time are asked for.
     Game::prefetchFonts();
+    Startup::askStopFileAhead();
+    FloxH::askDateAhead();
     auto [width, height] = MainUITester::viewSize(options.viewWidth, options.viewHeight);
     plat::EngineOptions engineOptions;
     engineOptions.mode = options.mode;
@@ -144,6 +148,8 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     auto engine = plat::Engine::create(engineOptions);
     if (!engine) return plat::Error{engine.error()};
     host->_engine = std::move(*engine);
+    // The first sound plays on the home screen: its library loads while the first frames draw.
+    AudioMixer::loadLibraryAhead();
 
     // No tap, timer, reply or key ends the game: what escapes is told in the game's message dialog.
     host->_engine->setErrorHandler([](const std::string& what) { ErrorEdge::report(what); });

@@ -3,6 +3,7 @@
 #include "app/model/Ktimespecial.h"
 
 #include <memory>
+#include <optional>
 #include <utility>
 
 #include "app/model/AppConfig.h"
@@ -81,6 +82,19 @@ plat::HttpRequest& requestStop() {
     return *request;
 }
 
+// The stop file's reply when it was asked for ahead of the chain: kept until the chain reaches
+// it, or handed to the chain as it comes when the chain is already waiting.
+struct StopFileAhead {
+    bool fAsked = false;
+    std::optional<plat::HttpReply> reply;
+    std::function<void(const plat::HttpReply&)> waiting;
+};
+
+StopFileAhead& stopFileAhead() {
+    static auto* ahead = new StopFileAhead;
+    return *ahead;
+}
+
 void stepTables(const ChainPtr& chain);
 void stepServices(const ChainPtr& chain);
 void stepDownload(const ChainPtr& chain);
@@ -97,6 +111,16 @@ void stepStopFile(const ChainPtr& chain) {
         }
         CoreMobileH::showPopup(Startup::stTitleStop, Startup::stMessageStop, [] { NativeAppStartup::exit(); });
     };
+    StopFileAhead& ahead = stopFileAhead();
+    if (ahead.fAsked) {
+        if (!ahead.reply) {
+            ahead.waiting = std::move(onReply);
+            return;
+        }
+        const plat::HttpReply reply = *std::exchange(ahead, {}).reply;
+        onReply(reply);
+        return;
+    }
     if (g_http == nullptr) {
         plat::log("start-up: no network client was handed in, the stop file cannot be read");
         onReply({});
@@ -208,7 +232,23 @@ bool Startup::fAssetScaleChanged() {
 
 void Startup::setHttp(plat::HttpClient* client) {
     requestStop().cancel();
+    stopFileAhead() = {};
     g_http = client;
+}
+
+void Startup::askStopFileAhead() {
+    if (g_http == nullptr) return;
+    stopFileAhead() = {};
+    stopFileAhead().fAsked = true;
+    requestStop() = g_http->get(AppConfig::current().stS3Url + stStopFile, {}, [](const plat::HttpReply& reply) {
+        StopFileAhead& ahead = stopFileAhead();
+        if (auto waiting = std::exchange(ahead.waiting, {})) {
+            ahead = {};
+            waiting(reply);
+            return;
+        }
+        ahead.reply = reply;
+    });
 }
 
 void Startup::init(std::function<void()> callback, plat::DisplayObjectContainer* container) {

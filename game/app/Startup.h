@@ -28,6 +28,9 @@ public:
     // The client that fetches the stop file, handed in by the host, which takes it back (nullptr)
     // before it goes; a fetch still on its way is dropped then.
     static void setHttp(plat::HttpClient* client);
+    // Sends the stop file's request now, for the next run of the chain, which then reads its reply
+    // instead of asking: the host asks while the window opens.
+    static void askStopFileAhead();
 
     // The stop file lets the game run only when it reads exactly "false": nothing before or
     // after it, not even a line end.

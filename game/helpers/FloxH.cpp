@@ -1,10 +1,12 @@
 #include "helpers/FloxH.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <list>
 #include <stdexcept>
 #include <tuple>
+#include <utility>
 
 #include "app/model/AppConfig.h"
 #include "data/Account.h"
@@ -73,12 +75,61 @@ std::string describe(const plat::HttpReply& reply) {
     return reply.fTimedOut ? "timeout" : "no connection";
 }
 
+std::string scriptUrl(const std::string& script) { return AppConfig::current().gameServerUrl + script + ".php"; }
+
+// On a complete reply with status 200 onReply gets its text; otherwise the player is told and
+// onFailure runs.
+std::function<void(const plat::HttpReply&)> replyHandler(const std::string& script, FloxH::ReplyCallback onReply,
+                                                         std::function<void()> onFailure) {
+    return [script, onReply = std::move(onReply), onFailure = std::move(onFailure)](const plat::HttpReply& reply) {
+        if (reply.error.empty() && reply.status == 200) {
+            if (onReply) onReply(reply.body);
+            return;
+        }
+        showGameMessage("Error Sending Request..." + describe(reply) + " " + script);
+        if (onFailure) onFailure();
+    };
+}
+
+// The server's time asked for at the start, ahead of the step that needs it: the reply is kept
+// until that step takes it, or handed to the step as it comes when the step is already waiting.
+struct DateAhead {
+    bool fAsked = false;
+    std::optional<plat::HttpReply> reply;
+    std::chrono::steady_clock::time_point arrived;
+    std::function<void(const plat::HttpReply&)> waiting;
+};
+
+DateAhead& dateAhead() {
+    static DateAhead ahead;
+    return ahead;
+}
+
+// A reply kept longer is asked for again rather than carried forward.
+constexpr std::chrono::seconds kDateAheadKept{10};
+
 void showBadReply(const std::string& script) { showGameMessage("Error Sending Request...bad reply " + script); }
 
 // The server's time must fall between 2019-01-01 and 2200-01-01 (UTC): a reply beyond would stamp
 // saves and work out days from a date no calendar can hold.
 constexpr double kSecondsEarliest = 1'546'300'800;
 constexpr double kSecondsLatest = 7'258'118'400;
+
+// Reads the server's time in seconds from a reply, as milliseconds moved on by msSinceReply.
+FloxH::ReplyCallback dateReader(std::function<void(double)> onDate, std::function<void()> onFailure,
+                                double msSinceReply = 0) {
+    return [onDate = std::move(onDate), onFailure = std::move(onFailure), msSinceReply](const std::string& reply) {
+        const std::string text = trimmed(reply);
+        char* end = nullptr;
+        const double seconds = std::strtod(text.c_str(), &end);
+        if (text.empty() || end != text.c_str() + text.size() || !(seconds >= kSecondsEarliest && seconds <= kSecondsLatest)) {
+            showBadReply("get_time");
+            if (onFailure) onFailure();
+            return;
+        }
+        if (onDate) onDate(seconds * 1000 + msSinceReply);
+    };
+}
 
 // What a reply may set of the account. The server hands out no longer id or address; a longer
 // one would be saved, sent back with every request and shown in messages.
@@ -123,6 +174,7 @@ int editionNumber() {
 
 void FloxH::setHttp(plat::HttpClient* client) {
     requests().clear();
+    dateAhead() = {};
     g_http = client;
 }
 
@@ -133,15 +185,8 @@ void FloxH::sendRequest(const std::string& script, plat::FormFields fields, Repl
         fields.emplace_back("kgame", std::to_string(editionNumber()));
         fields.emplace_back("secret", config.secret);
     }
-    const std::string url = config.gameServerUrl + script + ".php";
-    auto onDone = [script, onReply = std::move(onReply), onFailure = std::move(onFailure)](const plat::HttpReply& reply) {
-        if (reply.error.empty() && reply.status == 200) {
-            if (onReply) onReply(reply.body);
-            return;
-        }
-        showGameMessage("Error Sending Request..." + describe(reply) + " " + script);
-        if (onFailure) onFailure();
-    };
+    const std::string url = scriptUrl(script);
+    auto onDone = replyHandler(script, std::move(onReply), std::move(onFailure));
     if (g_http == nullptr) {
         plat::log("game server: no network client was handed in, {} not sent", script);
         plat::HttpReply refused;
@@ -441,17 +486,39 @@ double FloxH::getValuePlayed() {
 }
 
 void FloxH::getDate(std::function<void(double)> onDate, std::function<void()> onFailure) {
-    sendRequest("get_time", {}, [onDate, onFailure](const std::string& reply) {
-        const std::string text = trimmed(reply);
-        char* end = nullptr;
-        const double seconds = std::strtod(text.c_str(), &end);
-        if (text.empty() || end != text.c_str() + text.size() || !(seconds >= kSecondsEarliest && seconds <= kSecondsLatest)) {
-            showBadReply("get_time");
-            if (onFailure) onFailure();
+    sendRequest("get_time", {}, dateReader(std::move(onDate), onFailure), Method::Get, onFailure);
+}
+
+void FloxH::askDateAhead() {
+    if (g_http == nullptr) return;
+    dateAhead() = {};
+    dateAhead().fAsked = true;
+    keep(g_http->get(scriptUrl("get_time"), {}, [](const plat::HttpReply& reply) {
+        DateAhead& ahead = dateAhead();
+        if (!ahead.fAsked) return;
+        if (auto waiting = std::exchange(ahead.waiting, {})) {
+            ahead = {};
+            waiting(reply);
             return;
         }
-        if (onDate) onDate(seconds * 1000);
-    }, Method::Get, onFailure);
+        ahead.reply = reply;
+        ahead.arrived = std::chrono::steady_clock::now();
+    }, timeouts));
+}
+
+void FloxH::getDateAskedAhead(std::function<void(double)> onDate, std::function<void()> onFailure) {
+    DateAhead& ahead = dateAhead();
+    if (!ahead.fAsked) return getDate(std::move(onDate), std::move(onFailure));
+    if (!ahead.reply) {
+        ahead.waiting = replyHandler("get_time", dateReader(std::move(onDate), onFailure), onFailure);
+        return;
+    }
+    const auto age = std::chrono::steady_clock::now() - ahead.arrived;
+    const plat::HttpReply reply = *std::exchange(ahead, {}).reply;
+    if (age > kDateAheadKept) return getDate(std::move(onDate), std::move(onFailure));
+    // The server's clock has gone on since it answered.
+    const double msSinceReply = std::chrono::duration<double, std::milli>(age).count();
+    replyHandler("get_time", dateReader(std::move(onDate), onFailure, msSinceReply), onFailure)(reply);
 }
 
 void FloxH::logout() {
@@ -491,6 +558,7 @@ const FloxLinks& FloxH::links() { return g_links; }
 
 void FloxH::resetForTests() {
     requests().clear();
+    dateAhead() = {};
     g_rgEnsure.clear();
     g_waitDownload.reset();
     g_fForceSave = false;

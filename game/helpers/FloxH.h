@@ -60,6 +60,12 @@ public:
     static double getValuePlayed();
     // The server time in milliseconds since 1970.
     static void getDate(std::function<void(double date)> onDate, std::function<void()> onFailure);
+    // Sends the server time's request now, for the next getDateAskedAhead: the start asks while
+    // the window opens instead of once its chain reaches the time.
+    static void askDateAhead();
+    // getDate, answered by the request askDateAhead sent when there is one, the time moved on by
+    // how long its reply waited.
+    static void getDateAskedAhead(std::function<void(double date)> onDate, std::function<void()> onFailure);
     static void logout();
 
     static bool fGuestPlayer();

@@ -60,7 +60,7 @@ void TimeHelper::ensureDateServer(DateCallback functionCallback) {
         return;
     }
     Gconst::stLoading = "Getting Time";
-    FloxH::getDate(
+    FloxH::getDateAskedAhead(
         [functionCallback](double dateReply) {
             const double date = debugDate(dateReply, 45);
             setDateServer(date);

@@ -31,6 +31,8 @@ std::uint32_t argb(Color color, double alpha) {
 void drawCircle(SDL_Surface* surface, double cx, double cy, double radius, Color fill, Color line, double lineWidth) {
     if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888) return;
     const double outer = radius + lineWidth / 2, inner = radius - lineWidth / 2;
+    // Samples are sorted by their squared distance from the centre, which spares a square root each.
+    const double outerSquared = outer > 0 ? outer * outer : -1, innerSquared = inner > 0 ? inner * inner : -1;
     const int x0 = std::max(0, static_cast<int>(std::floor(cx - outer)));
     const int x1 = std::min(surface->w - 1, static_cast<int>(std::ceil(cx + outer)));
     const int y0 = std::max(0, static_cast<int>(std::floor(cy - outer)));
@@ -42,9 +44,10 @@ void drawCircle(SDL_Surface* surface, double cx, double cy, double radius, Color
             int cFill = 0, cLine = 0;
             for (int sy = 0; sy < kSamples; ++sy)
                 for (int sx = 0; sx < kSamples; ++sx) {
-                    const double d = std::hypot(x + (sx + 0.5) / kSamples - cx, y + (sy + 0.5) / kSamples - cy);
-                    if (d < inner) ++cFill;
-                    else if (d < outer) ++cLine;
+                    const double dx = x + (sx + 0.5) / kSamples - cx, dy = y + (sy + 0.5) / kSamples - cy;
+                    const double squared = dx * dx + dy * dy;
+                    if (squared < innerSquared) ++cFill;
+                    else if (squared < outerSquared) ++cLine;
                 }
             if (cFill + cLine == 0) continue;
             // A pixel on the ring's inner edge is mostly ring: it takes the ring's colour.

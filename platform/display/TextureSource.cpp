@@ -14,7 +14,6 @@
 #include <map>
 #include <mutex>
 #include <optional>
-#include <set>
 
 namespace plat {
 
@@ -48,14 +47,13 @@ struct Decoded {
     FileStamp stamp;
     std::shared_ptr<TextureSource> source;
 };
-using DecodedFiles = std::map<std::string, Decoded>;
 
-// The files a prefetch was asked for, its decoding, and what it decoded that nobody took yet.
+// The files a prefetch was asked for and not taken yet, each ready as soon as it alone is decoded,
+// and the thread decoding them one after another.
 struct PngPrefetch {
     std::mutex mutex;
-    std::set<std::string> asked;
-    std::future<DecodedFiles> decoding;
-    DecodedFiles decoded;
+    std::map<std::string, std::shared_future<std::optional<Decoded>>> asked;
+    std::future<void> decoding;
 };
 
 PngPrefetch& pngPrefetch() {
@@ -67,14 +65,16 @@ std::string keyOf(const std::string& path) { return std::filesystem::path(path).
 
 std::shared_ptr<TextureSource> takePrefetched(const std::string& path) {
     PngPrefetch& state = pngPrefetch();
-    const std::string key = keyOf(path);
-    std::lock_guard lock(state.mutex);
-    if (!state.asked.contains(key)) return nullptr;
-    state.asked.erase(key);
-    if (state.decoding.valid()) state.decoded.merge(state.decoding.get());
-    auto node = state.decoded.extract(key);
-    if (node.empty() || stampOf(path) != node.mapped().stamp) return nullptr;
-    return std::move(node.mapped().source);
+    std::shared_future<std::optional<Decoded>> ready;
+    {
+        std::lock_guard lock(state.mutex);
+        auto node = state.asked.extract(keyOf(path));
+        if (node.empty()) return nullptr;
+        ready = std::move(node.mapped());
+    }
+    const std::optional<Decoded>& decoded = ready.get();
+    if (!decoded || stampOf(path) != decoded->stamp) return nullptr;
+    return decoded->source;
 }
 
 }  // namespace
@@ -82,24 +82,27 @@ std::shared_ptr<TextureSource> takePrefetched(const std::string& path) {
 void TextureSource::prefetchPngFiles(std::vector<std::string> paths) {
     PngPrefetch& state = pngPrefetch();
     std::lock_guard lock(state.mutex);
-    if (state.decoding.valid()) state.decoded.merge(state.decoding.get());
-    for (std::string& path : paths) {
-        path = keyOf(path);
-        state.asked.insert(path);
+    if (state.decoding.valid()) state.decoding.wait();
+    std::vector<std::pair<std::string, std::promise<std::optional<Decoded>>>> work;
+    for (const std::string& path : paths) {
+        std::string key = keyOf(path);
+        if (state.asked.contains(key)) continue;
+        std::promise<std::optional<Decoded>> promise;
+        state.asked[key] = promise.get_future().share();
+        work.emplace_back(std::move(key), std::move(promise));
     }
     // SDL detects the processor's features and the picture loader readies its decoder on first
     // use, neither safely from two threads at once: both are done here before the thread starts.
     SDL_HasSSE2();
     IMG_Init(IMG_INIT_PNG);
-    state.decoding = std::async(std::launch::async, [paths = std::move(paths)] {
-        DecodedFiles decoded;
-        for (const std::string& path : paths) {
+    state.decoding = std::async(std::launch::async, [work = std::move(work)]() mutable {
+        for (auto& [path, promise] : work) {
             const auto stamp = stampOf(path);
             auto source = stamp ? decodePngFile(path) : Result<std::shared_ptr<TextureSource>>(Error{path});
-            if (source && stampOf(path) == stamp) decoded[path] = {*stamp, *source};
+            if (source && stampOf(path) == stamp) promise.set_value(Decoded{*stamp, *source});
+            else promise.set_value(std::nullopt);
         }
         SDL_TLSCleanup();  // the error texts SDL kept for this thread, which is not one of its own
-        return decoded;
     });
 }
 

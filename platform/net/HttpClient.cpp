@@ -4,6 +4,7 @@
 #include "platform/files/Files.h"
 
 #include <curl/curl.h>
+#include <dlfcn.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -42,6 +43,66 @@ struct HttpRequestState {
 };
 
 namespace {
+
+// libcurl, and the many libraries it brings along (TLS, Kerberos, LDAP, SSH...), are loaded by the
+// network thread as it starts rather than by the program's loader: they stay off the start of the
+// program and out of the symbol lookups of every library loaded after them, such as the graphics
+// driver the window loads.
+struct CurlLibrary {
+    decltype(&curl_global_init) global_init = nullptr;
+    decltype(&curl_multi_init) multi_init = nullptr;
+    decltype(&curl_multi_cleanup) multi_cleanup = nullptr;
+    decltype(&curl_multi_wakeup) multi_wakeup = nullptr;
+    decltype(&curl_multi_perform) multi_perform = nullptr;
+    decltype(&curl_multi_info_read) multi_info_read = nullptr;
+    decltype(&curl_multi_poll) multi_poll = nullptr;
+    decltype(&curl_multi_add_handle) multi_add_handle = nullptr;
+    decltype(&curl_multi_remove_handle) multi_remove_handle = nullptr;
+    decltype(&curl_easy_init) easy_init = nullptr;
+    decltype(&curl_easy_setopt) easy_setopt = nullptr;
+    decltype(&curl_easy_getinfo) easy_getinfo = nullptr;
+    decltype(&curl_easy_strerror) easy_strerror = nullptr;
+    decltype(&curl_easy_cleanup) easy_cleanup = nullptr;
+    std::string error;  // why it is not there; empty once loaded
+};
+
+template <class F>
+void resolve(void* library, const char* name, F& function, std::string& error) {
+    function = reinterpret_cast<F>(::dlsym(library, name));
+    if (function == nullptr && error.empty()) error = std::string("libcurl has no ") + name;
+}
+
+CurlLibrary loadCurl() {
+    CurlLibrary lib;
+    void* library = ::dlopen("libcurl.so.4", RTLD_NOW | RTLD_LOCAL);
+    if (library == nullptr) {
+        const char* why = ::dlerror();
+        lib.error = why ? why : "libcurl.so.4 cannot be loaded";
+        return lib;
+    }
+    resolve(library, "curl_global_init", lib.global_init, lib.error);
+    resolve(library, "curl_multi_init", lib.multi_init, lib.error);
+    resolve(library, "curl_multi_cleanup", lib.multi_cleanup, lib.error);
+    resolve(library, "curl_multi_wakeup", lib.multi_wakeup, lib.error);
+    resolve(library, "curl_multi_perform", lib.multi_perform, lib.error);
+    resolve(library, "curl_multi_info_read", lib.multi_info_read, lib.error);
+    resolve(library, "curl_multi_poll", lib.multi_poll, lib.error);
+    resolve(library, "curl_multi_add_handle", lib.multi_add_handle, lib.error);
+    resolve(library, "curl_multi_remove_handle", lib.multi_remove_handle, lib.error);
+    resolve(library, "curl_easy_init", lib.easy_init, lib.error);
+    resolve(library, "curl_easy_setopt", lib.easy_setopt, lib.error);
+    resolve(library, "curl_easy_getinfo", lib.easy_getinfo, lib.error);
+    resolve(library, "curl_easy_strerror", lib.easy_strerror, lib.error);
+    resolve(library, "curl_easy_cleanup", lib.easy_cleanup, lib.error);
+    if (lib.error.empty() && lib.global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK) lib.error = "libcurl would not start";
+    return lib;
+}
+
+// Loaded once for the run, by the first network thread, and never unloaded.
+const CurlLibrary& curl() {
+    static const CurlLibrary lib = loadCurl();
+    return lib;
+}
 
 struct Job {
     std::shared_ptr<HttpRequestState> state;
@@ -107,35 +168,53 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 
 class HttpWorker {
 public:
-    HttpWorker() {
-        static std::once_flag curlReady;
-        std::call_once(curlReady, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-        multi_ = curl_multi_init();
-        thread_ = std::thread([this] { run(); });
-    }
+    HttpWorker() : thread_([this] { run(); }) {}
 
     ~HttpWorker() {
         {
             std::lock_guard lock(mutex_);
             fStopping_ = true;
+            if (multi_ != nullptr) curl().multi_wakeup(multi_);
         }
-        curl_multi_wakeup(multi_);
         thread_.join();
-        curl_multi_cleanup(multi_);
+        if (multi_ != nullptr) curl().multi_cleanup(multi_);
     }
 
     void submit(std::unique_ptr<Job> job) {
-        {
-            std::lock_guard lock(mutex_);
-            incoming_.push_back(std::move(job));
+        std::lock_guard lock(mutex_);
+        if (!unavailable_.empty()) {
+            deliver(job->state, failure(unavailable_));
+            return;
         }
-        curl_multi_wakeup(multi_);
+        incoming_.push_back(std::move(job));
+        if (multi_ != nullptr) curl().multi_wakeup(multi_);
     }
 
-    void wake() { curl_multi_wakeup(multi_); }
+    void wake() {
+        std::lock_guard lock(mutex_);
+        if (multi_ != nullptr) curl().multi_wakeup(multi_);
+    }
 
 private:
+    // The requests handed in meanwhile wait in incoming_ until the library is there.
+    void start() {
+        const CurlLibrary& lib = curl();
+        CURLM* multi = lib.error.empty() ? lib.multi_init() : nullptr;
+        std::vector<std::unique_ptr<Job>> refused;
+        {
+            std::lock_guard lock(mutex_);
+            multi_ = multi;
+            if (multi == nullptr) {
+                unavailable_ = "the network library is missing: " + (lib.error.empty() ? "libcurl would not start" : lib.error);
+                refused.swap(incoming_);
+            }
+        }
+        for (auto& job : refused) deliver(job->state, failure(unavailable_));
+    }
+
     void run() {
+        start();
+        if (multi_ == nullptr) return;
         for (;;) {
             std::vector<std::unique_ptr<Job>> fresh;
             {
@@ -149,12 +228,12 @@ private:
             for (auto& job : fresh) begin(std::move(job));
             dropCancelled();
             int running = 0;
-            curl_multi_perform(multi_, &running);
+            curl().multi_perform(multi_, &running);
             int left = 0;
-            while (CURLMsg* message = curl_multi_info_read(multi_, &left)) {
+            while (CURLMsg* message = curl().multi_info_read(multi_, &left)) {
                 if (message->msg == CURLMSG_DONE) finish(message->easy_handle, message->data.result);
             }
-            curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
+            curl().multi_poll(multi_, nullptr, 0, 1000, nullptr);
         }
         shutDown();
     }
@@ -193,36 +272,36 @@ private:
                 return;
             }
         }
-        CURL* easy = curl_easy_init();
+        CURL* easy = curl().easy_init();
         transfer->easy = easy;
-        curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str());
-        curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
-        curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
-        curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
-        curl_easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeouts.connect.count()));
-        curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeouts.total.count()));
-        curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
-        curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
-        curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
-        curl_easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
+        curl().easy_setopt(easy, CURLOPT_URL, request.url.c_str());
+        curl().easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
+        curl().easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L);
+        curl().easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L);
+        curl().easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
+        curl().easy_setopt(easy, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(request.timeouts.connect.count()));
+        curl().easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(request.timeouts.total.count()));
+        curl().easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
+        curl().easy_setopt(easy, CURLOPT_WRITEFUNCTION, onBody);
+        curl().easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+        curl().easy_setopt(easy, CURLOPT_PRIVATE, transfer.get());
         if (request.fPost) {
-            curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody.size()));
-            curl_easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody.c_str());
+            curl().easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.postBody.size()));
+            curl().easy_setopt(easy, CURLOPT_COPYPOSTFIELDS, request.postBody.c_str());
         }
         if (request.fProgress) {
-            curl_easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
-            curl_easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
-            curl_easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
+            curl().easy_setopt(easy, CURLOPT_NOPROGRESS, 0L);
+            curl().easy_setopt(easy, CURLOPT_XFERINFOFUNCTION, onProgress);
+            curl().easy_setopt(easy, CURLOPT_XFERINFODATA, transfer.get());
         }
-        curl_multi_add_handle(multi_, easy);
+        curl().multi_add_handle(multi_, easy);
         active_.emplace(easy, std::move(transfer));
     }
 
     std::unique_ptr<Transfer> release(CURL* easy) {
         auto node = active_.extract(easy);
-        curl_multi_remove_handle(multi_, easy);
-        curl_easy_cleanup(easy);
+        curl().multi_remove_handle(multi_, easy);
+        curl().easy_cleanup(easy);
         node.mapped()->easy = nullptr;
         return std::move(node.mapped());
     }
@@ -246,10 +325,10 @@ private:
 
     void finish(CURL* easy, CURLcode result) {
         HttpReply reply;
-        curl_easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        curl().easy_getinfo(easy, CURLINFO_RESPONSE_CODE, &reply.status);
         auto transfer = release(easy);
         if (result != CURLE_OK) {
-            reply.error = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl_easy_strerror(result);
+            reply.error = transfer->errorBuffer[0] != '\0' ? transfer->errorBuffer : curl().easy_strerror(result);
             reply.fTimedOut = result == CURLE_OPERATION_TIMEDOUT;
         }
         if (transfer->fWriteFailed) reply.error = "cannot write " + transfer->temporary.string();
@@ -282,12 +361,13 @@ private:
         }
     }
 
-    CURLM* multi_ = nullptr;
-    std::thread thread_;
     std::mutex mutex_;
+    CURLM* multi_ = nullptr;  // set once by the worker thread as it starts
+    std::string unavailable_;  // why no request can be sent, when the library is missing
     bool fStopping_ = false;
     std::vector<std::unique_ptr<Job>> incoming_;
     std::map<CURL*, std::unique_ptr<Transfer>> active_;  // worker thread only
+    std::thread thread_;  // last: it starts once the members above exist
 };
 
 }  // namespace detail

@@ -161,6 +161,49 @@ TEST_F(TimeHelperTest, ErrorWhileApplyingAReloadedDateEndsTheGameWithAMessage) {
     EXPECT_EQ(cExit, 1);
 }
 
+// The host asks for the time while the window opens: the start takes that reply, moved on by how
+// long it waited, whether it came before or after the start asked; later asks go to the server.
+TEST_F(TimeHelperTest, TheTimeAskedAheadAnswersTheStartOnceMovedOnByItsWait) {
+    RecordingServer recorder;
+    pointAt(recorder.base());
+    recorder.reply("/get_time.php", "1600000000.5");
+    for (const bool fReplyFirst : {true, false}) {
+        SCOPED_TRACE(fReplyFirst ? "the reply came first" : "the start asked first");
+        dates.clear();
+        const std::size_t cSeen = recorder.requests().size();
+        FloxH::askDateAhead();
+        if (fReplyFirst) {
+            ASSERT_TRUE(pumpUntil([&] { return recorder.requests().size() == cSeen + 1; }));
+            pumpFor(std::chrono::milliseconds(100));
+        }
+        TimeHelper::ensureDateServer(record());
+        ASSERT_TRUE(pumpUntil([&] { return !dates.empty(); }));
+        EXPECT_GE(dates[0], 1600000000500.0);
+        EXPECT_LE(dates[0], 1600000000500.0 + static_cast<double>(testsupport::kPatience.count()));
+        EXPECT_EQ(recorder.requests().size(), cSeen + 1) << "the start sent no request of its own";
+    }
+    recorder.reply("/get_time.php", "1600000100");
+    TimeHelper::ensureDateServer(record());
+    ASSERT_TRUE(pumpUntil([&] { return dates.size() == 2; }));
+    EXPECT_EQ(dates[1], 1600000100000.0);
+    EXPECT_TRUE(dialogs->open.empty());
+}
+
+// A failed reply asked for ahead is told as the start's own request would be, and trying again asks anew.
+TEST_F(TimeHelperTest, AFailedTimeAskedAheadIsToldAndAskedAgain) {
+    fault("get_time", {{"status", "503"}});
+    FloxH::askDateAhead();
+    TimeHelper::ensureDateServer(record());
+    ASSERT_TRUE(pumpUntil([&] { return dialogs->open.size() == 2; }));
+    fault("get_time", {{"clear", "1"}});
+    fault("get_time", {{"body", "1600000000"}});
+    dialogs->answer(1);
+    dialogs->answer(1);
+    ASSERT_TRUE(pumpUntil([&] { return !dates.empty(); }));
+    EXPECT_EQ(dates, std::vector<double>{1600000000000.0});
+    EXPECT_EQ(cExit, 0);
+}
+
 TEST_F(TimeHelperTest, TimeRequestCarriesNoFields) {
     RecordingServer recorder;
     pointAt(recorder.base());
