@@ -276,6 +276,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "worker-levels") return {WorkerLevels{}, {}};
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
     if (verb == "counts") return {Counts{}, {}};
+    if (verb == "advisor") return {AdvisorState{}, {}};
     if (verb == "artifacts") return {Artifacts{}, {}};
     if (verb == "achievements") return {Achievements{}, {}};
     if (verb == "tutorial") return {TutorialState{}, {}};

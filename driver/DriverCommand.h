@@ -137,6 +137,10 @@ struct Blueprints { std::optional<int> cGrant; };
 // at, with its bounds in stage units.
 struct TutorialState {};
 
+// The advisor: whether she is offered, recruited and was ever paid for, her price, the index of
+// her current task and its goal as the side tab shows it.
+struct AdvisorState {};
+
 // The layout faults on screen now (cut, overlapping, covered or faint texts, buttons whose taps go
 // elsewhere or that lie under the bottom bar), each naming its nodes and the screen given.
 struct Layout { std::string screen; };
@@ -144,7 +148,7 @@ struct Layout { std::string screen; };
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState>;
+                             Artifacts, ArtifactGrant, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState, AdvisorState>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

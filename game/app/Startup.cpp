@@ -133,6 +133,7 @@ void stepServices(const ChainPtr& chain) {
     Kbuilding::init();
     Kship::init();
     S3Download::kbuildableMageSchool = Kbuilding::MageSchool;
+    S3Download::kavatarAdvisor = &Kavatar::A;
     KresourceConfined::init();
     KresourceSupply::init();
     KresourceRefined::init();

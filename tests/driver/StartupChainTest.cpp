@@ -424,7 +424,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"DispatcherHooks.openBattleshipUpsell", "shop"},
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},
-        {"S3DownloadHooks.fAdvisorBought", "avatars"},
     };
     std::vector<std::string> unexpected;
     std::vector<std::string> unset = unsetStartupLinks();

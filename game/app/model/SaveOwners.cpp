@@ -16,6 +16,7 @@
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/CheevoDaily.h"
 #include "data/artifacts/Kartifact.h"
+#include "data/avatar/Kavatar.h"
 #include "data/building/Kbuildable.h"
 #include "data/worker/Kworker.h"
 #include "helpers/ClickHelper.h"
@@ -72,6 +73,9 @@ void connectSaveOwners(SaveHooks& hooks) {
                                            },
                                            [](const SaveObject& section) { CheevoDaily::loadFromObject(section); },
                                            &CheevoDaily::checkObject});
+    SaveHelper::setSection("Avatar", {[] { return std::optional<SaveObject>(Kavatar::getObjectSaveGlobal()); },
+                                      [](const SaveObject& section) { Kavatar::loadFromObject(section); },
+                                      &Kavatar::checkObject});
     // Takes what fits, so the calendar's section is never refused.
     SaveHelper::setSection("Special", {[] { return std::optional<SaveObject>(Ktimespecial::getObjectSave()); },
                                        [](const SaveObject& section) { Ktimespecial::loadFromObject(section); }});
@@ -118,6 +122,7 @@ void connectSaveOwners(SaveHooks& hooks) {
         else player.setINGPSold(skip);
         Cheevo::cheevomanDefault().reset(fCompleteErase);
         KgenStat::Population.reset(fCompleteErase);
+        Kavatar::resetGlobal(fCompleteErase);
         Kworker::reset(false, fCompleteErase);
         for (Kresource* kresource : Kresource::rgTotal()) kresource->reset(fCompleteErase);
     };

@@ -2,9 +2,11 @@
 
 #include "assets/AssetScale.h"
 #include "data/ship/Kship.h"
-#include "view/helpers/DisplayH.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
+#include "view/dialog/AvatarPictures.h"
+#include "view/helpers/DisplayH.h"
 
 std::vector<std::string> DlgPlunderFound::rgmessage(bool fBattleship) {
     if (fBattleship)
@@ -20,24 +22,27 @@ std::string DlgPlunderFound::stCaption(const Ship::PlunderFound& found) {
 
 std::shared_ptr<DlgPlunderFound> DlgPlunderFound::show(Ship& ship) {
     auto dlg = std::make_shared<DlgPlunderFound>(ship);
-    dlg->updateHeight();
-    dlg->showModal();
+    AvatarPictures::getImage(AvatarPictures::iassetCaptain, AssetScale::Large, [dlg](std::shared_ptr<plat::Image> image) {
+        dlg->setPicture(std::move(image));
+        dlg->start();
+    });
     return dlg;
 }
 
-DlgPlunderFound::DlgPlunderFound(Ship& ship)
-    : DlgOkay("", [&ship] {
-          if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(ship, true);
-      }, true),
-      _found(ship.collectPlunderFound()) {
-    if (!fBuilt()) return;
-    const double s = AssetScale::scale();
-    const bool fBattleship = _found && _found->kship == Kship::rg().back();
-    for (const std::string& message : rgmessage(fBattleship))
-        addDob(DisplayH::makeTextFieldWrap(message, 56 / s, 0.8 * dxPanel()));
-    if (_found) {
-        auto caption = DisplayH::makeTextFieldWrap(stCaption(*_found), 60 / s, 0.8 * dxPanel(), Kfont::KoriganBold);
-        caption->setName("plunderCaption");
-        addDob(caption);
-    }
+DlgPlunderFound::DlgPlunderFound(Ship& ship) : DlgPlunderFound(ship, ship.collectPlunderFound()) {}
+
+DlgPlunderFound::DlgPlunderFound(Ship& ship, std::optional<Ship::PlunderFound> found)
+    : DlgSpecialEvent(rgmessage(found && found->kship == Kship::rg().back()), {},
+                      [&ship] {
+                          if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(ship, true);
+                      }),
+      _found(std::move(found)) {}
+
+void DlgPlunderFound::initAfter() {
+    if (!_found) return;
+    auto caption = DisplayH::makeTextFieldWrap(stCaption(*_found), 60 / AssetScale::scale(), widthRight, Kfont::KoriganBold);
+    caption->setName("plunderCaption");
+    caption->setPosition(leftX, dyCurrent);
+    addChild(caption);
+    updateHeight();
 }
