@@ -43,7 +43,7 @@ void openOffer(ChildDriver& game) {
     ask(game, "menu updates");
     ask(game, "wait 1");
     ASSERT_TRUE(fShows(game, kRow));
-    ask(game, "tap-node ItemRendererListUpdate");
+    ask(game, "tap-node ItemRendererListUpdate updateAvatar");
     // Her dialog shows once her picture is there; her pitch names her.
     ASSERT_TRUE(drivertest::waitForText(game, "Zoruzo"));
 }

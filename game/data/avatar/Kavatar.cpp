@@ -30,11 +30,8 @@ void Kavatar::init() {
 
 void Kavatar::initOne() {
     _listenNGP.reset();
-    if (_fCollected) return;
-    if (NewGamePlus::iNewGamePlus >= _row.iNGP) {
-        _fCanCollect = true;
-        return;
-    }
+    _fCanCollect = !_fCollected && NewGamePlus::iNewGamePlus >= _row.iNGP;
+    if (_fCollected || _fCanCollect) return;
     _listenNGP = Dispatcher::listen(hub::ngp, [this] {
         if (NewGamePlus::iNewGamePlus < _row.iNGP) return;
         _fCanCollect = true;

@@ -89,6 +89,8 @@ void ItemRendererListUpdate::build() {
     _textfieldNum.reset();
     ItemRendererVH::build();
     if (!_item) return;
+    // The advisor's row is found by name: rows are reused in any order.
+    setName(_item->kind == KupdateItem::Avatar ? "updateAvatar" : "");
     _textfield->setVisible(_item->kind != KupdateItem::Collect);
     _textfield->setText(stText());
     switch (_item->kind) {
