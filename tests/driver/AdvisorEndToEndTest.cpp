@@ -56,6 +56,8 @@ void recruit(ChildDriver& game, const std::string& question) {
     ask(game, "tap-text YES");
     ASSERT_TRUE(drivertest::waitForText(game, "\"First, let me\""));
     EXPECT_TRUE(fShows(game, "First, let me teach you how to make Paper.  Build a Refining School, and I will show you how to build a Paper Mill."));
+    ask(game, "wait 1");
+    drivertest::photograph(game, "advisor_step.png");
     ask(game, "tap-node Button avatarOkay");
     ask(game, "wait 1");
 }
