@@ -322,6 +322,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "worker-levels") return {WorkerLevels{}, {}};
     if (verb == "reset-chooser") return {ResetChooser{}, {}};
     if (verb == "counts") return {Counts{}, {}};
+    if (verb == "advisor") return {AdvisorState{}, {}};
     if (verb == "artifacts") return {Artifacts{}, {}};
     if (verb == "calendar") return {Calendar{}, {}};
     if (verb == "achievements") return {Achievements{}, {}};

@@ -152,6 +152,10 @@ struct Find { std::string what; std::string kind; double count = 0; };
 // at, with its bounds in stage units.
 struct TutorialState {};
 
+// The advisor: whether she is offered, recruited and was ever paid for, her price, the index of
+// her current task and its goal as the side tab shows it.
+struct AdvisorState {};
+
 // The layout faults on screen now (cut, overlapping, covered or faint texts, buttons whose taps go
 // elsewhere or that lie under the bottom bar), each naming its nodes and the screen given.
 struct Layout { std::string screen; };
@@ -165,7 +169,7 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
-                             StoreState, SaveLock, Find>;
+                             StoreState, SaveLock, Find, AdvisorState>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

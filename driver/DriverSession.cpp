@@ -45,6 +45,7 @@
 #include "app/model/Ktimespecial.h"
 #include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/Kartifact.h"
+#include "data/avatar/Kavatar.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/MapTreasureSecret.h"
@@ -677,6 +678,16 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, ResetChooser>) {
                 DlgPrePreReset::open();
                 reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, AdvisorState>) {
+                const Kavatar& kavatar = Kavatar::A;
+                const AvatarStep* step = kavatar.getStepCurrent();
+                const auto goal = step ? step->stAchieve() : std::nullopt;
+                reply = {{"offered", !Kavatar::rgCanCollect().empty()},
+                         {"recruited", kavatar.fCollected()},
+                         {"bought", kavatar.fBought()},
+                         {"gemCost", kavatar.gemCost()},
+                         {"step", kavatar.iStepCurrent()},
+                         {"goal", goal ? nlohmann::json(*goal) : nlohmann::json(nullptr)}};
             } else if constexpr (std::is_same_v<T, Counts>) {
                 reply = {{"nodes", cNode(stage)},
                          {"secondListeners", cSecondListener()},

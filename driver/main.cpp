@@ -24,7 +24,8 @@ constexpr const char* kAbout =
     "  offer starter-pack|flash-sale|support|auto-click|battleship-upsell|battleship,\n"
     "  blueprints [N], artifacts, artifact ID, achievements, collect-achievement N, layout [SCREEN], tutorial,\n"
     "  store [confirm|cancel|fail], save-lock REASON, save-unlock REASON,\n"
-    "  find stone COUNT KIND|chest KIND|resource RESOURCE AMOUNT|population COUNT|map METERS.";
+    "  find stone COUNT KIND|chest KIND|resource RESOURCE AMOUNT|population COUNT|map METERS,\n"
+    "  arrive N|last, calendar, advisor.";
 
 }  // namespace
 

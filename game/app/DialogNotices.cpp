@@ -4,9 +4,12 @@
 
 #include "app/CoreMobileH.h"
 #include "app/MainUITester.h"
+#include "data/avatar/Kavatar.h"
 #include "data/artifacts/Kartifact.h"
 #include "view/helpers/DisplayH.h"
 #include "view/SpriteUI.h"
+#include "view/dialog/DlgLabelAvatar.h"
+#include "view/dialog/DlgAvatarStep.h"
 #include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
@@ -52,6 +55,10 @@ void DialogNotices::bottomNotice(const std::string& text, bool fImportant, const
     DlgPopupBottom::show(std::make_shared<DlgLabel>(text), fImportant, false, workable);
 }
 
+void DialogNotices::advisorNotice(const std::string& text, bool fImportant) {
+    DlgPopupBottom::show(std::make_shared<DlgLabelAvatar>(Kavatar::A, text), fImportant);
+}
+
 void DialogNotices::explainResource(const Kresource& kresource) {
     // The explanation needs the menu pictures; a first gain before they are loaded goes without.
     if (DlgResourceTutorial::fHasTutorial(kresource) && DisplayH::fMenuTexturesLoaded())
@@ -83,6 +90,14 @@ void DialogNotices::showArtifact(const Kartifact& kartifact, bool fNew) {
     // The table's rows live for the whole run, so the wait may hold the artifact.
     const Kartifact* shown = &kartifact;
     auto show = [shown, fNew] { DlgUnlockArtifact::showFor(*shown, fNew); };
+    if (SpriteUI::fLoaded || !MainUITester::engine) show();
+    else SpriteUI::ensureAtlas(show);
+}
+
+void DialogNotices::showAvatarStep(const Kavatar& kavatar) {
+    // The table's rows live for the whole run, so the wait may hold the advisor.
+    const Kavatar* shown = &kavatar;
+    auto show = [shown] { DlgAvatarStep::show(*shown); };
     if (SpriteUI::fLoaded || !MainUITester::engine) show();
     else SpriteUI::ensureAtlas(show);
 }

@@ -11,6 +11,7 @@ public:
     void question(const std::string& text, Action yes) override;
     void message(const std::string& text, Action onClose) override;
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override;
+    void advisorNotice(const std::string& text, bool fImportant) override;
     void explainResource(const Kresource& kresource) override;
     void explainPopulation() override;
     void explainDailyStone() override;
@@ -19,6 +20,7 @@ public:
     void explainTreasure() override;
     void offerStarterPack() override;
     void showArtifact(const Kartifact& kartifact, bool fNew) override;
+    void showAvatarStep(const Kavatar& kavatar) override;
     bool fSilenced() override;
     void addReturnRow(const Workable& workable) override;
 };

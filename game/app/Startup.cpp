@@ -162,6 +162,7 @@ void stepServices(const ChainPtr& chain) {
     Kbuilding::init();
     Kship::init();
     S3Download::kbuildableMageSchool = Kbuilding::MageSchool;
+    S3Download::kavatarAdvisor = &Kavatar::A;
     KresourceConfined::init();
     KresourceSupply::init();
     KresourceRefined::init();

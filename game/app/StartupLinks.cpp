@@ -10,6 +10,7 @@
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
+#include "data/avatar/Kavatar.h"
 #include "data/CheevoMan.h"
 #include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/Player.h"
@@ -146,6 +147,7 @@ void connectMusicHall() {
 
 void connectDownloads() {
     S3DownloadHooks hooks;
+    hooks.fAdvisorBought = [] { return Kavatar::A.fBought(); };
     hooks.fOwnsMageSchool = [] {
         for (const Building* building : Player::inst().rgbuilding)
             if (&building->getKbuildableOrig() == Kbuilding::MageSchool) return true;

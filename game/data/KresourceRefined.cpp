@@ -16,7 +16,7 @@ KresourceRefined::KresourceRefined(std::string name, std::string key, Kresource&
       _fWorkerOnly(fWorkerOnly) {}
 
 void KresourceRefined::onTryRefine() {
-    if (this == &Paper) PlayerNotices::get().bottomNotice(LS("resource.paper.no_touch"), false, this);
+    if (this == &Paper) PlayerNotices::get().advisorNotice(LS("resource.paper.no_touch"), false);
 }
 
 double KresourceRefined::harvestValue(double d) {

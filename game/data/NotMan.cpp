@@ -2,6 +2,7 @@
 
 #include "app/model/Ktimespecial.h"
 #include "data/Player.h"
+#include "data/avatar/Kavatar.h"
 #include "data/artifacts/EarthDayTrade.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "helpers/Dispatcher.h"
@@ -40,6 +41,7 @@ int NotMan::getCBuildUpdates() const {
     c += static_cast<int>(player.cDailyRewardShow());
     if (player.cLevelupWork() > 0) ++c;
     if (player.cResetBonus > 0) ++c;
+    c += Kavatar::cCanCollect();
     c += BuildPhaseResearch::getCResearchComplete();
     if (EarthDayTrade::fOffered()) ++c;
     return c;

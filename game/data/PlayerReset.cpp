@@ -246,7 +246,7 @@ void Player::addShips() {
 }
 
 void Player::unhideLateKinds() {
-    Kavatar::resetUnlockAdvisor();
+    Kavatar::A.resetUnlock();
     for (Kbuilding* kbuilding : {Kbuilding::University, Kbuilding::PaperMill, Kbuilding::Observatory, Kbuilding::Library})
         kbuilding->unhide();
 }

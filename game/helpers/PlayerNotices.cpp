@@ -22,6 +22,8 @@ public:
     void explainTreasure() override { write("the chests' explanation"); }
     void offerStarterPack() override { write("the starter-pack offer"); }
     void showArtifact(const Kartifact&, bool) override { write("an artifact's dialog"); }
+    void showAvatarStep(const Kavatar&) override { write("the advisor's next task"); }
+    void advisorNotice(const std::string& text, bool) override { write(text); }
     void addReturnRow(const Workable&) override { write("a welcome-back row"); }
 
 private:

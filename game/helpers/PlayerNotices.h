@@ -4,6 +4,7 @@
 #include <string>
 
 class Kartifact;
+class Kavatar;
 class Kresource;
 class Kstone;
 class Workable;
@@ -29,6 +30,8 @@ public:
     // A question in the game's own dialog: Yes calls yes, No or closing calls nothing.
     virtual void question(const std::string& text, Action yes) = 0;
     virtual void bottomNotice(const std::string& text, bool fImportant = true, const Workable* workable = nullptr) = 0;
+    // A bottom notice in the advisor's words, with her head beside it.
+    virtual void advisorNotice(const std::string& text, bool fImportant) = 0;
 
     // First-use explanations. A resource gained for the first time is explained when its kind
     // has an explanation; a first stone is explained now or queued for later.
@@ -43,6 +46,8 @@ public:
     virtual void offerStarterPack() = 0;
     // An artifact's dialog: a fresh find (fNew) or a look from a menu.
     virtual void showArtifact(const Kartifact& kartifact, bool fNew) = 0;
+    // The advisor's words on the task that has just become her current one.
+    virtual void showAvatarStep(const Kavatar& kavatar) = 0;
     // While a batch of changes runs silently, first stones wait for a later one to be explained.
     virtual bool fSilenced() { return false; }
 

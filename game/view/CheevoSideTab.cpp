@@ -12,6 +12,7 @@
 #include "data/artifacts/KartifactPower.h"
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/CheevoDaily.h"
+#include "data/avatar/Kavatar.h"
 #include "helpers/Dispatcher.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
@@ -29,6 +30,7 @@
 #include "view/SpriteCheevo.h"
 #include "view/menu/ArtifactPictures.h"
 #include "platform/display/Button.h"
+#include "view/dialog/AvatarPictures.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgPopupBottom.h"
 
@@ -128,6 +130,10 @@ void CheevoSideTab::buildListCheevo() {
             buildSpriteEmpty();
         }
     }
+    if (const Kavatar* kavatar = Kavatar::getAvatarCurrent()) {
+        const AvatarStep* step = kavatar->getStepCurrent();
+        if (const auto stAchieve = step ? step->stAchieve() : std::nullopt) buildSpriteAvatar(*kavatar, *stAchieve);
+    }
     double y = 0;
     for (Cheevo* cheevo : _cheevoman.rgCurrent()) {
         auto card = makeCard(*cheevo);
@@ -191,6 +197,37 @@ void CheevoSideTab::buildSpriteAllComplete() {
         switchOpen();
     });
     item->setPosition(dxWidthButton(), 0);
+    _spriteMain->addChild(item);
+}
+
+void CheevoSideTab::buildSpriteAvatar(const Kavatar& kavatar, const std::string& stAchieve) {
+    auto item = std::make_shared<plat::Sprite>();
+    item->setName("cheevoAvatar");
+    auto bg = std::make_shared<plat::Image>(DisplayH::menuTexture("Bg_MenuGroup"));
+    bg->setWidth(SpriteCheevo::width());
+    bg->setHeight(SpriteCheevo::height());
+    bg->setColor(0x6495ED);
+    item->addChild(bg);
+    const double xText = 250 / s();
+    auto goal = DisplayH::makeTextFieldWrap(stAchieve, 50 / s(), SpriteCheevo::width() - xText - 40 / s(), Kfont::Korigan, 0x000000);
+    goal->setName("avatarGoal");
+    goal->setPosition(xText, (SpriteCheevo::height() - goal->height()) / 2);
+    item->addChild(goal);
+    std::weak_ptr<plat::Sprite> weak = item;
+    AvatarPictures::getImageHead(kavatar, [weak](std::shared_ptr<plat::Image> head) {
+        auto place = weak.lock();
+        if (!place || !head) return;
+        head->setName("avatarHead");
+        head->setScale(1.25);
+        // The head keeps to the room left of the goal, however large it came.
+        const double dxRoom = 250 / s() - 60 / s();
+        if (head->width() > dxRoom) head->setScale(head->scaleX() * dxRoom / head->width());
+        const double dyRoom = SpriteCheevo::height() - 20 / s();
+        if (head->height() > dyRoom) head->setScale(head->scaleX() * dyRoom / head->height());
+        head->setPosition(50 / s(), (SpriteCheevo::height() - head->height()) / 2);
+        place->addChild(head);
+    }, AssetScale::Medium);
+    item->setPosition(dxWidthButton(), -2 * SpriteCheevo::height());
     _spriteMain->addChild(item);
 }
 

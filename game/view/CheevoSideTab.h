@@ -9,6 +9,7 @@
 class Cheevo;
 class CheevoDaily;
 class CheevoMan;
+class Kavatar;
 class SpriteCheevo;
 class TimeLeft;
 
@@ -64,6 +65,8 @@ private:
     void fadeOut(const std::shared_ptr<plat::DisplayObject>& item);
     void buildSpriteAllComplete();
     void buildSpriteEmpty(bool fSlideIn = false);
+    // The advisor's current goal, two items above the achievements.
+    void buildSpriteAvatar(const Kavatar& kavatar, const std::string& stAchieve);
     void updateCountdown();
 
     CheevoMan& _cheevoman;

@@ -176,6 +176,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ToggleButton tab_0", "tap-node Button close"}},
     {"late-menu-leaderboard", City::Late, {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2"},
      {"tap-node ToggleButton tab_0", "tap-node Button close"}},
+    // The advisor, last of the late city: new game plus 1 offers her at the top of the inbox, and
+    // recruiting her keeps her for the rest of a run, so nothing may follow these in either run.
+    {"late-advisor-offer", City::Late, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2"}, {"key Escape", "wait 1", "tap-node Button close"}},
+    {"late-advisor-step", City::Late, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2"}, {"tap-node Button avatarOkay", "wait 1", "tap-node Button close"}},
+    {"late-advisor-side-tab", City::Late, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2", "tap-node Button avatarOkay", "wait 1", "tap-node Button close", "wait 1", "tap-text Achievements", "wait 2"}, {"tap-text Achievements", "wait 1"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

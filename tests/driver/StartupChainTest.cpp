@@ -431,7 +431,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"TimeHelperHooks.initSpecialEvent", "special events"},
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},
-        {"S3DownloadHooks.fAdvisorBought", "avatars"},
     };
     std::vector<std::string> unexpected;
     std::vector<std::string> unset = unsetStartupLinks();

@@ -17,6 +17,7 @@
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/CheevoDaily.h"
 #include "data/artifacts/Kartifact.h"
+#include "data/avatar/Kavatar.h"
 #include "data/building/Kbuildable.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/worker/Kworker.h"
@@ -79,6 +80,9 @@ void connectSaveOwners(SaveHooks& hooks) {
     SaveHelper::setSection("Leaderboard", {[] { return std::optional<SaveObject>(Kleaderboard::getObjectSaveAll()); },
                                            [](const SaveObject& section) { Kleaderboard::loadFromObjectAll(section); },
                                            &Kleaderboard::checkObject});
+    SaveHelper::setSection("Avatar", {[] { return std::optional<SaveObject>(Kavatar::getObjectSaveGlobal()); },
+                                      [](const SaveObject& section) { Kavatar::loadFromObject(section); },
+                                      &Kavatar::checkObject});
     // Takes what fits, so the calendar's section is never refused.
     SaveHelper::setSection("Special", {[] { return std::optional<SaveObject>(Ktimespecial::getObjectSave()); },
                                        [](const SaveObject& section) { Ktimespecial::loadFromObject(section); }});
@@ -126,6 +130,7 @@ void connectSaveOwners(SaveHooks& hooks) {
         else player.setINGPSold(skip);
         Cheevo::cheevomanDefault().reset(fCompleteErase);
         KgenStat::Population.reset(fCompleteErase);
+        Kavatar::resetGlobal(fCompleteErase);
         Kworker::reset(false, fCompleteErase);
         for (Kresource* kresource : Kresource::rgTotal()) kresource->reset(fCompleteErase);
     };

@@ -152,7 +152,7 @@ void BuildPhaseResearch::checkEnded() {
     _fResearchFinished = true;
     _tick.reset();
     eventdispatcher.dispatchEventWith("complete");
-    PlayerNotices::get().bottomNotice(LS("buildphase.new_research.finished"));
+    PlayerNotices::get().advisorNotice(LS("buildphase.new_research.finished"), true);
     NotMan::Game.reset();
 }
 

@@ -3,10 +3,12 @@
 #include "assets/AssetScale.h"
 #include "data/ship/Kship.h"
 #include "data/treasure/LootPicture.h"
-#include "view/effects/LootFloat.h"
-#include "view/helpers/DisplayH.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "view/ScreenMan.h"
+#include "view/dialog/AvatarPictures.h"
+#include "view/effects/LootFloat.h"
+#include "view/helpers/DisplayH.h"
 
 std::vector<std::string> DlgPlunderFound::rgmessage(bool fBattleship) {
     if (fBattleship)
@@ -22,43 +24,43 @@ std::string DlgPlunderFound::stCaption(const Ship::PlunderFound& found) {
 
 std::shared_ptr<DlgPlunderFound> DlgPlunderFound::show(Ship& ship) {
     auto dlg = std::make_shared<DlgPlunderFound>(ship);
-    dlg->updateHeight();
-    dlg->showModal();
-    if (dlg->_found) {
-        std::weak_ptr<DlgPlunderFound> weak = dlg;
-        LootFloat::buildDob(LootPicture::buildable(*dlg->_found->kship, 0), "", [weak](std::shared_ptr<plat::DisplayObject> picture) {
-            if (auto shown = weak.lock(); shown && !shown->isDisposed()) shown->placeShip(picture);
-        });
-    }
+    AvatarPictures::getImage(AvatarPictures::iassetCaptain, AssetScale::Large, [dlg](std::shared_ptr<plat::Image> image) {
+        dlg->setPicture(std::move(image));
+        dlg->start();
+    });
     return dlg;
 }
 
-DlgPlunderFound::DlgPlunderFound(Ship& ship)
-    : DlgOkay("", [&ship] {
-          if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(ship, true);
-      }, true),
-      _found(ship.collectPlunderFound()) {
-    if (!fBuilt()) return;
-    const double s = AssetScale::scale();
-    const bool fBattleship = _found && _found->kship == Kship::rg().back();
-    for (const std::string& message : rgmessage(fBattleship))
-        addDob(DisplayH::makeTextFieldWrap(message, 56 / s, 0.8 * dxPanel()));
-    if (_found) {
-        auto caption = DisplayH::makeTextFieldWrap(stCaption(*_found), 60 / s, 0.8 * dxPanel(), Kfont::KoriganBold);
-        caption->setName("plunderCaption");
-        addDob(caption);
-        _caption = caption;
-    }
+DlgPlunderFound::DlgPlunderFound(Ship& ship) : DlgPlunderFound(ship, ship.collectPlunderFound()) {}
+
+DlgPlunderFound::DlgPlunderFound(Ship& ship, std::optional<Ship::PlunderFound> found)
+    : DlgSpecialEvent(rgmessage(found && found->kship == Kship::rg().back()), {},
+                      [&ship] {
+                          if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(ship, true);
+                      }),
+      _found(std::move(found)) {}
+
+void DlgPlunderFound::initAfter() {
+    if (!_found) return;
+    auto caption = DisplayH::makeTextFieldWrap(stCaption(*_found), 60 / AssetScale::scale(), widthRight, Kfont::KoriganBold);
+    caption->setName("plunderCaption");
+    caption->setPosition(leftX, dyCurrent);
+    addChild(caption);
+    updateHeight();
+    std::weak_ptr<DlgPlunderFound> weak = std::static_pointer_cast<DlgPlunderFound>(shared_from_this());
+    LootFloat::buildDob(LootPicture::buildable(*_found->kship, 0), "", [weak, caption](std::shared_ptr<plat::DisplayObject> picture) {
+        if (auto shown = weak.lock(); shown && !shown->isDisposed()) shown->placeShip(picture, *caption);
+    });
 }
 
-void DlgPlunderFound::placeShip(const std::shared_ptr<plat::DisplayObject>& picture) {
-    if (!picture || !_caption) return;
+void DlgPlunderFound::placeShip(const std::shared_ptr<plat::DisplayObject>& picture, plat::DisplayObject& caption) {
+    if (!picture) return;
     const double s = AssetScale::scale();
-    DisplayH::scaleToSize(*picture, 0.5 * dxPanel(), 320 / s);
+    DisplayH::scaleToSize(*picture, 0.5 * widthRight, 320 / s);
     picture->setName("plunderShip");
     addChild(picture);
     const plat::Rect bounds = picture->getBounds(this);
-    picture->setPosition(picture->x() + (dxPanel() - bounds.width) / 2 - bounds.x, picture->y() + _caption->y() - bounds.y);
-    _caption->setY(_caption->y() + bounds.height + 20 / s);
+    picture->setPosition(picture->x() + leftX + (widthRight - bounds.width) / 2 - bounds.x, picture->y() + caption.y() - bounds.y);
+    caption.setY(caption.y() + bounds.height + 20 / s);
     updateHeight();
 }

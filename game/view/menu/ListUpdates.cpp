@@ -8,6 +8,7 @@
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/artifacts/EarthDayTrade.h"
+#include "data/avatar/Kavatar.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/building/AltarGifts.h"
 #include "data/building/BuildPhaseResearch.h"
@@ -23,7 +24,9 @@
 #include "view/DobDailyStone.h"
 #include "view/ScreenMan.h"
 #include "view/building_ui/SpriteBuildingComplete.h"
+#include "view/dialog/AvatarPictures.h"
 #include "view/dialog/DlgAttrBCollectDaily.h"
+#include "view/dialog/DlgAvatarOffer.h"
 #include "view/dialog/DlgBlueprint.h"
 #include "view/dialog/DlgEarthDay.h"
 #include "view/dialog/DlgBuyBag.h"
@@ -86,6 +89,8 @@ void ItemRendererListUpdate::build() {
     _textfieldNum.reset();
     ItemRendererVH::build();
     if (!_item) return;
+    // The advisor's row is found by name: rows are reused in any order.
+    setName(_item->kind == KupdateItem::Avatar ? "updateAvatar" : "");
     _textfield->setVisible(_item->kind != KupdateItem::Collect);
     _textfield->setText(stText());
     switch (_item->kind) {
@@ -112,6 +117,7 @@ std::string ItemRendererListUpdate::stText() const {
     switch (_item->kind) {
         case KupdateItem::XmasGift: return LS("updates.xmas_gift");
         case KupdateItem::EarthDay: return "Happy Earth Day!\nLearn new Tech!";
+        case KupdateItem::Avatar: return "Someone special offers their\nservices in your City...";
         case KupdateItem::ResetBonus: return LS("updates.reset_bonus", player.cResetBonus);
         case KupdateItem::LevelupWork: return LS("updates.levelup_work", player.cLevelupWork());
         case KupdateItem::Altar: {
@@ -176,6 +182,7 @@ void ItemRendererListUpdate::onButtonTriggered(plat::Event&) {
     switch (_item->kind) {
         case KupdateItem::XmasGift: DlgXmasGift::show(); break;
         case KupdateItem::EarthDay: DlgEarthDay::show(); break;
+        case KupdateItem::Avatar: DlgAvatarOffer::show(*_item->kavatar); break;
         case KupdateItem::ResetBonus: DlgResetBonus::show(); break;
         case KupdateItem::LevelupWork: DlgWorkerLevelup::show(); break;
         case KupdateItem::Altar: collectAltarGifts(); break;
@@ -240,6 +247,14 @@ void ListUpdates::initData() {
             item.functionDobIcon = [](ItemVH::Deliver deliver) {
                 ArtifactPictures::getImage(KartifactPower::Earth, AssetScale::Medium,
                                            [deliver](std::shared_ptr<plat::Image> image) { deliver(std::move(image)); });
+            };
+        });
+    for (Kavatar* kavatar : Kavatar::rgCanCollect())
+        add(KupdateItem::Avatar, [kavatar](ItemUpdate& item) {
+            item.kavatar = kavatar;
+            item.functionDobIcon = [kavatar](ItemVH::Deliver deliver) {
+                AvatarPictures::getImageHead(*kavatar, [deliver](std::shared_ptr<plat::Image> image) { deliver(std::move(image)); },
+                                             AssetScale::Medium);
             };
         });
     if (player.cResetBonus > 0)

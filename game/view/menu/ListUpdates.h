@@ -14,11 +14,12 @@ class TextField;
 }  // namespace plat
 class Building;
 class DailyReward;
+class Kavatar;
 class LevelBonus;
 class NotMan;
 
 // What a row of the inbox stands for.
-enum class KupdateItem { XmasGift, EarthDay, ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
+enum class KupdateItem { XmasGift, EarthDay, Avatar, ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
 
 
 // A row item of the inbox: its kind and what that kind needs.
@@ -27,6 +28,7 @@ struct ItemUpdate : ItemVH {
     DailyReward* dailyreward = nullptr;
     LevelBonus* levelbonus = nullptr;
     Building* building = nullptr;
+    Kavatar* kavatar = nullptr;
     KaltarGift altarGift = KaltarGift::Harvest;
 };
 

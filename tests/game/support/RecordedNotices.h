@@ -47,6 +47,8 @@ public:
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override {
         bottoms.push_back({text, fImportant, workable});
     }
+    // Told like any bottom notice; the head beside it is the view's.
+    void advisorNotice(const std::string& text, bool fImportant) override { bottoms.push_back({text, fImportant, nullptr}); }
     void explainResource(const Kresource& kresource) override { resourcesExplained.push_back(&kresource); }
     void explainPopulation() override { ++cPopulationExplained; }
     void explainDailyStone() override { ++cDailyStoneExplained; }
@@ -55,6 +57,7 @@ public:
     void queueStoneExplanation(const Kstone& kstone) override { stonesQueued.push_back(&kstone); }
     void offerStarterPack() override { ++cStarterPackOffers; }
     void showArtifact(const Kartifact& kartifact, bool fNew) override { artifactsShown.push_back({&kartifact, fNew}); }
+    void showAvatarStep(const Kavatar& kavatar) override { avatarStepsShown.push_back(&kavatar); }
     void addReturnRow(const Workable& workable) override { returnRows.push_back(&workable); }
 
     // Closes the oldest open dialog with its first (1) or second (2) button.
@@ -82,6 +85,7 @@ public:
     std::vector<const Kresource*> resourcesExplained;
     // The artifact dialogs opened, oldest first, each with whether it was a fresh find.
     std::vector<std::pair<const Kartifact*, bool>> artifactsShown;
+    std::vector<const Kavatar*> avatarStepsShown;
     int cPopulationExplained = 0;
     int cDailyStoneExplained = 0;
     std::vector<const Kstone*> stonesExplained;
