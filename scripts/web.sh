@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Configures and builds the browser build into build-web/ with Emscripten. Needs the libraries of
+# scripts/web-deps.sh and a native release build (scripts/build.sh), whose asset tree it packs.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/web-deps.sh
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
+cmake --build build-web -j "${BUILD_JOBS:-$(nproc)}" --target "${WEB_TARGETS:-game}"
