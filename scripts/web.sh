@@ -4,5 +4,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/web-deps.sh
+# Emscripten's JavaScript optimiser needs Debian's node-acorn, outside the path of a newer node.
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "$@" >/dev/null
-cmake --build build-web -j "${BUILD_JOBS:-$(nproc)}" --target "${WEB_TARGETS:-game}"
+cmake --build build-web -j "${BUILD_JOBS:-$(nproc)}" --target game
+echo "web: page in build-web/bin (index.html, game.js, game.wasm, game.data)"
