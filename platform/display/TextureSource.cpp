@@ -1,5 +1,7 @@
 #include "platform/display/TextureSource.h"
 
+#include "platform/core/Background.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -91,7 +93,7 @@ void TextureSource::prefetchPngFiles(std::vector<std::string> paths) {
     // use, neither safely from two threads at once: both are done here before the thread starts.
     SDL_HasSSE2();
     IMG_Init(IMG_INIT_PNG);
-    state.decoding = std::async(std::launch::async, [paths = std::move(paths)] {
+    state.decoding = std::async(backgroundLaunch(), [paths = std::move(paths)] {
         DecodedFiles decoded;
         for (const std::string& path : paths) {
             const auto stamp = stampOf(path);
