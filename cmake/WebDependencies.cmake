@@ -21,6 +21,9 @@ endfunction()
 
 web_library(SDL2::SDL2 SDL2)
 target_include_directories(SDL2::SDL2 INTERFACE ${WEB_DEPS_PREFIX}/include/SDL2)
+# SDL's browser audio and timers call these helpers of Emscripten's runtime, which Emscripten adds
+# on its own only for its downloaded SDL. The list is read from a file: its names start with '$'.
+target_link_options(SDL2::SDL2 INTERFACE -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/runtime-helpers.json)
 web_library(PkgConfig::SDL2_IMAGE SDL2_image png16 z)
 web_library(PkgConfig::SDL2_TTF SDL2_ttf freetype z)
 web_library(PkgConfig::SDL2_MIXER SDL2_mixer)
