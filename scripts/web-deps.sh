@@ -9,12 +9,19 @@ sources=$cache/src
 mkdir -p "$prefix" "$sources" "$cache/stamps"
 jobs=${BUILD_JOBS:-$(nproc)}
 
-command -v emcmake >/dev/null || { echo "web-deps: emscripten is missing (bash scripts/setup.sh installs it)" >&2; exit 1; }
+sudo_cmd=""
+[ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
+# Debian's Emscripten, and the node-acorn its JavaScript optimiser needs; installed as setup.sh does.
+for p in emscripten node-acorn; do
+  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+    $sudo_cmd apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo_cmd apt-get install -y -qq emscripten node-acorn
+    break
+  fi
+done
 
 # apt-get source needs a deb-src entry for the release the machine runs.
 if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-  sudo_cmd=""
-  [ "$(id -u)" -eq 0 ] || sudo_cmd="sudo"
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   printf 'Types: deb-src\nURIs: http://deb.debian.org/debian\nSuites: %s %s-updates\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
     "$codename" "$codename" | $sudo_cmd tee /etc/apt/sources.list.d/debian-src.sources >/dev/null
