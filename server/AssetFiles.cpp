@@ -27,7 +27,11 @@ std::optional<fs::path> resolveAssetPath(const fs::path& root, std::string_view 
 }
 
 std::string contentTypeOf(const fs::path& file) {
-    static constexpr std::array<std::pair<std::string_view, std::string_view>, 12> kTypes{{
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 16> kTypes{{
+        {".html", "text/html"},
+        {".js", "text/javascript"},
+        {".wasm", "application/wasm"},
+        {".data", "application/octet-stream"},
         {".png", "image/png"},
         {".jpg", "image/jpeg"},
         {".jpeg", "image/jpeg"},

@@ -197,6 +197,7 @@ struct GameServer::Impl {
 
     GameServerOptions options;
     std::filesystem::path assetsRoot;
+    std::filesystem::path webRoot;  // empty: no /web/
     std::unique_ptr<Store> store;
     GuardedHttpServer http;
     std::thread listener;
@@ -483,22 +484,34 @@ struct GameServer::Impl {
     void defineAssets() {
         http.Get(R"(/(bucket|cdn)/(.*))", [this](const Request& req, Response& res) {
             waitAssetDelay();
-            const auto file = resolveAssetPath(assetsRoot, req.matches[2].str());
-            std::ifstream in;
-            if (file) in.open(*file, std::ios::binary | std::ios::ate);
-            std::string bytes;
-            if (in.is_open()) {
-                bytes.resize(static_cast<std::size_t>(in.tellg()));
-                in.seekg(0);
-                in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-            }
-            if (!in.is_open() || !in) {
+            serveFile(assetsRoot, req.matches[2].str(), res);
+        });
+        http.Get(R"(/web/(.*))", [this](const Request& req, Response& res) {
+            if (webRoot.empty()) {
                 answer(res, Reply{404, "Not Found", kText});
                 return;
             }
-            res.status = 200;
-            res.set_content(std::move(bytes), contentTypeOf(*file).c_str());
+            serveFile(webRoot, req.matches[1].length() == 0 ? "index.html" : req.matches[1].str(), res);
         });
+    }
+
+    // The file at relative below root, with its type; 404 for what is missing or outside root.
+    void serveFile(const std::filesystem::path& root, const std::string& relative, Response& res) {
+        const auto file = resolveAssetPath(root, relative);
+        std::ifstream in;
+        if (file) in.open(*file, std::ios::binary | std::ios::ate);
+        std::string bytes;
+        if (in.is_open()) {
+            bytes.resize(static_cast<std::size_t>(in.tellg()));
+            in.seekg(0);
+            in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        }
+        if (!in.is_open() || !in) {
+            answer(res, Reply{404, "Not Found", kText});
+            return;
+        }
+        res.status = 200;
+        res.set_content(std::move(bytes), contentTypeOf(*file).c_str());
     }
 
     // Waits out the slow network a test asked for; ends early when the delay is lifted or the
@@ -613,6 +626,11 @@ std::string GameServer::start() {
     s.assetsRoot = std::filesystem::canonical(s.options.assetsDir, ec);
     if (ec || !std::filesystem::is_directory(s.assetsRoot))
         return "asset folder " + s.options.assetsDir.string() + " does not exist";
+    if (!s.options.webDir.empty()) {
+        s.webRoot = std::filesystem::canonical(s.options.webDir, ec);
+        if (ec || !std::filesystem::is_directory(s.webRoot))
+            return "web folder " + s.options.webDir.string() + " does not exist";
+    }
     if (s.options.secret.empty()) return "no shared secret given";
     try {
         s.store = std::make_unique<Store>(s.options.dbFile);

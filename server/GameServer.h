@@ -10,6 +10,9 @@ struct GameServerOptions {
     std::string host = "127.0.0.1";
     int port = 0;  // 0 takes any free port; `port()` tells which
     std::filesystem::path assetsDir;
+    // When set, served under /web/: the browser build's page, which then talks to this server on
+    // its own origin.
+    std::filesystem::path webDir;
     std::filesystem::path dbFile;
     std::string secret;
     // Adds the /_test/ requests (clock, fault injection, stored rows); never on in normal use.

@@ -62,6 +62,8 @@ int main(int argc, char** argv) {
         ->check(CLI::Range(0, 65535));
     app.add_option("--assets", assetsDir, "folder served under /bucket/ and /cdn/ (default <exe dir>/../assetserver)")
         ->type_name("DIR");
+    app.add_option("--web", options.webDir, "the browser build's page folder, served under /web/ (default: none)")
+        ->type_name("DIR");
     app.add_option("--db", dbFile, "SQLite file (default $XDG_DATA_HOME/vornhall/game-server.db)")->type_name("FILE");
     app.add_option("--secret", options.secret, "shared secret of the game (default: the game's default settings)");
     app.add_flag("--test-mode", options.fTestMode, "also answer /_test/clock, /_test/fault and /_test/rows");

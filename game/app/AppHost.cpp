@@ -7,7 +7,6 @@
 #include <filesystem>
 
 #include "app/model/AppConfig.h"
-#include "assets/AudioMixer.h"
 #include "app/FileDownload.h"
 #include "app/DialogNotices.h"
 #include "app/FileH.h"
@@ -148,8 +147,6 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     auto engine = plat::Engine::create(engineOptions);
     if (!engine) return plat::Error{engine.error()};
     host->_engine = std::move(*engine);
-    // The first sound plays on the home screen: its library loads while the first frames draw.
-    AudioMixer::loadLibraryAhead();
 
     // No tap, timer, reply or key ends the game: what escapes is told in the game's message dialog.
     host->_engine->setErrorHandler([](const std::string& what) { ErrorEdge::report(what); });

@@ -13,8 +13,6 @@ class AudioMixer {
 public:
     using Chunk = std::shared_ptr<Mix_Chunk>;
 
-    // Loads the mixer's library on a thread of its own, so that the first sound need not wait for it.
-    static void loadLibraryAhead();
     // Opens audio once; false for the rest of the run when it cannot be opened.
     static bool fOpen();
     // Nothing when the file is not audio the mixer can decode.

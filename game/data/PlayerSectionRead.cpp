@@ -333,9 +333,10 @@ void PlayerSection::readJobResources() {
     // falls back to Stone and Coal, so the Brickworks and every refinery keep working.
     _player.kresourceBrickworks = &Kresource::Stone;
     if (const SaveObject* name = find("kresourceBrickworks"); name && name->is_string())
-        if (Kresource* kresource = Kresource::fromName(name->get<std::string>());
-            kresource && std::ranges::count(Player::rgkresourceBrickworks(), kresource) > 0)
-            _player.kresourceBrickworks = kresource;
+        if (Kresource* kresource = Kresource::fromName(name->get<std::string>()); kresource) {
+            const std::vector<Kresource*> allowed = Player::rgkresourceBrickworks();
+            if (std::count(allowed.begin(), allowed.end(), kresource) > 0) _player.kresourceBrickworks = kresource;
+        }
     _player.kresourceRefine = &Kresource::Coal;
     if (const SaveObject* name = find("kresourceRefine"); name && name->is_string())
         if (Kresource::fromName(name->get<std::string>()) == &KresourceRefined::Oil)

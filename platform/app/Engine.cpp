@@ -16,7 +16,6 @@ namespace plat {
 
 namespace {
 constexpr int kMouseTouchId = 0;
-constexpr double kFrameSeconds = 1.0 / 60.0;
 
 // Which display the session should have had, for the message when there is none.
 std::string missingDisplay() {
@@ -132,22 +131,6 @@ Point Engine::windowToPixels(double x, double y) const {
     SDL_GetWindowSize(window_, &ww, &wh);
     if (ww <= 0 || wh <= 0) return {x, y};
     return {x * pixelWidth_ / ww, y * pixelHeight_ / wh};
-}
-
-void Engine::run() {
-    if (isHeadless()) return;
-    while (!quitRequested_) {
-        Uint64 begun = SDL_GetPerformanceCounter();
-        runFrame();
-        // Vsync is not honoured everywhere (dummy or virtual displays); keep the loop from spinning.
-        // Until the next frame is due, work posted from other threads (a network reply) runs as it
-        // comes, so a chain of requests does not wait a frame at every link.
-        while (!quitRequested_) {
-            const double spent = static_cast<double>(SDL_GetPerformanceCounter() - begun) / SDL_GetPerformanceFrequency();
-            if (spent >= kFrameSeconds || !MainThreadQueue::instance().waitForPosted(kFrameSeconds - spent)) break;
-            drainPosted();
-        }
-    }
 }
 
 bool Engine::runFrame() {

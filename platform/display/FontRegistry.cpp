@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/core/Background.h"
 #include "platform/display/BitmapFont.h"
 #include "platform/display/TtfFont.h"
 
@@ -49,7 +50,7 @@ void FontRegistry::prefetchBitmapFonts(std::vector<std::string> xmlPaths) {
     // then has no sample converters and every sound fails to load. The reader decodes pictures
     // while this thread opens the window, so the detection is done here before it starts.
     SDL_HasSSE2();
-    state.reading = std::async(std::launch::async, [paths = std::move(xmlPaths)] {
+    state.reading = std::async(backgroundLaunch(), [paths = std::move(xmlPaths)] {
         Loaded loaded;
         for (const std::string& path : paths) loaded.emplace(path, BitmapFont::load(path));
         SDL_TLSCleanup();  // the error texts SDL kept for this thread, which is not one of its own

@@ -1,5 +1,7 @@
 #include "platform/display/TextureSource.h"
 
+#include "platform/core/Background.h"
+
 #include <SDL.h>
 #include <SDL_image.h>
 
@@ -8,6 +10,7 @@
 #include <cstddef>
 #include <new>
 #include <cstring>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -71,6 +74,9 @@ std::shared_ptr<TextureSource> takePrefetched(const std::string& path) {
         auto node = state.asked.extract(keyOf(path));
         if (node.empty()) return nullptr;
         ready = std::move(node.mapped());
+        // Where the decoding waits to be taken (a page has one thread), it runs now.
+        if (state.decoding.valid() && state.decoding.wait_for(std::chrono::seconds(0)) == std::future_status::deferred)
+            state.decoding.wait();
     }
     const std::optional<Decoded>& decoded = ready.get();
     if (!decoded || stampOf(path) != decoded->stamp) return nullptr;
@@ -95,7 +101,7 @@ void TextureSource::prefetchPngFiles(std::vector<std::string> paths) {
     // use, neither safely from two threads at once: both are done here before the thread starts.
     SDL_HasSSE2();
     IMG_Init(IMG_INIT_PNG);
-    state.decoding = std::async(std::launch::async, [work = std::move(work)]() mutable {
+    state.decoding = std::async(backgroundLaunch(), [work = std::move(work)]() mutable {
         for (auto& [path, promise] : work) {
             const auto stamp = stampOf(path);
             auto source = stamp ? decodePngFile(path) : Result<std::shared_ptr<TextureSource>>(Error{path});

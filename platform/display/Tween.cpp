@@ -13,70 +13,71 @@ Tween::Tween(double duration, Transition transition) : Tween(nullptr, duration, 
 Tween& Tween::animate(TweenProperty property, double endValue) {
     if (!targetKey_) return *this;
     std::weak_ptr<DisplayObject> weak = target_;
-    auto with = [weak](auto use) {
-        return [weak, use](auto... v) {
+    auto getter = [weak](auto use) {
+        return [weak, use] {
             auto t = weak.lock();
-            if constexpr (sizeof...(v) == 0) {
-                return t ? use(*t) : 0.0;
-            } else {
-                if (t) use(*t, v...);
-            }
+            return t ? use(*t) : 0.0;
+        };
+    };
+    auto setter = [weak](auto use) {
+        return [weak, use](double v) {
+            if (auto t = weak.lock()) use(*t, v);
         };
     };
     std::function<double()> get;
     std::function<void(double)> set;
     switch (property) {
         case TweenProperty::X:
-            get = with([](DisplayObject& o) { return o.x(); });
-            set = with([](DisplayObject& o, double v) { o.setX(v); });
+            get = getter([](DisplayObject& o) { return o.x(); });
+            set = setter([](DisplayObject& o, double v) { o.setX(v); });
             break;
         case TweenProperty::Y:
-            get = with([](DisplayObject& o) { return o.y(); });
-            set = with([](DisplayObject& o, double v) { o.setY(v); });
+            get = getter([](DisplayObject& o) { return o.y(); });
+            set = setter([](DisplayObject& o, double v) { o.setY(v); });
             break;
         case TweenProperty::ScaleX:
-            get = with([](DisplayObject& o) { return o.scaleX(); });
-            set = with([](DisplayObject& o, double v) { o.setScaleX(v); });
+            get = getter([](DisplayObject& o) { return o.scaleX(); });
+            set = setter([](DisplayObject& o, double v) { o.setScaleX(v); });
             break;
         case TweenProperty::ScaleY:
-            get = with([](DisplayObject& o) { return o.scaleY(); });
-            set = with([](DisplayObject& o, double v) { o.setScaleY(v); });
+            get = getter([](DisplayObject& o) { return o.scaleY(); });
+            set = setter([](DisplayObject& o, double v) { o.setScaleY(v); });
             break;
         case TweenProperty::Scale:
-            get = with([](DisplayObject& o) { return o.scaleX(); });
-            set = with([](DisplayObject& o, double v) { o.setScale(v); });
+            get = getter([](DisplayObject& o) { return o.scaleX(); });
+            set = setter([](DisplayObject& o, double v) { o.setScale(v); });
             break;
         case TweenProperty::Rotation:
-            get = with([](DisplayObject& o) { return o.rotation(); });
-            set = with([](DisplayObject& o, double v) { o.setRotation(v); });
+            get = getter([](DisplayObject& o) { return o.rotation(); });
+            set = setter([](DisplayObject& o, double v) { o.setRotation(v); });
             break;
         case TweenProperty::Alpha:
-            get = with([](DisplayObject& o) { return o.alpha(); });
-            set = with([](DisplayObject& o, double v) { o.setAlpha(v); });
+            get = getter([](DisplayObject& o) { return o.alpha(); });
+            set = setter([](DisplayObject& o, double v) { o.setAlpha(v); });
             break;
         case TweenProperty::PivotX:
-            get = with([](DisplayObject& o) { return o.pivotX(); });
-            set = with([](DisplayObject& o, double v) { o.setPivotX(v); });
+            get = getter([](DisplayObject& o) { return o.pivotX(); });
+            set = setter([](DisplayObject& o, double v) { o.setPivotX(v); });
             break;
         case TweenProperty::PivotY:
-            get = with([](DisplayObject& o) { return o.pivotY(); });
-            set = with([](DisplayObject& o, double v) { o.setPivotY(v); });
+            get = getter([](DisplayObject& o) { return o.pivotY(); });
+            set = setter([](DisplayObject& o, double v) { o.setPivotY(v); });
             break;
         case TweenProperty::SkewX:
-            get = with([](DisplayObject& o) { return o.skewX(); });
-            set = with([](DisplayObject& o, double v) { o.setSkewX(v); });
+            get = getter([](DisplayObject& o) { return o.skewX(); });
+            set = setter([](DisplayObject& o, double v) { o.setSkewX(v); });
             break;
         case TweenProperty::SkewY:
-            get = with([](DisplayObject& o) { return o.skewY(); });
-            set = with([](DisplayObject& o, double v) { o.setSkewY(v); });
+            get = getter([](DisplayObject& o) { return o.skewY(); });
+            set = setter([](DisplayObject& o, double v) { o.setSkewY(v); });
             break;
         case TweenProperty::Width:
-            get = with([](DisplayObject& o) { return o.width(); });
-            set = with([](DisplayObject& o, double v) { o.setWidth(v); });
+            get = getter([](DisplayObject& o) { return o.width(); });
+            set = setter([](DisplayObject& o, double v) { o.setWidth(v); });
             break;
         case TweenProperty::Height:
-            get = with([](DisplayObject& o) { return o.height(); });
-            set = with([](DisplayObject& o, double v) { o.setHeight(v); });
+            get = getter([](DisplayObject& o) { return o.height(); });
+            set = setter([](DisplayObject& o, double v) { o.setHeight(v); });
             break;
     }
     channels_.push_back(Channel{std::move(get), std::move(set), 0, endValue});

@@ -1,5 +1,7 @@
 #include "platform/files/Files.h"
 
+#include "platform/files/ExecutableDir.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -44,19 +46,6 @@ bool isInside(const fs::path& base, const fs::path& candidate) {
     auto [baseEnd, candidateEnd] = std::mismatch(base.begin(), base.end(), candidate.begin(), candidate.end());
     // weakly_canonical keeps a trailing empty part for a trailing separator; it is not a component.
     return baseEnd == base.end() || (std::next(baseEnd) == base.end() && baseEnd->empty());
-}
-
-// The folder the running executable was started from, with a trailing separator; empty when
-// the kernel does not say.
-std::string executableDir() {
-    const std::string links[] = {"/proc/self/exe", "/proc/" + std::to_string(::getpid()) + "/exe"};
-    for (const std::string& link : links) {
-        std::error_code ec;
-        const std::string exe = fs::read_symlink(link, ec).string();
-        const auto slash = exe.rfind('/');
-        if (!ec && slash != std::string::npos) return exe.substr(0, slash + 1);
-    }
-    return {};
 }
 
 // The per-user folder <XDG data home>/org/app/, made with owner-only rights where missing;

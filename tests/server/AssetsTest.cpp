@@ -76,5 +76,41 @@ TEST_F(Assets, PathsCannotLeaveTheFolder) {
     EXPECT_EQ(get("cdn/xml/alias.txt").body, "false");
 }
 
+// The browser build's page, from the game server's own origin, only when a folder is given.
+TEST_F(Assets, TheWebFolderIsServedUnderWebOnlyWhenGiven) {
+    EXPECT_EQ(get("web/index.html").status, 404);
+    server->stop();
+    const fs::path web = dir.path() / "web";
+    fs::create_directories(web);
+    std::ofstream(web / "index.html") << "<!doctype html>";
+    std::ofstream(web / "game.wasm", std::ios::binary) << std::string("\0asm", 4);
+    std::ofstream(web / "game.js") << "var Module;";
+    std::ofstream(dir.path() / "secret.txt") << "outside";
+    auto given = options();
+    given.webDir = web;
+    server = std::make_unique<gameserver::GameServer>(given);
+    ASSERT_EQ(server->start(), "");
+    struct Case {
+        const char* path;
+        const char* type;
+    };
+    for (const auto& c : std::vector<Case>{{"web/", "text/html"},
+                                           {"web/index.html", "text/html"},
+                                           {"web/game.wasm", "application/wasm"},
+                                           {"web/game.js", "text/javascript"}}) {
+        const auto reply = get(c.path);
+        EXPECT_EQ(reply.status, 200) << c.path;
+        EXPECT_EQ(reply.contentType, c.type) << c.path;
+    }
+    EXPECT_EQ(get("web/index.html").body, "<!doctype html>");
+    for (const char* path : {"web/../secret.txt", "web/%2e%2e/secret.txt", "web/missing.js"}) {
+        const auto reply = httpGet(base() + path, kPatientMs, true);
+        EXPECT_EQ(reply.status, 404) << path;
+        EXPECT_EQ(reply.body.find("outside"), std::string::npos) << path;
+    }
+    given.webDir = dir.path() / "no-such-folder";
+    EXPECT_NE(gameserver::GameServer(given).start().find("web folder"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace servertest

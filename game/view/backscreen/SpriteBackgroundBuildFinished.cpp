@@ -419,7 +419,7 @@ void SpriteBackgroundBuildFinished::cleanup(bool fDisposeBackground, bool fDispo
     auto next = std::dynamic_pointer_cast<SpriteBackgroundBuildFinished>(SpriteBackground::current.lock());
     if (next.get() == this) next.reset();
     for (Ksound* ambient : _rgksoundAmbient) {
-        if (!next || std::ranges::find(next->_rgksoundAmbient, ambient) == next->_rgksoundAmbient.end()) ambient->stopAmbient();
+        if (!next || std::find(next->_rgksoundAmbient.begin(), next->_rgksoundAmbient.end(), ambient) == next->_rgksoundAmbient.end()) ambient->stopAmbient();
     }
     _rgksoundAmbient.clear();
     _subTouch.reset();

@@ -180,7 +180,7 @@ void SpriteJobInfoRefine::buildRatio() {
         const std::vector<Kresource*> allowed = Player::rgkresourceBrickworks();
         ScreenMan::openMenuResource(
             [building, allowed](Kresource& kresource) {
-                if (std::ranges::count(allowed, &kresource) == 0) return;
+                if (std::count(allowed.begin(), allowed.end(), &kresource) == 0) return;
                 Player::inst().kresourceBrickworks = &kresource;
                 if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(*building, true);
             },
