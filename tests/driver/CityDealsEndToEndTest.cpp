@@ -91,6 +91,8 @@ TEST_F(CityDealsEndToEnd, AShipSentForACityComesBackWithTheCityAndItsDeal) {
     ask(game, "wait 1");
     EXPECT_FALSE(shownOfType(treeOf(game), "DlgCityDeal"));
     EXPECT_TRUE(cities(game).back().contains("deal"));
+    // A report told by its captain fades its Okay in after his words.
+    ask(game, "wait 3");
     takeLevelRewards(game);
     ask(game, "tap-text OKAY");
     ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished")) << "back to the resting ship"
@@ -226,6 +228,8 @@ TEST_P(TripEndsEndToEnd, TheEndsOkayLeadsBackToTheRestingShip) {
     auto arrived = game.ask("arrive last");
     ASSERT_TRUE(arrived && arrived->value("ok", false)) << (arrived ? arrived->dump() : "no answer");
     ASSERT_TRUE(waitForText(game, c.told)) << testing::PrintToString(textsOf(game));
+    // A report told by its captain fades its Okay in after his words.
+    ask(game, "wait 3");
     takeLevelRewards(game);
     ask(game, "tap-text OKAY");
     ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished")) << testing::PrintToString(textsOf(game));

@@ -144,14 +144,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node Button treasureMap", "wait 10", "tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-treasure-found-prize", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3", "tap-node Button treasureMap", "wait 10"},
      {"tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    // The Big Red Button charging for a trip to New Year's: last of its city, as the trip spends the
-    // button and keeps the holiday on for the rest of the run; the late city has not found it yet.
-    {"late-red-button-charging", City::Late,
-     {"stone 10 Gem", "artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2", "tap-node Button holidayGo", "wait 1",
-      "tap-text YES", "wait 2"},
-     {"wait 6"}},
     {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
+    // The advisor: new game plus 1 offers her at the top of the inbox, her step dialog follows her
+    // recruiting, and her card then heads the side tab. Each goes there from the start, as the
+    // entries alternate runs; the shop's and the leaderboards' entries after them ask nothing of her.
+    {"advisor-offer", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2"}, {"key Escape", "wait 1", "tap-node Button close"}},
+    {"advisor-step", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2"}, {"tap-node Button avatarOkay", "wait 1", "tap-node Button close"}},
+    {"advisor-side-tab", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2", "tap-node Button avatarOkay", "wait 1", "tap-node Button close", "wait 1", "tap-text Achievements", "wait 2"}, {"tap-text Achievements", "wait 1"}},
     // The shop: a bag bought from Cart through the test store shows its reveal, with the first gem
     // stone's explanation over it and a guest's invitation to register after it; the daily free
     // gem collected from its row.
@@ -176,11 +176,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ToggleButton tab_0", "tap-node Button close"}},
     {"late-menu-leaderboard", City::Late, {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2"},
      {"tap-node ToggleButton tab_0", "tap-node Button close"}},
-    // The advisor, last of the late city: new game plus 1 offers her at the top of the inbox, and
-    // recruiting her keeps her for the rest of a run, so nothing may follow these in either run.
-    {"late-advisor-offer", City::Late, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2"}, {"key Escape", "wait 1", "tap-node Button close"}},
-    {"late-advisor-step", City::Late, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2"}, {"tap-node Button avatarOkay", "wait 1", "tap-node Button close"}},
-    {"late-advisor-side-tab", City::Late, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2", "tap-node Button avatarOkay", "wait 1", "tap-node Button close", "wait 1", "tap-text Achievements", "wait 2"}, {"tap-text Achievements", "wait 1"}},
+    // The Big Red Button charging for a trip to New Year's: last of its city, as the trip spends the
+    // button and keeps the holiday on for the rest of the run; the late city has not found it yet.
+    {"late-red-button-charging", City::Late,
+     {"stone 10 Gem", "artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2", "tap-node Button holidayGo", "wait 1",
+      "tap-text YES", "wait 2"},
+     {"wait 6"}},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

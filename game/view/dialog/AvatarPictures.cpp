@@ -1,5 +1,7 @@
 #include "view/dialog/AvatarPictures.h"
 
+#include <utility>
+
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockFamily.h"
 #include "data/avatar/Kavatar.h"
@@ -8,6 +10,7 @@
 AssetBlock& AvatarPictures::assetblock() { return AssetBlockFamily::forFolder("avatar", cAssets); }
 
 void AvatarPictures::getImage(int iasset, const AssetScale& scale, Deliver deliver) {
+    if (pictureSource) return pictureSource(iasset, std::move(deliver));
     assetblock().getImage(iasset, scale, false, std::move(deliver));
 }
 

@@ -19,6 +19,8 @@ inline constexpr int cAssets = 5;
 inline constexpr int iassetCaptain = 2;
 
 AssetBlock& assetblock();
+// Where the pictures come from instead of the set, when set (a test's pictures that arrive at once).
+inline std::function<void(int iasset, Deliver)> pictureSource;
 void getImage(int iasset, const AssetScale& scale, Deliver deliver);
 void getImageMain(const Kavatar& kavatar, Deliver deliver, const AssetScale& scale = AssetScale::Large);
 void getImageHead(const Kavatar& kavatar, Deliver deliver, const AssetScale& scale = AssetScale::Large);

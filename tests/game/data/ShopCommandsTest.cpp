@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 
 #include "PlayerFixture.h"
@@ -169,7 +171,9 @@ TEST_F(ShopCommandsTest, TheFreeGemIsCollectedOnceADayAndSaved) {
 }
 
 TEST(KbuybagTableTest, TheShippedTableReadsAndABrokenOneIsRefusedWhole) {
-    ASSERT_EQ(Kbuybag::rg().size(), 6u);
+    ASSERT_EQ(Kbuybag::rg().size(), 7u);
+    EXPECT_EQ(std::count_if(Kbuybag::rg().begin(), Kbuybag::rg().end(), [](const Kbuybag* bag) { return bag->fShow(); }), 6)
+        << "the half-price gems only their offer sells";
     EXPECT_EQ(Kbuybag::rg()[0]->stid(), "vornhall.pouch_of_gems");
     EXPECT_EQ(Kbuybag::rg()[0]->stPrice(), "$1.99");
     EXPECT_EQ(Kbuybag::rg()[0]->desc(), "13 to 15 " + KstoneOther::Gem.nameDisplay() + "s");

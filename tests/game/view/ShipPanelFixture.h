@@ -7,6 +7,7 @@
 #include "HudWorld.h"
 #include "OpenDialogs.h"
 #include "assets/AssetHost.h"
+#include "view/dialog/AvatarPictures.h"
 #include "data/building/Kbuildable.h"
 #include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
@@ -63,6 +64,10 @@ protected:
         SpriteJobInfoBuildFinished::pictureSource = [](const Ship&, SpriteJobInfoBuildFinished::PictureCallback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(80, 40))));
         };
+        // The plunder's captain, who tells it.
+        AvatarPictures::pictureSource = [](int, AvatarPictures::Deliver deliver) {
+            deliver(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(80, 120))));
+        };
         ScreenMan::current = std::make_unique<ScreenMan>();
         hud.world.stage().addChild(hud.hud);
     }
@@ -73,6 +78,7 @@ protected:
         ScreenMan::current.reset();
         SpriteScreenBack::inst()->reset();
         SpriteJobInfoBuildFinished::pictureSource = {};
+        AvatarPictures::pictureSource = {};
         SpriteKstoneDraggable::pictureSource = {};
         SpriteBackgroundCity::pictureSource = {};
         SpriteBackgroundBuildFinished::pictureSource = {};
