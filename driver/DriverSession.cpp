@@ -195,6 +195,19 @@ bool fShowsText(plat::DisplayObject& root, const std::string& part) {
     return false;
 }
 
+// Gives the player a closed chest of the kind named by its first word, such as Common, with the
+// treasure-map ability the trips that find chests come with; false for a word naming no kind.
+bool giveChest(const std::string& kind) {
+    const auto& rg = Ktreasure::rg();
+    const auto found = std::find_if(rg.begin(), rg.end(), [&](const Ktreasure* each) {
+        return each->name.substr(0, each->name.find(' ')) == kind;
+    });
+    if (found == rg.end()) return false;
+    Kability::TreasureMap.unlock();
+    Player::inst().addTreasure(std::make_unique<Treasure>(**found));
+    return true;
+}
+
 }  // namespace
 
 long long DriverSession::nowMs() { return std::llround(_host.engine().clock().now() * 1000); }
@@ -578,16 +591,8 @@ bool DriverSession::perform(const Command& command) {
                     reply = kstone ? nlohmann::json{{"count", Player::inst().getStoneValue(*kstone)}}
                                    : nlohmann::json{{"error", "no stone kind " + c.kind}};
                 } else if (c.what == "chest") {
-                    const auto& rg = Ktreasure::rg();
-                    const auto found = std::find_if(rg.begin(), rg.end(), [&](const Ktreasure* kind) {
-                        return kind->name.substr(0, kind->name.find(' ')) == c.kind;
-                    });
-                    if (found != rg.end()) {
-                        // A chest found on a trip: the trips come with the treasure map.
-                        Kability::TreasureMap.unlock();
-                        Player::inst().addTreasure(std::make_unique<Treasure>(**found));
-                    }
-                    reply = found != rg.end() ? nlohmann::json{{"chests", Player::inst().rgtreasure.size()}}
+                    // A chest found on a trip.
+                    reply = giveChest(c.kind) ? nlohmann::json{{"chests", Player::inst().rgtreasure.size()}}
                                               : nlohmann::json{{"error", "no chest kind " + c.kind}};
                 } else if (c.what == "resource") {
                     Kresource* kresource = Kresource::fromName(c.kind);
@@ -606,15 +611,7 @@ bool DriverSession::perform(const Command& command) {
                 // A gift, quietly: the first chest's explanation waits for one found in play.
                 const bool fSkipDlg = std::exchange(DlgCheat::fSkipDlg, true);
                 const ScopeExit restore([fSkipDlg] { DlgCheat::fSkipDlg = fSkipDlg; });
-                const auto& rg = Ktreasure::rg();
-                const auto found = std::find_if(rg.begin(), rg.end(), [&](const Ktreasure* kind) {
-                    return kind->name.substr(0, kind->name.find(' ')) == c.kind;
-                });
-                if (found != rg.end()) {
-                    Kability::TreasureMap.unlock();
-                    Player::inst().addTreasure(std::make_unique<Treasure>(**found));
-                }
-                reply = found != rg.end() ? nlohmann::json{{"ok", true}, {"chests", Player::inst().rgtreasure.size()}}
+                reply = giveChest(c.kind) ? nlohmann::json{{"ok", true}, {"chests", Player::inst().rgtreasure.size()}}
                                           : nlohmann::json{{"error", "no chest kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Chests>) {
                 nlohmann::json chests = nlohmann::json::array();
