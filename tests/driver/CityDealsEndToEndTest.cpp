@@ -178,6 +178,14 @@ TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward)
     const int gems = game.ask("stone 0 Gem")->value("count", -1);
     ask(game, "wait 1.5");
     ask(game, *waitForNode(game, "Button", "treasureOkay"));
+    // What the find brought along (a level's reward and what it gave) is closed as a player would.
+    for (int i = 0; i < 10 && !shownOfType(treeOf(game), "SpriteJobInfoBuildFinished"); ++i) {
+        takeLevelRewards(game);
+        for (const char* okay : {"OK", "OKAY"})
+            if (fShows(game, okay)) game.ask(std::string("tap-text ") + okay);
+        ask(game, "wait 1");
+    }
+    EXPECT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoBuildFinished")) << "back at the resting ship: " << testing::PrintToString(textsOf(game));
     if (c.artifact) {
         bool fOwned = false;
         const nlohmann::json artifacts = game.ask("artifacts")->at("artifacts");
