@@ -152,6 +152,8 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"advisor-offer", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2"}, {"key Escape", "wait 1", "tap-node Button close"}},
     {"advisor-step", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2"}, {"tap-node Button avatarOkay", "wait 1", "tap-node Button close"}},
     {"advisor-side-tab", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2", "tap-node Button avatarOkay", "wait 1", "tap-node Button close", "wait 1", "tap-text Achievements", "wait 2"}, {"tap-text Achievements", "wait 1"}},
+    // The advisor's own notice over the bottom bar: a Paper Mill takes no taps, only workers, as she says.
+    {"advisor-notice", City::New, {"build Paper Mill", "wait 1", "finish", "wait 2", "tap-node SpriteBackgroundRefinery", "wait 1"}, {"wait 5", "tap-node ButtonTouchExtendable home", "wait 1"}},
     // The shop: a bag bought from Cart through the test store shows its reveal, with the first gem
     // stone's explanation over it and a guest's invitation to register after it; the daily free
     // gem collected from its row.
