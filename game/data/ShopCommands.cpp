@@ -7,6 +7,7 @@
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/treasure/Loot.h"
+#include "helpers/Dispatcher.h"
 #include "helpers/SaveHelper.h"
 
 namespace {
@@ -86,3 +87,5 @@ bool ShopCommands::collectFreeGem() {
     saveNow();
     return true;
 }
+
+void ShopCommands::lookAtOffers() { Dispatcher::dispatch(hub::clickMoreGems); }

@@ -37,4 +37,7 @@ bool fRecorded(const std::string& idPurchase);
 // The daily free gem: given, dated and saved at once. False when none is ready now.
 bool collectFreeGem();
 
+// The player looks at what the shop sells: told on the hub, where the conditions that count it listen.
+void lookAtOffers();
+
 }  // namespace ShopCommands

@@ -38,6 +38,14 @@ bool fShowsPart(ChildDriver& game, const std::string& part) {
     return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
+// A game at new game plus 1, where she is offered, holding her price.
+void reachHerOfferWithHerPrice(ChildDriver& game) {
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    ask(game, "ngp-state 1");
+    ask(game, "stone 25 Gem");
+}
+
 // Opens her offer from the Updates inbox, as the player does.
 void openOffer(ChildDriver& game) {
     ask(game, "menu updates");
@@ -132,10 +140,7 @@ TEST(AdvisorEndToEnd, AKillRightAfterPayingKeepsBothTheGemsSpentAndHer) {
     ASSERT_EQ(setup.server.error(), "");
     {
         ChildDriver game(setup.args());
-        ASSERT_TRUE(game.started());
-        waitReady(game);
-        ask(game, "ngp-state 1");
-        ask(game, "stone 25 Gem");
+        reachHerOfferWithHerPrice(game);
         ask(game, "flush");
         openOffer(game);
         ask(game, "tap-node Button avatarBuy");
@@ -156,10 +161,7 @@ TEST(AdvisorEndToEnd, AfterAFullResetSheIsOfferedForFree) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(setup.args());
-    ASSERT_TRUE(game.started());
-    waitReady(game);
-    ask(game, "ngp-state 1");
-    ask(game, "stone 25 Gem");
+    reachHerOfferWithHerPrice(game);
     openOffer(game);
     recruit(game, "Are you sure you want to recruit this Avatar for 25 Gems?");
     closeMenu(game);

@@ -95,7 +95,7 @@ ListBuy::ListBuy(AssetStore& assetman, double width, double height, std::functio
     _listenStarterPack = Dispatcher::listen(hub::starterPack, [this] { updateSoon(); });
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this) return;
-        Dispatcher::dispatch(hub::clickMoreGems);
+        ShopCommands::lookAtOffers();
         if (_fPricesAsked) return;
         _fPricesAsked = true;
         std::vector<Kbuybag*> rgkbuybag(Kbuybag::rg().begin(), Kbuybag::rg().end());
@@ -103,7 +103,7 @@ ListBuy::ListBuy(AssetStore& assetman, double width, double height, std::functio
         rgkbuybag.insert(rgkbuybag.end(), KbuybagStarterPack::rg().begin(), KbuybagStarterPack::rg().end());
         PayHelper::inst().requestItemDetails([this] { updateSoon(); }, rgkbuybag);
     });
-    Dispatcher::dispatch(hub::clickMoreGems);
+    ShopCommands::lookAtOffers();
 }
 
 void ListBuy::updateSoon() {
