@@ -7,6 +7,7 @@ packages=(
   libpugixml-dev nlohmann-json3-dev libcurl4-openssl-dev libsqlite3-dev libssl-dev
   libcpp-httplib-dev libfmt-dev libcli11-dev libutfcpp-dev libcairo2-dev libgtest-dev libgmock-dev libbenchmark-dev libstb-dev
   fonts-dejavu-core fonts-liberation2 python3 curl
+  chromium python3-websocket iproute2
 )
 missing=()
 for p in "${packages[@]}"; do

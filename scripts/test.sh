@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Sets up, builds and runs every test: once in a normal build, once under ASan and UBSan.
+# Sets up, builds and runs every test: once in a normal build, once under ASan and UBSan, then the
+# browser test on the web build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -10,3 +11,5 @@ for kind in release asan; do
   echo "== tests ($kind)"
   ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
 done
+echo "== browser test"
+bash scripts/web-test.sh

@@ -3,11 +3,13 @@
 #include <emscripten/emscripten.h>
 
 #include "platform/app/Engine.h"
+#include "platform/web/PageProbe.h"
 
 namespace plat {
 
 void Engine::run() {
     if (isHeadless()) return;
+    exposeToPage(*this);
     emscripten_set_main_loop_arg(
         [](void* engine) {
             if (!static_cast<Engine*>(engine)->runFrame()) emscripten_cancel_main_loop();

@@ -1,0 +1,279 @@
+"""The browser side of the web tests: the local server serving the web build, Debian's Chromium
+headless on a fresh profile, and one page driven through the DevTools protocol."""
+import json
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import urllib.request
+
+import websocket  # Debian's python3-websocket
+
+HOME_SCREEN_UP = "start-up: the home screen is up"
+SERVER_PORT = 18650  # the port of the game's default server address, which the page talks to
+PAGE_URL = f"http://127.0.0.1:{SERVER_PORT}/web/"
+
+
+def own_network():
+    """Runs this script again in a network namespace of its own, with only a loopback, when the
+    system allows one: the fixed port then meets nothing else on the machine. Otherwise the port
+    must be free."""
+    if os.environ.get("VORNHALL_OWN_NETWORK"):
+        return
+    flags = ["-n"] if os.geteuid() == 0 else ["-rn"]
+    if subprocess.run(["unshare", *flags, "ip", "link", "set", "lo", "up"], capture_output=True).returncode != 0:
+        return
+    os.environ["VORNHALL_OWN_NETWORK"] = "1"
+    os.execvp("unshare", ["unshare", *flags, "sh", "-c", 'ip link set lo up && exec "$@"', "sh",
+                          sys.executable, *sys.argv])
+
+
+def wait_until(condition, seconds, step=0.1):
+    """condition()'s first true value, or None when `seconds` pass first."""
+    deadline = time.monotonic() + seconds
+    while True:
+        value = condition()
+        if value or time.monotonic() > deadline:
+            return value
+        time.sleep(step)
+
+
+class Server:
+    """game-server on the default port, serving the page under /web/ and its own asset tree."""
+
+    def __init__(self, root, web_dir, work):
+        self.log = open(os.path.join(work, "server.log"), "w")
+        self.process = subprocess.Popen(
+            [os.path.join(root, "build/bin/game-server"), "--web", web_dir, "--db", os.path.join(work, "server.db"),
+             "--assets", os.path.join(root, "build/assetserver")],
+            stdout=self.log, stderr=subprocess.STDOUT)
+        if not wait_until(self._answers, 60):
+            self.stop()
+            raise RuntimeError(f"the local server did not answer on {PAGE_URL} (is the port taken?)")
+
+    def _answers(self):
+        if self.process.poll() is not None:
+            raise RuntimeError(f"the local server ended at once (is port {SERVER_PORT} taken?)")
+        try:
+            with urllib.request.urlopen(PAGE_URL, timeout=2) as reply:
+                return reply.status == 200
+        except OSError:
+            return False
+
+    def stop(self):
+        self.process.terminate()
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+
+
+class Browser:
+    """Headless Chromium on an empty profile of its own; `page` is its one tab."""
+
+    def __init__(self, work):
+        self.profile = tempfile.mkdtemp(prefix="profile-", dir=work)
+        args = ["chromium", "--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+                "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                "--user-data-dir=" + self.profile, "--remote-debugging-port=0", "--window-size=720,1280"]
+        if os.geteuid() == 0:
+            args.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
+        self.log = open(os.path.join(work, "chromium.log"), "w")
+        self.process = subprocess.Popen(args + ["about:blank"], stdout=self.log, stderr=subprocess.STDOUT)
+        port_file = os.path.join(self.profile, "DevToolsActivePort")
+        if not wait_until(lambda: os.path.exists(port_file) and len(open(port_file).read().split()) >= 2, 60):
+            self.stop()
+            raise RuntimeError("Chromium did not open its DevTools port")
+        port = open(port_file).read().split()[0]
+        targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10))
+        tab = next(t for t in targets if t["type"] == "page")
+        self.page = Page(tab["webSocketDebuggerUrl"])
+
+    def stop(self):
+        self.page.close() if hasattr(self, "page") else None
+        self.process.terminate()
+        try:
+            self.process.wait(30)
+        except subprocess.TimeoutExpired:
+            self.process.kill()
+            self.process.wait()
+        self.log.close()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def _is_error(event):
+    """Whether a DevTools event is the page throwing or logging an error."""
+    method, params = event["method"], event.get("params", {})
+    if method == "Runtime.exceptionThrown":
+        return True
+    if method == "Runtime.consoleAPICalled":
+        return params.get("type") in ("error", "assert")
+    if method == "Log.entryAdded":
+        entry = params["entry"]
+        # The browser asks every origin for its icon on its own; the page names none.
+        return entry.get("level") == "error" and not entry.get("url", "").endswith("/favicon.ico")
+    return False
+
+
+def describe(event):
+    params = event.get("params", {})
+    if event["method"] == "Runtime.exceptionThrown":
+        details = params["exceptionDetails"]
+        return details.get("exception", {}).get("description") or details.get("text", "")
+    if event["method"] == "Runtime.consoleAPICalled":
+        return " ".join(str(a.get("value", a.get("description", ""))) for a in params.get("args", []))
+    entry = params.get("entry", {})
+    return f"{entry.get('text', '')} {entry.get('url', '')}".strip()
+
+
+class Page:
+    """One tab through the DevTools protocol: commands, and the console and errors it reports."""
+
+    def __init__(self, url):
+        self.socket = websocket.create_connection(url, timeout=120, suppress_origin=True)
+        self.next_id = 0
+        self.console = []  # texts of every console message, in order
+        self.errors = []   # descriptions of exceptions and error messages
+        for domain in ("Page", "Runtime", "Log"):
+            self.call(domain + ".enable")
+
+    def close(self):
+        self.socket.close()
+
+    def _take(self, event):
+        if event["method"] == "Runtime.consoleAPICalled":
+            self.console.append(describe(event))
+        if _is_error(event):
+            self.errors.append(describe(event))
+
+    def call(self, method, **params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("id") == self.next_id:
+                if "error" in message:
+                    raise RuntimeError(f"{method}: {message['error']}")
+                return message.get("result", {})
+            if "method" in message:
+                self._take(message)
+
+    def pump(self):
+        """Takes the events that arrived meanwhile."""
+        self.call("Runtime.evaluate", expression="0")
+
+    def evaluate(self, expression):
+        result = self.call("Runtime.evaluate", expression=expression, returnByValue=True)
+        if "exceptionDetails" in result:
+            raise RuntimeError(f"{expression}: {result['exceptionDetails']}")
+        return result["result"].get("value")
+
+    def open(self, url):
+        self.console.clear()
+        self.call("Page.navigate", url=url)
+
+    def reload(self):
+        self.console.clear()
+        self.call("Page.reload", ignoreCache=False)
+
+    def logged(self, text):
+        self.pump()
+        return any(text in line for line in self.console)
+
+    def probe(self):
+        """What the game shows: {"pixels", "viewport", "tree"} (see PageProbe.h), or None before it runs."""
+        text = self.evaluate("typeof Module !== 'undefined' && Module._pageProbe ? "
+                             "(Module._pageProbe(), Module.probeJson) : 'null'")
+        return json.loads(text)
+
+    def tap(self, probe, bounds):
+        """A mouse press and release at the centre of stage bounds [x, y, w, h]."""
+        scale_x, scale_y, offset_x, offset_y = probe["viewport"]
+        pixel_x = offset_x + scale_x * (bounds[0] + bounds[2] / 2)
+        pixel_y = offset_y + scale_y * (bounds[1] + bounds[3] / 2)
+        rect = self.evaluate("(() => { const r = document.getElementById('canvas').getBoundingClientRect();"
+                             " return [r.left, r.top, r.width, r.height]; })()")
+        x = rect[0] + pixel_x * rect[2] / probe["pixels"][0]
+        y = rect[1] + pixel_y * rect[3] / probe["pixels"][1]
+        self.call("Input.dispatchMouseEvent", type="mouseMoved", x=x, y=y)
+        for kind in ("mousePressed", "mouseReleased"):
+            self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1, clickCount=1)
+
+    def stored(self):
+        """A fingerprint of everything the page keeps in IndexedDB: each record's contents hashed."""
+        return self.call("Runtime.evaluate", expression=STORED_FINGERPRINT, awaitPromise=True,
+                         returnByValue=True)["result"].get("value")
+
+    def wait_for_stored_writes(self, writes=2, seconds=120):
+        """Waits until the stored data has changed `writes` times: the second write began after
+        this call, so it holds what the page showed then. False when the time ran out first."""
+        last = self.stored()
+        for _ in range(writes):
+            changed = wait_until(lambda: self.stored() != last, seconds, step=0.25)
+            if not changed:
+                return False
+            last = self.stored()
+        return True
+
+    def screenshot(self, path):
+        data = self.call("Page.captureScreenshot", format="png")["data"]
+        import base64
+        with open(path, "wb") as out:
+            out.write(base64.b64decode(data))
+
+
+# The page's IndexedDB databases as "database/store:hash" lines; a record's typed arrays are hashed
+# byte by byte, the rest through its JSON text.
+STORED_FINGERPRINT = """(async () => {
+  const request = (r) => new Promise((ok, no) => { r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
+  const hash = (value) => {
+    let h = 0;
+    const mix = (n) => { h = (Math.imul(h, 31) + n) | 0; };
+    const walk = (v) => {
+      if (ArrayBuffer.isView(v)) { for (const b of new Uint8Array(v.buffer, v.byteOffset, v.byteLength)) mix(b); return; }
+      if (v instanceof Date) { mix(v.getTime() | 0); return; }
+      if (v && typeof v === 'object') { for (const k of Object.keys(v).sort()) { mix(k.length); walk(v[k]); } return; }
+      for (const c of JSON.stringify(v) || '') mix(c.charCodeAt(0));
+    };
+    walk(value);
+    return h;
+  };
+  const lines = [];
+  for (const { name } of await indexedDB.databases()) {
+    const db = await request(indexedDB.open(name));
+    for (const store of db.objectStoreNames) {
+      const records = await request(db.transaction(store, 'readonly').objectStore(store).getAll());
+      lines.push(name + '/' + store + ':' + hash(records));
+    }
+    db.close();
+  }
+  return lines.join('|');
+})()"""
+
+
+def shown_nodes(node, visible=True):
+    """Every node of a probed tree whose chain is visible, depth first."""
+    visible = visible and node.get("visible", True)
+    if not visible:
+        return
+    yield node
+    for child in node.get("children", []):
+        yield from shown_nodes(child, visible)
+
+
+def find(tree, kind, name=None, text=None):
+    """The last drawn shown node of the type (and name), or containing the text somewhere below it."""
+    found = None
+    for node in shown_nodes(tree):
+        if node["type"] == kind and (name is None or node["name"] == name) and \
+                (text is None or any(text in n["text"] for n in shown_nodes(node))):
+            found = node
+    return found
+
+
+def texts(tree):
+    return [n["text"] for n in shown_nodes(tree) if n["text"]]
