@@ -1,15 +1,30 @@
 // The browser's frame loop: one frame per animation frame the browser asks for. The call does not
 // return; the page keeps the engine alive, as a page never quits.
 #include <emscripten/emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include "platform/app/Engine.h"
+#include "platform/core/MainThreadQueue.h"
 #include "platform/web/PageProbe.h"
 
 namespace plat {
 
+namespace {
+// Between frames, how often posted work (a network reply) is looked for, so a chain of requests
+// does not wait for an animation frame at every link.
+constexpr double kPostedCheckMilliseconds = 2;
+}  // namespace
+
 void Engine::run() {
     if (isHeadless()) return;
     exposeToPage(*this);
+    emscripten_set_timeout_loop(
+        [](double, void* data) -> EM_BOOL {
+            auto& engine = *static_cast<Engine*>(data);
+            if (MainThreadQueue::instance().pending() > 0) engine.drainPosted();
+            return !engine.quitRequested();
+        },
+        kPostedCheckMilliseconds, this);
     emscripten_set_main_loop_arg(
         [](void* engine) {
             if (!static_cast<Engine*>(engine)->runFrame()) emscripten_cancel_main_loop();
