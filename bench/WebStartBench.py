@@ -1,6 +1,6 @@
 """The web build's download and start, run by hand after scripts/web.sh:
 
-    python3 bench/WebStartBench.py
+    /usr/bin/python3 bench/WebStartBench.py
 
 Prints the sizes of the files the page downloads (game.wasm under 15 MB) and the first start to
 the home screen ("start-up: the home screen is up") of the native game and of the page, each from
