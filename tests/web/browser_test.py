@@ -7,7 +7,7 @@ import sys
 import tempfile
 import shutil
 
-from browserpage import HOME_SCREEN_UP, PAGE_URL, Browser, Server, find, own_network, texts, wait_until
+from browserpage import HOME_SCREEN_UP, PAGE_URL, Browser, Server, find, own_network, shown_nodes, texts, wait_until
 
 PATIENCE = 300  # seconds for any one step; the first start compiles the wasm and downloads pictures
 TREE_TAPS = 8
@@ -20,6 +20,12 @@ class Failure(Exception):
 def check(condition, message):
     if not condition:
         raise Failure(message)
+
+
+def interruption(tree):
+    """The Okay of a summary that may greet a player coming back, which covers what is under it."""
+    summary = find(tree, "DlgReturnUpdates")
+    return summary and next((n for n in shown_nodes(summary) if n["text"] in ("OK", "OKAY", "Okay")), None)
 
 
 class Walk:
@@ -45,7 +51,7 @@ class Walk:
             shown = self.page.probe()
             if done(shown["tree"]):
                 return shown
-            node = target(shown["tree"])
+            node = interruption(shown["tree"]) or target(shown["tree"])
             if node:
                 self.page.tap(shown, node["bounds"])
             return wait_until(lambda: (lambda s: s if done(s["tree"]) else None)(self.page.probe()), 3)
@@ -76,6 +82,16 @@ class Walk:
             before = self.lumber()
             self.tap_until(lambda tree: find(tree, "SpriteClickable"), lambda tree: self.lumber(tree) > before,
                            f"more Lumber than {before} by a tap on the tree")
+
+
+def show_logs(work):
+    """The last lines of the server's and the browser's logs, for a failure's report."""
+    for name in ("server.log", "chromium.log"):
+        path = os.path.join(work, name)
+        if os.path.exists(path):
+            with open(path, errors="replace") as log:
+                lines = log.readlines()[-20:]
+            print(f"--- {name} (last lines)\n" + "".join(lines), end="", file=sys.stderr)
 
 
 def keeps_city(root):
@@ -117,6 +133,9 @@ def run(root, shots):
         browser.page.screenshot(os.path.join(shots, "web_reloaded.png"))
         walk.no_errors("the reload")
         print(f"web test: after a reload the city has {again} Lumber; screenshots in {shots}")
+    except (Failure, RuntimeError):
+        show_logs(work)
+        raise
     finally:
         if browser:
             browser.stop()

@@ -1,5 +1,6 @@
 """The browser side of the web tests: the local server serving the web build, Debian's Chromium
 headless on a fresh profile, and one page driven through the DevTools protocol."""
+import base64
 import json
 import os
 import shutil
@@ -84,17 +85,18 @@ class Browser:
             args.append("--no-sandbox")  # Chromium's sandbox refuses to run as root
         self.log = open(os.path.join(work, "chromium.log"), "w")
         self.process = subprocess.Popen(args + ["about:blank"], stdout=self.log, stderr=subprocess.STDOUT)
-        port_file = os.path.join(self.profile, "DevToolsActivePort")
-        if not wait_until(lambda: os.path.exists(port_file) and len(open(port_file).read().split()) >= 2, 60):
+        port_file = os.path.join(self.profile, "DevToolsActivePort")  # the port, then the browser's path
+        port = wait_until(lambda: _read_port(port_file), 60)
+        if not port:
             self.stop()
             raise RuntimeError("Chromium did not open its DevTools port")
-        port = open(port_file).read().split()[0]
         targets = json.load(urllib.request.urlopen(f"http://127.0.0.1:{port}/json/list", timeout=10))
         tab = next(t for t in targets if t["type"] == "page")
         self.page = Page(tab["webSocketDebuggerUrl"])
 
     def stop(self):
-        self.page.close() if hasattr(self, "page") else None
+        if hasattr(self, "page"):
+            self.page.close()
         self.process.terminate()
         try:
             self.process.wait(30)
@@ -103,6 +105,15 @@ class Browser:
             self.process.wait()
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
+
+
+def _read_port(port_file):
+    try:
+        with open(port_file) as lines:
+            words = lines.read().split()
+    except OSError:
+        return None
+    return words[0] if len(words) >= 2 else None
 
 
 def _is_error(event):
@@ -221,7 +232,6 @@ class Page:
 
     def screenshot(self, path):
         data = self.call("Page.captureScreenshot", format="png")["data"]
-        import base64
         with open(path, "wb") as out:
             out.write(base64.b64decode(data))
 
