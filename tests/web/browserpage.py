@@ -219,15 +219,15 @@ class Page:
         return self.call("Runtime.evaluate", expression=STORED_FINGERPRINT, awaitPromise=True,
                          returnByValue=True)["result"].get("value")
 
-    def wait_for_stored_writes(self, writes=2, seconds=120):
-        """Waits until the stored data has changed `writes` times: the second write began after
-        this call, so it holds what the page showed then. False when the time ran out first."""
+    def wait_for_stored_writes(self, seconds=120):
+        """Waits until the stored data has changed, false when it did not in time. A write already
+        under way when called may hold older data, so a second change is waited for too, though
+        briefly: a store that writes only what changed may have nothing more to write."""
         last = self.stored()
-        for _ in range(writes):
-            changed = wait_until(lambda: self.stored() != last, seconds, step=0.25)
-            if not changed:
-                return False
-            last = self.stored()
+        if not wait_until(lambda: self.stored() != last, seconds, step=0.25):
+            return False
+        last = self.stored()
+        wait_until(lambda: self.stored() != last, 30, step=0.25)
         return True
 
     def screenshot(self, path):
