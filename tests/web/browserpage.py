@@ -4,6 +4,7 @@ import base64
 import json
 import os
 import shutil
+import socket
 import subprocess
 import sys
 import tempfile
@@ -41,22 +42,34 @@ def wait_until(condition, seconds, step=0.1):
         time.sleep(step)
 
 
+def _port_free():
+    with socket.socket() as probe:
+        probe.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+        try:
+            probe.bind(("127.0.0.1", SERVER_PORT))
+        except OSError:
+            return False
+    return True
+
+
 class Server:
     """game-server on the default port, serving the page under /web/ and its own asset tree."""
 
     def __init__(self, root, web_dir, work):
+        if not _port_free():
+            raise RuntimeError(f"port {SERVER_PORT} is taken, and the page talks to no other")
         self.log = open(os.path.join(work, "server.log"), "w")
         self.process = subprocess.Popen(
             [os.path.join(root, "build/bin/game-server"), "--web", web_dir, "--db", os.path.join(work, "server.db"),
              "--assets", os.path.join(root, "build/assetserver")],
             stdout=self.log, stderr=subprocess.STDOUT)
-        if not wait_until(self._answers, 60):
+        if not wait_until(self._answers, 60) or self.process.poll() is not None:
             self.stop()
-            raise RuntimeError(f"the local server did not answer on {PAGE_URL} (is the port taken?)")
+            raise RuntimeError(f"the local server did not answer on {PAGE_URL}")
 
     def _answers(self):
         if self.process.poll() is not None:
-            raise RuntimeError(f"the local server ended at once (is port {SERVER_PORT} taken?)")
+            raise RuntimeError("the local server ended at once")
         try:
             with urllib.request.urlopen(PAGE_URL, timeout=2) as reply:
                 return reply.status == 200
