@@ -4,8 +4,8 @@ and finds the same city. A page that throws or logs an error fails. Run by scrip
 import os
 import re
 import sys
-import tempfile
 import shutil
+import tempfile
 
 from browserpage import HOME_SCREEN_UP, PAGE_URL, Browser, Server, find, own_network, shown_nodes, texts, wait_until
 
@@ -47,23 +47,28 @@ class Walk:
     def tap_until(self, target, done, what):
         """Taps the node target(tree) finds until done(tree) holds: a tap too soon after another
         is ignored by the game, so an unanswered one is repeated."""
+        def reached():
+            return done(self.page.probe()["tree"])
+
         def attempt():
             shown = self.page.probe()
             if done(shown["tree"]):
-                return shown
+                return True
             node = interruption(shown["tree"]) or target(shown["tree"])
             if node:
                 self.page.tap(shown, node["bounds"])
-            return wait_until(lambda: (lambda s: s if done(s["tree"]) else None)(self.page.probe()), 3)
-        shown = wait_until(attempt, PATIENCE, step=0)
-        check(shown, f"{what}: never reached; shown: {texts(self.page.probe()['tree'])}")
-        return shown
+            return wait_until(reached, 3)
+        check(wait_until(attempt, PATIENCE, step=0), f"{what}: never reached; shown: {texts(self.page.probe()['tree'])}")
 
     def open_lumber_job(self):
+        """The resources button, then the Lumber row's way to its job: the tree's scene."""
+        def harvest(tree):
+            row = find(tree, "ItemRendererResource", text="Lumber")
+            return row and find(row, "ButtonTouchExtendable", "resourceHarvest")
+
         self.tap_until(lambda tree: find(tree, "ButtonTouchExtendable", "resources"),
                        lambda tree: find(tree, "ItemRendererResource", text="Lumber"), "the resources menu")
-        self.tap_until(lambda tree: find(find(tree, "ItemRendererResource", text="Lumber") or {},
-                                         "ButtonTouchExtendable", "resourceHarvest"),
+        self.tap_until(harvest,
                        lambda tree: find(tree, "SpriteClickable") and find(tree, "SpriteJobInfoHarvest"),
                        "the tree's scene")
 
