@@ -11,6 +11,7 @@ from browserpage import HOME_SCREEN_UP, PAGE_URL, Browser, Server, find, own_net
 
 PATIENCE = 300  # seconds for any one step; the first start compiles the wasm and downloads pictures
 TREE_TAPS = 8
+SAVE_STORE = "/store.sqlite"  # the file of the player's folder that holds the save
 
 
 class Failure(Exception):
@@ -129,7 +130,7 @@ def run(root, shots):
             print("web test: this build keeps no city in the browser's storage (no IDBFS in game.js); "
                   "the reload is not checked")
             return
-        check(browser.page.wait_for_stored_writes(), "the page wrote nothing to its storage after the taps")
+        check(browser.page.wait_for_stored_writes(SAVE_STORE), "the page stored no save after the taps")
         browser.page.reload()
         walk.reach_home_screen()
         walk.open_lumber_job()

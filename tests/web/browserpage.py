@@ -227,20 +227,21 @@ class Page:
         for kind in ("mousePressed", "mouseReleased"):
             self.call("Input.dispatchMouseEvent", type=kind, x=x, y=y, button="left", buttons=1, clickCount=1)
 
-    def stored(self):
-        """A fingerprint of everything the page keeps in IndexedDB: each record's contents hashed."""
-        return self.call("Runtime.evaluate", expression=STORED_FINGERPRINT, awaitPromise=True,
-                         returnByValue=True)["result"].get("value")
+    def stored(self, part):
+        """A fingerprint of the records the page keeps in IndexedDB under keys containing `part`."""
+        return self.call("Runtime.evaluate", expression=f"{STORED_FINGERPRINT}({json.dumps(part)})",
+                         awaitPromise=True, returnByValue=True)["result"].get("value")
 
-    def wait_for_stored_writes(self, seconds=120):
-        """Waits until the stored data has changed, false when it did not in time. A write already
-        under way when called may hold older data, so a second change is waited for too, though
-        briefly: a store that writes only what changed may have nothing more to write."""
-        last = self.stored()
-        if not wait_until(lambda: self.stored() != last, seconds, step=0.25):
+    def wait_for_stored_writes(self, part, seconds=120):
+        """Waits until the records under keys containing `part` have changed, false when they did
+        not in time. A write already under way when called may hold older data, so a second change
+        is waited for too, though briefly: a store that writes only what changed may have nothing
+        more to write."""
+        last = self.stored(part)
+        if not wait_until(lambda: self.stored(part) != last, seconds, step=0.25):
             return False
-        last = self.stored()
-        wait_until(lambda: self.stored() != last, 30, step=0.25)
+        last = self.stored(part)
+        wait_until(lambda: self.stored(part) != last, 30, step=0.25)
         return True
 
     def screenshot(self, path):
@@ -249,9 +250,10 @@ class Page:
             out.write(base64.b64decode(data))
 
 
-# The page's IndexedDB databases as "database/store:hash" lines; a record's typed arrays are hashed
-# byte by byte, the rest through its JSON text.
-STORED_FINGERPRINT = """(async () => {
+# A fingerprint of the page's IndexedDB records whose key contains the given text, as
+# "database/store/key:hash" lines; a record's typed arrays are hashed byte by byte, the rest through
+# its JSON text.
+STORED_FINGERPRINT = """(async (part) => {
   const request = (r) => new Promise((ok, no) => { r.onsuccess = () => ok(r.result); r.onerror = () => no(r.error); });
   const hash = (value) => {
     let h = 0;
@@ -269,13 +271,16 @@ STORED_FINGERPRINT = """(async () => {
   for (const { name } of await indexedDB.databases()) {
     const db = await request(indexedDB.open(name));
     for (const store of db.objectStoreNames) {
-      const records = await request(db.transaction(store, 'readonly').objectStore(store).getAll());
-      lines.push(name + '/' + store + ':' + hash(records));
+      const records = db.transaction(store, 'readonly').objectStore(store);
+      const [keys, values] = await Promise.all([request(records.getAllKeys()), request(records.getAll())]);
+      keys.forEach((key, i) => {
+        if (String(key).includes(part)) lines.push(name + '/' + store + '/' + key + ':' + hash(values[i]));
+      });
     }
     db.close();
   }
   return lines.join('|');
-})()"""
+})"""
 
 
 def shown_nodes(node, visible=True):
