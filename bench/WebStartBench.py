@@ -11,6 +11,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "../tests/web"))
@@ -40,13 +41,15 @@ def native_start(work):
     game = subprocess.Popen([os.path.join(ROOT, "build/bin/game"), "--settings", settings, "--data",
                              os.path.join(player, "data")], stderr=subprocess.PIPE, stdout=subprocess.DEVNULL,
                             env=env, text=True)
+    # A game that hangs without a word is ended, which ends the reading.
+    patience = threading.Timer(PATIENCE, game.kill)
+    patience.start()
     seconds = None
     for line in game.stderr:
         if HOME_SCREEN_UP in line:
             seconds = time.monotonic() - start
             break
-        if time.monotonic() - start > PATIENCE:
-            break
+    patience.cancel()
     game.terminate()
     game.communicate(timeout=60)
     shutil.rmtree(player, ignore_errors=True)
