@@ -6,6 +6,7 @@
 #include <cctype>
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <functional>
 #include <utility>
 #include <cstring>
@@ -66,6 +67,7 @@
 #include "helpers/SecondListeners.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/SaveHelper.h"
+#include "platform/core/ListenerCount.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Inspection.h"
 #include "platform/display/LayoutCheck.h"
@@ -170,6 +172,14 @@ std::size_t cNode(const plat::DisplayObject& object) {
     if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&object))
         for (const auto& child : container->children()) count += cNode(*child);
     return count;
+}
+
+// The process's resident memory in kB, as Linux tells it; null where /proc has no answer.
+nlohmann::json residentKb() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+    return nullptr;
 }
 
 // The first shown object of the type (and name), depth first; hidden ones and what they hold are skipped.
@@ -687,11 +697,13 @@ bool DriverSession::perform(const Command& command) {
                          {"goal", goal ? nlohmann::json(*goal) : nlohmann::json(nullptr)}};
             } else if constexpr (std::is_same_v<T, Counts>) {
                 reply = {{"nodes", cNode(stage)},
+                         {"listeners", plat::cListenerLive()},
                          {"secondListeners", cSecondListener()},
                          {"delayedSeconds", DelayedSeconds::cPending()},
                          {"juggler", _host.engine().juggler().size()},
                          {"particles", plat::ParticlePool::shared()->inUse()},
-                         {"textures", AssetBlock::getAllLoadedTexture().size()}};
+                         {"textures", AssetBlock::getAllLoadedTexture().size()},
+                         {"residentKb", residentKb()}};
             } else if constexpr (std::is_same_v<T, Artifacts>) {
                 nlohmann::json artifacts = nlohmann::json::array();
                 for (const Kartifact* kartifact : Kartifact::rg()) {

@@ -1,5 +1,7 @@
 #include "platform/core/EventDispatcher.h"
 
+#include "platform/core/ListenerCount.h"
+
 #include <algorithm>
 #include <atomic>
 #include <utility>
@@ -11,6 +13,8 @@ ListenerId nextListenerId() {
     static std::atomic<ListenerId> counter{0};
     return ++counter;
 }
+
+std::atomic<std::size_t> cLive{0};
 
 // Keeps the registry's dispatch count right even when a listener throws.
 class DispatchScope {
@@ -28,6 +32,7 @@ private:
 void EventDispatcher::Registry::remove(Entry& entry) {
     if (entry.removed) return;
     entry.removed = true;
+    --cLive;
     ++cRemoved;
     if (depthDispatch > 0) return;  // the entry may be the one running; the dispatch's end compacts
     // Destroyed once the registry is consistent again: the listener's captures may own scoped
@@ -41,6 +46,7 @@ void EventDispatcher::Registry::add(std::shared_ptr<Entry> entry) {
     if (entries.empty()) onlyType = entry->type;
     else if (onlyType && *onlyType != entry->type) onlyType.reset();
     entries.push_back(std::move(entry));
+    ++cLive;
 }
 
 void EventDispatcher::Registry::compact() {
@@ -71,7 +77,10 @@ EventDispatcher::EventDispatcher() : registry_(std::make_shared<Registry>()) {}
 EventDispatcher::~EventDispatcher() {
     // A dispatch still running on the stack holds the registry; marking every entry keeps it from
     // calling listeners of an object that no longer exists.
-    for (auto& e : registry_->entries) e->removed = true;
+    for (auto& e : registry_->entries) {
+        if (!e->removed) --cLive;
+        e->removed = true;
+    }
 }
 
 ListenerId EventDispatcher::addEventListener(std::string type, Listener listener) {
@@ -180,5 +189,7 @@ ListenerId ScopedListener::id() const {
     auto entry = entry_.lock();
     return entry ? entry->id : 0;
 }
+
+std::size_t cListenerLive() { return cLive; }
 
 }  // namespace plat

@@ -1,5 +1,7 @@
 #include "platform/core/EventDispatcher.h"
 
+#include "platform/core/ListenerCount.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -212,6 +214,39 @@ TEST(EventDispatcher, AListenerMayRemoveItselfByItsToken) {
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(once.isActive());
     EXPECT_FALSE(source.removeEventListener(*id));
+}
+
+// Every way a listener ends takes it off the live count once, and only once.
+TEST(EventDispatcher, TheLiveCountFollowsEveryWayAListenerEnds) {
+    const std::size_t before = plat::cListenerLive();
+    const auto live = [before] { return plat::cListenerLive() - before; };
+    auto source = std::make_unique<EventDispatcher>();
+    const plat::ListenerId byToken = source->addEventListener("a", [](Event&) {});
+    std::optional<ScopedListener> scoped;
+    scoped.emplace(*source, "b", [](Event&) {});
+    ScopedListener handedOver(*source, "b", [](Event&) {});
+    handedOver.release();
+    source->addEventListener("c", [](Event&) {});
+    source->addEventListener("c", [](Event&) {});
+    ScopedListener outlivesIt(*source, "d", [](Event&) {});
+    EXPECT_EQ(live(), 6u);
+
+    EXPECT_TRUE(source->removeEventListener(byToken));
+    EXPECT_FALSE(source->removeEventListener(byToken));
+    EXPECT_EQ(live(), 5u);
+    scoped.reset();
+    EXPECT_EQ(live(), 4u);
+    source->removeEventListeners("c");
+    EXPECT_EQ(live(), 2u);
+    // A listener that removes itself while it runs, inside a dispatch.
+    std::optional<ScopedListener> once;
+    once.emplace(*source, "e", [&once](Event&) { once->reset(); });
+    source->dispatchEventWith("e");
+    EXPECT_EQ(live(), 2u);
+    source.reset();
+    EXPECT_EQ(live(), 0u);
+    outlivesIt.reset();
+    EXPECT_EQ(live(), 0u);
 }
 
 }  // namespace
