@@ -225,7 +225,7 @@ void MainUITester::activate() {
         }
         FloxH::ensure([this, dateSave] {
             SaveHelper::addSaveLock("reload");
-            if (Game::inst && !PlatHelper::fWeb) Game::inst->showGettingTime();
+            if (Game::inst && !PlatHelper::fWeb()) Game::inst->showGettingTime();
             TimeHelper::reloadDate([this, dateSave](double) { catchUpSince(dateSave); });
         });
     };
