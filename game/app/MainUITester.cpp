@@ -196,7 +196,8 @@ void MainUITester::escape() {
             break;
         }
     }
-    if (fModalOpen || PlatHelper::fMobile()) return;
+    // A phone has no such question, and a page cannot quit.
+    if (fModalOpen || PlatHelper::fMobile() || PlatHelper::fWeb()) return;
     DlgYesNo::show("Are you sure you want to quit?", [] {
         SaveHelper::save(true);
         NativeAppStartup::exit();
