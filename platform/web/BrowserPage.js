@@ -19,7 +19,9 @@ Module.preRun.push(function () {
     var reason = String(error.message || error.name || error);
     var text = 'Your city cannot be read from this browser\'s storage (' + reason +
                '). Nothing was changed: reload the page to try again.';
+    // Later download notices would replace it.
     if (Module.setStatus) Module.setStatus(text);
+    Module.setStatus = function () {};
     console.error(text);
   });
 });
