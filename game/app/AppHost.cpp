@@ -28,7 +28,6 @@
 #include "assets/AudioMixer.h"
 #include "assets/Ksound.h"
 #include "assets/S3Helper.h"
-#include "view/backscreen/SpriteBackground.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -39,6 +38,7 @@
 #include "platform/input/KeyInfo.h"
 #include "platform/input/Touch.h"
 #include "platform/net/HttpClient.h"
+#include "view/backscreen/SpriteBackground.h"
 
 namespace {
 

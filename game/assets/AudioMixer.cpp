@@ -10,8 +10,8 @@
 #include <map>
 
 #include "helpers/MathH.h"
-#include "platform/core/Log.h"
 #include "platform/app/SoundPermission.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 
 namespace {
