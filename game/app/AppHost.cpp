@@ -25,6 +25,8 @@
 #include "helpers/ErrorEdge.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Rndm.h"
+#include "assets/AudioMixer.h"
+#include "assets/Ksound.h"
 #include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
@@ -36,6 +38,7 @@
 #include "platform/input/KeyInfo.h"
 #include "platform/input/Touch.h"
 #include "platform/net/HttpClient.h"
+#include "view/backscreen/SpriteBackground.h"
 
 namespace {
 
@@ -77,9 +80,9 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
     app.add_option("--size", size,
                    "The device's view in pixels (default: " + std::to_string(viewWidth) + "x" + std::to_string(viewHeight) + ")")
         ->type_name("WxH");
-    app.add_option("--platform", platform, "Whose rules to play by, over the settings: desktop or mobile")
-        ->check(CLI::IsMember({"desktop", "mobile"}))
-        ->type_name("desktop|mobile");
+    app.add_option("--platform", platform, "Whose rules to play by, over the settings: desktop, mobile or web")
+        ->check(CLI::IsMember({"desktop", "mobile", "web"}))
+        ->type_name("desktop|mobile|web");
     std::uint64_t seedGiven = 0;
     app.add_option("--seed", seedGiven, "Seeds every random draw of the game, so that a run can be played again alike")
         ->type_name("N");
@@ -111,6 +114,8 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
         AppConfig::setCurrent(*config);
     }
     PlatHelper::setMobile(options.platform.empty() ? AppConfig::current().fMobile : options.platform == "mobile");
+    PlatHelper::setWeb(options.platform.empty() ? AppConfig::current().fWeb : options.platform == "web");
+    SpriteBackground::fHoldRepeats = SpriteBackground::fHoldRepeatsOnPlatform();
     if (options.fCheat) {
         DebugMode::fEnabled = true;
         DebugMode::Set::fShowCheat = true;
@@ -165,10 +170,12 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
             AutoClicker::advanceTime(*seconds);
         }
     });
-    // Any finished touch of the player's own keeps the auto clicker from stopping as idle.
+    // Any finished touch of the player's own keeps the auto clicker from stopping as idle. In a
+    // browser the first touch also lets sound play: the music chosen before it starts then.
     host->_listenTouch = plat::ScopedListener(host->_engine->stage(), plat::events::kTouch, [](plat::Event& event) {
-        if (auto* touch = dynamic_cast<plat::TouchEvent*>(&event); touch && touch->phase() == plat::TouchPhase::Ended)
-            AutoClicker::onTouchEnded();
+        auto* touch = dynamic_cast<plat::TouchEvent*>(&event);
+        if (touch && touch->phase() == plat::TouchPhase::Ended) AutoClicker::onTouchEnded();
+        if (touch && AudioMixer::takeSoundAllowedAfterWait()) Ksound::playMusicHeldBack();
     });
 
     host->_listenKey = plat::ScopedListener(host->_engine->stage(), plat::events::kKeyDown, [raw](plat::Event& event) {

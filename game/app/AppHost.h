@@ -27,7 +27,7 @@ struct HostOptions {
     // --cheat: debug mode with the HUD's Cheat button and the Updates menu's Achievements tab, for
     // developers; never on by default.
     bool fCheat = false;
-    // --platform desktop|mobile: whose rules the game plays by, over the settings' "platform".
+    // --platform desktop|mobile|web: whose rules the game plays by, over the settings' "platform".
     std::string platform;
     // --seed N: every draw of the game follows from N, so two runs played alike find alike.
     std::optional<std::uint64_t> seed;

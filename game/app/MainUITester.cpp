@@ -196,7 +196,8 @@ void MainUITester::escape() {
             break;
         }
     }
-    if (fModalOpen || PlatHelper::fMobile()) return;
+    // A phone has no such question, and a page cannot quit.
+    if (fModalOpen || PlatHelper::fMobile() || PlatHelper::fWeb()) return;
     DlgYesNo::show("Are you sure you want to quit?", [] {
         SaveHelper::save(true);
         NativeAppStartup::exit();
@@ -225,7 +226,7 @@ void MainUITester::activate() {
         }
         FloxH::ensure([this, dateSave] {
             SaveHelper::addSaveLock("reload");
-            if (Game::inst && !PlatHelper::fWeb) Game::inst->showGettingTime();
+            if (Game::inst && !PlatHelper::fWeb()) Game::inst->showGettingTime();
             TimeHelper::reloadDate([this, dateSave](double) { catchUpSince(dateSave); });
         });
     };

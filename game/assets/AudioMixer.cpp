@@ -10,6 +10,7 @@
 #include <map>
 
 #include "helpers/MathH.h"
+#include "platform/app/SoundPermission.h"
 #include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 
@@ -17,6 +18,8 @@ namespace {
 
 enum class State { Closed, Open, Unavailable };
 State state = State::Closed;
+// A sound was asked for before the device allowed any.
+bool fRefusedUntilAllowed = false;
 
 struct Play {
     int channel = -1;
@@ -101,6 +104,10 @@ void closeAtExit() {
 bool AudioMixer::fOpen() {
     if (state == State::Open) return true;
     if (state == State::Unavailable) return false;
+    if (!plat::fSoundAllowed()) {
+        fRefusedUntilAllowed = true;
+        return false;
+    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         plat::log("sound is off: {}", Mix_GetError());
         state = State::Unavailable;
@@ -114,6 +121,12 @@ bool AudioMixer::fOpen() {
     plat::MainThreadQueue::instance();
     static const int fRegistered = std::atexit(closeAtExit);
     (void)fRegistered;
+    return true;
+}
+
+bool AudioMixer::takeSoundAllowedAfterWait() {
+    if (!fRefusedUntilAllowed || !plat::fSoundAllowed()) return false;
+    fRefusedUntilAllowed = false;
     return true;
 }
 

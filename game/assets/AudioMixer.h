@@ -6,15 +6,19 @@
 
 struct Mix_Chunk;
 
-// The game's use of SDL_mixer: audio opens on the first sound, and a device without audio (or a
-// mixer that will not open) just means sound is off. Channels are handed out per play and end
-// with a notice on the main thread.
+// The game's use of SDL_mixer: audio opens on the first sound the device allows, and a device
+// without audio (or a mixer that will not open) just means sound is off. Channels are handed out
+// per play and end with a notice on the main thread.
 class AudioMixer {
 public:
     using Chunk = std::shared_ptr<Mix_Chunk>;
 
-    // Opens audio once; false for the rest of the run when it cannot be opened.
+    // Opens audio once; false for the rest of the run when it cannot be opened. False, and tried
+    // again by the next sound, while the device allows none yet (a browser before the first tap).
     static bool fOpen();
+    // True once when sound was asked for before the device allowed it and now it does: what was
+    // to play meanwhile did not.
+    static bool takeSoundAllowedAfterWait();
     // Nothing when the file is not audio the mixer can decode.
     static Chunk load(const std::filesystem::path& file);
     static double lengthMs(const Chunk& chunk);

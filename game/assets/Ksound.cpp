@@ -265,6 +265,10 @@ void Ksound::unmuteMusic() {
     if (_musicPlaying != nullptr) playMusic(*_musicPlaying);
 }
 
+void Ksound::playMusicHeldBack() {
+    if (_musicPlaying != nullptr && !_musicPlaying->fPlaying()) playMusic(*_musicPlaying);
+}
+
 void Ksound::switchMuteMusic() {
     if (_fMuteMusic) {
         unmuteMusic();

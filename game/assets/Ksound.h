@@ -66,6 +66,8 @@ public:
     static void muteMusic();
     static void unmuteMusic();
     static void switchMuteMusic();
+    // Starts the music chosen while sound was not allowed yet, which therefore did not start.
+    static void playMusicHeldBack();
     static Ksound* musicPlaying() { return _musicPlaying; }
 
     static void pauseAll();

@@ -150,7 +150,7 @@ void S3Helper::resetForTests() {
 
 void S3Helper::Pass::start() {
     _stage = &Kloadtype::fromName(hooks().readSavedStage());
-    if (PlatHelper::fWeb) _stage = &Kloadtype::Tutorial;
+    if (PlatHelper::fWeb()) _stage = &Kloadtype::Tutorial;
     if (_stage == &Kloadtype::Complete && (_event == nullptr || Kgame::fStandalone())) {
         callContinuation();
         return;
@@ -161,7 +161,7 @@ void S3Helper::Pass::start() {
         if (_event != nullptr && block->kspecialevent != _event) continue;
         _rgblock.push_back(block);
     }
-    if (PlatHelper::fWeb) {
+    if (PlatHelper::fWeb()) {
         _stage = &Kloadtype::Complete;
         callContinuation();
         return;

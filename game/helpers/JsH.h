@@ -1,10 +1,14 @@
 #pragma once
 #include <functional>
 
-// The bridge to the page script of the social-network canvas build; other builds go on at once.
+#include "platform/core/PageScript.h"
+
+// The bridge to the script of the page that hosts the game; other builds go on at once.
 class JsH {
 public:
     static void init(const std::function<void()>& callback) {
         if (callback) callback();
     }
+    // Tells the hosting page the tutorial is over; a page that does not listen is no error.
+    static void completeTut() { (void)plat::callPageScript("completeTutorial", ""); }
 };

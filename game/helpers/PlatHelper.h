@@ -3,9 +3,11 @@
 #include <string>
 
 // Which store and platform this build is for. The store is fixed when the build is made: billing,
-// links and accounts are those of the Google Play build. Whether the game plays by a phone's rules
-// or a desktop's (taps counted a second, what leaving the game does, how a scratch card is
-// uncovered...) is chosen at start from the settings; the Linux build is a desktop game.
+// links and accounts are those of the Google Play build. Whether the game plays by a phone's rules,
+// a desktop's (taps counted a second, what leaving the game does, how a scratch card is
+// uncovered...) or a browser's (a desktop's, with the autosave's slower pace and no staged
+// download) is chosen at start from the settings; the Linux build is a desktop game, the page a
+// browser game.
 class PlatHelper {
 public:
     static constexpr bool fAndroid = true;
@@ -13,7 +15,6 @@ public:
     static constexpr bool fAmazon = false;
     static constexpr bool fSteam = false;
     static constexpr bool fMS = false;
-    static constexpr bool fWeb = false;
     static constexpr bool fKongregate = false;
     static constexpr bool fArmor = false;
     static constexpr bool fFacebook = false;
@@ -28,6 +29,9 @@ public:
     // The phone's rules rather than the desktop's.
     static bool fMobile() { return _fMobile; }
     static void setMobile(bool fMobile) { _fMobile = fMobile; }
+    // The browser's rules.
+    static bool fWeb() { return _fWeb; }
+    static void setWeb(bool fWeb) { _fWeb = fWeb; }
     static bool fGoogle() { return fAndroid && !fUnderground(); }
     // Saves are bound to e-mail accounts on every device of this store.
     static constexpr bool fEmailAccount() { return fAndroid || fIOS || fMS; }
@@ -40,4 +44,5 @@ public:
 
 private:
     static inline bool _fMobile = false;
+    static inline bool _fWeb = false;
 };

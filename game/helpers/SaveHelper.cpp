@@ -23,6 +23,7 @@
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "helpers/VersionH.h"
+#include "platform/files/LastingStorage.h"
 #include "platform/storage/KeyValueStore.h"
 #include "special/Kspecialevent.h"
 
@@ -401,7 +402,7 @@ void refuse(const std::function<void(bool)>& callbackSaveServer) {
 
 void onAutosaveTick() {
     auto& s = state();
-    const int every = PlatHelper::fWeb ? Gconst::ctickAutosaveWeb : Gconst::ctickAutosave;
+    const int every = PlatHelper::fWeb() ? Gconst::ctickAutosaveWeb : Gconst::ctickAutosave;
     if (s.counterAutosave % every == 0) {
         TimeHelper::onSeconds();
         SaveHelper::save(s.counterAutosave == 0);
@@ -541,7 +542,14 @@ void SaveHelper::flush() {
         return;
     }
     const std::string error = s.store->flush();
-    if (!error.empty()) showMessage("Error Saving file: Error " + error);
+    if (!error.empty()) {
+        showMessage("Error Saving file: Error " + error);
+        return;
+    }
+    plat::keepWrites([](const std::string& reason) {
+        showMessage("Error Saving file: this browser's storage refused the save (" + reason +
+                    "). Your city is still in play, and the next save tries again.");
+    });
 }
 
 // ---- Load -------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
+#include "helpers/JsH.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ int position(TutStep tutstep) {
 
 void finish() {
     if (state().hooks.lift) state().hooks.lift();
+    JsH::completeTut();
     const TutStepRow* row = state().chain->row(TutStep::TutFinished);
     showText(row ? row->stDlg : std::string(), false);
     Tutorial::dispatchEventStepDone(TutStep::TutFinished);

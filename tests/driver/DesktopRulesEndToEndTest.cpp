@@ -1,4 +1,5 @@
-// The game as the Linux build plays it, a desktop game, beside the phone's rules where they differ.
+// The game as the Linux build plays it, a desktop game, beside the phone's and the browser's rules
+// where they differ.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -28,8 +29,9 @@ bool fShowsPart(ChildDriver& game, const std::string& part) {
 
 struct Rules {
     const char* name;
-    bool fMobile;
+    const char* platform;
     int cCountedInASecond;
+    bool fQuitQuestion;
 };
 
 void PrintTo(const Rules& rules, std::ostream* os) { *os << rules.name; }
@@ -37,7 +39,10 @@ void PrintTo(const Rules& rules, std::ostream* os) { *os << rules.name; }
 class DesktopRulesEndToEnd : public testing::TestWithParam<Rules> {
 protected:
     std::vector<std::string> args() const {
-        return GetParam().fMobile ? onPhone(setup.args()) : setup.args();
+        auto args = setup.args();
+        args.push_back("--platform");
+        args.push_back(GetParam().platform);
+        return args;
     }
 
     GameSetup setup{"false"};
@@ -45,7 +50,8 @@ protected:
 
 }  // namespace
 
-// Thirty taps on the tree within one second: the desktop counts ten of them, a phone twenty.
+// Thirty taps on the tree within one second: the desktop and the browser count ten of them, a
+// phone twenty.
 TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(args());
@@ -69,7 +75,7 @@ TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
 }
 
 // Escape closes the dialog on top; with none open the desktop game asks whether to quit, and
-// Escape takes that question away too. A phone has no such question.
+// Escape takes that question away too. A phone has no such question, nor a page, which cannot quit.
 TEST_P(DesktopRulesEndToEnd, EscapeClosesTheTopDialog) {
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(args());
@@ -85,7 +91,7 @@ TEST_P(DesktopRulesEndToEnd, EscapeClosesTheTopDialog) {
     ask(game, "key Escape");
     ask(game, "wait 0.5");
     const bool fAsked = fShowsPart(game, "Are you sure you want to quit?");
-    EXPECT_EQ(fAsked, !GetParam().fMobile);
+    EXPECT_EQ(fAsked, GetParam().fQuitQuestion);
     ask(game, "key Escape");
     ask(game, "wait 0.5");
     EXPECT_FALSE(fShowsPart(game, "Are you sure you want to quit?"));
@@ -97,7 +103,8 @@ TEST_P(DesktopRulesEndToEnd, EscapeClosesTheTopDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Platforms, DesktopRulesEndToEnd,
-                         testing::Values(Rules{"Desktop", false, 10}, Rules{"Phone", true, 20}),
+                         testing::Values(Rules{"Desktop", "desktop", 10, true}, Rules{"Phone", "mobile", 20, false},
+                                         Rules{"Web", "web", 10, false}),
                          [](const testing::TestParamInfo<Rules>& each) { return std::string(each.param.name); });
 
 // Far cities buy what their kind buys, not always Lumber; each trip carries a good its city buys,

@@ -1,7 +1,8 @@
 // Coming back to the game after time away: the welcome-back summary names each job that went on
 // meanwhile with what it did and the coin the workers were paid, after more than five minutes
-// away; a short absence shows nothing. Both for a game that was closed and, by a phone's rules,
-// one that waited in the background.
+// away; a short absence shows nothing. Both for a game that was closed (on the desktop and in a
+// browser, where the summary waits for the HUD's pictures of a start without the staged download)
+// and, by a phone's rules, one that waited in the background.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -74,13 +75,25 @@ void expectSummaryOfTheHour(const std::vector<std::string>& texts) {
 
 long long now() { return static_cast<long long>(std::time(nullptr)); }
 
+// The game's command line on the platform under test.
+class WelcomeBackClosed : public testing::TestWithParam<const char*> {
+protected:
+    std::vector<std::string> args() const {
+        auto args = setup.args();
+        args.push_back("--platform");
+        args.push_back(GetParam());
+        return args;
+    }
+
+    GameSetup setup{"false"};
+};
+
 }  // namespace
 
-TEST(WelcomeBackEndToEnd, AnHourWithTheGameClosedShowsTheSummaryAndTwoHundredSecondsShowNone) {
-    GameSetup setup{"false"};
+TEST_P(WelcomeBackClosed, AnHourWithTheGameClosedShowsTheSummaryAndTwoHundredSecondsShowNone) {
     ASSERT_EQ(setup.server.error(), "");
     {
-        ChildDriver game{setup.args()};
+        ChildDriver game{args()};
         ASSERT_TRUE(game.started());
         waitReady(game);
         startJobs(game);
@@ -88,7 +101,7 @@ TEST(WelcomeBackEndToEnd, AnHourWithTheGameClosedShowsTheSummaryAndTwoHundredSec
     }
     ASSERT_TRUE(setup.server.setClock(now() + 3600));
     {
-        ChildDriver game{setup.args()};
+        ChildDriver game{args()};
         waitReady(game);
         ASSERT_TRUE(waitSettled(game));
         expectSummaryOfTheHour(summaryTexts(game));
@@ -101,13 +114,16 @@ TEST(WelcomeBackEndToEnd, AnHourWithTheGameClosedShowsTheSummaryAndTwoHundredSec
     }
     ASSERT_TRUE(setup.server.setClock(now() + 3600 + 200));
     {
-        ChildDriver game{setup.args()};
+        ChildDriver game{args()};
         waitReady(game);
         ASSERT_TRUE(waitSettled(game));
         EXPECT_TRUE(summaryTexts(game).empty()) << "200 s away";
         ASSERT_TRUE(game.ask("quit"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Platforms, WelcomeBackClosed, testing::Values("desktop", "web"),
+                         [](const testing::TestParamInfo<const char*>& each) { return std::string(each.param); });
 
 TEST(WelcomeBackEndToEnd, OnAPhoneAnHourInTheBackgroundShowsTheSummaryOnReturnAndTwoHundredSecondsShowNone) {
     GameSetup setup{"false"};

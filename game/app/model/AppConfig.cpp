@@ -34,9 +34,10 @@ void overlay(AppConfig& config, const nlohmann::json& json) {
     }
     if (json.contains("platform")) {
         const std::string platform = json.at("platform").get<std::string>();
-        if (platform != "desktop" && platform != "mobile")
-            throw std::runtime_error("\"platform\" is \"desktop\" or \"mobile\", not \"" + platform + "\"");
+        if (platform != "desktop" && platform != "mobile" && platform != "web")
+            throw std::runtime_error("\"platform\" is \"desktop\", \"mobile\" or \"web\", not \"" + platform + "\"");
         config.fMobile = platform == "mobile";
+        config.fWeb = platform == "web";
     }
 }
 

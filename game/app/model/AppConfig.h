@@ -22,8 +22,9 @@ struct AppConfig {
     };
     std::vector<Credit> credits;
     std::string stockMediaSite;
-    // "platform": "desktop" (the default) or "mobile": whose rules the game plays by.
+    // "platform": "desktop" (the default), "mobile" or "web": whose rules the game plays by.
     bool fMobile = false;
+    bool fWeb = false;
     // "store": "none" (the default: no store is reachable, nothing can be bought) or "test": the
     // test store, which confirms purchases until told otherwise and keeps its own file.
     bool fTestStore = false;

@@ -6,6 +6,7 @@
 #include <ostream>
 #include <sqlite3.h>
 
+#include "helpers/PlatHelper.h"
 #include "platform/files/Files.h"
 
 namespace {
@@ -238,6 +239,44 @@ TEST_F(SaveHelperTest, AutosaveEveryFifthTickServerAtThreeHundredFlushThreeLater
     EXPECT_EQ(cServer, 0);
     tick();
     EXPECT_EQ(cServer, 1) << "the 300th tick saves to the server";
+}
+
+// A browser saves every 10th tick instead of every 5th; the server copy keeps its 300 ticks.
+TEST_F(SaveHelperTest, AutosavePaceFollowsThePlatform) {
+    const struct Case {
+        const char* platform;
+        bool fWeb;
+        int ctickEvery;
+    } cases[] = {{"desktop", false, 5}, {"web", true, 10}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.platform);
+        PlatHelper::setWeb(c.fWeb);
+        std::vector<double> serverSaves;
+        extraHooks.setSave = [&](const SaveObject& object, std::function<void(bool)> callback) {
+            serverSaves.push_back(object.at("dtickSaveServer").get<double>());
+            if (callback) callback(true);
+        };
+        fGuest = false;
+        std::filesystem::remove(storeFile());
+        restart();
+        SaveHelper::initNormal(false, {});
+        std::vector<int> ticksSaved;
+        std::string dateLast;
+        for (int second = 1; second <= 300; ++second) {
+            tick();
+            const std::string date = SaveHelper::getObjectSave() ? SaveHelper::getObjectSave()->at("date").get<std::string>() : "";
+            if (date != dateLast) ticksSaved.push_back(second);
+            dateLast = date;
+        }
+        PlatHelper::setWeb(false);
+        ASSERT_GE(ticksSaved.size(), 2u);
+        EXPECT_EQ(ticksSaved[0], c.ctickEvery);
+        EXPECT_EQ(ticksSaved[1], 2 * c.ctickEvery);
+        EXPECT_EQ(ticksSaved.size(), static_cast<std::size_t>(300 / c.ctickEvery));
+        EXPECT_EQ(ticksSaved.back(), 300);
+        EXPECT_EQ(serverSaves, std::vector<double>{kNow + 300'000}) << "the 300th tick saves to the server";
+        EXPECT_EQ(storedOnDisk("exists"), true);
+    }
 }
 
 struct BadSave {

@@ -356,7 +356,7 @@ protected:
     }
     void TearDown() override {
         SpriteScreenBack::inst()->removeFromParent();
-        SpriteBackground::fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
+        SpriteBackground::fHoldRepeats = SpriteBackground::fHoldRepeatsOnPlatform();
         SpriteBackgroundHarvestTest::TearDown();
     }
     plat::TouchProcessor& touches() { return hud.world.engine->touches(); }
@@ -396,7 +396,7 @@ TEST_F(SpriteBackgroundHarvestTest, AHeldPictureThatLeavesTheStageStopsRepeating
     SpriteScreenBack::inst()->removeFromParent();
     hud.world.advance(1);
     EXPECT_EQ(cClick, 2);
-    SpriteBackground::fHoldRepeats = PlatHelper::fWeb || PlatHelper::fSteam || PlatHelper::fMS;
+    SpriteBackground::fHoldRepeats = SpriteBackground::fHoldRepeatsOnPlatform();
 }
 
 namespace {

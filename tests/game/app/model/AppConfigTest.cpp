@@ -33,18 +33,22 @@ TEST(AppConfig, FileOverridesOnlyTheKeysItHas) {
     EXPECT_EQ(config->stS3Url, AppConfig::defaults().stS3Url);
 }
 
-TEST(AppConfig, TheGamePlaysByTheDesktopsRulesUnlessThePlatformIsMobile) {
+TEST(AppConfig, TheGamePlaysByTheDesktopsRulesUnlessThePlatformIsMobileOrWeb) {
     EXPECT_FALSE(AppConfig::defaults().fMobile) << "the Linux build is a desktop game";
+    EXPECT_FALSE(AppConfig::defaults().fWeb);
     const testsupport::TempDir dir;
     const struct Case {
         const char* text;
         bool fRead;
         bool fMobile;
+        bool fWeb = false;
     } cases[] = {
         {R"({"platform":"mobile"})", true, true},
         {R"({"platform":"desktop"})", true, false},
+        {R"({"platform":"web"})", true, false, true},
         {R"({"secret":"abc"})", true, false},
         {R"({"platform":"tablet"})", false, false},
+        {R"({"platform":"Web"})", false, false},
         {R"({"platform":true})", false, false},
     };
     for (const Case& c : cases) {
@@ -54,6 +58,7 @@ TEST(AppConfig, TheGamePlaysByTheDesktopsRulesUnlessThePlatformIsMobile) {
         ASSERT_EQ(config.has_value(), c.fRead) << error;
         if (config) {
             EXPECT_EQ(config->fMobile, c.fMobile);
+            EXPECT_EQ(config->fWeb, c.fWeb);
         } else {
             EXPECT_NE(error.find("not valid"), std::string::npos) << error;
         }

@@ -1,0 +1,7 @@
+#include "platform/app/SoundPermission.h"
+
+namespace plat {
+
+bool fSoundAllowed() { return true; }
+
+}  // namespace plat

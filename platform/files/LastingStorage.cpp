@@ -1,0 +1,7 @@
+#include "platform/files/LastingStorage.h"
+
+namespace plat {
+
+void keepWrites(std::function<void(const std::string&)>) {}
+
+}  // namespace plat
