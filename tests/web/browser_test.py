@@ -100,12 +100,6 @@ def show_logs(work):
             print(f"--- {name} (last lines)\n" + "".join(lines), end="", file=sys.stderr)
 
 
-def keeps_city(root):
-    """Whether the build keeps its files in the browser's persistent storage."""
-    with open(os.path.join(root, "build-web/bin/game.js")) as script:
-        return "IDBFS" in script.read()
-
-
 def run(root, shots):
     work = tempfile.mkdtemp(prefix="web-test-")
     server = browser = None
@@ -126,10 +120,6 @@ def run(root, shots):
         walk.no_errors("the taps")
         print(f"web test: the tree's taps gave {tapped - start} Lumber ({tapped} in all)")
 
-        if not keeps_city(root):
-            print("web test: this build keeps no city in the browser's storage (no IDBFS in game.js); "
-                  "the reload is not checked")
-            return
         check(browser.page.wait_for_stored_writes(SAVE_STORE), "the page stored no save after the taps")
         browser.page.reload()
         walk.reach_home_screen()
