@@ -34,15 +34,6 @@ int cFinished(const nlohmann::json& save, const std::string& kind) {
     return count;
 }
 
-// The highest finished level of a kind in a save, counted from 1; 0 when none is finished.
-int levelFinished(const nlohmann::json& save, const std::string& kind) {
-    int level = 0;
-    for (const auto& [index, record] : save.at("Player").at("buildings").items())
-        if (record.value("kbuildable", "") == kind)
-            level = std::max(level, record.value("ibuildPhase", -1) + (record.value("fPhaseFinished", false) ? 1 : 0));
-    return level;
-}
-
 // Each building's kind, level and state.
 std::vector<std::string> buildingsOf(const nlohmann::json& save) {
     std::vector<std::string> buildings;
