@@ -81,7 +81,7 @@ protected:
         }
         const auto end = g.ask("tutorial");
         ASSERT_TRUE(end);
-        ASSERT_FALSE(end->value("running", true)) << "stuck at " << steps.back();
+        ASSERT_FALSE(end->value("running", true)) << "stuck at " << (steps.empty() ? std::string() : steps.back());
         for (const char* step : {"FarmBuildComplete", "ClothHarvested", "KnarrBuildComplete", "MineChoose", "UseCommonPower"})
             EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
         // Its last word comes a little after its last step.
@@ -107,7 +107,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openSideTab());
         ASSERT_TRUE(fShows(g, "Finish the Tutorial"));
         const double powersBefore = heldStones(stored(), "Common Power");
-        ASSERT_NO_FATAL_FAILURE(tapTextInNode("SpriteCheevo", "cheevoCard", "COLLECT"));
+        ASSERT_NO_FATAL_FAILURE(tapCardCollect("Finish the Tutorial"));
         ask(g, "wait 2");
         const auto cheevos = g.ask("achievements");
         ASSERT_TRUE(cheevos);
