@@ -375,6 +375,31 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
     }
 
+    // Quit and started again, the game loads the city as it was left, without the tutorial.
+    void restartAndFindTheCityWhole() {
+        const nlohmann::json last = stored();
+        const auto minesBefore = game->ask("mines");
+        ASSERT_TRUE(minesBefore);
+        ask(*game, "quit");
+        ASSERT_EQ(game->waitExit(), 0);
+        game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
+        ASSERT_TRUE(game->started());
+        waitForDownloads(*game);
+        ASSERT_TRUE(waitSettled(*game));
+        EXPECT_FALSE(fShows(*game, "Load Error"));
+        const auto tutorial = game->ask("tutorial");
+        ASSERT_TRUE(tutorial);
+        EXPECT_FALSE(tutorial->value("running", true)) << "a loaded city starts without the tutorial";
+        const nlohmann::json reloaded = stored();
+        EXPECT_EQ(buildingsOf(reloaded), buildingsOf(last));
+        // The miners go on earning while the game quits and starts: nothing is lost, a little is added.
+        EXPECT_GE(reloaded.at("Experience").value("value", 0.0), last.at("Experience").value("value", 0.0));
+        EXPECT_EQ(reloaded.at("Player").at("ships").size(), last.at("Player").at("ships").size());
+        const auto minesAfter = game->ask("mines");
+        ASSERT_TRUE(minesAfter);
+        EXPECT_EQ(minesAfter->at("mines").size(), minesBefore->at("mines").size());
+    }
+
     // --- Steps --------------------------------------------------------------------------------
 
     std::string textIn(const nlohmann::json& root, const std::string& name) {
@@ -716,6 +741,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(sailShips());
     ASSERT_NO_FATAL_FAILURE(workMines());
     ASSERT_NO_FATAL_FAILURE(visitCities());
+    ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
 }
