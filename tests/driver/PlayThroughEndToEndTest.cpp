@@ -1,12 +1,15 @@
-// A new city played from the first screen the way a player plays it, by taps on the screens the
-// game shows, against the local server on the virtual clock; the driver's model verbs only read
-// what the screens should have done, or stand in for what a new city cannot earn yet.
+// One new game played from the first screen by taps alone, against the local server on the
+// virtual clock: every step is a tap, a drag or a wait on what the game shows, and the driver's
+// reading verbs (texts, tree, save, amount, ships, mines...) only check what the taps did. Each
+// chapter is a member of the fixture and starts where the one before it ended.
 #include <gtest/gtest.h>
 
-#include <ctime>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,26 +24,22 @@ using namespace drivertest;
 // The taps of one second: as many as the click rules count.
 const int kTapsPerSecond = ClickHelper::cClickSecondMax(true);
 
-std::string textIn(const nlohmann::json& root, const std::string& type, const std::string& name) {
-    const auto* node = shownOfType(root, type, name);
-    return node ? node->value("text", "") : std::string("<none>");
-}
-
-// The finished buildings of a kind in a save.
+// The finished buildings of a kind in a save: another of a kind already standing joins its
+// record's count once finished.
 int cFinished(const nlohmann::json& save, const std::string& kind) {
     int count = 0;
     for (const auto& [index, record] : save.at("Player").at("buildings").items())
-        count += record.value("kbuildable", "") == kind && record.value("fPhaseFinished", false) ? 1 : 0;
+        if (record.value("kbuildable", "") == kind && record.value("fPhaseFinished", false))
+            count += static_cast<int>(record.value("cKbuildableComplete", 1.0));
     return count;
 }
 
-// Each building's kind, level and state. What a finished level cost is not kept past a load.
+// Each building's kind, level and state.
 std::vector<std::string> buildingsOf(const nlohmann::json& save) {
     std::vector<std::string> buildings;
     for (const auto& [index, record] : save.at("Player").at("buildings").items())
         buildings.push_back(record.value("kbuildable", "") + "@" + std::to_string(record.value("ibuildPhase", -1)) +
-                            (record.value("fPhaseFinished", false) ? " finished" : " building") +
-                            (record.value("fAttrbCollected", false) ? " collected" : ""));
+                            (record.value("fPhaseFinished", false) ? " finished" : " building"));
     return buildings;
 }
 
@@ -50,24 +49,445 @@ double heldStones(const nlohmann::json& save, const std::string& kind) {
     return 0;
 }
 
+// The rewards a player of this city takes when a level offers them, in this order: Stone for the
+// Keep, coin for the workers. Otherwise the chooser's own preselection stands.
+const char* const kRewardsPreferred[] = {"Stone Mine", "Coin", "Pop.", "Cloth"};
+
 class PlayThroughEndToEnd : public testing::Test {
 protected:
     void SetUp() override {
         ASSERT_EQ(setup.server.error(), "");
-        ASSERT_NO_FATAL_FAILURE(start());
-    }
-
-    void start() {
-        // A phone's game catches up a day in the background when it comes back.
+        // Holidays follow the date the server gives: a quiet day keeps their events out of the city.
+        ASSERT_TRUE(setup.server.setClock(quietNoon()));
         game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
         ASSERT_TRUE(game->started());
-        // The first start downloads its pictures behind their own cover.
+    }
+
+    // --- Chapters -----------------------------------------------------------------------------
+
+    // The guided tutorial from the first screen to its end, tapping only where its arrow points.
+    void playTutorial() {
+        ChildDriver& g = *game;
+        ASSERT_TRUE(waitForTutorialArrow()) << "the tutorial's arrow never showed";
+        std::vector<std::string> steps;
+        for (int tap = 0; tap < 3 * 60 * 30; ++tap) {
+            auto state = g.ask("tutorial");
+            ASSERT_TRUE(state);
+            if (!state->value("running", false)) break;
+            const std::string step = state->value("step", "");
+            if (steps.empty() || steps.back() != step) steps.push_back(step);
+            if (state->contains("target")) ASSERT_TRUE(g.ask(tapOn(state->at("target"))));
+            ASSERT_TRUE(g.ask("wait 0.333"));
+        }
+        const auto end = g.ask("tutorial");
+        ASSERT_TRUE(end);
+        ASSERT_FALSE(end->value("running", true)) << "stuck at " << (steps.empty() ? std::string() : steps.back());
+        for (const char* step : {"FarmBuildComplete", "ClothHarvested", "KnarrBuildComplete", "MineChoose", "UseCommonPower"})
+            EXPECT_NE(std::find(steps.begin(), steps.end(), step), steps.end()) << step;
+        // Its last word comes a little after its last step.
+        ASSERT_TRUE(g.ask("wait 31"));
+        const auto notices = g.ask("notices");
+        ASSERT_TRUE(notices);
+        EXPECT_NE(notices->dump().find("The world is your's now... build an Empire!"), std::string::npos) << notices->dump();
+
+        // What the tutorial built and found is the player's.
+        const nlohmann::json save = stored();
+        EXPECT_EQ(cFinished(save, "Farm"), 1) << nlohmann::json(buildingsOf(save)).dump();
+        EXPECT_EQ(cFinished(save, "Cloth Factory"), 1);
+        ASSERT_EQ(g.ask("ships")->at("ships").size(), 1u) << "the Knarr";
+        EXPECT_EQ(firstShip(g).value("kind", ""), "Knarr");
+        EXPECT_GT(amount("Stone"), 0) << "from the Stone Mine it chose";
+        EXPECT_GT(capacity("Wool"), 0) << "the Farm's sheep";
+    }
+
+    // The tutorial's certificate collected in the side tab pays two stones; using them fills the
+    // daily quest, collected there too.
+    void collectAchievementsAndDailyQuest() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(openSideTab());
+        ASSERT_TRUE(fShows(g, "Finish the Tutorial"));
+        const double powersBefore = heldStones(stored(), "Common Power");
+        ASSERT_NO_FATAL_FAILURE(tapCardCollect("Finish the Tutorial"));
+        ask(g, "wait 2");
+        const auto cheevos = g.ask("achievements");
+        ASSERT_TRUE(cheevos);
+        for (const auto& card : cheevos->at("current"))
+            EXPECT_NE(card.value("task", ""), "Finish the Tutorial") << "a collected card leaves the tab";
+        EXPECT_DOUBLE_EQ(heldStones(stored(), "Common Power"), powersBefore + 2) << "Reward: 2 Common Powers";
+        const nlohmann::json daily = cheevos->at("daily");
+        ASSERT_EQ(daily.value("task", ""), "Use 3 Stones today") << daily.dump();
+        const double target = daily.value("target", 0.0);
+
+        // Each stone from the stones menu while none is at work; the first timer is waited out.
+        while (dailyCount() < target) {
+            const double used = dailyCount();
+            ASSERT_GT(heldStones(stored(), "Common Power"), 0) << "stones enough for the quest";
+            ASSERT_NO_FATAL_FAILURE(useStone("Common Power Stone"));
+            ASSERT_DOUBLE_EQ(dailyCount(), used + 1);
+            EXPECT_TRUE(fShows(g, "3x")) << "the stone's multiplier shows";
+            ask(g, "wait 31");
+        }
+        ASSERT_NO_FATAL_FAILURE(openSideTab());
+        ASSERT_NO_FATAL_FAILURE(tapTextInNode("SpriteCheevo", "cheevoDaily", "COLLECT"));
+        ask(g, "wait 2");
+        settle(false);
+        ASSERT_NO_FATAL_FAILURE(openSideTab());
+        EXPECT_TRUE(fShows(g, "Daily Quest Completed!"));
+        EXPECT_TRUE(fShows(g, "Wait until tomorrow for your next Daily Quest!"));
+        const auto collected = g.ask("achievements");
+        ASSERT_TRUE(collected);
+        EXPECT_TRUE(collected->at("daily").is_null() || collected->at("daily").value("collected", false)) << collected->dump();
+        ASSERT_NO_FATAL_FAILURE(closeSideTab());
+    }
+
+    // Several kinds through the build menu, built by taps on their sites: a Lumber Yard, a second
+    // Farm, a Keep from the Stone of a mine the first level brings; then the Lumber Yard's next level.
+    void buildTheCity() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 300));
+        EXPECT_TRUE(fShows(g, "Max Supply: 300"));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Lumber Yard"));
+        EXPECT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", 800), 800) << "its 500 on top of the first 300";
+        EXPECT_EQ(cFinished(stored(), "Lumber Yard"), 1);
+
+        // Lumber up to the new supply; the taps bring the first level, whose reward is a Stone Mine.
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 800));
+        const double wool = capacity("Wool");
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Farm"));
+        EXPECT_DOUBLE_EQ(capacity("Wool"), wool + 100) << "the second Farm's sheep";
+        EXPECT_EQ(cFinished(stored(), "Farm"), 2);
+
+        // The Keep wants 300 Stone, mined by taps in a mine chosen from the mines menu.
+        ASSERT_NO_FATAL_FAILURE(mineStoneUpTo(300));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 400));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Keep"));
+        EXPECT_EQ(cFinished(stored(), "Keep"), 1);
+        EXPECT_TRUE(fShows(g, "/3")) << "room for three workers";
+    }
+
+    // Workers on the Lumber job, placed with its arrows in the room the Keep made and paid from
+    // the first levels' coin; the fifth level's bonus, collected in the side tab and chosen from
+    // the Updates inbox, raises a worker kind.
+    void hireAndLevelWorkers() {
+        ChildDriver& g = *game;
+        ASSERT_LT(amount("Lumber"), 800) << "the Keep spent Lumber, so the workers have some to harvest";
+        ASSERT_GE(amount("Coin"), 10) << "coin to pay them";
+        openJob("Lumber");
+        const auto add = waitForNode(g, "ButtonTouchExtendable", "worker_add");
+        ASSERT_TRUE(add) << "the job's arrows";
+        for (int i = 0; i < 4; ++i) {
+            ask(g, *add);
+            ask(g, "wait 1.5");
+        }
+        const nlohmann::json hired = treeOf(g);
+        EXPECT_EQ(textIn(hired, "worker_count"), "3") << "no more than the Keep's room";
+        EXPECT_EQ(textIn(hired, "population_used"), "3");
+        const double coin = amount("Coin");
+        const double lumber = amount("Lumber");
+        ask(g, "wait 3");
+        EXPECT_NEAR(coin - amount("Coin"), 3 * 3, 1e-6) << "three workers, a coin a second each";
+        EXPECT_GT(amount("Lumber"), lumber) << "and they harvest";
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Workers"));
+        EXPECT_TRUE(fShows(g, "Coin Used Per Second: 3"));
+        EXPECT_TRUE(fShows(g, "Lumber")) << "the workers menu lists the job";
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
+
+        // Taps in the Stone Mine bring the fifth level.
+        const auto fLevel5 = [&] { return fCardDone("Reach Level 5"); };
+        for (int i = 0; i < 10 && !fLevel5(); ++i) ASSERT_NO_FATAL_FAILURE(mineStoneUpTo(amount("Stone") + 150));
+        ASSERT_TRUE(fLevel5());
+        ASSERT_NO_FATAL_FAILURE(openSideTab());
+        ASSERT_NO_FATAL_FAILURE(tapCardCollect("Reach Level 5"));
+        ask(g, "wait 2");
+        settle();
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Updates"));
+        const nlohmann::json inbox = treeOf(g);
+        const auto* bonus = shownOfType(inbox, "TextField", "updateText");
+        ASSERT_TRUE(bonus) << "the inbox holds the bonus: " << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(shownWithText(inbox, "Bonus!"));
+        // The Updates button's badge counts what waits in the inbox.
+        const auto badge = [&] {
+            const nlohmann::json tree = treeOf(g);
+            const auto* notify = shownOfType(tree, "SpriteNotify");
+            const auto* count = notify ? shownOfType(*notify, "TextField") : nullptr;
+            return count ? std::stoi(count->value("text", "0")) : 0;
+        };
+        const int cWaiting = badge();
+        ask(g, tapOn(*bonus));
+        ask(g, "until \"Choose your Bonus Level Reward:\" 3");
+        const nlohmann::json chooser = treeOf(g);
+        const auto* tile = shownNode(chooser, [](const nlohmann::json& node) {
+            const std::string text = node.value("text", "");
+            return text.size() > 10 && text.compare(text.size() - 10, 10, " Level Ups") == 0;
+        });
+        ASSERT_TRUE(tile) << "a worker kind's level-up is offered: " << nlohmann::json(textsOf(g)).dump();
+        // "1 Miner Level Ups": the kind is the word after the count.
+        const std::string text = tile->value("text", "");
+        const std::string kind = text.substr(2, text.size() - 12);
+        const auto levelOf = [&] { return g.ask("worker-levels")->at("levels").value(kind, -1.0); };
+        const double level = levelOf();
+        ask(g, tapOn(*tile));
+        ask(g, "wait 0.5");
+        ask(g, "tap-text CHOOSE");
+        ask(g, "wait 1");
+        // Workers of the kind at work are asked about first: the level-up takes them off their jobs.
+        if (fShows(g, "YES")) {
+            EXPECT_TRUE(fShows(g, "You are about to Level Up your " + kind +
+                                      "s.  They will be stronger, but they will be removed from their current Jobs, so "
+                                      "you will have to add them back.  Are you sure you want to do this now?"));
+            ask(g, "tap-text YES");
+        }
+        ASSERT_TRUE(waitForText(g, "What you Got:")) << kind << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "Level " + std::to_string(static_cast<int>(level) + 1))) << "the kind's next level shows";
+        ask(g, "wait 2");
+        ask(g, "tap-text OK");
+        ask(g, "wait 2");
+        EXPECT_DOUBLE_EQ(levelOf(), level + 1) << kind << nlohmann::json(textsOf(g)).dump();
+        EXPECT_EQ(badge(), cWaiting - 1) << "the bonus left the inbox";
+        settle();
+    }
+
+    // The Knarr brings home the tutorial's find, sails Lumber to the starting city, whose price
+    // drops once it is sold, and sets out again for a mine of its own chosen time.
+    void sailShips() {
+        ChildDriver& g = *game;
+        for (int i = 0; i < 60 && firstShip(g).value("state", "") == "exploring"; ++i) ask(g, "wait 10");
+        ASSERT_EQ(firstShip(g).value("state", ""), "arrived") << "the tutorial's exploration ended";
+        const std::size_t cMines = minesHeld();
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(waitForText(g, "You've discovered a new Mine!"));
+        ask(g, "tap-text OKAY");
+        ask(g, "wait 2");
+        EXPECT_EQ(minesHeld(), cMines + 1) << "the find is a mine of the player's";
+        ASSERT_EQ(firstShip(g).value("state", ""), "resting");
+
+        // A trade voyage: the Lumber goes, and comes back as coin at the city's price. The workers
+        // menu takes the workers off first, so that the Lumber loaded is the Lumber held.
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Workers"));
+        ask(g, "tap-text REMOVE ALL");
+        ask(g, "wait 1");
+        EXPECT_TRUE(fShows(g, "Coin Used Per Second: 0"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 300));
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_DOUBLE_EQ(lumberPrice(g), 9);
+        const double lumber = std::floor(amount("Lumber"));
+        ASSERT_NO_FATAL_FAILURE(loadLumberAndSail(g));
+        for (int i = 0; i < 60 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 10");
+        ASSERT_EQ(firstShip(g).value("state", ""), "arrived") << "500 m at 1 m/s";
+        ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!"));
+        EXPECT_NEAR(collectSale(g), 9 * lumber, 1e-6) << "the Lumber at 9";
+        EXPECT_LT(lumberPrice(g), 9) << "the sale dropped the price";
+
+        // An exploration for a mine, two hours long by the chooser's arrows.
+        ASSERT_TRUE(tapTextIn(g, "SpriteJobInfoBuildFinished", "EXPLORE"));
+        ASSERT_TRUE(waitForNode(g, "DlgExplore")) << "the exploration chooser";
+        EXPECT_TRUE(fShows(g, "What would you like this ship to find?"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("CheckBox", "Mine"));
+        const nlohmann::json chooser = treeOf(g);
+        const auto* hours = shownWithText(chooser, "Hours");
+        ASSERT_TRUE(hours);
+        // The flippers stand in rows: days, hours, minutes; the second row's up arrow adds an hour.
+        std::vector<const nlohmann::json*> ups;
+        shownNode(chooser, [&ups](const nlohmann::json& node) {
+            if (node.value("name", "") == "wheelUp") ups.push_back(&node);
+            return false;
+        });
+        ASSERT_EQ(ups.size(), 3u);
+        const double metersShort = metersToTravel();
+        for (int i = 0; i < 2; ++i) {
+            ask(g, tapOn(*ups[1]));
+            ask(g, "wait 0.5");
+        }
+        const double meters = metersToTravel();
+        EXPECT_NEAR(meters / metersShort, (2 * 60 + 7) / 7.0, 0.01) << "two hours more than the first seven minutes";
+        ASSERT_TRUE(tapTextIn(g, "DlgExplore", "EXPLORE"));
+        ask(g, "wait 2");
+        EXPECT_EQ(firstShip(g).value("state", ""), "exploring");
+        EXPECT_DOUBLE_EQ(firstShip(g).value("total", 0.0), meters);
+        const std::size_t cBefore = minesHeld();
+        for (int i = 0; i < 200 && firstShip(g).value("state", "") == "exploring"; ++i) ask(g, "wait 60");
+        // The ship's own scene, still up, shows the find as the ship comes in.
+        if (!fShows(g, "You've discovered a new Mine!")) ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(waitForText(g, "You've discovered a new Mine!"));
+        ask(g, "tap-text OKAY");
+        ask(g, "wait 2");
+        const auto mines = g.ask("mines");
+        ASSERT_TRUE(mines);
+        ASSERT_EQ(minesHeld(), cBefore + 1);
+        EXPECT_GE(mines->at("mines").back().value("left", 0.0), 2849) << "what the chooser expected, at least";
+    }
+
+    // The mines menu filtered to Stone, a Stone Mine chosen from it, miners put on it by its
+    // scene's arrows.
+    void workMines() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Mines"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "pickerButton"));
+        ask(g, "wait 1");
+        ask(g, "tap-text Stone");
+        ask(g, "wait 1");
+        const nlohmann::json filtered = treeOf(g);
+        std::vector<std::string> names;
+        shownNode(filtered, [&names](const nlohmann::json& node) {
+            if (node.value("name", "") == "mineName") names.push_back(node.value("text", ""));
+            return false;
+        });
+        ASSERT_FALSE(names.empty());
+        for (const auto& name : names) EXPECT_EQ(name, "Stone Mine") << "the filter shows only Stone Mines";
+        ASSERT_NO_FATAL_FAILURE(tapNode("TextField", "mineName"));
+        const auto scene = waitForNode(g, "SpriteClickable", "Stone Mine");
+        ASSERT_TRUE(scene) << "the chosen mine's scene";
+
+        // Miners from the Keep's room, free since the voyage.
+        const auto add = waitForNode(g, "ButtonTouchExtendable", "worker_add");
+        ASSERT_TRUE(add) << "the mine's arrows";
+        for (int i = 0; i < 2; ++i) {
+            ask(g, *add);
+            ask(g, "wait 1.5");
+        }
+        EXPECT_EQ(textIn(treeOf(g), "worker_count"), "2");
+        const auto miners = [&] {
+            const auto mines = g.ask("mines");
+            int count = 0;
+            if (mines)
+                for (const auto& mine : mines->at("mines")) count += mine.value("miners", 0);
+            return count;
+        };
+        EXPECT_EQ(miners(), 2);
+        const double stone = amount("Stone");
+        ask(g, "wait 10");
+        EXPECT_GT(amount("Stone"), stone) << "the miner mines";
+    }
+
+    // The cities menu shows the starting city with the price the sale left.
+    void visitCities() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Cities"));
+        EXPECT_TRUE(fShows(g, "Distance:  500 m"));
+        const auto cities = g.ask("cities");
+        ASSERT_TRUE(cities);
+        ASSERT_EQ(cities->at("cities").size(), 1u);
+        const double price = lumberPrice(g);
+        std::ostringstream shown;
+        shown << "1 : " << price;
+        EXPECT_TRUE(fShows(g, shown.str())) << "Lumber's price: " << nlohmann::json(textsOf(g)).dump();
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
+    }
+
+    // Quit and started again, the game loads the city as it was left, without the tutorial.
+    void restartAndFindTheCityWhole() {
+        const nlohmann::json last = stored();
+        const auto minesBefore = game->ask("mines");
+        ASSERT_TRUE(minesBefore);
+        ask(*game, "quit");
+        ASSERT_EQ(game->waitExit(), 0);
+        game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
+        ASSERT_TRUE(game->started());
         waitForDownloads(*game);
         ASSERT_TRUE(waitSettled(*game));
+        EXPECT_FALSE(fShows(*game, "Load Error"));
+        const auto tutorial = game->ask("tutorial");
+        ASSERT_TRUE(tutorial);
+        EXPECT_FALSE(tutorial->value("running", true)) << "a loaded city starts without the tutorial";
+        const nlohmann::json reloaded = stored();
+        EXPECT_EQ(buildingsOf(reloaded), buildingsOf(last));
+        // The miners go on earning while the game quits and starts: nothing is lost, a little is added.
+        EXPECT_GE(reloaded.at("Experience").value("value", 0.0), last.at("Experience").value("value", 0.0));
+        EXPECT_EQ(reloaded.at("Player").at("ships").size(), last.at("Player").at("ships").size());
+        const auto minesAfter = game->ask("mines");
+        ASSERT_TRUE(minesAfter);
+        EXPECT_EQ(minesAfter->at("mines").size(), minesBefore->at("mines").size());
+    }
+
+    // --- Steps --------------------------------------------------------------------------------
+
+    std::string textIn(const nlohmann::json& root, const std::string& name) {
+        const auto* node = shownOfType(root, "TextField", name);
+        return node ? node->value("text", "") : std::string("<none>");
+    }
+
+    // The exploration chooser's "Meters To Travel: 7,620", as a number.
+    double metersToTravel() {
+        const std::string prefix = "Meters To Travel: ";
+        for (std::string text : textsOf(*game))
+            if (text.rfind(prefix, 0) == 0) {
+                text = text.substr(prefix.size());
+                std::erase(text, ',');
+                return std::stod(text);
+            }
+        ADD_FAILURE() << "no meters shown";
+        return 1;
+    }
+
+    std::size_t minesHeld() {
+        const auto mines = game->ask("mines");
+        return mines ? mines->at("mines").size() : 0;
+    }
+
+    bool fCardDone(const std::string& task) {
+        const auto cheevos = game->ask("achievements");
+        if (!cheevos) return false;
+        for (const auto& card : cheevos->at("current"))
+            if (card.value("task", "") == task) return card.value("completed", false);
+        return false;
+    }
+
+    // The COLLECT of the side tab's card of the task.
+    void tapCardCollect(const std::string& task) {
+        const nlohmann::json tree = treeOf(*game);
+        const auto* card = shownNode(tree, [&task](const nlohmann::json& node) {
+            return node.value("type", "") == "SpriteCheevo" && shownWithText(node, task);
+        });
+        ASSERT_TRUE(card) << task;
+        const auto* collect = shownWithText(*card, "COLLECT");
+        ASSERT_TRUE(collect) << task << " is done";
+        ask(*game, tapOn(*collect));
+    }
+
+    // The Knarr's scene, from its slot in the ships menu.
+    void openKnarr() {
+        // A tap on the bar while a reward still flies to its counter may go unheard: tapped again.
+        for (int i = 0; i < 3 && !shownOfType(treeOf(*game), "SpriteShipMenuSmall", "slot Knarr 0"); ++i)
+            ASSERT_NO_FATAL_FAILURE(tapBottom("Ships"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("SpriteShipMenuSmall", "slot Knarr 0"));
+        ask(*game, "wait 1");
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "shipUse"));
+        ask(*game, "wait 1");
+    }
+
+    double amount(const std::string& resource) { return amountOf(*game, resource); }
+
+    double capacity(const std::string& resource) {
+        auto answer = game->ask("amount " + resource);
+        return answer ? answer->value("capacity", -1.0) : -1.0;
+    }
+
+    // The resource's max supply in the save, once the autosave after a collect has it at the value.
+    double maxSupplyOnceAt(const std::string& resource, double expected) {
+        double value = 0;
+        for (int i = 0; i < 10 && value != expected; ++i) value = stored().at(resource).value("valueMaxSupply", 0.0);
+        return value;
+    }
+
+    double dailyCount() {
+        auto cheevos = game->ask("achievements");
+        return cheevos && cheevos->contains("daily") ? cheevos->at("daily").value("count", -1.0) : -1.0;
+    }
+
+    bool waitForTutorialArrow() {
+        for (int i = 0; i < 1200; ++i) {
+            auto state = game->ask("tutorial");
+            if (!state) return false;
+            if (state->contains("target")) return true;
+            if (!game->ask("wait 0.5")) return false;
+        }
+        return false;
     }
 
     // The stored save, once an autosave has written it.
     nlohmann::json stored() {
+        ask(*game, "wait 6");
         for (int second = 0; second < 60; ++second) {
             auto save = game->ask("save");
             if (save && save->at("save").is_object()) return save->at("save");
@@ -77,255 +497,253 @@ protected:
         return nlohmann::json::object({{"Player", {{"buildings", nlohmann::json::object()}, {"stone", nlohmann::json::array()}}}});
     }
 
+    // Taps the shown node once it shows, settling what comes up over it meanwhile.
     void tapNode(const std::string& type, const std::string& name = "") {
-        const auto tap = waitForNode(*game, type, name);
-        ASSERT_TRUE(tap) << type << " " << name << " among " << nlohmann::json(textsOf(*game)).dump();
-        ask(*game, *tap);
+        for (int second = 0; second < 120; ++second) {
+            const nlohmann::json tree = treeOf(*game);
+            if (const auto* node = shownOfType(tree, type, name)) {
+                ask(*game, tapOn(*node));
+                return;
+            }
+            ASSERT_NO_FATAL_FAILURE(settle(false));
+            ask(*game, "wait 1");
+        }
+        FAIL() << type << " " << name << " among " << nlohmann::json(textsOf(*game)).dump();
     }
 
-    // Taps one place a second's worth at a time until fDone holds, two minutes at most.
-    void tapUntil(const std::string& tap, const std::function<bool()>& fDone) {
-        for (int second = 0; second < 120 && !fDone(); ++second) {
+    // Taps the text inside the first shown node of that type and name.
+    void tapTextInNode(const std::string& type, const std::string& name, const std::string& text) {
+        const nlohmann::json tree = treeOf(*game);
+        const auto* container = shownOfType(tree, type, name);
+        ASSERT_TRUE(container) << type << " " << name << " among " << nlohmann::json(textsOf(*game)).dump();
+        const auto* target = shownWithText(*container, text);
+        ASSERT_TRUE(target) << text << " in " << name;
+        ask(*game, tapOn(*target));
+    }
+
+    // Plays through what the game brings up by itself over the scene: the explanations of a first
+    // find, a level's reward chooser (taking the first preferred reward on offer), a finished
+    // building's or a reward's "What you Got:", the population's explanation; and the achievements'
+    // side tab, unless asked to leave it open.
+    void settle(bool fCloseSideTab = true) {
+        ChildDriver& g = *game;
+        for (int i = 0; i < 20; ++i) {
+            const nlohmann::json tree = treeOf(g);
+            // The population's explanation first: its button says OK, not the OKAY of the others.
+            if (const auto* pop = shownOfType(tree, "Dlg", "DlgPopTutorial")) {
+                const auto* ok = shownWithText(*pop, "OK");
+                ASSERT_TRUE(ok);
+                ask(g, tapOn(*ok));
+                ask(g, "wait 1");
+                continue;
+            }
+            if (closeInterruptions(g)) continue;
+            if (const auto* chooser = shownOfType(tree, "DlgLevelBonus")) {
+                for (const char* reward : kRewardsPreferred) {
+                    const auto* tile = shownNode(*chooser, [reward](const nlohmann::json& node) {
+                        return node.value("text", "").find(reward) != std::string::npos;
+                    });
+                    if (tile) {
+                        ask(g, tapOn(*tile));
+                        break;
+                    }
+                }
+                ask(g, "wait 0.5");
+                ask(g, "tap-text CHOOSE");
+                ask(g, "wait 2");
+            } else if (fShows(g, "What you Got:")) {
+                ask(g, "tap-text OK");
+                ask(g, "wait 3");
+            } else if (fCloseSideTab && shownOfType(tree, "SpriteCheevo")) {
+                // A card done opens the side tab over the scene, which takes the scene's taps.
+                ASSERT_NO_FATAL_FAILURE(closeSideTab());
+            } else {
+                return;
+            }
+        }
+        ADD_FAILURE() << "the game kept bringing things up: " << nlohmann::json(textsOf(g)).dump();
+    }
+
+    // Taps one place a second's worth at a time until fDone holds, settling what comes up, for
+    // at most the seconds given.
+    void tapUntil(const std::string& tap, const std::function<bool()>& fDone, int seconds = 300) {
+        for (int second = 0; second < seconds && !fDone(); ++second) {
             for (int i = 0; i < kTapsPerSecond; ++i) ASSERT_TRUE(game->ask(tap));
             ASSERT_TRUE(game->ask("wait 1"));
-            closeInterruptions(*game);
+            settle();
         }
-        ASSERT_TRUE(fDone());
+        ASSERT_TRUE(fDone()) << nlohmann::json(textsOf(*game)).dump();
     }
 
-    // The resources button drops the resources menu, whose row of the resource leads to its job.
-    void openJob(const std::string& resource) {
+    void openSideTab() {
+        if (shownOfType(treeOf(*game), "SpriteCheevo")) return;
+        ASSERT_NO_FATAL_FAILURE(tapNode("Sprite", "cheevoTab"));
+        ask(*game, "wait 1");
+        ASSERT_TRUE(shownOfType(treeOf(*game), "SpriteCheevo")) << "the side tab shows its cards";
+    }
+
+    void closeSideTab() {
+        if (!shownOfType(treeOf(*game), "SpriteCheevo")) return;
+        ASSERT_NO_FATAL_FAILURE(tapNode("Sprite", "cheevoTab"));
+        ask(*game, "wait 1");
+        EXPECT_FALSE(shownOfType(treeOf(*game), "SpriteCheevo")) << "the side tab closed";
+    }
+
+    // The stones button over the scene, the stone's row and its USE.
+    void useStone(const std::string& row) {
         ask(*game, "wait 1.5");
-        ASSERT_NO_FATAL_FAILURE(tapNode("ButtonTouchExtendable", "resources"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("ButtonTouchExtendable", "stones"));
+        ask(*game, "until \"" + row + "\" 2");
+        ask(*game, "tap-text USE");
+        ask(*game, "wait 1");
+    }
+
+    // The resources button drops the resources menu, whose row of the resource leads to its job;
+    // the tap on its scene.
+    std::string openJob(const std::string& resource) {
+        ask(*game, "wait 1.5");
+        tapNode("ButtonTouchExtendable", "resources");
         ask(*game, "wait 1");
         const nlohmann::json tree = treeOf(*game);
         const auto* row = shownNode(tree, [&](const nlohmann::json& node) {
             return node.value("type", "") == "ItemRendererResource" && shownWithText(node, resource);
         });
-        ASSERT_TRUE(row) << "the resources menu lists " << resource;
-        const auto* harvest = shownOfType(*row, "ButtonTouchExtendable", "resourceHarvest");
-        ASSERT_TRUE(harvest) << resource << " has its way to the job";
+        EXPECT_TRUE(row) << "the resources menu lists " << resource;
+        const auto* harvest = row ? shownOfType(*row, "ButtonTouchExtendable", "resourceHarvest") : nullptr;
+        EXPECT_TRUE(harvest) << resource << " has its way to the job";
+        if (!harvest) return "wait 1";
         ask(*game, tapOn(*harvest));
-        tapScene = waitForNode(*game, "SpriteClickable");
-        ASSERT_TRUE(tapScene) << "the " << resource << " scene is on";
-        ASSERT_TRUE(shownOfType(treeOf(*game), "SpriteJobInfoHarvest")) << "with its panel";
+        const auto scene = waitForNode(*game, "SpriteClickable");
+        EXPECT_TRUE(scene) << "the " << resource << " scene is on";
+        EXPECT_TRUE(shownOfType(treeOf(*game), "SpriteJobInfoHarvest")) << "with its panel";
+        return scene.value_or("wait 1");
+    }
+
+    // Lumber or Wool by taps on its job's scene until the player holds at least so much.
+    void harvestUpTo(const std::string& resource, double target) {
+        if (amount(resource) >= target) return;
+        const std::string tap = openJob(resource);
+        ASSERT_NO_FATAL_FAILURE(tapUntil(tap, [&] { return amount(resource) >= target; }));
+    }
+
+    // Stone by taps in the mines menu's first Stone Mine with Stone left.
+    void mineStoneUpTo(double target) {
+        ChildDriver& g = *game;
+        while (amount("Stone") < target) {
+            const auto mines = g.ask("mines");
+            ASSERT_TRUE(mines);
+            bool fStoneLeft = false;
+            for (const auto& mine : mines->at("mines")) fStoneLeft |= mine.value("kind", "") == "Stone Mine" && mine.value("left", 0.0) > 0;
+            ASSERT_TRUE(fStoneLeft) << "a Stone Mine with Stone left: " << mines->dump();
+            ASSERT_NO_FATAL_FAILURE(tapBottom("Mines"));
+            const nlohmann::json tree = treeOf(g);
+            const auto* row = shownNode(tree, [](const nlohmann::json& node) {
+                return node.value("type", "") == "ItemRendererListMine" && shownWithText(node, "Stone Mine") &&
+                       !shownNode(node, [](const nlohmann::json& value) { return value.value("text", "").rfind("0/", 0) == 0; });
+            });
+            ASSERT_TRUE(row) << "the mines menu lists it: " << nlohmann::json(textsOf(g)).dump();
+            ask(g, tapOn(*shownWithText(*row, "Stone Mine")));
+            const auto scene = waitForNode(g, "SpriteClickable", "Stone Mine");
+            ASSERT_TRUE(scene) << "the mine's scene";
+            const double stone = amount("Stone");
+            // Until the target, or a second of taps that mined nothing: the mine is spent.
+            double last = -1;
+            ASSERT_NO_FATAL_FAILURE(tapUntil(*scene, [&] {
+                const double now = amount("Stone");
+                const bool fDone = now >= target || now == last;
+                last = now;
+                return fDone;
+            }));
+            ASSERT_GT(amount("Stone"), stone) << "the taps mined";
+        }
     }
 
     // The bottom bar's button, a second and a half after any other, as a quicker tap is ignored.
     void tapBottom(const std::string& option) {
+        settle();
         ask(*game, "wait 1.5");
         ASSERT_NO_FATAL_FAILURE(tapNode("ButtonBottom", option));
         ask(*game, "wait 1");
     }
 
-    // The build menu's Basic list, its kind's page, and that page's Build.
-    void placeFromBuildMenu(const std::string& kind, const std::string& page, const std::string& photo = "") {
+    // The build menu's Basic list, the kind's page, its Build, then taps on the site until the
+    // building stands and its reward is collected.
+    void placeAndBuild(const std::string& kind) {
+        ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
-        ASSERT_TRUE(shownOfType(treeOf(*game), "ListKbuildableCat")) << "the build menu lists the kinds";
-        if (!photo.empty()) photograph(*game, photo);
-        bool fTapped = false;
-        for (int i = 0; i < 10 && !fTapped; ++i) {
-            auto tapped = game->ask("tap-text " + kind);
-            fTapped = tapped && tapped->value("found", false);
-            ask(*game, "wait 0.5");
+        ASSERT_TRUE(shownOfType(treeOf(g), "ListKbuildableCat")) << "the build menu lists the kinds";
+        ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", "tab_0"));
+        ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", kind));
+        ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
+        {
+            const nlohmann::json tree = treeOf(g);
+            const auto* build = shownOfType(*shownOfType(tree, "SpriteBuildingData"), "Button", "build");
+            ASSERT_TRUE(build) << "the page's Build";
+            ask(g, tapOn(*build));
         }
-        ASSERT_TRUE(fTapped) << "the " << kind << " row among " << nlohmann::json(textsOf(*game)).dump();
-        ASSERT_TRUE(waitForNode(*game, "SpriteBuildingData", page)) << "the kind's page at its first level";
-        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "build"));
-        tapScene = waitForNode(*game, "SpriteClickableBuild");
-        ASSERT_TRUE(tapScene) << "the construction scene took over";
-        ASSERT_FALSE(shownOfType(treeOf(*game), "SpriteMenuBuilding")) << "the menu closed";
+        const auto site = waitForNode(g, "SpriteClickableBuild");
+        ASSERT_TRUE(site) << "the construction scene took over";
+        ASSERT_FALSE(shownOfType(treeOf(g), "SpriteMenuBuilding")) << "the menu closed";
+        const int finished = cFinished(stored(), kind);
+        ASSERT_NO_FATAL_FAILURE(tapUntil(*site, [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; }));
+        settle();
+        for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
+        EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
+        EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
     }
 
-    GameSetup setup{"false"};
+    // Taps the row of a list showing the text (or it and a space), dragging the list from its top down until it shows.
+    void tapListRow(const std::string& listType, const std::string& text) {
+        ChildDriver& g = *game;
+        const auto dragList = [&](double from, double to) {
+            const nlohmann::json tree = treeOf(g);
+            const auto* list = shownOfType(tree, listType);
+            ASSERT_TRUE(list) << listType;
+            const auto& b = list->at("bounds");
+            const double x = b[0].get<double>() + b[2].get<double>() / 2;
+            const auto y = [&b](double part) { return std::to_string(b[1].get<double>() + part * b[3].get<double>()); };
+            ask(g, "drag " + std::to_string(x) + " " + y(from) + " " + std::to_string(x) + " " + y(to));
+            ask(g, "wait 1");
+        };
+        for (int i = 0; i < 3; ++i) ASSERT_NO_FATAL_FAILURE(dragList(0.2, 0.9));
+        for (int i = 0; i < 12; ++i) {
+            const nlohmann::json tree = treeOf(g);
+            const auto* list = shownOfType(tree, listType);
+            ASSERT_TRUE(list) << listType;
+            const auto& b = list->at("bounds");
+            const auto* row = shownNode(*list, [&](const nlohmann::json& node) {
+                // Captions may carry a trailing space.
+                if (node.value("text", "").rfind(text, 0) != 0 || node.value("text", "").size() > text.size() + 1) return false;
+                const double y = node.at("bounds")[1].get<double>() + node.at("bounds")[3].get<double>() / 2;
+                return y > b[1].get<double>() && y < b[1].get<double>() + b[3].get<double>();
+            });
+            if (row) {
+                ask(g, tapOn(*row));
+                ask(g, "wait 1");
+                return;
+            }
+            ASSERT_NO_FATAL_FAILURE(dragList(0.8, 0.4));
+        }
+        FAIL() << "no row " << text << " among " << nlohmann::json(textsOf(g)).dump();
+    }
+
+    GameSetup setup{"false", std::nullopt, true};
     std::unique_ptr<ChildDriver> game;
-    std::optional<std::string> tapScene;
 };
 
 }  // namespace
 
-TEST_F(PlayThroughEndToEnd, ANewCityIsPlayedFromTheFirstScreenAndComesBackWholeAfterADayAwayAndARestart) {
-    ChildDriver& g = *game;
-    const auto amount = [this](const std::string& resource) { return amountOf(*game, resource); };
-    const auto capacity = [this](const std::string& resource) {
-        auto answer = game->ask("amount " + resource);
-        return answer ? answer->value("capacity", -1.0) : -1.0;
-    };
-
-    // The home screen: the logo's panel for a guest under the HUD, and nothing earned yet but the
-    // few coins the herding game on the download screen may have paid.
-    ask(g, "wait 2");
-    for (const char* text : {"REGISTER", "LOAD GAME", "CREDITS", "GAME LINKS"}) EXPECT_TRUE(fShows(g, text)) << text;
-    ASSERT_TRUE(shownOfType(treeOf(g), "SpriteBackgroundLogo"));
-    EXPECT_EQ(textIn(treeOf(g), "TextField", "coins"), std::to_string(static_cast<long long>(amount("Coin"))));
-    EXPECT_LE(amount("Coin"), 500) << "herding pays at most 500 coins a run";
-    EXPECT_DOUBLE_EQ(amount("Lumber"), 0);
-    photograph(g, "play_home_scale2.png");
-
-    // Lumber by taps on the tree, up to the supply's cap.
-    ASSERT_NO_FATAL_FAILURE(openJob("Lumber"));
-    EXPECT_TRUE(fShows(g, "Max Supply: 300"));
-    ask(g, *tapScene);
-    const double gainPerTap = amount("Lumber");
-    ASSERT_GT(gainPerTap, 0);
-    ASSERT_NO_FATAL_FAILURE(tapUntil(*tapScene, [&] { return amount("Lumber") >= 300; }));
-    EXPECT_DOUBLE_EQ(amount("Lumber"), 300) << "no more than the supply holds";
-    EXPECT_TRUE(fShows(g, "300")) << "the panel counts it";
-    photograph(g, "play_harvest_scale2.png");
-
-    // The first Farm through the build menu, built by taps on its site.
-    ASSERT_NO_FATAL_FAILURE(placeFromBuildMenu("Farm", "Farm@0", "play_build_menu_scale2.png"));
-    EXPECT_TRUE(fShows(g, "0 / 150")) << "nothing of its Lumber paid yet";
-    photograph(g, "play_construction_scale2.png");
-    ASSERT_NO_FATAL_FAILURE(tapUntil(*tapScene, [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; }));
-    EXPECT_DOUBLE_EQ(amount("Lumber"), 150) << "the Farm took its 150 Lumber and no more";
-
-    // Collecting the finished Farm gives the sheep their pool.
-    ASSERT_TRUE(fShows(g, "What you Got:"));
-    EXPECT_DOUBLE_EQ(capacity("Wool"), 0) << "nothing is given before OK";
-    ask(g, "tap-text OK");
-    ask(g, "wait 3");
-    EXPECT_DOUBLE_EQ(capacity("Wool"), 100);
-    EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished Farm's scene";
-
-    // Wool by taps on the sheep, until the pool is shorn.
-    ASSERT_NO_FATAL_FAILURE(openJob("Wool"));
-    EXPECT_TRUE(fShows(g, "Sheep are Fully Grown!"));
-    ASSERT_NO_FATAL_FAILURE(tapUntil(*tapScene, [&] { return amount("Wool") >= 100; }));
-    EXPECT_DOUBLE_EQ(amount("Wool"), 100);
-
-    // The first level's reward, a Rare Power stone, chosen in its dialog.
-    auto level = g.ask("levelup");
-    ASSERT_TRUE(level);
-    ASSERT_EQ(level->value("level", -1.0), 1) << level->dump();
-    ask(g, "until \"Choose your Level 1 Reward:\" 2");
-    ask(g, "tap-choice \"Rare Power\"");
-    ask(g, "tap-text CHOOSE");
-    ask(g, "until \"What you Got:\" 2");
-    ask(g, "wait 1");
-    ask(g, "tap-text OK");
-    ask(g, "wait 6");
-    EXPECT_DOUBLE_EQ(heldStones(stored(), "Rare Power"), 1) << "the reward was paid";
-
-    // Used from the stones menu, the stone multiplies what a tap brings.
-    ASSERT_NO_FATAL_FAILURE(openJob("Lumber"));
-    ask(g, "wait 1.5");
-    ASSERT_NO_FATAL_FAILURE(tapNode("ButtonTouchExtendable", "stones"));
-    ask(g, "until \"Rare Power Stone\" 2");
-    ask(g, "tap-text USE");
-    ask(g, "until 5x 10");
-    const double lumberStone = amount("Lumber");
-    ask(g, *tapScene);
-    EXPECT_DOUBLE_EQ(amount("Lumber") - lumberStone, 5 * gainPerTap) << "a Rare Power stone gives five times";
-    ASSERT_NO_FATAL_FAILURE(tapUntil(*tapScene, [&] { return amount("Lumber") >= 300; }));
-    ask(g, "wait 6");
-    EXPECT_DOUBLE_EQ(heldStones(stored(), "Rare Power"), 0) << "the stone was spent";
-
-    // The first Knarr from the ships menu. A new city makes no Cloth before its Cloth Factory, so
-    // the Knarr's is given.
-    ask(g, "give Cloth 50");
-    ASSERT_NO_FATAL_FAILURE(tapBottom("Ships"));
-    ask(g, "wait 1");
-    ASSERT_NO_FATAL_FAILURE(tapNode("SpriteShipMenuSmall", "slot Knarr 0"));
-    ask(g, "wait 1");
-    ASSERT_NO_FATAL_FAILURE(tapNode("Button", "build"));
-    ASSERT_NO_FATAL_FAILURE(tapShipBuilt(g));
-    EXPECT_DOUBLE_EQ(amount("Lumber"), 200) << "the Knarr took its 100 Lumber";
-    EXPECT_DOUBLE_EQ(amount("Cloth"), 0);
-
-    // It sails all the Lumber to the starting city and sells it there.
-    ASSERT_NO_FATAL_FAILURE(loadLumberAndSail(g));
-    ask(g, "wait 5");
-    photograph(g, "play_ship_scale2.png");
-    bool fArrived = false;
-    for (int i = 0; i < 12 && !fArrived; ++i) {
-        ask(g, "wait 60");
-        fArrived = firstShip(g).value("state", "") == "arrived";
-    }
-    ASSERT_TRUE(fArrived) << "500 m at 1 m/s";
-    ask(g, "wait 2");
-    ASSERT_TRUE(shownOfType(treeOf(g), "SpriteJobInfoTripFinished")) << "the arrival shows without a tap";
-    EXPECT_NEAR(collectSale(g), 1800, 1e-6) << "200 Lumber at 9";
-
-    // Workers on the Lumber job, placed with the arrows, paid from the sale's coin. A new city
-    // has no room for them before its first Keep, so the room is given.
-    ask(g, "give Population 5");
-    ASSERT_NO_FATAL_FAILURE(openJob("Lumber"));
-    const auto tapAdd = waitForNode(g, "ButtonTouchExtendable", "worker_add");
-    ASSERT_TRUE(tapAdd) << "the chooser shows once there is room";
-    for (int i = 0; i < 2; ++i) {
-        ask(g, *tapAdd);
-        ask(g, "wait 1.5");
-    }
-    EXPECT_EQ(textIn(treeOf(g), "TextField", "worker_count"), "2");
-    const double coinHired = amount("Coin");
-    ask(g, "wait 3");
-    EXPECT_NEAR(coinHired - amount("Coin"), 2 * 3, 1e-6) << "two workers, a coin a second each";
-    ASSERT_NO_FATAL_FAILURE(tapBottom("Workers"));
-    EXPECT_TRUE(fShows(g, "Lumber")) << "the workers menu lists the job";
-    photograph(g, "play_workers_menu_scale2.png");
-    ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
-
-    // A Lumber Yard, with a builder put on it by its scene's arrows, then a day away.
-    ASSERT_NO_FATAL_FAILURE(placeFromBuildMenu("Lumber Yard", "Lumber Yard@0"));
-    const auto tapBuilder = waitForNode(g, "ButtonTouchExtendable", "worker_add");
-    ASSERT_TRUE(tapBuilder) << "the construction scene takes workers";
-    ask(g, *tapBuilder);
-    EXPECT_EQ(textIn(treeOf(g), "TextField", "worker_count"), "1");
-    ask(g, "wait 6");
-    ASSERT_EQ(cFinished(stored(), "Lumber Yard"), 0) << "the Lumber Yard is still being built";
-    const double lumberBefore = amount("Lumber");
-    const double coinBefore = amount("Coin");
-    ask(g, "deactivate");
-    ASSERT_TRUE(setup.server.setClock(static_cast<long long>(std::time(nullptr)) + 24 * 3600));
-    ask(g, "activate");
-    ASSERT_TRUE(waitSettled(g));
-    ask(g, "wait 6");
-    EXPECT_EQ(cFinished(stored(), "Lumber Yard"), 1) << "the builder finished it while the game was away";
-    EXPECT_GT(amount("Lumber"), lumberBefore) << "the workers harvested while away";
-    EXPECT_LT(amount("Coin"), coinBefore - 100) << "and were paid for the time away";
-    EXPECT_GE(amount("Coin"), 0) << "as long as the coin lasted";
-    // The work done away may have brought a level, whose reward is left for the Updates inbox.
-    const nlohmann::json back = treeOf(g);
-    if (const auto* chooser = shownOfType(back, "DlgLevelBonus")) {
-        const auto* close = shownOfType(*chooser, "Button", "close");
-        ASSERT_TRUE(close);
-        ask(g, tapOn(*close));
-        ask(g, "wait 1");
-    }
-    // Under it the welcome-back summary tells of the day; its Okay lets the game go on.
-    if (auto okay = waitForNode(g, "Button", "returnOkay")) ask(g, *okay);
-    ask(g, "wait 1");
-    // The Lumber Yard finished away is collected as one finished in play.
-    ASSERT_TRUE(fShows(g, "What you Got:")) << nlohmann::json(textsOf(g)).dump();
-    ask(g, "wait 1");
-    ask(g, "tap-text OK");
-    ask(g, "wait 6");
-    EXPECT_FALSE(fShows(g, "What you Got:")) << nlohmann::json(textsOf(g)).dump();
-    // Paid once the collect effect has played, and saved by the next autosave.
-    const auto maxSupply = [this] { return stored().at("Lumber").value("valueMaxSupply", 0.0); };
-    for (int second = 0; second < 30 && maxSupply() != 800; ++second) ask(*game, "wait 1");
-    EXPECT_DOUBLE_EQ(maxSupply(), 800) << "its 500 on top of the first 300";
-
-    // Saved, quit and started again, the city is the same.
-    ask(g, "wait 6");
-    const nlohmann::json last = stored();
-    ask(g, "quit");
-    ASSERT_EQ(g.waitExit(), 0);
-    ASSERT_NO_FATAL_FAILURE(start());
-    ChildDriver& again = *game;
-    EXPECT_FALSE(fShows(again, "Load Error"));
-    EXPECT_TRUE(fShows(again, "LOAD GAME")) << "the home screen: " << nlohmann::json(textsOf(again)).dump();
-    const nlohmann::json reloaded = stored();
-    EXPECT_EQ(buildingsOf(reloaded), buildingsOf(last));
-    EXPECT_EQ(reloaded.at("Player").at("ships").size(), 1u);
-    EXPECT_EQ(reloaded.at("Experience"), last.at("Experience"));
-    EXPECT_DOUBLE_EQ(capacity("Wool"), 100) << "the Farm's sheep";
-    EXPECT_DOUBLE_EQ(reloaded.at("Lumber").value("valueMaxSupply", 0.0), 800);
-    EXPECT_DOUBLE_EQ(amountOf(again, "Cloth"), 0);
-    EXPECT_EQ(firstShip(again).value("state", ""), "resting");
-    ask(again, "quit");
-    EXPECT_EQ(again.waitExit(), 0);
+TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
+    ASSERT_NO_FATAL_FAILURE(playTutorial());
+    ASSERT_NO_FATAL_FAILURE(collectAchievementsAndDailyQuest());
+    ASSERT_NO_FATAL_FAILURE(buildTheCity());
+    ASSERT_NO_FATAL_FAILURE(hireAndLevelWorkers());
+    ASSERT_NO_FATAL_FAILURE(sailShips());
+    ASSERT_NO_FATAL_FAILURE(workMines());
+    ASSERT_NO_FATAL_FAILURE(visitCities());
+    ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
+    ask(*game, "quit");
+    EXPECT_EQ(game->waitExit(), 0);
 }
 
 namespace {

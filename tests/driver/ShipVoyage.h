@@ -3,6 +3,7 @@
 // loaded with Lumber for the starting city, sailed, and its cargo sold on arrival.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "DriverPlay.h"
@@ -81,15 +82,17 @@ inline void loadLumberAndSail(ChildDriver& game) {
     ASSERT_TRUE(game.ask("wait 1"));
     ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "SET MAX"));
     ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "OK"));
-    EXPECT_DOUBLE_EQ(firstShip(game).value("cargo", 0.0), lumber);
+    // A ship carries whole units; a half left by the taps stays home.
+    const double cargo = std::floor(lumber);
+    EXPECT_DOUBLE_EQ(firstShip(game).value("cargo", 0.0), cargo);
     EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), lumber) << "nothing is taken before sailing";
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "SAIL"));
     ASSERT_TRUE(game.ask("wait 2"));
     const nlohmann::json ship = firstShip(game);
     ASSERT_EQ(ship.value("state", ""), "shipping") << ship.dump();
     EXPECT_DOUBLE_EQ(ship.value("total", 0.0), 500);
-    EXPECT_DOUBLE_EQ(ship.value("payout", 0.0), 9 * lumber);
-    EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), 0);
+    EXPECT_DOUBLE_EQ(ship.value("payout", 0.0), 9 * cargo);
+    EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), lumber - cargo);
     const nlohmann::json travel = treeOf(game);
     const auto* panel = shownOfType(travel, "SpriteJobInfoBuildFinished");
     ASSERT_TRUE(panel);
