@@ -53,9 +53,10 @@ inline bool closeInterruptions(ChildDriver& game) {
         return false;
     };
     if (!fOpen()) return false;
+    // The population's explanation says OK, the others OKAY.
     for (int i = 0; i < 10 && fOpen(); ++i) {
         game.ask("wait 1");
-        game.ask("tap-text OKAY");
+        game.ask(i % 2 == 0 ? "tap-text OKAY" : "tap-text OK");
     }
     return true;
 }

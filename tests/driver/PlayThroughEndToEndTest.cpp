@@ -523,20 +523,12 @@ protected:
 
     // Plays through what the game brings up by itself over the scene: the explanations of a first
     // find, a level's reward chooser (taking the first preferred reward on offer), a finished
-    // building's or a reward's "What you Got:", the population's explanation; and the achievements'
+    // building's or a reward's "What you Got:"; and the achievements'
     // side tab, unless asked to leave it open.
     void settle(bool fCloseSideTab = true) {
         ChildDriver& g = *game;
         for (int i = 0; i < 20; ++i) {
             const nlohmann::json tree = treeOf(g);
-            // The population's explanation first: its button says OK, not the OKAY of the others.
-            if (const auto* pop = shownOfType(tree, "Dlg", "DlgPopTutorial")) {
-                const auto* ok = shownWithText(*pop, "OK");
-                ASSERT_TRUE(ok);
-                ask(g, tapOn(*ok));
-                ask(g, "wait 1");
-                continue;
-            }
             if (closeInterruptions(g)) continue;
             if (const auto* chooser = shownOfType(tree, "DlgLevelBonus")) {
                 for (const char* reward : kRewardsPreferred) {
