@@ -76,12 +76,17 @@ public:
                                           SpriteBackgroundHarvest::pictures(wool).getPercentDxEmpty());
     }
     void play() override {
-        if (_cFrames > 0) return;
+        if (_cFrames >= 0) return;
         _cFrames = cFramesRegrow;
         animate(std::static_pointer_cast<SceneSheep>(shared_from_this()));
     }
     void advanceTime(double) override {
         if (_cFrames <= 0) return;
+        // Closed mid-way: nothing left to redraw.
+        if (_picture->isDisposed()) {
+            _cFrames = 0;
+            return;
+        }
         --_cFrames;
         *_share = _cFrames * percentRegrowFrame;
         _picture->erase();
@@ -93,6 +98,7 @@ public:
 private:
     std::shared_ptr<SpriteClickable> _picture;
     std::shared_ptr<double> _share = std::make_shared<double>(percentWoolEmpty);
+    // -1 until it plays.
     int _cFrames = -1;
 };
 
