@@ -40,7 +40,9 @@ void demonstrate(const std::shared_ptr<DlgOkay>& dlg, const Kstone& kstone, std:
     kstone.getDob([weak, dyGlide, onLanded](const LootPicture& picture) {
         LootFloat::buildDob(picture, "", [weak, picture, dyGlide, onLanded](std::shared_ptr<plat::DisplayObject> stone) {
             auto shown = weak.lock();
-            if (!stone || !shown || shown->isDisposed()) return;
+            if (!shown || shown->isDisposed()) return;
+            // Without its picture the stone has nothing to show: it lands at once.
+            if (!stone) return onLanded();
             stone->setName("stoneTutorialStone");
             shown->addChild(stone);
             const double w = stone->width();
@@ -51,8 +53,12 @@ void demonstrate(const std::shared_ptr<DlgOkay>& dlg, const Kstone& kstone, std:
             shown->addChild(count);
             LootFloat::buildDob(picture, "", [weak, dyGlide, count, onLanded](std::shared_ptr<plat::DisplayObject> copy) {
                 auto dialog = weak.lock();
-                const auto original = dialog ? dialog->getChildByName("stoneTutorialStone") : nullptr;
-                if (!copy || !original || dialog->isDisposed()) return;
+                if (!dialog || dialog->isDisposed()) return;
+                const auto original = dialog->getChildByName("stoneTutorialStone");
+                if (!copy || !original) {
+                    count->setText("0");
+                    return onLanded();
+                }
                 copy->setPosition(original->x(), original->y());
                 dialog->addChild(copy);
                 auto glide = std::make_shared<plat::Tween>(copy, 2, plat::transitions::easeInOut);
@@ -105,12 +111,12 @@ std::shared_ptr<Dlg> DlgStoneTutorial::init(const Kstone& kstone) {
     dlg->addDob(desc);
     dlg->removeBackground();
     dlg->updateHeight();
-    // Full screen: the overlay darkens to 90 %; closing any dialog sets it back.
     // Okay waits for the stone to land: the example is what the dialog is there for.
     const auto& okay = dlg->buttonOkay();
     okay->setVisible(false);
     okay->setTouchable(false);
     auto scene = StoneTutorialScene::build(kstone, dlg);
+    // Full screen: the overlay darkens to 90 %; closing any dialog sets it back.
     PopupH::setPopupAlpha(0.9);
     dlg->showModal();
     dlg->addEventListener("close", [scene](plat::Event&) {
@@ -124,6 +130,7 @@ std::shared_ptr<Dlg> DlgStoneTutorial::init(const Kstone& kstone) {
         const auto& okay = shown->buttonOkay();
         okay->setVisible(true);
         okay->setTouchable(true);
+        if (!MainUITester::engine) return;
         okay->setAlpha(0);
         auto fade = std::make_shared<plat::Tween>(okay, 1);
         fade->fadeTo(1);

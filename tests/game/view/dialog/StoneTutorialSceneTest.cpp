@@ -123,6 +123,16 @@ TEST_F(StoneTutorialSceneTest, OkayAnswersOnlyOnceTheGlidingStoneHasLanded) {
     }
 }
 
+TEST_F(StoneTutorialSceneTest, AStoneWithoutItsPictureLandsAtOnceSoTheExplanationCanBeClosed) {
+    LootFloat::pictureSource = [](AssetBlock&, int, LootFloat::DobCallback callback) { callback(nullptr); };
+    auto dlg = open(KstoneOther::Sheep);
+    ASSERT_TRUE(dlg);
+    hud.world.advance(0.1);
+    EXPECT_TRUE(dlg->buttonOkay()->visible());
+    EXPECT_TRUE(dlg->dismiss()) << "Escape presses Okay";
+    EXPECT_FALSE(dlg->fShowingModal());
+}
+
 TEST_F(StoneTutorialSceneTest, TheSheepsWoolGrowsBackAHundredthAFrameOnceTheStoneHasLanded) {
     auto dlg = open(KstoneOther::Sheep);
     ASSERT_TRUE(dlg);
