@@ -1,5 +1,6 @@
 #include "view/dialog/DlgStoneTutorial.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/model/LangH.h"
@@ -119,6 +120,8 @@ std::shared_ptr<Dlg> DlgStoneTutorial::init(const Kstone& kstone) {
     // Full screen: the overlay darkens to 90 %; closing any dialog sets it back.
     PopupH::setPopupAlpha(0.9);
     dlg->showModal();
+    // Centred, but never nearer the top than 350 units: the HUD stays in sight above it.
+    dlg->setY(std::max(dlg->y(), 350 / s()));
     dlg->addEventListener("close", [scene](plat::Event&) {
         if (scene) scene->dispose();
     });
