@@ -1,7 +1,7 @@
 // The first-use explanations in the running game: the first Sheep stone found (its copy gliding to
-// where it works) and the first Gem stone, the first
-// chest, the first Coal and the first population each explain themselves once; a second find, also
-// after the game was closed and started again, explains nothing.
+// where it works before Okay shows) and the first Gem stone, the first chest, the first Coal and
+// the first population each explain themselves once; a second find, also after the game was closed
+// and started again, explains nothing. Each stone's example plays on the game's own pictures.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -29,7 +29,8 @@ const std::vector<Explanation> kExplanations = {
     {"find population 5", "Dlg", "DlgPopTutorial"},
 };
 
-// The stone at the top right counts 1 until its copy has glided to where it works.
+// The stone at the top right counts 1 until its copy has glided to where it works; until then the
+// explanation has no Okay and Escape leaves it open.
 void expectTheStoneLands(ChildDriver& game) {
     const auto countShown = [&game] {
         const nlohmann::json tree = treeOf(game);
@@ -37,7 +38,12 @@ void expectTheStoneLands(ChildDriver& game) {
         return count ? count->value("text", "") : std::string();
     };
     for (int second = 0; second < 10 && countShown() != "1"; ++second) ask(game, "wait 1");
-    EXPECT_EQ(countShown(), "1") << "the stone shows with its count";
+    ASSERT_EQ(countShown(), "1") << "the stone shows with its count";
+    ask(game, "key Escape");
+    const nlohmann::json gliding = treeOf(game);
+    const auto* dlg = shownOfType(gliding, "DlgOkay", "DlgStoneTutorial");
+    ASSERT_TRUE(dlg) << "Escape waits for the stone";
+    EXPECT_FALSE(shownOfType(*dlg, "Button")) << "no Okay while the stone glides";
     for (int second = 0; second < 10 && countShown() != "0"; ++second) ask(game, "wait 1");
     EXPECT_EQ(countShown(), "0") << "the stone's copy has landed";
 }
@@ -46,10 +52,11 @@ void expectTheStoneLands(ChildDriver& game) {
 // pop-up); when it does, its Okay closes it.
 bool fExplainedAndClosed(ChildDriver& game, const Explanation& e, int seconds) {
     for (int second = 0; second <= seconds; ++second) {
-        const nlohmann::json tree = treeOf(game);
-        if (const auto* dlg = shownOfType(tree, e.type, e.name)) {
+        if (shownOfType(treeOf(game), e.type, e.name)) {
             if (std::string(e.name) == "DlgStoneTutorial") expectTheStoneLands(game);
-            const auto* okay = shownOfType(*dlg, "Button");
+            const nlohmann::json tree = treeOf(game);
+            const auto* dlg = shownOfType(tree, e.type, e.name);
+            const auto* okay = dlg ? shownOfType(*dlg, "Button") : nullptr;
             EXPECT_TRUE(okay) << e.name << " has its Okay";
             if (okay) ask(game, tapOn(*okay));
             ask(game, "wait 1");
@@ -84,6 +91,61 @@ TEST(ExplanationsEndToEnd, EachFirstFindExplainsItselfOnceAlsoAcrossARestart) {
         SCOPED_TRACE(e.find);
         ask(game, e.find);
         EXPECT_FALSE(fExplainedAndClosed(game, e, 5)) << "the save remembers it was explained";
+    }
+    ASSERT_TRUE(game.ask("quit"));
+}
+
+// A stone's example: the pictures named in it from the start, those that are there once the stone
+// has landed and done its work, and the one it took away.
+struct Example {
+    const char* kind;
+    std::vector<std::string> before, after;
+    std::string gone;
+};
+
+const std::vector<Example> kExamples = {
+    {"Sheep", {"stoneTutorialSheep"}, {"stoneTutorialSheep"}, ""},
+    {"Treasure", {"stoneTutorialChest", "stoneTutorialChestOpen"}, {"stoneTutorialChestOpen"}, ""},
+    {"City", {"stoneTutorialCity", "stoneTutorialPrices"}, {"stoneTutorialCity", "stoneTutorialPrices"}, ""},
+    {"Mine", {"stoneTutorialCoalMine", "stoneTutorialStoneMine"}, {"stoneTutorialCoalMine"}, "stoneTutorialStoneMine"},
+};
+
+bool fNamedIn(const nlohmann::json& node, const std::string& name) {
+    return shownNode(node, [&name](const nlohmann::json& n) { return n.value("name", "") == name; }) != nullptr;
+}
+
+TEST(ExplanationsEndToEnd, EachStonesExamplePlaysOnceTheStoneHasLanded) {
+    GameSetup setup{"false"};
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game{setup.args()};
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitSettled(game));
+    for (const Example& e : kExamples) {
+        SCOPED_TRACE(e.kind);
+        ask(game, std::string("find stone 1 ") + e.kind);
+        const auto dlgShown = [&game] {
+            const nlohmann::json tree = treeOf(game);
+            const auto* dlg = shownOfType(tree, "DlgOkay", "DlgStoneTutorial");
+            return dlg ? *dlg : nlohmann::json();
+        };
+        for (int second = 0; second < 10 && dlgShown().is_null(); ++second) ask(game, "wait 1");
+        // The stone and its example load together.
+        ask(game, "wait 1");
+        const nlohmann::json opened = dlgShown();
+        ASSERT_FALSE(opened.is_null()) << "the first stone explains itself";
+        for (const std::string& name : e.before) EXPECT_TRUE(fNamedIn(opened, name)) << name << " from the start";
+        expectTheStoneLands(game);
+        // The example plays for a few seconds after the landing.
+        ask(game, "wait 4");
+        const nlohmann::json played = dlgShown();
+        ASSERT_FALSE(played.is_null());
+        for (const std::string& name : e.after) EXPECT_TRUE(fNamedIn(played, name)) << name << " after the example";
+        if (!e.gone.empty()) EXPECT_FALSE(fNamedIn(played, e.gone)) << e.gone << " gone";
+        const auto* okay = shownOfType(played, "Button");
+        ASSERT_TRUE(okay) << "Okay once the stone has landed";
+        ask(game, tapOn(*okay));
+        ask(game, "wait 1");
+        EXPECT_TRUE(dlgShown().is_null()) << "Okay closes it";
     }
     ASSERT_TRUE(game.ask("quit"));
 }

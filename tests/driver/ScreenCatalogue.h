@@ -53,7 +53,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"gem-code", City::New, {"open gem-code"}, {"key Escape"}},
     {"achievements", City::New, {"tap-text Achievements"}, {"tap-text Achievements", "wait 1"}},
     // The first-use explanations, each brought by its first find as play brings it. They come
-    // before anything spends a Gem stone (a kind already used is not explained), and they are six,
+    // before anything spends a Gem stone (a kind already used is not explained), and they are eight,
     // so the entries after them keep the runs they fall in.
     {"explain-stone", City::New, {"find stone 1 Sheep", "wait 9"}, {"tap-text OKAY", "wait 1"}},
     {"explain-stone-simple", City::New, {"find stone 1 Gem", "wait 5"}, {"tap-text OKAY", "wait 1"}},
@@ -61,6 +61,8 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"explain-resource", City::New, {"find resource Coal 10", "wait 3"}, {"tap-text OKAY", "wait 1"}},
     {"explain-population", City::New, {"find population 5", "wait 4"}, {"tap-text OK", "wait 1"}},
     {"explain-stone-city", City::New, {"find stone 1 City", "wait 9"}, {"tap-text OKAY", "wait 1"}},
+    {"explain-stone-treasure", City::New, {"find stone 1 Treasure", "wait 9"}, {"tap-text OKAY", "wait 1"}},
+    {"explain-stone-mine", City::New, {"find stone 1 Mine", "wait 8"}, {"tap-text OKAY", "wait 1"}},
     // The bottom bar's menus, in a new game and in the late city.
     {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}},
     {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}},

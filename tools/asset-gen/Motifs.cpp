@@ -305,6 +305,32 @@ void house(Art& a) {
     a.paint(kGlow);
 }
 
+// A figure standing, head and shoulders at (cx, top), `size` 1 at full height.
+void person(Art& a, double cx, double top, double size, Colour shirt, Colour hair) {
+    const double r = 13 * size;
+    a.move(cx - 22 * size, top + 86 * size);
+    a.curve(cx - 22 * size, top + 34 * size, cx + 22 * size, top + 34 * size, cx + 22 * size, top + 86 * size);
+    a.close();
+    a.paint(shirt);
+    a.circle(cx, top + r, r);
+    a.paint(kSkin);
+    a.move(cx - r, top + r);
+    a.curve(cx - r, top - 0.3 * r, cx + r, top - 0.3 * r, cx + r, top + r);
+    a.curve(cx + 0.5 * r, top + 0.45 * r, cx - 0.5 * r, top + 0.45 * r, cx - r, top + r);
+    a.close();
+    a.flatInked(hair);
+    for (const double dx : {-0.38 * r, 0.38 * r}) {
+        a.circle(cx + dx, top + 1.1 * r, 1.6 * size);
+        a.flat(kInk);
+    }
+}
+
+void people(Art& a) {
+    person(a, 24, 20, 0.8, rgb(0x2E7D32), rgb(0x5D4037));
+    person(a, 76, 20, 0.8, rgb(0xC62828), rgb(0xF9A825));
+    person(a, 50, 10, 1.0, rgb(0x1565C0), rgb(0x3E2723));
+}
+
 void backArrow(Art& a) {
     a.poly({{10, 50}, {46, 16}, {46, 36}, {88, 36}, {88, 64}, {46, 64}, {46, 84}});
     a.paint(kCream);
@@ -626,6 +652,7 @@ void drawMotif(cairo_t* cr, Motif motif, double x, double y, double size, Colour
     case Motif::Inbox: inbox(a); break;
     case Motif::Cart: cart(a); break;
     case Motif::House: house(a); break;
+    case Motif::People: people(a); break;
     case Motif::BackArrow: backArrow(a); break;
     case Motif::WorkGear: workGear(a); break;
     case Motif::Brick: brick(a); break;

@@ -10,6 +10,8 @@ enum class Motif {
     None,
     // What each menu of the bottom bar is, and the HUD's other round buttons.
     HammerSaw, Ship, Pickaxe, Chest, CityGate, Worker, Inbox, Cart, House, BackArrow,
+    // The town's people: three figures side by side, the middle one in front.
+    People,
     // The resources.
     WorkGear, Brick, ClothRoll, CoalLump, Coin, GoldBars, IronIngot, MarbleBlock, OilDrop, StoneBlock, Log, WoolBall,
     Star, Paper,

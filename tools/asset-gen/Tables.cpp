@@ -495,6 +495,8 @@ AssetTables buildTables() {
         {.path = "Bg_MenuGroup_Arrow", .width = 90, .height = 130, .shape = Shape::Arrow, .fill = rgb(0xB08850),
          .fillTo = rgb(0x7A5A2E), .outline = rgb(0x4A3418)},
         {.path = "Coin", .width = 128, .height = 128, .shape = Shape::Icon, .fill = kGold, .motif = Motif::Coin},
+        {.path = "Population", .width = 128, .height = 128, .shape = Shape::Icon, .fill = rgb(0x3A7BD5),
+         .motif = Motif::People},
         {.path = "Gem", .width = 128, .height = 128, .shape = Shape::Gem, .fill = rgb(0x40E0D0),
          .fillTo = rgb(0x1E88A8), .outline = rgb(0x0F4C5C)},
         {.path = "Button_Primary", .width = 426, .height = 119, .shape = Shape::RoundedBox, .fill = rgb(0x4CAF50),

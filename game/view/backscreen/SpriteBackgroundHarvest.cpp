@@ -30,15 +30,17 @@ Ksound* ksoundFor(const Kresource& kresource) {
     return &kresource == &KresourceConfined::Wool ? &Ksound::Shear_Click : &Ksound::Chop_Click;
 }
 
-AssetBlock& pictureFor(const Kresource& kresource) {
+}  // namespace
+
+AssetBlock& SpriteBackgroundHarvest::pictures(const Kresource& kresource) {
     return &kresource == &KresourceConfined::Wool ? AssetBlockFamily::forFolder("resources/sheep", 2)
                                                   : AssetBlockFamily::forFolder("resources/tree", 1);
 }
 
 // The sheep's second picture is the shorn flock, which shows where the wool is taken off.
-int levelEmptyFor(const Kresource& kresource) { return &kresource == &KresourceConfined::Wool ? 1 : -1; }
-
-}  // namespace
+int SpriteBackgroundHarvest::levelEmpty(const Kresource& kresource) {
+    return &kresource == &KresourceConfined::Wool ? 1 : -1;
+}
 
 SpriteBackgroundHarvest::SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup)
     : SpriteBackground(rowFor(kresource), std::move(functionPopup)), _kresource(&kresource) {}
@@ -50,11 +52,11 @@ void SpriteBackgroundHarvest::buildPictures() {
         if (auto self = weakSelf.lock()) self->onWorkerChange(e);
     });
     _spriteClickable = std::make_shared<SpriteClickable>(
-        pictureFor(*_kresource), 0, ksoundFor(*_kresource),
+        pictures(*_kresource), 0, ksoundFor(*_kresource),
         [weakSelf] {
             if (auto self = weakSelf.lock()) self->doAction(false);
         },
-        true, levelEmptyFor(*_kresource));
+        true, levelEmpty(*_kresource));
     _spriteClickable->load([weakSelf](SpriteClickable& picture) {
         auto self = weakSelf.lock();
         if (!self) return;
@@ -72,7 +74,7 @@ void SpriteBackgroundHarvest::buildPictures() {
         // A total of 0 gives not a number, which shows the pool used up.
         _spriteClickable->setFunctionPercentEmpty(
             [confined] { return 1 - confined->getValueCanHarvest() / confined->getValueCanHarvestTotal(); },
-            pictureFor(*_kresource).getPercentDxEmpty());
+            pictures(*_kresource).getPercentDxEmpty());
         _subRegrow = plat::ScopedListener(_kresource->events(), KresourceConfined::stEventHarvestChange, [weakSelf](plat::Event&) {
             if (auto self = weakSelf.lock()) self->_spriteClickable->erase();
         });

@@ -5,6 +5,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "view/backscreen/SpriteBackground.h"
 
+class AssetBlock;
 class Kresource;
 class SpriteClickable;
 class SpriteKstoneDraggable;
@@ -16,6 +17,10 @@ class SpriteKstoneDraggable;
 class SpriteBackgroundHarvest : public SpriteBackground {
 public:
     SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup);
+    // The resource's picture set, and the level of the picture beneath that shows where a pool is
+    // used up (-1 for none).
+    static AssetBlock& pictures(const Kresource& kresource);
+    static int levelEmpty(const Kresource& kresource);
 
     void doAction(bool fAuto = false) override;
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;

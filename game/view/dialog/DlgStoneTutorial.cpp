@@ -1,5 +1,6 @@
 #include "view/dialog/DlgStoneTutorial.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "app/model/LangH.h"
@@ -17,6 +18,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/dialog/StoneTutorialScene.h"
 
 namespace {
 
@@ -32,14 +34,16 @@ void tween(const std::shared_ptr<plat::Tween>& tween) {
 }
 
 // The stone at the top right with its count, and a copy of it that glides down to the left 2 s
-// later, as a stone is dragged to where it works; the count then reads 0.
-void demonstrate(const std::shared_ptr<DlgOkay>& dlg, const Kstone& kstone) {
+// later, as a stone is dragged to where it works; the count then reads 0 and onLanded runs.
+void demonstrate(const std::shared_ptr<DlgOkay>& dlg, const Kstone& kstone, std::function<void()> onLanded) {
     std::weak_ptr<DlgOkay> weak = dlg;
     const double dyGlide = (&kstone == &KstoneOther::City ? 1000 : 300) / s();
-    kstone.getDob([weak, dyGlide](const LootPicture& picture) {
-        LootFloat::buildDob(picture, "", [weak, picture, dyGlide](std::shared_ptr<plat::DisplayObject> stone) {
+    kstone.getDob([weak, dyGlide, onLanded](const LootPicture& picture) {
+        LootFloat::buildDob(picture, "", [weak, picture, dyGlide, onLanded](std::shared_ptr<plat::DisplayObject> stone) {
             auto shown = weak.lock();
-            if (!stone || !shown || shown->isDisposed()) return;
+            if (!shown || shown->isDisposed()) return;
+            // Without its picture the stone has nothing to show: it lands at once.
+            if (!stone) return onLanded();
             stone->setName("stoneTutorialStone");
             shown->addChild(stone);
             const double w = stone->width();
@@ -48,17 +52,22 @@ void demonstrate(const std::shared_ptr<DlgOkay>& dlg, const Kstone& kstone) {
             count->setName("stoneTutorialCount");
             count->setPosition(stone->x() + (w - count->width()) / 2, stone->y() + stone->height());
             shown->addChild(count);
-            LootFloat::buildDob(picture, "", [weak, dyGlide, count](std::shared_ptr<plat::DisplayObject> copy) {
+            LootFloat::buildDob(picture, "", [weak, dyGlide, count, onLanded](std::shared_ptr<plat::DisplayObject> copy) {
                 auto dialog = weak.lock();
-                const auto original = dialog ? dialog->getChildByName("stoneTutorialStone") : nullptr;
-                if (!copy || !original || dialog->isDisposed()) return;
+                if (!dialog || dialog->isDisposed()) return;
+                const auto original = dialog->getChildByName("stoneTutorialStone");
+                if (!copy || !original) {
+                    count->setText("0");
+                    return onLanded();
+                }
                 copy->setPosition(original->x(), original->y());
                 dialog->addChild(copy);
                 auto glide = std::make_shared<plat::Tween>(copy, 2, plat::transitions::easeInOut);
                 glide->setDelay(2).moveTo(copy->x() - 400 / s(), copy->y() + dyGlide);
-                glide->onComplete([copy, count] {
+                glide->onComplete([copy, count, onLanded] {
                     copy->removeFromParent(true);
                     count->setText("0");
+                    onLanded();
                 });
                 tween(glide);
             });
@@ -103,10 +112,33 @@ std::shared_ptr<Dlg> DlgStoneTutorial::init(const Kstone& kstone) {
     dlg->addDob(desc);
     dlg->removeBackground();
     dlg->updateHeight();
+    // Okay waits for the stone to land: the example is what the dialog is there for.
+    const auto& okay = dlg->buttonOkay();
+    okay->setVisible(false);
+    okay->setTouchable(false);
+    auto scene = StoneTutorialScene::build(kstone, dlg);
     // Full screen: the overlay darkens to 90 %; closing any dialog sets it back.
     PopupH::setPopupAlpha(0.9);
     dlg->showModal();
-    demonstrate(dlg, kstone);
+    // Centred, but never nearer the top than 350 units: the HUD stays in sight above it.
+    dlg->setY(std::max(dlg->y(), 350 / s()));
+    dlg->addEventListener("close", [scene](plat::Event&) {
+        if (scene) scene->dispose();
+    });
+    std::weak_ptr<DlgOkay> weak = dlg;
+    demonstrate(dlg, kstone, [weak, scene] {
+        auto shown = weak.lock();
+        if (!shown || shown->isDisposed()) return;
+        if (scene) scene->play();
+        const auto& okay = shown->buttonOkay();
+        okay->setVisible(true);
+        okay->setTouchable(true);
+        if (!MainUITester::engine) return;
+        okay->setAlpha(0);
+        auto fade = std::make_shared<plat::Tween>(okay, 1);
+        fade->fadeTo(1);
+        tween(fade);
+    });
     return dlg;
 }
 

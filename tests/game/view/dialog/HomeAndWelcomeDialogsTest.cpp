@@ -18,6 +18,7 @@
 #include "data/stones/Kstone.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/Button.h"
+#include "platform/display/TextField.h"
 #include "view/dialog/DlgNews.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgResourceTutorial.h"
@@ -135,6 +136,32 @@ TEST_F(HomeAndWelcomeDialogsTest, TheResourceExplanationsAreTheSixTexts) {
     hud.world.advance(3);
     EXPECT_TRUE(fSays(DlgPopTutorial::stPopulation));
     EXPECT_TRUE(fSays(DlgPopTutorial::stCoin));
+}
+
+TEST_F(HomeAndWelcomeDialogsTest, ThePopulationExplanationShowsEachIconBesideItsTextOneAfterAnother) {
+    auto dlg = DlgPopTutorial::open();
+    const auto textField = [&dlg](const std::string& text) -> std::shared_ptr<plat::DisplayObject> {
+        for (const auto& child : dlg->children())
+            if (auto field = std::dynamic_pointer_cast<plat::TextField>(child); field && field->text() == text) return field;
+        return nullptr;
+    };
+    const auto population = dlg->getChildByName("Population"), coin = dlg->getChildByName("Coin");
+    const auto stPopulation = textField(DlgPopTutorial::stPopulation), stCoin = textField(DlgPopTutorial::stCoin);
+    ASSERT_TRUE(population && coin && stPopulation && stCoin);
+    for (const auto& [icon, text] : {std::pair{population, stPopulation}, std::pair{coin, stCoin}}) {
+        EXPECT_LE(icon->x() + icon->width(), text->x()) << "the text beside its icon";
+        EXPECT_LT(icon->y(), text->y() + text->height());
+        EXPECT_LT(text->y(), icon->y() + icon->height());
+    }
+    EXPECT_GE(coin->y(), std::max(population->y() + population->height(), stPopulation->y() + stPopulation->height()))
+        << "coin below population";
+    hud.world.advance(1);
+    EXPECT_GT(population->alpha(), 0);
+    EXPECT_GT(stPopulation->alpha(), 0);
+    EXPECT_EQ(coin->alpha(), 0) << "coin comes after population";
+    EXPECT_EQ(stCoin->alpha(), 0);
+    hud.world.advance(3);
+    for (const auto& dob : {population, stPopulation, coin, stCoin}) EXPECT_NEAR(dob->alpha(), 1, 1e-6);
 }
 
 TEST_F(HomeAndWelcomeDialogsTest, QueuedStoneExplanationsComeOneAfterAnother) {
