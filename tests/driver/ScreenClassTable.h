@@ -15,7 +15,12 @@ namespace drivertest {
 
 struct ScreenClassStep {
     const char* name;
-    const char* step;  // the play-through chapter that opens it
+    // The play-through chapter that opens it. A new game reaches the chapters "time stones" (the
+    // Time Wonders), "casino" (the Casino's scratch cards), "new game plus" (the city's last
+    // building, then the advisor, the New Game+ stone and the progress reset), "five days away"
+    // (the starter pack) and "chest" (a chest found on a treasure trip, opened in the treasure menu)
+    // only after long play.
+    const char* step;
 };
 
 inline constexpr ScreenClassStep kScreenClasses[] = {
@@ -53,8 +58,8 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgAttrbSpecial", "research"},
     // Later chapters.
     {"SpriteMenuTreasure", "treasure"},
-    {"DlgTreasureTutorial", "treasure"},
-    {"DlgLoot", "treasure"},
+    {"DlgTreasureTutorial", "chest"},
+    {"DlgLoot", "chest"},
     {"DlgUnlockArtifact", "treasure"},
     {"SpriteMenuStones", "stones"},
     {"DlgStoneTutSimple", "stones"},
@@ -62,13 +67,13 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgTradeLevelup", "stones"},
     {"DlgTradeStoneFinish", "stones"},
     {"DlgApprenticeUpsell", "stones"},
-    {"DlgStoneTimeUse", "stones"},
-    {"DlgNewGameBuild", "stones"},
-    {"DlgScratchCasino", "scratch card"},
-    {"DlgAttrBCollect", "scratch card"},
-    {"DlgAvatarOffer", "advisor"},
-    {"DlgAvatarStep", "advisor"},
-    {"DlgLabelAvatar", "advisor"},
+    {"DlgStoneTimeUse", "time stones"},
+    {"DlgNewGameBuild", "new game plus"},
+    {"DlgScratchCasino", "casino"},
+    {"DlgAttrBCollect", "updates"},
+    {"DlgAvatarOffer", "new game plus"},
+    {"DlgAvatarStep", "new game plus"},
+    {"DlgLabelAvatar", "new game plus"},
     {"DlgSettings", "home panel"},
     {"DlgOkay", "home panel"},
     {"DlgStats", "home panel"},
@@ -76,13 +81,13 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgCredits", "home panel"},
     {"DlgLinks", "home panel"},
     {"DlgOtherGames", "home panel"},
-    {"DlgDob", "home panel"},
-    {"DlgUpsellStarter", "shop"},
+    {"DlgDob", "gem code"},
+    {"DlgUpsellStarter", "five days away"},
     {"DlgReturnUpdates", "day away"},
     {"DlgPrePreReset", "resets"},
-    {"DlgPreReset", "resets"},
-    {"DlgResetBonus", "resets"},
-    {"DlgNewNewGame", "resets"},
+    {"DlgPreReset", "new game plus"},
+    {"DlgResetBonus", "new game plus"},
+    {"DlgNewNewGame", "new game plus"},
 };
 
 struct ScreenClassApart {
@@ -137,19 +142,22 @@ inline std::set<std::string> shownClassesOf(ChildDriver& game) {
     return shown;
 }
 
-// Fails once for each class of those steps that the game never showed.
-inline void expectClassesShownBy(ChildDriver& game, const std::set<std::string>& steps) {
-    const std::set<std::string> shown = shownClassesOf(game);
+// Fails once for each class of those steps that the game never showed, nor an earlier run of the
+// same play-through (a game closed and started again) in `shownBefore`.
+inline void expectClassesShownBy(ChildDriver& game, const std::set<std::string>& steps,
+                                 const std::set<std::string>& shownBefore = {}) {
+    std::set<std::string> shown = shownClassesOf(game);
+    shown.insert(shownBefore.begin(), shownBefore.end());
     for (const auto& [name, step] : kScreenClasses)
         if (steps.contains(step) && !shown.contains(name))
             ADD_FAILURE() << name << " was never shown; the step \"" << step << "\" opens it";
 }
 
 // Fails once for each class of the table that no step opened.
-inline void expectEveryClassShown(ChildDriver& game) {
+inline void expectEveryClassShown(ChildDriver& game, const std::set<std::string>& shownBefore = {}) {
     std::set<std::string> steps;
     for (const auto& entry : kScreenClasses) steps.insert(entry.step);
-    expectClassesShownBy(game, steps);
+    expectClassesShownBy(game, steps, shownBefore);
 }
 
 }  // namespace drivertest
