@@ -18,8 +18,10 @@ struct ScreenClassStep {
     // The play-through chapter that opens it. A new game reaches the chapters "time stones" (the
     // Time Wonders), "casino" (the Casino's scratch cards), "new game plus" (the city's last
     // building, then the advisor, the New Game+ stone and the progress reset), "five days away"
-    // (the starter pack) and "chest" (a chest found on a treasure trip, opened in the treasure menu)
-    // only after long play.
+    // (the starter pack), "chest" (a chest found on a treasure trip, opened in the treasure menu),
+    // "refining school" (its first level collected offers the Auto Click), "level twenty" (its
+    // level bonus offers the support pack) and "daily stone" (its power-up, on the second day of
+    // play in a row) only after long play.
     const char* step;
 };
 
@@ -52,6 +54,8 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgLevelBonus", "updates"},
     {"DlgBlueprint", "updates"},
     {"DlgDailyReward", "updates"},
+    {"DlgDailyRewardTutorial", "updates"},
+    {"DlgDailyRewardPowerup", "daily stone"},
     {"SpriteMenuBuy2", "cart"},
     {"DlgBuyBag", "cart"},
     {"DlgResValChange", "bank"},
@@ -60,6 +64,8 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"SpriteMenuTreasure", "treasure"},
     {"DlgTreasureTutorial", "chest"},
     {"DlgLoot", "chest"},
+    {"DlgBattleship", "chest"},
+    {"DlgUnlockGemForge", "chest"},
     {"DlgUnlockArtifact", "treasure"},
     {"SpriteMenuStones", "stones"},
     {"DlgStoneTutSimple", "stones"},
@@ -83,6 +89,8 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgOtherGames", "home panel"},
     {"DlgDob", "gem code"},
     {"DlgUpsellStarter", "five days away"},
+    {"DlgUpsellAutoClick", "refining school"},
+    {"DlgSupportUpsell", "level twenty"},
     {"DlgReturnUpdates", "day away"},
     {"DlgPrePreReset", "resets"},
     {"DlgPreReset", "new game plus"},
@@ -119,15 +127,9 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},
     {"DlgHolidayList", "the Red Button's list of past holidays"},
     {"DlgAnimateRedButton", "the Red Button's trip back to a holiday"},
-    // Offers the server's start-up links or a later level bring, not a new base game's first hours.
+    // Offers the server's start-up links bring.
     {"DlgFlashSale", "an offer the server's start-up link opens"},
     {"DlgBattleshipUpsell", "an offer the server's start-up link opens"},
-    {"DlgSupportUpsell", "offered with a level bonus of a far later level"},
-    {"DlgUpsellAutoClick", "offered when a building of a late level finishes"},
-    {"DlgBattleship", "the Battleship artifact's explanation, from a chest of a late level"},
-    {"DlgUnlockGemForge", "the Gem Forge artifact, from a chest of a late level"},
-    {"DlgDailyRewardPowerup", "the daily stone's power-up, on the second day of play in a row"},
-    {"DlgDailyRewardTutorial", "the daily stone's first word, given with the first daily stone"},
     {"SpriteMenuBuildingSingle", "no control of the base edition opens it"},
     // The debug build.
     {"DlgCheat", "the cheat panel of the debug build"},
