@@ -305,6 +305,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};
+    if (verb == "shown-classes") return {ShownClasses{}, {}};
     if (verb == "save") return {Save{}, {}};
     if (verb == "flush") return {Flush{}, {}};
     if (verb == "finish") return {Finish{}, {}};

@@ -17,6 +17,9 @@ struct TapChoice { std::string text; };
 struct TapNode { std::string type; std::string name; };
 struct Texts {};
 struct Tree {};
+// The type names of every menu and dialog put on the stage since start, in name order; a dialog
+// of a general type that a class names for itself (a DlgOkay named DlgStoneTutorial) adds its name.
+struct ShownClasses {};
 struct Shot { std::string file; };
 struct Save {};
 // Saves the game and writes the store out to disk at once, as the autosave and its flush do.
@@ -169,7 +172,7 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
-                             StoreState, SaveLock, Find, AdvisorState>;
+                             StoreState, SaveLock, Find, AdvisorState, ShownClasses>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

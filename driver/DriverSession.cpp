@@ -12,6 +12,7 @@
 #include <cstring>
 #include <cmath>
 #include <istream>
+#include <set>
 #include <ostream>
 #include <thread>
 #include <type_traits>
@@ -70,6 +71,7 @@
 #include "platform/core/ListenerCount.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Inspection.h"
+#include "platform/display/StageWatch.h"
 #include "platform/display/LayoutCheck.h"
 #include "platform/net/HttpClient.h"
 #include "platform/particles/ParticlePool.h"
@@ -218,6 +220,20 @@ bool giveChest(const std::string& kind) {
     return true;
 }
 
+std::set<std::string>& shownClasses() {
+    static std::set<std::string> classes;
+    return classes;
+}
+
+bool fScreenClassName(const std::string& name) { return name.starts_with("Dlg") || name.starts_with("SpriteMenu"); }
+
+void recordShown(const plat::DisplayObject& object) {
+    if (fScreenClassName(object.typeName())) shownClasses().insert(object.typeName());
+    if (object.name().starts_with("Dlg")) shownClasses().insert(object.name());
+    if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children()) recordShown(*child);
+}
+
 }  // namespace
 
 long long DriverSession::nowMs() { return std::llround(_host.engine().clock().now() * 1000); }
@@ -228,9 +244,12 @@ void DriverSession::frame() {
     _host.step(kFrameSeconds);
 }
 
-DriverSession::DriverSession(AppHost& host, std::ostream& out) : _host(host), _out(out) {}
+DriverSession::DriverSession(AppHost& host, std::ostream& out) : _host(host), _out(out) {
+    plat::onAddedToStage = recordShown;
+    recordShown(_host.engine().stage());
+}
 
-DriverSession::~DriverSession() = default;
+DriverSession::~DriverSession() { plat::onAddedToStage = nullptr; }
 
 bool DriverSession::answer(const std::string& json) {
     _out << json << '\n';
@@ -309,6 +328,8 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"texts", texts}};
             } else if constexpr (std::is_same_v<T, Tree>) {
                 reply = {{"tree", plat::inspect::describeJson(stage)}};
+            } else if constexpr (std::is_same_v<T, ShownClasses>) {
+                reply = {{"classes", shownClasses()}};
             } else if constexpr (std::is_same_v<T, Shot>) {
                 auto written = _host.engine().screenshot(c.file);
                 reply = {{"ok", static_cast<bool>(written)}};

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/display/StageWatch.h"
+
 namespace plat {
 
 namespace {
@@ -44,7 +46,10 @@ std::shared_ptr<DisplayObject> DisplayObjectContainer::addChildAt(std::shared_pt
 
     Event added(events::kAdded, true);
     child->dispatchEvent(added);
-    if (child->parent_ == this && stage()) broadcast(*child, events::kAddedToStage);
+    if (child->parent_ == this && stage()) {
+        if (onAddedToStage) onAddedToStage(*child);
+        broadcast(*child, events::kAddedToStage);
+    }
     return child;
 }
 

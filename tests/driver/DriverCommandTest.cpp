@@ -69,7 +69,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_FALSE(std::get<NgpState>(*parseCommand("ngp-state").command).level) << "only reports";
     EXPECT_EQ(std::get<WorkerLevels>(*parseCommand("worker-levels 5").command).cGrant, 5);
     EXPECT_FALSE(std::get<WorkerLevels>(*parseCommand("worker-levels").command).cGrant) << "only reports";
-    for (const char* bare : {"texts", "tree", "save", "flush", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
+    for (const char* bare : {"texts", "tree", "shown-classes", "save", "flush", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
                              "ships", "cities", "reset-chooser", "achievements"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;
     EXPECT_EQ(std::get<CollectAchievement>(*parseCommand("collect-achievement 2").command).n, 2);

@@ -7,6 +7,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
+#include "platform/display/StageWatch.h"
 #include "platform/input/TouchProcessor.h"
 
 namespace {
@@ -139,6 +140,33 @@ TEST(Events, StageEventsReachEveryDescendantWhenASubtreeJoinsOrLeaves) {
     EXPECT_EQ(log, (std::vector<std::string>{"-outer", "-inner", "-leaf"}));
     EXPECT_FALSE(leaf->isOnStage());
     EXPECT_EQ(outer->parent(), nullptr);
+}
+
+// The hook a tool records shown objects by hears of the top of each subtree that comes onto the
+// stage, before that subtree's own listeners, and of nothing added off the stage.
+TEST(Events, TheAddedToStageHookHearsOfEachSubtreeThatJoinsTheStage) {
+    static std::vector<std::string> heard;
+    heard.clear();
+    plat::onAddedToStage = [](const plat::DisplayObject& child) { heard.push_back(child.name()); };
+    auto stage = std::make_shared<Stage>(100, 100);
+    auto outer = std::make_shared<Sprite>();
+    auto inner = std::make_shared<Sprite>();
+    outer->setName("outer");
+    inner->setName("inner");
+    outer->addChild(inner);
+    inner->addEventListener(plat::events::kAddedToStage, [](Event&) { heard.push_back("listener"); });
+    auto detached = std::make_shared<Sprite>();
+    detached->addChild(outer);
+    EXPECT_TRUE(heard.empty()) << "off the stage";
+    stage->addChild(outer);
+    EXPECT_EQ(heard, (std::vector<std::string>{"outer", "listener"}));
+    auto late = std::make_shared<Sprite>();
+    late->setName("late");
+    inner->addChild(late);
+    EXPECT_EQ(heard.back(), "late") << "added under a container already on the stage";
+    plat::onAddedToStage = nullptr;
+    stage->addChild(std::make_shared<Sprite>());
+    EXPECT_EQ(heard.size(), 3u) << "no hook, nothing heard";
 }
 
 TEST(Events, ChildOrderOperations) {

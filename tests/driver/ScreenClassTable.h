@@ -1,0 +1,165 @@
+#pragma once
+// Every menu and dialog class of the base edition with the play-through step that opens it, and
+// apart the classes no step of a new base game can open, each with its reason. A class is named as
+// `shown-classes` records it: its node's type, or for a dialog of a general type the name its
+// class gives it (a DlgOkay named DlgStoneTutorial).
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "DriverHarness.h"
+
+namespace drivertest {
+
+struct ScreenClassStep {
+    const char* name;
+    // The play-through chapter that opens it. A new game reaches the chapters "time stones" (the
+    // Time Wonders), "casino" (the Casino's scratch cards), "new game plus" (the city's last
+    // building, then the advisor, the New Game+ stone and the progress reset), "five days away"
+    // (the starter pack), "chest" (a chest found on a treasure trip, opened in the treasure menu),
+    // "refining school" (its first level collected offers the Auto Click), "level twenty" (its
+    // level bonus offers the support pack) and "daily stone" (its power-up, on the second day of
+    // play in a row) only after long play.
+    const char* step;
+};
+
+inline constexpr ScreenClassStep kScreenClasses[] = {
+    // The guided tutorial and the first minutes.
+    {"DlgLabel", "tutorial"},
+    {"DlgPopTutorial", "tutorial"},
+    {"DlgResourceTutorial", "tutorial"},
+    {"DlgStoneTutorial", "tutorial"},
+    {"SpriteMenuResources", "tutorial"},
+    {"SpriteMenuBuilding", "build"},
+    {"DlgYesNo", "build"},
+    {"SpriteMenuWorkers", "workers"},
+    {"DlgWorkerLevelup", "workers"},
+    {"SpriteMenuShip2", "ships"},
+    {"DlgExplore", "ships"},
+    {"DlgShipGoods", "ships"},
+    {"DlgChooseValue", "ships"},
+    {"DlgSellGoods", "ships"},
+    {"DlgCityDowngrade", "ships"},
+    {"DlgTreasureFound", "ships"},
+    {"DlgPlunderFound", "ships"},
+    {"DlgCityDeal", "ships"},
+    {"DlgSecretMap", "ships"},
+    {"SpriteMenuMine", "mines"},
+    {"DlgMineChoose", "mines"},
+    {"SpriteMenuCities", "cities"},
+    {"SpriteMenuUpdates", "updates"},
+    {"DlgAttrBCollectDaily", "achievements"},
+    {"DlgLevelBonus", "updates"},
+    {"DlgBlueprint", "updates"},
+    {"DlgDailyReward", "updates"},
+    {"DlgDailyRewardTutorial", "updates"},
+    {"DlgDailyRewardPowerup", "daily stone"},
+    {"SpriteMenuBuy2", "cart"},
+    {"DlgBuyBag", "cart"},
+    {"DlgResValChange", "bank"},
+    {"DlgAttrbSpecial", "research"},
+    // Later chapters.
+    {"SpriteMenuTreasure", "treasure"},
+    {"DlgTreasureTutorial", "chest"},
+    {"DlgLoot", "chest"},
+    {"DlgBattleship", "chest"},
+    {"DlgUnlockGemForge", "chest"},
+    {"DlgUnlockArtifact", "treasure"},
+    {"SpriteMenuStones", "stones"},
+    {"DlgStoneTutSimple", "stones"},
+    {"DlgTradeStone", "stones"},
+    {"DlgTradeLevelup", "stones"},
+    {"DlgTradeStoneFinish", "stones"},
+    {"DlgApprenticeUpsell", "stones"},
+    {"DlgStoneTimeUse", "time stones"},
+    {"DlgNewGameBuild", "new game plus"},
+    {"DlgScratchCasino", "casino"},
+    {"DlgAttrBCollect", "updates"},
+    {"DlgAvatarOffer", "new game plus"},
+    {"DlgAvatarStep", "new game plus"},
+    {"DlgLabelAvatar", "new game plus"},
+    {"DlgSettings", "home panel"},
+    {"DlgOkay", "home panel"},
+    {"DlgStats", "home panel"},
+    {"DlgNews", "home panel"},
+    {"DlgCredits", "home panel"},
+    {"DlgLinks", "home panel"},
+    {"DlgOtherGames", "home panel"},
+    {"DlgDob", "gem code"},
+    {"DlgUpsellStarter", "five days away"},
+    {"DlgUpsellAutoClick", "refining school"},
+    {"DlgSupportUpsell", "level twenty"},
+    {"DlgReturnUpdates", "day away"},
+    {"DlgPrePreReset", "resets"},
+    {"DlgPreReset", "new game plus"},
+    {"DlgResetBonus", "new game plus"},
+    {"DlgNewNewGame", "new game plus"},
+};
+
+struct ScreenClassApart {
+    const char* name;
+    const char* reason;
+};
+
+inline constexpr ScreenClassApart kScreenClassesApart[] = {
+    // Bases and makers: never on the stage under their own name.
+    {"Dlg", "the base of every dialog"},
+    {"DlgSettingsBase", "the base of the settings dialogs; the base edition shows DlgSettings"},
+    {"DlgOffer", "the base of the offers"},
+    {"DlgCharging", "the base of the charging dialogs (a time stone, the Red Button)"},
+    {"DlgAvatar", "the base of the advisor's offer and steps"},
+    {"DlgArtifact", "the base of the artifact dialogs"},
+    {"DlgSpecialEvent", "the base of the event dialogs; the base edition shows DlgPlunderFound"},
+    {"DlgLevelBonusSimple", "the base of the events' level-up choosers"},
+    {"SpriteMenuBackground", "the base of the bottom menus"},
+    {"DlgOpenTreasure", "makes the DlgLoot of an opened chest"},
+    {"DlgRegisterUpsell", "makes a DlgYesNo asking a guest to register"},
+    {"DlgPopupBottom", "the bottom toast queue; what it shows is a DlgLabel"},
+    {"DlgPopupTutorial", "queues the tutorial's toasts, each a DlgLabel"},
+    {"DlgGo", "a toast with an action, only an event hands it to the queue"},
+    {"DlgSettingsHallow", "the Halloween edition's settings; the base edition opens DlgSettings"},
+    // Events and holidays: they follow the real date, which the play-through pins to a quiet day.
+    {"DlgEventNotify", "the reminder of a special event, only while one runs"},
+    {"DlgEarthDay", "the Earth Day holiday's dialog"},
+    {"DlgXmasGift", "the Christmas holiday's gift"},
+    {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},
+    {"DlgHolidayList", "the Red Button's list of past holidays"},
+    {"DlgAnimateRedButton", "the Red Button's trip back to a holiday"},
+    // Offers the server's start-up links bring.
+    {"DlgFlashSale", "an offer the server's start-up link opens"},
+    {"DlgBattleshipUpsell", "an offer the server's start-up link opens"},
+    {"SpriteMenuBuildingSingle", "no control of the base edition opens it"},
+    // The debug build.
+    {"DlgCheat", "the cheat panel of the debug build"},
+    {"DlgDebugAddTime", "the cheat panel's time jump"},
+};
+
+// What the running game has put on the stage since start, as `shown-classes` lists it.
+inline std::set<std::string> shownClassesOf(ChildDriver& game) {
+    std::set<std::string> shown;
+    if (auto answer = game.ask("shown-classes"))
+        for (const auto& name : answer->at("classes")) shown.insert(name.get<std::string>());
+    return shown;
+}
+
+// Fails once for each class of those steps that the game never showed, nor an earlier run of the
+// same play-through (a game closed and started again) in `shownBefore`.
+inline void expectClassesShownBy(ChildDriver& game, const std::set<std::string>& steps,
+                                 const std::set<std::string>& shownBefore = {}) {
+    std::set<std::string> shown = shownClassesOf(game);
+    shown.insert(shownBefore.begin(), shownBefore.end());
+    for (const auto& [name, step] : kScreenClasses)
+        if (steps.contains(step) && !shown.contains(name))
+            ADD_FAILURE() << name << " was never shown; the step \"" << step << "\" opens it";
+}
+
+// Fails once for each class of the table that no step opened.
+inline void expectEveryClassShown(ChildDriver& game, const std::set<std::string>& shownBefore = {}) {
+    std::set<std::string> steps;
+    for (const auto& entry : kScreenClasses) steps.insert(entry.step);
+    expectClassesShownBy(game, steps, shownBefore);
+}
+
+}  // namespace drivertest
