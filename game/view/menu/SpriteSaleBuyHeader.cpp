@@ -72,10 +72,12 @@ void SpriteSaleBuyHeader::build(double dxWidth) {
         addChild(label);
         return label;
     };
-    auto title = line("Gem Stones Flash Sale!", 80 / s(), Kfont::KoriganBold, "saleTitle", 0);
+    // Clear of the frame's border above and below.
+    const double dyMargin = 40 / s();
+    auto title = line("Gem Stones Flash Sale!", 80 / s(), Kfont::KoriganBold, "saleTitle", dyMargin);
     auto doubled = line("2x Gem Stones in Every Bag!", 56 / s(), Kfont::Korigan, "saleDoubled", title->y() + title->height());
     _labelEndsIn = line(textEndsIn(), 56 / s(), Kfont::Korigan, "saleEndsIn", doubled->y() + doubled->height());
-    const double dyContent = std::max(dxyBag, _labelEndsIn->y() + _labelEndsIn->height());
+    const double dyContent = std::max(dxyBag, _labelEndsIn->y() + _labelEndsIn->height() + dyMargin);
 
     // The content's size is fixed before the pictures come, so the frame fits it now.
     auto extent = std::make_shared<plat::Quad>(dxContent, dyContent);
