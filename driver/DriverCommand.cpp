@@ -168,9 +168,9 @@ ParseResult parseCommand(const std::string& rawLine) {
     }
     if (verb == "offer") {
         static const std::set<std::string> kOffers{"starter-pack", "flash-sale", "support", "auto-click", "battleship-upsell",
-                                                   "battleship"};
+                                                   "battleship", "no-ads"};
         if (!kOffers.contains(rest))
-            return fail("needs one of starter-pack, flash-sale, support, auto-click, battleship-upsell, battleship");
+            return fail("needs one of starter-pack, flash-sale, support, auto-click, battleship-upsell, battleship, no-ads");
         return {OfferOpen{rest}, {}};
     }
     if (verb == "menu") {

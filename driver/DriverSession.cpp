@@ -84,6 +84,7 @@
 #include "view/dialog/DlgCheat.h"
 #include "view/dialog/DlgExplore.h"
 #include "view/dialog/DlgFlashSale.h"
+#include "view/dialog/DlgNoAdsUpsell.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgSupportUpsell.h"
 #include "view/dialog/DlgUpsellAutoClick.h"
@@ -666,6 +667,7 @@ bool DriverSession::perform(const Command& command) {
                 else if (c.name == "support") DlgSupportUpsell::show();
                 else if (c.name == "auto-click") DlgUpsellAutoClick::show();
                 else if (c.name == "battleship-upsell") DlgBattleshipUpsell::show();
+                else if (c.name == "no-ads") DlgNoAdsUpsell::show();
                 else DlgBattleship::show();
                 reply = {{"ok", true}};
             } else if constexpr (std::is_same_v<T, Achievements>) {

@@ -21,7 +21,7 @@ constexpr const char* kAbout =
     "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"
     "  ship-scene N, give-chest KIND, chests, menu build|ships|mines|treasure|cities|workers|updates|cart|stones,\n"
     "  hire RESOURCE|mine N COUNT, settings-dialog, ngp-state [LEVEL], reset-chooser, worker-levels [N],\n"
-    "  offer starter-pack|flash-sale|support|auto-click|battleship-upsell|battleship,\n"
+    "  offer starter-pack|flash-sale|support|auto-click|battleship-upsell|battleship|no-ads,\n"
     "  blueprints [N], artifacts, artifact ID, achievements, collect-achievement N, layout [SCREEN], tutorial,\n"
     "  store [confirm|cancel|fail], save-lock REASON, save-unlock REASON,\n"
     "  find stone COUNT KIND|chest KIND|resource RESOURCE AMOUNT|population COUNT|map METERS,\n"

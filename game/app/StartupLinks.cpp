@@ -28,6 +28,7 @@
 #include "view/helpers/DisplayH.h"
 #include "view/TutorialArrow.h"
 #include "helpers/Tutorial.h"
+#include "helpers/ads/AdMan.h"
 #include "helpers/FlashSaleH.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
@@ -44,6 +45,7 @@
 #include "view/dialog/DlgFlashSale.h"
 #include "view/dialog/DlgLabel.h"
 #include "view/dialog/DlgLevelBonus.h"
+#include "view/dialog/DlgNoAdsUpsell.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgReturnUpdates.h"
 #include "view/dialog/DlgStoneTimeUse.h"
@@ -179,6 +181,14 @@ void connectHub(plat::Juggler& juggler) {
     Dispatcher::setHooks(std::move(hooks));
 }
 
+void connectAds() {
+    AdManHooks hooks;
+    hooks.openNoAdsOffer = [] {
+        SpriteUI::ensureAtlas([] { Offers::openWhenFree([] { DlgNoAdsUpsell::show(); }); });
+    };
+    AdMan::setHooks(std::move(hooks));
+}
+
 // A time stone charges up on screen before it moves time.
 void connectTimeStones() {
     KstoneTimeHooks hooks;
@@ -222,6 +232,7 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectDownloads();
     connectMusicHall();
     connectTimeStones();
+    connectAds();
     connectHub(juggler);
     LevelBonusOffers::installPool();
     g_levelUps = DlgLevelBonus::listenLevelUps();
@@ -237,6 +248,7 @@ std::vector<std::string> unsetStartupLinks() {
     append(all, S3Helper::hooks());
     append(all, Settings::soundHooks());
     append(all, KstoneTime::hooks());
+    append(all, AdMan::hooks());
     append(all, KfunctionClickAction::hooks());
     return all;
 }

@@ -11,6 +11,7 @@
 #include "data/KbuybagStarterPack.h"
 #include "data/LootBlueprint.h"
 #include "data/stones/Kstone.h"
+#include "helpers/FlashSaleH.h"
 #include "helpers/Rndm.h"
 #include "platform/core/Log.h"
 
@@ -103,14 +104,16 @@ std::string Kbuybag::desc() const {
     return st;
 }
 
-int Kbuybag::cRaised(int cstone) { return static_cast<int>(std::floor(cstone * multiplierStone)); }
+double Kbuybag::multiplierStone() { return FlashSaleH::fFlashSale() ? 2.0 : 1.3; }
+
+int Kbuybag::cRaised(int cstone) { return static_cast<int>(std::floor(cstone * multiplierStone())); }
 
 std::vector<std::shared_ptr<Loot>> Kbuybag::generateLoot() const {
     std::vector<std::shared_ptr<Loot>> rgloot;
     for (int i = 0; i < _cblueprint; ++i) rgloot.push_back(std::make_shared<LootBlueprint>());
     if (!_kstone) return rgloot;
     const double cdrawn = Rndm::shared().number(_cstoneMin, _cstoneMax + 1);
-    const auto cstone = static_cast<int>(std::floor(cdrawn * multiplierStone));
+    const auto cstone = static_cast<int>(std::floor(cdrawn * multiplierStone()));
     // The kinds are static; each item only points at its kind.
     for (int i = 0; i < cstone; ++i) rgloot.push_back(std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, _kstone));
     return rgloot;

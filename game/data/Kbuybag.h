@@ -40,7 +40,7 @@ public:
     virtual std::string desc() const;
 
     // The blueprints, then one item per stone: the count drawn from the shared seeded stream,
-    // raised by 30 % and cut to a whole number.
+    // raised (multiplierStone) and cut to a whole number.
     virtual std::vector<std::shared_ptr<Loot>> generateLoot() const;
     // What a bought one gives beyond its loot; granted with the loot, in the same save.
     virtual void trigger() const {}
@@ -50,7 +50,8 @@ public:
     // 50 from a smallest count of 1000, 5 from 30, else 1.
     int getValueGroup() const;
 
-    static constexpr double multiplierStone = 1.3;
+    // What the stones of every bag are raised by: doubled while a flash sale runs, else by 30 %.
+    static double multiplierStone();
 
 protected:
     struct Sale {

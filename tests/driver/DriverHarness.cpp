@@ -214,4 +214,6 @@ long long earthDayNoon() { return noonThisYear(4, 25); }
 
 long long quietNoon() { return noonThisYear(6, 15); }
 
+long long saleNoon() { return noonThisYear(6, 14); }
+
 }  // namespace drivertest

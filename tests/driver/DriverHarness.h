@@ -117,5 +117,7 @@ private:
 long long earthDayNoon();
 // Noon of 15 June this year, a day of no holiday: a server clock for tests that must not meet one.
 long long quietNoon();
+// Noon of 14 June this year, a flash-sale day of no holiday (by the UTC calendar).
+long long saleNoon();
 
 }  // namespace drivertest

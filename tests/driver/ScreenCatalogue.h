@@ -167,6 +167,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The offers, each opened as the moment that brings it in play does.
     {"offer-starter-pack", City::New, {"offer starter-pack", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
     {"offer-flash-sale", City::New, {"offer flash-sale", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-no-ads", City::New, {"offer no-ads", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
     {"offer-support", City::New, {"offer support", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
     {"offer-auto-click", City::New, {"offer auto-click", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
     {"offer-battleship", City::New, {"offer battleship-upsell", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},

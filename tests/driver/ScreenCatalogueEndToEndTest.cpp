@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
+#include <optional>
 #include <set>
 #include <string>
 #include <thread>
@@ -212,6 +213,65 @@ TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::Values("400x640", "500x800", "800x1280"),
+                         [](const testing::TestParamInfo<std::string>& info) {
+                             std::string size = info.param;
+                             for (char& ch : size)
+                                 if (ch == 'x') ch = '_';
+                             return size;
+                         });
+
+// The shop's sale header and its notice about ads need a flash-sale day and a phone's rules, which
+// the catalogue's runs have not: the Cart's shop and the Stones menu's buy mode, as the flash
+// sale's "Shop Now!" opens it, on a sale day on a phone.
+class SaleScreensEndToEnd : public testing::TestWithParam<std::string> {
+protected:
+    void SetUp() override {
+        if (const char* tz = std::getenv("TZ")) _tz = tz;
+        setenv("TZ", "UTC", 1);
+    }
+    void TearDown() override {
+        if (_tz) setenv("TZ", _tz->c_str(), 1);
+        else unsetenv("TZ");
+    }
+
+private:
+    std::optional<std::string> _tz;
+};
+
+TEST_P(SaleScreensEndToEnd, TheShopOnAFlashSaleDayOnAPhoneReadsWell) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setClock(drivertest::saleNoon()));
+    auto args = setup.args();
+    args.back() = GetParam();
+    ChildDriver game(drivertest::onPhone(args));
+    ASSERT_TRUE(game.started());
+    drivertest::waitReady(game);
+    const std::vector<std::pair<std::string, std::vector<std::string>>> screens = {
+        {"sale-menu-cart", {"menu cart", "wait 1"}},
+        {"sale-menu-stones-buy", {"offer flash-sale", "wait 2", "tap-node Button offerYes", "wait 1"}},
+    };
+    std::vector<std::string> faults;
+    for (const auto& [name, open] : screens) {
+        SCOPED_TRACE(name);
+        for (const auto& line : open) drivertest::ask(game, line);
+        for (const std::string text : {"Gem Stones Flash Sale!", "2x Gem Stones in Every Bag!"})
+            EXPECT_TRUE(drivertest::fShows(game, text)) << text;
+        EXPECT_TRUE(drivertest::fShows(game, "Ads show until your first purchase.  Buy anything here and they stop for good!")) << "the notice about ads";
+        drivertest::photograph(game, name + "_" + GetParam() + ".png");
+        auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
+        ASSERT_TRUE(answer);
+        for (const auto& finding : answer->at("findings"))
+            if (!allowing(finding, name)) faults.push_back(finding.dump());
+        drivertest::ask(game, "tap-node Button close");
+        drivertest::ask(game, "wait 1");
+    }
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
+    game.ask("quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, SaleScreensEndToEnd, testing::Values("400x640", "500x800", "800x1280"),
                          [](const testing::TestParamInfo<std::string>& info) {
                              std::string size = info.param;
                              for (char& ch : size)

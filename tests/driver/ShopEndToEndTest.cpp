@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <thread>
 
@@ -18,9 +20,12 @@ using drivertest::GameSetup;
 
 namespace {
 
-// The Pouch of Gems: 10 to 12 gem stones, raised by 30%.
+// The Pouch of Gems: 10 to 12 gem stones, raised by 30%, or doubled on a flash-sale day.
 constexpr double kGemPouchMin = 13;
 constexpr double kGemPouchMax = 15;
+
+// 16 June: neither it nor the day before is a flash-sale day, in whatever time zone the game runs.
+long long noSaleNoon() { return drivertest::quietNoon() + 86'400; }
 
 double gems(ChildDriver& game) {
     const auto answer = game.ask("stone 0 Gem");
@@ -95,6 +100,7 @@ void finishReveal(ChildDriver& game) {
 TEST(ShopEndToEnd, ABagBoughtFromCartArrivesOnceThroughItsRevealAndIsSaved) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setClock(noSaleNoon()));
     double cGem = 0;
     {
         ChildDriver game(setup.args());
@@ -121,6 +127,7 @@ TEST(ShopEndToEnd, ABagBoughtFromCartArrivesOnceThroughItsRevealAndIsSaved) {
 TEST(ShopEndToEnd, APurchaseConfirmedUnderASaveLockWaitsAndAKillBeforeItsGrantGrantsItOnceAfterARestart) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setClock(noSaleNoon()));
     double before = 0;
     {
         ChildDriver game(setup.args());
@@ -167,6 +174,28 @@ TEST(ShopEndToEnd, APurchaseConfirmedUnderASaveLockWaitsAndAKillBeforeItsGrantGr
     started(again);
     drivertest::ask(again, "wait 3");
     EXPECT_DOUBLE_EQ(gems(again), cGemAfter);
+}
+
+TEST(ShopEndToEnd, OnAFlashSaleDayTheShopSaysSoAndABagBoughtHoldsTwiceItsGems) {
+    const std::optional<std::string> tz = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
+    setenv("TZ", "UTC", 1);  // the sale's calendar day is the game's local one
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setClock(drivertest::saleNoon()));
+    ChildDriver game(setup.args());
+    if (tz) setenv("TZ", tz->c_str(), 1);
+    else unsetenv("TZ");
+    started(game);
+    const double before = gems(game);
+    drivertest::ask(game, "menu cart");
+    drivertest::ask(game, "wait 1");
+    EXPECT_TRUE(drivertest::fShows(game, "Gem Stones Flash Sale!"));
+    EXPECT_TRUE(drivertest::fShows(game, "20 to 24 Gem Stones")) << "the Pouch's row";
+    drivertest::ask(game, "tap-node Button buy_vornhall.pouch_of_gems");
+    drivertest::ask(game, "wait 1");
+    ASSERT_TRUE(fRevealShown(game));
+    EXPECT_GE(gems(game) - before, 2 * 10);
+    EXPECT_LE(gems(game) - before, 2 * 12);
 }
 
 TEST(ShopEndToEnd, ACancelledOrFailedPurchaseGrantsNothing) {

@@ -1,5 +1,6 @@
 #include "helpers/ads/AdMan.h"
 
+#include "data/Kgame.h"
 #include "data/Player.h"
 #include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/artifacts/KartifactPower.h"
@@ -22,6 +23,16 @@ bool AdMan::fShouldPlayAd(const State& state) {
            state.dtickTotal > dtickPlayedBeforeAds && !state.fTutorial && state.levelAutoClick < 2;
 }
 
+void AdMan::playAd() {
+    _dtickSinceAd = 0;
+    ++_cadBreak;
+    if (!fOfferNoAds(_cadBreak, &Kgame::kgameBuild() == &Kgame::Vornhall, _fNoAdsOffered)) return;
+    _fNoAdsOffered = true;
+    if (_hooks.openNoAdsOffer) _hooks.openNoAdsOffer();
+}
+
+bool AdMan::fOfferNoAds(int cadBreak, bool fBaseEdition, bool fOffered) { return fBaseEdition && !fOffered && cadBreak > 4; }
+
 AdMan::State AdMan::current() {
     const Player& player = Player::inst();
     const ArtifactAutoClicker& autoClick = ArtifactAutoClicker::AutoClick;
@@ -42,5 +53,7 @@ AdMan::State AdMan::current() {
 void AdMan::resetForTests() {
     _tick.reset();
     _dtickSinceAd = dtickSinceAdAtLaunch;
+    _cadBreak = 0;
+    _fNoAdsOffered = false;
     fDisableAds = false;
 }

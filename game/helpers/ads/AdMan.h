@@ -1,5 +1,17 @@
 #pragma once
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "helpers/HookSlots.h"
 #include "platform/core/EventDispatcher.h"
+
+// What the ad policy asks of the screens.
+struct AdManHooks {
+    std::function<void()> openNoAdsOffer;
+    std::vector<std::string> unset() const { return unsetSlots("AdManHooks", {HOOK_SLOT(openNoAdsOffer)}); }
+};
+static_assert(sizeof(AdManHooks) == 1 * kHookSlotSize, "every slot is listed in unset()");
 
 // The ad policy over the two ad networks. Ads are for phones only: on the desktop nothing plays,
 // and this machine has no ad network at all, so even a game on a phone's rules plays none; the
@@ -35,9 +47,16 @@ public:
     static State current();
     static bool fAdSupported() { return fAdSupported(current()); }
     static bool fShouldPlayAd() { return fShouldPlayAd(current()); }
-    // Asks the ad networks for an interstitial and returns at once; with none on this machine
-    // none plays, so the interval runs on.
-    static void playAd() {}
+    // An ad break, taken when an interstitial is due. A phone asks its ad networks for one here
+    // and does not wait; this machine has none, so nothing shows and the watched tally stays as
+    // it is. The break restarts the interval and counts toward the no-ads offer all the same.
+    static void playAd();
+    // After more than four ad breaks since launch, the base edition offers once to buy the ads away.
+    static bool fOfferNoAds(int cadBreak, bool fBaseEdition, bool fOffered);
+    static int cadBreak() { return _cadBreak; }
+
+    static void setHooks(AdManHooks hooks) { _hooks = std::move(hooks); }
+    static const AdManHooks& hooks() { return _hooks; }
 
     // No forced ads while set; cleared when the calendar periods are read again.
     static inline bool fDisableAds = false;
@@ -46,5 +65,8 @@ public:
 
 private:
     static inline double _dtickSinceAd = dtickSinceAdAtLaunch;
+    static inline int _cadBreak = 0;
+    static inline bool _fNoAdsOffered = false;
+    static inline AdManHooks _hooks;
     static inline plat::ScopedListener _tick;
 };

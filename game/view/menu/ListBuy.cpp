@@ -11,6 +11,7 @@
 #include "data/Player.h"
 #include "data/ShopCommands.h"
 #include "helpers/Dispatcher.h"
+#include "helpers/ads/AdMan.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -25,6 +26,7 @@ double s() { return AssetScale::scale(); }
 constexpr double kBuyScale = 0.8;
 
 constexpr const char* kNameFreeGem = "Free Gem Stone";
+constexpr const char* kAdNotice = "Ads show until your first purchase.  Buy anything here and they stop for good!";
 
 std::shared_ptr<ItemBuy> itemFor(const Kbuybag& kbuybag) {
     auto item = std::make_shared<ItemBuy>();
@@ -53,7 +55,9 @@ ItemRendererListBuy::ItemRendererListBuy(AssetStore& assetman, std::function<voi
 void ItemRendererListBuy::build() {
     const auto* item = dynamic_cast<const ItemBuy*>(_dataPrev.get());
     _kbuybag = item ? item->kbuybag : nullptr;
+    _buttonBuy = nullptr;
     ItemRendererVH::build();
+    if (item && item->fAdNotice) return buildAdNotice();
     const plat::Rect bg = _imageBg->getBounds(_sprite.get());
     const double xText = bg.x + 0.27 * bg.width;
 
@@ -77,6 +81,17 @@ void ItemRendererListBuy::build() {
     _sprite->addChild(labelDesc);
 }
 
+void ItemRendererListBuy::buildAdNotice() {
+    const plat::Rect bg = _imageBg->getBounds(_sprite.get());
+    auto label = DisplayH::makeTextFieldScale(kAdNotice, 56 / s(), static_cast<int>(0.86 * bg.width),
+                                              static_cast<int>(0.8 * bg.height), Kfont::KoriganBold);
+    label->setName("adNotice");
+    label->setHAlign(plat::HAlign::Center);
+    label->setVAlign(plat::VAlign::Center);
+    label->setPosition(bg.x + 0.07 * bg.width, bg.y + 0.1 * bg.height);
+    _sprite->addChild(label);
+}
+
 void ItemRendererListBuy::onBuy() {
     if (!_kbuybag) {
         ShopCommands::collectFreeGem();
@@ -93,6 +108,8 @@ ListBuy::ListBuy(AssetStore& assetman, double width, double height, std::functio
     initData();
     _listenFreeGem = Dispatcher::listen(hub::freeGem, [this] { updateSoon(); });
     _listenStarterPack = Dispatcher::listen(hub::starterPack, [this] { updateSoon(); });
+    _listenSaleStart = Dispatcher::listen(hub::flashSaleStart, [this] { updateSoon(); });
+    _listenSaleEnd = Dispatcher::listen(hub::flashSaleEnd, [this] { updateSoon(); });
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this) return;
         ShopCommands::lookAtOffers();
@@ -114,6 +131,12 @@ void ListBuy::updateSoon() {
 }
 
 void ListBuy::initData() {
+    if (AdMan::fAdSupported()) {
+        auto notice = std::make_shared<ItemBuy>();
+        notice->fAdNotice = true;
+        notice->text = kAdNotice;
+        _listcollection->add(notice);
+    }
     if (Player::inst().fFreeGemReady()) {
         auto free = std::make_shared<ItemBuy>();
         free->text = kNameFreeGem;

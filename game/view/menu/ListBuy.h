@@ -12,13 +12,15 @@ class Button;
 class TextField;
 }  // namespace plat
 
-// A row item of the shop: a bag, item or pack for sale, or none for the daily free gem.
+// A row item of the shop: a bag, item or pack for sale, none for the daily free gem, or the
+// notice about ads.
 struct ItemBuy : ItemVH {
     const Kbuybag* kbuybag = nullptr;
+    bool fAdNotice = false;
 };
 
 // One offer: its picture, name and what it holds, and a button with its price that buys it from
-// the store (or Collect, for the free gem).
+// the store (or Collect, for the free gem); or the notice that any purchase ends the ads.
 class ItemRendererListBuy : public ItemRendererVH {
 public:
     ItemRendererListBuy(AssetStore& assetman, std::function<void()> functionClose);
@@ -32,14 +34,16 @@ protected:
 
 private:
     void onBuy();
+    void buildAdNotice();
 
     const Kbuybag* _kbuybag = nullptr;
     std::function<void()> _functionClose;
     std::shared_ptr<plat::Button> _buttonBuy;
 };
 
-// The gem shop: the free gem while one is ready, the starter pack while its offer runs, the gem
-// bags, then the items the player can still buy. Follows the free gem and the starter pack.
+// The gem shop: a notice above the offers while forced ads are shown, the free gem while one is
+// ready, the starter pack while its offer runs, the gem bags, then the items the player can still
+// buy. Follows the free gem, the starter pack and the flash sales, which double what bags hold.
 class ListBuy : public ListVH {
 public:
     ListBuy(AssetStore& assetman, double width, double height, std::function<void()> functionClose);
@@ -55,6 +59,8 @@ private:
     std::function<void()> _functionClose;
     plat::ScopedListener _listenFreeGem;
     plat::ScopedListener _listenStarterPack;
+    plat::ScopedListener _listenSaleStart;
+    plat::ScopedListener _listenSaleEnd;
     // The store is asked for its prices once, when the shop first shows.
     bool _fPricesAsked = false;
 };

@@ -20,6 +20,8 @@
 #include "platform/ui/TabBar.h"
 #include "view/menu/ListBuy.h"
 #include "view/menu/ListStones.h"
+#include "view/menu/SpriteSaleBuyHeader.h"
+#include "helpers/Dispatcher.h"
 
 namespace {
 double s() { return AssetScale::scale(); }
@@ -50,9 +52,15 @@ void SpriteMenuStones::ensureBuilt() {
     buildTabbar(std::move(rgtab), [this] { showSelectedTab(); });
     showListKstones(KstonePower::rg());
     buildGemBox();
+    _listenSaleStart = Dispatcher::listen(hub::flashSaleStart, [this] { buildSaleHeader(); });
+    _listenSaleEnd = Dispatcher::listen(hub::flashSaleEnd, [this] { buildSaleHeader(); });
+    buildSaleHeader();
 }
 
+void SpriteMenuStones::buildSaleHeader() { _spriteSale = SpriteSaleBuyHeader::replaceIn(*this, _spriteSale, _spriteGem->y()); }
+
 void SpriteMenuStones::reinit() {
+    if (_fBuilt) buildSaleHeader();
     ensureBuilt();
     if (tabbar()) tabbar()->setSelectedIndex(0);
     // The power stones' tab is the first while stamina is out of play.

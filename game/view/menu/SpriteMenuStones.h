@@ -11,11 +11,13 @@ class TextField;
 class Kstone;
 class ListBuy;
 class ListStones;
+class SpriteSaleBuyHeader;
 
 // The stones menu: one tab per stone family (Power, Other, and Time once time stones are
 // unlocked) listing the player's stones to use and forge, a box with the player's Gem stones above
 // the tabs, and, in buy mode, the gem shop in place of the stones. Both lists are made on first
-// use and swapped in and out of the body.
+// use and swapped in and out of the body. The shop's sale header stands behind it all, above the
+// gem box, made again at each opening and as a flash sale begins or ends.
 class SpriteMenuStones : public SpriteMenuBackground {
 public:
     explicit SpriteMenuStones(AssetStore& assetman);
@@ -40,6 +42,7 @@ private:
     void showSelectedTab();
     void buildGemBox();
     void writeGem();
+    void buildSaleHeader();
     void showInBody(const std::shared_ptr<plat::DisplayObject>& list, double dyOffset = 0);
 
     bool _fBuilt = false;
@@ -48,4 +51,7 @@ private:
     std::shared_ptr<plat::Sprite> _spriteGem;
     std::shared_ptr<plat::TextField> _labelGem;
     plat::ScopedListener _listenStones;
+    std::shared_ptr<SpriteSaleBuyHeader> _spriteSale;
+    plat::ScopedListener _listenSaleStart;
+    plat::ScopedListener _listenSaleEnd;
 };

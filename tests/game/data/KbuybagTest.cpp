@@ -9,8 +9,10 @@
 #include "data/LootBlueprint.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Rndm.h"
+#include "helpers/TimeHelper.h"
 
 TEST(KbuybagTest, BlueprintsComeFirstThenStonesRaisedByAThirdAndCut) {
+    TimeHelper::resetForTests();  // no game time, so no flash sale doubles the bag
     Kbuybag bag("Handful of Gems", KstoneOther::Gem, 12, 15, 2);
     Rndm& rndm = Rndm::shared();
     rndm.setSeed(1234);

@@ -60,8 +60,8 @@ protected:
     }
     static const Kbuybag& bag(const char* name) { return *Kbuybag::fromProductId(Kbuybag::productIdOf(name)); }
 
-    // 5 March 2024, noon UTC.
-    static constexpr double dateNoon = 1'709'640'000'000.0;
+    // 7 March 2024, noon UTC: neither it nor the day before has a flash sale, which would double the bags.
+    static constexpr double dateNoon = 1'709'812'800'000.0;
     testsupport::TempDir folder;
 };
 

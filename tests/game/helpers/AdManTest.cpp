@@ -80,3 +80,43 @@ TEST_F(AdManClockTest, OnAPhoneTheIntervalGrowsASecondATickAndOnTheDesktopNoAdIs
 }
 
 }  // namespace
+
+namespace {
+
+struct NoAdsCase {
+    const char* name;
+    int cadBreak;
+    bool fBaseEdition;
+    bool fOffered;
+    bool fOffer;
+};
+
+TEST(AdManTest, TheNoAdsOfferComesFromTheFifthAdBreakOfARunInTheBaseEditionOnce) {
+    const std::vector<NoAdsCase> cases = {
+        {"no break yet", 0, true, false, false},
+        {"the fourth break", 4, true, false, false},
+        {"the fifth break", 5, true, false, true},
+        {"a later break, not yet offered", 9, true, false, true},
+        {"the fifth break, offered already", 5, true, true, false},
+        {"the fifth break of an event edition", 5, false, false, false},
+    };
+    for (const NoAdsCase& c : cases)
+        EXPECT_EQ(AdMan::fOfferNoAds(c.cadBreak, c.fBaseEdition, c.fOffered), c.fOffer) << c.name;
+}
+
+TEST_F(AdManClockTest, EachAdBreakRestartsTheIntervalAndTheFifthOpensTheNoAdsOfferOnlyOnce) {
+    int cOffered = 0;
+    AdMan::setHooks({.openNoAdsOffer = [&] { ++cOffered; }});
+    PlatHelper::setMobile(true);
+    AdMan::init();
+    for (int cbreak = 1; cbreak <= 7; ++cbreak) {
+        TimerGlobalSeconds::advanceTime(1);
+        AdMan::playAd();
+        EXPECT_EQ(AdMan::dtickSinceAd(), 0) << "break " << cbreak;
+        EXPECT_EQ(cOffered, cbreak < 5 ? 0 : 1) << "break " << cbreak;
+    }
+    EXPECT_EQ(AdMan::cadBreak(), 7);
+    AdMan::setHooks({});
+}
+
+}  // namespace

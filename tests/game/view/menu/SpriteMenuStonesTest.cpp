@@ -31,6 +31,11 @@
 #include "platform/core/MainThreadQueue.h"
 #include "view/menu/ListBuy.h"
 #include "view/menu/ListStones.h"
+#include "view/menu/SpriteSaleBuyHeader.h"
+#include "helpers/FlashSaleH.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/TimerGlobalSeconds.h"
 
 namespace {
 
@@ -338,8 +343,8 @@ namespace {
 std::vector<std::string> offers(const ListBuy& list) {
     std::vector<std::string> names;
     for (const auto& item : list.listcollection()->items()) {
-        const Kbuybag* kbuybag = static_cast<const ItemBuy&>(*item).kbuybag;
-        names.push_back(kbuybag ? kbuybag->name() : "free gem");
+        const auto& buy = static_cast<const ItemBuy&>(*item);
+        names.push_back(buy.kbuybag ? buy.kbuybag->name() : buy.fAdNotice ? "ad notice" : "free gem");
     }
     return names;
 }
@@ -367,6 +372,105 @@ TEST_F(StonesMenuTest, BuyModeListsTheBagsThenTheItemsLeftToBuyAndTellsTheHubEac
     tab(1);
     menu->linkToStones({});
     EXPECT_EQ(cMoreGems, 3) << "shown again";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(StonesMenuTest, WhileForcedAdsShowTheShopHeadsItsOffersWithANoticeThatAPurchaseEndsThem) {
+    const struct {
+        const char* name;
+        bool fMobile;
+        std::string stSpent;
+        bool fNotice;
+    } cases[] = {
+        {"a phone's rules, nothing bought", true, "", true},
+        {"a phone's rules, a bag bought", true, "vornhall.pouch_of_gems", false},
+        {"the desktop", false, "", false},
+    };
+    open();
+    for (const auto& c : cases) {
+        PlatHelper::setMobile(c.fMobile);
+        Player::inst().stSpent = c.stSpent;
+        menu->linkToStones({});
+        menu->listBuy()->update();
+        const auto names = offers(*menu->listBuy());
+        ASSERT_FALSE(names.empty()) << c.name;
+        EXPECT_EQ(names.front() == "ad notice", c.fNotice) << c.name;
+        EXPECT_EQ(std::count(names.begin(), names.end(), "ad notice"), c.fNotice ? 1 : 0) << c.name;
+    }
+    PlatHelper::setMobile(false);
+    Player::inst().stSpent.clear();
+}
+
+// 2026-01-02 00:00 UTC, a sale day; the 3rd is none.
+constexpr double kSaleDay = 1'767'312'000'000.0;
+
+// The texts a node and those under it show.
+void collectTexts(const plat::DisplayObject& dob, std::vector<std::string>& texts) {
+    if (const auto* label = dynamic_cast<const plat::TextField*>(&dob)) texts.push_back(label->text());
+    if (const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&dob))
+        for (int i = 0; i < container->numChildren(); ++i) collectTexts(*container->getChildAt(i), texts);
+}
+
+class SaleHeaderTest : public StonesMenuTest {
+protected:
+    void SetUp() override {
+        StonesMenuTest::SetUp();
+        if (const char* tz = std::getenv("TZ")) tzSaved = tz;
+        setenv("TZ", "UTC", 1);
+        tzset();
+    }
+    void TearDown() override {
+        TimeHelper::resetForTests();
+        if (tzSaved.empty()) unsetenv("TZ");
+        else setenv("TZ", tzSaved.c_str(), 1);
+        tzset();
+        StonesMenuTest::TearDown();
+    }
+    std::vector<std::string> headerTexts() {
+        std::vector<std::string> texts;
+        collectTexts(*menu->getChildAt(0), texts);
+        return texts;
+    }
+    std::string tzSaved;
+};
+
+TEST_F(SaleHeaderTest, DuringAFlashSaleTheHeaderBehindTheMenuCountsDownAndGoesWhenTheSaleEnds) {
+    TimeHelper::setDateServer(kSaleDay + 1'000);
+    open();
+    ASSERT_EQ(menu->getChildAt(0)->typeName(), "SpriteSaleBuyHeader") << "behind everything else";
+    EXPECT_LE(menu->getChildAt(0)->getBounds(menu.get()).bottom(), menu->getChildByName("gemBox")->y() + 1e-6)
+        << "above the gem box";
+    const std::vector<std::string> texts = headerTexts();
+    for (const std::string text : {"Gem Stones Flash Sale!", "2x Gem Stones in Every Bag!"})
+        EXPECT_NE(std::find(texts.begin(), texts.end(), text), texts.end()) << text;
+    const auto& header = static_cast<const SpriteSaleBuyHeader&>(*menu->getChildAt(0));
+    ASSERT_TRUE(header.labelEndsIn());
+    const std::string before = header.labelEndsIn()->text();
+    EXPECT_EQ(before.rfind("Ends In: ", 0), 0u) << before;
+    TimeHelper::setDateServer(kSaleDay + 2'000);
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_NE(header.labelEndsIn()->text(), before) << "told again each second";
+
+    TimeHelper::setDateServer(kSaleDay + 86'400'000.0 + 1'000);
+    Dispatcher::dispatch(hub::flashSaleEnd);
+    ASSERT_EQ(menu->getChildAt(0)->typeName(), "SpriteSaleBuyHeader");
+    EXPECT_TRUE(headerTexts().empty()) << "no sale, no header";
+    EXPECT_EQ(std::count_if(menu->children().begin(), menu->children().end(),
+                            [](const auto& child) { return child->typeName() == "SpriteSaleBuyHeader"; }),
+              1)
+        << "the old header is gone";
+}
+
+TEST_F(SaleHeaderTest, OnASaleDayEveryBagHoldsTwiceItsStonesAndSaysSo) {
+    Kbuybag bag("Handful of Gems", KstoneOther::Gem, 10, 10);
+    EXPECT_EQ(bag.desc(), "13 Gem Stones") << "raised by 30% on other days";
+    TimeHelper::setDateServer(kSaleDay + 1'000);
+    ASSERT_TRUE(FlashSaleH::fFlashSale());
+    EXPECT_EQ(bag.desc(), "20 Gem Stones");
+    EXPECT_EQ(bag.generateLoot().size(), 20u);
 }
 
 }  // namespace
