@@ -91,6 +91,7 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgUpsellStarter", "five days away"},
     {"DlgUpsellAutoClick", "refining school"},
     {"DlgSupportUpsell", "level twenty"},
+    {"DlgNoAdsUpsell", "five ad breaks on a phone"},
     {"DlgReturnUpdates", "day away"},
     {"DlgPrePreReset", "resets"},
     {"DlgPreReset", "new game plus"},
