@@ -258,6 +258,9 @@ TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
         ChildDriver game(setup.args());
         EXPECT_TRUE(game.started());
         EXPECT_TRUE(waitStartUp(game));
+        // The sheep of the download screen pay coins: the pictures are all in before the first
+        // save, so no later start shows that screen.
+        waitForDownloads(game);
         EXPECT_TRUE(game.ask("wait 10"));
         auto texts = game.ask("texts");
         EXPECT_TRUE(texts && !fContains(textsOf(*texts), "Load Error"));
