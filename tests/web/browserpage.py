@@ -52,6 +52,16 @@ def _port_free():
     return True
 
 
+def end_process(process):
+    """Asks a process to end, and kills it if it has not within 30 s."""
+    process.terminate()
+    try:
+        process.wait(30)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
 class Server:
     """game-server on the default port, serving the page under /web/ and its own asset tree."""
 
@@ -77,12 +87,7 @@ class Server:
             return False
 
     def stop(self):
-        self.process.terminate()
-        try:
-            self.process.wait(30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process)
         self.log.close()
 
 
@@ -110,12 +115,7 @@ class Browser:
     def stop(self):
         if hasattr(self, "page"):
             self.page.close()
-        self.process.terminate()
-        try:
-            self.process.wait(30)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        end_process(self.process)
         self.log.close()
         shutil.rmtree(self.profile, ignore_errors=True)
 
