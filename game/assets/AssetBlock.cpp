@@ -241,9 +241,11 @@ void AssetBlock::ensureTextures(AssetStore& store, FileList files, std::function
     std::vector<std::string> missing;
     for (const auto& [file, name] : files) {
         const auto local = getPath(file);
-        if (!local || plat::Files::exists(*local) || std::find(missing.begin(), missing.end(), local->string()) != missing.end()) continue;
-        FlurryH::trackTextureMiss(local->string());
-        missing.push_back(local->string());
+        if (!local || plat::Files::exists(*local)) continue;
+        const std::string path = local->string();
+        if (std::find(missing.begin(), missing.end(), path) != missing.end()) continue;
+        FlurryH::trackTextureMiss(path);
+        missing.push_back(path);
     }
     DownloadWindow::fetch(
         std::move(missing), DownloadWindow::kWidthWeb,
