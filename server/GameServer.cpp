@@ -11,6 +11,7 @@
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <thread>
@@ -511,7 +512,14 @@ struct GameServer::Impl {
             return;
         }
         res.status = 200;
-        res.set_content(std::move(bytes), contentTypeOf(*file).c_str());
+        // Sent as stored: the library would compress a text file afresh for every request, with
+        // brotli at its slowest (a third of a second for the page's script), where a loopback
+        // server gains nothing from it. A sized provider is never compressed.
+        const auto body = std::make_shared<const std::string>(std::move(bytes));
+        res.set_content_provider(body->size(), contentTypeOf(*file),
+                                 [body](std::size_t offset, std::size_t length, httplib::DataSink& sink) {
+                                     return sink.write(body->data() + offset, length);
+                                 });
     }
 
     // Waits out the slow network a test asked for; ends early when the delay is lifted or the

@@ -12,9 +12,11 @@
 #include "app/model/Ktimespecial.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
+#include "assets/DownloadWindow.h"
 #include "assets/Kloadtype.h"
 #include "data/NewGamePlus.h"
 #include "helpers/DebugMode.h"
+#include "helpers/PlatHelper.h"
 #include "assets/S3Download.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
@@ -209,19 +211,48 @@ void AssetBlock::ensureTexture(AssetStore& store, const std::string& file, std::
     callback();
 }
 
-void AssetBlock::ensureTextures(AssetStore& store, FileList files, std::function<void()> callback) {
+namespace {
+
+void ensureTexturesInOrder(AssetStore& store, AssetBlock::FileList files, std::function<void()> callback,
+                           bool fDownloadTried) {
     if (files.empty()) {
         callback();
         return;
     }
     auto [file, name] = files.front();
     files.erase(files.begin());
-    ensureTexture(
+    AssetBlock::ensureTexture(
         store, file,
-        [&store, files = std::move(files), callback = std::move(callback)]() mutable {
-            ensureTextures(store, std::move(files), std::move(callback));
+        [&store, files = std::move(files), callback = std::move(callback), fDownloadTried]() mutable {
+            ensureTexturesInOrder(store, std::move(files), std::move(callback), fDownloadTried);
         },
-        name);
+        name, fDownloadTried);
+}
+
+}  // namespace
+
+void AssetBlock::ensureTextures(AssetStore& store, FileList files, std::function<void()> callback) {
+    if (!PlatHelper::fWeb()) {
+        ensureTexturesInOrder(store, std::move(files), std::move(callback), false);
+        return;
+    }
+    // The browser fetches the missing files a few at a time first, each once, as the rule has it;
+    // then they are taken in order, as everywhere.
+    std::vector<std::string> missing;
+    for (const auto& [file, name] : files) {
+        const auto local = getPath(file);
+        if (!local || plat::Files::exists(*local)) continue;
+        const std::string path = local->string();
+        if (std::find(missing.begin(), missing.end(), path) != missing.end()) continue;
+        FlurryH::trackTextureMiss(path);
+        missing.push_back(path);
+    }
+    DownloadWindow::fetch(
+        std::move(missing), DownloadWindow::kWidthWeb,
+        [](const std::string& path, std::function<void()> ended) { S3Download(path, std::move(ended)); },
+        [&store, files = std::move(files), callback = std::move(callback)]() mutable {
+            ensureTexturesInOrder(store, std::move(files), std::move(callback), true);
+        });
 }
 
 void AssetBlock::loadQueueChecked(AssetStore& store, std::function<void()> callback) {

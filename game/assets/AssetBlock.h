@@ -161,6 +161,8 @@ public:
     // 12 x 12 placeholder takes its name; present, it is queued unless its texture is held.
     static void ensureTexture(AssetStore& store, const std::string& file, std::function<void()> callback,
                               std::string sttexture = {}, bool fDownloadTried = false);
+    // The rule for each file of the list, in order; in the browser the missing ones are first
+    // fetched a few at a time.
     static void ensureTextures(AssetStore& store, FileList files, std::function<void()> callback);
     // Loads the store's queue. A picture that cannot be decoded is removed and fetched once more;
     // when that copy cannot be decoded either, the placeholder takes its place.

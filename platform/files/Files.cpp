@@ -42,7 +42,7 @@ Result<Container> readWhole(const fs::path& path) {
     }
 }
 
-bool isInside(const fs::path& base, const fs::path& candidate) {
+[[maybe_unused]] bool isInside(const fs::path& base, const fs::path& candidate) {
     auto [baseEnd, candidateEnd] = std::mismatch(base.begin(), base.end(), candidate.begin(), candidate.end());
     // weakly_canonical keeps a trailing empty part for a trailing separator; it is not a component.
     return baseEnd == base.end() || (std::next(baseEnd) == base.end() && baseEnd->empty());
@@ -153,12 +153,18 @@ std::optional<fs::path> Files::safeJoin(const fs::path& base, std::string_view r
         if (part == "..") return std::nullopt;
     }
     const fs::path joined = (base / rel).lexically_normal();
+#ifdef __EMSCRIPTEN__
+    // The page's file system holds no links, and resolving a path there costs a call into the
+    // page's script for every part of it: the checks above keep the path inside base.
+    return joined;
+#else
     std::error_code ec;
     const fs::path realBase = fs::weakly_canonical(base, ec);
     if (ec) return std::nullopt;
     const fs::path realTarget = fs::weakly_canonical(joined, ec);
     if (ec || !isInside(realBase, realTarget)) return std::nullopt;
     return joined;
+#endif
 }
 
 }  // namespace plat

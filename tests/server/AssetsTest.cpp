@@ -1,6 +1,8 @@
 // The asset server: one folder under the bucket and CDN bases, and nothing outside it.
 #include <fstream>
 
+#include <httplib.h>
+
 #include "ServerHarness.h"
 
 namespace servertest {
@@ -110,6 +112,42 @@ TEST_F(Assets, TheWebFolderIsServedUnderWebOnlyWhenGiven) {
     }
     given.webDir = dir.path() / "no-such-folder";
     EXPECT_NE(gameserver::GameServer(given).start().find("web folder"), std::string::npos);
+}
+
+// A browser asks for brotli or gzip; the text files still go out as stored, since compressing
+// them afresh for every request is what kept the page's script waiting.
+TEST_F(Assets, TextFilesGoOutAsStoredWhateverTheBrowserAccepts) {
+    const std::string script(200'000, 'x');
+    write("xml/info2.xml", "<data><fForceStop>false</fForceStop></data>");
+    server->stop();
+    const fs::path web = dir.path() / "web";
+    fs::create_directories(web);
+    std::ofstream(web / "game.js") << script;
+    std::ofstream(web / "index.html") << "<!doctype html>";
+    auto given = options();
+    given.webDir = web;
+    server = std::make_unique<gameserver::GameServer>(given);
+    ASSERT_EQ(server->start(), "");
+    std::string origin = base();
+    origin.pop_back();  // the trailing slash
+    httplib::Client client(origin);
+    client.set_decompress(false);
+    client.set_read_timeout(std::chrono::milliseconds(kPatientMs));
+    struct Case {
+        const char* path;
+        std::string body;
+    };
+    for (const char* accepted : {"br", "gzip", "gzip, deflate, br"}) {
+        for (const auto& c : std::vector<Case>{{"/web/game.js", script},
+                                               {"/web/index.html", "<!doctype html>"},
+                                               {"/cdn/xml/info2.xml", "<data><fForceStop>false</fForceStop></data>"}}) {
+            const auto reply = client.Get(c.path, {{"Accept-Encoding", accepted}});
+            ASSERT_TRUE(reply) << c.path;
+            EXPECT_EQ(reply->status, 200) << c.path;
+            EXPECT_FALSE(reply->has_header("Content-Encoding")) << c.path << " for " << accepted;
+            EXPECT_EQ(reply->body, c.body) << c.path << " for " << accepted;
+        }
+    }
 }
 
 }  // namespace

@@ -162,6 +162,7 @@ class Page:
         self.next_id = 0
         self.console = []  # texts of every console message, in order
         self.errors = []   # descriptions of exceptions and error messages
+        self.navigations = 0  # of the tab's own frame
         for domain in ("Page", "Runtime", "Log"):
             self.call(domain + ".enable")
 
@@ -169,6 +170,8 @@ class Page:
         self.socket.close()
 
     def _take(self, event):
+        if event["method"] == "Page.frameNavigated" and "parentId" not in event["params"]["frame"]:
+            self.navigations += 1
         if event["method"] == "Runtime.consoleAPICalled":
             self.console.append(describe(event))
         if _is_error(event):
@@ -201,8 +204,14 @@ class Page:
         self.call("Page.navigate", url=url)
 
     def reload(self):
-        self.console.clear()
+        navigated = self.navigations
         self.call("Page.reload", ignoreCache=False)
+        # The reply comes before the new document: a call meanwhile would meet the navigation.
+        while self.navigations == navigated:
+            message = json.loads(self.socket.recv())
+            if "method" in message:
+                self._take(message)
+        self.console.clear()
 
     def logged(self, text):
         self.pump()

@@ -14,6 +14,7 @@
 #include "assets/AssetBlockStones.h"
 #include "assets/KlabelTabbar.h"
 #include "data/stones/Kstone.h"
+#include "helpers/PlatHelper.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
@@ -84,6 +85,33 @@ TEST_F(Loading, APictureMissingOnTheServerTooBecomesTheRedPlaceholderAndIsNotAsk
     EXPECT_EQ(again, texture);
     runFor(0.2);
     EXPECT_EQ(cdnRequests(), 1);
+}
+
+// The browser fetches a list's missing pictures together; each is still asked for once, and
+// one the server does not have either is the placeholder, as one at a time.
+TEST_F(Loading, InTheBrowserAListsMissingPicturesAreFetchedTogetherEachOnce) {
+    startServer();
+    struct WebRules {
+        WebRules() { PlatHelper::setWeb(true); }
+        ~WebRules() { PlatHelper::setWeb(false); }
+    } web;
+    const std::string folder = AssetBlock::getFolder("building/keep", AssetScale::Large);
+    for (const char* picture : {"0.png", "2.png"}) serve(folder + picture);
+    install(folder + "3.png");
+    AssetStore store;
+    bool fDone = false;
+    AssetBlock::ensureTextures(store,
+                               {{folder + "0.png", ""}, {folder + "1.png", ""}, {folder + "2.png", ""},
+                                {folder + "3.png", ""}, {folder + "0.png", "again"}},
+                               [&] { store.loadQueue([&] { fDone = true; }); });
+    ASSERT_TRUE(runUntil([&] { return fDone; }));
+    EXPECT_EQ(cdnRequests(), 3) << "the missing 0, 1 and 2, each once";
+    for (const char* name : {"0", "2", "3", "again"}) {
+        ASSERT_TRUE(store.getTexture(name)) << name;
+        EXPECT_FALSE(fPlaceholder(store.getTexture(name))) << name;
+        EXPECT_EQ(store.getTexture(name)->width(), 300) << name;
+    }
+    EXPECT_TRUE(fPlaceholder(store.getTexture("1")));
 }
 
 TEST_F(Loading, APictureThatCannotBeDecodedIsFetchedOnceMoreThenReplaced) {
