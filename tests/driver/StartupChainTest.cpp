@@ -23,6 +23,8 @@
 #include "assets/KlabelTabbar.h"
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
+#include "data/CheevoMan.h"
+#include "data/achievements/Cheevo.h"
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
@@ -131,6 +133,23 @@ protected:
 };
 
 }  // namespace
+
+// The tap blocker stands from the end of the chain until the achievements have loaded, and they
+// wait until the home screen is on show.
+TEST_F(StartupChainTest, TheTapBlockerStaysUntilTheAchievementsLoadAfterTheHomeScreen) {
+    start(std::string("false"));
+    bool fBlockerSeen = false;
+    ASSERT_TRUE(testsupport::waitUntil(
+        [&] {
+            const bool fBlocked = Game::inst && Game::inst->getChildByName("blockStartup");
+            fBlockerSeen = fBlockerSeen || fBlocked;
+            return fBlockerSeen && !fBlocked;
+        },
+        [this] { frame(); }));
+    EXPECT_TRUE(SpriteScreenBack::inst()->fHomeScreen);
+    EXPECT_TRUE(Cheevo::cheevomanDefault().fLoaded());
+    settle();
+}
 
 TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     start(std::string("false"));
