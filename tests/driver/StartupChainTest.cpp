@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "support/Waiting.h"
@@ -30,6 +31,7 @@
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
 #include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -138,16 +140,19 @@ protected:
 // wait until the home screen is on show.
 TEST_F(StartupChainTest, TheTapBlockerStaysUntilTheAchievementsLoadAfterTheHomeScreen) {
     start(std::string("false"));
-    bool fBlockerSeen = false;
-    ASSERT_TRUE(testsupport::waitUntil(
-        [&] {
-            const bool fBlocked = Game::inst && Game::inst->getChildByName("blockStartup");
-            fBlockerSeen = fBlockerSeen || fBlocked;
-            return fBlockerSeen && !fBlocked;
-        },
-        [this] { frame(); }));
-    EXPECT_TRUE(SpriteScreenBack::inst()->fHomeScreen);
-    EXPECT_TRUE(Cheevo::cheevomanDefault().fLoaded());
+    std::shared_ptr<plat::DisplayObject> blocker;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Game::inst && (blocker = Game::inst->getChildByName("blockStartup")); },
+                                       [this] { frame(); }));
+    std::optional<bool> fLoadedAtRemoval, fHomeAtRemoval, fHomeAtLoad;
+    blocker->addEventListener(plat::events::kRemovedFromStage, [&](plat::Event&) {
+        fLoadedAtRemoval = Cheevo::cheevomanDefault().fLoaded();
+        fHomeAtRemoval = SpriteScreenBack::inst()->fHomeScreen;
+    });
+    auto loaded = Dispatcher::listen(hub::cheevoLoaded, [&] { fHomeAtLoad = SpriteScreenBack::inst()->fHomeScreen; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fLoadedAtRemoval && fHomeAtLoad; }, [this] { frame(); }));
+    EXPECT_TRUE(*fLoadedAtRemoval) << "the blocker went before the achievements had loaded";
+    EXPECT_TRUE(*fHomeAtRemoval);
+    EXPECT_TRUE(*fHomeAtLoad) << "the achievements loaded before the home screen was on show";
     settle();
 }
 
