@@ -198,13 +198,16 @@ void Game::onStartupDone() {
     // Should the home screen never say it is up (one already on show, a scene still loading, a
     // bar that never stands), the rest of the start still comes.
     _afterHomeAsked = false;
-    _engine.juggler().delayCall(secondsAfterHomeFallback, [weakSelf] {
+    if (_callAfterHomeFallback) _callAfterHomeFallback->cancel();
+    _callAfterHomeFallback = _engine.juggler().delayCall(secondsAfterHomeFallback, [weakSelf] {
         if (auto self = weakSelf.lock()) self->startAfterHomeScreen();
     });
 }
 
 void Game::startAfterHomeScreen() {
     if (std::exchange(_afterHomeAsked, true)) return;
+    if (_callAfterHomeFallback) _callAfterHomeFallback->cancel();
+    _callAfterHomeFallback.reset();
     // Nothing of it shows on the home screen's first frame, which is drawn first.
     std::weak_ptr<Game> weakSelf = std::static_pointer_cast<Game>(shared_from_this());
     _engine.afterNextFrame([weakSelf] {

@@ -56,6 +56,7 @@ private:
     std::shared_ptr<plat::Quad> _quadBlock;
     std::weak_ptr<SpriteUI> _hud;
     bool _afterHomeAsked = false;
+    std::shared_ptr<plat::DelayedCall> _callAfterHomeFallback;
     static constexpr double secondsAfterHomeFallback = 3;
     std::shared_ptr<plat::DisplayObjectContainer> _spriteGettingTime;
     plat::ScopedListener _listenButton;
