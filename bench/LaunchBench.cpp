@@ -148,7 +148,7 @@ double median(std::vector<double> values) {
 }
 
 void BM_LaunchToHomeScreen(benchmark::State& state) {
-    constexpr int kLaunches = 5;
+    constexpr int kLaunches = 9;
     LaunchSetup setup;
     if (!setup.error().empty()) {
         state.SkipWithError(setup.error().c_str());

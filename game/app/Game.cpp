@@ -150,9 +150,10 @@ void Game::onStartupDone() {
         if (!Kgame::fStandalone()) {
             std::weak_ptr<SpriteUI> weakHud = ScreenMan::spriteUI();
             if (ScreenMan::current)
-                ScreenMan::current->gotoHomeScreen([weakHud] {
+                ScreenMan::current->gotoHomeScreen([weakSelf, weakHud] {
                     // Said for whoever measures the start; the launch benchmark waits for it.
                     plat::log("start-up: the home screen is up");
+                    if (auto shown = weakSelf.lock()) shown->startAfterHomeScreen();
                     if (auto hudShown = weakHud.lock()) hudShown->enableTutorial();
                     Kspecialevent::initBegin();
                     Startup::loadMenuPicturesInBackground();
@@ -161,6 +162,7 @@ void Game::onStartupDone() {
                 });
         } else {
             ScreenMan::gotoEvent({}, Kgame::kgameCurrent()->kspecialevent());
+            self->startAfterHomeScreen();
             Startup::loadMenuPicturesInBackground();
             PayHelper::inst().checkPending();
         }
@@ -173,6 +175,7 @@ void Game::onStartupDone() {
     });
     addChild(hud);
     ScreenMan::setSpriteUI(hud);
+    _hud = hud;
     readiness->fHudSet = true;
     if (readiness->fReady) onReady();
 
@@ -192,11 +195,25 @@ void Game::onStartupDone() {
 
     FlurryH::init();
     Player::inst().resetAds();
-    // After the home screen's own work waiting in the queue, which opens it this frame.
-    plat::MainThreadQueue::instance().post([weakSelf, weakHud = std::weak_ptr<SpriteUI>(hud)] {
+    // Should the home screen never say it is up (one already on show, a scene still loading, a
+    // bar that never stands), the rest of the start still comes.
+    _afterHomeAsked = false;
+    if (_callAfterHomeFallback) _callAfterHomeFallback->cancel();
+    _callAfterHomeFallback = _engine.juggler().delayCall(secondsAfterHomeFallback, [weakSelf] {
+        if (auto self = weakSelf.lock()) self->startAfterHomeScreen();
+    });
+}
+
+void Game::startAfterHomeScreen() {
+    if (std::exchange(_afterHomeAsked, true)) return;
+    if (_callAfterHomeFallback) _callAfterHomeFallback->cancel();
+    _callAfterHomeFallback.reset();
+    // Nothing of it shows on the home screen's first frame, which is drawn first.
+    std::weak_ptr<Game> weakSelf = std::static_pointer_cast<Game>(shared_from_this());
+    _engine.afterNextFrame([weakSelf] {
         auto self = weakSelf.lock();
-        auto hudShown = weakHud.lock();
-        if (self && hudShown) self->startSecondDownload(hudShown);
+        auto hud = self ? self->_hud.lock() : nullptr;
+        if (self && hud) self->startSecondDownload(hud);
     });
 }
 
@@ -220,10 +237,13 @@ void Game::startSecondDownload(const std::shared_ptr<SpriteUI>& hud) {
 }
 
 void Game::startAchievements(const std::shared_ptr<SpriteUI>& hud) {
-    if (_quadBlock) _quadBlock->removeFromParent(true);
-    _quadBlock.reset();
+    std::weak_ptr<Game> weakSelf = std::static_pointer_cast<Game>(shared_from_this());
     std::weak_ptr<SpriteUI> weakHud = hud;
-    Cheevo::cheevomanDefault().init([weakHud] {
+    Cheevo::cheevomanDefault().init([weakSelf, weakHud] {
+        if (auto self = weakSelf.lock(); self && self->_quadBlock) {
+            self->_quadBlock->removeFromParent(true);
+            self->_quadBlock.reset();
+        }
         if (auto hudLoaded = weakHud.lock()) hudLoaded->enableCheevo();
         if (Tutorial::fEnabled) {
             Cheevo::cheevomanDefault().setupCurrent();

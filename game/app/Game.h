@@ -44,6 +44,8 @@ private:
     void redrawLoading();
     void removeLoading();
     void onStartupDone();
+    // Once, after the home screen's first frame: the second download pass, then the achievements.
+    void startAfterHomeScreen();
     void startSecondDownload(const std::shared_ptr<SpriteUI>& hud);
     void startAchievements(const std::shared_ptr<SpriteUI>& hud);
 
@@ -52,6 +54,10 @@ private:
     std::shared_ptr<plat::DelayedCall> _timerDots;
     int _cdot = 0;
     std::shared_ptr<plat::Quad> _quadBlock;
+    std::weak_ptr<SpriteUI> _hud;
+    bool _afterHomeAsked = false;
+    std::shared_ptr<plat::DelayedCall> _callAfterHomeFallback;
+    static constexpr double secondsAfterHomeFallback = 3;
     std::shared_ptr<plat::DisplayObjectContainer> _spriteGettingTime;
     plat::ScopedListener _listenButton;
 };

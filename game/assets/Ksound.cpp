@@ -6,12 +6,14 @@
 #include <memory>
 #include <stdexcept>
 
+#include "app/MainUITester.h"
 #include "app/SoundH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "assets/Kparticle.h"
 #include "helpers/Dispatcher.h"
 #include "assets/S3Download.h"
+#include "platform/app/Engine.h"
 #include "platform/core/RandomSource.h"
 
 namespace {
@@ -117,6 +119,20 @@ void Ksound::playLoopAmbient() {
     addAmbient(this);
 }
 
+void Ksound::playSceneLoopAfterFrame() {
+    addAmbient(this);
+    plat::Engine* engine = MainUITester::engine;
+    if (!engine || _fLoadTried) {
+        playLoop();
+        return;
+    }
+    const std::uint64_t ask = ++_cSceneLoopAsked;
+    engine->afterNextFrame([this, ask] {
+        const bool fStillAmbient = std::find(_rgksoundAmbient.begin(), _rgksoundAmbient.end(), this) != _rgksoundAmbient.end();
+        if (ask == _cSceneLoopAsked && fStillAmbient && ksoundAmbientCurrent == this) playLoop();
+    });
+}
+
 void Ksound::playAmbient(int cRepeat, bool fRandomStart) {
     play(cRepeat, fRandomStart);
     addAmbient(this);
@@ -165,6 +181,7 @@ void Ksound::stopConcurrentLoop() {
 }
 
 void Ksound::stop(bool fFade) {
+    ++_cSceneLoopAsked;
     if (_soundChannel == 0) return;
     _stoppedPlay = _soundChannel;
     _rgonComplete.clear();

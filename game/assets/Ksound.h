@@ -33,6 +33,9 @@ public:
     virtual void play(int cRepeat = 1, bool fRandomStart = false, bool fAmbient = false);
     void playLoop();
     void playLoopAmbient();
+    // The scene's loop: it joins the scene's sounds at once, but one not decoded yet is decoded and
+    // started once the frame on show has been drawn, and only if it is still the scene's.
+    void playSceneLoopAfterFrame();
     void playAmbient(int cRepeat = 1, bool fRandomStart = false);
     // An alternating loop led by this sound: it goes to the front of the list, then the members
     // play one pass each in turn, for ever.
@@ -106,6 +109,7 @@ private:
     double _volume;
     bool _fMusic;
     bool _fLoadTried = false;
+    std::uint64_t _cSceneLoopAsked = 0;
     std::uint64_t _soundChannel = 0;
     std::uint64_t _stoppedPlay = 0;
     double _position = -1;

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <utility>
 
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Painter.h"
@@ -141,6 +142,7 @@ bool Engine::runFrame() {
     if (running_) advance(elapsed);
     drainPosted();
     if (running_ && !isHeadless()) render();
+    runAfterFrame();
     return !quitRequested_;
 }
 
@@ -151,6 +153,7 @@ void Engine::step(double seconds) {
     lastTime_ = now;
     if (running_) advance(elapsed);
     drainPosted();
+    runAfterFrame();
 }
 
 template <class F>
@@ -179,6 +182,11 @@ void Engine::drainPosted() {
         return;
     }
     MainThreadQueue::instance().drain([this](const std::exception& e) { errorHandler_(e.what()); });
+}
+
+void Engine::runAfterFrame() {
+    // Tasks added while these run wait for the frame after.
+    for (auto& task : std::exchange(afterFrame_, {})) guarded(task);
 }
 
 void Engine::keepAwake() { SDL_DisableScreenSaver(); }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/app/Viewport.h"
 #include "platform/core/Clock.h"
@@ -62,6 +63,9 @@ public:
     bool runFrame();
     // Headless: moves the clock exactly `seconds` and runs one frame without drawing.
     void step(double seconds);
+    // Runs the task once the next frame has been drawn (headless: at the end of the next step),
+    // for work that nothing on that frame shows.
+    void afterNextFrame(std::function<void()> task) { afterFrame_.push_back(std::move(task)); }
     // Draws the stage now (headless: into the picture in memory).
     void render();
     void quit() { quitRequested_ = true; }
@@ -116,6 +120,7 @@ private:
     void dispatchSdlEvent(const SDL_Event& event);
     void advance(double seconds);
     void drainPosted();
+    void runAfterFrame();
     template <class F>
     void guarded(F&& work);
     void updatePixelSize();
@@ -144,6 +149,7 @@ private:
     bool quitRequested_ = false;
     int lastDrawCalls_ = 0;
     ErrorHandler errorHandler_;
+    std::vector<std::function<void()>> afterFrame_;
 };
 
 }  // namespace plat

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "support/Waiting.h"
@@ -23,11 +24,14 @@
 #include "assets/KlabelTabbar.h"
 #include "assets/Ksound.h"
 #include "data/Kgame.h"
+#include "data/CheevoMan.h"
+#include "data/achievements/Cheevo.h"
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
 #include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -131,6 +135,26 @@ protected:
 };
 
 }  // namespace
+
+// The tap blocker stands from the end of the chain until the achievements have loaded, and they
+// wait until the home screen is on show.
+TEST_F(StartupChainTest, TheTapBlockerStaysUntilTheAchievementsLoadAfterTheHomeScreen) {
+    start(std::string("false"));
+    std::shared_ptr<plat::DisplayObject> blocker;
+    ASSERT_TRUE(testsupport::waitUntil([&] { return Game::inst && (blocker = Game::inst->getChildByName("blockStartup")); },
+                                       [this] { frame(); }));
+    std::optional<bool> fLoadedAtRemoval, fHomeAtRemoval, fHomeAtLoad;
+    blocker->addEventListener(plat::events::kRemovedFromStage, [&](plat::Event&) {
+        fLoadedAtRemoval = Cheevo::cheevomanDefault().fLoaded();
+        fHomeAtRemoval = SpriteScreenBack::inst()->fHomeScreen;
+    });
+    auto loaded = Dispatcher::listen(hub::cheevoLoaded, [&] { fHomeAtLoad = SpriteScreenBack::inst()->fHomeScreen; });
+    ASSERT_TRUE(testsupport::waitUntil([&] { return fLoadedAtRemoval && fHomeAtLoad; }, [this] { frame(); }));
+    EXPECT_TRUE(*fLoadedAtRemoval) << "the blocker went before the achievements had loaded";
+    EXPECT_TRUE(*fHomeAtRemoval);
+    EXPECT_TRUE(*fHomeAtLoad) << "the achievements loaded before the home screen was on show";
+    settle();
+}
 
 TEST_F(StartupChainTest, StopFileFalseRunsTheChainToTheFirstScreen) {
     start(std::string("false"));

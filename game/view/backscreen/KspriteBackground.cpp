@@ -113,7 +113,7 @@ void KspriteBackground::switchAmbient() {
     if (this == &Treasure) return;
     if (_ksoundAmbient && (_ksoundAmbient != Ksound::ksoundAmbientCurrent || Ksound::fNoAmbient())) {
         if (Ksound::ksoundAmbientCurrent) Ksound::ksoundAmbientCurrent->stop();
-        _ksoundAmbient->playLoopAmbient();
+        _ksoundAmbient->playSceneLoopAfterFrame();
         Ksound::ksoundAmbientCurrent = _ksoundAmbient;
     } else if (Ksound::ksoundAmbientCurrent && Ksound::ksoundAmbientCurrent != _ksoundAmbient) {
         Ksound::ksoundAmbientCurrent->stop();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestEnv.h"
+#include "app/MainUITester.h"
 #include "assets/AssetHost.h"
 #include "assets/AudioMixer.h"
 #include "assets/Kparticle.h"
@@ -155,6 +156,44 @@ TEST_F(Sounds, OneAmbientLoopStopsAloneAndNoResumeBringsItBack) {
     runFor(0.1);
     EXPECT_FALSE(Ksound::Fountain.fPlaying());
     EXPECT_TRUE(Ksound::Wind.fPlaying());
+}
+
+// A scene's loop not decoded yet joins the scene's sounds at once but starts only once the frame
+// has been drawn, and stays silent when the scene no longer wants it by then.
+TEST_F(Sounds, ASceneLoopStartsAfterTheFrameUnlessTheSceneLeftItFirst) {
+    for (const char* file : {"fountain", "wind", "water"}) install(std::string("sound/sfxlib/") + file + ".mp3");
+    MainUITester::engine = &engine();
+    const auto startScene = [](Ksound& loop) {
+        loop.playSceneLoopAfterFrame();
+        Ksound::ksoundAmbientCurrent = &loop;
+    };
+    startScene(Ksound::Fountain);
+    EXPECT_EQ(Ksound::rgksoundAmbient(), std::vector<Ksound*>{&Ksound::Fountain});
+    EXPECT_FALSE(Ksound::Fountain.fPlaying()) << "nothing is decoded before the frame is drawn";
+    engine().step(0.02);
+    EXPECT_TRUE(Ksound::Fountain.fPlaying());
+    Ksound::Fountain.stop();
+    startScene(Ksound::Fountain);
+    EXPECT_TRUE(Ksound::Fountain.fPlaying()) << "a loop decoded before starts at once";
+
+    struct Case {
+        const char* name;
+        Ksound* loop;
+        std::function<void()> leave;
+    };
+    const Case cases[] = {
+        {"the loop stopped", &Ksound::Wind, [] { Ksound::Wind.stop(); }},
+        {"another scene took over", &Ksound::Water, [] { Ksound::ksoundAmbientCurrent = &Ksound::Fountain; }},
+        {"every scene sound stopped", &Ksound::Wind, [] { Ksound::stopAllAmbient(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        startScene(*c.loop);
+        c.leave();
+        engine().step(0.02);
+        EXPECT_FALSE(c.loop->fPlaying());
+    }
+    MainUITester::engine = nullptr;
 }
 
 TEST_F(Sounds, TheFlockWithoutAClockBleatsOnceInsteadOfForEver) {

@@ -288,6 +288,36 @@ TEST(WindowedEngine, OpensAndRunsAFrameOnTheDummyVideoDriver) {
     EXPECT_EQ((*engine)->virtualClock(), nullptr);
 }
 
+// Work for after a frame runs once the frame is drawn, after the frame's posted work; what it adds
+// waits for the frame after. Headless, it runs at the end of the step.
+TEST(WindowedEngine, WorkAfterAFrameRunsOnceTheFrameIsDrawn) {
+    auto created = Engine::create(EngineOptions{.mode = EngineOptions::Mode::Windowed, .title = "test",
+                                                .pixelWidth = 120, .pixelHeight = 200, .vsync = false});
+    ASSERT_TRUE(created) << created.error();
+    Engine& engine = **created;
+    engine.stage().addChild(std::make_shared<plat::Quad>(50, 50, 0xFF0000));
+    std::vector<std::string> order;
+    int drawCallsSeen = -1;
+    plat::MainThreadQueue::instance().post([&] { order.push_back("posted"); });
+    engine.afterNextFrame([&] {
+        order.push_back("after");
+        drawCallsSeen = engine.lastDrawCalls();
+        engine.afterNextFrame([&] { order.push_back("next"); });
+    });
+    engine.runFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"posted", "after"}));
+    EXPECT_GT(drawCallsSeen, 0) << "the frame was drawn first";
+    engine.runFrame();
+    EXPECT_EQ(order, (std::vector<std::string>{"posted", "after", "next"}));
+
+    auto still = headless(100, 100);
+    int cRun = 0;
+    still->afterNextFrame([&] { ++cRun; });
+    still->step(0.25);
+    still->step(0.25);
+    EXPECT_EQ(cRun, 1);
+}
+
 // Sets environment variables for one scope and puts back what was there.
 class ScopedEnvironment {
 public:
