@@ -4,7 +4,10 @@
 // and started again, explains nothing. Each stone's example plays on the game's own pictures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DriverPlay.h"
@@ -129,9 +132,19 @@ TEST(ExplanationsEndToEnd, EachStonesExamplePlaysOnceTheStoneHasLanded) {
             return dlg ? *dlg : nlohmann::json();
         };
         for (int second = 0; second < 10 && dlgShown().is_null(); ++second) ask(game, "wait 1");
-        // The stone and its example load together.
-        ask(game, "wait 1");
-        const nlohmann::json opened = dlgShown();
+        // The example's pictures come from the local server in real time, which a busy machine
+        // slows while the game's clock runs on: a frame at a time, with a pause between, until
+        // they are in, well before the stone lands.
+        const auto fBeforeIn = [&e](const nlohmann::json& dlg) {
+            return !dlg.is_null() && std::all_of(e.before.begin(), e.before.end(),
+                                                 [&dlg](const std::string& name) { return fNamedIn(dlg, name); });
+        };
+        nlohmann::json opened = dlgShown();
+        for (int frame = 0; frame < 100 && !fBeforeIn(opened); ++frame) {
+            ask(game, "wait 0.02");
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            opened = dlgShown();
+        }
         ASSERT_FALSE(opened.is_null()) << "the first stone explains itself";
         for (const std::string& name : e.before) EXPECT_TRUE(fNamedIn(opened, name)) << name << " from the start";
         expectTheStoneLands(game);
