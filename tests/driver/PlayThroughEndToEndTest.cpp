@@ -466,6 +466,32 @@ protected:
         EXPECT_GT(amount(got), gotBefore) << got << " received";
     }
 
+    // A trade voyage to the city found: the Knarr takes Lumber there at its own price.
+    void tradeWithTheNewCity() {
+        ChildDriver& g = *game;
+        const nlohmann::json city = g.ask("cities")->at("cities").back();
+        const double price = city.at("prices").value("Lumber", 0.0);
+        ASSERT_GT(price, 0) << "the city buys Lumber: " << city.dump();
+        const double meters = city.value("meters", 0.0);
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 300));
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        const double lumber = std::floor(amount("Lumber"));
+        ASSERT_NO_FATAL_FAILURE(loadLumberAndSail(g, {withThousands(meters) + "M", meters, price}));
+        for (int i = 0; i < 24 * 12 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 300");
+        ASSERT_EQ(firstShip(g).value("state", ""), "arrived");
+        if (!fShows(g, "Thanks for the goods!  Come back anytime!")) ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!"));
+        const double coin = amount("Coin");
+        ASSERT_TRUE(tapTextIn(g, "DlgSellGoods", "COLLECT"));
+        ask(g, "wait 4");
+        EXPECT_NEAR(amount("Coin") - coin, price * lumber, 1e-6) << "the Lumber at the new city's price";
+        // The sale may drop the city's price, as it says.
+        if (shownOfType(treeOf(g), "DlgCityDowngrade")) ASSERT_TRUE(tapTextIn(g, "DlgCityDowngrade", "OKAY"));
+        ask(g, "wait 3");
+        settle();
+        EXPECT_EQ(firstShip(g).value("state", ""), "resting");
+    }
+
     // Quit and started again, the game loads the city as it was left, without the tutorial.
     void restartAndFindTheCityWhole() {
         const nlohmann::json last = stored();
@@ -922,6 +948,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(visitCities());
     ASSERT_NO_FATAL_FAILURE(buildTheSailorsGuild());
     ASSERT_NO_FATAL_FAILURE(findACity());
+    ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);

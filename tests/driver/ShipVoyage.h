@@ -44,9 +44,16 @@ inline void tapShipBuilt(ChildDriver& game) {
     ASSERT_EQ(firstShip(game).value("state", ""), "resting");
 }
 
-// Ship Goods on the resting ship's panel: all the player's Lumber to the starting city, where it
-// sells at 9, then Sail.
-inline void loadLumberAndSail(ChildDriver& game) {
+// A city the goods dialog offers: its label ends in its distance, "500M" or "3,000M".
+struct CityOffered {
+    std::string labelEnd = "500M";
+    double meters = 500;
+    double lumberPrice = 9;
+};
+
+// Ship Goods on the resting ship's panel: all the player's Lumber to the city (the starting one,
+// where it sells at 9, unless named), then Sail.
+inline void loadLumberAndSail(ChildDriver& game, const CityOffered& to = {}) {
     const double lumber = amountOf(game, "Lumber");
     ASSERT_GT(lumber, 0);
     // The achievements' drawer may still stand over the panel a moment after the ship was finished.
@@ -59,11 +66,12 @@ inline void loadLumberAndSail(ChildDriver& game) {
     const nlohmann::json tree = treeOf(game);
     const auto* dlg = shownOfType(tree, "DlgShipGoods");
     ASSERT_TRUE(dlg);
-    const auto* city = shownNode(*dlg, [](const nlohmann::json& node) {
+    const auto* city = shownNode(*dlg, [&to](const nlohmann::json& node) {
         const std::string text = node.value("text", "");
-        return text.size() > 4 && text.compare(text.size() - 4, 4, "500M") == 0;
+        const std::string& end = to.labelEnd;
+        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     });
-    ASSERT_TRUE(city) << "the starting city, 500 m away, is offered";
+    ASSERT_TRUE(city) << "the city " << to.meters << " m away is offered";
     ASSERT_TRUE(game.ask(tapOn(*city)));
     ASSERT_TRUE(game.ask("wait 0.5"));
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "ADD"));
@@ -90,8 +98,8 @@ inline void loadLumberAndSail(ChildDriver& game) {
     ASSERT_TRUE(game.ask("wait 2"));
     const nlohmann::json ship = firstShip(game);
     ASSERT_EQ(ship.value("state", ""), "shipping") << ship.dump();
-    EXPECT_DOUBLE_EQ(ship.value("total", 0.0), 500);
-    EXPECT_DOUBLE_EQ(ship.value("payout", 0.0), 9 * cargo);
+    EXPECT_DOUBLE_EQ(ship.value("total", 0.0), to.meters);
+    EXPECT_DOUBLE_EQ(ship.value("payout", 0.0), to.lumberPrice * cargo);
     EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), lumber - cargo);
     const nlohmann::json travel = treeOf(game);
     const auto* panel = shownOfType(travel, "SpriteJobInfoBuildFinished");
