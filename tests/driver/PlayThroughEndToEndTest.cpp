@@ -272,7 +272,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openKnarr());
         ASSERT_DOUBLE_EQ(lumberPrice(g), 9);
         const double lumber = std::floor(amount("Lumber"));
-        ASSERT_NO_FATAL_FAILURE(loadLumberAndSail(g));
+        ASSERT_NO_FATAL_FAILURE(loadGoodsAndSail(g));
         for (int i = 0; i < 60 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 10");
         ASSERT_EQ(firstShip(g).value("state", ""), "arrived") << "500 m at 1 m/s";
         ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!"));
@@ -393,7 +393,6 @@ protected:
             ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("Mine", 1));
         }
         ASSERT_GE(coalWithin(), 1000) << g.ask("mines")->dump();
-        ASSERT_NO_FATAL_FAILURE(mineUpTo("Coal", 1000));
         ASSERT_NO_FATAL_FAILURE(refineClothUpTo(1000));
         ASSERT_GE(amount("Cloth"), 1000);
         if (amount("Stone") < 1500) ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", 1500));
@@ -461,22 +460,33 @@ protected:
         ask(g, "tap-text YES");
         ask(g, "wait 3");
         settle();
+        EXPECT_TRUE(fShowsStart(g, "Thanks for the Trade!")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "tap-text OKAY");
+        ask(g, "wait 2");
         EXPECT_FALSE(citiesNow().back().contains("deal")) << "the deal is taken";
         EXPECT_NEAR(paidBefore - amount(paid), cost, 1.0) << paid << " paid";
         EXPECT_GT(amount(got), gotBefore) << got << " received";
     }
 
-    // A trade voyage to the city found: the Knarr takes Lumber there at its own price.
+    // A trade voyage to the city found: the Knarr takes a good the city buys, gathered first
+    // where none is held, there at the city's own price.
     void tradeWithTheNewCity() {
         ChildDriver& g = *game;
         const nlohmann::json city = g.ask("cities")->at("cities").back();
-        const double price = city.at("prices").value("Lumber", 0.0);
-        ASSERT_GT(price, 0) << "the city buys Lumber: " << city.dump();
+        std::string resource;
+        for (const auto& [good, price] : city.at("prices").items())
+            if (resource.empty() && amount(good) >= 1) resource = good;
+        for (const auto& [good, price] : city.at("prices").items())
+            if (resource.empty() && fCanGather(good, 100)) {
+                ASSERT_NO_FATAL_FAILURE(gather(good, 100));
+                resource = good;
+            }
+        ASSERT_FALSE(resource.empty()) << "a good the city buys: " << city.dump();
+        const double price = city.at("prices").value(resource, 0.0);
         const double meters = city.value("meters", 0.0);
-        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 300));
         ASSERT_NO_FATAL_FAILURE(openKnarr());
-        const double lumber = std::floor(amount("Lumber"));
-        ASSERT_NO_FATAL_FAILURE(loadLumberAndSail(g, {withThousands(meters) + "M", meters, price}));
+        const double held = std::floor(amount(resource));
+        ASSERT_NO_FATAL_FAILURE(loadGoodsAndSail(g, {withThousands(meters) + "M", meters, resource, price}));
         for (int i = 0; i < 24 * 12 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 300");
         ASSERT_EQ(firstShip(g).value("state", ""), "arrived");
         if (!fShows(g, "Thanks for the goods!  Come back anytime!")) ASSERT_NO_FATAL_FAILURE(openKnarr());
@@ -484,7 +494,7 @@ protected:
         const double coin = amount("Coin");
         ASSERT_TRUE(tapTextIn(g, "DlgSellGoods", "COLLECT"));
         ask(g, "wait 4");
-        EXPECT_NEAR(amount("Coin") - coin, price * lumber, 1e-6) << "the Lumber at the new city's price";
+        EXPECT_NEAR(amount("Coin") - coin, price * held, 1e-6) << resource << " at the new city's price";
         // The sale may drop the city's price, as it says.
         if (shownOfType(treeOf(g), "DlgCityDowngrade")) ASSERT_TRUE(tapTextIn(g, "DlgCityDowngrade", "OKAY"));
         ask(g, "wait 3");
@@ -809,6 +819,8 @@ protected:
     // Rounds of the Wool the sheep's pool holds, harvested by taps and refined into Cloth on the
     // Cloth Factory's scene, a pool's refill apart, until the player holds the Cloth.
     void refineClothUpTo(double target) {
+        const double coal = target - amount("Cloth");
+        if (amount("Coal") < coal) ASSERT_NO_FATAL_FAILURE(mineUpTo("Coal", coal));
         for (int round = 0; round < 20 && amount("Cloth") < target; ++round) {
             if (round > 0) ask(*game, "wait 600");
             settle();
