@@ -376,9 +376,9 @@ protected:
     }
 
     // The Sailor's Guild: Lumber Yards, each dearer than the one before and built from a full
-    // stock, raise the Lumber supply past its 3000, the miners and taps
-    // bring its Stone, and the Farms' Wool, harvested by taps, is refined into its Cloth on the
-    // Cloth Factory's scene while the sheep's pool refills between rounds.
+    // stock, raise the Lumber supply past its 3000; the miners and taps bring its Stone; the Farms'
+    // Wool, harvested by taps, is refined into its Cloth on the Cloth Factory's scene with Coal
+    // from the mines the Knarr finds, the sheep's pool refilling between rounds.
     void buildTheSailorsGuild() {
         ChildDriver& g = *game;
         for (double supply = maxSupply("Lumber"); supply < 3000; supply += 500) {
@@ -401,8 +401,8 @@ protected:
         EXPECT_EQ(cFinished(stored(), "Sailor's Guild"), 1);
     }
 
-    // The Guild lets the Knarr look for a city: the chooser's City, the city found with its deal
-    // on the card, the deal's dialog from the card's Trade.
+    // The Guild lets the Knarr look for a city: the chooser's City, the city found with its trade
+    // deal, taken from the city's panel once its goods are gathered.
     void findACity() {
         ChildDriver& g = *game;
         const auto citiesNow = [&] { return g.ask("cities")->at("cities"); };
