@@ -158,7 +158,7 @@ protected:
         EXPECT_EQ(cFinished(stored(), "Farm"), 2);
 
         // The Keep wants 300 Stone, mined by taps in a mine chosen from the mines menu.
-        ASSERT_NO_FATAL_FAILURE(mineStoneUpTo(300));
+        ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", 300));
         ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 400));
         ASSERT_NO_FATAL_FAILURE(placeAndBuild("Keep"));
         EXPECT_EQ(cFinished(stored(), "Keep"), 1);
@@ -194,7 +194,7 @@ protected:
 
         // Taps in the Stone Mine bring the fifth level.
         const auto fLevel5 = [&] { return fCardDone("Reach Level 5"); };
-        for (int i = 0; i < 10 && !fLevel5(); ++i) ASSERT_NO_FATAL_FAILURE(mineStoneUpTo(amount("Stone") + 150));
+        for (int i = 0; i < 10 && !fLevel5(); ++i) ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", amount("Stone") + 150));
         ASSERT_TRUE(fLevel5());
         ASSERT_NO_FATAL_FAILURE(openSideTab());
         ASSERT_NO_FATAL_FAILURE(tapCardCollect("Reach Level 5"));
@@ -272,7 +272,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openKnarr());
         ASSERT_DOUBLE_EQ(lumberPrice(g), 9);
         const double lumber = std::floor(amount("Lumber"));
-        ASSERT_NO_FATAL_FAILURE(loadLumberAndSail(g));
+        ASSERT_NO_FATAL_FAILURE(loadGoodsAndSail(g));
         for (int i = 0; i < 60 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 10");
         ASSERT_EQ(firstShip(g).value("state", ""), "arrived") << "500 m at 1 m/s";
         ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!"));
@@ -375,6 +375,133 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
     }
 
+    // The Sailor's Guild: Lumber Yards, each dearer than the one before and built from a full
+    // stock, raise the Lumber supply past its 3000; the miners and taps bring its Stone; the Farms'
+    // Wool, harvested by taps, is refined into its Cloth on the Cloth Factory's scene with Coal
+    // from the mines the Knarr finds, the sheep's pool refilling between rounds.
+    void buildTheSailorsGuild() {
+        ChildDriver& g = *game;
+        for (double supply = maxSupply("Lumber"); supply < 3000; supply += 500) {
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", supply));
+            ASSERT_NO_FATAL_FAILURE(placeAndBuild("Lumber Yard"));
+            ASSERT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", supply + 500), supply + 500) << "each Lumber Yard's 500";
+        }
+        // A unit of Cloth takes a Coal: the Knarr sails for mines until Coal Mines hold enough.
+        const auto coalWithin = [&] { return amount("Coal") + leftIn("Coal Mine"); };
+        for (int trip = 0; trip < 10 && coalWithin() < 1000; ++trip) {
+            // An hour more than the first seven minutes finds a mine of some 1,600 units.
+            ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("Mine", 1));
+        }
+        ASSERT_GE(coalWithin(), 1000) << g.ask("mines")->dump();
+        ASSERT_NO_FATAL_FAILURE(refineClothUpTo(1000));
+        ASSERT_GE(amount("Cloth"), 1000);
+        if (amount("Stone") < 1500) ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", 1500));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 3000));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Sailor's Guild", "tab_2"));
+        EXPECT_EQ(cFinished(stored(), "Sailor's Guild"), 1);
+    }
+
+    // The Guild lets the Knarr look for a city: the chooser's City, the city found with its trade
+    // deal, taken from the city's panel once its goods are gathered.
+    void findACity() {
+        ChildDriver& g = *game;
+        const auto citiesNow = [&] { return g.ask("cities")->at("cities"); };
+        const std::size_t cCities = citiesNow().size();
+        ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("City", 0));
+        const nlohmann::json found = citiesNow();
+        ASSERT_EQ(found.size(), cCities + 1) << found.dump();
+        const nlohmann::json deal = found.back().at("deal");
+        ASSERT_EQ(deal.value("kind", ""), "trade") << "a found village trades goods: " << deal.dump();
+        ASSERT_EQ(deal.at("costs").size(), 1u) << deal.dump();
+        const std::string paid = deal.at("costs").begin().key();
+        const double cost = deal.at("costs").begin().value().get<double>();
+        const std::string got = deal.at("gives").begin().key();
+        ASSERT_TRUE(waitForText(g, "OKAY"));
+        ask(g, "tap-text OKAY");
+        ask(g, "wait 2");
+
+        // What the deal asks, gathered as any goods are where this city's ways bring enough of it;
+        // then the deal from the city's panel.
+        const bool fGathered = fCanGather(paid, std::ceil(cost));
+        if (fGathered) ASSERT_NO_FATAL_FAILURE(gather(paid, std::ceil(cost)));
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Cities"));
+        const std::string distance = "Distance:  " + withThousands(found.back().value("meters", 0.0)) + " m";
+        {
+            const nlohmann::json menu = treeOf(g);
+            const auto* row = shownNode(menu, [&](const nlohmann::json& node) {
+                return node.value("type", "") == "ItemRendererCity" && shownWithText(node, distance);
+            });
+            ASSERT_TRUE(row) << distance << " among " << nlohmann::json(textsOf(g)).dump();
+            ask(g, tapOn(*row));
+        }
+        const auto trade = waitForNode(g, "Button", "cityTrade");
+        ASSERT_TRUE(trade) << "the city's Trade";
+        ask(g, *trade);
+        const auto pay = waitForNode(g, "Button", "dealPay");
+        ASSERT_TRUE(pay) << "the deal dialog offers the trade";
+        ask(g, "wait 2");
+        if (!fGathered) {
+            // Goods this city cannot yet bring: the dialog says so, and the deal stays for later.
+            EXPECT_TRUE(fShowsStart(g, "Sorry, you don't have enough ")) << paid << nlohmann::json(textsOf(g)).dump();
+            ask(g, *pay);
+            ask(g, "wait 1");
+            EXPECT_FALSE(fShows(g, "YES")) << "a trade without the goods is not offered";
+            EXPECT_TRUE(citiesNow().back().contains("deal"));
+            ask(g, "key Escape");
+            ask(g, "wait 1");
+            EXPECT_FALSE(shownOfType(treeOf(g), "DlgCityDeal"));
+            return;
+        }
+        const double paidBefore = amount(paid);
+        const double gotBefore = amount(got);
+        ask(g, *pay);
+        ask(g, "wait 1");
+        ASSERT_TRUE(fShows(g, "YES")) << "the trade is asked about first: " << nlohmann::json(textsOf(g)).dump();
+        ask(g, "tap-text YES");
+        ask(g, "wait 3");
+        settle();
+        EXPECT_TRUE(fShowsStart(g, "Thanks for the Trade!")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "tap-text OKAY");
+        ask(g, "wait 2");
+        EXPECT_FALSE(citiesNow().back().contains("deal")) << "the deal is taken";
+        EXPECT_NEAR(paidBefore - amount(paid), cost, 1.0) << paid << " paid";
+        EXPECT_GT(amount(got), gotBefore) << got << " received";
+    }
+
+    // A trade voyage to the city found: the Knarr takes a good the city buys, gathered first
+    // where none is held, there at the city's own price.
+    void tradeWithTheNewCity() {
+        ChildDriver& g = *game;
+        const nlohmann::json city = g.ask("cities")->at("cities").back();
+        std::string resource;
+        for (const auto& [good, price] : city.at("prices").items())
+            if (resource.empty() && amount(good) >= 1) resource = good;
+        for (const auto& [good, price] : city.at("prices").items())
+            if (resource.empty() && fCanGather(good, 100)) {
+                ASSERT_NO_FATAL_FAILURE(gather(good, 100));
+                resource = good;
+            }
+        ASSERT_FALSE(resource.empty()) << "a good the city buys: " << city.dump();
+        const double price = city.at("prices").value(resource, 0.0);
+        const double meters = city.value("meters", 0.0);
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        const double held = std::floor(amount(resource));
+        ASSERT_NO_FATAL_FAILURE(loadGoodsAndSail(g, {withThousands(meters) + "M", meters, resource, price}));
+        for (int i = 0; i < 24 * 12 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 300");
+        ASSERT_EQ(firstShip(g).value("state", ""), "arrived");
+        if (!fShows(g, "Thanks for the goods!  Come back anytime!")) ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!"));
+        const double coin = amount("Coin");
+        ASSERT_TRUE(tapTextIn(g, "DlgSellGoods", "COLLECT"));
+        ask(g, "wait 4");
+        EXPECT_NEAR(amount("Coin") - coin, price * held, 1e-6) << resource << " at the new city's price";
+        // The sale may drop the city's price, as it says.
+        if (shownOfType(treeOf(g), "DlgCityDowngrade")) ASSERT_TRUE(tapTextIn(g, "DlgCityDowngrade", "OKAY"));
+        ask(g, "wait 3");
+        settle();
+        EXPECT_EQ(firstShip(g).value("state", ""), "resting");
+    }
+
     // Quit and started again, the game loads the city as it was left, without the tutorial.
     void restartAndFindTheCityWhole() {
         const nlohmann::json last = stored();
@@ -445,6 +572,43 @@ protected:
         ask(*game, tapOn(*collect));
     }
 
+    // The Knarr sent from its scene's EXPLORE for the chooser's target, the hours' up arrow
+    // tapped so many times, until it is back and its find is taken. The find's card may have
+    // been closed with the first explanation of what it found.
+    void exploreWithTheKnarr(const std::string& target, int hoursMore) {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_EQ(firstShip(g).value("state", ""), "resting");
+        ASSERT_TRUE(tapTextIn(g, "SpriteJobInfoBuildFinished", "EXPLORE"));
+        ASSERT_TRUE(waitForNode(g, "DlgExplore")) << "the exploration chooser";
+        ASSERT_NO_FATAL_FAILURE(tapNode("CheckBox", target));
+        ask(g, "wait 0.5");
+        const nlohmann::json chooser = treeOf(g);
+        std::vector<const nlohmann::json*> ups;
+        shownNode(chooser, [&ups](const nlohmann::json& node) {
+            if (node.value("name", "") == "wheelUp") ups.push_back(&node);
+            return false;
+        });
+        for (int i = 0; i < hoursMore && ups.size() == 3; ++i) {
+            ask(g, tapOn(*ups[1]));
+            ask(g, "wait 0.5");
+        }
+        ASSERT_TRUE(tapTextIn(g, "DlgExplore", "EXPLORE"));
+        ask(g, "wait 2");
+        ASSERT_EQ(firstShip(g).value("state", ""), "exploring");
+        for (int i = 0; i < 24 * 12 && firstShip(g).value("state", "") == "exploring"; ++i) ask(g, "wait 300");
+        ASSERT_NE(firstShip(g).value("state", ""), "exploring");
+        // The ship's own scene, still up, shows the find as the ship comes in.
+        for (int i = 0; i < 5 && firstShip(g).value("state", "") != "resting"; ++i) {
+            settle();
+            if (!fShows(g, "You've discovered")) ASSERT_NO_FATAL_FAILURE(openKnarr());
+            if (fShows(g, "OKAY")) ask(g, "tap-text OKAY");
+            ask(g, "wait 2");
+        }
+        ASSERT_EQ(firstShip(g).value("state", ""), "resting") << nlohmann::json(textsOf(g)).dump();
+        settle();
+    }
+
     // The Knarr's scene, from its slot in the ships menu.
     void openKnarr() {
         // A tap on the bar while a reward still flies to its counter may go unheard: tapped again.
@@ -469,6 +633,8 @@ protected:
         for (int i = 0; i < 10 && value != expected; ++i) value = stored().at(resource).value("valueMaxSupply", 0.0);
         return value;
     }
+
+    double maxSupply(const std::string& resource) { return stored().at(resource).value("valueMaxSupply", 0.0); }
 
     double dailyCount() {
         auto cheevos = game->ask("achievements");
@@ -607,8 +773,61 @@ protected:
         ask(*game, tapOn(*harvest));
         const auto scene = waitForNode(*game, "SpriteClickable");
         EXPECT_TRUE(scene) << "the " << resource << " scene is on";
-        EXPECT_TRUE(shownOfType(treeOf(*game), "SpriteJobInfoHarvest")) << "with its panel";
+        const nlohmann::json panels = treeOf(*game);
+        EXPECT_TRUE(shownOfType(panels, "SpriteJobInfoHarvest") || shownOfType(panels, "SpriteJobInfoRefine")) << "with its panel";
         return scene.value_or("wait 1");
+    }
+
+    // Taps on the scene until the player holds the target of the resource, or until a second of
+    // taps brought none: what the scene draws from is spent.
+    void tapWhileItGains(const std::string& tap, const std::string& resource, double target) {
+        double last = -1;
+        ASSERT_NO_FATAL_FAILURE(tapUntil(tap, [&] {
+            const double now = amount(resource);
+            const bool fDone = now >= target || now == last;
+            last = now;
+            return fDone;
+        }));
+    }
+
+    // Whether the player's own ways can bring so much of the goods now.
+    bool fCanGather(const std::string& resource, double target) {
+        if (resource == "Cloth") return amount("Cloth") + amount("Coal") + leftIn("Coal Mine") >= target;
+        if (resource == "Lumber") return maxSupply("Lumber") >= target;
+        if (resource == "Wool") return amount("Wool") + capacity("Wool") >= target;
+        return amount(resource) + leftIn(resource + " Mine") >= target;
+    }
+
+    bool fShowsStart(ChildDriver& g, const std::string& start) {
+        const auto texts = textsOf(g);
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& text) { return text.rfind(start, 0) == 0; });
+    }
+
+    // Goods by the player's own ways: taps on a job's scene or in a mine, or refining.
+    void gather(const std::string& resource, double target) {
+        if (resource == "Cloth") ASSERT_NO_FATAL_FAILURE(refineClothUpTo(target));
+        else if (resource == "Lumber" || resource == "Wool") ASSERT_NO_FATAL_FAILURE(harvestUpTo(resource, target));
+        else ASSERT_NO_FATAL_FAILURE(mineUpTo(resource, target));
+    }
+
+    static std::string withThousands(double value) {
+        std::string digits = std::to_string(static_cast<long long>(value));
+        for (int i = static_cast<int>(digits.size()) - 3; i > 0; i -= 3) digits.insert(static_cast<std::size_t>(i), ",");
+        return digits;
+    }
+
+    // Rounds of the Wool the sheep's pool holds, harvested by taps and refined into Cloth on the
+    // Cloth Factory's scene, a pool's refill apart, until the player holds the Cloth.
+    void refineClothUpTo(double target) {
+        const double coal = target - amount("Cloth");
+        if (amount("Coal") < coal) ASSERT_NO_FATAL_FAILURE(mineUpTo("Coal", coal));
+        for (int round = 0; round < 20 && amount("Cloth") < target; ++round) {
+            if (round > 0) ask(*game, "wait 600");
+            settle();
+            ASSERT_NO_FATAL_FAILURE(tapWhileItGains(openJob("Wool"), "Wool", 1e9));
+            ASSERT_NO_FATAL_FAILURE(tapWhileItGains(openJob("Cloth"), "Cloth", target));
+        }
+        ASSERT_GE(amount("Cloth"), target) << "Coal " << amount("Coal");
     }
 
     // Lumber or Wool by taps on its job's scene until the player holds at least so much.
@@ -618,36 +837,42 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapUntil(tap, [&] { return amount(resource) >= target; }));
     }
 
-    // Stone by taps in the mines menu's first Stone Mine with Stone left.
-    void mineStoneUpTo(double target) {
+    // The resource by taps in the first mine of it with some left, from the mines menu filtered
+    // to the resource.
+    void mineUpTo(const std::string& resource, double target) {
         ChildDriver& g = *game;
-        while (amount("Stone") < target) {
-            const auto mines = g.ask("mines");
-            ASSERT_TRUE(mines);
-            bool fStoneLeft = false;
-            for (const auto& mine : mines->at("mines")) fStoneLeft |= mine.value("kind", "") == "Stone Mine" && mine.value("left", 0.0) > 0;
-            ASSERT_TRUE(fStoneLeft) << "a Stone Mine with Stone left: " << mines->dump();
+        const std::string kind = resource + " Mine";
+        while (amount(resource) < target) {
+            ASSERT_GT(leftIn(kind), 0) << "a " << kind << " with " << resource << " left: " << g.ask("mines")->dump();
             ASSERT_NO_FATAL_FAILURE(tapBottom("Mines"));
+            ASSERT_NO_FATAL_FAILURE(tapNode("Button", "pickerButton"));
+            ask(g, "wait 1");
+            ask(g, "tap-text " + resource);
+            ask(g, "wait 1");
             const nlohmann::json tree = treeOf(g);
-            const auto* row = shownNode(tree, [](const nlohmann::json& node) {
-                return node.value("type", "") == "ItemRendererListMine" && shownWithText(node, "Stone Mine") &&
+            const auto* row = shownNode(tree, [&kind](const nlohmann::json& node) {
+                return node.value("type", "") == "ItemRendererListMine" && shownWithText(node, kind) &&
                        !shownNode(node, [](const nlohmann::json& value) { return value.value("text", "").rfind("0/", 0) == 0; });
             });
             ASSERT_TRUE(row) << "the mines menu lists it: " << nlohmann::json(textsOf(g)).dump();
-            ask(g, tapOn(*shownWithText(*row, "Stone Mine")));
-            const auto scene = waitForNode(g, "SpriteClickable", "Stone Mine");
+            ask(g, tapOn(*shownWithText(*row, kind)));
+            const auto scene = waitForNode(g, "SpriteClickable", kind);
             ASSERT_TRUE(scene) << "the mine's scene";
-            const double stone = amount("Stone");
+            const double held = amount(resource);
             // Until the target, or a second of taps that mined nothing: the mine is spent.
-            double last = -1;
-            ASSERT_NO_FATAL_FAILURE(tapUntil(*scene, [&] {
-                const double now = amount("Stone");
-                const bool fDone = now >= target || now == last;
-                last = now;
-                return fDone;
-            }));
-            ASSERT_GT(amount("Stone"), stone) << "the taps mined";
+            ASSERT_NO_FATAL_FAILURE(tapWhileItGains(*scene, resource, target));
+            ASSERT_GT(amount(resource), held) << "the taps mined";
         }
+    }
+
+    // What the mines of the kind still hold.
+    double leftIn(const std::string& kind) {
+        const auto mines = game->ask("mines");
+        double left = 0;
+        if (mines)
+            for (const auto& mine : mines->at("mines"))
+                if (mine.value("kind", "") == kind) left += mine.value("left", 0.0);
+        return left;
     }
 
     // The bottom bar's button, a second and a half after any other, as a quicker tap is ignored.
@@ -658,13 +883,13 @@ protected:
         ask(*game, "wait 1");
     }
 
-    // The build menu's Basic list, the kind's page, its Build, then taps on the site until the
+    // The build menu's list of the category (Basic unless named, whose kinds may be built again), the kind's page, its Build, then taps on the site until the
     // building stands and its reward is collected.
-    void placeAndBuild(const std::string& kind) {
+    void placeAndBuild(const std::string& kind, const std::string& category = "tab_0") {
         ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
         ASSERT_TRUE(shownOfType(treeOf(g), "ListKbuildableCat")) << "the build menu lists the kinds";
-        ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", "tab_0"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", category));
         ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", kind));
         ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
         {
@@ -681,7 +906,7 @@ protected:
         settle();
         for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
         EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
-        EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
+        if (category == "tab_0") EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
     }
 
     // Taps the row of a list showing the text (or it and a space), dragging the list from its top down until it shows.
@@ -733,6 +958,9 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(sailShips());
     ASSERT_NO_FATAL_FAILURE(workMines());
     ASSERT_NO_FATAL_FAILURE(visitCities());
+    ASSERT_NO_FATAL_FAILURE(buildTheSailorsGuild());
+    ASSERT_NO_FATAL_FAILURE(findACity());
+    ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);

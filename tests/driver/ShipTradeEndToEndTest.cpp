@@ -29,7 +29,7 @@ protected:
     // 100 Lumber to the starting city.
     void loadAndSail() {
         ask(game, "give Lumber 100");
-        loadLumberAndSail(game);
+        loadGoodsAndSail(game);
     }
 
     GameSetup setup{"false"};

@@ -44,11 +44,20 @@ inline void tapShipBuilt(ChildDriver& game) {
     ASSERT_EQ(firstShip(game).value("state", ""), "resting");
 }
 
-// Ship Goods on the resting ship's panel: all the player's Lumber to the starting city, where it
-// sells at 9, then Sail.
-inline void loadLumberAndSail(ChildDriver& game) {
-    const double lumber = amountOf(game, "Lumber");
-    ASSERT_GT(lumber, 0);
+// A city the goods dialog offers, its label ending in its distance ("500M" or "3,000M"), and
+// the good sold there at its price.
+struct CityOffered {
+    std::string labelEnd = "500M";
+    double meters = 500;
+    std::string resource = "Lumber";
+    double price = 9;
+};
+
+// Ship Goods on the resting ship's panel: all the player's goods of the kind to the city (Lumber
+// to the starting one, where it sells at 9, unless named), then Sail.
+inline void loadGoodsAndSail(ChildDriver& game, const CityOffered& to = {}) {
+    const double held = amountOf(game, to.resource);
+    ASSERT_GT(held, 0);
     // The achievements' drawer may still stand over the panel a moment after the ship was finished.
     for (int i = 0; i < 10 && !shownOfType(treeOf(game), "DlgShipGoods"); ++i) {
         ASSERT_TRUE(tapTextIn(game, "SpriteJobInfoBuildFinished", "SHIP GOODS"));
@@ -59,21 +68,36 @@ inline void loadLumberAndSail(ChildDriver& game) {
     const nlohmann::json tree = treeOf(game);
     const auto* dlg = shownOfType(tree, "DlgShipGoods");
     ASSERT_TRUE(dlg);
-    const auto* city = shownNode(*dlg, [](const nlohmann::json& node) {
+    const auto* city = shownNode(*dlg, [&to](const nlohmann::json& node) {
         const std::string text = node.value("text", "");
-        return text.size() > 4 && text.compare(text.size() - 4, 4, "500M") == 0;
+        const std::string& end = to.labelEnd;
+        return text.size() > end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
     });
-    ASSERT_TRUE(city) << "the starting city, 500 m away, is offered";
+    ASSERT_TRUE(city) << "the city " << to.meters << " m away is offered";
     ASSERT_TRUE(game.ask(tapOn(*city)));
     ASSERT_TRUE(game.ask("wait 0.5"));
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "ADD"));
     ASSERT_TRUE(game.ask("wait 2"));
-    // The resources menu picks: the Lumber row's check.
-    const nlohmann::json menu = treeOf(game);
-    const auto* row = shownNode(menu, [](const nlohmann::json& node) {
-        return node.value("type", "") == "ItemRendererResource" && shownWithText(node, "Lumber");
-    });
-    ASSERT_TRUE(row) << "the resources menu shows Lumber";
+    // The resources menu picks: the good's row's check, the list dragged up until the row is within it.
+    nlohmann::json menu = treeOf(game);
+    const nlohmann::json* row = nullptr;
+    for (int drag = 0; drag < 8; ++drag) {
+        menu = treeOf(game);
+        const auto* list = shownOfType(menu, "ListResources");
+        ASSERT_TRUE(list) << "the resources menu";
+        const auto& b = list->at("bounds");
+        row = shownNode(*list, [&to, &b](const nlohmann::json& node) {
+            if (node.value("type", "") != "ItemRendererResource" || !shownWithText(node, to.resource)) return false;
+            const double y = node.at("bounds")[1].get<double>() + node.at("bounds")[3].get<double>() / 2;
+            return y > b[1].get<double>() && y < b[1].get<double>() + b[3].get<double>();
+        });
+        if (row) break;
+        const std::string x = std::to_string(b[0].get<double>() + b[2].get<double>() / 2);
+        const auto y = [&b](double part) { return std::to_string(b[1].get<double>() + part * b[3].get<double>()); };
+        ASSERT_TRUE(game.ask("drag " + x + " " + y(0.8) + " " + x + " " + y(0.4)));
+        ASSERT_TRUE(game.ask("wait 1"));
+    }
+    ASSERT_TRUE(row) << "the resources menu shows " << to.resource;
     const auto* check = shownNode(*row, [](const nlohmann::json& node) {
         return node.value("type", "").find("Button") != std::string::npos && node.value("touchable", false);
     });
@@ -83,16 +107,16 @@ inline void loadLumberAndSail(ChildDriver& game) {
     ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "SET MAX"));
     ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "OK"));
     // A ship carries whole units; a half left by the taps stays home.
-    const double cargo = std::floor(lumber);
+    const double cargo = std::floor(held);
     EXPECT_DOUBLE_EQ(firstShip(game).value("cargo", 0.0), cargo);
-    EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), lumber) << "nothing is taken before sailing";
+    EXPECT_DOUBLE_EQ(amountOf(game, to.resource), held) << "nothing is taken before sailing";
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "SAIL"));
     ASSERT_TRUE(game.ask("wait 2"));
     const nlohmann::json ship = firstShip(game);
     ASSERT_EQ(ship.value("state", ""), "shipping") << ship.dump();
-    EXPECT_DOUBLE_EQ(ship.value("total", 0.0), 500);
-    EXPECT_DOUBLE_EQ(ship.value("payout", 0.0), 9 * cargo);
-    EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), lumber - cargo);
+    EXPECT_DOUBLE_EQ(ship.value("total", 0.0), to.meters);
+    EXPECT_DOUBLE_EQ(ship.value("payout", 0.0), to.price * cargo);
+    EXPECT_DOUBLE_EQ(amountOf(game, to.resource), held - cargo);
     const nlohmann::json travel = treeOf(game);
     const auto* panel = shownOfType(travel, "SpriteJobInfoBuildFinished");
     ASSERT_TRUE(panel);
