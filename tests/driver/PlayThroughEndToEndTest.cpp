@@ -524,7 +524,12 @@ protected:
         EXPECT_EQ(reloaded.at("Player").at("ships").size(), last.at("Player").at("ships").size());
         const auto minesAfter = game->ask("mines");
         ASSERT_TRUE(minesAfter);
-        EXPECT_EQ(minesAfter->at("mines").size(), minesBefore->at("mines").size());
+        // Miners may dig a mine out while the game is away; every mine no one works comes back.
+        const auto cIdle = [](const nlohmann::json& mines) {
+            return std::count_if(mines.begin(), mines.end(), [](const nlohmann::json& mine) { return mine.value("miners", 0) == 0; });
+        };
+        EXPECT_EQ(cIdle(minesAfter->at("mines")), cIdle(minesBefore->at("mines")));
+        EXPECT_LE(minesAfter->at("mines").size(), minesBefore->at("mines").size());
     }
 
     // --- Steps --------------------------------------------------------------------------------
