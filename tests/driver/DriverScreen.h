@@ -39,26 +39,36 @@ inline void ask(ChildDriver& game, const std::string& line) {
 }
 
 // Closes what play may bring up over the scene at any moment and which takes the taps meant for
-// it until closed: a found artifact's dialog, and the explanation a first find brings (the first
-// Gem stone's among them, which the gem bar's timer may give). True when one was closed.
+// it until closed: a found artifact's dialog, the explanation a first find brings (the first Gem
+// stone's among them, which the gem bar's timer may give), and on a phone the offer to end the ads.
+// True when one was closed.
 inline bool closeInterruptions(ChildDriver& game) {
-    static const std::pair<const char*, const char*> kInterruptions[] = {
-        {"DlgUnlockArtifact", ""},          {"DlgOkay", "DlgStoneTutorial"},   {"DlgOkay", "DlgStoneTutSimple"},
-        {"DlgOkay", "DlgTreasureTutorial"}, {"DlgOkay", "DlgResourceTutorial"}, {"Dlg", "DlgPopTutorial"}};
-    const auto fOpen = [&game] {
-        auto tree = game.ask("tree");
-        if (!tree) return false;
-        for (const auto& [type, name] : kInterruptions)
-            if (fHasNode(tree->at("tree"), type, name)) return true;
-        return false;
+    struct Interruption {
+        const char* type;
+        const char* name;
+        const char* close;
     };
-    if (!fOpen()) return false;
-    // The population's explanation says OK, the others OKAY.
-    for (int i = 0; i < 10 && fOpen(); ++i) {
+    static const Interruption kInterruptions[] = {
+        {"DlgUnlockArtifact", "", "OKAY"},         {"DlgOkay", "DlgStoneTutorial", "OKAY"},
+        {"DlgOkay", "DlgStoneTutSimple", "OKAY"},  {"DlgOkay", "DlgTreasureTutorial", "OKAY"},
+        {"DlgOkay", "DlgResourceTutorial", "OKAY"}, {"Dlg", "DlgPopTutorial", "OK"},
+        {"DlgNoAdsUpsell", "", "NO THANKS"}};
+    const auto open = [&game]() -> const Interruption* {
+        auto tree = game.ask("tree");
+        if (!tree) return nullptr;
+        for (const Interruption& interruption : kInterruptions)
+            if (fHasNode(tree->at("tree"), interruption.type, interruption.name)) return &interruption;
+        return nullptr;
+    };
+    // One that stays up under another dialog (the ads offer waits under a reward's) is left for
+    // the caller to close what covers it.
+    const Interruption* shown = open();
+    for (int i = 0; i < 3 && shown; ++i) {
         game.ask("wait 1");
-        game.ask(i % 2 == 0 ? "tap-text OKAY" : "tap-text OK");
+        game.ask(std::string("tap-text \"") + shown->close + "\"");
+        if (open() != shown) return true;
     }
-    return true;
+    return false;
 }
 
 // Steps the game a second at a time until the text shows. What waits on the local server (a
