@@ -771,13 +771,20 @@ protected:
     // the tap on its scene.
     std::string openJob(const std::string& resource) {
         ask(*game, "wait 1.5");
-        tapNode("ButtonTouchExtendable", "resources");
-        ask(*game, "wait 1");
-        const nlohmann::json tree = treeOf(*game);
-        const auto* row = shownNode(tree, [&](const nlohmann::json& node) {
-            return node.value("type", "") == "ItemRendererResource" && shownWithText(node, resource);
-        });
-        EXPECT_TRUE(row) << "the resources menu lists " << resource;
+        // The menu's rows come with their pictures, which the local server sends in real time; a
+        // level's reward may come up over it first.
+        nlohmann::json tree;
+        const nlohmann::json* row = nullptr;
+        for (int second = 0; second < 60 && !row; ++second) {
+            settle(false);
+            if (!shownOfType(treeOf(*game), "ItemRendererResource")) tapNode("ButtonTouchExtendable", "resources");
+            ask(*game, "wait 1");
+            tree = treeOf(*game);
+            row = shownNode(tree, [&](const nlohmann::json& node) {
+                return node.value("type", "") == "ItemRendererResource" && shownWithText(node, resource);
+            });
+        }
+        EXPECT_TRUE(row) << "the resources menu lists " << resource << ": " << nlohmann::json(textsOf(*game)).dump();
         const auto* harvest = row ? shownOfType(*row, "ButtonTouchExtendable", "resourceHarvest") : nullptr;
         EXPECT_TRUE(harvest) << resource << " has its way to the job";
         if (!harvest) return "wait 1";
