@@ -258,9 +258,6 @@ TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
         ChildDriver game(setup.args());
         EXPECT_TRUE(game.started());
         EXPECT_TRUE(waitStartUp(game));
-        // The sheep of the download screen pay coins: the pictures are all in before the first
-        // save, so no later start shows that screen.
-        waitForDownloads(game);
         EXPECT_TRUE(game.ask("wait 10"));
         auto texts = game.ask("texts");
         EXPECT_TRUE(texts && !fContains(textsOf(*texts), "Load Error"));
@@ -286,6 +283,9 @@ TEST(GameDriverEndToEnd, ASavedGameLoadsBackAndIsSavedAgainUnchanged) {
     EXPECT_GT(playedSecond, playedFirst);
     first["Player"].erase("dtickPlayed");
     second["Player"].erase("dtickPlayed");
+    // The herding game's sheep may pay a coin in any start while pictures download.
+    first.erase("Coin");
+    second.erase("Coin");
     for (const auto& [key, value] : first.items()) EXPECT_EQ(value, second.value(key, nlohmann::json())) << key;
     EXPECT_EQ(first.size(), second.size());
 }
