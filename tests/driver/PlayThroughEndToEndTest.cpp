@@ -9,11 +9,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "DriverPlay.h"
+#include "PlayThroughLater.h"
+#include "ScreenClassTable.h"
 #include "ShipVoyage.h"
 #include "helpers/ClickHelper.h"
 
@@ -513,6 +516,7 @@ protected:
         const nlohmann::json last = stored();
         const auto minesBefore = game->ask("mines");
         ASSERT_TRUE(minesBefore);
+        keepWhatWasShown();
         ask(*game, "quit");
         ASSERT_EQ(game->waitExit(), 0);
         game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
@@ -538,7 +542,43 @@ protected:
         EXPECT_LE(minesAfter->at("mines").size(), minesBefore->at("mines").size());
     }
 
+    // The home panel's dialogs, a purchase, a gem code, the forge, the treasure menu, a day away and
+    // a full reset, as a new game of any rules plays them.
+    void playTheLaterChapters() {
+        constexpr int kCodeGems = 25;
+        const std::string code = later::offerFreshGemCode(setup, kCodeGems);
+        later::playHomePanel(*game);
+        later::playShopPurchase(*game);
+        later::playGemCode(*game, code, kCodeGems);
+        later::playStones(*game);
+        later::playTreasure(*game);
+        ASSERT_NO_FATAL_FAILURE(leaveWorkersAtWork());
+        later::playDayAway(setup, game, onPhone(argsAtScale2(setup)), shownBefore);
+        later::playFullReset(*game);
+    }
+
     // --- Steps --------------------------------------------------------------------------------
+
+    // Workers put on the Lumber job with its arrows as far as the room and coin go, so the city
+    // works on while the game is closed: a city where nothing changes has nothing to tell on return.
+    void leaveWorkersAtWork() {
+        ChildDriver& g = *game;
+        openJob("Lumber");
+        const auto add = waitForNode(g, "ButtonTouchExtendable", "worker_add");
+        ASSERT_TRUE(add) << "the job's arrows";
+        for (int i = 0; i < 5; ++i) {
+            ask(g, *add);
+            ask(g, "wait 1.5");
+        }
+        EXPECT_NE(textIn(treeOf(g), "worker_count"), "0") << nlohmann::json(textsOf(g)).dump();
+        settle();
+    }
+
+    // What the game about to quit has shown joins what the ones before it had.
+    void keepWhatWasShown() {
+        const auto shown = shownClassesOf(*game);
+        shownBefore.insert(shown.begin(), shown.end());
+    }
 
     std::string textIn(const nlohmann::json& root, const std::string& name) {
         const auto* node = shownOfType(root, "TextField", name);
@@ -964,6 +1004,8 @@ protected:
 
     GameSetup setup{"false", std::nullopt, true};
     std::unique_ptr<ChildDriver> game;
+    // The menu and dialog classes the games quit before this one had shown.
+    std::set<std::string> shownBefore;
 };
 
 }  // namespace
@@ -980,6 +1022,10 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(findACity());
     ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
+    ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
+    expectClassesShownBy(*game, {"tutorial", "build", "cities", "cart", "home panel", "gem code", "stones", "treasure",
+                                 "day away", "resets"},
+                         shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
 }

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <random>
 #include <set>
 #include <string>
 #include <utility>
@@ -17,8 +18,24 @@
 #include "DriverScreen.h"
 #include "DriverTree.h"
 #include "ScreenClassTable.h"
+#include "app/model/AppConfig.h"
+#include "helpers/SaveHelper.h"
+#include "platform/core/Digest.h"
+#include "platform/files/Files.h"
 
 namespace drivertest::later {
+
+// Puts a gem code made afresh by the run, so none is ever written down, on the server's list of
+// codes worth `gems` Gem stones. The code.
+inline std::string offerFreshGemCode(GameSetup& setup, int gems) {
+    std::mt19937 generator(53);
+    std::string code = "harbour-";
+    for (int i = 0; i < 10; ++i) code += static_cast<char>('a' + generator() % 26);
+    plat::Files::writeAtomic(setup.server.folder() / "assets" / "coupon.xml",
+                             "<coupons><coupon digest=\"" + plat::sha256Hex(AppConfig::defaults().couponSalt + code) +
+                                 "\" gems=\"" + std::to_string(gems) + "\" until=\"2099-12-31\"/></coupons>");
+    return code;
+}
 
 inline bool fNodeShown(ChildDriver& game, const std::string& type, const std::string& name = "") {
     return shownOfType(treeOf(game), type, name) != nullptr;
@@ -321,20 +338,26 @@ inline void playTreasure(ChildDriver& game) {
 
 // A day away with the game closed: the server's clock a day on, the game started again shows the
 // welcome-back summary of what went on meanwhile. What the closed game had shown joins `shown`.
-inline void playDayAway(GameSetup& setup, std::unique_ptr<ChildDriver>& game, long long tNow, std::set<std::string>& shown) {
+inline void playDayAway(GameSetup& setup, std::unique_ptr<ChildDriver>& game, const std::vector<std::string>& args,
+                        std::set<std::string>& shown) {
     SCOPED_TRACE("day away");
     goHome(*game);
     const auto shownBefore = shownClassesOf(*game);
     shown.insert(shownBefore.begin(), shownBefore.end());
     ask(*game, "flush");
+    // The game's clock ran on from the server's while it played: the day counts from its last save.
+    const auto save = game->ask("save");
+    ASSERT_TRUE(save && save->at("save").contains("date"));
+    const auto dateLeft = SaveHelper::dateFromText(save->at("save").at("date").get<std::string>());
+    ASSERT_TRUE(dateLeft);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
-    ASSERT_TRUE(setup.server.setClock(tNow + 24 * 3600));
-    game = std::make_unique<ChildDriver>(setup.args());
+    ASSERT_TRUE(setup.server.setClock(static_cast<long long>(*dateLeft / 1000) + 24 * 3600));
+    game = std::make_unique<ChildDriver>(args);
     ASSERT_TRUE(game->started());
     waitReady(*game);
     ASSERT_TRUE(waitSettled(*game));
-    ASSERT_TRUE(waitForShown(*game, "DlgReturnUpdates")) << "the summary";
+    ASSERT_TRUE(waitForShown(*game, "DlgReturnUpdates")) << "the summary, among " << testing::PrintToString(textsOf(*game));
     const auto texts = textsOf(*game);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
         return text.rfind("Welcome back! You've been gone for ", 0) == 0;

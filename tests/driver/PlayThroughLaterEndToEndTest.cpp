@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <random>
 #include <set>
 #include <string>
 
@@ -12,21 +11,10 @@
 #include "DriverScreen.h"
 #include "PlayThroughLater.h"
 #include "ScreenClassTable.h"
-#include "app/model/AppConfig.h"
-#include "platform/core/Digest.h"
-#include "platform/files/Files.h"
 
 namespace {
 
 using namespace drivertest;
-
-// A code made afresh by the run, so none is ever written down.
-std::string freshCode() {
-    std::mt19937 generator(53);
-    std::string code = "harbour-";
-    for (int i = 0; i < 10; ++i) code += static_cast<char>('a' + generator() % 26);
-    return code;
-}
 
 // Taps where the tutorial's arrow points, three taps a second, until the tutorial has ended.
 void playTutorial(ChildDriver& game) {
@@ -58,13 +46,9 @@ void playTutorial(ChildDriver& game) {
 TEST(PlayThroughLaterEndToEnd, ANewGamePlaysTheLaterChaptersByTapsAlone) {
     GameSetup setup{"false", std::nullopt, true};
     ASSERT_EQ(setup.server.error(), "");
-    const long long tStart = quietNoon();
-    ASSERT_TRUE(setup.server.setClock(tStart));
-    const std::string code = freshCode();
+    ASSERT_TRUE(setup.server.setClock(quietNoon()));
     constexpr int kCodeGems = 25;
-    plat::Files::writeAtomic(setup.server.folder() / "assets" / "coupon.xml",
-                             "<coupons><coupon digest=\"" + plat::sha256Hex(AppConfig::defaults().couponSalt + code) +
-                                 "\" gems=\"" + std::to_string(kCodeGems) + "\" until=\"2099-12-31\"/></coupons>");
+    const std::string code = later::offerFreshGemCode(setup, kCodeGems);
     auto game = std::make_unique<ChildDriver>(setup.args());
     ASSERT_TRUE(game->started());
     playTutorial(*game);
@@ -75,7 +59,7 @@ TEST(PlayThroughLaterEndToEnd, ANewGamePlaysTheLaterChaptersByTapsAlone) {
     later::playStones(*game);
     later::playTreasure(*game);
     std::set<std::string> shownBeforeRestart;
-    later::playDayAway(setup, game, tStart, shownBeforeRestart);
+    later::playDayAway(setup, game, setup.args(), shownBeforeRestart);
     later::playFullReset(*game);
     expectClassesShownBy(*game, {"home panel", "shop", "gem code", "stones", "treasure", "day away", "resets"},
                          shownBeforeRestart);
