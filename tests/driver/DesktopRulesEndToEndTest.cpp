@@ -53,9 +53,6 @@ protected:
 // Thirty taps on the tree within one second: the desktop and the browser count ten of them, a
 // phone twenty.
 TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
-    // Under the browser's rules the scene's pictures come on demand, and on a busy machine the
-    // driver loses the game before the tree shows (one run in two at a load of 15): open fault.
-    if (std::string(GetParam().platform) == "web") GTEST_SKIP() << "the scene on demand under load";
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(args());
     ASSERT_TRUE(game.started());
