@@ -288,8 +288,8 @@ void Ksound::unmuteMusic() {
 void Ksound::playHeldBack() {
     if (!AudioMixer::takeSoundAllowedAfterWait()) return;
     std::vector<Ksound*> rgambient = _rgksoundAmbient;
-    if (ksoundAmbientCurrent != nullptr && std::find(rgambient.begin(), rgambient.end(), ksoundAmbientCurrent) == rgambient.end())
-        rgambient.push_back(ksoundAmbientCurrent);
+    const bool fCurrentListed = std::find(rgambient.begin(), rgambient.end(), ksoundAmbientCurrent) != rgambient.end();
+    if (ksoundAmbientCurrent != nullptr && !fCurrentListed) rgambient.push_back(ksoundAmbientCurrent);
     for (Ksound* ksound : rgambient) {
         // The flock asks for its next bleat by itself.
         if (ksound->fMixed() || ksound->fPlaying()) continue;

@@ -132,10 +132,11 @@ def run(root, shots):
         walk.no_errors("the reload")
         print(f"web test: after a reload the city has {again} Lumber")
 
-        # Taps just before the page goes, with no hide first and no autosave since: the page's
-        # leaving saves them.
+        # Taps, then at once away from the page with no hide first: what the autosave (every 10 s)
+        # has not kept yet, the page's leaving keeps.
         walk.tap_tree(LAST_TAPS)
         last = walk.lumber()
+        check(browser.page.evaluate("document.visibilityState") == "visible", "the page is on show until it goes")
         browser.page.leave()
         browser.page.open(PAGE_URL)
         walk.reach_home_screen()
