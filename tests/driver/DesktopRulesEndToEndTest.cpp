@@ -57,7 +57,12 @@ TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
     ChildDriver game(args());
     ASSERT_TRUE(game.started());
     waitReady(game);
-    ask(game, "job Lumber");
+    // A switch asked for while the home screen still loads its pictures (in the browser they come
+    // on demand) is dropped, as a tap then is: asked again, as a player taps again.
+    for (int i = 0; i < 60 && !shownOfType(treeOf(game), "SpriteClickable"); ++i) {
+        ask(game, "job Lumber");
+        ask(game, "wait 1");
+    }
     const auto tapTree = waitForNode(game, "SpriteClickable");
     ASSERT_TRUE(tapTree) << "the tree is on the scene";
     const double before = amountOf(game, "Lumber");

@@ -1,7 +1,6 @@
 #include "view/backscreen/SpriteScreenBack.h"
 
 #include <algorithm>
-#include <utility>
 
 #include "app/AssetBlockIcons.h"
 #include "app/MainUITester.h"
@@ -68,40 +67,34 @@ SpriteBackground::PopupFunction SpriteScreenBack::popup() {
 }
 
 void SpriteScreenBack::addSpriteBackgroundLogo(Callback callback) {
-    if (!fAcceptRequest([this, callback] { addSpriteBackgroundLogo(callback); })) return;
+    if (!fAcceptRequest()) return;
     setScreen(SpriteBackground::create<SpriteBackgroundLogo>(), std::move(callback));
 }
 
 void SpriteScreenBack::addSpriteBackgroundHarvest(Kresource& kresource, Callback callback) {
-    if (!fAcceptRequest([this, &kresource, callback] { addSpriteBackgroundHarvest(kresource, callback); })) return;
+    if (!fAcceptRequest()) return;
     setScreen(SpriteBackground::create<SpriteBackgroundHarvest>(kresource, popup()), std::move(callback));
 }
 
 void SpriteScreenBack::addSpriteBackgroundMine(Mine& mine, bool fTouchable, Callback callback) {
-    if (!fAcceptRequest([this, &mine, fTouchable, callback] { addSpriteBackgroundMine(mine, fTouchable, callback); }))
-        return;
+    if (!fAcceptRequest()) return;
     setScreen(SpriteBackground::create<SpriteBackgroundMine>(mine, popup(), fTouchable), std::move(callback));
 }
 
 void SpriteScreenBack::addSpriteBackgroundCity(City& city, bool fAnimate, Callback callback) {
-    if (!fAcceptRequest([this, &city, fAnimate, callback] { addSpriteBackgroundCity(city, fAnimate, callback); }))
-        return;
+    if (!fAcceptRequest()) return;
     setScreen(SpriteBackground::create<SpriteBackgroundCity>(city, ScreenMan::dyHeightBottombar(), popup()),
               std::move(callback), fAnimate);
 }
 
 void SpriteScreenBack::addSpriteBackgroundBuild(Building& building, double dy, Callback callback) {
-    if (!fAcceptRequest([this, &building, dy, callback] { addSpriteBackgroundBuild(building, dy, callback); }))
-        return;
+    if (!fAcceptRequest()) return;
     setScreen(SpriteBackground::create<SpriteBackgroundBuilding>(building, popup(), dy), std::move(callback));
 }
 
 void SpriteScreenBack::addSpriteBackgroundBuildFinished(Building& building, bool fAnimate, double dy,
                                                         Callback callback) {
-    if (!fAcceptRequest([this, &building, fAnimate, dy, callback] {
-            addSpriteBackgroundBuildFinished(building, fAnimate, dy, callback);
-        }))
-        return;
+    if (!fAcceptRequest()) return;
     const bool fRefinery =
         building.fRefinery() || dynamic_cast<const BuildPhaseRefinery*>(building.getBuildPhaseCurrent(building.level()));
     auto screen = fRefinery ? SpriteBackground::create<SpriteBackgroundRefinery>(building, popup(), dy)
@@ -109,31 +102,7 @@ void SpriteScreenBack::addSpriteBackgroundBuildFinished(Building& building, bool
     setScreen(std::move(screen), std::move(callback), fAnimate);
 }
 
-bool SpriteScreenBack::fAcceptRequest(Callback request) {
-    if (fCurrentScreenLoaded()) return true;
-    _requestWaiting = std::move(request);
-    if (plat::Juggler* j = juggler(); j && !_callWaiting)
-        _callWaiting = j->repeatCall(secondsWaitingCheck, [this] {
-            if (fCurrentScreenLoaded()) makeWaitingRequest();
-        });
-    return false;
-}
-
-void SpriteScreenBack::makeWaitingRequest() {
-    auto request = std::exchange(_requestWaiting, nullptr);
-    dropWaitingRequest();
-    if (request) request();
-}
-
-void SpriteScreenBack::dropWaitingRequest() {
-    _requestWaiting = nullptr;
-    if (_callWaiting) _callWaiting->cancel();
-    _callWaiting.reset();
-}
-
 void SpriteScreenBack::setScreen(std::shared_ptr<SpriteBackground> screen, Callback callback, bool fAnimate) {
-    // This swap is newer than any request still waiting.
-    dropWaitingRequest();
     fCallbackCalled = false;
     // Leaving a city never fades, whatever the caller asked.
     if (dynamic_cast<const SpriteBackgroundCity*>(_spriteMain.get())) fAnimate = false;
@@ -268,7 +237,6 @@ void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueA
 }
 
 void SpriteScreenBack::reset() {
-    dropWaitingRequest();
     removeChildren(0, -1, true);
     _spriteMain.reset();
     _rgpending.clear();

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/display/DelayedCall.h"
 #include "platform/display/Sprite.h"
 #include "view/backscreen/SpriteBackground.h"
 
@@ -18,9 +17,8 @@ class PowerStoneHold;
 // background has arrived, fading over the old one (a city is left at once), with "Loading..."
 // when that takes over two seconds; the swap's callback (the screen manager's, which places the
 // panel) sets fCallbackCalled. A request made while a swap is under way or the current screen
-// still loads waits and is made once the screen has loaded, so a player's switch comes late but
-// is never lost; only the newest waits, and a newer swap drops it. The layer also floats the
-// gains of taps over the tapped picture.
+// still loads is dropped, not queued. The layer also floats the gains of taps over the tapped
+// picture.
 class SpriteScreenBack : public plat::Sprite {
 public:
     using Callback = std::function<void()>;
@@ -67,15 +65,10 @@ public:
     // Seconds of loading before "Loading..." shows, and of each fade.
     static constexpr double secondsLoadingShown = 2;
     static constexpr double secondsFade = 1;
-    // How often a waiting request looks whether the current screen has loaded.
-    static constexpr double secondsWaitingCheck = 0.1;
 
 private:
-    // Whether a factory may build a screen now; if not, the request (the factory's own call
-    // again) waits in place of any older one.
-    bool fAcceptRequest(Callback request);
-    void makeWaitingRequest();
-    void dropWaitingRequest();
+    // Whether a factory may build a screen now.
+    bool fAcceptRequest() const { return fCurrentScreenLoaded(); }
     SpriteBackground::PopupFunction popup();
     void show(const std::shared_ptr<SpriteBackground>& screen, bool fAnimate);
     // The spot over the picture in the layer's units.
@@ -84,6 +77,4 @@ private:
     std::shared_ptr<SpriteBackground> _spriteMain;
     // The screens waiting for their backgrounds: before the first screen every request is taken.
     std::vector<std::shared_ptr<SpriteBackground>> _rgpending;
-    Callback _requestWaiting;
-    std::shared_ptr<plat::DelayedCall> _callWaiting;
 };

@@ -105,38 +105,22 @@ TEST_F(ScreenManTest, EachWorkableGetsTheSceneAndPanelOfItsKind) {
     }
 }
 
-// As a page starts, the home panel stands before the logo has come: a job the player picks then
-// is not lost but shown once the home screen has loaded, and one picked while it changes is
-// shown after that change.
-TEST_F(ScreenManTest, ASwitchAskedForWhileTheSceneIsLoadingIsMadeOnceItHasLoaded) {
-    std::function<void()> logoArrives;
-    SpriteBackgroundLogo::logoSource = [&logoArrives](auto callback) {
-        logoArrives = [callback] { callback(plat::Texture::fromSource(plat::TextureSource::blank(500, 200))); };
-    };
+TEST_F(ScreenManTest, ASwitchAskedForWhileTheSceneIsLoadingIsDropped) {
+    // The guard holds once a scene is on show; before the first one every request is taken.
     ScreenMan::current->gotoHomeScreen();
     arrive();
-    ASSERT_EQ(panelType(), "SpriteJobInfoLogo");
-    ASSERT_TRUE(logoArrives);
     rgrow.clear();
     ScreenMan::current->switchToHarvest(KresourceSupply::Lumber);
-    hud.world.advance(1);
-    EXPECT_TRUE(rgrow.empty()) << "the home screen still loads its logo";
-    logoArrives();
-    hud.world.advance(SpriteScreenBack::secondsWaitingCheck + 0.05);
-    ASSERT_EQ(rgrow.size(), 1u);
-    EXPECT_EQ(rgrow[0], &KspriteBackground::Tree);
-    arrive();
-    EXPECT_EQ(SpriteUI::workableCurrent, &KresourceSupply::Lumber);
-
     ScreenMan::current->switchToHarvest(KresourceConfined::Wool);
     ScreenMan::current->gotoHomeScreen();
-    ASSERT_EQ(rgrow.size(), 2u) << "one scene asked for at once";
+    EXPECT_EQ(rgrow.size(), 1u) << "one scene asked for";
+    arrive();
+    EXPECT_TRUE(pending.empty());
+    EXPECT_EQ(SpriteUI::workableCurrent, &KresourceSupply::Lumber);
+    ScreenMan::current->switchToHarvest(KresourceConfined::Wool);
+    ASSERT_EQ(rgrow.size(), 2u) << "once the panel is in, the next switch goes through";
     arrive();
     EXPECT_EQ(SpriteUI::workableCurrent, &KresourceConfined::Wool);
-    hud.world.advance(SpriteScreenBack::secondsWaitingCheck + 0.05);
-    ASSERT_EQ(rgrow.size(), 3u) << "then the one asked for meanwhile";
-    arrive();
-    EXPECT_TRUE(layer().fHomeScreen);
 }
 
 TEST_F(ScreenManTest, TheHomeScreenIsBuiltOnceUnlessForced) {

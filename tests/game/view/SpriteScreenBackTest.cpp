@@ -105,60 +105,24 @@ TEST_F(SpriteScreenBackTest, ABackgroundAtHandShowsAndCallsBackWithinTheRequest)
     EXPECT_EQ(cLoadingShown(), 0);
 }
 
-// A player's switch made while the scene still changes is not lost: it waits until the current
-// screen has loaded and its panel stands, and only the newest of those asked meanwhile is made.
-TEST_F(SpriteScreenBackTest, ARequestDuringASwapWaitsForItAndOnlyTheNewestIsMade) {
-    const auto panelPlaced = [] { layer().fCallbackCalled = true; };
-    layer().addSpriteBackgroundLogo(panelPlaced);
+TEST_F(SpriteScreenBackTest, ARequestDuringASwapIsDroppedAndNothingOfItRemains) {
+    layer().addSpriteBackgroundLogo([] { layer().fCallbackCalled = true; });
     arrive();
     ASSERT_TRUE(layer().fCurrentScreenLoaded());
-    int cLumber = 0, cWool = 0, cStone = 0;
+    int cLumber = 0, cWool = 0;
     layer().addSpriteBackgroundHarvest(KresourceSupply::Lumber, [&] { ++cLumber; });
     EXPECT_FALSE(layer().fCurrentScreenLoaded());
-    layer().addSpriteBackgroundHarvest(KresourceConfined::Wool, [&] { ++cWool; panelPlaced(); });
-    layer().addSpriteBackgroundHarvest(Kresource::Stone, [&] { ++cStone; panelPlaced(); });
-    EXPECT_EQ(pending.size(), 1u) << "the waiting requests built nothing yet";
+    layer().addSpriteBackgroundHarvest(KresourceConfined::Wool, [&] { ++cWool; });
+    EXPECT_EQ(pending.size(), 1u) << "the second request built nothing";
     arrive();
     EXPECT_EQ(cLumber, 1);
-    hud.world.advance(1);
-    EXPECT_TRUE(pending.empty()) << "nothing is made before the panel of the shown screen stands";
-
+    EXPECT_FALSE(layer().fCurrentScreenLoaded()) << "the callback has not let the next one through";
     layer().fCallbackCalled = true;
-    hud.world.advance(SpriteScreenBack::secondsWaitingCheck + 0.05);
-    ASSERT_EQ(pending.size(), 1u) << "the newest request is made once the screen has loaded";
-    arrive();
-    EXPECT_EQ(cStone, 1);
+    EXPECT_TRUE(layer().fCurrentScreenLoaded());
     EXPECT_EQ(cWool, 0);
     const auto* harvest = dynamic_cast<const SpriteBackgroundHarvest*>(layer().spriteMain().get());
     ASSERT_NE(harvest, nullptr);
-    EXPECT_EQ(&harvest->kresource(), &Kresource::Stone);
-    hud.world.advance(1);
-    EXPECT_TRUE(pending.empty()) << "made once";
-}
-
-// A swap asked for directly, or the layer's reset, is newer than a request still waiting, which
-// is then never made.
-TEST_F(SpriteScreenBackTest, ANewerSwapOrAResetDropsTheWaitingRequest) {
-    for (const bool fReset : {false, true}) {
-        SCOPED_TRACE(fReset ? "reset" : "direct swap");
-        layer().reset();
-        SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
-            pending.push_back(std::move(callback));
-        };
-        pending.clear();
-        layer().setScreen(probe(KspriteBackground::Tree, 1), {});
-        arrive();
-        int cWool = 0;
-        layer().addSpriteBackgroundHarvest(KresourceConfined::Wool, [&] { ++cWool; });
-        ASSERT_TRUE(pending.empty()) << "it waits for the shown screen's panel";
-        if (fReset) layer().reset();
-        else layer().setScreen(probe(KspriteBackground::Mine, 1), [] { layer().fCallbackCalled = true; });
-        while (!pending.empty()) arrive();
-        layer().fCallbackCalled = true;
-        hud.world.advance(1);
-        EXPECT_TRUE(pending.empty());
-        EXPECT_EQ(cWool, 0);
-    }
+    EXPECT_EQ(&harvest->kresource(), &KresourceSupply::Lumber);
 }
 
 TEST_F(SpriteScreenBackTest, TheNewScreenFadesInOverTheOldWhichIsCleanedUpAndGoesAfterTwoSeconds) {
