@@ -25,7 +25,6 @@
 #include "helpers/ErrorEdge.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Rndm.h"
-#include "assets/AudioMixer.h"
 #include "assets/Ksound.h"
 #include "assets/S3Helper.h"
 #include "helpers/SaveHelper.h"
@@ -171,14 +170,16 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
         }
     });
     // Any finished touch of the player's own keeps the auto clicker from stopping as idle. In a
-    // browser the first touch also lets sound play: the music chosen before it starts then.
+    // browser the first touch or key also lets sound play: the music and the scene's loops asked
+    // for before it start then.
     host->_listenTouch = plat::ScopedListener(host->_engine->stage(), plat::events::kTouch, [](plat::Event& event) {
         auto* touch = dynamic_cast<plat::TouchEvent*>(&event);
         if (touch && touch->phase() == plat::TouchPhase::Ended) AutoClicker::onTouchEnded();
-        if (touch && AudioMixer::takeSoundAllowedAfterWait()) Ksound::playMusicHeldBack();
+        if (touch) Ksound::playHeldBack();
     });
 
     host->_listenKey = plat::ScopedListener(host->_engine->stage(), plat::events::kKeyDown, [raw](plat::Event& event) {
+        Ksound::playHeldBack();
         if (const auto* key = event.dataAs<plat::KeyInfo>(); key && key->key == SDLK_ESCAPE) raw->escape();
     });
 

@@ -21,6 +21,8 @@ State state = State::Closed;
 // A sound was asked for before the device allowed any.
 bool fRefusedUntilAllowed = false;
 
+bool fAllowed() { return AudioMixer::permissionSource ? AudioMixer::permissionSource() : plat::fSoundAllowed(); }
+
 struct Play {
     int channel = -1;
     Mix_Chunk* view = nullptr;  // the part of the chunk from the start position on
@@ -104,7 +106,7 @@ void closeAtExit() {
 bool AudioMixer::fOpen() {
     if (state == State::Open) return true;
     if (state == State::Unavailable) return false;
-    if (!plat::fSoundAllowed()) {
+    if (!fAllowed()) {
         fRefusedUntilAllowed = true;
         return false;
     }
@@ -125,7 +127,7 @@ bool AudioMixer::fOpen() {
 }
 
 bool AudioMixer::takeSoundAllowedAfterWait() {
-    if (!fRefusedUntilAllowed || !plat::fSoundAllowed()) return false;
+    if (!fRefusedUntilAllowed || !fAllowed()) return false;
     fRefusedUntilAllowed = false;
     return true;
 }

@@ -39,4 +39,6 @@ public:
 
     // Closes audio; the next sound opens it again.
     static void closeForTests();
+    // Replaces the device's answer to whether sound may play now (tests of a browser's rule).
+    static inline std::function<bool()> permissionSource;
 };

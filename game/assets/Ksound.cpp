@@ -61,6 +61,9 @@ void Ksound::request(int cRepeat, bool fRandomStart, bool fDownloadTried) {
         });
         return;
     }
+    // Nothing is decoded before audio opens: a sound asked for before the device allowed any
+    // still decodes once it does.
+    if (!AudioMixer::fOpen()) return;
     if (!_fLoadTried) {
         _fLoadTried = true;
         sound = AudioMixer::load(SoundH::getFilepathSound(_fMusic, fSheep(), _url));
@@ -282,7 +285,17 @@ void Ksound::unmuteMusic() {
     if (_musicPlaying != nullptr) playMusic(*_musicPlaying);
 }
 
-void Ksound::playMusicHeldBack() {
+void Ksound::playHeldBack() {
+    if (!AudioMixer::takeSoundAllowedAfterWait()) return;
+    std::vector<Ksound*> rgambient = _rgksoundAmbient;
+    const bool fCurrentListed = std::find(rgambient.begin(), rgambient.end(), ksoundAmbientCurrent) != rgambient.end();
+    if (ksoundAmbientCurrent != nullptr && !fCurrentListed) rgambient.push_back(ksoundAmbientCurrent);
+    for (Ksound* ksound : rgambient) {
+        // The flock asks for its next bleat by itself.
+        if (ksound->fMixed() || ksound->fPlaying()) continue;
+        if (!ksound->_rgksoundLoop.empty()) ksound->playLoopMember();
+        else ksound->playLoop();
+    }
     if (_musicPlaying != nullptr && !_musicPlaying->fPlaying()) playMusic(*_musicPlaying);
 }
 

@@ -69,8 +69,10 @@ public:
     static void muteMusic();
     static void unmuteMusic();
     static void switchMuteMusic();
-    // Starts the music chosen while sound was not allowed yet, which therefore did not start.
-    static void playMusicHeldBack();
+    // At the player's taps and keys: the first time sound is allowed after it was refused (a
+    // browser before the first tap), starts what was to sound on meanwhile and did not start:
+    // the music chosen and the scene's ambient loops (a one-shot effect's moment has passed).
+    static void playHeldBack();
     static Ksound* musicPlaying() { return _musicPlaying; }
 
     static void pauseAll();

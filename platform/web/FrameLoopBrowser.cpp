@@ -2,34 +2,60 @@
 // return; the page keeps the engine alive, as a page never quits.
 #include <emscripten/emscripten.h>
 #include <emscripten/eventloop.h>
-#include <emscripten/html5.h>
 
 #include "platform/app/Engine.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/web/PageProbe.h"
 
-namespace plat {
-
 namespace {
+
+plat::Engine* pageEngine = nullptr;
 
 // Between frames, how often posted work (a network reply) is looked for, so a chain of requests
 // does not wait for an animation frame at every link.
 constexpr double kPostedCheckMilliseconds = 2;
 
-// A hidden page gets no animation frames, so SDL's own notice of it would wait for the page's
-// return: the page's leaving and return reach the game when they happen, as a window's do.
-EM_BOOL onVisibilityChange(int, const EmscriptenVisibilityChangeEvent* visibility, void* engine) {
-    if (visibility->hidden) static_cast<Engine*>(engine)->deactivate();
-    else static_cast<Engine*>(engine)->activate();
-    return EM_FALSE;
-}
+// The page's leaving and return reach the game when they happen, as a window's do: a hidden page
+// gets no animation frames, so SDL's own notice would wait for the page's return. A page that
+// goes (a tab closed, the page left or reloaded) may not be hidden before it does, and nothing
+// runs after: what the game writes while it leaves is kept at once (LastingStorageBrowser.cpp).
+EM_JS(void, watchPageLifecycle, (), {
+    function left() {
+        Module.pageLeaving = true;
+        try {
+            _plat_pageLeft();
+        } finally {
+            Module.pageLeaving = false;
+        }
+    }
+    document.addEventListener('visibilitychange', function() {
+        if (document.hidden) left();
+        else _plat_pageBack();
+    });
+    window.addEventListener('pagehide', left);
+    // Back from the browser's page cache.
+    window.addEventListener('pageshow', function(event) {
+        if (event.persisted && !document.hidden) _plat_pageBack();
+    });
+});
 
 }  // namespace
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plat_pageLeft() {
+    if (pageEngine) pageEngine->deactivate();
+}
+
+extern "C" EMSCRIPTEN_KEEPALIVE void plat_pageBack() {
+    if (pageEngine) pageEngine->activate();
+}
+
+namespace plat {
 
 void Engine::run() {
     if (isHeadless()) return;
     exposeToPage(*this);
-    emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibilityChange);
+    pageEngine = this;
+    watchPageLifecycle();
     emscripten_set_timeout_loop(
         [](double, void* data) -> EM_BOOL {
             auto& engine = *static_cast<Engine*>(data);

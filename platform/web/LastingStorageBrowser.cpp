@@ -1,6 +1,7 @@
 // The browser's side of lasting storage: BrowserPage.js reads the per-user folder in from
 // IndexedDB before the game starts; this copies it back. One copy runs at a time, and a call made
-// meanwhile runs one more after it, so the last save always reaches the store.
+// meanwhile runs one more after it, so the last save always reaches the store. A call made while
+// the page goes also puts what changed at once (BrowserPage.js).
 #include "platform/files/LastingStorage.h"
 
 #include <emscripten/emscripten.h>
@@ -16,14 +17,19 @@ bool g_fFailing = false;
 
 EM_JS(void, startCopy, (), {
     var state = Module.lastingStorage;
+    // While the page goes the copy may not end in time (FrameLoopBrowser.cpp), so what changed is
+    // put at once too; a page that stays then finds the copy has nothing left to do.
+    if (Module.pageLeaving) state.storeNow();
     if (state.busy) {
         state.again = true;
         return;
     }
     state.busy = true;
+    var listed = state.list();
     FS.syncfs(false, function(error) {
         state.busy = false;
         state.error = error ? String(error.message || error.name || error) : "";
+        if (!error && listed) state.stored = listed;
         _plat_lastingStorageCopied(error ? 1 : 0);
         if (state.again) {
             state.again = false;

@@ -53,14 +53,16 @@ protected:
 // Thirty taps on the tree within one second: the desktop and the browser count ten of them, a
 // phone twenty.
 TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
-    // Under the browser's rules the scene's pictures come on demand, and on a busy machine the
-    // driver loses the game before the tree shows (one run in two at a load of 15): open fault.
-    if (std::string(GetParam().platform) == "web") GTEST_SKIP() << "the scene on demand under load";
     ASSERT_EQ(setup.server.error(), "");
     ChildDriver game(args());
     ASSERT_TRUE(game.started());
     waitReady(game);
-    ask(game, "job Lumber");
+    // A switch asked for while the home screen still loads its pictures (in the browser they come
+    // on demand) is dropped, as a tap then is: asked again, as a player taps again.
+    for (int i = 0; i < 60 && !shownOfType(treeOf(game), "SpriteClickable"); ++i) {
+        ask(game, "job Lumber");
+        ask(game, "wait 1");
+    }
     const auto tapTree = waitForNode(game, "SpriteClickable");
     ASSERT_TRUE(tapTree) << "the tree is on the scene";
     const double before = amountOf(game, "Lumber");

@@ -1,6 +1,7 @@
 """The game in a real browser: Debian's Chromium, headless, loads the page from the local server,
 reaches the home screen, taps the tree for Lumber through the browser's own mouse events, reloads
-and finds the same city. A page that throws or logs an error fails. Run by scripts/web-test.sh."""
+and finds the same city, taps again and leaves the page at once, comes back and finds those taps
+kept. A page that throws or logs an error fails. Run by scripts/web-test.sh."""
 import os
 import re
 import sys
@@ -11,6 +12,7 @@ from browserpage import HOME_SCREEN_UP, PAGE_URL, Browser, Server, find, own_net
 
 PATIENCE = 300  # seconds for any one step; the first start compiles the wasm and downloads pictures
 TREE_TAPS = 8
+LAST_TAPS = 3  # just before the page is left
 SAVE_STORE = "/store.sqlite"  # the file of the player's folder that holds the save
 
 
@@ -128,7 +130,21 @@ def run(root, shots):
         check(again >= tapped, f"after a reload the city has {again} Lumber, {tapped} before")
         browser.page.screenshot(os.path.join(shots, "web_reloaded.png"))
         walk.no_errors("the reload")
-        print(f"web test: after a reload the city has {again} Lumber; screenshots in {shots}")
+        print(f"web test: after a reload the city has {again} Lumber")
+
+        # Taps, then at once away from the page with no hide first: what the autosave (every 10 s)
+        # has not kept yet, the page's leaving keeps.
+        walk.tap_tree(LAST_TAPS)
+        last = walk.lumber()
+        check(browser.page.evaluate("document.visibilityState") == "visible", "the page is on show until it goes")
+        browser.page.leave()
+        browser.page.open(PAGE_URL)
+        walk.reach_home_screen()
+        walk.open_lumber_job()
+        kept = walk.lumber()
+        check(kept >= last, f"after leaving the page the city has {kept} Lumber, {last} before")
+        walk.no_errors("the return")
+        print(f"web test: after leaving the page at once the city has {kept} Lumber; screenshots in {shots}")
     except (Failure, RuntimeError):
         show_logs(work)
         raise

@@ -213,6 +213,16 @@ class Page:
                 self._take(message)
         self.console.clear()
 
+    def leave(self):
+        """Goes to an empty page, as a link away does: the game's page goes without being hidden
+        first."""
+        navigated = self.navigations
+        self.call("Page.navigate", url="about:blank")
+        while self.navigations == navigated:
+            message = json.loads(self.socket.recv())
+            if "method" in message:
+                self._take(message)
+
     def logged(self, text):
         self.pump()
         return any(text in line for line in self.console)

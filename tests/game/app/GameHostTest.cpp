@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -16,6 +17,8 @@
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "app/StartupLinks.h"
+#include "assets/AudioMixer.h"
+#include "assets/Ksound.h"
 #include "data/Gconst.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
@@ -122,6 +125,33 @@ TEST_F(GameHostTest, TheFrameLoopFeedsTheOneSecondTimerAndAPhonesBackgroundPause
     EXPECT_FALSE(MainUITester::fActivated);
     advance(2);
     EXPECT_EQ(cticks, 5);
+}
+
+// A browser lets nothing sound before the player's first tap or key on the page: a loop asked for
+// before then starts at the first of either, which the host hands to the sounds.
+TEST_F(GameHostTest, TheFirstTapOrKeyStartsTheLoopAskedForWhileSoundWasLocked) {
+    for (const bool fKey : {false, true}) {
+        SCOPED_TRACE(fKey ? "a key" : "a tap");
+        bool fAllowed = false;
+        AudioMixer::closeForTests();
+        AudioMixer::permissionSource = [&fAllowed] { return fAllowed; };
+        Ksound::Achievement7.playLoopAmbient();
+        advance(0.1);
+        EXPECT_FALSE(Ksound::Achievement7.fPlaying());
+
+        fAllowed = true;  // the page has seen the gesture
+        if (fKey) {
+            SDL_Event event{};
+            event.type = SDL_KEYDOWN;
+            event.key.keysym.sym = SDLK_SPACE;
+            host->engine().handleEvent(event);
+        } else {
+            host->engine().tap({10, 10});
+        }
+        EXPECT_TRUE(Ksound::Achievement7.fPlaying());
+        Ksound::stopAllAmbient();
+        AudioMixer::permissionSource = {};
+    }
 }
 
 TEST_F(GameHostTest, StopFileFailureShowsTheErrorPopupAboveTheLoadingLabel) {

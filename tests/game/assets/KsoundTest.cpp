@@ -205,6 +205,44 @@ TEST_F(Sounds, TheFlockWithoutAClockBleatsOnceInsteadOfForEver) {
     SUCCEED() << "the play returned";
 }
 
+// A browser plays no sound before the player's first tap or key. Until then nothing sounds and
+// nothing is decoded; after it the music and the scene's loops asked for meanwhile start, an
+// alternating loop alternating again, and an effect whose moment has passed stays silent.
+TEST_F(Sounds, WhatWasToSoundOnStartsOnceTheFirstInputAllowsSound) {
+    for (const char* file : {"fountain", "wind", "water", "flag_flap", "flag_flap2"})
+        install(std::string("sound/sfxlib/") + file + ".mp3");
+    install("music/track_2.mp3");
+    bool fAllowed = false;
+    AudioMixer::closeForTests();
+    AudioMixer::permissionSource = [&fAllowed] { return fAllowed; };
+    MainUITester::engine = &engine();
+
+    Ksound::playMusic(Ksound::MusicTrack2);
+    Ksound::Fountain.playLoopAmbient();
+    Ksound::Wind.playSceneLoopAfterFrame();
+    Ksound::ksoundAmbientCurrent = &Ksound::Wind;
+    std::vector<Ksound*> flaps{&Ksound::Flag_Flap2};
+    Ksound::Flag_Flap.playConcurrentLoop(flaps);
+    Ksound::Water.play();
+    engine().step(0.02);
+    Ksound::playHeldBack();
+    Ksound* const rgheld[] = {&Ksound::MusicTrack2, &Ksound::Fountain, &Ksound::Wind, &Ksound::Flag_Flap};
+    for (Ksound* ksound : rgheld) EXPECT_FALSE(ksound->fPlaying()) << ksound->url() << " before the first input";
+    EXPECT_FALSE(Ksound::Water.fPlaying());
+
+    fAllowed = true;
+    Ksound::playHeldBack();
+    for (Ksound* ksound : rgheld) EXPECT_TRUE(ksound->fPlaying()) << ksound->url() << " after the first input";
+    EXPECT_FALSE(Ksound::Water.fPlaying()) << "an effect's moment has passed";
+    ASSERT_TRUE(runUntil([] { return Ksound::Flag_Flap2.fPlaying(); })) << "the flags alternate again";
+
+    Ksound::Fountain.stop();
+    Ksound::playHeldBack();
+    EXPECT_FALSE(Ksound::Fountain.fPlaying()) << "only the first allowed input starts what was held back";
+    AudioMixer::permissionSource = {};
+    MainUITester::engine = nullptr;
+}
+
 TEST_F(Sounds, AnAlternatingLoopPutsItsLeaderFirstAndTheFlockCannotAlternate) {
     install("sound/sfxlib/flag_flap.mp3");
     install("sound/sfxlib/flag_flap2.mp3");
