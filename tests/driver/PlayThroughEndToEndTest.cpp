@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "DriverPlay.h"
+#include "PlayThroughLater.h"
+#include "ScreenClassTable.h"
 #include "ShipVoyage.h"
 #include "helpers/ClickHelper.h"
 
@@ -538,6 +540,32 @@ protected:
         EXPECT_LE(minesAfter->at("mines").size(), minesBefore->at("mines").size());
     }
 
+
+    // The Carpentry School: more Lumber Yards raise the supply past its 5000 Lumber, the mines
+    // bring its 2000 Stone. It opens the second level of the kinds: a Lumber Yard of the second
+    // level, built from its row on the kind's page, holds 3000 Lumber more.
+    void buildTheCarpentrySchool() {
+        ChildDriver& g = *game;
+        for (double supply = maxSupply("Lumber"); supply < 5000; supply += 500) {
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", supply));
+            ASSERT_NO_FATAL_FAILURE(placeAndBuild("Lumber Yard"));
+            ASSERT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", supply + 500), supply + 500);
+        }
+        ASSERT_NO_FATAL_FAILURE(gatherStone(2000 + 1000));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 5000));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Carpentry School", "tab_2"));
+        EXPECT_EQ(cFinished(stored(), "Carpentry School"), 1);
+
+        const double supply = maxSupply("Lumber");
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 2000));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Lumber Yard", "tab_0", 1));
+        const std::vector<std::string> buildings = buildingsOf(stored());
+        EXPECT_NE(std::find(buildings.begin(), buildings.end(), "Lumber Yard@1 finished"), buildings.end())
+            << nlohmann::json(buildings).dump();
+        EXPECT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", supply + 3000), supply + 3000) << "the second level's 3000";
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
     // --- Steps --------------------------------------------------------------------------------
 
     std::string textIn(const nlohmann::json& root, const std::string& name) {
@@ -883,6 +911,14 @@ protected:
         }
     }
 
+    // Stone by taps in the Stone Mines, the Knarr sent for more mines while those held have too
+    // little left.
+    void gatherStone(double target) {
+        for (int trip = 0; trip < 10 && amount("Stone") + leftIn("Stone Mine") < target; ++trip)
+            ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("Mine", 1));
+        ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", target));
+    }
+
     // What the mines of the kind still hold.
     double leftIn(const std::string& kind) {
         const auto mines = game->ask("mines");
@@ -901,15 +937,17 @@ protected:
         ask(*game, "wait 1");
     }
 
-    // The build menu's list of the category (Basic unless named, whose kinds may be built again), the kind's page, its Build, then taps on the site until the
-    // building stands and its reward is collected.
-    void placeAndBuild(const std::string& kind, const std::string& category = "tab_0") {
+    // The build menu's list of the category (Basic unless named, whose kinds may be built again),
+    // the kind's page at the level's row (the first unless named), its Build, then taps on the site
+    // until the building stands and its reward is collected.
+    void placeAndBuild(const std::string& kind, const std::string& category = "tab_0", int level = 0) {
         ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
         ASSERT_TRUE(shownOfType(treeOf(g), "ListKbuildableCat")) << "the build menu lists the kinds";
         ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", category));
         ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", kind));
         ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
+        if (level > 0) ASSERT_NO_FATAL_FAILURE(tapLevelRow(level));
         {
             const nlohmann::json tree = treeOf(g);
             const auto* build = shownOfType(*shownOfType(tree, "SpriteBuildingData"), "Button", "build");
@@ -925,6 +963,28 @@ protected:
         for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
         EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
         if (category == "tab_0") EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
+    }
+
+    // The row of the level on the kind's page, one tile a level from the top; its tile takes
+    // taps once the level's locks are gone.
+    void tapLevelRow(int level) {
+        const nlohmann::json tree = treeOf(*game);
+        std::vector<const nlohmann::json*> rows;
+        shownNode(*shownOfType(tree, "ListBuildingLevel"), [&rows](const nlohmann::json& node) {
+            if (node.value("type", "") == "ItemRendererBuildLevel") rows.push_back(&node);
+            return false;
+        });
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(level)) << "a row for each level";
+        // The rows stand from the top down, whatever their order among the list's children.
+        std::sort(rows.begin(), rows.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
+            return a->at("bounds")[1].get<double>() < b->at("bounds")[1].get<double>();
+        });
+        const auto* tile = shownOfType(*rows[level], "CheckBox", "tile");
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(tile->value("touchable", false)) << "level " << level << " is open";
+        EXPECT_FALSE(shownOfType(*rows[level], "Image", "lock")) << "level " << level << " is open";
+        ask(*game, tapOn(*tile));
+        ask(*game, "wait 1");
     }
 
     // Taps the row of a list showing the text (or it and a space), dragging the list from its top down until it shows.
@@ -980,6 +1040,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(findACity());
     ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
+    ASSERT_NO_FATAL_FAILURE(buildTheCarpentrySchool());
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
 }
