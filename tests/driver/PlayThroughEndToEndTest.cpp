@@ -566,6 +566,79 @@ protected:
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 
+    // The Sailor's Guild's second level, open now that the Carpentry School stands, would follow
+    // treasure maps and plunder cities; until it is built the treasure trip and the chests wait:
+    // the Knarr's chooser greys its Treasure out, and the treasure menu opens on its artifacts,
+    // whose shelves show each artifact's power.
+    void seeWhatTheSailorsGuildsSecondLevelOpens() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", "tab_2"));
+        ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", "Sailor's Guild"));
+        ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
+        ASSERT_NO_FATAL_FAILURE(tapLevelRow(1));
+        for (const char* text : {"Advanced Sailor's Guild ", "Can Follow Treasure Maps", "Can Plunder Cities", "30,000", "50,000", "80,000"})
+            EXPECT_TRUE(fShows(g, text)) << text << nlohmann::json(textsOf(g)).dump();
+        EXPECT_LT(amount("Iron"), 30000) << "its Iron is still to be found";
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(tapTextIn(g, "SpriteJobInfoBuildFinished", "EXPLORE"));
+        ASSERT_TRUE(waitForNode(g, "DlgExplore")) << "the exploration chooser";
+        {
+            const nlohmann::json chooser = treeOf(g);
+            const auto tileTouchable = [&chooser](const std::string& target) {
+                const auto* tile = shownNode(chooser, [&target](const nlohmann::json& node) {
+                    return node.value("type", "") == "SpriteSelector" && shownOfType(node, "CheckBox", target);
+                });
+                return tile && tile->value("touchable", false);
+            };
+            EXPECT_TRUE(tileTouchable("Mine"));
+            EXPECT_TRUE(tileTouchable("City")) << "the Guild's first level";
+            EXPECT_FALSE(tileTouchable("Treasure")) << "no treasure maps before the Guild's second level";
+        }
+        // Its close button comes a moment after the dialog.
+        for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgExplore"); ++i) {
+            const nlohmann::json tree = treeOf(g);
+            const auto* dialog = shownOfType(tree, "DlgExplore");
+            const auto* close = dialog ? shownOfType(*dialog, "Button", "close") : nullptr;
+            if (close) ask(g, tapOn(*close));
+            ask(g, "wait 1");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgExplore"));
+        EXPECT_EQ(firstShip(g).value("state", ""), "resting");
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Treasure"));
+        ASSERT_TRUE(waitForNode(g, "SpriteMenuTreasure"));
+        // The shelves' first explanation stands over them once.
+        if (waitForText(g, "You found an Artifact! Artifacts give you special Powers. Find them all!")) ask(g, "tap-text OKAY");
+        ask(g, "wait 1");
+        {
+            const nlohmann::json menu = treeOf(g);
+            for (const char* tab : {"tab_0", "tab_1"}) {
+                const auto* locked = shownOfType(menu, "ToggleButton", tab);
+                ASSERT_TRUE(locked) << tab;
+                EXPECT_FALSE(locked->value("touchable", true)) << tab << ": chests and maps wait for the Guild";
+            }
+            const auto* shelf = shownOfType(menu, "ListArtifacts");
+            ASSERT_TRUE(shelf) << "the artifacts tab is on";
+            const auto* artifact = shownNode(*shelf, [](const nlohmann::json& node) {
+                return node.value("name", "").rfind("artifact_", 0) == 0;
+            });
+            ASSERT_TRUE(artifact) << "the shelves hold every artifact";
+            ask(g, tapOn(*artifact));
+        }
+        EXPECT_TRUE(waitForNode(g, "DlgUnlockArtifact")) << "the artifact's power";
+        for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgUnlockArtifact"); ++i) {
+            tapTextIn(g, "DlgUnlockArtifact", "OKAY");
+            ask(g, "wait 2");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUnlockArtifact"));
+        EXPECT_TRUE(g.ask("chests")->at("chests").empty());
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
     // --- Steps --------------------------------------------------------------------------------
 
     std::string textIn(const nlohmann::json& root, const std::string& name) {
@@ -1041,6 +1114,8 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
     ASSERT_NO_FATAL_FAILURE(buildTheCarpentrySchool());
+    ASSERT_NO_FATAL_FAILURE(seeWhatTheSailorsGuildsSecondLevelOpens());
+    expectClassesShownBy(*game, {"treasure"});
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
 }
