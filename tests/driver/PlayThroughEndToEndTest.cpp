@@ -553,8 +553,12 @@ protected:
         }
         ASSERT_NO_FATAL_FAILURE(gatherStone(2000 + 1000));
         ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 5000));
+        const auto builderLevel = [&] { return g.ask("worker-levels")->at("levels").value("Builder", -1.0); };
+        const double builders = builderLevel();
         ASSERT_NO_FATAL_FAILURE(placeAndBuild("Carpentry School", "tab_2"));
+        EXPECT_TRUE(fShows(g, "Basic Carpentry School ")) << "its finished scene";
         EXPECT_EQ(cFinished(stored(), "Carpentry School"), 1);
+        EXPECT_EQ(builderLevel(), builders + 1) << "it trains Builders";
 
         const double supply = maxSupply("Lumber");
         ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 2000));
@@ -612,7 +616,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapBottom("Treasure"));
         ASSERT_TRUE(waitForNode(g, "SpriteMenuTreasure"));
         // The shelves' first explanation stands over them once.
-        if (waitForText(g, "You found an Artifact! Artifacts give you special Powers. Find them all!")) ask(g, "tap-text OKAY");
+        const auto explanation = g.ask("until \"You found an Artifact! Artifacts give you special Powers. Find them all!\" 5");
+        if (explanation && explanation->value("found", false)) ask(g, "tap-text OKAY");
         ask(g, "wait 1");
         {
             const nlohmann::json menu = treeOf(g);
