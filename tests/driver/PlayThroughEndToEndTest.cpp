@@ -1025,7 +1025,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", category));
         ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", kind));
         ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
-        if (level > 0) ASSERT_NO_FATAL_FAILURE(tapLevelRow(level));
+        if (level > 0) {
+            ASSERT_NO_FATAL_FAILURE(tapLevelRow(level));
+        }
         {
             const nlohmann::json tree = treeOf(g);
             const auto* build = shownOfType(*shownOfType(tree, "SpriteBuildingData"), "Button", "build");
