@@ -557,6 +557,109 @@ protected:
         later::playFullReset(*game);
     }
 
+    // The Carpentry School: more Lumber Yards raise the supply past its 5000 Lumber, the mines
+    // bring its 2000 Stone. It opens the second level of the kinds: a Lumber Yard of the second
+    // level, built from its row on the kind's page, holds 3000 Lumber more.
+    void buildTheCarpentrySchool() {
+        ChildDriver& g = *game;
+        for (double supply = maxSupply("Lumber"); supply < 5000; supply += 500) {
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", supply));
+            ASSERT_NO_FATAL_FAILURE(placeAndBuild("Lumber Yard"));
+            ASSERT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", supply + 500), supply + 500);
+        }
+        ASSERT_NO_FATAL_FAILURE(gatherStone(2000 + 1000));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 5000));
+        const auto builderLevel = [&] { return g.ask("worker-levels")->at("levels").value("Builder", -1.0); };
+        const double builders = builderLevel();
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Carpentry School", "tab_2"));
+        EXPECT_TRUE(fShows(g, "Basic Carpentry School ")) << "its finished scene";
+        EXPECT_EQ(cFinished(stored(), "Carpentry School"), 1);
+        EXPECT_EQ(builderLevel(), builders + 1) << "it trains Builders";
+
+        const double supply = maxSupply("Lumber");
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 2000));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Lumber Yard", "tab_0", 1));
+        const std::vector<std::string> buildings = buildingsOf(stored());
+        EXPECT_NE(std::find(buildings.begin(), buildings.end(), "Lumber Yard@1 finished"), buildings.end())
+            << nlohmann::json(buildings).dump();
+        EXPECT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", supply + 3000), supply + 3000) << "the second level's 3000";
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // The Sailor's Guild's second level, open now that the Carpentry School stands, would follow
+    // treasure maps and plunder cities; until it is built the treasure trip and the chests wait:
+    // the Knarr's chooser greys its Treasure out, and the treasure menu opens on its artifacts,
+    // whose shelves show each artifact's power.
+    void seeWhatTheSailorsGuildsSecondLevelOpens() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", "tab_2"));
+        ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", "Sailor's Guild"));
+        ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
+        ASSERT_NO_FATAL_FAILURE(tapLevelRow(1));
+        for (const char* text : {"Advanced Sailor's Guild ", "Can Follow Treasure Maps", "Can Plunder Cities", "30,000", "50,000", "80,000"})
+            EXPECT_TRUE(fShows(g, text)) << text << nlohmann::json(textsOf(g)).dump();
+        EXPECT_LT(amount("Iron"), 30000) << "its Iron is still to be found";
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(tapTextIn(g, "SpriteJobInfoBuildFinished", "EXPLORE"));
+        ASSERT_TRUE(waitForNode(g, "DlgExplore")) << "the exploration chooser";
+        {
+            const nlohmann::json chooser = treeOf(g);
+            const auto tileTouchable = [&chooser](const std::string& target) {
+                const auto* tile = shownNode(chooser, [&target](const nlohmann::json& node) {
+                    return node.value("type", "") == "SpriteSelector" && shownOfType(node, "CheckBox", target);
+                });
+                return tile && tile->value("touchable", false);
+            };
+            EXPECT_TRUE(tileTouchable("Mine"));
+            EXPECT_TRUE(tileTouchable("City")) << "the Guild's first level";
+            EXPECT_FALSE(tileTouchable("Treasure")) << "no treasure maps before the Guild's second level";
+        }
+        // Its close button comes a moment after the dialog.
+        for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgExplore"); ++i) {
+            const nlohmann::json tree = treeOf(g);
+            const auto* dialog = shownOfType(tree, "DlgExplore");
+            const auto* close = dialog ? shownOfType(*dialog, "Button", "close") : nullptr;
+            if (close) ask(g, tapOn(*close));
+            ask(g, "wait 1");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgExplore"));
+        EXPECT_EQ(firstShip(g).value("state", ""), "resting");
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Treasure"));
+        ASSERT_TRUE(waitForNode(g, "SpriteMenuTreasure"));
+        // The shelves' first explanation stands over them once.
+        const auto explanation = g.ask("until \"You found an Artifact! Artifacts give you special Powers. Find them all!\" 5");
+        if (explanation && explanation->value("found", false)) ask(g, "tap-text OKAY");
+        ask(g, "wait 1");
+        {
+            const nlohmann::json menu = treeOf(g);
+            for (const char* tab : {"tab_0", "tab_1"}) {
+                const auto* locked = shownOfType(menu, "ToggleButton", tab);
+                ASSERT_TRUE(locked) << tab;
+                EXPECT_FALSE(locked->value("touchable", true)) << tab << ": chests and maps wait for the Guild";
+            }
+            const auto* shelf = shownOfType(menu, "ListArtifacts");
+            ASSERT_TRUE(shelf) << "the artifacts tab is on";
+            const auto* artifact = shownNode(*shelf, [](const nlohmann::json& node) {
+                return node.value("name", "").rfind("artifact_", 0) == 0;
+            });
+            ASSERT_TRUE(artifact) << "the shelves hold every artifact";
+            ask(g, tapOn(*artifact));
+        }
+        EXPECT_TRUE(waitForNode(g, "DlgUnlockArtifact")) << "the artifact's power";
+        for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgUnlockArtifact"); ++i) {
+            tapTextIn(g, "DlgUnlockArtifact", "OKAY");
+            ask(g, "wait 2");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUnlockArtifact"));
+        EXPECT_TRUE(g.ask("chests")->at("chests").empty());
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
     // --- Steps --------------------------------------------------------------------------------
 
     // Workers put on the Lumber job with its arrows as far as the room and coin go, so the city
@@ -923,6 +1026,14 @@ protected:
         }
     }
 
+    // Stone by taps in the Stone Mines, the Knarr sent for more mines while those held have too
+    // little left.
+    void gatherStone(double target) {
+        for (int trip = 0; trip < 10 && amount("Stone") + leftIn("Stone Mine") < target; ++trip)
+            ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("Mine", 1));
+        ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", target));
+    }
+
     // What the mines of the kind still hold.
     double leftIn(const std::string& kind) {
         const auto mines = game->ask("mines");
@@ -941,15 +1052,19 @@ protected:
         ask(*game, "wait 1");
     }
 
-    // The build menu's list of the category (Basic unless named, whose kinds may be built again), the kind's page, its Build, then taps on the site until the
-    // building stands and its reward is collected.
-    void placeAndBuild(const std::string& kind, const std::string& category = "tab_0") {
+    // The build menu's list of the category (Basic unless named, whose kinds may be built again),
+    // the kind's page at the level's row (the first unless named), its Build, then taps on the site
+    // until the building stands and its reward is collected.
+    void placeAndBuild(const std::string& kind, const std::string& category = "tab_0", int level = 0) {
         ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
         ASSERT_TRUE(shownOfType(treeOf(g), "ListKbuildableCat")) << "the build menu lists the kinds";
         ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", category));
         ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", kind));
         ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
+        if (level > 0) {
+            ASSERT_NO_FATAL_FAILURE(tapLevelRow(level));
+        }
         {
             const nlohmann::json tree = treeOf(g);
             const auto* build = shownOfType(*shownOfType(tree, "SpriteBuildingData"), "Button", "build");
@@ -965,6 +1080,28 @@ protected:
         for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
         EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
         if (category == "tab_0") EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
+    }
+
+    // The row of the level on the kind's page, one tile a level from the top; its tile takes
+    // taps once the level's locks are gone.
+    void tapLevelRow(int level) {
+        const nlohmann::json tree = treeOf(*game);
+        std::vector<const nlohmann::json*> rows;
+        shownNode(*shownOfType(tree, "ListBuildingLevel"), [&rows](const nlohmann::json& node) {
+            if (node.value("type", "") == "ItemRendererBuildLevel") rows.push_back(&node);
+            return false;
+        });
+        ASSERT_GT(rows.size(), static_cast<std::size_t>(level)) << "a row for each level";
+        // The rows stand from the top down, whatever their order among the list's children.
+        std::sort(rows.begin(), rows.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
+            return a->at("bounds")[1].get<double>() < b->at("bounds")[1].get<double>();
+        });
+        const auto* tile = shownOfType(*rows[level], "CheckBox", "tile");
+        ASSERT_TRUE(tile);
+        EXPECT_TRUE(tile->value("touchable", false)) << "level " << level << " is open";
+        EXPECT_FALSE(shownOfType(*rows[level], "Image", "lock")) << "level " << level << " is open";
+        ask(*game, tapOn(*tile));
+        ask(*game, "wait 1");
     }
 
     // Taps the row of a list showing the text (or it and a space), dragging the list from its top down until it shows.
@@ -1022,6 +1159,8 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(findACity());
     ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
+    ASSERT_NO_FATAL_FAILURE(buildTheCarpentrySchool());
+    ASSERT_NO_FATAL_FAILURE(seeWhatTheSailorsGuildsSecondLevelOpens());
     ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
     expectClassesShownBy(*game, {"tutorial", "build", "cities", "cart", "home panel", "gem code", "stones", "treasure",
                                  "day away", "resets"},

@@ -19,6 +19,10 @@ struct ScreenClassStep {
     // Time Wonders), "casino" (the Casino's scratch cards), "new game plus" (the city's last
     // building, then the advisor, the New Game+ stone and the progress reset), "five days away"
     // (the starter pack), "chest" (a chest found on a treasure trip, opened in the treasure menu),
+    // "treasure trip" (a ship following a treasure map) and "plunder" (a Battleship's trip for a
+    // new ship; the Battleship comes with the Ship in a Bottle, found in a chest or bought), all
+    // three behind the Sailor's Guild's second level and its Iron 30,000, Cloth 50,000 and Lumber
+    // 80,000,
     // "refining school" (its first level collected offers the Auto Click), "level twenty" (its
     // level bonus offers the support pack) and "daily stone" (its power-up, on the second day of
     // play in a row) only after long play.
@@ -42,8 +46,8 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgChooseValue", "ships"},
     {"DlgSellGoods", "ships"},
     {"DlgCityDowngrade", "ships"},
-    {"DlgTreasureFound", "ships"},
-    {"DlgPlunderFound", "ships"},
+    {"DlgTreasureFound", "treasure trip"},
+    {"DlgPlunderFound", "plunder"},
     {"DlgCityDeal", "ships"},
     {"DlgSecretMap", "ships"},
     {"SpriteMenuMine", "mines"},
