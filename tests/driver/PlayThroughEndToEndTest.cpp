@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "DriverPlay.h"
+#include "PlayThroughCityEnd.h"
 #include "ShipVoyage.h"
 #include "helpers/ClickHelper.h"
 
@@ -980,6 +981,8 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(findACity());
     ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
+    ASSERT_NO_FATAL_FAILURE(cityend::buildTheTimeWondersAndUseATimeStone(*game));
+    expectClassesShownBy(*game, {"time stones"});
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
 }
