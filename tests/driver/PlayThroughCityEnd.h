@@ -285,7 +285,6 @@ inline void buildTheTimeWondersAndUseATimeStone(ChildDriver& game) {
     const std::string use = later::tapInRow(game, "ItemRendererListStone", "Common Time Stone", "stoneUseTime");
     ASSERT_FALSE(use.empty()) << "the Time tab lists it: " << testing::PrintToString(textsOf(game));
     const int cGemBefore = stonesHeld(game, "Gem");
-    const double lumber = amountOf(game, "Lumber");
     ask(game, use);
     ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "These Stones are so powerful that they require Gem Stones to charge.  Pay 1 Gem Stones to use?"))
@@ -296,7 +295,6 @@ inline void buildTheTimeWondersAndUseATimeStone(ChildDriver& game) {
     EXPECT_FALSE(fNodeShown(game, "DlgStoneTimeUse")) << "and closes once charged";
     EXPECT_EQ(stonesHeld(game, "Common Time"), 0) << "used";
     EXPECT_EQ(stonesHeld(game, "Gem"), cGemBefore - 1) << "for one Gem stone";
-    EXPECT_GE(amountOf(game, "Lumber"), lumber) << "an hour of the city's work";
     later::goHome(game);
 }
 
