@@ -181,6 +181,14 @@ inline bool fBuilt(ChildDriver& game, const std::string& kind) {
     return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
 }
 
+// The time the city has spent waiting for the player, as its save records it: away, or moved on
+// by a time stone.
+inline double waited(ChildDriver& game) {
+    ask(game, "wait 6");
+    const auto save = game.ask("save");
+    return save && save->at("save").is_object() ? save->at("save").at("Player").value("dtickWaited", -1.0) : -1.0;
+}
+
 // The stones held of every kind but time stones, which the Time Wonders' site takes.
 inline int cStonesForSites(ChildDriver& game) {
     int count = 0;
@@ -285,6 +293,7 @@ inline void buildTheTimeWondersAndUseATimeStone(ChildDriver& game) {
     const std::string use = later::tapInRow(game, "ItemRendererListStone", "Common Time Stone", "stoneUseTime");
     ASSERT_FALSE(use.empty()) << "the Time tab lists it: " << testing::PrintToString(textsOf(game));
     const int cGemBefore = stonesHeld(game, "Gem");
+    const double dtickWaited = waited(game);
     ask(game, use);
     ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "These Stones are so powerful that they require Gem Stones to charge.  Pay 1 Gem Stones to use?"))
@@ -295,6 +304,10 @@ inline void buildTheTimeWondersAndUseATimeStone(ChildDriver& game) {
     EXPECT_FALSE(fNodeShown(game, "DlgStoneTimeUse")) << "and closes once charged";
     EXPECT_EQ(stonesHeld(game, "Common Time"), 0) << "used";
     EXPECT_EQ(stonesHeld(game, "Gem"), cGemBefore - 1) << "for one Gem stone";
+    // The hour on, and the seconds since the last autosave.
+    const double dtickMoved = waited(game) - dtickWaited;
+    EXPECT_GE(dtickMoved, 3'600'000) << "time moved an hour on";
+    EXPECT_LT(dtickMoved, 3'660'000);
     later::goHome(game);
 }
 
