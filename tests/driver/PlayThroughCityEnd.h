@@ -24,14 +24,23 @@ using later::waitForShown;
 // The stones the Time Wonders cost, of any kind but time stones.
 inline constexpr int kStonesForTheTimeWonders = 7;
 
-// What play brings up over the scene: later::closeWhatPoppedUp's, a level's reward chooser (its
-// first reward taken), a reward's "What you Got:" and the achievements' side tab.
+// What play brings up over the scene: later::closeWhatPoppedUp's, a level's reward chooser (a
+// Stone Mine, coin or population taken when offered, else its own preselection), a reward's
+// "What you Got:" and the achievements' side tab.
 inline void settle(ChildDriver& game) {
     for (int i = 0; i < 20; ++i) {
         later::closeWhatPoppedUp(game);
         const nlohmann::json tree = treeOf(game);
         if (const auto* chooser = shownOfType(tree, "DlgLevelBonus")) {
-            if (const auto* tile = shownOfType(*chooser, "SpriteSelector")) ask(game, tapOn(*tile));
+            for (const char* reward : {"Stone Mine", "Coin", "Pop."}) {
+                const auto* tile = shownNode(*chooser, [reward](const nlohmann::json& node) {
+                    return node.value("text", "").find(reward) != std::string::npos;
+                });
+                if (tile) {
+                    ask(game, tapOn(*tile));
+                    break;
+                }
+            }
             ask(game, "wait 0.5");
             ask(game, "tap-text CHOOSE");
             ask(game, "wait 2");
@@ -192,7 +201,8 @@ inline double waited(ChildDriver& game) {
 // The stones held of every kind but time stones, which the Time Wonders' site takes.
 inline int cStonesForSites(ChildDriver& game) {
     int count = 0;
-    for (const char* kind : {"Gem", "Common Power", "Rare Power", "Epic Power", "Mine", "Treasure", "City", "Sheep", "Sailing"})
+    for (const char* kind : {"Gem", "Common Power", "Rare Power", "Majestic Power", "Treasure", "Sheep", "Sailing",
+                             "Super Sailing", "City", "Mine", "Super Mine"})
         count += std::max(0, stonesHeld(game, kind));
     return count;
 }
