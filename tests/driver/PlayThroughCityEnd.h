@@ -223,7 +223,7 @@ inline void gatherStones(ChildDriver& game) {
     if (cStonesForSites(game) < kStonesForTheTimeWonders) {
         const int cGem = stonesHeld(game, "Gem");
         later::tapNode(game, "Button", "buy_vornhall.pouch_of_gems");
-        ASSERT_TRUE(waitForShown(game, "DlgBuyBag")) << "the bag's reveal: " << testing::PrintToString(textsOf(game)) << game.ask("store")->dump();
+        ASSERT_TRUE(waitForShown(game, "DlgBuyBag")) << "the bag's reveal: " << testing::PrintToString(textsOf(game));
         EXPECT_GE(stonesHeld(game, "Gem"), cGem + 13) << "10 to 12 gem stones, raised by 30%";
         auto store = game.ask("store");
         ASSERT_TRUE(store);
@@ -295,12 +295,16 @@ inline void buildTheTimeWondersAndUseATimeStone(ChildDriver& game) {
 
     later::tapNode(game, "ButtonTouchExtendable", "stones");
     ASSERT_TRUE(waitForShown(game, "SpriteMenuStones"));
-    later::tapNode(game, "ToggleButton", "tab_2");
-    // The first time stone held explains itself over the tab.
-    ask(game, "wait 2");
-    later::closeWhatPoppedUp(game);
-    if (fShows(game, "Time Stones move time forward. Use them to finish Buildings and Research sooner!")) tapText(game, "OKAY");
-    const std::string use = later::tapInRow(game, "ItemRendererListStone", "Common Time Stone", "stoneUseTime");
+    // The first time stone held explains itself over the menu, which may take the tab's tap.
+    std::string use;
+    for (int i = 0; i < 3 && use.empty(); ++i) {
+        later::tapNode(game, "ToggleButton", "tab_2");
+        ask(game, "wait 2");
+        later::closeWhatPoppedUp(game);
+        if (fShows(game, "Time Stones move time forward. Use them to finish Buildings and Research sooner!"))
+            tapText(game, "OKAY");
+        use = later::tapInRow(game, "ItemRendererListStone", "Common Time Stone", "stoneUseTime");
+    }
     ASSERT_FALSE(use.empty()) << "the Time tab lists it: " << testing::PrintToString(textsOf(game));
     const int cGemBefore = stonesHeld(game, "Gem");
     const double dtickWaited = waited(game);
