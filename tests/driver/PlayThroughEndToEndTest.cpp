@@ -17,6 +17,7 @@
 #include "DriverPlay.h"
 #include "PlayThroughLater.h"
 #include "ScreenClassTable.h"
+#include "PlayThroughCityEnd.h"
 #include "ShipVoyage.h"
 #include "helpers/ClickHelper.h"
 
@@ -1161,9 +1162,10 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
     ASSERT_NO_FATAL_FAILURE(buildTheCarpentrySchool());
     ASSERT_NO_FATAL_FAILURE(seeWhatTheSailorsGuildsSecondLevelOpens());
+    ASSERT_NO_FATAL_FAILURE(cityend::buildTheTimeWondersAndUseATimeStone(*game));
     ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
     expectClassesShownBy(*game, {"tutorial", "build", "cities", "cart", "home panel", "gem code", "stones", "treasure",
-                                 "day away", "resets"},
+                                 "time stones", "day away", "resets"},
                          shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);

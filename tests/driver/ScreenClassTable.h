@@ -15,17 +15,22 @@ namespace drivertest {
 
 struct ScreenClassStep {
     const char* name;
-    // The play-through chapter that opens it. A new game reaches the chapters "time stones" (the
-    // Time Wonders), "casino" (the Casino's scratch cards), "new game plus" (the city's last
-    // building, then the advisor, the New Game+ stone and the progress reset), "five days away"
-    // (the starter pack), "chest" (a chest found on a treasure trip, opened in the treasure menu),
-    // "treasure trip" (a ship following a treasure map) and "plunder" (a Battleship's trip for a
-    // new ship; the Battleship comes with the Ship in a Bottle, found in a chest or bought), all
-    // three behind the Sailor's Guild's second level and its Iron 30,000, Cloth 50,000 and Lumber
-    // 80,000,
-    // "refining school" (its first level collected offers the Auto Click), "level twenty" (its
-    // level bonus offers the support pack) and "daily stone" (its power-up, on the second day of
-    // play in a row) only after long play.
+    // The play-through chapter that opens it. "time stones" (the Dragon Forge, then the Time
+    // Wonders paid with seven stones, its Common Time stone used) comes after the first city's
+    // trade. A new game reaches the chapters "chest" (a chest found on a treasure trip, opened in
+    // the treasure menu), "treasure trip" (a ship following a treasure map) and "plunder" (a
+    // Battleship's trip for a new ship; the Battleship comes with the Ship in a Bottle, found in a
+    // chest or bought), all three behind the Sailor's Guild's second level and its Iron 30,000,
+    // Cloth 50,000 and Lumber 80,000; "casino" (the Casino's scratch cards: a Bank, a Magic Guild
+    // and the Casino, some 400,000 Stone, 80,000 Iron and Lumber stores of 300,000), "new game
+    // plus" (the Mysterium, the city's last building: every level of every kind first, then 1.2
+    // million Marble and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the
+    // progress reset), "five days away" (the starter pack), "refining school" (its first level
+    // collected offers the Auto Click: the Carpentry and Mining Schools first, some 53,000 Stone,
+    // 8,000 Cloth and Lumber stores of 30,000), "level twenty" (its level bonus offers the support
+    // pack: level 20 is some 1.35 million experience, against 42,000 after the first chapters' 8.4
+    // virtual hours) and "daily stone" (its power-up: the stone comes from the sixteenth
+    // achievement, then the second day of play in a row) only after long play.
     const char* step;
 };
 
