@@ -160,12 +160,23 @@ void SpriteBackgroundBuilding::placeStone(SpriteKstoneDraggable& stone) {
     const double yLimit = StageHelper::stageHeight() - ScreenMan::dyHeightBottombar() - 10 / S;
     stone.setPosition(_xStone, _yStone);
     _spriteStones->addChild(std::static_pointer_cast<SpriteKstoneDraggable>(stone.shared_from_this()));
-    // Down the left edge while two stones still fit above the bottom bar, then along the bottom.
-    if (_yStone + dyStone > yLimit - 2 * dyStone) {
-        _yStone = yLimit - dyStone;
-        _xStone += dxStone * 1.2;
-    } else {
+    // Down the left edge while two stones still fit above the bottom bar, then along the bottom;
+    // a row that reaches the stage's right edge goes on in a row above it, so every stone stays
+    // on the stage where a finger can reach it.
+    if (_yStone + dyStone <= yLimit - 2 * dyStone) {
         _yStone += dyStone;
+        return;
+    }
+    if (!_xRowStart) {
+        _xRowStart = _xStone + dxStone * 1.2;
+        _xStone = *_xRowStart;
+        _yStone = yLimit - dyStone;
+        return;
+    }
+    _xStone += dxStone * 1.2;
+    if (_xStone + dxStone > StageHelper::stageWidth()) {
+        _xStone = *_xRowStart;
+        _yStone -= dyStone;
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/core/EventDispatcher.h"
@@ -50,7 +51,9 @@ private:
     Building* _building;
     std::shared_ptr<SpriteClickableBuild> _spriteClickable;
     std::shared_ptr<plat::Sprite> _spriteStones;
-    // Where the next stone goes: down the left edge, then along the bottom.
+    // Where the next stone goes: down the left edge, then in rows from the bottom up, which start
+    // at _xRowStart.
     double _xStone = 0, _yStone = 0;
+    std::optional<double> _xRowStart;
     plat::ScopedListener _subWorker, _subView, _subComplete;
 };

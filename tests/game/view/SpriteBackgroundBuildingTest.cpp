@@ -36,6 +36,7 @@
 #include "data/stones/Kstone.h"
 #include "DragStone.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "view/helpers/StageHelper.h"
 
 namespace {
 
@@ -345,4 +346,30 @@ TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKi
         };
     }
     TutorialArrow::resetForTests();
+}
+
+// However many kinds a cost takes, each stone stands whole on the stage above the bottom bar,
+// none over another, so a finger can pick up every one.
+TEST_F(StoneBuildTest, EveryStoneStandsOnTheStageApartFromTheOthers) {
+    ScreenMan::current->switchToBuilding(stoneBuilding);
+    auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+    ASSERT_TRUE(screen && screen->spriteStones());
+    std::vector<plat::Rect> placed;
+    for (const auto& child : screen->spriteStones()->children())
+        if (dynamic_cast<SpriteKstoneDraggable*>(child.get())) placed.push_back(child->getBounds(nullptr));
+    ASSERT_GT(placed.size(), 10u) << "more kinds than the left edge and one row hold";
+    const double yLimit = StageHelper::stageHeight() - ScreenMan::dyHeightBottombar();
+    for (std::size_t i = 0; i < placed.size(); ++i) {
+        const plat::Rect& stone = placed[i];
+        EXPECT_GE(stone.x, 0) << i;
+        EXPECT_LE(stone.x + stone.width, StageHelper::stageWidth() + 1e-9) << i;
+        EXPECT_GE(stone.y, 0) << i;
+        EXPECT_LE(stone.y + stone.height, yLimit + 1e-9) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            const plat::Rect& other = placed[j];
+            const bool fOver = stone.x < other.right() - 1e-9 && other.x < stone.right() - 1e-9 &&
+                               stone.y < other.bottom() - 1e-9 && other.y < stone.bottom() - 1e-9;
+            EXPECT_FALSE(fOver) << i << " over " << j;
+        }
+    }
 }
