@@ -17,11 +17,16 @@ struct ScreenClassStep {
     const char* name;
     // The play-through chapter that opens it. A new game reaches the chapters "time stones" (the
     // Time Wonders), "casino" (the Casino's scratch cards), "new game plus" (the city's last
-    // building, then the advisor, the New Game+ stone and the progress reset), "five days away"
-    // (the starter pack), "chest" (a chest found on a treasure trip, opened in the treasure menu),
-    // "refining school" (its first level collected offers the Auto Click), "level twenty" (its
-    // level bonus offers the support pack) and "daily stone" (its power-up, on the second day of
-    // play in a row) only after long play.
+    // building, then the advisor, the New Game+ stone and the progress reset), "chest" (a chest
+    // found on a treasure trip, opened in the treasure menu), "refining school" (its first level
+    // collected offers the Auto Click), "level twenty" (its level bonus offers the support pack),
+    // "bank" (the Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone), "altar"
+    // (an Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily quest's collect
+    // opens no dialog) and "daily stone" (a daily stone's rewards and its power-up, on the second day
+    // of play in a row; a new game's first stone is an achievement's or a chest's) only after long
+    // play. "research" (the Library's research) opens only from the first new game plus on, and
+    // "permanent daily stone" (its explanation) only for a permanent daily stone, which no
+    // achievement of the base edition gives.
     const char* step;
 };
 
@@ -44,17 +49,17 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgCityDowngrade", "ships"},
     {"DlgTreasureFound", "ships"},
     {"DlgPlunderFound", "ships"},
-    {"DlgCityDeal", "ships"},
+    {"DlgCityDeal", "city deal"},
     {"DlgSecretMap", "ships"},
     {"SpriteMenuMine", "mines"},
-    {"DlgMineChoose", "mines"},
+    {"DlgMineChoose", "mine choice"},
     {"SpriteMenuCities", "cities"},
     {"SpriteMenuUpdates", "updates"},
-    {"DlgAttrBCollectDaily", "achievements"},
+    {"DlgAttrBCollectDaily", "altar"},
     {"DlgLevelBonus", "updates"},
-    {"DlgBlueprint", "updates"},
-    {"DlgDailyReward", "updates"},
-    {"DlgDailyRewardTutorial", "updates"},
+    {"DlgBlueprint", "blueprint"},
+    {"DlgDailyReward", "daily stone"},
+    {"DlgDailyRewardTutorial", "permanent daily stone"},
     {"DlgDailyRewardPowerup", "daily stone"},
     {"SpriteMenuBuy2", "cart"},
     {"DlgBuyBag", "cart"},
