@@ -250,7 +250,7 @@ protected:
         settle();
 
         // The workers menu's stats button opens the kinds' levels with the level-ups left to spend.
-        ASSERT_NO_FATAL_FAILURE(tapBottom("Workers"));
+        ASSERT_NO_FATAL_FAILURE(openMenu("Workers", "SpriteMenuWorkers"));
         ASSERT_NO_FATAL_FAILURE(tapNode("Button", "workersStats"));
         ASSERT_TRUE(waitForNode(g, "DlgWorkerLevelup")) << "the worker level-ups";
         ask(g, "wait 1");
@@ -589,7 +589,7 @@ protected:
         ASSERT_FALSE(later::fNodeShown(g, "DlgBuyBag"));
         later::goHome(g);
 
-        ASSERT_NO_FATAL_FAILURE(tapBottom("Updates"));
+        ASSERT_NO_FATAL_FAILURE(openMenu("Updates", "SpriteMenuUpdates"));
         const auto row = waitForNode(g, "TextField", "updateBlueprints");
         ASSERT_TRUE(row) << "the inbox holds the blueprint: " << nlohmann::json(textsOf(g)).dump();
         ask(g, *row);
@@ -696,7 +696,7 @@ protected:
     std::pair<std::string, std::string> dropStoneOnAMine(bool fSuper) {
         ChildDriver& g = *game;
         const std::pair<std::string, std::string> none;
-        tapBottom("Mines");
+        openMenu("Mines", "SpriteMenuMine");
         const nlohmann::json menu = treeOf(g);
         const auto* row = shownNode(menu, [](const nlohmann::json& node) {
             return node.value("type", "") == "ItemRendererListMine" &&
@@ -809,7 +809,7 @@ protected:
     // The found city's row in the cities menu, its panel's Trade, the deal dialog; the dialog's pay button.
     std::string openTheDealOf(const nlohmann::json& city) {
         ChildDriver& g = *game;
-        tapBottom("Cities");
+        openMenu("Cities", "SpriteMenuCities");
         const std::string distance = "Distance:  " + withThousands(city.value("meters", 0.0)) + " m";
         {
             const nlohmann::json menu = treeOf(g);
@@ -1229,6 +1229,13 @@ protected:
             for (const auto& mine : mines->at("mines"))
                 if (mine.value("kind", "") == kind) left += mine.value("left", 0.0);
         return left;
+    }
+
+    // The bottom bar's menu of the option, tapped again where a tap on the bar while a reward still
+    // flies to its counter went unheard.
+    void openMenu(const std::string& option, const std::string& menuType) {
+        for (int i = 0; i < 3 && !shownOfType(treeOf(*game), menuType); ++i) ASSERT_NO_FATAL_FAILURE(tapBottom(option));
+        ASSERT_TRUE(shownOfType(treeOf(*game), menuType)) << option << ": " << nlohmann::json(textsOf(*game)).dump();
     }
 
     // The bottom bar's button, a second and a half after any other, as a quicker tap is ignored.
