@@ -567,7 +567,7 @@ protected:
     void spendABlueprintFromTheShop() {
         ChildDriver& g = *game;
         later::goHome(g);
-        const auto blueprints = [&] { return *g.ask("blueprints"); };
+        const auto blueprints = [&] { return g.ask("blueprints").value_or(nlohmann::json::object()); };
         const nlohmann::json before = blueprints();
         const int cGem = later::stonesHeld(g, "Gem");
         later::tapNode(g, "ButtonBottom", "Cart");
@@ -1329,8 +1329,9 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
     ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
     ASSERT_NO_FATAL_FAILURE(comeBackAfterFiveDays());
-    expectClassesShownBy(*game, {"tutorial", "build", "workers", "cities", "cart", "home panel", "gem code", "stones",
-                                 "treasure", "day away", "resets", "city deal", "blueprint", "mine choice", "five days away"},
+    expectClassesShownBy(*game, {"tutorial", "build", "workers", "mines", "cities", "updates", "cart", "home panel",
+                                 "gem code", "stones", "treasure", "day away", "resets", "city deal", "blueprint",
+                                 "mine choice", "five days away"},
                          shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
