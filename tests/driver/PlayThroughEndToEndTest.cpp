@@ -249,6 +249,21 @@ protected:
         EXPECT_DOUBLE_EQ(levelOf(), level + 1) << kind << nlohmann::json(textsOf(g)).dump();
         EXPECT_EQ(badge(), cWaiting - 1) << "the bonus left the inbox";
         settle();
+
+        // The workers menu's stats button opens the kinds' levels with the level-ups left to spend.
+        ASSERT_NO_FATAL_FAILURE(openMenu("Workers", "SpriteMenuWorkers"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "workersStats"));
+        ASSERT_TRUE(waitForNode(g, "DlgWorkerLevelup")) << "the worker level-ups";
+        ask(g, "wait 1");
+        EXPECT_TRUE(fShows(g, "Level up your Workers!"));
+        EXPECT_TRUE(fShows(g, "Level " + std::to_string(static_cast<int>(level) + 1))) << kind << "'s level";
+        const int cPending = static_cast<int>(g.ask("worker-levels")->value("pending", -1.0));
+        EXPECT_TRUE(fShows(g, "You can Level Up " + std::to_string(cPending) + " more times."));
+        ASSERT_TRUE(tapTextIn(g, "DlgWorkerLevelup", "CLOSE")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 1");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgWorkerLevelup")) << "Close closes it";
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
+        ask(g, "wait 1");
     }
 
     // The Knarr brings home the tutorial's find, sails Lumber to the starting city, whose price
@@ -418,9 +433,10 @@ protected:
         ASSERT_TRUE(waitForText(g, "OKAY"));
         ask(g, "tap-text OKAY");
         ask(g, "wait 2");
-        // How long the downloads took moves the game's draws, so the city may offer a map instead.
+        // How long the downloads took moves the game's draws, so the city may offer a map for gems instead.
         if (deal.value("kind", "") != "trade") {
             EXPECT_EQ(deal.value("kind", ""), "gems") << "a found village's deal: " << deal.dump();
+            ASSERT_NO_FATAL_FAILURE(buyTheMapOf(found.back()));
             return;
         }
         ASSERT_EQ(deal.at("costs").size(), 1u) << deal.dump();
@@ -432,26 +448,12 @@ protected:
         // then the deal from the city's panel.
         const bool fGathered = fCanGather(paid, std::ceil(cost));
         if (fGathered) ASSERT_NO_FATAL_FAILURE(gather(paid, std::ceil(cost)));
-        ASSERT_NO_FATAL_FAILURE(tapBottom("Cities"));
-        const std::string distance = "Distance:  " + withThousands(found.back().value("meters", 0.0)) + " m";
-        {
-            const nlohmann::json menu = treeOf(g);
-            const auto* row = shownNode(menu, [&](const nlohmann::json& node) {
-                return node.value("type", "") == "ItemRendererCity" && shownWithText(node, distance);
-            });
-            ASSERT_TRUE(row) << distance << " among " << nlohmann::json(textsOf(g)).dump();
-            ask(g, tapOn(*row));
-        }
-        const auto trade = waitForNode(g, "Button", "cityTrade");
-        ASSERT_TRUE(trade) << "the city's Trade";
-        ask(g, *trade);
-        const auto pay = waitForNode(g, "Button", "dealPay");
-        ASSERT_TRUE(pay) << "the deal dialog offers the trade";
-        ask(g, "wait 2");
+        const std::string pay = openTheDealOf(found.back());
+        ASSERT_FALSE(pay.empty());
         if (!fGathered) {
             // Goods this city cannot yet bring: the dialog says so, and the deal stays for later.
             EXPECT_TRUE(fShowsStart(g, "Sorry, you don't have enough ")) << paid << nlohmann::json(textsOf(g)).dump();
-            ask(g, *pay);
+            ask(g, pay);
             ask(g, "wait 1");
             EXPECT_FALSE(fShows(g, "YES")) << "a trade without the goods is not offered";
             EXPECT_TRUE(citiesNow().back().contains("deal"));
@@ -462,7 +464,7 @@ protected:
         }
         const double paidBefore = amount(paid);
         const double gotBefore = amount(got);
-        ask(g, *pay);
+        ask(g, pay);
         ask(g, "wait 1");
         ASSERT_TRUE(fShows(g, "YES")) << "the trade is asked about first: " << nlohmann::json(textsOf(g)).dump();
         ask(g, "tap-text YES");
@@ -543,8 +545,9 @@ protected:
         EXPECT_LE(minesAfter->at("mines").size(), minesBefore->at("mines").size());
     }
 
-    // The home panel's dialogs, a purchase, a gem code, the forge, the treasure menu, a day away and
-    // a full reset, as a new game of any rules plays them.
+    // The home panel's dialogs, a purchase, a gem code, the forge, the treasure menu, a second
+    // purchase's blueprint and gems spent on a mine's kind, a day away and a full reset, as a new
+    // game of any rules plays them.
     void playTheLaterChapters() {
         constexpr int kCodeGems = 25;
         const std::string code = later::offerFreshGemCode(setup, kCodeGems);
@@ -553,6 +556,8 @@ protected:
         later::playGemCode(*game, code, kCodeGems);
         later::playStones(*game);
         later::playTreasure(*game);
+        ASSERT_NO_FATAL_FAILURE(spendABlueprintFromTheShop());
+        ASSERT_NO_FATAL_FAILURE(chooseAMineWithASuperMineStone());
         ASSERT_NO_FATAL_FAILURE(leaveWorkersAtWork());
         later::playDayAway(setup, game, onPhone(argsAtScale2(setup)), shownBefore);
         later::playFullReset(*game);
@@ -661,7 +666,300 @@ protected:
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 
+    // A Sack of Gems bought in the Cart's shop through the test store brings a blueprint besides
+    // its gems: the Updates inbox's row opens it, and a touch on it unlocks a level of a building.
+    void spendABlueprintFromTheShop() {
+        ChildDriver& g = *game;
+        later::goHome(g);
+        const auto blueprints = [&] { return g.ask("blueprints").value_or(nlohmann::json::object()); };
+        const nlohmann::json before = blueprints();
+        const int cGem = later::stonesHeld(g, "Gem");
+        later::tapNode(g, "ButtonBottom", "Cart");
+        ASSERT_TRUE(later::waitForShown(g, "SpriteMenuBuy2"));
+        EXPECT_TRUE(fShows(g, "Sack of Gems"));
+        later::tapNode(g, "Button", "buy_vornhall.sack_of_gems");
+        ASSERT_TRUE(later::waitForShown(g, "DlgBuyBag")) << "the bag's reveal";
+        // 30 to 34 gem stones, raised by 30%, and the blueprint.
+        EXPECT_GE(later::stonesHeld(g, "Gem") - cGem, 39);
+        EXPECT_LE(later::stonesHeld(g, "Gem") - cGem, 45);
+        EXPECT_EQ(blueprints().value("held", -1), before.value("held", -1) + 1);
+        later::tapNode(g, "Image", "container");
+        ask(g, "wait 8");
+        for (int i = 0; i < 5 && later::fNodeShown(g, "DlgBuyBag"); ++i) {
+            later::closeWhatPoppedUp(g);
+            g.ask("tap-text OKAY");
+            ask(g, "wait 2");
+        }
+        ASSERT_FALSE(later::fNodeShown(g, "DlgBuyBag"));
+        later::goHome(g);
+
+        ASSERT_NO_FATAL_FAILURE(openMenu("Updates", "SpriteMenuUpdates"));
+        const auto row = waitForNode(g, "TextField", "updateBlueprints");
+        ASSERT_TRUE(row) << "the inbox holds the blueprint: " << nlohmann::json(textsOf(g)).dump();
+        ask(g, *row);
+        const auto blueprint = waitForNode(g, "Button", "blueprint");
+        ASSERT_TRUE(blueprint) << "the blueprint dialog";
+        ask(g, "wait 1");
+        EXPECT_TRUE(fShows(g, "What can you Build now?"));
+        ask(g, *blueprint);
+        ASSERT_TRUE(waitForNode(g, "TextField", "blueprintLevel")) << "the level it unlocked is named";
+        const nlohmann::json after = blueprints();
+        EXPECT_EQ(after.value("held", -1), before.value("held", -1));
+        EXPECT_EQ(after.value("used", -1), before.value("used", -1) + 1);
+        EXPECT_EQ(after.value("locked", -1), before.value("locked", -1) - 1);
+        ask(g, "wait 2");
+        ASSERT_TRUE(tapTextIn(g, "DlgBlueprint", "OK")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 1");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgBlueprint"));
+        later::goHome(g);
+    }
+
+    // Mine Stones forged from gems and dropped on a mine, each turning it into another kind,
+    // until seven used open the Super Mine Stone's row; one forged and dropped on a mine asks
+    // which kind the mine becomes, and it becomes that one.
+    void chooseAMineWithASuperMineStone() {
+        ChildDriver& g = *game;
+        for (int i = 0; i < 8 && stonesUsed("Mine") < 7; ++i) {
+            ASSERT_NO_FATAL_FAILURE(openStoneRow("Mine Stone"));
+            EXPECT_FALSE(fShows(g, "Super Mine Stone")) << "its row is locked";
+            ASSERT_NO_FATAL_FAILURE(forgeOne("Mine Stone", 2));
+            const double used = stonesUsed("Mine");
+            const auto [before, after] = dropStoneOnAMine(false);
+            ASSERT_FALSE(before.empty()) << "a mine took the stone";
+            EXPECT_NE(before, after) << "the mine became another kind";
+            EXPECT_DOUBLE_EQ(stonesUsed("Mine"), used + 1);
+        }
+        ASSERT_GE(stonesUsed("Mine"), 7);
+        ASSERT_NO_FATAL_FAILURE(forgeOne("Super Mine Stone", 10));
+        const auto [before, after] = dropStoneOnAMine(true);
+        ASSERT_FALSE(before.empty()) << "a mine took the stone";
+        ASSERT_FALSE(after.empty()) << "a kind was chosen";
+        EXPECT_EQ(later::stonesHeld(g, "Super Mine"), 0) << "the stone is spent";
+        later::goHome(g);
+    }
+
+    double stonesUsed(const std::string& kind) {
+        for (const auto& record : stored().at("Player").value("stoneUsed", nlohmann::json::array()))
+            if (record.value("name", "") == kind) return record.value("value", 0.0);
+        return 0;
+    }
+
+    // The stones menu's tab of the other stones, its list dragged up until the row of the label shows.
+    void openStoneRow(const std::string& label) {
+        ChildDriver& g = *game;
+        later::goHome(g);
+        later::tapNode(g, "ButtonTouchExtendable", "stones");
+        ASSERT_TRUE(later::waitForShown(g, "SpriteMenuStones"));
+        later::tapNode(g, "ToggleButton", "tab_1");
+        for (int i = 0; i < 12; ++i) {
+            const nlohmann::json tree = treeOf(g);
+            const auto* list = shownOfType(tree, "ListStones");
+            ASSERT_TRUE(list);
+            const auto& b = list->at("bounds");
+            const double top = b[1].get<double>();
+            const double bottom = top + b[3].get<double>();
+            const auto* row = shownNode(*list, [&](const nlohmann::json& node) {
+                if (node.value("text", "") != label) return false;
+                const double y = node.at("bounds")[1].get<double>() + node.at("bounds")[3].get<double>() / 2;
+                return y > top && y < bottom;
+            });
+            if (row) return;
+            const std::string x = std::to_string(b[0].get<double>() + b[2].get<double>() / 2);
+            ask(g, "drag " + x + " " + std::to_string(top + 0.8 * b[3].get<double>()) + " " + x + " " +
+                       std::to_string(top + 0.5 * b[3].get<double>()));
+            ask(g, "wait 1");
+        }
+        FAIL() << "no row " << label << " among " << nlohmann::json(textsOf(g)).dump();
+    }
+
+    // One stone of the row forged in the stones menu for its price in gems.
+    void forgeOne(const std::string& row, int cGemEach) {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(openStoneRow(row));
+        const int cGem = later::stonesHeld(g, "Gem");
+        ASSERT_GE(cGem, cGemEach) << "gems for the " << row;
+        EXPECT_EQ(later::forgeFromRow(g, row, "stoneTrade", false),
+                  "Trade " + std::to_string(cGemEach) + " Gem Stones for 1 " + row + "s?");
+        ask(g, "wait 5");
+        later::closeWhatPoppedUp(g);
+        EXPECT_EQ(later::stonesHeld(g, "Gem"), cGem - cGemEach) << row;
+        later::goHome(g);
+    }
+
+    // The kinds of the mines, in their order.
+    std::vector<std::string> mineKinds() {
+        std::vector<std::string> kinds;
+        if (const auto mines = game->ask("mines"))
+            for (const auto& mine : mines->at("mines")) kinds.push_back(mine.value("kind", ""));
+        return kinds;
+    }
+
+    // A Mine Stone, or the Super Mine Stone with the kind chosen in its dialog, dragged from the
+    // scene of the first mine with some left onto the mine's picture. The mine's kind before and
+    // after, or none where the stone did not take.
+    std::pair<std::string, std::string> dropStoneOnAMine(bool fSuper) {
+        ChildDriver& g = *game;
+        const std::pair<std::string, std::string> none;
+        openMenu("Mines", "SpriteMenuMine");
+        const nlohmann::json menu = treeOf(g);
+        const auto* row = shownNode(menu, [](const nlohmann::json& node) {
+            return node.value("type", "") == "ItemRendererListMine" &&
+                   !shownNode(node, [](const nlohmann::json& value) { return value.value("text", "").rfind("0/", 0) == 0; });
+        });
+        const auto* name = row ? shownOfType(*row, "TextField", "mineName") : nullptr;
+        EXPECT_TRUE(name) << "a mine with some left: " << nlohmann::json(textsOf(g)).dump();
+        if (!name) return none;
+        const std::vector<std::string> kindsBefore = mineKinds();
+        ask(g, tapOn(*name));
+        const auto picture = waitForNode(g, "SpriteClickable");
+        EXPECT_TRUE(picture) << "the mine's scene";
+        if (!picture) return none;
+        // The stones stand at the scene's right, the Mine Stone at its edge and the Super Mine Stone
+        // further in; the picture stands in the middle.
+        nlohmann::json scene;
+        std::vector<const nlohmann::json*> stones;
+        for (int second = 0; second < 30 && stones.empty(); ++second) {
+            ask(g, "wait 1");
+            scene = treeOf(g);
+            shownNode(scene, [&stones](const nlohmann::json& node) {
+                if (node.value("type", "") == "SpriteKstoneDraggable") stones.push_back(&node);
+                return false;
+            });
+        }
+        EXPECT_FALSE(stones.empty()) << "the stone held shows on the mine's scene";
+        if (stones.empty()) return none;
+        const auto* target = shownOfType(scene, "SpriteClickable");
+        const auto middle = [](const nlohmann::json& node) {
+            const auto& b = node.at("bounds");
+            return std::pair{b[0].get<double>() + b[2].get<double>() / 2, b[1].get<double>() + b[3].get<double>() / 2};
+        };
+        std::sort(stones.begin(), stones.end(), [](const nlohmann::json* a, const nlohmann::json* b) {
+            return a->at("bounds")[0].get<double>() < b->at("bounds")[0].get<double>();
+        });
+        const double width = 2 * middle(*target).first;
+        const auto* stone = fSuper ? stones.front() : stones.back();
+        const bool fAtTheEdge = stone->at("bounds")[0].get<double>() + stone->at("bounds")[2].get<double>() > 0.97 * width;
+        EXPECT_EQ(fAtTheEdge, !fSuper) << "the stone of the kind wanted shows";
+        const auto [xFrom, yFrom] = middle(*stone);
+        const auto [xTo, yTo] = middle(*target);
+        ask(g, "drag " + std::to_string(xFrom) + " " + std::to_string(yFrom) + " " + std::to_string(xTo) + " " +
+                   std::to_string(yTo));
+        ask(g, "wait 1");
+        std::string chosen;
+        if (fSuper) {
+            EXPECT_TRUE(waitForNode(g, "DlgMineChoose")) << "the kinds to choose from";
+            ask(g, "wait 1");
+            EXPECT_TRUE(fShows(g, "Which Mine would you like?"));
+            const nlohmann::json dialog = treeOf(g);
+            const auto* choose = shownOfType(dialog, "DlgMineChoose");
+            if (!choose) return none;
+            // The first kind offered of these; the dialog preselects its last.
+            for (const char* kind : {"Coal Mine", "Iron Mine", "Clay Mine", "Stone Mine", "Gold Mine"})
+                if (const auto* tile = shownWithText(*choose, kind); tile && chosen.empty()) {
+                    chosen = kind;
+                    ask(g, tapOn(*tile));
+                }
+            EXPECT_FALSE(chosen.empty()) << nlohmann::json(textsOf(g)).dump();
+            ask(g, "wait 0.5");
+            EXPECT_TRUE(tapTextIn(g, "DlgMineChoose", "CHOOSE")) << nlohmann::json(textsOf(g)).dump();
+        }
+        ask(g, "wait 5");
+        settle();
+        const std::vector<std::string> kindsAfter = mineKinds();
+        EXPECT_EQ(kindsAfter.size(), kindsBefore.size());
+        for (std::size_t i = 0; i < std::min(kindsBefore.size(), kindsAfter.size()); ++i)
+            if (kindsBefore[i] != kindsAfter[i]) {
+                if (fSuper) EXPECT_EQ(kindsAfter[i], chosen) << "the mine became the kind chosen";
+                return {kindsBefore[i], kindsAfter[i]};
+            }
+        return none;
+    }
+
+    // Five days of play and absence since the first start: the game started again offers the
+    // starter pack, once, after the welcome-back summary.
+    void comeBackAfterFiveDays() {
+        later::goHome(*game);
+        keepWhatWasShown();
+        ask(*game, "flush");
+        const auto save = game->ask("save");
+        ASSERT_TRUE(save && save->at("save").contains("date"));
+        const auto dateLeft = SaveHelper::dateFromText(save->at("save").at("date").get<std::string>());
+        ASSERT_TRUE(dateLeft);
+        ask(*game, "quit");
+        ASSERT_EQ(game->waitExit(), 0);
+        ASSERT_TRUE(setup.server.setClock(static_cast<long long>(*dateLeft / 1000) + 5 * 24 * 3600));
+        game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
+        ASSERT_TRUE(game->started());
+        waitReady(*game);
+        ASSERT_TRUE(waitSettled(*game));
+        ChildDriver& g = *game;
+        if (later::waitForShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
+        ASSERT_TRUE(later::waitForShown(g, "DlgUpsellStarter")) << "the offer, among " << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 1");
+        EXPECT_TRUE(fShows(g, "You're eligible for the Starter Pack!"));
+        EXPECT_TRUE(fShows(g, "Gem Stones, the Support Coin and a Level 3 Auto Click, for new players only!"));
+        ASSERT_TRUE(tapTextIn(g, "DlgUpsellStarter", "NO THANKS")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 1");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellStarter")) << "No Thanks closes it";
+        ask(g, "wait 5");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellStarter")) << "and it comes once";
+        const auto saved = g.ask("save");
+        const auto* seen = saved ? findKey(saved->at("save"), "fSeenStarterPack") : nullptr;
+        EXPECT_TRUE(seen && seen->is_boolean() && seen->get<bool>()) << "the save keeps that it was offered";
+    }
+
     // --- Steps --------------------------------------------------------------------------------
+
+    // The found city's row in the cities menu, its panel's Trade, the deal dialog; the dialog's pay button.
+    std::string openTheDealOf(const nlohmann::json& city) {
+        ChildDriver& g = *game;
+        openMenu("Cities", "SpriteMenuCities");
+        const std::string distance = "Distance:  " + withThousands(city.value("meters", 0.0)) + " m";
+        {
+            const nlohmann::json menu = treeOf(g);
+            const auto* row = shownNode(menu, [&](const nlohmann::json& node) {
+                return node.value("type", "") == "ItemRendererCity" && shownWithText(node, distance);
+            });
+            EXPECT_TRUE(row) << distance << " among " << nlohmann::json(textsOf(g)).dump();
+            if (!row) return {};
+            ask(g, tapOn(*row));
+        }
+        const auto trade = waitForNode(g, "Button", "cityTrade");
+        EXPECT_TRUE(trade) << "the city's Trade";
+        if (!trade) return {};
+        ask(g, *trade);
+        const auto pay = waitForNode(g, "Button", "dealPay");
+        EXPECT_TRUE(pay) << "the deal dialog offers the deal";
+        ask(g, "wait 2");
+        return pay.value_or("");
+    }
+
+    // The city's map for gems: bought when the gems held pay for it, which shows the map got;
+    // otherwise its pay button stays off and the deal stays for later.
+    void buyTheMapOf(const nlohmann::json& city) {
+        ChildDriver& g = *game;
+        const int cGem = later::stonesHeld(g, "Gem");
+        const int cCost = city.at("deal").value("gems", 0);
+        const std::string pay = openTheDealOf(city);
+        ASSERT_FALSE(pay.empty());
+        EXPECT_TRUE(fShows(g, "Gem Map") || fShows(g, "Secret Map!")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, std::to_string(cCost))) << "its price in gems";
+        ask(g, pay);
+        ask(g, "wait 2");
+        if (cGem < cCost) {
+            EXPECT_TRUE(shownOfType(treeOf(g), "DlgCityDeal")) << "no gems, no map";
+            EXPECT_TRUE(g.ask("cities")->at("cities").back().contains("deal"));
+            ask(g, "key Escape");
+            ask(g, "wait 1");
+            return;
+        }
+        ASSERT_TRUE(waitForNode(g, "DlgSecretMap")) << "the map got: " << nlohmann::json(textsOf(g)).dump();
+        EXPECT_EQ(later::stonesHeld(g, "Gem"), cGem - cCost);
+        EXPECT_FALSE(g.ask("cities")->at("cities").back().contains("deal")) << "the deal is taken";
+        ask(g, "tap-text OKAY");
+        ask(g, "wait 2");
+        settle();
+    }
 
     // Workers put on the Lumber job with its arrows as far as the room and coin go, so the city
     // works on while the game is closed: a city where nothing changes has nothing to tell on return.
@@ -1023,7 +1321,7 @@ protected:
             const double held = amount(resource);
             // Until the target, or a second of taps that mined nothing: the mine is spent.
             ASSERT_NO_FATAL_FAILURE(tapWhileItGains(*scene, resource, target));
-            ASSERT_GT(amount(resource), held) << "the taps mined";
+            ASSERT_GT(amount(resource), held) << "the taps mined: " << nlohmann::json(textsOf(g)).dump();
         }
     }
 
@@ -1043,6 +1341,13 @@ protected:
             for (const auto& mine : mines->at("mines"))
                 if (mine.value("kind", "") == kind) left += mine.value("left", 0.0);
         return left;
+    }
+
+    // The bottom bar's menu of the option, tapped again where a tap on the bar while a reward still
+    // flies to its counter went unheard.
+    void openMenu(const std::string& option, const std::string& menuType) {
+        for (int i = 0; i < 3 && !shownOfType(treeOf(*game), menuType); ++i) ASSERT_NO_FATAL_FAILURE(tapBottom(option));
+        ASSERT_TRUE(shownOfType(treeOf(*game), menuType)) << option << ": " << nlohmann::json(textsOf(*game)).dump();
     }
 
     // The bottom bar's button, a second and a half after any other, as a quicker tap is ignored.
@@ -1162,10 +1467,14 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
     ASSERT_NO_FATAL_FAILURE(buildTheCarpentrySchool());
     ASSERT_NO_FATAL_FAILURE(seeWhatTheSailorsGuildsSecondLevelOpens());
+    // The Dragon Forge's Stone, with mines the Knarr finds once the School has used up those held.
+    ASSERT_NO_FATAL_FAILURE(gatherStone(2000));
     ASSERT_NO_FATAL_FAILURE(cityend::buildTheTimeWondersAndUseATimeStone(*game));
     ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
-    expectClassesShownBy(*game, {"tutorial", "build", "cities", "cart", "home panel", "gem code", "stones", "treasure",
-                                 "time stones", "day away", "resets"},
+    ASSERT_NO_FATAL_FAILURE(comeBackAfterFiveDays());
+    expectClassesShownBy(*game, {"tutorial", "build", "workers", "mines", "cities", "updates", "cart", "home panel",
+                                 "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
+                                 "blueprint", "mine choice", "five days away"},
                          shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
@@ -1203,3 +1512,4 @@ TEST(LevelChooserEndToEnd, LevelsReachedWhileTheChooserIsUpOpenNoSecondOne) {
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
+

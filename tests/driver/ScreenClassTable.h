@@ -25,12 +25,17 @@ struct ScreenClassStep {
     // and the Casino, some 400,000 Stone, 80,000 Iron and Lumber stores of 300,000), "new game
     // plus" (the Mysterium, the city's last building: every level of every kind first, then 1.2
     // million Marble and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the
-    // progress reset), "five days away" (the starter pack), "refining school" (its first level
-    // collected offers the Auto Click: the Carpentry and Mining Schools first, some 53,000 Stone,
-    // 8,000 Cloth and Lumber stores of 30,000), "level twenty" (its level bonus offers the support
-    // pack: level 20 is some 1.35 million experience, against 42,000 after the first chapters' 8.4
-    // virtual hours) and "daily stone" (its power-up: the stone comes from the sixteenth
-    // achievement, then the second day of play in a row) only after long play.
+    // progress reset), "refining school" (its first level collected offers the Auto Click: the
+    // Carpentry and Mining Schools first, some 53,000 Stone, 8,000 Cloth and Lumber stores of
+    // 30,000), "level twenty" (its level bonus offers the support pack: level 20 is some 1.35
+    // million experience, against 42,000 after the first chapters' 8.4 virtual hours), "bank" (the
+    // Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone), "altar" (an Altar's
+    // daily gift, built from 100,000 Lumber, Stone and Wool; the daily quest's collect opens no
+    // dialog) and "daily stone" (a daily stone's rewards and its power-up, on the second day of play
+    // in a row; a new game's first stone is the sixteenth achievement's or a chest's) only after
+    // long play. "research" (the Library's research) opens only from the first new game plus on,
+    // and "permanent daily stone" (its explanation) only for a permanent daily stone, which no
+    // achievement of the base edition gives.
     const char* step;
 };
 
@@ -53,17 +58,17 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgCityDowngrade", "ships"},
     {"DlgTreasureFound", "treasure trip"},
     {"DlgPlunderFound", "plunder"},
-    {"DlgCityDeal", "ships"},
+    {"DlgCityDeal", "city deal"},
     {"DlgSecretMap", "ships"},
     {"SpriteMenuMine", "mines"},
-    {"DlgMineChoose", "mines"},
+    {"DlgMineChoose", "mine choice"},
     {"SpriteMenuCities", "cities"},
     {"SpriteMenuUpdates", "updates"},
-    {"DlgAttrBCollectDaily", "achievements"},
+    {"DlgAttrBCollectDaily", "altar"},
     {"DlgLevelBonus", "updates"},
-    {"DlgBlueprint", "updates"},
-    {"DlgDailyReward", "updates"},
-    {"DlgDailyRewardTutorial", "updates"},
+    {"DlgBlueprint", "blueprint"},
+    {"DlgDailyReward", "daily stone"},
+    {"DlgDailyRewardTutorial", "permanent daily stone"},
     {"DlgDailyRewardPowerup", "daily stone"},
     {"SpriteMenuBuy2", "cart"},
     {"DlgBuyBag", "cart"},
