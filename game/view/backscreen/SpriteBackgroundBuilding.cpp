@@ -138,6 +138,7 @@ void SpriteBackgroundBuilding::buildStones() {
     _spriteStones = std::make_shared<plat::Sprite>();
     addChild(_spriteStones);
     _xStone = 50 / S;
+    _xRowStart.reset();
     _yStone = 500 / S;
     std::weak_ptr<SpriteBackgroundBuilding> weakSelf =
         std::static_pointer_cast<SpriteBackgroundBuilding>(shared_from_this());
@@ -163,7 +164,7 @@ void SpriteBackgroundBuilding::placeStone(SpriteKstoneDraggable& stone) {
     // Down the left edge while two stones still fit above the bottom bar, then along the bottom;
     // a row that reaches the stage's right edge goes on in a row above it, so every stone stays
     // on the stage where a finger can reach it.
-    if (_yStone + dyStone <= yLimit - 2 * dyStone) {
+    if (!_xRowStart && _yStone + dyStone <= yLimit - 2 * dyStone) {
         _yStone += dyStone;
         return;
     }

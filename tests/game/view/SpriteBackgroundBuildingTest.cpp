@@ -351,6 +351,10 @@ TEST_F(SpriteBackgroundBuildingTest, ShortlyAfterItLoadsTheTutorialPointsAtTheKi
 // However many kinds a cost takes, each stone stands whole on the stage above the bottom bar,
 // none over another, so a finger can pick up every one.
 TEST_F(StoneBuildTest, EveryStoneStandsOnTheStageApartFromTheOthers) {
+    // Pictures large enough for the stones to need several rows.
+    SpriteKstoneDraggable::pictureSource = [](AssetBlock&, int, SpriteKstoneDraggable::PictureCallback callback) {
+        callback(std::make_shared<plat::Quad>(90, 90));
+    };
     ScreenMan::current->switchToBuilding(stoneBuilding);
     auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
     ASSERT_TRUE(screen && screen->spriteStones());
