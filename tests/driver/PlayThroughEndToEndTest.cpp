@@ -719,6 +719,9 @@ protected:
     // which kind the mine becomes, and it becomes that one.
     void chooseAMineWithASuperMineStone() {
         ChildDriver& g = *game;
+        // The stones need a mine to fall on: the Knarr finds one once the city's are dug out.
+        if (minesHeld() == 0) ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("Mine", 1));
+        ASSERT_GT(minesHeld(), 0u);
         for (int i = 0; i < 8 && stonesUsed("Mine") < 7; ++i) {
             ASSERT_NO_FATAL_FAILURE(openStoneRow("Mine Stone"));
             EXPECT_FALSE(fShows(g, "Super Mine Stone")) << "its row is locked";
