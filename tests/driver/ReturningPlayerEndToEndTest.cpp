@@ -328,7 +328,9 @@ TEST_F(ReturningPlayer, HoursOfPlayHoldNoMoreAndEveryAutosaveLoadsBackAsTheModel
     for (int hour = 0; hour <= cHour; ++hour) {
         SCOPED_TRACE("the autosave of hour " + std::to_string(hour));
         const Autosave& autosave = autosaves[hour];
-        ASSERT_TRUE(setup.server.setClock(savedAt(autosave.recorded)));
+        // The server's clock runs on from where it is set: a few seconds before the autosave, a start
+        // slowed by a busy machine still finds no time away to catch up on.
+        ASSERT_TRUE(setup.server.setClock(savedAt(autosave.recorded) - 10));
         ChildDriver again(setup.args(autosave.folder));
         ASSERT_TRUE(again.started());
         waitReady(again);
