@@ -41,9 +41,10 @@
 
 namespace {
 
-// The platform's source and the game's shared stream, which the scenes reseed from the platform's.
+// The platform's two sources and the game's shared stream, which the scenes reseed from RandomSource.
 void seedDraws(std::uint64_t seed) {
     plat::RandomSource::seed(seed);
+    plat::CosmeticRandom::seed(seed);
     Rndm::shared().setSeed(static_cast<double>(static_cast<std::uint32_t>(seed)));
 }
 

@@ -6,8 +6,8 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "helpers/MathH.h"
-#include "helpers/Rndm.h"
 #include "platform/core/Event.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 
@@ -151,7 +151,7 @@ void AnimSubtextFunctionRotatePoint::advanceTime(double) {
 
 AnimSubtextFunctionFlicker::AnimSubtextFunctionFlicker(std::string nameTexture, double alphaLow, double speed)
     : AnimSubtextFunction(std::move(nameTexture)), _alphaLow(alphaLow), _speed(speed),
-      _seed(static_cast<std::uint32_t>(Rndm::shared().integer(0, 100000000))) {}
+      _seed(static_cast<std::uint32_t>(plat::CosmeticRandom::next() % 100000000)) {}
 
 void AnimSubtextFunctionFlicker::setImage(const std::shared_ptr<plat::Image>& image, const AssetScale*) {
     if (!image) return;

@@ -41,7 +41,7 @@ void setRefineryFlags(AssetBlock& block) {
 }  // namespace
 
 double randomPhase() {
-    return plat::RandomSource::unit() * 2 * std::numbers::pi;
+    return plat::CosmeticRandom::unit() * 2 * std::numbers::pi;
 }
 
 AnimSubtextSpec bob(std::string name, double phase, double range, double speed) {

@@ -34,7 +34,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double uniform01() { return plat::RandomSource::unit(); }
+double uniform01() { return plat::CosmeticRandom::unit(); }
 
 bool fMotionPart(const std::string& name) { return name == "wake" || name == "float"; }
 

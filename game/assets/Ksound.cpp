@@ -23,7 +23,7 @@ std::vector<Ksound*>& constructed() {
     return all;
 }
 
-double random01() { return plat::RandomSource::unit(); }
+double random01() { return plat::CosmeticRandom::unit(); }
 
 }  // namespace
 

@@ -115,7 +115,7 @@ void SheepGame::advanceTime(double seconds) {
     if (fBleat) _secondsBleat = 0;
     for (std::size_t i = _rgsheep.size(); i-- > 0;) {
         SheepView& view = _rgsheep[i];
-        if (fBleat && plat::RandomSource::unit() < 0.3)
+        if (fBleat && plat::CosmeticRandom::unit() < 0.3)
             if (Ksound* bleat = KsoundMixed::SheepMixed.getRandom()) bleat->play();
         if (_pen.advance(view.sheep, seconds) == SheepPen::Step::Walking) {
             place(view);

@@ -26,7 +26,7 @@ ParticleSystem::ParticleSystem(ParticleSettings settings, std::shared_ptr<Partic
 }
 
 ParticleSystem::ParticleSystem(ParticleSettings settings)
-    : ParticleSystem(std::move(settings), ParticlePool::shared(), RandomSource::next()) {}
+    : ParticleSystem(std::move(settings), ParticlePool::shared(), CosmeticRandom::next()) {}
 
 ParticleSystem::~ParticleSystem() { clear(); }
 

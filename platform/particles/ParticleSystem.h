@@ -21,7 +21,7 @@ namespace plat {
 class ParticleSystem : public DisplayObject, public Animatable {
 public:
     ParticleSystem(ParticleSettings settings, std::shared_ptr<ParticlePool> pool, std::uint64_t seed);
-    // Draws from the application's pool, seeded from the RandomSource.
+    // Draws from the application's pool, seeded from the CosmeticRandom.
     explicit ParticleSystem(ParticleSettings settings);
     ~ParticleSystem() override;
 

@@ -25,14 +25,14 @@ using namespace drivertest;
 namespace fs = std::filesystem;
 
 // The earlier session: a city some way on, with workers paid in coin, miners on a deep mine, a
-// resting Knarr, chests, stones and worker level-ups waiting.
+// resting Knarr, chests, stones (Gem stones for the forge) and worker level-ups waiting.
 const std::vector<std::string> kEarlierSession = {
     "give Coin 1000000000", "give Population 200", "give Experience 300000",
     "give Lumber 50000",    "give Wool 50000",     "give Stone 50000",
     "build Farm",           "finish",              "build Cloth Factory", "finish",
     "hire Lumber 3",        "hire Wool 2",         "reward-mine Stone 100000000", "hire mine 1 2",
     "worker-levels 3",      "ship Knarr",          "give-chest Common",   "give-chest Rare",
-    "stone 3 Common Power", "stone 2 Mine",        "wait 2",
+    "stone 3 Common Power", "stone 2 Mine",        "stone 100 Gem",       "wait 2",
 };
 
 const std::vector<std::string> kCounted{"nodes",     "listeners", "secondListeners", "delayedSeconds",
@@ -194,7 +194,15 @@ const std::vector<CatalogueEntry> kOwnVisits = {
     {"worker-info", City::Late, {"menu workers", "wait 1", "tap-node Image worker_picture", "wait 1"}, {"tap-node Button close"}},
     {"city-scene", City::Late, {"menu cities", "wait 1", "tap-node ItemRendererCity", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    // The workers' level-ups wait among the level rewards play brought.
+    {"worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate updateLevelupWork", "wait 1"},
+     {"tap-text CLOSE", "wait 1", "tap-node Button close"}},
+    {"forge-levelup", City::Late, {"menu stones", "wait 1", "tap-node ToggleButton tab_1", "wait 1", "tap-node Button levelupTrade", "wait 1"},
+     {"key Escape", "wait 1", "tap-node ToggleButton tab_0", "tap-node Button close"}},
 };
+
+// Opened again once the game was quit and started from its save.
+const std::vector<std::string> kAfterRestart = {"treasure-chests"};
 
 std::vector<CatalogueEntry> visits() {
     std::vector<CatalogueEntry> out;
@@ -204,6 +212,16 @@ std::vector<CatalogueEntry> visits() {
         else ADD_FAILURE() << name << " is no longer in the screen catalogue";
     }
     out.insert(out.end(), kOwnVisits.begin(), kOwnVisits.end());
+    return out;
+}
+
+std::vector<CatalogueEntry> visitsAfterRestart() {
+    std::vector<CatalogueEntry> out;
+    for (const auto& name : kAfterRestart) {
+        const auto entry = std::find_if(kOwnVisits.begin(), kOwnVisits.end(), [&name](const auto& e) { return e.name == name; });
+        if (entry != kOwnVisits.end()) out.push_back(*entry);
+        else ADD_FAILURE() << name << " is none of the visits";
+    }
     return out;
 }
 
@@ -243,6 +261,21 @@ protected:
         const auto mines = game->ask("mines");
         ASSERT_TRUE(mines && mines->at("mines").size() == 1) << (mines ? mines->dump() : "no answer");
         EXPECT_EQ(mines->at("mines")[0].value("miners", -1), 2) << "the miners came back with the save";
+    }
+
+    // The player quits and starts again a moment later, from the save the game has just written.
+    void restart() {
+        ASSERT_TRUE(game->ask("flush"));
+        const long long secondsSaved = savedAt(storedSave(*game));
+        ASSERT_GT(secondsSaved, 0);
+        ask(*game, "quit");
+        ASSERT_EQ(game->waitExit(), 0);
+        ASSERT_TRUE(setup.server.setClock(secondsSaved + 1));
+        game = std::make_unique<ChildDriver>(setup.args());
+        ASSERT_TRUE(game->started());
+        waitReady(*game);
+        ASSERT_TRUE(waitSettled(*game));
+        ASSERT_NO_FATAL_FAILURE(takeWhatPlayBrought(*game));
     }
 
     GameSetup setup{"false"};
@@ -295,7 +328,9 @@ TEST_F(ReturningPlayer, HoursOfPlayHoldNoMoreAndEveryAutosaveLoadsBackAsTheModel
     for (int hour = 0; hour <= cHour; ++hour) {
         SCOPED_TRACE("the autosave of hour " + std::to_string(hour));
         const Autosave& autosave = autosaves[hour];
-        ASSERT_TRUE(setup.server.setClock(savedAt(autosave.recorded)));
+        // The server's clock runs on from where it is set: a few seconds before the autosave, a start
+        // slowed by a busy machine still finds no time away to catch up on.
+        ASSERT_TRUE(setup.server.setClock(savedAt(autosave.recorded) - 10));
         ChildDriver again(setup.args(autosave.folder));
         ASSERT_TRUE(again.started());
         waitReady(again);
@@ -373,33 +408,45 @@ Shown openAndClose(ChildDriver& game, const CatalogueEntry& visit) {
     return open;
 }
 
+// Opens and closes the menu or dialog once, then nine times more: the listeners after the ten
+// visits are those after the first.
+void expectTenVisitsLeaveNoListener(ChildDriver& game, const CatalogueEntry& visit) {
+    SCOPED_TRACE(visit.name);
+    takeWhatPlayBrought(game);
+    const auto before = textsOf(game);
+    const int cNodeBefore = countsOf(game).value("nodes", 0);
+    // The first visit may load what stays for good: pictures, a menu kept for next time.
+    const Shown open = openAndClose(game, visit);
+    EXPECT_TRUE(fWordsNew(open.texts, before) || open.cNode > cNodeBefore + 8)
+        << "the lines open something: " << testing::PrintToString(open.texts);
+    // A notice play brought meanwhile (a level reached) slides by over whatever shows.
+    auto beforeAndNotices = before;
+    if (const auto notices = game.ask("notices"))
+        for (const auto& notice : notices->at("notices")) beforeAndNotices.push_back(notice.get<std::string>());
+    EXPECT_FALSE(fWordsNew(textsOf(game), beforeAndNotices)) << "and close it: " << testing::PrintToString(textsOf(game));
+    const nlohmann::json once = countsOncePicturesAreIn(game);
+    for (int i = 1; i < 10; ++i) openAndClose(game, visit);
+    const nlohmann::json tenTimes = countsAtRest(game);
+    // A picture that came in late brings the listeners of what shows it, and no more.
+    const int cPictureLate = std::max(0, tenTimes.value("textures", 0) - once.value("textures", 0));
+    for (const auto& key : kListenerCounts)
+        EXPECT_LE(tenTimes.value(key, -1), once.value(key, -1) + cPictureLate) << key << " after one visit " << once.dump()
+                                                                << " and after ten " << tenTimes.dump();
+    // The scenes behind move on meanwhile: a float passing, a sheep grazing.
+    EXPECT_LE(tenTimes.value("nodes", -1), once.value("nodes", -1) + 12)
+        << "display objects; on screen: " << testing::PrintToString(textsOf(game));
+}
+
 TEST_F(ReturningPlayer, EveryMenuAndDialogOpenedAndClosedTenTimesLeavesNoListenerBehind) {
     ASSERT_NO_FATAL_FAILURE(comeBack(0));
     for (const CatalogueEntry& visit : visits()) {
-        SCOPED_TRACE(visit.name);
-        takeWhatPlayBrought(*game);
-        const auto before = textsOf(*game);
-        const int cNodeBefore = countsOf(*game).value("nodes", 0);
-        // The first visit may load what stays for good: pictures, a menu kept for next time.
-        const Shown open = openAndClose(*game, visit);
-        EXPECT_TRUE(fWordsNew(open.texts, before) || open.cNode > cNodeBefore + 8)
-            << "the lines open something: " << testing::PrintToString(open.texts);
-        // A notice play brought meanwhile (a level reached) slides by over whatever shows.
-        auto beforeAndNotices = before;
-        if (const auto notices = game->ask("notices"))
-            for (const auto& notice : notices->at("notices")) beforeAndNotices.push_back(notice.get<std::string>());
-        EXPECT_FALSE(fWordsNew(textsOf(*game), beforeAndNotices)) << "and close it: " << testing::PrintToString(textsOf(*game));
-        const nlohmann::json once = countsOncePicturesAreIn(*game);
-        for (int i = 1; i < 10; ++i) openAndClose(*game, visit);
-        const nlohmann::json tenTimes = countsAtRest(*game);
-        // A picture that came in late brings the listeners of what shows it, and no more.
-        const int cPictureLate = std::max(0, tenTimes.value("textures", 0) - once.value("textures", 0));
-        for (const auto& key : kListenerCounts)
-            EXPECT_LE(tenTimes.value(key, -1), once.value(key, -1) + cPictureLate) << key << " after one visit " << once.dump()
-                                                                    << " and after ten " << tenTimes.dump();
-        // The scenes behind move on meanwhile: a float passing, a sheep grazing.
-        EXPECT_LE(tenTimes.value("nodes", -1), once.value("nodes", -1) + 12)
-            << "display objects; on screen: " << testing::PrintToString(textsOf(*game));
+        expectTenVisitsLeaveNoListener(*game, visit);
+        if (testing::Test::HasFatalFailure()) return;
+    }
+    ASSERT_NO_FATAL_FAILURE(restart());
+    for (const CatalogueEntry& visit : visitsAfterRestart()) {
+        SCOPED_TRACE("after a restart");
+        expectTenVisitsLeaveNoListener(*game, visit);
         if (testing::Test::HasFatalFailure()) return;
     }
 }

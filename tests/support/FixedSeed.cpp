@@ -1,4 +1,4 @@
-// Every test starts the platform's random source from the same number, so a test that fails once
+// Every test starts the platform's random sources from the same number, so a test that fails once
 // fails the same way again, whichever tests ran before it in the process.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,10 @@ namespace {
 constexpr std::uint64_t kSeed = 20240305;
 
 class FixedSeed : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { plat::RandomSource::seed(kSeed); }
+    void OnTestStart(const testing::TestInfo&) override {
+        plat::RandomSource::seed(kSeed);
+        plat::CosmeticRandom::seed(kSeed);
+    }
 };
 
 [[maybe_unused]] const bool registered = [] {

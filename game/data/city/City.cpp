@@ -12,7 +12,6 @@
 #include "data/city/CityDeal.h"
 #include "data/city/Kcity.h"
 #include "helpers/Rndm.h"
-#include "helpers/SaveHelper.h"
 
 namespace {
 
@@ -106,28 +105,27 @@ double City::getCoinResource(const Kresource& kresource) const {
     throw std::runtime_error("City does not have coin for resource");
 }
 
-double City::initValue(const Kresource& kresource) const {
-    const double r = Rndm::shared().random();
+double City::initValue(const Kresource& kresource, Rndm& draws) const {
+    const double r = draws.random();
     double p = std::floor(1 + 8 * r * r * r + 0.5);
     p *= kresource.getSellMultiplier();
     p *= _kcity->getSellMultiplier(kresource);
     return std::floor(p) + 1;
 }
 
-void City::initValues() {
+void City::initValues(Rndm& draws) {
     std::vector<CityPrice> prices;
-    for (Kresource* kresource : _kcity->getRgKresource()) prices.push_back({kresource, initValue(*kresource)});
+    for (Kresource* kresource : _kcity->getRgKresource()) prices.push_back({kresource, initValue(*kresource, draws)});
     _rgresval = std::move(prices);
 }
 
-void City::changeSellValues() {
+void City::changeSellValues(Rndm& draws) {
     if (_metersAway < kMetersNear) {
-        _rgresval = {{&KresourceSupply::Lumber, static_cast<double>(Rndm::shared().integer(2, 6))}};
+        _rgresval = {{&KresourceSupply::Lumber, static_cast<double>(draws.integer(2, 6))}};
     } else {
-        for (CityPrice& price : _rgresval) price.value = initValue(*price.kresource);
+        for (CityPrice& price : _rgresval) price.value = initValue(*price.kresource, draws);
     }
     _events.dispatchEventWith(CHANGE);
-    SaveHelper::save(true);
 }
 
 bool City::fCanDowngrade(const std::vector<Kresource*>& rgkresourceSold) const {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/Savable.h"
+#include "helpers/Rndm.h"
 #include "platform/core/EventDispatcher.h"
 
 class CityDeal;
@@ -63,9 +64,9 @@ public:
     bool fBuys(const Kresource& kresource) const;
     double getCoinResource(const Kresource& kresource) const;
     // A fresh set of resources by the kind, each priced.
-    void initValues();
-    // The city stone: new prices for the same resources.
-    void changeSellValues();
+    void initValues(Rndm& draws = Rndm::shared());
+    // The city stone: new prices for the same resources. Saving them is the stone's caller's.
+    void changeSellValues(Rndm& draws = Rndm::shared());
     // Whether selling these resources can still lower a price of theirs.
     bool fCanDowngrade(const std::vector<Kresource*>& rgkresourceSold) const;
     void downgradeSellValues(const std::vector<Kresource*>& rgkresourceSold);
@@ -84,7 +85,7 @@ public:
     plat::EventDispatcher& events() { return _events; }
 
 private:
-    double initValue(const Kresource& kresource) const;
+    double initValue(const Kresource& kresource, Rndm& draws) const;
 
     Kcity* _kcity;
     double _metersAway;

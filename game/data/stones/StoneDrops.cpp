@@ -5,6 +5,7 @@
 #include "data/city/City.h"
 #include "data/city/CityDeal.h"
 #include "data/stones/Kstone.h"
+#include "helpers/SaveHelper.h"
 
 bool StoneDrops::sheep() {
     KresourceConfined& wool = KresourceConfined::Wool;
@@ -20,5 +21,6 @@ bool StoneDrops::city(City& city) {
     if (fCityLocked(city) || !Player::inst().removeStone(KstoneOther::City, 1)) return false;
     city.addCityDeal(CityDeal::getRandom(city, true));
     city.changeSellValues();
+    SaveHelper::save(true);
     return true;
 }

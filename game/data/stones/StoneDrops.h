@@ -12,8 +12,8 @@ bool sheep();
 // Cities nearer than this keep their prices: the City stone does not work there.
 inline constexpr double metersCityStoneMin = 1000;
 bool fCityLocked(const City& city);
-// The City stone on a city: its prices are drawn anew. False when the city is locked or no stone
-// is held.
+// The City stone on a city: its prices are drawn anew, and saved. False when the city is locked or
+// no stone is held.
 bool city(City& city);
 
 }  // namespace StoneDrops

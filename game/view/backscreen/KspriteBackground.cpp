@@ -1,5 +1,6 @@
 #include "view/backscreen/KspriteBackground.h"
 
+#include <cmath>
 #include <string>
 
 #include "app/AssetBlockBackground.h"
@@ -28,7 +29,9 @@ struct KspriteBackground::Scenery {
 
 namespace {
 
-double platformRandom() { return plat::RandomSource::unit(); }
+// The clouds and waves are only shown: their draws leave the game's own streams alone.
+double cosmetic() { return plat::CosmeticRandom::unit(); }
+int cosmeticInteger(double min, double max) { return static_cast<int>(std::floor(min + cosmetic() * (max - min))); }
 
 AssetBlockBackground& block() { return AssetBlockBackground::inst(); }
 
@@ -70,7 +73,8 @@ std::vector<std::shared_ptr<plat::Tween>> KspriteBackground::rgtween() const {
 }
 
 void KspriteBackground::buildSprite(SpriteCallback callback) {
-    Rndm::shared().setSeed(static_cast<double>(static_cast<std::uint32_t>(platformRandom() * 2147483647)));
+    // A scene opened starts the shared stream afresh, so what follows a seeded offer is not foretold.
+    Rndm::shared().setSeed(static_cast<double>(static_cast<std::uint32_t>(plat::RandomSource::unit() * 2147483647)));
     auto container = std::make_shared<plat::Sprite>();
     auto scenery = std::make_shared<Scenery>();
     _latest = scenery;
@@ -124,15 +128,14 @@ void KspriteBackground::switchAmbient() {
 void KspriteBackground::buildClouds(const std::shared_ptr<plat::Sprite>& container, const std::shared_ptr<Scenery>& scenery) const {
     const auto textures = block().getRgTextureCloud();
     if (textures.empty()) return;
-    Rndm& rndm = Rndm::shared();
     const double stageWidth = AssetHost::stageWidth(), stageHeight = AssetHost::stageHeight();
-    const int count = static_cast<int>(rndm.random() * 10 + 40);
+    const int count = static_cast<int>(cosmetic() * 10 + 40);
     for (int i = 0; i < count; ++i) {
-        auto cloud = std::make_shared<plat::Image>(textures[static_cast<std::size_t>(rndm.integer(0, 4)) % textures.size()]);
-        cloud->setScale(0.2 + rndm.random());
-        const double speed = (cloud->width() / 2000) * (rndm.random() * 0.2 + 0.5);
-        cloud->setX(rndm.integer(-cloud->width(), stageWidth));
-        cloud->setY(rndm.integer(0, stageHeight * 0.2));
+        auto cloud = std::make_shared<plat::Image>(textures[static_cast<std::size_t>(cosmeticInteger(0, 4)) % textures.size()]);
+        cloud->setScale(0.2 + cosmetic());
+        const double speed = (cloud->width() / 2000) * (cosmetic() * 0.2 + 0.5);
+        cloud->setX(cosmeticInteger(-cloud->width(), stageWidth));
+        cloud->setY(cosmeticInteger(0, stageHeight * 0.2));
         container->addChild(cloud);
         scenery->clouds.push_back(cloud);
         scenery->speeds.push_back(speed);
@@ -149,7 +152,7 @@ void KspriteBackground::buildClouds(const std::shared_ptr<plat::Sprite>& contain
             plat::Image& cloud = *state->clouds[i];
             cloud.setX(cloud.x() + state->speeds[i] / AssetScale::scale());
             if (cloud.x() > width) {
-                cloud.setY(Rndm::shared().random() * height * 0.2);
+                cloud.setY(cosmetic() * height * 0.2);
                 cloud.setX(-cloud.width());
             }
         }
@@ -173,15 +176,14 @@ void KspriteBackground::buildWaves(const std::shared_ptr<plat::Sprite>& containe
             const auto held = weakContainer.lock();
             const auto state = weakScenery.lock();
             if (!held || !state || state->fEnded) return;
-            Rndm& rndm = Rndm::shared();
             const double width = AssetHost::stageWidth(), height = AssetHost::stageHeight();
-            const int percent = MathH::toInteger<int>(band + rndm.random() * 10 - 5);
+            const int percent = MathH::toInteger<int>(band + cosmetic() * 10 - 5);
             wave->setY((height - wave->height() - ScreenMan::dyHeightBottombar()) * percent / 100);
-            wave->setX((width - wave->width()) * rndm.random());
+            wave->setX((width - wave->width()) * cosmetic());
             wave->setAlpha(0);
             held->addChild(wave);
             auto tween = juggler->tween(wave, 1.5, {{plat::TweenProperty::Alpha, 1}},
-                                        {.delay = rndm.random() * 2, .repeatCount = 2, .reverse = true,
+                                        {.delay = cosmetic() * 2, .repeatCount = 2, .reverse = true,
                                          .onComplete = [weakScenery, weakSetup] {
                                              if (const auto s = weakScenery.lock()) {
                                                  std::erase_if(s->tweens, [](const auto& t) { return t->isFinished(); });

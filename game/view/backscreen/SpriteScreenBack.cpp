@@ -179,8 +179,8 @@ plat::Point SpriteScreenBack::spotOver(const plat::DisplayObjectContainer& sprit
     }
     const double dx = std::max(0.0, width - dxObject / 2);
     const double dy = std::max(0.0, height - dyObject / 2);
-    return {plat::RandomSource::unit() * dx + spriteClickable.x() - spriteClickable.pivotX(),
-            plat::RandomSource::unit() * dy + spriteClickable.y() - spriteClickable.pivotY()};
+    return {plat::CosmeticRandom::unit() * dx + spriteClickable.x() - spriteClickable.pivotX(),
+            plat::CosmeticRandom::unit() * dy + spriteClickable.y() - spriteClickable.pivotY()};
 }
 
 plat::Point SpriteScreenBack::spotOnLayer(const plat::DisplayObjectContainer& spriteClickable, double dxObject,
@@ -229,7 +229,7 @@ void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueA
     }
     if (plat::Juggler* j = juggler()) {
         auto rise = std::make_shared<plat::Tween>(label, 1, plat::transitions::easeInOut);
-        rise->moveTo(label->x(), label->y() - (50 + plat::RandomSource::unit() * 100) / S())
+        rise->moveTo(label->x(), label->y() - (50 + plat::CosmeticRandom::unit() * 100) / S())
             .fadeTo(0)
             .onComplete([label] { label->removeFromParent(true); });
         j->add(rise);

@@ -178,8 +178,8 @@ void ScratchImage::throwDust(plat::Point p, plat::Point q) {
     const double a = std::atan2(p.y - q.y, p.x - q.x), length = std::hypot(p.x - q.x, p.y - q.y);
     const double speed = std::min(kSpeedDustMax, length);
     for (int i = 0; i < cTriesDust; ++i) {
-        const double t = plat::RandomSource::unit() * 2 * std::numbers::pi;
-        const double distance = plat::RandomSource::unit() * _settings.radius;
+        const double t = plat::CosmeticRandom::unit() * 2 * std::numbers::pi;
+        const double distance = plat::CosmeticRandom::unit() * _settings.radius;
         const plat::Point spot{p.x + distance * std::cos(t), p.y + distance * std::sin(t)};
         if (fErased(spot)) continue;
         const std::uint32_t pixel = pixelBitmap(spot);

@@ -17,7 +17,6 @@
 #include "data/treasure/TreasureCommands.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/PopupH.h"
-#include "helpers/Rndm.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/core/RandomSource.h"
@@ -36,6 +35,9 @@
 namespace {
 
 double s() { return AssetScale::scale(); }
+
+// A flight's jitter and turn are only shown.
+double between(double low, double high) { return low + (high - low) * plat::CosmeticRandom::unit(); }
 
 plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
 
@@ -107,7 +109,7 @@ std::shared_ptr<DlgLoot> DlgLoot::show(FunctionDob functionDobMain, RgLoot rgloo
 DlgLoot::DlgLoot(FunctionDob functionDobMain, RgLoot rgloot, Options options)
     : Dlg(StageHelper::stageHeight()), _functionDobMain(std::move(functionDobMain)), _rgloot(std::move(rgloot)),
       _rglootAll(_rgloot), _options(std::move(options)),
-      _pick(seedPick.value_or(static_cast<std::minstd_rand::result_type>(plat::RandomSource::next()))) {}
+      _pick(seedPick.value_or(static_cast<std::minstd_rand::result_type>(plat::CosmeticRandom::next()))) {}
 
 DlgLoot::~DlgLoot() = default;
 
@@ -302,10 +304,8 @@ void DlgLoot::layoutRows() {
 }
 
 void DlgLoot::launch(const std::shared_ptr<Loot>& loot, int credit) {
-    // Drawn at the step, so every flight advances the shared stream the same way.
-    Rndm& rndm = Rndm::shared();
-    const double dxJitter = rndm.floating(-dxyJitter, dxyJitter) / s();
-    const double dyJitter = rndm.floating(-dxyJitter, dxyJitter) / s();
+    const double dxJitter = between(-dxyJitter, dxyJitter) / s();
+    const double dyJitter = between(-dxyJitter, dxyJitter) / s();
     if (_options.fCombineItems) rowFor(*loot);
     std::weak_ptr<DlgLoot> weak = std::static_pointer_cast<DlgLoot>(shared_from_this());
     loot->getDob([weak, loot, credit, dxJitter, dyJitter](const LootPicture& picture) {
@@ -394,7 +394,7 @@ void DlgLoot::flyToRow(const std::shared_ptr<plat::DisplayObject>& dob, const st
     addTween(flight);
 
     const double angle = std::atan2(dob->y() - row->y(), dob->x() - row->x()) - std::numbers::pi / 2 +
-                         Rndm::shared().floating(-std::numbers::pi / 16, std::numbers::pi / 16);
+                         between(-std::numbers::pi / 16, std::numbers::pi / 16);
     auto turn = std::make_shared<plat::Tween>(dob, secondsFlyToRow / 2, plat::transitions::easeInOut);
     turn->rotateTo(angle);
     addTween(turn);

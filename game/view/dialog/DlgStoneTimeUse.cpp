@@ -17,7 +17,7 @@ namespace {
 
 double S() { return AssetScale::scale(); }
 
-double between(double low, double high) { return low + (high - low) * plat::RandomSource::unit(); }
+double between(double low, double high) { return low + (high - low) * plat::CosmeticRandom::unit(); }
 
 DlgCharging::Timing timingOf(const KstoneTime& kstone) {
     return {.secondsClose = kstone.secondsCharge(),

@@ -14,6 +14,7 @@
 #include "data/mine/Kmine.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/Ktreasure.h"
+#include "helpers/Rndm.h"
 #include "platform/display/Animatable.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -153,7 +154,7 @@ class SceneCity : public StoneTutorialScene {
 public:
     void layOut(const std::shared_ptr<Dlg>& dlg) override {
         _dlg = dlg;
-        _city.initValues();
+        _city.initValues(_draws);
         _values = makeValues();
         _values->setPosition(dlg->dx(), dyCity / s());
         addBehind(*dlg, _values);
@@ -174,7 +175,7 @@ public:
         auto dlg = _dlg.lock();
         if (!dlg || dlg->isDisposed() || _fPlayed) return;
         _fPlayed = true;
-        _city.changeSellValues();
+        _city.changeSellValues(_draws);
         auto fresh = makeValues();
         fresh->setPosition(_values->x(), _values->y());
         dlg->addChildAt(fresh, dlg->getChildIndex(_values.get()) + 1);
@@ -192,8 +193,10 @@ private:
         return values;
     }
 
-    // Built as if read from a save: never among the player's cities.
+    // Built as if read from a save: never among the player's cities. Its prices come from draws of
+    // its own, so showing them leaves the game's stream where it was.
     City _city{Kcity::Basic, 100'000};
+    Rndm _draws;
     std::weak_ptr<Dlg> _dlg;
     std::shared_ptr<SpriteCityValues> _values;
     bool _fTexture = false;

@@ -73,7 +73,7 @@ std::shared_ptr<BurningEffect> BurningEffect::create(const std::shared_ptr<plat:
     const double feature = std::trunc(perlinSize / S) / scaleFactor;
     effect->_surfaceNoise = blankSurface(static_cast<int>(width / scaleFactor), static_cast<int>(height / scaleFactor));
     plat::fillPerlinNoise(effect->_surfaceNoise, std::max(1.0, feature), std::max(1.0, feature), 2,
-                          static_cast<unsigned>(plat::RandomSource::next()), true);
+                          static_cast<unsigned>(plat::CosmeticRandom::next()), true);
     plat::boxBlur(effect->_surfaceNoise, 5);
 
     effect->redraw();

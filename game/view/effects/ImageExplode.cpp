@@ -28,7 +28,7 @@ public:
 
 namespace {
 
-double random(double from, double to) { return from + (to - from) * plat::RandomSource::unit(); }
+double random(double from, double to) { return from + (to - from) * plat::CosmeticRandom::unit(); }
 
 }  // namespace
 

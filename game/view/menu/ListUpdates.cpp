@@ -89,8 +89,10 @@ void ItemRendererListUpdate::build() {
     _textfieldNum.reset();
     ItemRendererVH::build();
     if (!_item) return;
-    // The advisor's row is found by name: rows are reused in any order.
-    setName(_item->kind == KupdateItem::Avatar ? "updateAvatar" : "");
+    // The advisor's and the workers' level-ups' rows are found by name: rows are reused in any order.
+    setName(_item->kind == KupdateItem::Avatar        ? "updateAvatar"
+            : _item->kind == KupdateItem::LevelupWork ? "updateLevelupWork"
+                                                      : "");
     _textfield->setVisible(_item->kind != KupdateItem::Collect);
     _textfield->setText(stText());
     switch (_item->kind) {

@@ -163,7 +163,7 @@ void SpriteClickTreasure::popupMiss() {
     auto label = DisplayH::makeTextFieldSmall(stMiss, 100 / s(), Kfont::KoriganBold, 0xAC0000);
     label->setName("treasureMiss");
     label->setTouchable(false);
-    const double xMiddle = _width / 2 + (plat::RandomSource::unit() - 0.5) * 0.4 * _width;
+    const double xMiddle = _width / 2 + (plat::CosmeticRandom::unit() - 0.5) * 0.4 * _width;
     label->setPosition(xMiddle - label->width() / 2, fractionChestMiddle * _height - label->height());
     addChild(label);
     plat::Juggler* j = juggler();
@@ -183,7 +183,7 @@ void SpriteClickTreasure::popupLoot(const std::shared_ptr<Loot>& loot, int cRepe
         if (!self || !dob) return;
         SpriteClickTreasure& view = **self;
         dob->setTouchable(false);
-        dob->setPosition(view._width / 2 + (plat::RandomSource::unit() - 0.5) * 0.4 * view._width - dob->width() / 2,
+        dob->setPosition(view._width / 2 + (plat::CosmeticRandom::unit() - 0.5) * 0.4 * view._width - dob->width() / 2,
                          fractionChestMiddle * view._height - dob->height());
         view.addChild(dob);
     });

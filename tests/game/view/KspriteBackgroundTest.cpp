@@ -5,6 +5,7 @@
 #include "../assets/AssetTestEnv.h"
 #include "app/AssetBlockBackground.h"
 #include "assets/Ksound.h"
+#include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -145,7 +146,7 @@ TEST_F(Backgrounds, TheSeaShowsItsPictureOverTheStageFortyToFortyNineCloudsAndFa
     EXPECT_TRUE(KspriteBackground::Ship.rgtween().empty());
 }
 
-// The scene's variety comes from the platform's random source, so one seed gives one sky.
+// The scene's variety comes from the platform's cosmetic source, so one seed gives one sky.
 TEST_F(Backgrounds, TheSameSeedGivesTheSameSky) {
     installScene(6);
     installAtlases();
@@ -157,12 +158,34 @@ TEST_F(Backgrounds, TheSameSeedGivesTheSameSky) {
         sprite->removeFromParent();
         return clouds;
     };
-    plat::RandomSource::seed(11);
+    plat::CosmeticRandom::seed(11);
     const auto first = sky();
     const auto next = sky();
-    plat::RandomSource::seed(11);
+    plat::CosmeticRandom::seed(11);
     EXPECT_EQ(sky(), first);
     EXPECT_NE(next, first);
+}
+
+// The clouds drift and the waves fade in and out on the cosmetic source alone: the game's own
+// draws after a scene has opened are the same however long its sky has moved meanwhile.
+TEST_F(Backgrounds, HoweverLongTheSkyMovesTheGamesOwnDrawsAfterItAreTheSame) {
+    installScene(6);
+    installAtlases();
+    const auto drawsAfter = [&](int cFrame) {
+        plat::RandomSource::seed(5);
+        // The scene seeds the shared stream from that source: the same seed again keeps its place.
+        Rndm::shared().reset();
+        const SpritePtr sprite = build(KspriteBackground::Ship);
+        engine().stage().addChild(sprite);
+        // A cloud about to pass the right edge comes back at a height drawn anew.
+        KspriteBackground::Ship.rgimageCloud().front()->setX(800 - 1e-6);
+        for (int frame = 0; frame < cFrame; ++frame) engine().step(0.02);
+        std::vector<double> draws{Rndm::shared().random(), Rndm::shared().random(), plat::RandomSource::unit()};
+        sprite->removeFromParent();
+        return draws;
+    };
+    // Twenty seconds: each wave has faded in and out and started again more than once.
+    EXPECT_EQ(drawsAfter(1), drawsAfter(1000));
 }
 
 TEST_F(Backgrounds, APictureMissingEverywhereShowsAsAStageSizedBlueQuad) {

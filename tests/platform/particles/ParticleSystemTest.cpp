@@ -270,8 +270,8 @@ TEST(ParticleSystem, SameSeedSameParticlesAndVariancesStayInRange) {
     EXPECT_TRUE(differs);
 }
 
-// A system made without a seed takes one from the RandomSource, so seeding the source replays it.
-TEST(ParticleSystem, UnseededSystemsReplayWhenTheRandomSourceIsSeededAgain) {
+// A system made without a seed takes one from the CosmeticRandom, so seeding it replays the system.
+TEST(ParticleSystem, UnseededSystemsReplayWhenTheCosmeticRandomIsSeededAgain) {
     auto settings = parsed(R"(<maxParticles value="20"/><particleLifeSpan value="2"/><sourcePositionVariance x="20" y="5"/>)");
     auto positions = [&] {
         ParticleSystem system(settings);
@@ -281,10 +281,10 @@ TEST(ParticleSystem, UnseededSystemsReplayWhenTheRandomSourceIsSeededAgain) {
         for (int i = 0; i < system.numParticles(); ++i) seen.emplace_back(system.particle(i).x, system.particle(i).y);
         return seen;
     };
-    plat::RandomSource::seed(7);
+    plat::CosmeticRandom::seed(7);
     const auto first = positions();
     const auto next = positions();
-    plat::RandomSource::seed(7);
+    plat::CosmeticRandom::seed(7);
     const auto replayed = positions();
     ASSERT_FALSE(first.empty());
     EXPECT_EQ(replayed, first);

@@ -112,7 +112,7 @@ struct Scratchable {
 class ScratchImageTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        plat::RandomSource::seed(4711);
+        plat::CosmeticRandom::seed(4711);
         AssetHost::setJuggler(&world.engine->juggler());
         PlatHelper::setMobile(true);
     }
@@ -321,7 +321,7 @@ TEST_F(ScratchImageTest, DisposedMidSweepItStopsAndLetsGoOfItsPixels) {
 // The same strokes give the same picture in a window as headless, pixel for pixel. Only the
 // colours count: what a window keeps in its alpha channel is never seen.
 std::vector<std::uint32_t> scratchedPicture(plat::Engine& engine, const std::filesystem::path& file) {
-    plat::RandomSource::seed(99);
+    plat::CosmeticRandom::seed(99);
     const int r = AttrbScratchImage().radius;
     Scratchable card(engine.stage(), *makeGradient(4 * r, 3 * r));
     card.stroke({r * 0.5, r * 0.5}, {3.5 * r, 2.5 * r});

@@ -14,8 +14,13 @@
 #include "../WidgetWorld.h"
 #include "data/Player.h"
 #include "data/city/City.h"
+#include "data/city/Kcity.h"
 #include "data/stones/Kstone.h"
+#include "data/stones/StoneDrops.h"
 #include "data/treasure/Ktreasure.h"
+#include "helpers/Rndm.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
@@ -28,6 +33,8 @@
 #include "view/dialog/StoneTutorialScene.h"
 #include "view/effects/LootFloat.h"
 #include "view/menu/ChestPictures.h"
+#include "support/GuestSaveStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -77,6 +84,7 @@ protected:
         ChestPictures::source = {};
         StoneTutorialScene::pictureSource = {};
         DlgStoneTutorial::rgshown().clear();
+        SaveHelper::clearForTests();
         WidgetTest::TearDown();
     }
 
@@ -202,6 +210,45 @@ TEST_F(StoneTutorialSceneTest, TheCityStoneRerollsTheExamplesOwnCityAndNoneOfThe
         ASSERT_EQ(prices.size(), pricesBefore[i].size());
         for (std::size_t j = 0; j < prices.size(); ++j) EXPECT_EQ(prices[j].value, pricesBefore[i][j].value);
     }
+}
+
+// A save written before the explanation, with a stone held since that no save has recorded: the
+// example's re-roll writes nothing and draws nothing from the game's stream, while the City stone
+// dropped on a city of the player's saves its new prices at once.
+TEST_F(StoneTutorialSceneTest, TheCityExamplesRerollSavesNothingAndTheStoneUsedForRealSaves) {
+    TimeHelper::setDateServer(20000 * 86'400'000.0);  // saves are dated
+    testsupport::TempDir tempDir;
+    connectGuestSaves(tempDir.path() / "store.sqlite");
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+    Player& player = Player::inst();
+    SaveHelper::save();
+    SaveHelper::flush();
+    const auto before = SaveHelper::getObjectSave();
+    ASSERT_TRUE(before);
+    player.addStone(KstoneOther::City, 1, false);
+    const std::uint32_t pointer = Rndm::shared().pointer();
+
+    auto dlg = open(KstoneOther::City);
+    ASSERT_TRUE(dlg);
+    const auto board = child<SpriteCityValues>(*dlg, "stoneTutorialPrices");
+    ASSERT_TRUE(board);
+    hud.world.advance(secondsToLanding + 0.1);
+    hud.world.advance(static_cast<double>(board->entries().size()) * SpriteCityValues::secondsStep +
+                      SpriteCityValues::secondsFade + 0.1);
+    ASSERT_FALSE(board->parent()) << "the example re-rolled";
+    dlg->buttonOkay()->dispatchEventWith(plat::events::kTriggered, true);
+    hud.world.advance(0.1);
+    SaveHelper::flush();
+    EXPECT_EQ(SaveHelper::getObjectSave(), before) << "the example saved nothing";
+    EXPECT_EQ(Rndm::shared().pointer(), pointer) << "nor drew from the game's stream";
+
+    City& city = City::makeFound(Kcity::Tech, 2 * StoneDrops::metersCityStoneMin);
+    ASSERT_TRUE(StoneDrops::city(city));
+    SaveHelper::flush();
+    const auto after = SaveHelper::getObjectSave();
+    ASSERT_TRUE(after);
+    EXPECT_NE(after, before) << "the stone used and the new prices are saved";
+    EXPECT_NE(after->dump().find(city.getObjectSave().at("rgresval").dump()), std::string::npos);
 }
 
 TEST_F(StoneTutorialSceneTest, TheStoneMineBurnsAwayUncoveringTheCoalMine) {

@@ -95,7 +95,7 @@ TEST_F(BurningEffectTest, EndsOnceTheNearestPointPassesHalfTheLargerSideThenClea
 
 TEST_F(BurningEffectTest, TheSameSeedBurnsTheSamePicture) {
     auto run = [&](std::uint64_t seed) {
-        plat::RandomSource::seed(seed);
+        plat::CosmeticRandom::seed(seed);
         auto quad = std::make_shared<plat::Quad>(120, 80, 0x336699);
         holder->addChild(quad);
         auto burn = BurningEffect::create(quad, 60, 40);

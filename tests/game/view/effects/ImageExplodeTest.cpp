@@ -66,9 +66,9 @@ TEST_F(ImageExplodeTest, FadesOutThenTakesItselfAwayAndCallsBackOnce) {
 }
 
 TEST_F(ImageExplodeTest, TheSameSeedGivesTheSameFlight) {
-    plat::RandomSource::seed(99);
+    plat::CosmeticRandom::seed(99);
     const auto first = ImageExplode::create(*picture(), 3, 3)->velocities();
-    plat::RandomSource::seed(99);
+    plat::CosmeticRandom::seed(99);
     const auto again = ImageExplode::create(*picture(), 3, 3)->velocities();
     ASSERT_EQ(first.size(), again.size());
     for (std::size_t i = 0; i < first.size(); ++i) {

@@ -48,6 +48,7 @@ protected:
         ASSERT_EQ(language.load(), "");
         ItemRendererVH::resetStandardSize();
         plat::RandomSource::seed(20261228);
+        plat::CosmeticRandom::seed(20261228);
         Kability::TreasureMap.unlock();
         ChestPictures::source = [this](const Ktreasure& ktreasure, int cLock, const AssetScale&,
                                        ChestPictures::DobCallback callback) {
