@@ -262,7 +262,6 @@ inline void dragStonesOntoTheSite(ChildDriver& game) {
         ask(game, "drag " + centre(*stone) + " " + centre(*site));
         ask(game, "wait 1");
     }
-    if (!fNodeShown(game, "SpriteBackgroundBuildFinished")) { photograph(game, "dbg-tw.png"); std::cerr << "DBGTREE " << treeOf(game).dump() << "\n"; }
 }
 
 // The Dragon Forge from the Basic list, paid with Stone mined and Lumber harvested by taps; then
