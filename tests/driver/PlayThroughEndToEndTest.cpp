@@ -719,14 +719,12 @@ protected:
     // which kind the mine becomes, and it becomes that one.
     void chooseAMineWithASuperMineStone() {
         ChildDriver& g = *game;
-        // The stones need a mine to fall on: the Knarr finds one once the city's are dug out.
-        if (minesHeld() == 0) ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("Mine", 1));
-        ASSERT_GT(minesHeld(), 0u);
         for (int i = 0; i < 8 && stonesUsed("Mine") < 7; ++i) {
             ASSERT_NO_FATAL_FAILURE(openStoneRow("Mine Stone"));
             EXPECT_FALSE(fShows(g, "Super Mine Stone")) << "its row is locked";
             ASSERT_NO_FATAL_FAILURE(forgeOne("Mine Stone", 2));
             const double used = stonesUsed("Mine");
+            ASSERT_NO_FATAL_FAILURE(keepAMineToDropOn());
             const auto [before, after] = dropStoneOnAMine(false);
             ASSERT_FALSE(before.empty()) << "a mine took the stone";
             EXPECT_NE(before, after) << "the mine became another kind";
@@ -734,11 +732,24 @@ protected:
         }
         ASSERT_GE(stonesUsed("Mine"), 7);
         ASSERT_NO_FATAL_FAILURE(forgeOne("Super Mine Stone", 10));
+        ASSERT_NO_FATAL_FAILURE(keepAMineToDropOn());
         const auto [before, after] = dropStoneOnAMine(true);
         ASSERT_FALSE(before.empty()) << "a mine took the stone";
         ASSERT_FALSE(after.empty()) << "a kind was chosen";
         EXPECT_EQ(later::stonesHeld(g, "Super Mine"), 0) << "the stone is spent";
         later::goHome(g);
+    }
+
+    // A mine with some left for a stone to fall on: the Knarr finds one once the city's are dug out.
+    void keepAMineToDropOn() {
+        const auto fSomeLeft = [&] {
+            const auto mines = game->ask("mines");
+            return mines && std::any_of(mines->at("mines").begin(), mines->at("mines").end(),
+                                        [](const nlohmann::json& mine) { return mine.value("left", 0.0) > 0; });
+        };
+        for (int trip = 0; trip < 3 && !fSomeLeft(); ++trip) ASSERT_NO_FATAL_FAILURE(exploreWithTheKnarr("Mine", 1));
+        ASSERT_TRUE(fSomeLeft());
+        later::goHome(*game);
     }
 
     double stonesUsed(const std::string& kind) {
