@@ -815,6 +815,12 @@ protected:
         ChildDriver& g = *game;
         const std::pair<std::string, std::string> none;
         openMenu("Mines", "SpriteMenuMine");
+        // The filter keeps the kind an earlier visit picked: every kind takes the stone.
+        tapNode("Button", "pickerButton");
+        if (HasFatalFailure()) return none;
+        ask(g, "wait 1");
+        ask(g, "tap-text All");
+        ask(g, "wait 1");
         const nlohmann::json menu = treeOf(g);
         const auto* row = shownNode(menu, [](const nlohmann::json& node) {
             return node.value("type", "") == "ItemRendererListMine" &&
