@@ -273,12 +273,16 @@ inline void playStones(ChildDriver& game) {
     }
     tapNode(game, "ToggleButton", "tab_0");
     forgeOne("Rare Power Stone", "Rare Power", 2);
-    const std::string use = tapInRow(game, "ItemRendererListStone", "Rare Power Stone", "stoneUse");
-    ASSERT_FALSE(use.empty()) << "a stone held can be used";
-    ask(game, use);
-    ask(game, "wait 1");
-    closeWhatPoppedUp(game);
-    EXPECT_EQ(stonesHeld(game, "Rare Power"), 0) << "used";
+    // What pops up over the menu (a level's reward, say) may take the tap: the stone is used again.
+    for (int i = 0; i < 3 && stonesHeld(game, "Rare Power") > 0; ++i) {
+        if (!fNodeShown(game, "SpriteMenuStones")) tapNode(game, "ButtonTouchExtendable", "stones");
+        const std::string use = tapInRow(game, "ItemRendererListStone", "Rare Power Stone", "stoneUse");
+        ASSERT_FALSE(use.empty()) << "a stone held can be used";
+        ask(game, use);
+        ask(game, "wait 1");
+        closeWhatPoppedUp(game);
+    }
+    EXPECT_EQ(stonesHeld(game, "Rare Power"), 0) << "used: " << testing::PrintToString(textsOf(game));
     if (!fNodeShown(game, "SpriteMenuStones")) tapNode(game, "ButtonTouchExtendable", "stones");
     {
         SCOPED_TRACE("the most");
