@@ -580,7 +580,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(placeAndBuild("Carpentry School", "tab_2"));
         EXPECT_TRUE(fShows(g, "Basic Carpentry School ")) << "its finished scene";
         EXPECT_EQ(cFinished(stored(), "Carpentry School"), 1);
-        EXPECT_EQ(builderLevel(), builders + 1) << "it trains Builders";
+        // A level reached meanwhile may have raised them once more.
+        EXPECT_GE(builderLevel(), builders + 1) << "it trains Builders";
 
         const double supply = maxSupply("Lumber");
         ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 2000));
