@@ -273,8 +273,10 @@ inline void playStones(ChildDriver& game) {
     }
     tapNode(game, "ToggleButton", "tab_0");
     forgeOne("Rare Power Stone", "Rare Power", 2);
-    // What pops up over the menu (a level's reward, say) may take the tap: the stone is used again.
-    for (int i = 0; i < 3 && stonesHeld(game, "Rare Power") > 0; ++i) {
+    // Play may have found Rare Power stones before. What pops up over the menu (a level's reward,
+    // say) may take the tap: the stone is used again.
+    const int cRareHeld = stonesHeld(game, "Rare Power");
+    for (int i = 0; i < 3 && stonesHeld(game, "Rare Power") == cRareHeld; ++i) {
         if (!fNodeShown(game, "SpriteMenuStones")) tapNode(game, "ButtonTouchExtendable", "stones");
         const std::string use = tapInRow(game, "ItemRendererListStone", "Rare Power Stone", "stoneUse");
         ASSERT_FALSE(use.empty()) << "a stone held can be used";
@@ -282,7 +284,7 @@ inline void playStones(ChildDriver& game) {
         ask(game, "wait 1");
         closeWhatPoppedUp(game);
     }
-    EXPECT_EQ(stonesHeld(game, "Rare Power"), 0) << "used: " << testing::PrintToString(textsOf(game));
+    EXPECT_EQ(stonesHeld(game, "Rare Power"), cRareHeld - 1) << "used: " << testing::PrintToString(textsOf(game));
     if (!fNodeShown(game, "SpriteMenuStones")) tapNode(game, "ButtonTouchExtendable", "stones");
     {
         SCOPED_TRACE("the most");
@@ -291,7 +293,7 @@ inline void playStones(ChildDriver& game) {
         EXPECT_EQ(forgeFromRow(game, "Rare Power Stone", "stoneTrade", true),
                   "Trade " + std::to_string(2 * most) + " Gem Stones for " + std::to_string(most) + " Rare Power Stones?");
         EXPECT_EQ(stonesHeld(game, "Gem"), cGem - 2 * most);
-        EXPECT_EQ(stonesHeld(game, "Rare Power"), most);
+        EXPECT_EQ(stonesHeld(game, "Rare Power"), cRareHeld - 1 + most);
         // Five gems or fewer left after a trade: the forge's apprentice offers more, once.
         EXPECT_TRUE(waitForShown(game, "DlgApprenticeUpsell"));
         EXPECT_TRUE(waitForText(game, "You could use some more Gem Stones!"));
