@@ -899,20 +899,7 @@ protected:
     // Five days of play and absence since the first start: the game started again offers the
     // starter pack, once, after the welcome-back summary.
     void comeBackAfterFiveDays() {
-        later::goHome(*game);
-        keepWhatWasShown();
-        ask(*game, "flush");
-        const auto save = game->ask("save");
-        ASSERT_TRUE(save && save->at("save").contains("date"));
-        const auto dateLeft = SaveHelper::dateFromText(save->at("save").at("date").get<std::string>());
-        ASSERT_TRUE(dateLeft);
-        ask(*game, "quit");
-        ASSERT_EQ(game->waitExit(), 0);
-        ASSERT_TRUE(setup.server.setClock(static_cast<long long>(*dateLeft / 1000) + 5 * 24 * 3600));
-        game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
-        ASSERT_TRUE(game->started());
-        waitReady(*game);
-        ASSERT_TRUE(waitSettled(*game));
+        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), 5 * 24 * 3600, shownBefore));
         ChildDriver& g = *game;
         if (later::waitForShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
         ASSERT_TRUE(later::waitForShown(g, "DlgUpsellStarter")) << "the offer, among " << nlohmann::json(textsOf(g)).dump();

@@ -342,27 +342,34 @@ inline void playTreasure(ChildDriver& game) {
     goHome(game);
 }
 
-// A day away with the game closed: the server's clock a day on, the game started again shows the
-// welcome-back summary of what went on meanwhile. What the closed game had shown joins `shown`.
-inline void playDayAway(GameSetup& setup, std::unique_ptr<ChildDriver>& game, const std::vector<std::string>& args,
-                        std::set<std::string>& shown) {
-    SCOPED_TRACE("day away");
+// The game closed from the home screen and started again with the args once the server's clock
+// has moved `secondsAway` past its last save. What the closed game had shown joins `shown`.
+inline void comeBackAfter(GameSetup& setup, std::unique_ptr<ChildDriver>& game, const std::vector<std::string>& args,
+                          long long secondsAway, std::set<std::string>& shown) {
     goHome(*game);
     const auto shownBefore = shownClassesOf(*game);
     shown.insert(shownBefore.begin(), shownBefore.end());
     ask(*game, "flush");
-    // The game's clock ran on from the server's while it played: the day counts from its last save.
+    // The game's clock ran on from the server's while it played: the time away counts from its save.
     const auto save = game->ask("save");
     ASSERT_TRUE(save && save->at("save").contains("date"));
     const auto dateLeft = SaveHelper::dateFromText(save->at("save").at("date").get<std::string>());
     ASSERT_TRUE(dateLeft);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
-    ASSERT_TRUE(setup.server.setClock(static_cast<long long>(*dateLeft / 1000) + 24 * 3600));
+    ASSERT_TRUE(setup.server.setClock(static_cast<long long>(*dateLeft / 1000) + secondsAway));
     game = std::make_unique<ChildDriver>(args);
     ASSERT_TRUE(game->started());
     waitReady(*game);
     ASSERT_TRUE(waitSettled(*game));
+}
+
+// A day away with the game closed: the game started again shows the welcome-back summary of what
+// went on meanwhile. What the closed game had shown joins `shown`.
+inline void playDayAway(GameSetup& setup, std::unique_ptr<ChildDriver>& game, const std::vector<std::string>& args,
+                        std::set<std::string>& shown) {
+    SCOPED_TRACE("day away");
+    ASSERT_NO_FATAL_FAILURE(comeBackAfter(setup, game, args, 24 * 3600, shown));
     ASSERT_TRUE(waitForShown(*game, "DlgReturnUpdates")) << "the summary, among " << testing::PrintToString(textsOf(*game));
     const auto texts = textsOf(*game);
     EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
