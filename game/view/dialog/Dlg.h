@@ -61,7 +61,7 @@ public:
     void setMessage(const std::string& st);
     // Grows the panel to hold the content, never shrinks it.
     virtual void updateHeight(double dyExtra = 0);
-    void setHeight(double height);
+    void setHeight(double height) override;
     void scaleWidth(double scale);
     double dyPanel() const { return _dyPanel; }
     double dxPanel() const { return _dxPanel * _scaleWidth; }
