@@ -47,9 +47,12 @@ bool kbuildableLevel(const EventData& sent, const EventData& wanted);
 // Buildings and workers.
 inline constexpr HubEvent kbuildable{"kbuildable", kbuildableLevel, Hearing::Once, true};
 inline constexpr HubEvent buildStart{"build_start", same<&EventData::kbuildable>, Hearing::Once};
-inline constexpr HubEvent buildComplete{"build_complete"};
-// A level that offline work finished while the game was closed.
-inline constexpr HubEvent buildingCompleteSave{"building_complete_save"};
+inline constexpr HubEvent buildComplete{"build_complete", nullptr, Hearing::Every, true};
+// A level that offline work finished while the game was closed: sent by the catch-up at start,
+// before the achievement list has loaded.
+inline constexpr HubEvent buildingCompleteSave{"building_complete_save", nullptr, Hearing::Every, true};
+// A building or ship of the category was placed or rebuilt from the save (fStart), or finished a level.
+constexpr HubEvent kbuildcat(std::string_view name) { return {name, nullptr, Hearing::Every, true}; }
 inline constexpr HubEvent workersRemoved{"workersRemoved"};
 // An altar granted its gift: the benefit just granted (attrb), valid during the dispatch only.
 inline constexpr HubEvent altarCollect{EventStrings::ALTAR_COLLECT};
@@ -60,7 +63,7 @@ inline constexpr HubEvent worker{"worker", nullptr, Hearing::Every, true};
 inline constexpr HubEvent workerManage{EventStrings::WORKER_MANAGE, nullptr, Hearing::Every, true};
 // A ship set off on a trip; a ship's trip ended, with its length (value).
 inline constexpr HubEvent shipStartSail{"ship_start_sail"};
-inline constexpr HubEvent exploreDist{"explore_dist"};
+inline constexpr HubEvent exploreDist{"explore_dist", nullptr, Hearing::Every, true};
 // An exploration's find was handed out: a city, with the player's cities of its kind (count) and
 // the cities discovered so far (value); a mine, with the mine (workable).
 inline constexpr HubEvent cityFind{EventStrings::CITY_FIND};

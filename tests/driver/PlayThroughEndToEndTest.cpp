@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -282,11 +283,7 @@ protected:
 
         // A trade voyage: the Lumber goes, and comes back as coin at the city's price. The workers
         // menu takes the workers off first, so that the Lumber loaded is the Lumber held.
-        ASSERT_NO_FATAL_FAILURE(tapBottom("Workers"));
-        ask(g, "tap-text REMOVE ALL");
-        ask(g, "wait 1");
-        EXPECT_TRUE(fShows(g, "Coin Used Per Second: 0"));
-        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
+        ASSERT_NO_FATAL_FAILURE(sendTheWorkersHome());
         ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 300));
         ASSERT_NO_FATAL_FAILURE(openKnarr());
         ASSERT_DOUBLE_EQ(lumberPrice(g), 9);
@@ -546,8 +543,9 @@ protected:
     }
 
     // The home panel's dialogs, a purchase, a gem code, the forge, the treasure menu, a second
-    // purchase's blueprint and gems spent on a mine's kind, a day away and a full reset, as a new
-    // game of any rules plays them.
+    // purchase's blueprint and gems spent on a mine's kind, the Knarr's trips to two more cities,
+    // a day away with a Lumber Yard left to its Builder, the daily stone the achievements bring
+    // and a full reset, as a new game of any rules plays them.
     void playTheLaterChapters() {
         constexpr int kCodeGems = 25;
         const std::string code = later::offerFreshGemCode(setup, kCodeGems);
@@ -558,9 +556,222 @@ protected:
         later::playTreasure(*game);
         ASSERT_NO_FATAL_FAILURE(spendABlueprintFromTheShop());
         ASSERT_NO_FATAL_FAILURE(chooseAMineWithASuperMineStone());
-        ASSERT_NO_FATAL_FAILURE(leaveWorkersAtWork());
+        ASSERT_NO_FATAL_FAILURE(rowTheKnarrToAThirdCity());
+        ASSERT_NO_FATAL_FAILURE(leaveALumberYardToItsBuilder());
         later::playDayAway(setup, game, onPhone(argsAtScale2(setup)), shownBefore);
+        ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStone());
         later::playFullReset(*game);
+    }
+
+    // The achievements' cards done, each collected from the side tab in turn as the next one
+    // takes its place, until none is done. Their names, in order.
+    std::vector<std::string> collectTheCardsDone() {
+        std::vector<std::string> collected;
+        for (int i = 0; i < 12; ++i) {
+            const auto cheevos = game->ask("achievements");
+            if (!cheevos) break;
+            std::string name;
+            for (const auto& card : cheevos->at("current"))
+                if (name.empty() && card.value("completed", false) && !card.value("collected", false)) name = card.value("name", "");
+            if (name.empty()) break;
+            openSideTab();
+            const nlohmann::json tree = treeOf(*game);
+            const auto* card = shownNode(tree, [&name](const nlohmann::json& node) {
+                return node.value("type", "") == "SpriteCheevo" && shownNode(node, [&name](const nlohmann::json& text) {
+                           return text.value("text", "").rfind(name, 0) == 0;
+                       });
+            });
+            const auto* collect = card ? shownWithText(*card, "COLLECT") : nullptr;
+            EXPECT_TRUE(collect) << name << "'s card: " << nlohmann::json(textsOf(*game)).dump();
+            if (!collect) break;
+            ask(*game, tapOn(*collect));
+            ask(*game, "wait 2");
+            // An artifact's reward shows it, the crystal ball with its forge; Okay waits for the
+            // picture's reveal.
+            for (const char* dialog : {"DlgUnlockArtifact", "DlgUnlockGemForge"})
+                for (int k = 0; k < 10 && shownOfType(treeOf(*game), dialog); ++k) {
+                    tapTextIn(*game, dialog, "OKAY");
+                    ask(*game, "wait 2");
+                }
+            // The next card done opens the tab again.
+            settle(false);
+            if (fCardCurrent(name)) {
+                ADD_FAILURE() << name << " stays: " << nlohmann::json(textsOf(*game)).dump() << treeOf(*game).dump();
+                break;
+            }
+            collected.push_back(name);
+        }
+        closeSideTab();
+        return collected;
+    }
+
+    bool fCardCurrent(const std::string& name) {
+        const auto cheevos = game->ask("achievements");
+        if (!cheevos) return false;
+        const auto& current = cheevos->at("current");
+        return std::any_of(current.begin(), current.end(), [&name](const nlohmann::json& card) { return card.value("name", "") == name; });
+    }
+
+    // Cities farther out, the next one a day and a half away: the Knarr sets off for each in
+    // turn, rowed by a hundred taps for the achievement of ship clicks, and the game is closed
+    // until it is back. The third city found completes the achievement of three; the ones after
+    // it lead to the one for a building finished while the game is closed.
+    void rowTheKnarrToAThirdCity() {
+        later::goHome(*game);
+        // Workers left at work would spend the coin meanwhile.
+        ASSERT_NO_FATAL_FAILURE(sendTheWorkersHome());
+        collectTheCardsDone();
+        ASSERT_TRUE(fCardCurrent("Deckhand")) << game->ask("achievements")->dump();
+        for (int trip = 0; trip < 3 && !fCardDone("Find 3 Cities"); ++trip) ASSERT_NO_FATAL_FAILURE(findACityWhileAway());
+        const std::vector<std::string> collected = collectTheCardsDone();
+        EXPECT_NE(std::find(collected.begin(), collected.end(), "Cartographer"), collected.end()) << nlohmann::json(collected).dump();
+        EXPECT_TRUE(fCardCurrent("While You Were Away")) << game->ask("achievements")->dump();
+        later::goHome(*game);
+    }
+
+    // The Knarr sent for a city, tapped on its way while the achievement of ship clicks waits,
+    // and the game closed until the trip's time left has passed; its find taken.
+    void findACityWhileAway() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_EQ(firstShip(g).value("state", ""), "resting");
+        ASSERT_TRUE(tapTextIn(g, "SpriteJobInfoBuildFinished", "EXPLORE"));
+        ASSERT_TRUE(waitForNode(g, "DlgExplore")) << "the exploration chooser";
+        ASSERT_NO_FATAL_FAILURE(tapNode("CheckBox", "City"));
+        ask(g, "wait 0.5");
+        ASSERT_TRUE(tapTextIn(g, "DlgExplore", "EXPLORE"));
+        ask(g, "wait 2");
+        ASSERT_EQ(firstShip(g).value("state", ""), "exploring");
+        if (fCardCurrent("Deckhand")) {
+            const auto knarr = waitForNode(g, "Sprite", "Knarr");
+            ASSERT_TRUE(knarr) << "the sailing Knarr on its scene";
+            ASSERT_NO_FATAL_FAILURE(tapUntil(*knarr, [&] { return fCardDone("Click on Ships 100 times"); }, 30));
+            collectTheCardsDone();
+            ASSERT_NO_FATAL_FAILURE(openKnarr());
+        }
+        const std::size_t cCities = g.ask("cities")->at("cities").size();
+        // The trip's time left on its scene: hours, minutes and seconds, with days before them.
+        long long secondsLeft = -1;
+        for (const auto& text : textsOf(g)) {
+            int d = 0, h = 0, m = 0, sec = 0;
+            char end = 0;
+            if (std::sscanf(text.c_str(), "%d:%d:%d:%d%c", &d, &h, &m, &sec, &end) == 4)
+                secondsLeft = ((d * 24LL + h) * 60 + m) * 60 + sec;
+            else if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &sec, &end) == 3)
+                secondsLeft = (h * 60LL + m) * 60 + sec;
+        }
+        ASSERT_GT(secondsLeft, 0) << nlohmann::json(textsOf(g)).dump();
+        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), secondsLeft + 60, shownBefore));
+        ChildDriver& back = *game;
+        if (later::waitForShown(back, "DlgReturnUpdates")) later::tapText(back, "OK");
+        ASSERT_EQ(firstShip(back).value("state", ""), "arrived");
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(waitForText(back, "You've discovered a new City!"));
+        ask(back, "tap-text OKAY");
+        ask(back, "wait 2");
+        settle();
+        EXPECT_EQ(back.ask("cities")->at("cities").size(), cCities + 1);
+        EXPECT_EQ(firstShip(back).value("state", ""), "resting");
+        later::goHome(back);
+    }
+
+    // A Lumber Yard placed and left to a Builder, the population freed for him and its Lumber
+    // harvested first: it is far from finished when the game closes, and he pays it from the
+    // Lumber held. He is what works on while the game is closed, so that the city has something
+    // to tell on return. Nothing is chosen after him: a level's reward of Builder levels would
+    // take him off the site.
+    void leaveALumberYardToItsBuilder() {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 3000));
+        ASSERT_NO_FATAL_FAILURE(sendTheWorkersHome());
+        EXPECT_GT(amount("Coin"), 10000) << "the Builder's pay";
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", "tab_0"));
+        ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", "Lumber Yard"));
+        ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
+        {
+            const nlohmann::json tree = treeOf(g);
+            const auto* build = shownOfType(*shownOfType(tree, "SpriteBuildingData"), "Button", "build");
+            ASSERT_TRUE(build) << "the page's Build";
+            ask(g, tapOn(*build));
+        }
+        ASSERT_TRUE(waitForNode(g, "SpriteClickableBuild")) << "the construction scene took over";
+        const auto add = waitForNode(g, "ButtonTouchExtendable", "worker_add");
+        ASSERT_TRUE(add) << "the site's arrows";
+        ask(g, *add);
+        ask(g, "wait 1");
+        EXPECT_EQ(textIn(treeOf(g), "worker_count"), "1") << "a Builder at work";
+        // The site's bar: the Lumber paid of its cost.
+        double paid = -1, cost = -1;
+        for (const auto& text : textsOf(g)) {
+            std::string digits;
+            for (char c : text) digits += c == ',' ? "" : std::string(1, c);
+            std::sscanf(digits.c_str(), "%lf / %lf", &paid, &cost);
+        }
+        ASSERT_GT(cost, 0) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_GE(amount("Lumber"), cost - paid) << "held for the Builder";
+        const std::vector<std::string> buildings = buildingsOf(stored());
+        EXPECT_EQ(buildings.back(), "Lumber Yard@0 building");
+        later::goHome(g);
+        ask(g, "flush");
+        EXPECT_EQ(buildersOnTheLastSite(), 1) << "still at work as the game closes";
+    }
+
+    // The workers menu's Remove All takes every worker off its job.
+    void sendTheWorkersHome() {
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Workers"));
+        ask(*game, "tap-text REMOVE ALL");
+        ask(*game, "wait 1");
+        EXPECT_TRUE(fShows(*game, "Coin Used Per Second: 0"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "close"));
+    }
+
+    double buildersOnTheLastSite() {
+        const nlohmann::json save = stored();
+        const auto& buildings = save.at("Player").at("buildings");
+        double builders = 0;
+        for (const auto& [index, record] : buildings.items())
+            if (std::stoi(index) == static_cast<int>(buildings.size()) - 1) builders = record.value("Builder ", 0.0);
+        return builders;
+    }
+
+    // The Lumber Yard finished while the game was closed completes the achievement that waits for
+    // it, whose reward is a daily stone: the Updates inbox's row opens it, and it is powered up
+    // to its second level for tomorrow rather than collected.
+    void powerUpTheDailyStone() {
+        ChildDriver& g = *game;
+        EXPECT_EQ(buildingsOf(stored()).back(), "Lumber Yard@0 finished") << "the Builder finished it meanwhile";
+        const auto dailyStones = [&] { return stored().at("Player").value("dailyreward", nlohmann::json::array()); };
+        EXPECT_TRUE(dailyStones().empty());
+        const std::vector<std::string> collected = collectTheCardsDone();
+        ASSERT_FALSE(collected.empty() || collected.front() != "While You Were Away")
+            << nlohmann::json(collected).dump() << g.ask("achievements")->dump();
+        ASSERT_EQ(dailyStones().size(), 1u);
+        EXPECT_EQ(dailyStones().at(0).value("level", 0.0), 1.0);
+        later::goHome(g);
+
+        ASSERT_NO_FATAL_FAILURE(openMenu("Updates", "SpriteMenuUpdates"));
+        const auto row = waitForNode(g, "DobDailyStone");
+        ASSERT_TRUE(row) << "the inbox holds the stone: " << nlohmann::json(textsOf(g)).dump();
+        ask(g, *row);
+        ASSERT_TRUE(waitForNode(g, "DlgDailyReward"));
+        // Its rewards' pictures come in first.
+        EXPECT_TRUE(waitForText(g, "Either Collect or Power up your Daily Stone!")) << nlohmann::json(textsOf(g)).dump();
+        for (const char* text : {"Either Collect or Power up your Daily Stone!", "Level 1 - Collect Now!", "Level 2 - Power Up for Tomorrow!"})
+            EXPECT_TRUE(fShows(g, text)) << text;
+        ask(g, "tap-text POWER UP");
+        ASSERT_TRUE(waitForNode(g, "DlgDailyRewardPowerup"));
+        EXPECT_TRUE(waitForText(g, "You powered your Daily Stone to Level 2")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "Come tomorrow to Collect or Power up again!"));
+        // Okay comes once the stone has shown its new level.
+        for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgDailyRewardPowerup"); ++i) {
+            tapTextIn(g, "DlgDailyRewardPowerup", "OKAY");
+            ask(g, "wait 2");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgDailyRewardPowerup"));
+        ASSERT_EQ(dailyStones().size(), 1u) << "kept for tomorrow";
+        EXPECT_EQ(dailyStones().at(0).value("level", 0.0), 2.0);
+        later::goHome(g);
     }
 
     // The Carpentry School: more Lumber Yards raise the supply past its 5000 Lumber, the mines
@@ -969,21 +1180,6 @@ protected:
         settle();
     }
 
-    // Workers put on the Lumber job with its arrows as far as the room and coin go, so the city
-    // works on while the game is closed: a city where nothing changes has nothing to tell on return.
-    void leaveWorkersAtWork() {
-        ChildDriver& g = *game;
-        openJob("Lumber");
-        const auto add = waitForNode(g, "ButtonTouchExtendable", "worker_add");
-        ASSERT_TRUE(add) << "the job's arrows";
-        for (int i = 0; i < 5; ++i) {
-            ask(g, *add);
-            ask(g, "wait 1.5");
-        }
-        EXPECT_NE(textIn(treeOf(g), "worker_count"), "0") << nlohmann::json(textsOf(g)).dump();
-        settle();
-    }
-
     // What the game about to quit has shown joins what the ones before it had.
     void keepWhatWasShown() {
         const auto shown = shownClassesOf(*game);
@@ -1202,10 +1398,12 @@ protected:
     }
 
     void closeSideTab() {
-        if (!shownOfType(treeOf(*game), "SpriteCheevo")) return;
-        ASSERT_NO_FATAL_FAILURE(tapNode("Sprite", "cheevoTab"));
-        ask(*game, "wait 1");
-        EXPECT_FALSE(shownOfType(treeOf(*game), "SpriteCheevo")) << "the side tab closed";
+        // A tap while the tab still slides open, as a card done opens it, may be lost: tapped again.
+        for (int i = 0; i < 3 && shownOfType(treeOf(*game), "SpriteCheevo"); ++i) {
+            ASSERT_NO_FATAL_FAILURE(tapNode("Sprite", "cheevoTab"));
+            ask(*game, "wait 1");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(*game), "SpriteCheevo")) << "the side tab closed: " << nlohmann::json(textsOf(*game)).dump();
     }
 
     // The stones button over the scene, the stone's row and its USE.
@@ -1482,7 +1680,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(comeBackAfterFiveDays());
     expectClassesShownBy(*game, {"tutorial", "build", "workers", "mines", "cities", "updates", "cart", "home panel",
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
-                                 "blueprint", "mine choice", "five days away"},
+                                 "blueprint", "mine choice", "five days away", "third city", "daily stone"},
                          shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);

@@ -17,7 +17,10 @@ struct ScreenClassStep {
     const char* name;
     // The play-through chapter that opens it. "time stones" (the Dragon Forge, then the Time
     // Wonders paid with seven stones, its Common Time stone used) comes after the first city's
-    // trade. A new game reaches the chapters "chest" (a chest found on a treasure trip, opened in
+    // trade; "third city" (the achievements collected up to the Master Forger's crystal ball, the
+    // Knarr's trips to the second and third cities with the game closed meanwhile) and "daily
+    // stone" (the achievement of a building finished while the game is closed gives one, powered
+    // up from the Updates inbox) before the day away. A new game reaches the chapters "chest" (a chest found on a treasure trip, opened in
     // the treasure menu), "treasure trip" (a ship following a treasure map) and "plunder" (a
     // Battleship's trip for a new ship; the Battleship comes with the Ship in a Bottle, found in a
     // chest or bought), all three behind the Sailor's Guild's second level and its Iron 30,000,
@@ -29,11 +32,9 @@ struct ScreenClassStep {
     // Carpentry and Mining Schools first, some 53,000 Stone, 8,000 Cloth and Lumber stores of
     // 30,000), "level twenty" (its level bonus offers the support pack: level 20 is some 1.35
     // million experience, against 42,000 after the first chapters' 8.4 virtual hours), "bank" (the
-    // Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone), "altar" (an Altar's
-    // daily gift, built from 100,000 Lumber, Stone and Wool; the daily quest's collect opens no
-    // dialog) and "daily stone" (a daily stone's rewards and its power-up, on the second day of play
-    // in a row; a new game's first stone is the sixteenth achievement's or a chest's) only after
-    // long play. "research" (the Library's research) opens only from the first new game plus on,
+    // Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone) and "altar" (an
+    // Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily quest's collect opens
+    // no dialog) only after long play. "research" (the Library's research) opens only from the first new game plus on,
     // and "permanent daily stone" (its explanation) only for a permanent daily stone, which no
     // achievement of the base edition gives.
     const char* step;
@@ -79,7 +80,7 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgTreasureTutorial", "chest"},
     {"DlgLoot", "chest"},
     {"DlgBattleship", "chest"},
-    {"DlgUnlockGemForge", "chest"},
+    {"DlgUnlockGemForge", "third city"},
     {"DlgUnlockArtifact", "treasure"},
     {"SpriteMenuStones", "stones"},
     {"DlgStoneTutSimple", "stones"},

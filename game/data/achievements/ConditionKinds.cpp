@@ -352,7 +352,7 @@ bool ConditionBuildCat::fAlreadyCompleted() const { return Player::inst().findBu
 
 Listeners ConditionBuildCat::makeListeners() {
     Listeners listeners;
-    listeners.push_back(Dispatcher::listen(HubEvent{kbuildcat.name}, [this](const EventData& data) {
+    listeners.push_back(Dispatcher::listen(hub::kbuildcat(kbuildcat.name), [this](const EventData& data) {
         heard(data.fStart != fFinish);
     }));
     return listeners;

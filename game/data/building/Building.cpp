@@ -76,7 +76,7 @@ void repriceByOriginal(Kbuildable& kbuildable, int level) {
 
 void dispatchKbuildcat(const Kbuildable& kbuildable, bool fFinish) {
     if (kbuildable.kbuildcat)
-        Dispatcher::dispatch(HubEvent{kbuildable.kbuildcat->name}, {.kbuildable = &kbuildable, .fStart = !fFinish});
+        Dispatcher::dispatch(hub::kbuildcat(kbuildable.kbuildcat->name), {.kbuildable = &kbuildable, .fStart = !fFinish});
 }
 
 }  // namespace
@@ -655,9 +655,11 @@ double reserveIn(const Building* self, const JobEstimateScope::Queue& queue) {
             const double shortened = phase - (used - queue.future) / rateAll;
             return reserve + rateOwn * shortened;
         }
+        // Its own need met, it can count on the whole of it, a fraction paid at play included:
+        // rounded, the time away would end just short of finishing the level.
+        if (draw.building == self) return rateOwn * draw.secondsLast;
         // A half rounds down.
         reserve += std::ceil(rateOwn * phase - 0.5);
-        if (draw.building == self) break;
         rateAll -= draw.rate;
         secondsPrev = draw.secondsLast;
     }

@@ -74,6 +74,13 @@ protected:
     }
 
     // Names and data of the hub events heard while the recorder lives.
+    // The hub holds achievement events until the list has loaded; with this it has.
+    static void markCheevosLoaded() {
+        DispatcherHooks hooks;
+        hooks.fCheevoLoaded = [] { return true; };
+        Dispatcher::setHooks(std::move(hooks));
+    }
+
     struct HubRecorder {
         struct Heard {
             std::string name;

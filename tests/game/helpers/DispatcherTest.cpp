@@ -252,6 +252,23 @@ TEST_F(DispatcherTest, BaseEditionHoldsAchievementEventsUntilTheListIsLoaded) {
     EXPECT_TRUE(events.empty());
 }
 
+// What the catch-up of time away sends at start comes before the achievement list: a level
+// finished while the game was closed still reaches the achievement that waits for one.
+TEST_F(DispatcherTest, BuildingAndTripEventsWaitForTheListToo) {
+    fCheevoLoaded = false;
+    const std::vector<std::string> names = {"build_complete", "building_complete_save", "explore_dist", "Guilds"};
+    auto recording = recordAll(names);
+    Dispatcher::dispatch(hub::buildComplete);
+    Dispatcher::dispatch(hub::buildingCompleteSave);
+    Dispatcher::dispatch(hub::exploreDist, {.value = 500});
+    Dispatcher::dispatch(hub::kbuildcat("Guilds"), {.kbuildable = kBuild1});
+    EXPECT_TRUE(events.empty());
+
+    fCheevoLoaded = true;
+    Dispatcher::dispatch(hub::cheevoLoaded);
+    EXPECT_EQ(events, names) << "in the order sent";
+}
+
 TEST_F(DispatcherTest, EventsGoOutAtOnceWhenNothingWaits) {
     struct Case {
         const char* name;

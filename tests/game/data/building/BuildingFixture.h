@@ -19,10 +19,7 @@ protected:
     void SetUp() override {
         BenefitTest::SetUp();
         Kbuilding::init();
-        // The hub holds achievement events until the list has loaded; here it has.
-        DispatcherHooks hooks;
-        hooks.fCheevoLoaded = [] { return true; };
-        Dispatcher::setHooks(std::move(hooks));
+        markCheevosLoaded();
         KresourceSupply::Lumber.setValue(0);
         KresourceSupply::Lumber.addValueSupply(1e9);
     }
@@ -31,6 +28,12 @@ protected:
         buildings.clear();
         Kbuildable::resetBuildPhase(true);
         BenefitTest::TearDown();
+    }
+
+    // A new game again, its achievement list loaded.
+    void fresh() {
+        BenefitTest::fresh();
+        markCheevosLoaded();
     }
 
     Building& place(Kbuildable& kind, int level = 0) {

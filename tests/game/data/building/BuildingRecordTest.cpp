@@ -263,6 +263,23 @@ TEST_F(BuildingRecordTest, OfflineWorkLeavesALevelOneUnitShortUnfinished) {
     EXPECT_TRUE(building.fPhaseFinished());
 }
 
+// Play pays in fractions: the time away that the estimate gives such a level is enough to
+// finish it while the game is closed, which an achievement waits for.
+TEST_F(BuildingRecordTest, ALevelPaidInFractionsFinishesInTheTimeAwayItsJobIsGiven) {
+    auto kind = makeTestKind({{&lumber(), 600}});
+    fund(1e6, 10);
+    lumber().setValue(10000);
+    Building& building = place(*kind);
+    building.addBuildProgress(179.884, false, &lumber());
+    ASSERT_TRUE(building.addWorker());
+    const double seconds = building.getSecondsJobLasts(1e6, true);
+    EXPECT_NEAR(seconds, (600 - 179.884) / 2, 1e-9);
+    HubRecorder hub({"building_complete_save"});
+    building.updateSinceSave(seconds, 1e6);
+    EXPECT_TRUE(building.fPhaseFinished());
+    EXPECT_EQ(hub.heard.size(), 1u);
+}
+
 TEST_F(BuildingRecordTest, WithoutWorkersTheJobLastsNoTimeAndOfflineChangesNothing) {
     auto kind = makeTestKind({{&lumber(), 600}});
     lumber().setValue(1000);

@@ -23,6 +23,7 @@ class ShipTest : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        markCheevosLoaded();
         Kbuildable::rg();
         KartifactPower::SeaHeart.reset();
     }
