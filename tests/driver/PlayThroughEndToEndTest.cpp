@@ -596,7 +596,7 @@ protected:
             // The next card done opens the tab again.
             settle(false);
             if (fCardCurrent(name)) {
-                ADD_FAILURE() << name << " stays: " << nlohmann::json(textsOf(*game)).dump() << treeOf(*game).dump();
+                ADD_FAILURE() << name << " stays: " << nlohmann::json(textsOf(*game)).dump();
                 break;
             }
             collected.push_back(name);
@@ -685,17 +685,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 3000));
         ASSERT_NO_FATAL_FAILURE(sendTheWorkersHome());
         EXPECT_GT(amount("Coin"), 10000) << "the Builder's pay";
-        ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
-        ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", "tab_0"));
-        ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", "Lumber Yard"));
-        ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
-        {
-            const nlohmann::json tree = treeOf(g);
-            const auto* build = shownOfType(*shownOfType(tree, "SpriteBuildingData"), "Button", "build");
-            ASSERT_TRUE(build) << "the page's Build";
-            ask(g, tapOn(*build));
-        }
-        ASSERT_TRUE(waitForNode(g, "SpriteClickableBuild")) << "the construction scene took over";
+        ASSERT_NO_FATAL_FAILURE(placeASite("Lumber Yard"));
         const auto add = waitForNode(g, "ButtonTouchExtendable", "worker_add");
         ASSERT_TRUE(add) << "the site's arrows";
         ask(g, *add);
@@ -727,12 +717,8 @@ protected:
     }
 
     double buildersOnTheLastSite() {
-        const nlohmann::json save = stored();
-        const auto& buildings = save.at("Player").at("buildings");
-        double builders = 0;
-        for (const auto& [index, record] : buildings.items())
-            if (std::stoi(index) == static_cast<int>(buildings.size()) - 1) builders = record.value("Builder ", 0.0);
-        return builders;
+        const nlohmann::json buildings = stored().at("Player").at("buildings");
+        return buildings.at(std::to_string(buildings.size() - 1)).value("Builder ", 0.0);
     }
 
     // The Lumber Yard finished while the game was closed completes the achievement that waits for
@@ -1569,6 +1555,21 @@ protected:
     // until the building stands and its reward is collected.
     void placeAndBuild(const std::string& kind, const std::string& category = "tab_0", int level = 0) {
         ChildDriver& g = *game;
+        std::string site;
+        ASSERT_NO_FATAL_FAILURE(placeASite(kind, &site, category, level));
+        const int finished = cFinished(stored(), kind);
+        ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; }));
+        settle();
+        for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
+        EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
+        if (category == "tab_0") EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
+    }
+
+    // The kind's page from the build menu's category, its level's Build tapped: the construction
+    // scene takes over. The tap on its site goes to `site`.
+    void placeASite(const std::string& kind, std::string* site = nullptr, const std::string& category = "tab_0",
+                    int level = 0) {
+        ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
         ASSERT_TRUE(shownOfType(treeOf(g), "ListKbuildableCat")) << "the build menu lists the kinds";
         ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", category));
@@ -1583,15 +1584,10 @@ protected:
             ASSERT_TRUE(build) << "the page's Build";
             ask(g, tapOn(*build));
         }
-        const auto site = waitForNode(g, "SpriteClickableBuild");
-        ASSERT_TRUE(site) << "the construction scene took over";
+        const auto tap = waitForNode(g, "SpriteClickableBuild");
+        ASSERT_TRUE(tap) << "the construction scene took over";
         ASSERT_FALSE(shownOfType(treeOf(g), "SpriteMenuBuilding")) << "the menu closed";
-        const int finished = cFinished(stored(), kind);
-        ASSERT_NO_FATAL_FAILURE(tapUntil(*site, [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; }));
-        settle();
-        for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
-        EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
-        if (category == "tab_0") EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
+        if (site) *site = *tap;
     }
 
     // The row of the level on the kind's page, one tile a level from the top; its tile takes
