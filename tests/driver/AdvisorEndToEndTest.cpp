@@ -56,8 +56,10 @@ void openOffer(ChildDriver& game) {
     ASSERT_TRUE(drivertest::waitForText(game, "Zoruzo"));
 }
 
-// The price button, the question and Yes; her first task's words follow.
-void recruit(ChildDriver& game, const std::string& question) {
+// The price button, the question and Yes; her first task's words follow, photographed as `shot`
+// when given. Only one test takes the picture: tests run side by side, and two writing the same
+// file at once would fail each other.
+void recruit(ChildDriver& game, const std::string& question, const char* shot = nullptr) {
     ask(game, "tap-node Button avatarBuy");
     ask(game, "wait 1");
     ASSERT_TRUE(fShows(game, question));
@@ -65,7 +67,7 @@ void recruit(ChildDriver& game, const std::string& question) {
     ASSERT_TRUE(drivertest::waitForText(game, "\"First, let me\""));
     EXPECT_TRUE(fShows(game, "First, let me teach you how to make Paper.  Build a Refining School, and I will show you how to build a Paper Mill."));
     ask(game, "wait 1");
-    drivertest::photograph(game, "advisor_step.png");
+    if (shot) drivertest::photograph(game, shot);
     ask(game, "tap-node Button avatarOkay");
     ask(game, "wait 1");
 }
@@ -106,7 +108,7 @@ TEST(AdvisorEndToEnd, TooFewGemsChangeNothingHerPriceRecruitsHerAndARestartKeeps
         ask(game, "stone 1 Gem");
         openOffer(game);
         EXPECT_TRUE(fShowsPart(game, "Would you like to recruit this Avatar?  The cost is 25 Gems."));
-        recruit(game, "Are you sure you want to recruit this Avatar for 25 Gems?");
+        recruit(game, "Are you sure you want to recruit this Avatar for 25 Gems?", "advisor_step.png");
         const auto state = advisor(game);
         EXPECT_TRUE(state.value("recruited", false));
         EXPECT_TRUE(state.value("bought", false));
