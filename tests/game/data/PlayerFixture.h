@@ -73,7 +73,6 @@ protected:
         told = RecordedNotices::install();
     }
 
-    // Names and data of the hub events heard while the recorder lives.
     // The hub holds achievement events until the list has loaded; with this it has.
     static void markCheevosLoaded() {
         DispatcherHooks hooks;
@@ -81,6 +80,7 @@ protected:
         Dispatcher::setHooks(std::move(hooks));
     }
 
+    // Names and data of the hub events heard while the recorder lives.
     struct HubRecorder {
         struct Heard {
             std::string name;
