@@ -560,6 +560,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(leaveALumberYardToItsBuilder());
         later::playDayAway(setup, game, onPhone(argsAtScale2(setup)), shownBefore);
         ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStone());
+        ASSERT_NO_FATAL_FAILURE(collectTheDailyStoneAtLevelFive());
         later::playFullReset(*game);
     }
 
@@ -736,18 +737,100 @@ protected:
         EXPECT_EQ(dailyStones().at(0).value("level", 0.0), 1.0);
         later::goHome(g);
 
+        ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStoneTo(2));
+    }
+
+    // The daily stone powered up once a day, the game closed until the next, to its fifth level,
+    // whose rewards are collected: two Gem stones, a Rare time stone and a Rare Chest, the game's
+    // first chest, which brings the explanation of chests. Until the Sailor's Guild's second level
+    // it waits in the player's chests; the dialog shows its tile locked.
+    void collectTheDailyStoneAtLevelFive() {
+        for (int level = 3; level <= 5; ++level) {
+            ASSERT_NO_FATAL_FAILURE(comeBackTomorrow());
+            ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStoneTo(level));
+        }
+        ASSERT_NO_FATAL_FAILURE(comeBackTomorrow());
+        EXPECT_EQ(cStarterPackOffers, 1) << "five days of play and absence are over meanwhile";
+        ChildDriver& g = *game;
+        const int cGem = later::stonesHeld(g, "Gem");
+        const int cRareTime = later::stonesHeld(g, "Rare Time");
+        EXPECT_TRUE(g.ask("chests")->at("chests").empty());
+        ASSERT_NO_FATAL_FAILURE(openTheDailyStone());
+        EXPECT_TRUE(fShows(g, "Level 5 - Collect Now!"));
+        EXPECT_TRUE(shownOfType(treeOf(g), "Image", "lock")) << "the chest's tile is locked";
+        ASSERT_TRUE(tapTextIn(g, "DlgDailyReward", "COLLECT"));
+        ASSERT_TRUE(waitForNode(g, "DlgAttrBCollect"));
+        EXPECT_TRUE(waitForText(g, "What you Got:"));
+        ASSERT_TRUE(tapTextIn(g, "DlgAttrBCollect", "OK"));
+        ASSERT_TRUE(later::waitForShown(g, "DlgOkay", "DlgTreasureTutorial")) << nlohmann::json(textsOf(g)).dump();
+        for (const char* text : {"Click on Treasure for a chance to break a Lock.  Once all 3 Locks are broken, the Treasure "
+                                 "opens!  Rarer Treasure chests are harder to unlock.",
+                                 "Treasure Stones unlock chests automatically!  Craft them in the Stones menu!"})
+            EXPECT_TRUE(waitForText(g, text)) << text;
+        for (int i = 0; i < 10 && later::fNodeShown(g, "DlgOkay", "DlgTreasureTutorial"); ++i) {
+            tapTextIn(g, "DlgOkay", "OKAY");
+            ask(g, "wait 2");
+        }
+        EXPECT_FALSE(later::fNodeShown(g, "DlgOkay", "DlgTreasureTutorial"));
+        const nlohmann::json chests = g.ask("chests")->at("chests");
+        ASSERT_EQ(chests.size(), 1u) << chests.dump();
+        EXPECT_EQ(chests.at(0).value("kind", ""), "Rare Chest");
+        EXPECT_EQ(later::stonesHeld(g, "Gem"), cGem + 2);
+        EXPECT_EQ(later::stonesHeld(g, "Rare Time"), cRareTime + 1);
+        EXPECT_TRUE(stored().at("Player").value("dailyreward", nlohmann::json::array()).empty()) << "used up";
+        later::goHome(g);
+    }
+
+    // The game closed for a day and started again on the next, its welcome-back summary closed.
+    // Once five days of play and absence since the first start are over, the game started again
+    // offers the starter pack, once, after the summary; it is declined.
+    void comeBackTomorrow() {
+        const nlohmann::json player = stored().at("Player");
+        const double dtickTomorrow = player.value("dtickPlayed", 0.0) + player.value("dtickWaited", 0.0) + 24 * 3600e3;
+        const bool fStarterPackDue = !player.value("fSeenStarterPack", true) && dtickTomorrow > 5 * 24 * 3600e3 + 60e3;
+        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), 24 * 3600 + 60, shownBefore));
+        ChildDriver& g = *game;
+        if (later::waitForShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
+        if (fStarterPackDue) ASSERT_NO_FATAL_FAILURE(declineTheStarterPack());
+        later::goHome(g);
+    }
+
+    void declineTheStarterPack() {
+        ChildDriver& g = *game;
+        ASSERT_TRUE(later::waitForShown(g, "DlgUpsellStarter")) << "the offer, among " << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 1");
+        EXPECT_TRUE(fShows(g, "You're eligible for the Starter Pack!"));
+        EXPECT_TRUE(fShows(g, "Gem Stones, the Support Coin and a Level 3 Auto Click, for new players only!"));
+        ASSERT_TRUE(tapTextIn(g, "DlgUpsellStarter", "NO THANKS")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 1");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellStarter")) << "No Thanks closes it";
+        ask(g, "wait 5");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellStarter")) << "and it comes once";
+        EXPECT_TRUE(stored().at("Player").value("fSeenStarterPack", false)) << "the save keeps that it was offered";
+        ++cStarterPackOffers;
+    }
+
+    // The stone's row in the Updates inbox opens it, once its rewards' pictures are in.
+    void openTheDailyStone() {
+        ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(openMenu("Updates", "SpriteMenuUpdates"));
         const auto row = waitForNode(g, "DobDailyStone");
         ASSERT_TRUE(row) << "the inbox holds the stone: " << nlohmann::json(textsOf(g)).dump();
         ask(g, *row);
         ASSERT_TRUE(waitForNode(g, "DlgDailyReward"));
-        // Its rewards' pictures come in first.
         EXPECT_TRUE(waitForText(g, "Either Collect or Power up your Daily Stone!")) << nlohmann::json(textsOf(g)).dump();
-        for (const char* text : {"Either Collect or Power up your Daily Stone!", "Level 1 - Collect Now!", "Level 2 - Power Up for Tomorrow!"})
+    }
+
+    // Power Up raises the held stone to that level for tomorrow.
+    void powerUpTheDailyStoneTo(int level) {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(openTheDailyStone());
+        const std::string now = std::to_string(level - 1);
+        for (const std::string text : {"Level " + now + " - Collect Now!", "Level " + std::to_string(level) + " - Power Up for Tomorrow!"})
             EXPECT_TRUE(fShows(g, text)) << text;
         ask(g, "tap-text POWER UP");
         ASSERT_TRUE(waitForNode(g, "DlgDailyRewardPowerup"));
-        EXPECT_TRUE(waitForText(g, "You powered your Daily Stone to Level 2")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(waitForText(g, "You powered your Daily Stone to Level " + std::to_string(level))) << nlohmann::json(textsOf(g)).dump();
         EXPECT_TRUE(fShows(g, "Come tomorrow to Collect or Power up again!"));
         // Okay comes once the stone has shown its new level.
         for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgDailyRewardPowerup"); ++i) {
@@ -755,8 +838,9 @@ protected:
             ask(g, "wait 2");
         }
         EXPECT_FALSE(shownOfType(treeOf(g), "DlgDailyRewardPowerup"));
-        ASSERT_EQ(dailyStones().size(), 1u) << "kept for tomorrow";
-        EXPECT_EQ(dailyStones().at(0).value("level", 0.0), 2.0);
+        const nlohmann::json stones = stored().at("Player").value("dailyreward", nlohmann::json::array());
+        ASSERT_EQ(stones.size(), 1u) << "kept for tomorrow";
+        EXPECT_EQ(stones.at(0).value("level", 0.0), level);
         later::goHome(g);
     }
 
@@ -1091,26 +1175,6 @@ protected:
                 return {kindsBefore[i], kindsAfter[i]};
             }
         return none;
-    }
-
-    // Five days of play and absence since the first start: the game started again offers the
-    // starter pack, once, after the welcome-back summary.
-    void comeBackAfterFiveDays() {
-        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), 5 * 24 * 3600, shownBefore));
-        ChildDriver& g = *game;
-        if (later::waitForShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
-        ASSERT_TRUE(later::waitForShown(g, "DlgUpsellStarter")) << "the offer, among " << nlohmann::json(textsOf(g)).dump();
-        ask(g, "wait 1");
-        EXPECT_TRUE(fShows(g, "You're eligible for the Starter Pack!"));
-        EXPECT_TRUE(fShows(g, "Gem Stones, the Support Coin and a Level 3 Auto Click, for new players only!"));
-        ASSERT_TRUE(tapTextIn(g, "DlgUpsellStarter", "NO THANKS")) << nlohmann::json(textsOf(g)).dump();
-        ask(g, "wait 1");
-        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellStarter")) << "No Thanks closes it";
-        ask(g, "wait 5");
-        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellStarter")) << "and it comes once";
-        const auto saved = g.ask("save");
-        const auto* seen = saved ? findKey(saved->at("save"), "fSeenStarterPack") : nullptr;
-        EXPECT_TRUE(seen && seen->is_boolean() && seen->get<bool>()) << "the save keeps that it was offered";
     }
 
     // --- Steps --------------------------------------------------------------------------------
@@ -1651,6 +1715,8 @@ protected:
     std::unique_ptr<ChildDriver> game;
     // The menu and dialog classes the games quit before this one had shown.
     std::set<std::string> shownBefore;
+    // How often the starter pack was offered and declined.
+    int cStarterPackOffers = 0;
 };
 
 }  // namespace
@@ -1673,7 +1739,6 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(gatherStone(2000));
     ASSERT_NO_FATAL_FAILURE(cityend::buildTheTimeWondersAndUseATimeStone(*game));
     ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
-    ASSERT_NO_FATAL_FAILURE(comeBackAfterFiveDays());
     expectClassesShownBy(*game, {"tutorial", "build", "workers", "mines", "cities", "updates", "cart", "home panel",
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone"},

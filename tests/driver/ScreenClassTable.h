@@ -20,8 +20,9 @@ struct ScreenClassStep {
     // trade; "third city" (the achievements collected up to the Master Forger's crystal ball, the
     // Knarr's trips to the second and third cities with the game closed meanwhile) and "daily
     // stone" (the achievement of a building finished while the game is closed gives one, powered
-    // up from the Updates inbox) before the day away. A new game reaches the chapters "chest" (a chest found on a treasure trip, opened in
-    // the treasure menu), "treasure trip" (a ship following a treasure map) and "plunder" (a
+    // up from the Updates inbox a day at a time to its fifth level, whose Rare Chest is the first
+    // chest) around the day away. A new game reaches the chapters "chest" (a chest opened in the
+    // treasure menu), "treasure trip" (a ship following a treasure map) and "plunder" (a
     // Battleship's trip for a new ship; the Battleship comes with the Ship in a Bottle, found in a
     // chest or bought), all three behind the Sailor's Guild's second level and its Iron 30,000,
     // Cloth 50,000 and Lumber 80,000; "casino" (the Casino's scratch cards: a Bank, a Magic Guild
@@ -77,7 +78,7 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgAttrbSpecial", "research"},
     // Later chapters.
     {"SpriteMenuTreasure", "treasure"},
-    {"DlgTreasureTutorial", "chest"},
+    {"DlgTreasureTutorial", "daily stone"},
     {"DlgLoot", "chest"},
     {"DlgBattleship", "chest"},
     {"DlgUnlockGemForge", "third city"},
