@@ -564,6 +564,24 @@ protected:
         later::playFullReset(*game);
     }
 
+    // On a phone, the fifth ad break since the game started offers, once, to buy the ads away:
+    // a break comes with a reward collected five minutes or more after the last, and a purchase
+    // ends them. Farms, cheap to build, are built and their rewards collected five minutes
+    // apart until it comes, before the first purchase (the Time Wonders' gems); play declines it.
+    void buildUntilTheNoAdsOffer() {
+        ChildDriver& g = *game;
+        const auto fOffered = [&] { return shownClassesOf(g).contains("DlgNoAdsUpsell"); };
+        for (int i = 0; i < 6 && !fOffered(); ++i) {
+            ask(g, "wait 301");
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 800));
+            ASSERT_NO_FATAL_FAILURE(placeAndBuild("Farm"));
+            settle();
+        }
+        EXPECT_TRUE(fOffered()) << "the offer to end the ads";
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgNoAdsUpsell")) << "declined";
+        later::goHome(g);
+    }
+
     // The achievements' cards done, each collected from the side tab in turn as the next one
     // takes its place, until none is done. Their names, in order.
     std::vector<std::string> collectTheCardsDone() {
@@ -1737,11 +1755,13 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(seeWhatTheSailorsGuildsSecondLevelOpens());
     // The Dragon Forge's Stone, with mines the Knarr finds once the School has used up those held.
     ASSERT_NO_FATAL_FAILURE(gatherStone(2000));
+    ASSERT_NO_FATAL_FAILURE(buildUntilTheNoAdsOffer());
     ASSERT_NO_FATAL_FAILURE(cityend::buildTheTimeWondersAndUseATimeStone(*game));
     ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
     expectClassesShownBy(*game, {"tutorial", "build", "workers", "mines", "cities", "updates", "cart", "home panel",
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
-                                 "blueprint", "mine choice", "five days away", "third city", "daily stone"},
+                                 "blueprint", "mine choice", "five days away", "third city", "daily stone",
+                                 "five ad breaks on a phone"},
                          shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
