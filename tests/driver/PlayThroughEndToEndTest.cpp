@@ -552,6 +552,7 @@ protected:
         later::playHomePanel(*game);
         later::playShopPurchase(*game);
         later::playGemCode(*game, code, kCodeGems);
+        ASSERT_NO_FATAL_FAILURE(buyAMapLeftForGems());
         later::playStones(*game);
         later::playTreasure(*game);
         ASSERT_NO_FATAL_FAILURE(spendABlueprintFromTheShop());
@@ -562,6 +563,17 @@ protected:
         ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStone());
         ASSERT_NO_FATAL_FAILURE(collectTheDailyStoneAtLevelFive());
         later::playFullReset(*game);
+    }
+
+    // The first city found may have offered a map for gems the player could not yet pay: it is
+    // bought once the gems cover it.
+    void buyAMapLeftForGems() {
+        const nlohmann::json cities = game->ask("cities")->at("cities");
+        const nlohmann::json& found = cities.back();
+        if (!found.contains("deal") || found.at("deal").value("kind", "") != "gems") return;
+        ASSERT_LE(found.at("deal").value("gems", 0), later::stonesHeld(*game, "Gem"));
+        ASSERT_NO_FATAL_FAILURE(buyTheMapOf(found));
+        later::goHome(*game);
     }
 
     // On a phone, the fifth ad break since the game started offers, once, to buy the ads away:
@@ -1241,6 +1253,7 @@ protected:
             return;
         }
         ASSERT_TRUE(waitForNode(g, "DlgSecretMap")) << "the map got: " << nlohmann::json(textsOf(g)).dump();
+        fMapBought = true;
         EXPECT_EQ(later::stonesHeld(g, "Gem"), cGem - cCost);
         EXPECT_FALSE(g.ask("cities")->at("cities").back().contains("deal")) << "the deal is taken";
         ask(g, "tap-text OKAY");
@@ -1735,6 +1748,8 @@ protected:
     std::set<std::string> shownBefore;
     // How often the starter pack was offered and declined.
     int cStarterPackOffers = 0;
+    // Whether a found city's map was bought for gems.
+    bool fMapBought = false;
 };
 
 }  // namespace
@@ -1763,6 +1778,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone",
                                  "five ad breaks on a phone"},
                          shownBefore);
+    if (fMapBought) expectClassesShownBy(*game, {"map for gems"}, shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
 }
