@@ -1773,7 +1773,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(buildUntilTheNoAdsOffer());
     ASSERT_NO_FATAL_FAILURE(cityend::buildTheTimeWondersAndUseATimeStone(*game));
     ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
-    expectClassesShownBy(*game, {"tutorial", "build", "workers", "mines", "cities", "updates", "cart", "home panel",
+    expectClassesShownBy(*game, {"tutorial", "build", "workers", "ships", "mines", "cities", "updates", "cart", "home panel",
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone",
                                  "five ad breaks on a phone"},
