@@ -81,7 +81,7 @@ protected:
             if (!state->value("running", false)) break;
             const std::string step = state->value("step", "");
             if (steps.empty() || steps.back() != step) steps.push_back(step);
-            if (state->contains("target")) ASSERT_TRUE(g.ask(tapOn(state->at("target"))));
+            if (state->contains("target")) { ASSERT_TRUE(g.ask(tapOn(state->at("target")))); }
             ASSERT_TRUE(g.ask("wait 0.333"));
         }
         const auto end = g.ask("tutorial");
@@ -324,7 +324,7 @@ protected:
         const std::size_t cBefore = minesHeld();
         for (int i = 0; i < 200 && firstShip(g).value("state", "") == "exploring"; ++i) ask(g, "wait 60");
         // The ship's own scene, still up, shows the find as the ship comes in.
-        if (!fShows(g, "You've discovered a new Mine!")) ASSERT_NO_FATAL_FAILURE(openKnarr());
+        if (!fShows(g, "You've discovered a new Mine!")) { ASSERT_NO_FATAL_FAILURE(openKnarr()); }
         ASSERT_TRUE(waitForText(g, "You've discovered a new Mine!"));
         ask(g, "tap-text OKAY");
         ask(g, "wait 2");
@@ -411,7 +411,7 @@ protected:
         ASSERT_GE(coalWithin(), 1000) << g.ask("mines")->dump();
         ASSERT_NO_FATAL_FAILURE(refineClothUpTo(1000));
         ASSERT_GE(amount("Cloth"), 1000);
-        if (amount("Stone") < 1500) ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", 1500));
+        if (amount("Stone") < 1500) { ASSERT_NO_FATAL_FAILURE(mineUpTo("Stone", 1500)); }
         ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 3000));
         ASSERT_NO_FATAL_FAILURE(placeAndBuild("Sailor's Guild", "tab_2"));
         EXPECT_EQ(cFinished(stored(), "Sailor's Guild"), 1);
@@ -444,7 +444,7 @@ protected:
         // What the deal asks, gathered as any goods are where this city's ways bring enough of it;
         // then the deal from the city's panel.
         const bool fGathered = fCanGather(paid, std::ceil(cost));
-        if (fGathered) ASSERT_NO_FATAL_FAILURE(gather(paid, std::ceil(cost)));
+        if (fGathered) { ASSERT_NO_FATAL_FAILURE(gather(paid, std::ceil(cost))); }
         const std::string pay = openTheDealOf(found.back());
         ASSERT_FALSE(pay.empty());
         if (!fGathered) {
@@ -498,14 +498,14 @@ protected:
         ASSERT_NO_FATAL_FAILURE(loadGoodsAndSail(g, {withThousands(meters) + "M", meters, resource, price}));
         for (int i = 0; i < 24 * 12 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 300");
         ASSERT_EQ(firstShip(g).value("state", ""), "arrived");
-        if (!fShows(g, "Thanks for the goods!  Come back anytime!")) ASSERT_NO_FATAL_FAILURE(openKnarr());
+        if (!fShows(g, "Thanks for the goods!  Come back anytime!")) { ASSERT_NO_FATAL_FAILURE(openKnarr()); }
         ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!"));
         const double coin = amount("Coin");
         ASSERT_TRUE(tapTextIn(g, "DlgSellGoods", "COLLECT"));
         ask(g, "wait 4");
         EXPECT_NEAR(amount("Coin") - coin, price * held, 1e-6) << resource << " at the new city's price";
         // The sale may drop the city's price, as it says.
-        if (shownOfType(treeOf(g), "DlgCityDowngrade")) ASSERT_TRUE(tapTextIn(g, "DlgCityDowngrade", "OKAY"));
+        if (shownOfType(treeOf(g), "DlgCityDowngrade")) { ASSERT_TRUE(tapTextIn(g, "DlgCityDowngrade", "OKAY")); }
         ask(g, "wait 3");
         settle();
         EXPECT_EQ(firstShip(g).value("state", ""), "resting");
@@ -542,10 +542,11 @@ protected:
         EXPECT_LE(minesAfter->at("mines").size(), minesBefore->at("mines").size());
     }
 
-    // The home panel's dialogs, a purchase, a gem code, the forge, the treasure menu, a second
-    // purchase's blueprint and gems spent on a mine's kind, the Knarr's trips to two more cities,
-    // a day away with a Lumber Yard left to its Builder, the daily stone the achievements bring
-    // and a full reset, as a new game of any rules plays them.
+    // The home panel's dialogs, a purchase, a gem code (and a city's map for gems), the forge,
+    // the treasure menu, a second purchase's blueprint and gems spent on a mine's kind, the
+    // Knarr's trips to two more cities, a day away with a Lumber Yard left to its Builder, the
+    // daily stone the achievements bring, powered up four days running and collected, and a full
+    // reset, as a new game of any rules plays them.
     void playTheLaterChapters() {
         constexpr int kCodeGems = 25;
         const std::string code = later::offerFreshGemCode(setup, kCodeGems);
@@ -787,7 +788,11 @@ protected:
         EXPECT_TRUE(g.ask("chests")->at("chests").empty());
         ASSERT_NO_FATAL_FAILURE(openTheDailyStone());
         EXPECT_TRUE(fShows(g, "Level 5 - Collect Now!"));
-        EXPECT_TRUE(shownOfType(treeOf(g), "Image", "lock")) << "the chest's tile is locked";
+        {
+            const nlohmann::json tree = treeOf(g);
+            const auto* dialog = shownOfType(tree, "DlgDailyReward");
+            EXPECT_TRUE(dialog && shownOfType(*dialog, "Image", "lock")) << "the chest's tile is locked";
+        }
         ASSERT_TRUE(tapTextIn(g, "DlgDailyReward", "COLLECT"));
         ASSERT_TRUE(waitForNode(g, "DlgAttrBCollect"));
         EXPECT_TRUE(waitForText(g, "What you Got:"));
@@ -821,7 +826,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), 24 * 3600 + 60, shownBefore));
         ChildDriver& g = *game;
         if (later::waitForShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
-        if (fStarterPackDue) ASSERT_NO_FATAL_FAILURE(declineTheStarterPack());
+        if (fStarterPackDue) { ASSERT_NO_FATAL_FAILURE(declineTheStarterPack()); }
         later::goHome(g);
     }
 
@@ -856,7 +861,7 @@ protected:
         ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(openTheDailyStone());
         const std::string now = std::to_string(level - 1);
-        for (const std::string text : {"Level " + now + " - Collect Now!", "Level " + std::to_string(level) + " - Power Up for Tomorrow!"})
+        for (const std::string& text : {"Level " + now + " - Collect Now!", "Level " + std::to_string(level) + " - Power Up for Tomorrow!"})
             EXPECT_TRUE(fShows(g, text)) << text;
         ask(g, "tap-text POWER UP");
         ASSERT_TRUE(waitForNode(g, "DlgDailyRewardPowerup"));
@@ -1201,7 +1206,7 @@ protected:
         EXPECT_EQ(kindsAfter.size(), kindsBefore.size());
         for (std::size_t i = 0; i < std::min(kindsBefore.size(), kindsAfter.size()); ++i)
             if (kindsBefore[i] != kindsAfter[i]) {
-                if (fSuper) EXPECT_EQ(kindsAfter[i], chosen) << "the mine became the kind chosen";
+                if (fSuper) { EXPECT_EQ(kindsAfter[i], chosen) << "the mine became the kind chosen"; }
                 return {kindsBefore[i], kindsAfter[i]};
             }
         return none;
@@ -1339,7 +1344,7 @@ protected:
         // The ship's own scene, still up, shows the find as the ship comes in.
         for (int i = 0; i < 5 && firstShip(g).value("state", "") != "resting"; ++i) {
             settle();
-            if (!fShows(g, "You've discovered")) ASSERT_NO_FATAL_FAILURE(openKnarr());
+            if (!fShows(g, "You've discovered")) { ASSERT_NO_FATAL_FAILURE(openKnarr()); }
             if (fShows(g, "OKAY")) ask(g, "tap-text OKAY");
             ask(g, "wait 2");
         }
@@ -1567,7 +1572,7 @@ protected:
     // Cloth Factory's scene, a pool's refill apart, until the player holds the Cloth.
     void refineClothUpTo(double target) {
         const double coal = target - amount("Cloth");
-        if (amount("Coal") < coal) ASSERT_NO_FATAL_FAILURE(mineUpTo("Coal", coal));
+        if (amount("Coal") < coal) { ASSERT_NO_FATAL_FAILURE(mineUpTo("Coal", coal)); }
         for (int round = 0; round < 20 && amount("Cloth") < target; ++round) {
             if (round > 0) ask(*game, "wait 600");
             settle();
@@ -1657,7 +1662,7 @@ protected:
         settle();
         for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
         EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
-        if (category == "tab_0") EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene";
+        if (category == "tab_0") { EXPECT_TRUE(fShows(g, "BUILD ANOTHER")) << "the finished " << kind << "'s scene"; }
     }
 
     // The kind's page from the build menu's category, its level's Build tapped: the construction

@@ -61,7 +61,7 @@ inline void loadGoodsAndSail(ChildDriver& game, const CityOffered& to = {}) {
     // The achievements' drawer may still stand over the panel a moment after the ship was finished.
     for (int i = 0; i < 10 && !shownOfType(treeOf(game), "DlgShipGoods"); ++i) {
         ASSERT_TRUE(tapTextIn(game, "SpriteJobInfoBuildFinished", "SHIP GOODS"));
-        if (!shownOfType(treeOf(game), "DlgShipGoods")) ASSERT_TRUE(game.ask("wait 1"));
+        if (!shownOfType(treeOf(game), "DlgShipGoods")) { ASSERT_TRUE(game.ask("wait 1")); }
     }
     ASSERT_TRUE(shownOfType(treeOf(game), "DlgShipGoods")) << "the goods dialog is open";
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "CHOOSE"));
