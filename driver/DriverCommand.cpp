@@ -285,12 +285,19 @@ ParseResult parseCommand(const std::string& rawLine) {
             if (!count || *count <= 0 || kind.empty()) return fail("stone needs a positive count and a stone kind");
             return {Find{what, kind, *count}, {}};
         }
+        if (what == "daily-stone") {
+            auto level = number(first);
+            if (!level || *level < 1 || *level > 7 || *level != std::floor(*level) || !(second.empty() || second == "permanent") ||
+                !trim(extra).empty())
+                return fail("daily-stone needs a level from 1 to 7 and, if wanted, permanent");
+            return {Find{what, second, *level}, {}};
+        }
         if (what == "resource") {
             auto count = number(second);
             if (first.empty() || !count || *count <= 0 || !trim(extra).empty()) return fail("resource needs a resource and a positive amount");
             return {Find{what, first, *count}, {}};
         }
-        return fail("needs stone COUNT KIND, chest KIND, resource RESOURCE AMOUNT, population COUNT or map METERS");
+        return fail("needs stone COUNT KIND, chest KIND, resource RESOURCE AMOUNT, population COUNT, map METERS or daily-stone LEVEL");
     }
     if (verb == "layout") return {Layout{unquote(rest)}, {}};
     if (verb == "store") {

@@ -631,6 +631,9 @@ bool DriverSession::perform(const Command& command) {
                     if (kresource) kresource->addValueDirect(c.count);
                     reply = kresource ? nlohmann::json{{"value", kresource->getValue()}}
                                       : nlohmann::json{{"error", "no resource " + c.kind}};
+                } else if (c.what == "daily-stone") {
+                    Player::inst().addDailyRewardLevel(static_cast<int>(c.count), c.kind == "permanent");
+                    reply = {{"dailyStones", Player::inst().rgdailyreward.size()}};
                 } else if (c.what == "map") {
                     Kability::TreasureMap.unlock();
                     Player::inst().addMapMeters(c.count);

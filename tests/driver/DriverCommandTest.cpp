@@ -130,6 +130,8 @@ TEST(DriverCommand, TheFindVerbNamesWhatIsFoundWithItsKindAndCount) {
         {"find resource Coal 10", "resource", "Coal", 10},
         {"find population 5", "population", "", 5},
         {"find map 100", "map", "", 100},
+        {"find daily-stone 3", "daily-stone", "", 3},
+        {"find daily-stone 1 permanent", "daily-stone", "permanent", 1},
     };
     for (const Case& c : cases) {
         const auto parsed = parseCommand(c.line);
@@ -141,7 +143,8 @@ TEST(DriverCommand, TheFindVerbNamesWhatIsFoundWithItsKindAndCount) {
     }
     for (const char* line : {"find", "find gold 3", "find stone 0 Sheep", "find stone 2", "find chest", "find chest Rare 2",
                              "find resource Coal", "find resource Coal -1", "find population", "find population 0",
-                             "find map far", "find map 10 20"}) {
+                             "find map far", "find map 10 20", "find daily-stone 0", "find daily-stone 8",
+                             "find daily-stone 2 forever"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

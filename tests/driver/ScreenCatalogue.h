@@ -175,6 +175,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
+    // The daily stone from its inbox row: its choice, the explanation a permanent one brings, and a
+    // stone powered up for tomorrow. The two from the inbox share a part: in the other, the bag's
+    // question to a guest stands over the menu.
+    {"daily-stone", City::New, {"find daily-stone 1", "menu updates", "wait 1", "tap-node DobDailyStone", "until \"Either Collect or Power up your Daily Stone!\" 30", "wait 1"},
+     {"key Escape", "wait 1", "tap-node Button close"}},
+    {"daily-stone-permanent", City::New, {"find daily-stone 1 permanent", "wait 10"}, {"tap-text OKAY", "wait 1"}},
+    {"daily-stone-powered", City::New, {"find daily-stone 2", "menu updates", "wait 1", "tap-node DobDailyStone", "until \"Either Collect or Power up your Daily Stone!\" 30", "tap-text \"POWER UP\"", "wait 4"},
+     {"tap-text OKAY", "wait 1", "tap-node Button close"}},
     // The Updates menu's leaderboards, last of their cities so that no entry above changes runs. The
     // menu keeps the tab it showed, so each goes back to the inbox, which later openings expect.
     {"menu-leaderboard", City::New, {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2"},

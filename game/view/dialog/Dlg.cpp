@@ -20,12 +20,24 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
+#include "view/ScreenMan.h"
+#include "view/bottombar/SpriteBottomBar.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/DlgCheat.h"
 
 namespace {
 
 double s() { return AssetScale::scale(); }
+
+// The height a centred dialog may take: the stage, less the bottom bar's band at the foot and as
+// much at the top, while the bar shows.
+double dyRoomCentred() {
+    const double dyStage = StageHelper::stageHeight();
+    const auto& hud = ScreenMan::spriteUI();
+    const auto bar = hud ? hud->spriteBottomBar() : nullptr;
+    if (!bar || !bar->isOnStage() || !bar->visible()) return dyStage;
+    return dyStage - 2 * hud->dyBottomHeight();
+}
 
 std::unique_ptr<AssetStore>& store() {
     static std::unique_ptr<AssetStore> dialogs;
@@ -211,12 +223,13 @@ void Dlg::showModal(bool fModal, bool fAnimate) {
     if (DlgCheat::fSkipDlg || !fBuilt()) return;
     setScaleX(MainUITester::scaleX);
     setScaleY(MainUITester::scaleY);
-    // Fits by the dialog's whole height, its panel included, so nothing hangs off the stage.
+    // Fits by the dialog's whole height, its panel included, so nothing hangs off the stage and,
+    // centred, nothing reaches into the bottom bar.
     const double dyDialog = std::max(_dyPanel, getHeightTrue());
-    const double dyStage = StageHelper::stageHeight();
-    if (dyStage > 0 && dyDialog > dyStage) {
-        setScaleX(scaleX() * dyStage / dyDialog);
-        setScaleY(scaleY() * dyStage / dyDialog);
+    const double dyRoom = dyRoomCentred();
+    if (dyRoom > 0 && dyDialog > dyRoom) {
+        setScaleX(scaleX() * dyRoom / dyDialog);
+        setScaleY(scaleY() * dyRoom / dyDialog);
     }
     auto self = shared_from_this();
     if (fAnimate && MainUITester::engine) {

@@ -1,5 +1,7 @@
 #include "view/dialog/DlgDailyReward.h"
 
+#include <algorithm>
+
 #include "app/model/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
@@ -174,7 +176,9 @@ DlgDailyRewardTutorial::DlgDailyRewardTutorial() : DlgOkay("") {
     auto textBeside = DisplayH::makeTextFieldWrap(LS("daily_stone.tutorial.every_day"), 55 / S(), 0.6 * dxPanel());
     addDob(textBeside, 0, static_cast<int>(0.35 * dxPanel()), static_cast<int>(stone->y()));
     auto textPermanent = DisplayH::makeTextFieldWrap(LS("daily_stone.tutorial.permanent"), 55 / S(), 0.9 * dxPanel());
-    addDob(textPermanent, 20, static_cast<int>(0.05 * dxPanel()));
+    // Below the stone too, which may stand taller than the text beside it.
+    const double dyBelow = std::max(stone->y() + stone->height(), textBeside->y() + textBeside->height()) + 20 / S();
+    addDob(textPermanent, 20, static_cast<int>(0.05 * dxPanel()), static_cast<int>(dyBelow));
     auto textStart = DisplayH::makeTextFieldWrap(LS("daily_stone.tutorial.start"), 55 / S(), 0.9 * dxPanel());
     addDob(textStart, 20, static_cast<int>(0.05 * dxPanel()));
     updateHeight();
