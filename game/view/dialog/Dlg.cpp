@@ -30,13 +30,13 @@ namespace {
 double s() { return AssetScale::scale(); }
 
 // The height a centred dialog may take: the stage, less the bottom bar's band at the foot and as
-// much at the top, while the bar shows.
+// much at the top, while the bar shows; on a stage too low for that, half the stage.
 double dyRoomCentred() {
     const double dyStage = StageHelper::stageHeight();
     const auto& hud = ScreenMan::spriteUI();
     const auto bar = hud ? hud->spriteBottomBar() : nullptr;
     if (!bar || !bar->isOnStage() || !bar->visible()) return dyStage;
-    return dyStage - 2 * hud->dyBottomHeight();
+    return std::max(dyStage / 2, dyStage - 2 * hud->dyBottomHeight());
 }
 
 std::unique_ptr<AssetStore>& store() {
