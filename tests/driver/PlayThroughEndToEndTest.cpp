@@ -759,7 +759,6 @@ protected:
     void powerUpTheDailyStone() {
         ChildDriver& g = *game;
         EXPECT_EQ(buildingsOf(stored()).back(), "Lumber Yard@0 finished") << "the Builder finished it meanwhile";
-        const auto dailyStones = [&] { return stored().at("Player").value("dailyreward", nlohmann::json::array()); };
         EXPECT_TRUE(dailyStones().empty());
         const std::vector<std::string> collected = collectTheCardsDone();
         ASSERT_FALSE(collected.empty() || collected.front() != "While You Were Away")
@@ -812,7 +811,7 @@ protected:
         EXPECT_EQ(chests.at(0).value("kind", ""), "Rare Chest");
         EXPECT_EQ(later::stonesHeld(g, "Gem"), cGem + 2);
         EXPECT_EQ(later::stonesHeld(g, "Rare Time"), cRareTime + 1);
-        EXPECT_TRUE(stored().at("Player").value("dailyreward", nlohmann::json::array()).empty()) << "used up";
+        EXPECT_TRUE(dailyStones().empty()) << "used up";
         later::goHome(g);
     }
 
@@ -845,6 +844,9 @@ protected:
         ++cStarterPackOffers;
     }
 
+    // The daily stones the save holds.
+    nlohmann::json dailyStones() { return stored().at("Player").value("dailyreward", nlohmann::json::array()); }
+
     // The stone's row in the Updates inbox opens it, once its rewards' pictures are in.
     void openTheDailyStone() {
         ChildDriver& g = *game;
@@ -873,7 +875,7 @@ protected:
             ask(g, "wait 2");
         }
         EXPECT_FALSE(shownOfType(treeOf(g), "DlgDailyRewardPowerup"));
-        const nlohmann::json stones = stored().at("Player").value("dailyreward", nlohmann::json::array());
+        const nlohmann::json stones = dailyStones();
         ASSERT_EQ(stones.size(), 1u) << "kept for tomorrow";
         EXPECT_EQ(stones.at(0).value("level", 0.0), level);
         later::goHome(g);
