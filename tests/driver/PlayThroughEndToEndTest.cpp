@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -28,6 +29,8 @@ using namespace drivertest;
 
 // The taps of one second: as many as the click rules count.
 const int kTapsPerSecond = ClickHelper::cClickSecondMax(true);
+// A large building is built with Builders on it besides the taps.
+constexpr bool kWithBuilders = true;
 
 // The finished buildings of a kind in a save: another of a kind already standing joins its
 // record's count once finished.
@@ -545,8 +548,8 @@ protected:
     // The home panel's dialogs, a purchase, a gem code (and a city's map for gems), the forge,
     // the treasure menu, a second purchase's blueprint and gems spent on a mine's kind, the
     // Knarr's trips to two more cities, a day away with a Lumber Yard left to its Builder, the
-    // daily stone the achievements bring, powered up four days running and collected, and a full
-    // reset, as a new game of any rules plays them.
+    // daily stone the achievements bring, powered up four days running and collected, the Mining
+    // School, and a full reset, as a new game of any rules plays them.
     void playTheLaterChapters() {
         constexpr int kCodeGems = 25;
         const std::string code = later::offerFreshGemCode(setup, kCodeGems);
@@ -563,6 +566,7 @@ protected:
         later::playDayAway(setup, game, onPhone(argsAtScale2(setup)), shownBefore);
         ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStone());
         ASSERT_NO_FATAL_FAILURE(collectTheDailyStoneAtLevelFive());
+        ASSERT_NO_FATAL_FAILURE(buildTheMiningSchool());
         later::playFullReset(*game);
     }
 
@@ -682,9 +686,18 @@ protected:
             ASSERT_NO_FATAL_FAILURE(openKnarr());
         }
         const std::size_t cCities = g.ask("cities")->at("cities").size();
+        ASSERT_NO_FATAL_FAILURE(comeBackWhenTheKnarrIsBack("You've discovered a new City!"));
+        EXPECT_EQ(game->ask("cities")->at("cities").size(), cCities + 1);
+        later::goHome(*game);
+    }
+
+    // The game closed, from the Knarr's scene, until its trip is over, and started again with the
+    // seed of its draws: the welcome-back summary closed, the Knarr's scene shows its find, which
+    // is taken.
+    void comeBackWhenTheKnarrIsBack(const std::string& find, std::uint64_t seed = GameSetup::kSeed) {
         // The trip's time left on its scene: hours, minutes and seconds, with days before them.
         long long secondsLeft = -1;
-        for (const auto& text : textsOf(g)) {
+        for (const auto& text : textsOf(*game)) {
             int d = 0, h = 0, m = 0, sec = 0;
             char end = 0;
             if (std::sscanf(text.c_str(), "%d:%d:%d:%d%c", &d, &h, &m, &sec, &end) == 4)
@@ -692,19 +705,20 @@ protected:
             else if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &sec, &end) == 3)
                 secondsLeft = (h * 60LL + m) * 60 + sec;
         }
-        ASSERT_GT(secondsLeft, 0) << nlohmann::json(textsOf(g)).dump();
-        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), secondsLeft + 60, shownBefore));
+        ASSERT_GT(secondsLeft, 0) << nlohmann::json(textsOf(*game)).dump();
+        std::vector<std::string> args = onPhone(argsAtScale2(setup));
+        *std::next(std::find(args.begin(), args.end(), "--seed")) = std::to_string(seed);
+        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, args, secondsLeft + 60, shownBefore));
         ChildDriver& back = *game;
         if (later::waitForShown(back, "DlgReturnUpdates")) later::tapText(back, "OK");
         ASSERT_EQ(firstShip(back).value("state", ""), "arrived");
         ASSERT_NO_FATAL_FAILURE(openKnarr());
-        ASSERT_TRUE(waitForText(back, "You've discovered a new City!"));
+        ASSERT_TRUE(waitForText(back, find)) << nlohmann::json(textsOf(back)).dump();
+        settle();
         ask(back, "tap-text OKAY");
         ask(back, "wait 2");
         settle();
-        EXPECT_EQ(back.ask("cities")->at("cities").size(), cCities + 1);
         EXPECT_EQ(firstShip(back).value("state", ""), "resting");
-        later::goHome(back);
     }
 
     // A Lumber Yard placed and left to a Builder, the population freed for him and its Lumber
@@ -909,6 +923,35 @@ protected:
             << nlohmann::json(buildings).dump();
         EXPECT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", supply + 3000), supply + 3000) << "the second level's 3000";
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // The Mining School, open since the Carpentry School: Lumber Yards of the second level, each
+    // dearer than the one before, raise the Lumber store to its 20,000, and its 22,000 Stone
+    // comes from miners while the game is closed. It trains Miners and gives a Mine Stone.
+    void buildTheMiningSchool() {
+        ASSERT_NO_FATAL_FAILURE(mineWhileAway("Stone", 22000 + 8000));
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(raiseTheLumberStoreTo(20000));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 20000));
+        const auto minerLevel = [&] { return g.ask("worker-levels")->at("levels").value("Miner", -1.0); };
+        const double miners = minerLevel();
+        const int cMineStones = later::stonesHeld(g, "Mine");
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Mining School", "tab_2", 0, kWithBuilders));
+        EXPECT_EQ(cFinished(stored(), "Mining School"), 1);
+        EXPECT_GE(minerLevel(), miners + 1) << "it trains Miners";
+        EXPECT_EQ(later::stonesHeld(g, "Mine"), cMineStones + 1);
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // Lumber Yards of the second level, each built from a full store, until the store holds so much.
+    void raiseTheLumberStoreTo(double target) {
+        for (int i = 0; i < 10 && maxSupply("Lumber") < target; ++i) {
+            const double supply = maxSupply("Lumber");
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", supply));
+            ASSERT_NO_FATAL_FAILURE(placeAndBuild("Lumber Yard", "tab_0", 1));
+            ASSERT_DOUBLE_EQ(maxSupplyOnceAt("Lumber", supply + 3000), supply + 3000);
+        }
+        ASSERT_GE(maxSupply("Lumber"), target);
     }
 
     // The Sailor's Guild's second level, open now that the Carpentry School stands, would follow
@@ -1317,10 +1360,9 @@ protected:
         ask(*game, tapOn(*collect));
     }
 
-    // The Knarr sent from its scene's EXPLORE for the chooser's target, the hours' up arrow
-    // tapped so many times, until it is back and its find is taken. The find's card may have
-    // been closed with the first explanation of what it found.
-    void exploreWithTheKnarr(const std::string& target, int hoursMore) {
+    // The Knarr sent from its scene's EXPLORE for the chooser's target, the hours' up arrow tapped
+    // so many times.
+    void sendTheKnarrFor(const std::string& target, int hoursMore) {
         ChildDriver& g = *game;
         ASSERT_NO_FATAL_FAILURE(openKnarr());
         ASSERT_EQ(firstShip(g).value("state", ""), "resting");
@@ -1341,6 +1383,13 @@ protected:
         ASSERT_TRUE(tapTextIn(g, "DlgExplore", "EXPLORE"));
         ask(g, "wait 2");
         ASSERT_EQ(firstShip(g).value("state", ""), "exploring");
+    }
+
+    // The Knarr sent so, until it is back and its find is taken. The find's card may have been
+    // closed with the first explanation of what it found.
+    void exploreWithTheKnarr(const std::string& target, int hoursMore) {
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(sendTheKnarrFor(target, hoursMore));
         for (int i = 0; i < 24 * 12 && firstShip(g).value("state", "") == "exploring"; ++i) ask(g, "wait 300");
         ASSERT_NE(firstShip(g).value("state", ""), "exploring");
         // The ship's own scene, still up, shows the find as the ship comes in.
@@ -1457,6 +1506,12 @@ protected:
             } else if (fShows(g, "What you Got:")) {
                 ask(g, "tap-text OK");
                 ask(g, "wait 3");
+            } else if (shownNode(tree, [](const nlohmann::json& node) {
+                           return node.value("text", "").ends_with("Do you want to Register?");
+                       })) {
+                // A guest of a high level is asked once to register the save: not now.
+                ask(g, "tap-text NO");
+                ask(g, "wait 1");
             } else if (fCloseSideTab && shownOfType(tree, "SpriteCheevo")) {
                 // A card done opens the side tab over the scene, which takes the scene's taps.
                 ASSERT_NO_FATAL_FAILURE(closeSideTab());
@@ -1595,28 +1650,86 @@ protected:
     // to the resource.
     void mineUpTo(const std::string& resource, double target) {
         ChildDriver& g = *game;
-        const std::string kind = resource + " Mine";
         while (amount(resource) < target) {
-            ASSERT_GT(leftIn(kind), 0) << "a " << kind << " with " << resource << " left: " << g.ask("mines")->dump();
-            ASSERT_NO_FATAL_FAILURE(tapBottom("Mines"));
-            ASSERT_NO_FATAL_FAILURE(tapNode("Button", "pickerButton"));
-            ask(g, "wait 1");
-            ask(g, "tap-text " + resource);
-            ask(g, "wait 1");
-            const nlohmann::json tree = treeOf(g);
-            const auto* row = shownNode(tree, [&kind](const nlohmann::json& node) {
-                return node.value("type", "") == "ItemRendererListMine" && shownWithText(node, kind) &&
-                       !shownNode(node, [](const nlohmann::json& value) { return value.value("text", "").rfind("0/", 0) == 0; });
-            });
-            ASSERT_TRUE(row) << "the mines menu lists it: " << nlohmann::json(textsOf(g)).dump();
-            ask(g, tapOn(*shownWithText(*row, kind)));
-            const auto scene = waitForNode(g, "SpriteClickable", kind);
-            ASSERT_TRUE(scene) << "the mine's scene";
+            std::string scene;
+            ASSERT_NO_FATAL_FAILURE(openAMineOf(resource, &scene));
             const double held = amount(resource);
             // Until the target, or a second of taps that mined nothing: the mine is spent.
-            ASSERT_NO_FATAL_FAILURE(tapWhileItGains(*scene, resource, target));
+            ASSERT_NO_FATAL_FAILURE(tapWhileItGains(scene, resource, target));
             ASSERT_GT(amount(resource), held) << "the taps mined: " << nlohmann::json(textsOf(g)).dump();
         }
+    }
+
+    // The scene of the first mine of the resource with some left, from the mines menu filtered to
+    // the resource; the tap on it goes to `scene`.
+    void openAMineOf(const std::string& resource, std::string* scene, int nth = 0) {
+        ChildDriver& g = *game;
+        const std::string kind = resource + " Mine";
+        ASSERT_GT(leftIn(kind), 0) << "a " << kind << " with " << resource << " left: " << g.ask("mines")->dump();
+        ASSERT_NO_FATAL_FAILURE(tapBottom("Mines"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "pickerButton"));
+        ask(g, "wait 1");
+        ask(g, "tap-text " + resource);
+        ask(g, "wait 1");
+        const nlohmann::json tree = treeOf(g);
+        int skipped = 0;
+        const auto* row = shownNode(tree, [&](const nlohmann::json& node) {
+            return node.value("type", "") == "ItemRendererListMine" && shownWithText(node, kind) &&
+                   !shownNode(node, [](const nlohmann::json& value) { return value.value("text", "").rfind("0/", 0) == 0; }) &&
+                   skipped++ == nth;
+        });
+        ASSERT_TRUE(row) << "the mines menu lists it: " << nlohmann::json(textsOf(g)).dump();
+        ask(g, tapOn(*shownWithText(*row, kind)));
+        const auto tap = waitForNode(g, "SpriteClickable", kind);
+        ASSERT_TRUE(tap) << "the mine's scene";
+        *scene = *tap;
+    }
+
+    // Workers on the scene's job by its up arrow, at most so many, or as many as it takes: the
+    // population's room. How many are at work there.
+    int staffTheScene(int cMost = 40) {
+        ChildDriver& g = *game;
+        const auto add = waitForNode(g, "ButtonTouchExtendable", "worker_add");
+        EXPECT_TRUE(add) << "the job's arrows";
+        if (!add) return 0;
+        std::string count = textIn(treeOf(g), "worker_count");
+        for (int i = 0; i < cMost; ++i) {
+            ask(g, *add);
+            ask(g, "wait 1.5");
+            const std::string now = textIn(treeOf(g), "worker_count");
+            if (now == count) break;
+            count = now;
+        }
+        return std::atoi(count.c_str());
+    }
+
+    // The resource by miners while the game is closed, the Knarr's six-hour trips for another
+    // mine at a time: before each, the first mines of the resource with some left get two miners
+    // each. Each start draws anew, as a player's game does, so that the trips find mines of
+    // every kind.
+    void mineWhileAway(const std::string& resource, double target) {
+        const std::string kind = resource + " Mine";
+        for (int trip = 0; trip < 30 && amount(resource) < target; ++trip) {
+            // The first rows of the mines menu, which shows them without a drag.
+            const int cMines = std::min(3, minesOfWithSomeLeft(kind));
+            for (int i = 0; i < cMines; ++i) {
+                std::string scene;
+                ASSERT_NO_FATAL_FAILURE(openAMineOf(resource, &scene, i));
+                staffTheScene(2);
+            }
+            ASSERT_NO_FATAL_FAILURE(sendTheKnarrFor("Mine", 6));
+            ASSERT_NO_FATAL_FAILURE(comeBackWhenTheKnarrIsBack("You've discovered a new Mine!", GameSetup::kSeed + 1 + cTripsForMines++));
+        }
+        ASSERT_GE(amount(resource), target) << game->ask("mines")->dump();
+        ASSERT_NO_FATAL_FAILURE(sendTheWorkersHome());
+    }
+
+    int minesOfWithSomeLeft(const std::string& kind) {
+        int count = 0;
+        if (const auto mines = game->ask("mines"))
+            for (const auto& mine : mines->at("mines"))
+                if (mine.value("kind", "") == kind && mine.value("left", 0.0) >= 1) ++count;
+        return count;
     }
 
     // Stone by taps in the Stone Mines, the Knarr sent for more mines while those held have too
@@ -1653,12 +1766,15 @@ protected:
     }
 
     // The build menu's list of the category (Basic unless named, whose kinds may be built again),
-    // the kind's page at the level's row (the first unless named), its Build, then taps on the site
-    // until the building stands and its reward is collected.
-    void placeAndBuild(const std::string& kind, const std::string& category = "tab_0", int level = 0) {
+    // the kind's page at the level's row (the first unless named), its Build, then taps on the site,
+    // with Builders put on it by its arrows for a large building, until the building stands and
+    // its reward is collected.
+    void placeAndBuild(const std::string& kind, const std::string& category = "tab_0", int level = 0,
+                       bool fBuilders = false) {
         ChildDriver& g = *game;
         std::string site;
         ASSERT_NO_FATAL_FAILURE(placeASite(kind, &site, category, level));
+        if (fBuilders) { EXPECT_GT(staffTheScene(), 0) << "Builders for the " << kind; }
         const int finished = cFinished(stored(), kind);
         ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; }));
         settle();
@@ -1757,6 +1873,8 @@ protected:
     int cStarterPackOffers = 0;
     // Whether a found city's map was bought for gems.
     bool fMapBought = false;
+    // The Knarr's trips for mines with the game closed, each start seeded anew.
+    int cTripsForMines = 0;
 };
 
 }  // namespace

@@ -31,7 +31,7 @@ void playTutorial(ChildDriver& game) {
         cTapSameStep = step == stepLast ? cTapSameStep + 1 : 0;
         stepLast = step;
         ASSERT_LT(cTapSameStep, 3 * 60 * 8) << "stuck at " << step;
-        if (state->contains("target")) ASSERT_TRUE(game.ask(tapOn(state->at("target"))));
+        if (state->contains("target")) { ASSERT_TRUE(game.ask(tapOn(state->at("target")))); }
         ASSERT_TRUE(game.ask("wait 0.333"));
     }
     auto end = game.ask("tutorial");

@@ -31,8 +31,9 @@ struct ScreenClassStep {
     // Stone, 80,000 Iron and Lumber stores of 300,000), "new game plus" (the Mysterium, the
     // city's last building: every level of every kind first, then 1.2 million Marble and Gold
     // and 5 million Lumber; then the advisor, the New Game+ stone and the progress reset),
-    // "refining school" (its first level collected offers the Auto Click: the Carpentry and
-    // Mining Schools first, some 53,000 Stone, 8,000 Cloth and Lumber stores of 30,000), "level
+    // "refining school" (its first level collected offers the Auto Click: after the Mining School
+    // the play-through builds, some 38,000 Stone, 8,000 Cloth, Lumber stores of 30,000 and more
+    // coin for the miners than the city's trade has brought by then), "level
     // twenty" (its level bonus offers the support pack: level 20 is some 1.35 million
     // experience, against 42,000 after the first chapters' 8.4 virtual hours), "bank" (the
     // Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone) and "altar" (an
