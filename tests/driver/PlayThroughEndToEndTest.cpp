@@ -549,7 +549,7 @@ protected:
     // the treasure menu, a second purchase's blueprint and gems spent on a mine's kind, the
     // Knarr's trips to two more cities, a day away with a Lumber Yard left to its Builder, the
     // daily stone the achievements bring, powered up four days running and collected, the Mining
-    // School, and a full reset, as a new game of any rules plays them.
+    // and Refining Schools, and a full reset, as a new game of any rules plays them.
     void playTheLaterChapters() {
         constexpr int kCodeGems = 25;
         const std::string code = later::offerFreshGemCode(setup, kCodeGems);
@@ -567,6 +567,7 @@ protected:
         ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStone());
         ASSERT_NO_FATAL_FAILURE(collectTheDailyStoneAtLevelFive());
         ASSERT_NO_FATAL_FAILURE(buildTheMiningSchool());
+        ASSERT_NO_FATAL_FAILURE(buildTheRefiningSchool());
         later::playFullReset(*game);
     }
 
@@ -940,6 +941,47 @@ protected:
         EXPECT_EQ(cFinished(stored(), "Mining School"), 1);
         EXPECT_GE(minerLevel(), miners + 1) << "it trains Miners";
         EXPECT_EQ(later::stonesHeld(g, "Mine"), cMineStones + 1);
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // The Refining School, open since the Mining School: four more Lumber Yards raise the store
+    // to its 30,000, miners bring its Stone and the Coal its 8,000 Cloth burns while the game is
+    // closed, paid with the coin of Lumber sold in the starting city, and the sheep's Wool is
+    // refined round by round. Its first level, collected, offers the Auto Click, which play
+    // declines.
+    void buildTheRefiningSchool() {
+        for (int i = 0; i < 4 && amount("Coin") < 40000; ++i) ASSERT_NO_FATAL_FAILURE(sellAHoldOfLumber());
+        ASSERT_GE(amount("Coin"), 40000);
+        ASSERT_NO_FATAL_FAILURE(mineWhileAway("Stone", 20000 + 18000));
+        ASSERT_NO_FATAL_FAILURE(mineWhileAway("Coal", 8000));
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(raiseTheLumberStoreTo(30000));
+        ASSERT_NO_FATAL_FAILURE(refineClothUpTo(8000));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 30000));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Refining School", "tab_2", 0, kWithBuilders));
+        EXPECT_EQ(cFinished(stored(), "Refining School"), 1);
+        ASSERT_TRUE(later::waitForShown(g, "DlgUpsellAutoClick")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "Tired of tapping?  Let the Auto Click tap for you!"));
+        EXPECT_TRUE(fShows(g, "A clever little machine that clicks for you."));
+        ASSERT_TRUE(tapTextIn(g, "DlgUpsellAutoClick", "NO THANKS"));
+        ask(g, "wait 1");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellAutoClick")) << "declined";
+        for (const auto& artifact : g.ask("artifacts")->at("artifacts"))
+            if (artifact.value("id", "") == "auto_click") { EXPECT_FALSE(artifact.value("owned", true)) << "nothing bought"; }
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // A hold of Lumber, harvested by taps, shipped by the Knarr to the starting city and sold at
+    // its price, which drops with each sale.
+    void sellAHoldOfLumber() {
+        ChildDriver& g = *game;
+        const CityOffered firstCity{.price = lumberPrice(g)};
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", firstCity.hold));
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_NO_FATAL_FAILURE(loadGoodsAndSail(g, firstCity));
+        for (int i = 0; i < 120 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 10");
+        ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_NEAR(collectSale(g), firstCity.price * firstCity.hold, 1e-6);
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 
@@ -1901,7 +1943,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     expectClassesShownBy(*game, {"tutorial", "build", "workers", "ships", "mines", "cities", "updates", "cart", "home panel",
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone",
-                                 "five ad breaks on a phone"},
+                                 "five ad breaks on a phone", "refining school"},
                          shownBefore);
     if (fMapBought) expectClassesShownBy(*game, {"map for gems"}, shownBefore);
     ask(*game, "quit");

@@ -21,19 +21,20 @@ struct ScreenClassStep {
     // the Knarr's trips to the second and third cities with the game closed meanwhile) and
     // "daily stone" (the achievement of a building finished while the game is closed gives one,
     // powered up from the Updates inbox a day at a time to its fifth level, whose Rare Chest is
-    // the first chest) around the day away; "map for gems" only when the first city found
-    // offers its map for gems rather than a trade, as the game's draws decide. A new game
-    // reaches the chapters "chest" (a chest opened in the treasure menu), "treasure trip" (a
-    // ship following a treasure map) and "plunder" (a Battleship's trip for a new ship; the
-    // Battleship comes with the Ship in a Bottle, found in a chest or bought), all three behind
-    // the Sailor's Guild's second level and its Iron 30,000, Cloth 50,000 and Lumber 80,000;
+    // the first chest) around the day away; "refining school" (the Mining School, then the
+    // Refining School, their Stone and Coal mined while the game is closed for the Knarr's trips
+    // for mines, with coin from Lumber sold; its first level collected offers the Auto Click)
+    // after them; "map for gems" only when the first city found offers its map for gems rather
+    // than a trade, as the game's draws decide. A new game reaches the chapters "chest" (a chest
+    // opened in the treasure menu), "treasure trip" (a ship following a treasure map) and
+    // "plunder" (a Battleship's trip for a new ship; the Battleship comes with the Ship in a
+    // Bottle, found in a chest or bought), all three behind the Sailor's Guild's second level
+    // and its Iron 30,000, Cloth 50,000 and Lumber 80,000;
     // "casino" (the Casino's scratch cards: a Bank, a Magic Guild and the Casino, some 400,000
     // Stone, 80,000 Iron and Lumber stores of 300,000), "new game plus" (the Mysterium, the
     // city's last building: every level of every kind first, then 1.2 million Marble and Gold
     // and 5 million Lumber; then the advisor, the New Game+ stone and the progress reset),
-    // "refining school" (its first level collected offers the Auto Click: after the Mining School
-    // the play-through builds, some 38,000 Stone, 8,000 Cloth, Lumber stores of 30,000 and more
-    // coin for the miners than the city's trade has brought by then), "level
+    // "level
     // twenty" (its level bonus offers the support pack: level 20 is some 1.35 million
     // experience, against 42,000 after the first chapters' 8.4 virtual hours), "bank" (the
     // Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone) and "altar" (an

@@ -3,6 +3,7 @@
 // loaded with Lumber for the starting city, sailed, and its cargo sold on arrival.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,10 +52,12 @@ struct CityOffered {
     double meters = 500;
     std::string resource = "Lumber";
     double price = 9;
+    // What the ship's hold takes: the Knarr's.
+    double hold = 3000;
 };
 
-// Ship Goods on the resting ship's panel: all the player's goods of the kind to the city (Lumber
-// to the starting one, where it sells at 9, unless named), then Sail.
+// Ship Goods on the resting ship's panel: all the player's goods of the kind that the hold takes to
+// the city (Lumber to the starting one, where it sells at 9, unless named), then Sail.
 inline void loadGoodsAndSail(ChildDriver& game, const CityOffered& to = {}) {
     const double held = amountOf(game, to.resource);
     ASSERT_GT(held, 0);
@@ -106,8 +109,8 @@ inline void loadGoodsAndSail(ChildDriver& game, const CityOffered& to = {}) {
     ASSERT_TRUE(game.ask("wait 1"));
     ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "SET MAX"));
     ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "OK"));
-    // A ship carries whole units; a half left by the taps stays home.
-    const double cargo = std::floor(held);
+    // A ship carries whole units, as many as its hold takes; a half left by the taps stays home.
+    const double cargo = std::min(std::floor(held), to.hold);
     EXPECT_DOUBLE_EQ(firstShip(game).value("cargo", 0.0), cargo);
     EXPECT_DOUBLE_EQ(amountOf(game, to.resource), held) << "nothing is taken before sailing";
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "SAIL"));
