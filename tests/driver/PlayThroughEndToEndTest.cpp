@@ -1554,6 +1554,12 @@ protected:
                 // A guest of a high level is asked once to register the save: not now.
                 ask(g, "tap-text NO");
                 ask(g, "wait 1");
+            } else if (shownNode(tree, [](const nlohmann::json& node) {
+                           return node.value("text", "").starts_with("You are about to Level Up your ");
+                       })) {
+                // A reward's worker level-ups take the workers of the kind off their jobs.
+                ask(g, "tap-text YES");
+                ask(g, "wait 1");
             } else if (fCloseSideTab && shownOfType(tree, "SpriteCheevo")) {
                 // A card done opens the side tab over the scene, which takes the scene's taps.
                 ASSERT_NO_FATAL_FAILURE(closeSideTab());
@@ -1816,9 +1822,15 @@ protected:
         ChildDriver& g = *game;
         std::string site;
         ASSERT_NO_FATAL_FAILURE(placeASite(kind, &site, category, level));
-        if (fBuilders) { EXPECT_GT(staffTheScene(), 0) << "Builders for the " << kind; }
         const int finished = cFinished(stored(), kind);
-        ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; }));
+        const auto fStands = [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; };
+        // Builders taken off by a reward's level-ups meanwhile are put back.
+        const auto fBuildersOff = [&] { return fBuilders && textIn(treeOf(g), "worker_count") == "0"; };
+        for (int round = 0; round < 5 && !fStands(); ++round) {
+            if (fBuilders) { EXPECT_GT(staffTheScene(), 0) << "Builders for the " << kind; }
+            ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return fStands() || fBuildersOff(); }));
+        }
+        ASSERT_TRUE(fStands()) << kind << " " << nlohmann::json(textsOf(g)).dump();
         settle();
         for (int second = 0; second < 30 && cFinished(stored(), kind) == finished; ++second) ask(g, "wait 1");
         EXPECT_EQ(cFinished(stored(), kind), finished + 1) << kind << " " << nlohmann::json(buildingsOf(stored())).dump();
