@@ -1708,8 +1708,9 @@ protected:
         }
     }
 
-    // The scene of the first mine of the resource with some left, from the mines menu filtered to
-    // the resource; the tap on it goes to `scene`.
+    // The scene of the first mine of the resource with some left, or of the nth one where the
+    // menu shows that many, from the mines menu filtered to the resource; the tap on it goes to
+    // `scene`, which stays empty where the menu shows fewer.
     void openAMineOf(const std::string& resource, std::string* scene, int nth = 0) {
         ChildDriver& g = *game;
         const std::string kind = resource + " Mine";
@@ -1726,6 +1727,7 @@ protected:
                    !shownNode(node, [](const nlohmann::json& value) { return value.value("text", "").rfind("0/", 0) == 0; }) &&
                    skipped++ == nth;
         });
+        if (!row && nth > 0) return;
         ASSERT_TRUE(row) << "the mines menu lists it: " << nlohmann::json(textsOf(g)).dump();
         ask(g, tapOn(*shownWithText(*row, kind)));
         const auto tap = waitForNode(g, "SpriteClickable", kind);
@@ -1758,11 +1760,13 @@ protected:
     void mineWhileAway(const std::string& resource, double target) {
         const std::string kind = resource + " Mine";
         for (int trip = 0; trip < 30 && amount(resource) < target; ++trip) {
-            // The first rows of the mines menu, which shows them without a drag.
+            // The first rows of the mines menu, which shows them without a drag. A small mine may
+            // be spent while the ones before it are staffed.
             const int cMines = std::min(3, minesOfWithSomeLeft(kind));
             for (int i = 0; i < cMines; ++i) {
                 std::string scene;
                 ASSERT_NO_FATAL_FAILURE(openAMineOf(resource, &scene, i));
+                if (scene.empty()) break;
                 staffTheScene(2);
             }
             ASSERT_NO_FATAL_FAILURE(sendTheKnarrFor("Mine", 6));
