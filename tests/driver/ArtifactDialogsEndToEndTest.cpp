@@ -7,6 +7,7 @@
 
 #include "DriverPlay.h"
 
+using drivertest::artifactRow;
 using drivertest::ChildDriver;
 using drivertest::fHasNode;
 using drivertest::GameSetup;
@@ -16,14 +17,6 @@ using drivertest::treeOf;
 namespace {
 
 constexpr const char* kOffer = "You could use some more Gem Stones!";
-
-int usesOf(ChildDriver& game, const std::string& id) {
-    const auto answer = game.ask("artifacts");
-    if (!answer || !answer->contains("artifacts")) return -1;
-    for (const auto& row : answer->at("artifacts"))
-        if (row.value("id", "") == id) return row.value("uses", -1);
-    return -1;
-}
 
 int gems(ChildDriver& game) {
     auto answer = game.ask("stone 0 Gem");
@@ -60,7 +53,7 @@ TEST_F(ArtifactDialogsEndToEnd, TheDragonsUseIsSpentFromItsDialogOnceAndItsShelf
     ask(game, "tap-text YES");
     ask(game, "wait 1");
     EXPECT_FALSE(fHasNode(treeOf(game), "DlgUnlockArtifact")) << "the dialog closes with the use";
-    EXPECT_EQ(usesOf(game, "dragon"), 0);
+    EXPECT_EQ(artifactRow(game, "dragon").value("uses", -1), 0);
 
     drivertest::openFromShelf(game, "dragon");
     ASSERT_TRUE(waitForDialog(game, "DlgUnlockArtifact"));
@@ -69,7 +62,7 @@ TEST_F(ArtifactDialogsEndToEnd, TheDragonsUseIsSpentFromItsDialogOnceAndItsShelf
     EXPECT_FALSE(fShows(game, "You found a new Artifact!")) << "a look from the shelves is no find";
     ASSERT_TRUE(tapNamed(game, "Button", "artifactUse"));
     EXPECT_FALSE(fShows(game, "Are you sure you want to use this Power now?")) << "no use is left to ask about";
-    EXPECT_EQ(usesOf(game, "dragon"), 0);
+    EXPECT_EQ(artifactRow(game, "dragon").value("uses", -1), 0);
 }
 
 // From the shelves the owned mushrooms finish the building on screen for one use; on a finished
@@ -93,7 +86,7 @@ TEST_F(ArtifactDialogsEndToEnd, MushroomsPlantedFromTheShelvesFinishTheBuildingO
     ask(game, "wait 3");
     EXPECT_FALSE(fHasNode(treeOf(game), "DlgUnlockArtifact"));
     EXPECT_FALSE(fHasNode(treeOf(game), "ListArtifacts")) << "the menus close";
-    EXPECT_EQ(usesOf(game, "magic_mushroom"), 2);
+    EXPECT_EQ(artifactRow(game, "magic_mushroom").value("uses", -1), 2);
     // The Farm is finished: its first level's benefits come to be collected.
     ASSERT_TRUE(drivertest::waitForNode(game, "DlgAttrBCollect"));
     EXPECT_TRUE(fShows(game, "What you Got:"));
@@ -106,7 +99,7 @@ TEST_F(ArtifactDialogsEndToEnd, MushroomsPlantedFromTheShelvesFinishTheBuildingO
     EXPECT_TRUE(fShows(game, "Your main screen isn't currently showing an incomplete building.  Change your screen to a "
                              "building that's not finished to plant these mushrooms!"))
         << "the Farm is finished now";
-    EXPECT_EQ(usesOf(game, "magic_mushroom"), 2);
+    EXPECT_EQ(artifactRow(game, "magic_mushroom").value("uses", -1), 2);
 }
 
 namespace {

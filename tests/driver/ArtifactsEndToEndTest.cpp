@@ -3,22 +3,13 @@
 
 #include <string>
 
-#include "DriverHarness.h"
-#include "DriverScreen.h"
+#include "DriverPlay.h"
 
 using drivertest::ChildDriver;
+using drivertest::fOwnsArtifact;
 using drivertest::GameSetup;
 
 namespace {
-
-// Whether the artifact of the id is owned, as the game reports it.
-bool fOwned(ChildDriver& game, const std::string& id) {
-    const auto answer = game.ask("artifacts");
-    if (!answer || !answer->contains("artifacts")) return false;
-    for (const auto& row : answer->at("artifacts"))
-        if (row.value("id", "") == id) return row.value("owned", false);
-    return false;
-}
 
 void startedAndReady(ChildDriver& game) {
     ASSERT_TRUE(game.started());
@@ -58,7 +49,7 @@ TEST(ArtifactsEndToEnd, TheNewNewGamePlusLadderGoesRubyEmeraldDiamondAcrossResta
         ChildDriver game(setup.args());
         startedAndReady(game);
         for (std::size_t j = 0; j < ladder.size(); ++j)
-            EXPECT_EQ(fOwned(game, ladder[j]), j <= i) << "after restart " << i + 1 << ": " << ladder[j];
+            EXPECT_EQ(fOwnsArtifact(game, ladder[j]), j <= i) << "after restart " << i + 1 << ": " << ladder[j];
         ask(game, "quit");
         EXPECT_EQ(game.waitExit(), 0);
     }
@@ -70,9 +61,9 @@ TEST(ArtifactsEndToEnd, AnArtifactGrantedByIdIsOwnedAtOnceAndAfterAKill) {
     {
         ChildDriver game(setup.args());
         startedAndReady(game);
-        EXPECT_FALSE(fOwned(game, "lockpick"));
+        EXPECT_FALSE(fOwnsArtifact(game, "lockpick"));
         ask(game, "artifact lockpick");
-        EXPECT_TRUE(fOwned(game, "lockpick"));
+        EXPECT_TRUE(fOwnsArtifact(game, "lockpick"));
         const auto unknown = game.ask("artifact no_such_artifact");
         ASSERT_TRUE(unknown);
         EXPECT_TRUE(unknown->contains("error"));
@@ -80,5 +71,5 @@ TEST(ArtifactsEndToEnd, AnArtifactGrantedByIdIsOwnedAtOnceAndAfterAKill) {
     }
     ChildDriver game(setup.args());
     startedAndReady(game);
-    EXPECT_TRUE(fOwned(game, "lockpick"));
+    EXPECT_TRUE(fOwnsArtifact(game, "lockpick"));
 }

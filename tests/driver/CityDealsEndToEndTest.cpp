@@ -181,19 +181,17 @@ TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward)
     // What the find brought along (a level's reward and what it gave) is closed as a player would.
     for (int i = 0; i < 10 && !shownOfType(treeOf(game), "SpriteJobInfoBuildFinished"); ++i) {
         takeLevelRewards(game);
-        for (const char* okay : {"OK", "OKAY"})
-            if (fShows(game, okay)) game.ask(std::string("tap-text ") + okay);
+        for (const char* close : {"OK", "OKAY"})
+            if (fShows(game, close)) game.ask(std::string("tap-text ") + close);
         ask(game, "wait 1");
     }
     EXPECT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoBuildFinished")) << "back at the resting ship: " << testing::PrintToString(textsOf(game));
     if (c.artifact) {
-        bool fOwned = false;
-        const nlohmann::json artifacts = game.ask("artifacts")->at("artifacts");
-        for (const auto& row : artifacts)
-            if (row.value("id", "") == c.artifact) fOwned = fOwned || row.value("owned", false);
-        EXPECT_TRUE(fOwned) << c.artifact << testing::PrintToString(texts) << artifacts.dump();
+        EXPECT_TRUE(fOwnsArtifact(game, c.artifact)) << c.artifact << testing::PrintToString(texts);
     }
-    if (std::string(c.kind) == "gems") EXPECT_GT(gems, 30 - price) << "the gems the map named";
+    if (std::string(c.kind) == "gems") {
+        EXPECT_GT(gems, 30 - price) << "the gems the map named";
+    }
     EXPECT_EQ(shipAt(game, 0).value("state", ""), "resting");
     EXPECT_TRUE(game.ask("quit"));
 }
@@ -201,7 +199,7 @@ TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward)
 INSTANTIATE_TEST_SUITE_P(EachDeal, SecretMapsEndToEnd,
                          testing::Values(SecretDeal{"extractor", nullptr}, SecretDeal{"compass", "compass"},
                                          SecretDeal{"skull", "crystal_skull"}, SecretDeal{"gems", nullptr}),
-                         [](const testing::TestParamInfo<SecretDeal>& info) { return std::string(info.param.kind); });
+                         [](const testing::TestParamInfo<SecretDeal>& deal) { return std::string(deal.param.kind); });
 
 namespace {
 
@@ -251,4 +249,4 @@ INSTANTIATE_TEST_SUITE_P(EachKind, TripEndsEndToEnd,
                          testing::Values(TripOutcome{"Mine", "Knarr", "You've discovered a new Mine!"},
                                          TripOutcome{"City", "Knarr", "You've discovered a new City!"},
                                          TripOutcome{"Plunder", "Battleship", "Look what I snagged you!"}),
-                         [](const testing::TestParamInfo<TripOutcome>& info) { return std::string(info.param.target); });
+                         [](const testing::TestParamInfo<TripOutcome>& trip) { return std::string(trip.param.target); });

@@ -51,6 +51,17 @@ inline double amountOf(ChildDriver& game, const std::string& resource) {
     return amount ? amount->value("value", -1.0) : -1;
 }
 
+// The game's row for the artifact of the id ("owned", "uses"...), or an empty object.
+inline nlohmann::json artifactRow(ChildDriver& game, const std::string& id) {
+    const auto answer = game.ask("artifacts");
+    if (answer && answer->contains("artifacts"))
+        for (const auto& row : answer->at("artifacts"))
+            if (row.value("id", "") == id) return row;
+    return nlohmann::json::object();
+}
+
+inline bool fOwnsArtifact(ChildDriver& game, const std::string& id) { return artifactRow(game, id).value("owned", false); }
+
 // Steps the game a second at a time until the shown node of the type (and name) is there, as
 // pictures still on their way from the server hold scenes back; its tap, or none after five minutes of steps.
 inline std::optional<std::string> waitForNode(ChildDriver& game, const std::string& type, const std::string& name = "") {

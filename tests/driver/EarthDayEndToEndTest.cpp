@@ -14,14 +14,6 @@ namespace {
 using namespace drivertest;
 
 
-bool fOwnsGreenEnergy(ChildDriver& game) {
-    auto answer = game.ask("artifacts");
-    if (!answer) return false;
-    for (const auto& row : answer->at("artifacts"))
-        if (row.value("id", "") == "green_energy") return row.value("owned", false);
-    return false;
-}
-
 bool fRowShown(ChildDriver& game) {
     return shownWithText(treeOf(game), "Happy Earth Day!\nLearn new Tech!") != nullptr;
 }
@@ -52,7 +44,7 @@ TEST(EarthDayEndToEnd, TheTradeRefusesTooLittleLumberThenTakesThePriceForTheGree
         ask(game, *trade);
         ask(game, "wait 1");
         EXPECT_TRUE(fShows(game, "You don't have enough Lumber to trade! Come back later!"));
-        EXPECT_FALSE(fOwnsGreenEnergy(game));
+        EXPECT_FALSE(fOwnsArtifact(game, "green_energy"));
         ask(game, "tap-text OK");
         ask(game, "wait 1");
         ASSERT_TRUE(shownOfType(treeOf(game), "DlgEarthDay")) << "the offer stays open";
@@ -60,7 +52,7 @@ TEST(EarthDayEndToEnd, TheTradeRefusesTooLittleLumberThenTakesThePriceForTheGree
         ask(game, "give Lumber 300");
         ask(game, *trade);
         ask(game, "wait 1");
-        EXPECT_TRUE(fOwnsGreenEnergy(game));
+        EXPECT_TRUE(fOwnsArtifact(game, "green_energy"));
         EXPECT_DOUBLE_EQ(amountOf(game, "Lumber"), 0) << "exactly the price taken";
         EXPECT_FALSE(shownOfType(treeOf(game), "DlgEarthDay")) << "the trade closes";
         closeInterruptions(game);
@@ -70,7 +62,7 @@ TEST(EarthDayEndToEnd, TheTradeRefusesTooLittleLumberThenTakesThePriceForTheGree
     ChildDriver again{setup.args()};
     ASSERT_TRUE(again.started());
     waitReady(again);
-    EXPECT_TRUE(fOwnsGreenEnergy(again)) << "saved with the trade, before any autosave";
+    EXPECT_TRUE(fOwnsArtifact(again, "green_energy")) << "saved with the trade, before any autosave";
     EXPECT_DOUBLE_EQ(amountOf(again, "Lumber"), 0);
     ASSERT_TRUE(again.ask("quit"));
 }

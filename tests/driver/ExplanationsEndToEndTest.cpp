@@ -153,7 +153,9 @@ TEST(ExplanationsEndToEnd, EachStonesExamplePlaysOnceTheStoneHasLanded) {
         const nlohmann::json played = dlgShown();
         ASSERT_FALSE(played.is_null());
         for (const std::string& name : e.after) EXPECT_TRUE(fNamedIn(played, name)) << name << " after the example";
-        if (!e.gone.empty()) EXPECT_FALSE(fNamedIn(played, e.gone)) << e.gone << " gone";
+        if (!e.gone.empty()) {
+            EXPECT_FALSE(fNamedIn(played, e.gone)) << e.gone << " gone";
+        }
         const auto* okay = shownOfType(played, "Button");
         ASSERT_TRUE(okay) << "Okay once the stone has landed";
         ask(game, tapOn(*okay));

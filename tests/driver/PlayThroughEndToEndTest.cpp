@@ -966,8 +966,7 @@ protected:
         ASSERT_TRUE(tapTextIn(g, "DlgUpsellAutoClick", "NO THANKS"));
         ask(g, "wait 1");
         EXPECT_FALSE(shownOfType(treeOf(g), "DlgUpsellAutoClick")) << "declined";
-        for (const auto& artifact : g.ask("artifacts")->at("artifacts"))
-            if (artifact.value("id", "") == "auto_click") { EXPECT_FALSE(artifact.value("owned", true)) << "nothing bought"; }
+        EXPECT_FALSE(fOwnsArtifact(g, "auto_click")) << "nothing bought";
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 

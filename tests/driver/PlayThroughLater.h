@@ -318,12 +318,7 @@ inline void playTreasure(ChildDriver& game) {
         EXPECT_TRUE(fNodeShown(game, "SpriteMenuTreasure"));
     }
     // The first purchase brings the Royal Crown, whose power ends the ads.
-    const auto artifacts = game.ask("artifacts");
-    ASSERT_TRUE(artifacts);
-    const auto& rows = artifacts->at("artifacts");
-    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const nlohmann::json& row) {
-        return row.value("id", "") == "royal_crown" && row.value("owned", false);
-    }));
+    EXPECT_TRUE(fOwnsArtifact(game, "royal_crown"));
     ASSERT_TRUE(waitForShown(game, "Sprite", "artifact_royal_crown")) << "on the first shelf";
     // The shelves' first explanation of artifacts may stand over them.
     for (int i = 0; i < 5 && !fNodeShown(game, "DlgUnlockArtifact"); ++i) {

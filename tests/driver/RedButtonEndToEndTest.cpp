@@ -9,6 +9,7 @@
 
 using drivertest::ChildDriver;
 using drivertest::fHasNode;
+using drivertest::fOwnsArtifact;
 using drivertest::GameSetup;
 using drivertest::shownNode;
 using drivertest::shownOfType;
@@ -21,14 +22,6 @@ namespace {
 int gems(ChildDriver& game) {
     auto answer = game.ask("stone 0 Gem");
     return answer && answer->contains("count") ? answer->at("count").get<int>() : -1;
-}
-
-bool fOwns(ChildDriver& game, const std::string& id) {
-    const auto answer = game.ask("artifacts");
-    if (!answer || !answer->contains("artifacts")) return false;
-    for (const auto& row : answer->at("artifacts"))
-        if (row.value("id", "") == id) return row.value("owned", false);
-    return false;
 }
 
 nlohmann::json calendar(ChildDriver& game) {
@@ -172,7 +165,7 @@ TEST_F(RedButtonEndToEnd, ATripChargedFromTheDialIsPaidOnceAndOutlivesAKill) {
         EXPECT_EQ(state.at("active"), nlohmann::json::array({"valentines"}));
         EXPECT_FALSE(state.at("redButtonCharged").get<bool>());
         EXPECT_EQ(gems(game), 0);
-        EXPECT_TRUE(fOwns(game, "love_rose")) << "playing during Valentine's Day grants the Rose";
+        EXPECT_TRUE(fOwnsArtifact(game, "love_rose")) << "playing during Valentine's Day grants the Rose";
         EXPECT_FALSE(fHasNode(treeOf(game), "ListArtifacts")) << "the menus close";
         // Killed at once: the trip was written out with its payment.
         game.kill();
@@ -186,7 +179,7 @@ TEST_F(RedButtonEndToEnd, ATripChargedFromTheDialIsPaidOnceAndOutlivesAKill) {
     EXPECT_LE(state.at("forcedLeft").get<double>(), 24 * 3600000.0);
     EXPECT_FALSE(state.at("redButtonCharged").get<bool>());
     EXPECT_EQ(gems(game), 0) << "paid once";
-    EXPECT_TRUE(fOwns(game, "love_rose"));
+    EXPECT_TRUE(fOwnsArtifact(game, "love_rose"));
     // The button, spent, counts down to its next charge.
     drivertest::openFromShelf(game, "red_button");
     ASSERT_TRUE(waitForDialog(game, "DlgUnlockRedButton"));
