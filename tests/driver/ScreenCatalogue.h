@@ -20,6 +20,9 @@ struct CatalogueEntry {
     // Back to that again, as far as it is there: an Escape that finds no dialog asks to quit, which
     // the test answers.
     std::vector<std::string> close;
+    // The menu or dialog class it is the catalogue's look at, as the class table names it: a
+    // shown node of that type or name once it is open. None for a screen of its own.
+    std::string shows = {};
 };
 
 // What turns a new game into the late city: run once, after start-up.
@@ -41,12 +44,12 @@ inline const std::vector<std::string> kAwaySetup = {"give Coin 100000", "give Po
 inline const std::vector<CatalogueEntry> kCatalogue = {
     // The home screen and what its panel opens.
     {"home", City::New, {}, {}},
-    {"settings", City::New, {"settings-dialog"}, {"key Escape"}},
-    {"news", City::New, {"tap-text NEWS"}, {"key Escape"}},
-    {"stats", City::New, {"tap-text STATS"}, {"key Escape"}},
-    {"credits", City::New, {"tap-text CREDITS"}, {"key Escape"}},
-    {"other-games", City::New, {"tap-text \"OTHER GAMES\""}, {"key Escape"}},
-    {"game-links", City::New, {"tap-text \"GAME LINKS\""}, {"key Escape"}},
+    {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
+    {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
+    {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},
+    {"credits", City::New, {"tap-text CREDITS"}, {"key Escape"}, "DlgCredits"},
+    {"other-games", City::New, {"tap-text \"OTHER GAMES\""}, {"key Escape"}, "DlgOtherGames"},
+    {"game-links", City::New, {"tap-text \"GAME LINKS\""}, {"key Escape"}, "DlgLinks"},
     {"login", City::New, {"open login"}, {"key Escape"}},
     {"register", City::New, {"open register"}, {"key Escape"}},
     {"name", City::New, {"open name"}, {"key Escape"}},
@@ -55,24 +58,24 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The first-use explanations, each brought by its first find as play brings it. They come
     // before anything spends a Gem stone (a kind already used is not explained), and they are eight,
     // so the entries after them keep the runs they fall in.
-    {"explain-stone", City::New, {"find stone 1 Sheep", "wait 9"}, {"tap-text OKAY", "wait 1"}},
-    {"explain-stone-simple", City::New, {"find stone 1 Gem", "wait 5"}, {"tap-text OKAY", "wait 1"}},
-    {"explain-chest", City::New, {"find chest Common", "wait 3"}, {"tap-text OKAY", "wait 1"}},
-    {"explain-resource", City::New, {"find resource Coal 10", "wait 3"}, {"tap-text OKAY", "wait 1"}},
-    {"explain-population", City::New, {"find population 5", "wait 4"}, {"tap-text OK", "wait 1"}},
+    {"explain-stone", City::New, {"find stone 1 Sheep", "wait 9"}, {"tap-text OKAY", "wait 1"}, "DlgStoneTutorial"},
+    {"explain-stone-simple", City::New, {"find stone 1 Gem", "wait 5"}, {"tap-text OKAY", "wait 1"}, "DlgStoneTutSimple"},
+    {"explain-chest", City::New, {"find chest Common", "wait 3"}, {"tap-text OKAY", "wait 1"}, "DlgTreasureTutorial"},
+    {"explain-resource", City::New, {"find resource Coal 10", "wait 3"}, {"tap-text OKAY", "wait 1"}, "DlgResourceTutorial"},
+    {"explain-population", City::New, {"find population 5", "wait 4"}, {"tap-text OK", "wait 1"}, "DlgPopTutorial"},
     {"explain-stone-city", City::New, {"find stone 1 City", "wait 9"}, {"tap-text OKAY", "wait 1"}},
     {"explain-stone-treasure", City::New, {"find stone 1 Treasure", "wait 9"}, {"tap-text OKAY", "wait 1"}},
     {"explain-stone-mine", City::New, {"find stone 1 Mine", "wait 8"}, {"tap-text OKAY", "wait 1"}},
     // The bottom bar's menus, in a new game and in the late city.
-    {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}},
-    {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}},
-    {"menu-mines", City::New, {"menu mines"}, {"tap-node Button close"}},
-    {"menu-treasure", City::New, {"menu treasure"}, {"key Escape", "tap-node Button close"}},
-    {"menu-cities", City::New, {"menu cities"}, {"tap-node Button close"}},
-    {"menu-workers", City::New, {"menu workers"}, {"tap-node Button close"}},
-    {"menu-updates", City::New, {"menu updates"}, {"tap-node Button close"}},
-    {"menu-cart", City::New, {"menu cart"}, {"tap-node Button close"}},
-    {"menu-stones", City::New, {"menu stones"}, {"tap-node Button close"}},
+    {"menu-build", City::New, {"menu build"}, {"tap-node Button close"}, "SpriteMenuBuilding"},
+    {"menu-ships", City::New, {"menu ships"}, {"tap-node Button close"}, "SpriteMenuShip2"},
+    {"menu-mines", City::New, {"menu mines"}, {"tap-node Button close"}, "SpriteMenuMine"},
+    {"menu-treasure", City::New, {"menu treasure"}, {"key Escape", "tap-node Button close"}, "SpriteMenuTreasure"},
+    {"menu-cities", City::New, {"menu cities"}, {"tap-node Button close"}, "SpriteMenuCities"},
+    {"menu-workers", City::New, {"menu workers"}, {"tap-node Button close"}, "SpriteMenuWorkers"},
+    {"menu-updates", City::New, {"menu updates"}, {"tap-node Button close"}, "SpriteMenuUpdates"},
+    {"menu-cart", City::New, {"menu cart"}, {"tap-node Button close"}, "SpriteMenuBuy2"},
+    {"menu-stones", City::New, {"menu stones"}, {"tap-node Button close"}, "SpriteMenuStones"},
     {"late-menu-build", City::Late, {"menu build"}, {"tap-node Button close"}},
     {"late-menu-ships", City::Late, {"menu ships"}, {"tap-node Button close"}},
     {"late-menu-mines", City::Late, {"menu mines"}, {"tap-node Button close"}},
@@ -86,42 +89,61 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"scene-wool", City::New, {"job Wool"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"scene-construction", City::New, {"give Coin 100000", "build Farm"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"scene-finished", City::New, {"give Coin 100000", "build Farm", "finish"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
+    // The question an Escape with nothing open asks, and a Bank's interest collected. Two, so
+    // that the entries after them keep their runs.
+    {"quit-question", City::New, {"key Escape"}, {"tap-text NO"}, "DlgYesNo"},
+    {"bank-collect", City::New,
+     {"give Lumber 20000", "build Bank", "wait 1", "finish", "wait 3", "tap-node Button invest", "wait 2",
+      "tap-node ButtonTouchExtendable resourceCheck", "wait 2", "tap-text \"SET MAX\"", "tap-text OK", "wait 60", "tap-node Button collect", "wait 2"},
+     // The interest is a guest's first loot: the invitation to register follows it.
+     {"tap-text OK", "wait 2", "tap-text NO", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgResValChange"},
     {"late-scene-mine", City::Late, {"mine 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-ship", City::Late, {"ship-scene 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-ship-at-sea", City::Late, {"ship-scene 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     // Dialogs of play.
-    {"reset-chooser", City::New, {"reset-chooser"}, {"key Escape"}},
+    {"reset-chooser", City::New, {"reset-chooser"}, {"key Escape"}, "DlgPrePreReset"},
     {"late-reset-chooser", City::Late, {"ngp-state 6", "reset-chooser"}, {"key Escape"}},
-    {"level-bonus", City::New, {"levelup", "wait 2"}, {"key Escape"}},
-    {"level-bonus-got", City::New, {"levelup", "wait 2", "tap-text CHOOSE", "wait 1"}, {"tap-text OK"}},
+    {"level-bonus", City::New, {"levelup", "wait 2"}, {"key Escape"}, "DlgLevelBonus"},
+    {"level-bonus-got", City::New, {"levelup", "wait 2", "tap-text CHOOSE", "wait 1"}, {"tap-text OK"}, "DlgAttrBCollect"},
     {"late-stats", City::Late, {"menu workers", "wait 1", "tap-text STATS"}, {"key Escape", "tap-node Button close"}},
     {"late-worker-info", City::Late, {"menu workers", "wait 1", "tap-node Image worker_picture"}, {"key Escape", "tap-node Button close"}},
-    {"late-worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate"}, {"tap-text CLOSE"}},
+    {"late-worker-levelup", City::Late, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate"}, {"tap-text CLOSE"}, "DlgWorkerLevelup"},
     {"late-chest", City::Late, {"menu treasure", "wait 1", "tap-node ItemRendererListTreasure", "wait 1"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-ship-explore", City::Late, {"ship-scene 1", "wait 2", "tap-text EXPLORE"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgExplore"},
     // The guided tutorial's first screens, each reached by tapping where the arrow points.
-    {"tutorial-first", City::Tutorial, {}, {}},
-    {"tutorial-resources", City::Tutorial, {"tap-node ButtonTouchExtendable resources", "wait 1"}, {}},
-    {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"tutorial-first", City::Tutorial, {}, {}, "DlgLabel"},
+    {"tutorial-resources", City::Tutorial, {"tap-node ButtonTouchExtendable resources", "wait 1"}, {}, "SpriteMenuResources"},
+    {"late-ship-goods", City::Late, {"ship-scene 1", "wait 2", "tap-text \"SHIP GOODS\""}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgShipGoods"},
+    // How much of a good a new Knarr takes, and the price drop its sale brings. Two, so that the
+    // entries after them keep their runs.
+    {"late-ship-goods-amount", City::Late,
+     {"ship Knarr", "ship-scene last", "wait 2", "tap-text \"SHIP GOODS\"", "wait 1", "tap-text CHOOSE", "wait 1", "tap-text \"VILLAGE 500M\"", "wait 1",
+      "tap-text ADD", "wait 2", "tap-node ButtonTouchExtendable resourceCheck", "wait 1"},
+     {"key Escape", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgChooseValue"},
+    {"late-city-downgrade", City::Late,
+     {"ship Knarr", "ship-scene last", "wait 2", "tap-text \"SHIP GOODS\"", "wait 1", "tap-text CHOOSE", "wait 1", "tap-text \"VILLAGE 500M\"", "wait 1",
+      "tap-text ADD", "wait 2", "tap-node ButtonTouchExtendable resourceCheck", "wait 1", "tap-text \"SET MAX\"", "tap-text OK", "wait 1",
+      "tap-text SAIL", "wait 2", "arrive last", "wait 3", "tap-text COLLECT", "wait 4"},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgCityDowngrade"},
     // Stones and artifacts: the forges, a time stone charging, the artifacts' dialogs.
-    {"gem-offer", City::New, {"stone 2 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 1", "tap-node Button buttonOkay", "wait 4"}, {"tap-node Button offerNo", "wait 1", "tap-node Button close"}},
-    {"forge-stone", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1"}, {"key Escape", "wait 1", "tap-node Button close"}},
-    {"forge-stone-finish", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 2"}, {"tap-node Button buttonOkay", "wait 4", "tap-node Button close"}},
-    {"forge-levelup", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node ToggleButton tab_1", "wait 1", "tap-node Button levelupTrade", "wait 1"}, {"key Escape", "wait 1", "tap-node Button close"}},
-    {"stone-charging", City::New, {"stone 10 Gem", "use-stone Common Time", "wait 3"}, {"wait 12"}},
+    {"gem-offer", City::New, {"stone 2 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 1", "tap-node Button buttonOkay", "wait 4"}, {"tap-node Button offerNo", "wait 1", "tap-node Button close"}, "DlgApprenticeUpsell"},
+    {"forge-stone", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1"}, {"key Escape", "wait 1", "tap-node Button close"}, "DlgTradeStone"},
+    {"forge-stone-finish", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node Button stoneTrade", "wait 1", "tap-node ButtonTouchExtendable wheelUp", "tap-node Button buttonForge", "wait 1", "tap-text YES", "wait 2"}, {"tap-node Button buttonOkay", "wait 4", "tap-node Button close"}, "DlgTradeStoneFinish"},
+    {"forge-levelup", City::New, {"stone 100 Gem", "menu stones", "wait 1", "tap-node ToggleButton tab_1", "wait 1", "tap-node Button levelupTrade", "wait 1"}, {"key Escape", "wait 1", "tap-node Button close"}, "DlgTradeLevelup"},
+    {"stone-charging", City::New, {"stone 10 Gem", "use-stone Common Time", "wait 3"}, {"wait 12"}, "DlgStoneTimeUse"},
     // The shelves' one explanation was closed by "menu-treasure" in the same run; were it up, the
     // tap would land on it and the Okay close it.
     {"artifact-shelf", City::New, {"menu treasure", "wait 1", "tap-node ToggleButton tab_2", "wait 2", "tap-node Sprite artifact_sea_heart", "wait 4"}, {"tap-text OKAY", "wait 1", "tap-node Button close"}},
-    {"artifact-found-power", City::New, {"artifact dragon", "wait 5"}, {"tap-text OKAY"}},
+    {"artifact-found-power", City::New, {"artifact dragon", "wait 5"}, {"tap-text OKAY"}, "DlgUnlockArtifact"},
     // Next to each other, these two fall in different runs, so each grants the button as a first find.
     {"artifact-red-button", City::New, {"artifact red_button", "wait 5"}, {"tap-text OKAY"}},
     {"artifact-holidays", City::New, {"artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2"}, {"key Escape", "wait 1", "tap-text OKAY"}},
-    {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}},
+    {"artifact-gem-forge", City::New, {"artifact crystal_ball", "wait 8"}, {"tap-text OKAY"}, "DlgUnlockGemForge"},
     // A city's deals, on the first city found, before the trips below find cities nearer; each
     // looked at once its description has faded in.
-    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 3"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-city-deal-trade", City::Late, {"city-deal 1 trade", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 3"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgCityDeal"},
     {"late-city-deal-map", City::Late, {"stone 10 Gem", "city-deal 1 compass", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "wait 3"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-secret-map", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2"}, {"tap-text OKAY", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSecretMap"},
     // The ends of exploring trips, each brought on at once: the card of a mine and of a city found,
     // the treasure a map led to (its map bought from the first city, so before the trips below
     // find cities nearer) and a Battleship's plunder. The cargo sale is "late-ship-arriving".
@@ -130,13 +152,13 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-trip-city", City::Late, {"ability cityexplore", "ship-scene 1", "wait 2", "explore 1 City", "wait 1", "arrive 1", "until \"You've discovered a new City!\" 10", "wait 1"},
      {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-trip-treasure", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2", "tap-text OKAY", "wait 1", "ship-scene 1", "wait 2", "explore 1 Treasure", "wait 1", "arrive 1", "wait 4"},
-     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgTreasureFound"},
     {"late-trip-plunder", City::Late, {"ship Battleship", "ship-scene last", "wait 2", "explore last Plunder", "wait 1", "arrive last", "wait 4"},
-     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgPlunderFound"},
     // States met in play: a ship arriving with its sale, a building to build again, a Knarr at sea,
     // the harvest count on its bar with the icon at hand.
     {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},
-     {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+     {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSellGoods"},
     {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
@@ -146,43 +168,43 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node Button treasureMap", "wait 10", "tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-treasure-found-prize", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3", "tap-node Button treasureMap", "wait 10"},
      {"tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}},
+    {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}, "DlgBlueprint"},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "until \"What can you Build now?\" 30", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
     // The advisor: new game plus 1 offers her at the top of the inbox, her step dialog follows her
     // recruiting, and her card then heads the side tab. Each goes there from the start, as the
     // entries alternate runs; the shop's and the leaderboards' entries after them ask nothing of her.
-    {"advisor-offer", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2"}, {"key Escape", "wait 1", "tap-node Button close"}},
-    {"advisor-step", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2"}, {"tap-node Button avatarOkay", "wait 1", "tap-node Button close"}},
+    {"advisor-offer", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2"}, {"key Escape", "wait 1", "tap-node Button close"}, "DlgAvatarOffer"},
+    {"advisor-step", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2"}, {"tap-node Button avatarOkay", "wait 1", "tap-node Button close"}, "DlgAvatarStep"},
     {"advisor-side-tab", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2", "tap-node Button avatarOkay", "wait 1", "tap-node Button close", "wait 1", "tap-text Achievements", "wait 2"}, {"tap-text Achievements", "wait 1"}},
     // The advisor's own notice over the bottom bar: a Paper Mill takes no taps, only workers, as she says.
-    {"advisor-notice", City::New, {"build Paper Mill", "wait 1", "finish", "wait 2", "tap-node SpriteBackgroundRefinery", "wait 1"}, {"wait 5", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"advisor-notice", City::New, {"build Paper Mill", "wait 1", "finish", "wait 2", "tap-node SpriteBackgroundRefinery", "wait 1"}, {"wait 5", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgLabelAvatar"},
     // The shop: a bag bought from Cart through the test store shows its reveal, with the first gem
     // stone's explanation over it and a guest's invitation to register after it; the daily free
     // gem collected from its row.
     {"cart-bag-reveal", City::New, {"menu cart", "wait 1", "tap-node Button buy_vornhall.pouch_of_gems", "wait 2"},
-     {"tap-node Image container", "wait 8", "tap-text OKAY", "wait 2", "tap-text OKAY", "wait 2", "key Escape", "wait 1"}},
+     {"tap-node Image container", "wait 8", "tap-text OKAY", "wait 2", "tap-text OKAY", "wait 2", "key Escape", "wait 1"}, "DlgBuyBag"},
     {"cart-free-gem", City::New, {"menu cart", "wait 1", "tap-node Button buyFreeGem", "wait 1"},
-     {"tap-text OKAY", "wait 1", "tap-node Button close"}},
+     {"tap-text OKAY", "wait 1", "tap-node Button close"}, "DlgOkay"},
     {"late-menu-cart", City::Late, {"menu cart", "wait 1"}, {"tap-node Button close"}},
     // The offers, each opened as the moment that brings it in play does.
-    {"offer-starter-pack", City::New, {"offer starter-pack", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-starter-pack", City::New, {"offer starter-pack", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgUpsellStarter"},
     {"offer-flash-sale", City::New, {"offer flash-sale", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
-    {"offer-no-ads", City::New, {"offer no-ads", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
-    {"offer-support", City::New, {"offer support", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
-    {"offer-auto-click", City::New, {"offer auto-click", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-no-ads", City::New, {"offer no-ads", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgNoAdsUpsell"},
+    {"offer-support", City::New, {"offer support", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgSupportUpsell"},
+    {"offer-auto-click", City::New, {"offer auto-click", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgUpsellAutoClick"},
     {"offer-battleship", City::New, {"offer battleship-upsell", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
-    {"battleship", City::New, {"offer battleship", "wait 2"}, {"tap-text OKAY", "wait 1"}},
+    {"battleship", City::New, {"offer battleship", "wait 2"}, {"tap-text OKAY", "wait 1"}, "DlgBattleship"},
     // The away game: the welcome-back summary stands over the home screen as it starts.
-    {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}},
+    {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}, "DlgReturnUpdates"},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
     // The daily stone from its inbox row: its choice, the explanation a permanent one brings, and a
     // stone powered up for tomorrow. The two from the inbox share a part: in the other, the bag's
     // question to a guest stands over the menu.
     {"daily-stone", City::New, {"find daily-stone 1", "menu updates", "wait 1", "tap-node DobDailyStone", "until \"Either Collect or Power up your Daily Stone!\" 30", "wait 1"},
-     {"key Escape", "wait 1", "tap-node Button close"}},
-    {"daily-stone-permanent", City::New, {"find daily-stone 1 permanent", "wait 10"}, {"tap-text OKAY", "wait 1"}},
+     {"key Escape", "wait 1", "tap-node Button close"}, "DlgDailyReward"},
+    {"daily-stone-permanent", City::New, {"find daily-stone 1 permanent", "wait 10"}, {"tap-text OKAY", "wait 1"}, "DlgDailyRewardTutorial"},
     {"daily-stone-powered", City::New, {"find daily-stone 2", "menu updates", "wait 1", "tap-node DobDailyStone", "until \"Either Collect or Power up your Daily Stone!\" 30", "tap-text \"POWER UP\"", "wait 4"},
-     {"tap-text OKAY", "wait 1", "tap-node Button close"}},
+     {"tap-text OKAY", "wait 1", "tap-node Button close"}, "DlgDailyRewardPowerup"},
     // The Updates menu's leaderboards, last of their cities so that no entry above changes runs. The
     // menu keeps the tab it showed, so each goes back to the inbox, which later openings expect.
     {"menu-leaderboard", City::New, {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2"},
@@ -195,6 +217,29 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"stone 10 Gem", "artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2", "tap-node Button holidayGo", "wait 1",
       "tap-text YES", "wait 2"},
      {"wait 6"}},
+    // The new game's last: the progress reset's summary and the new new game plus, each last of
+    // its run as they move the game's new game plus. The stones of new game plus 50 are a guest's
+    // loot, so the invitation to register comes first.
+    {"reset-summary", City::New, {"ngp-state 6", "reset-chooser", "wait 1", "tap-text \"PROGRESS RESET\"", "wait 2"}, {"key Escape", "wait 1"}, "DlgPreReset"},
+    {"new-new-game", City::New, {"ngp-state 50", "job Lumber", "wait 2", "tap-text NO", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2", "tap-text \"New New Game Plus\"", "wait 2"},
+     {"key Escape", "wait 1"}, "DlgNewNewGame"},
+};
+
+// The classes of the class table no entry looks at yet, each with what stands in the way.
+struct NotCatalogued {
+    const char* name;
+    const char* reason;
+};
+
+inline constexpr NotCatalogued kNotCatalogued[] = {
+    {"DlgMineChoose", "opened by dragging the Super Mine Stone onto the mine, which an entry's lines cannot aim at every size"},
+    {"DlgLoot", "opened by some 375 taps on a chest's picture, which an entry's lines cannot aim at every size"},
+    {"DlgAttrBCollectDaily", "an Altar's daily gift, which the driver's finish collects as it finishes the Altar"},
+    {"DlgScratchCasino", "a Casino level's scratch card, which the driver's finish collects as it finishes the level"},
+    {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
+    {"DlgDob", "a wait shown only while a server reply is on its way"},
+    {"DlgNewGameBuild", "the New Game+ stone's dialog; the stone's row shows only once an artifact has unhidden it"},
+    {"DlgResetBonus", "the inbox's reset bonus, which only a progress reset done brings, and it ends the catalogue's city"},
 };
 
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the

@@ -5,6 +5,7 @@
 // With CATALOGUE_SHOTS=FOLDER each screen is also photographed there (scripts/screenshots.sh).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <ctime>
@@ -21,6 +22,7 @@
 #include "DriverScreen.h"
 #include "DriverTree.h"
 #include "ScreenCatalogue.h"
+#include "ScreenClassTable.h"
 
 using drivertest::AllowedFinding;
 using drivertest::CatalogueEntry;
@@ -47,6 +49,12 @@ const AllowedFinding* allowing(const nlohmann::json& finding, const std::string&
             if (fContains(node.value("path", ""), allowed.node) || fContains(node.value("text", ""), allowed.node)) return &allowed;
     }
     return nullptr;
+}
+
+bool fShowsClass(ChildDriver& game, const std::string& name) {
+    return drivertest::shownNode(drivertest::treeOf(game), [&name](const nlohmann::json& node) {
+        return node.value("type", "") == name || node.value("name", "") == name;
+    }) != nullptr;
 }
 
 bool fOffersReward(ChildDriver& game) {
@@ -84,10 +92,16 @@ struct CatalogueRun {
     }
 };
 
+// A screen size as a test's name has it: 400_640.
+std::string sizeName(const testing::TestParamInfo<std::string>& size) {
+    std::string name = size.param;
+    std::replace(name.begin(), name.end(), 'x', '_');
+    return name;
+}
+
 std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     std::string size = info.param.size;
-    for (char& ch : size)
-        if (ch == 'x') ch = '_';
+    std::replace(size.begin(), size.end(), 'x', '_');
     return prefixOf(info.param.city) + size + "_" + std::to_string(info.param.shard);
 }
 
@@ -113,7 +127,9 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     auto args = setup.args();
     args.back() = run.size;
     // A day of no holiday, so the screens read the same all the year round; the away game's is Earth Day.
-    if (run.city != City::Away) ASSERT_TRUE(setup.server.setClock(drivertest::quietNoon()));
+    if (run.city != City::Away) {
+        ASSERT_TRUE(setup.server.setClock(drivertest::quietNoon()));
+    }
     if (run.city == City::Away) {
         ASSERT_TRUE(setup.server.setClock(drivertest::earthDayNoon()));
         ChildDriver before(args);
@@ -155,6 +171,9 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         SCOPED_TRACE(entry.name + " at " + run.size);
         for (const auto& line : entry.open) askOnceShown(game, line);
         drivertest::ask(game, "wait 1");
+        if (!entry.shows.empty()) {
+            EXPECT_TRUE(fShowsClass(game, entry.shows)) << entry.shows;
+        }
         auto answer = game.ask("layout \"" + entry.name + " " + run.size + "\"");
         ASSERT_TRUE(answer) << entry.name;
         for (const auto& finding : answer->at("findings"))
@@ -213,12 +232,7 @@ TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::Values("400x640", "500x800", "800x1280"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string size = info.param;
-                             for (char& ch : size)
-                                 if (ch == 'x') ch = '_';
-                             return size;
-                         });
+                         sizeName);
 
 // The shop's sale header and its notice about ads need a flash-sale day and a phone's rules, which
 // the catalogue's runs have not: the Cart's shop and the Stones menu's buy mode, as the flash
@@ -272,12 +286,7 @@ TEST_P(SaleScreensEndToEnd, TheShopOnAFlashSaleDayOnAPhoneReadsWell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEverySize, SaleScreensEndToEnd, testing::Values("400x640", "500x800", "800x1280"),
-                         [](const testing::TestParamInfo<std::string>& info) {
-                             std::string size = info.param;
-                             for (char& ch : size)
-                                 if (ch == 'x') ch = '_';
-                             return size;
-                         });
+                         sizeName);
 
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
@@ -297,6 +306,21 @@ TEST(ScreenCatalogue, NamesEveryScreenOnce) {
         EXPECT_FALSE(allowed.reason.empty()) << allowed.kind << " " << allowed.node;
         EXPECT_TRUE(allowed.screen == "*" || names.contains(allowed.screen)) << allowed.screen;
     }
+}
+
+// Every menu and dialog class a base game opens is looked at by an entry, or waits for one with
+// its reason.
+TEST(ScreenCatalogue, LooksAtEveryMenuAndDialog) {
+    std::set<std::string> shown;
+    for (const auto& entry : drivertest::kCatalogue)
+        if (!entry.shows.empty()) shown.insert(entry.shows);
+    std::set<std::string> waiting;
+    for (const auto& [name, reason] : drivertest::kNotCatalogued) {
+        EXPECT_FALSE(shown.contains(name)) << name << " is catalogued now";
+        waiting.insert(name);
+    }
+    for (const auto& [name, step] : drivertest::kScreenClasses)
+        EXPECT_TRUE(shown.contains(name) || waiting.contains(name)) << name << " (" << step << ") has no catalogue entry";
 }
 
 }  // namespace

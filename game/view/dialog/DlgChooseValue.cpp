@@ -68,13 +68,16 @@ DlgChooseValue::DlgChooseValue(const std::string& stmessage, double valueMax, Ca
     }
     if (_spritenumberflipper->width() > 0.85 * dxDialog)
         _spritenumberflipper->setScale(0.85 * dxDialog / _spritenumberflipper->width());
+    // The buttons above and below stand clear of where the arrows take taps.
+    const double dyClear = _spritenumberflipper->dyArrowReach() * _spritenumberflipper->scaleY() + 10 / S();
     _spritenumberflipper->setPosition((dxDialog - _spritenumberflipper->width()) / 2,
-                                      _buttonSetMax->y() + _buttonSetMax->height() + 30 / S());
+                                      _buttonSetMax->y() + _buttonSetMax->height() + std::max(30 / S(), dyClear));
     addChild(_spritenumberflipper);
 
     _buttonSubmit = DisplayH::makeButton(LS("button.ok"));
     _buttonSubmit->setPosition((dxDialog - _buttonSubmit->width()) / 2,
-                               _spritenumberflipper->y() + _spritenumberflipper->height() + _buttonSubmit->height() / 2);
+                               _spritenumberflipper->y() + _spritenumberflipper->height() +
+                                   std::max(_buttonSubmit->height() / 2, dyClear));
     addChild(_buttonSubmit);
     _buttonSubmit->addEventListener(plat::events::kTriggered, [this](plat::Event&) {
         auto keep = shared_from_this();

@@ -143,7 +143,8 @@ void DlgShipGoods::buildGoods() {
                                                 0x663300, false);
     _barCargo->addLabel(Kfont::KoriganBoldBitmap);
     y = stack(*_spriteGoods, _barCargo, 0, y);
-    _labelTime = makeLine(stTimeArrive());
+    // A long trip's time takes a second line rather than run past the panel.
+    _labelTime = DisplayH::makeTextFieldWrap(stTimeArrive(), dyLine / S(), 0.83 * dxPanel(), Kfont::KoriganBold);
     y = stack(*_spriteGoods, _labelTime, 0, y);
     _labelPay = makeLine(stPay());
     y = stack(*_spriteGoods, _labelPay, 0, y);

@@ -68,14 +68,16 @@ SpriteNumberFlipper::SpriteNumberFlipper(int digit, double valueMax, plat::Color
         });
 }
 
+double SpriteNumberFlipper::dyArrowReach() const { return _fVertical ? 80 / S() : 60 / S(); }
+
 SpriteNumberFlipper::Wheel SpriteNumberFlipper::buildWheel(int i) {
     Wheel wheel;
     wheel.sprite = std::make_shared<plat::Sprite>();
     const auto texture = DisplayH::menuTexture("Button_Arrow");
     const double dxArrow = texture ? texture->width() : 0, dyArrow = texture ? texture->height() : 0;
-    const double dxPad = _fVertical ? 0.15 * dxArrow : 24 / S(), dyPad = _fVertical ? 80 / S() : 60 / S();
-    wheel.up = std::make_shared<ButtonTouchExtendable>(texture, "", dxPad, dyPad);
-    wheel.down = std::make_shared<ButtonTouchExtendable>(texture, "", dxPad, dyPad);
+    const double dxPad = _fVertical ? 0.15 * dxArrow : 24 / S();
+    wheel.up = std::make_shared<ButtonTouchExtendable>(texture, "", dxPad, dyArrowReach());
+    wheel.down = std::make_shared<ButtonTouchExtendable>(texture, "", dxPad, dyArrowReach());
     wheel.up->setName("wheelUp");
     wheel.down->setName("wheelDown");
     wheel.field = DisplayH::makeTextFieldScale("0", 0.98 * dyArrow, static_cast<int>(dxArrow * _iDigitChoice),

@@ -32,6 +32,8 @@ public:
     const std::shared_ptr<plat::Button>& buttonUp(int i) const { return _rgwheel.at(i).up; }
     const std::shared_ptr<plat::Button>& buttonDown(int i) const { return _rgwheel.at(i).down; }
     int cWheels() const { return static_cast<int>(_rgwheel.size()); }
+    // How far past the wheels, above and below, an arrow still takes taps, in the flipper's units.
+    double dyArrowReach() const;
     std::string typeName() const override { return "SpriteNumberFlipper"; }
 
 private:
