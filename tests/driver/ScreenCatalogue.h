@@ -225,23 +225,6 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"key Escape", "wait 1"}, "DlgNewNewGame"},
 };
 
-// The classes of the class table no entry looks at yet, each with what stands in the way.
-struct NotCatalogued {
-    const char* name;
-    const char* reason;
-};
-
-inline constexpr NotCatalogued kNotCatalogued[] = {
-    {"DlgMineChoose", "opened by dragging the Super Mine Stone onto the mine, which an entry's lines cannot aim at every size"},
-    {"DlgLoot", "opened by some 375 taps on a chest's picture, which an entry's lines cannot aim at every size"},
-    {"DlgAttrBCollectDaily", "an Altar's daily gift, which the driver's finish collects as it finishes the Altar"},
-    {"DlgScratchCasino", "a Casino level's scratch card, which the driver's finish collects as it finishes the level"},
-    {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
-    {"DlgDob", "a wait shown only while a server reply is on its way"},
-    {"DlgNewGameBuild", "the New Game+ stone's dialog; the stone's row shows only once an artifact has unhidden it"},
-    {"DlgResetBonus", "the inbox's reset bonus, which only a progress reset done brings, and it ends the catalogue's city"},
-};
-
 // A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
 // entry's name), a part of a node's path or text, and why it is right. A fault not mended yet
 // stays here only with "known fault" in its reason.

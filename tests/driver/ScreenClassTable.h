@@ -157,6 +157,19 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgDebugAddTime", "the cheat panel's time jump"},
 };
 
+// The classes of the table no entry of the screen catalogue looks at yet, each with what stands
+// in the way.
+inline constexpr ScreenClassApart kNotCatalogued[] = {
+    {"DlgMineChoose", "opened by dragging the Super Mine Stone onto the mine, which an entry's lines cannot aim at every size"},
+    {"DlgLoot", "opened by some 375 taps on a chest's picture, which an entry's lines cannot aim at every size"},
+    {"DlgAttrBCollectDaily", "an Altar's daily gift, which the driver's finish collects as it finishes the Altar"},
+    {"DlgScratchCasino", "a Casino level's scratch card, which the driver's finish collects as it finishes the level"},
+    {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
+    {"DlgDob", "a wait shown only while a server reply is on its way"},
+    {"DlgNewGameBuild", "the New Game+ stone's dialog; the stone's row shows only once an artifact has unhidden it"},
+    {"DlgResetBonus", "the inbox's reset bonus, which only a progress reset done brings, and it ends the catalogue's city"},
+};
+
 // What the running game has put on the stage since start, as `shown-classes` lists it.
 inline std::set<std::string> shownClassesOf(ChildDriver& game) {
     std::set<std::string> shown;
