@@ -136,10 +136,14 @@ ParseResult parseCommand(const std::string& rawLine) {
         return {TapText{text}, {}};
     }
     if (verb == "tap-node") {
-        const auto space = rest.find(' ');
+        const auto typeEnd = rest.find(' ');
         if (rest.empty()) return fail("needs a type and, if wanted, a name");
-        if (space == std::string::npos) return {TapNode{rest, ""}, {}};
-        return {TapNode{rest.substr(0, space), unquote(trim(rest.substr(space + 1)))}, {}};
+        if (typeEnd == std::string::npos) return {TapNode{rest, ""}, {}};
+        return {TapNode{rest.substr(0, typeEnd), unquote(trim(rest.substr(typeEnd + 1)))}, {}};
+    }
+    if (verb == "finish" && !rest.empty()) {
+        if (rest != "uncollected") return fail("takes nothing or uncollected");
+        return {Finish{false}, {}};
     }
     if (verb == "tap-choice") {
         std::string text = unquote(rest);

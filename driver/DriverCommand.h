@@ -38,8 +38,9 @@ struct Open { std::string flow; };
 struct Job { std::string resource; };
 // Places a building of the kind at its first level and shows its construction scene.
 struct Build { std::string kind; };
-// Finishes the building the last Build placed, without payment, and shows its finished scene.
-struct Finish {};
+// Finishes the building the last Build placed, without payment, and shows its finished scene;
+// uncollected, what the level brings waits there to be collected, as after building it.
+struct Finish { bool fCollected = true; };
 // How much of a resource the player holds, and for a pool what it can hold.
 struct Amount { std::string resource; };
 // Adds an amount to what the player holds of a resource, or to the total of a stat such as

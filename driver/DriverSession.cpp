@@ -395,7 +395,7 @@ bool DriverSession::perform(const Command& command) {
                              : nlohmann::json{{"error", "no building kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Finish>) {
                 if (_buildingPlaced) {
-                    _buildingPlaced->autoComplete(1, true);
+                    _buildingPlaced->autoComplete(1, c.fCollected);
                     if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_buildingPlaced);
                 }
                 reply = _buildingPlaced ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}

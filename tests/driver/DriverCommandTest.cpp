@@ -69,6 +69,8 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_FALSE(std::get<NgpState>(*parseCommand("ngp-state").command).level) << "only reports";
     EXPECT_EQ(std::get<WorkerLevels>(*parseCommand("worker-levels 5").command).cGrant, 5);
     EXPECT_FALSE(std::get<WorkerLevels>(*parseCommand("worker-levels").command).cGrant) << "only reports";
+    EXPECT_TRUE(std::get<Finish>(*parseCommand("finish").command).fCollected);
+    EXPECT_FALSE(std::get<Finish>(*parseCommand("finish uncollected").command).fCollected) << "left for the player";
     for (const char* bare : {"texts", "tree", "shown-classes", "save", "flush", "finish", "notices", "levelup", "mines", "deactivate", "activate", "quit",
                              "ships", "cities", "reset-chooser", "achievements"})
         EXPECT_TRUE(parseCommand(bare).command) << bare;

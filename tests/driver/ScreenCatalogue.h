@@ -16,7 +16,9 @@ enum class City { New, Late, Tutorial, Away };
 struct CatalogueEntry {
     std::string name;
     City city;
-    std::vector<std::string> open;   // from the home screen with nothing open
+    // From the home screen with nothing open; a line "maybe LINE" is sent once, and what it looks
+    // for need not be there.
+    std::vector<std::string> open;
     // Back to that again, as far as it is there: an Escape that finds no dialog asks to quit, which
     // the test answers.
     std::vector<std::string> close;
@@ -217,11 +219,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"stone 10 Gem", "artifact red_button", "wait 5", "tap-node Image artifactPicture", "wait 2", "tap-node Button holidayGo", "wait 1",
       "tap-text YES", "wait 2"},
      {"wait 6"}},
+    // An Altar's daily gift, waiting to be collected on its finished scene.
+    {"altar-gift", City::New, {"build Altars", "wait 1", "finish uncollected", "wait 3"},
+     {"tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgAttrBCollectDaily"},
     // The new game's last: the progress reset's summary and the new new game plus, each last of
     // its run as they move the game's new game plus. The stones of new game plus 50 are a guest's
-    // loot, so the invitation to register comes first.
+    // loot, so the invitation to register comes first unless the run has asked it already.
     {"reset-summary", City::New, {"ngp-state 6", "reset-chooser", "wait 1", "tap-text \"PROGRESS RESET\"", "wait 2"}, {"key Escape", "wait 1"}, "DlgPreReset"},
-    {"new-new-game", City::New, {"ngp-state 50", "job Lumber", "wait 2", "tap-text NO", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2", "tap-text \"New New Game Plus\"", "wait 2"},
+    {"new-new-game", City::New, {"ngp-state 50", "job Lumber", "wait 2", "maybe tap-text NO", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2", "tap-text \"New New Game Plus\"", "wait 2"},
      {"key Escape", "wait 1"}, "DlgNewNewGame"},
 };
 

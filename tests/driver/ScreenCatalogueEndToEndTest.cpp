@@ -108,6 +108,10 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
 // Sends a line of an entry; a tap on what is not shown yet is sent again while the pictures it
 // stands on come in, in real time, so a loaded machine does not miss a screen.
 void askOnceShown(ChildDriver& game, const std::string& line) {
+    if (line.starts_with("maybe ")) {
+        ASSERT_TRUE(game.ask(line.substr(6))) << line;
+        return;
+    }
     for (int i = 0; i < 100; ++i) {
         auto answer = game.ask(line);
         ASSERT_TRUE(answer) << line;

@@ -162,8 +162,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
 inline constexpr ScreenClassApart kNotCatalogued[] = {
     {"DlgMineChoose", "opened by dragging the Super Mine Stone onto the mine, which an entry's lines cannot aim at every size"},
     {"DlgLoot", "opened by some 375 taps on a chest's picture, which an entry's lines cannot aim at every size"},
-    {"DlgAttrBCollectDaily", "an Altar's daily gift, which the driver's finish collects as it finishes the Altar"},
-    {"DlgScratchCasino", "a Casino level's scratch card, which the driver's finish collects as it finishes the level"},
+    {"DlgScratchCasino", "a Casino level's scratch card, which stays until a finger has scratched a tile of each row, and an entry's lines do not scratch"},
     {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
     {"DlgDob", "a wait shown only while a server reply is on its way"},
     {"DlgNewGameBuild", "the New Game+ stone's dialog; the stone's row shows only once an artifact has unhidden it"},
