@@ -44,8 +44,7 @@ TEST(GemCodeEndToEnd, ACodeOfTheServedListGivesItsGemsOnceAndTheyAreKept) {
     {
         ChildDriver game(setup.args());
         ASSERT_TRUE(game.started());
-        waitForDownloads(game);
-        ask(game, "wait 5");
+        waitReady(game);
         const int cBefore = game.ask("stone 0 Gem")->value("count", -1);
         redeem(game, "SPRING-NOT-A-CODE", "Sorry, I can't find a Gem Code that matches.");
         redeem(game, code, "Congrats!  You've added 25 Gem Stones!");
@@ -56,8 +55,7 @@ TEST(GemCodeEndToEnd, ACodeOfTheServedListGivesItsGemsOnceAndTheyAreKept) {
         EXPECT_EQ(game.waitExit(), 0);
         ChildDriver again(setup.args());
         ASSERT_TRUE(again.started());
-        waitForDownloads(again);
-        ask(again, "wait 5");
+        waitReady(again);
         EXPECT_EQ(again.ask("stone 0 Gem")->value("count", -1), cBefore + 25) << "saved with the code";
         redeem(again, code, "Sorry, you've already used this Gem Code.");
         ask(again, "quit");
