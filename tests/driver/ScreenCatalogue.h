@@ -91,9 +91,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"scene-wool", City::New, {"job Wool"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"scene-construction", City::New, {"give Coin 100000", "build Farm"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"scene-finished", City::New, {"give Coin 100000", "build Farm", "finish"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
-    // The question an Escape with nothing open asks, and a Bank's interest collected. Two, so
-    // that the entries after them keep their runs.
-    {"quit-question", City::New, {"key Escape"}, {"tap-text NO"}, "DlgYesNo"},
+    // The question a full reset asks first, and a Bank's interest collected. Two, so that the
+    // entries after them keep their runs.
+    {"full-reset-question", City::New, {"reset-chooser", "wait 1", "tap-text \"FULL RESET\"", "wait 1"},
+     {"tap-text NO", "wait 1", "key Escape", "wait 1"}, "DlgYesNo"},
     {"bank-collect", City::New,
      {"give Lumber 20000", "build Bank", "wait 1", "finish", "wait 3", "tap-node Button invest", "wait 2",
       "tap-node ButtonTouchExtendable resourceCheck", "wait 2", "tap-text \"SET MAX\"", "tap-text OK", "wait 60", "tap-node Button collect", "wait 2"},
