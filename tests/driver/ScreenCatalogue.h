@@ -17,10 +17,11 @@ struct CatalogueEntry {
     std::string name;
     City city;
     // From the home screen with nothing open; a line "maybe LINE" is sent once, and what it looks
-    // for need not be there.
+    // for need not be there. "@TYPE/NAME" in a line stands for the middle of that shown node, for
+    // a tap or drag on what moves with the screen size.
     std::vector<std::string> open;
     // Back to that again, as far as it is there: an Escape that finds no dialog asks to quit, which
-    // the test answers.
+    // the test answers; a line aimed at a node not shown is left out.
     std::vector<std::string> close;
     // The menu or dialog class it is the catalogue's look at, as the class table names it: a
     // shown node of that type or name once it is open. None for a screen of its own.
@@ -161,15 +162,15 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // States met in play: a ship arriving with its sale, a building to build again, a Knarr at sea,
     // the harvest count on its bar with the icon at hand.
     {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},
-     {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSellGoods"},
+     {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSellGoods"},
     {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     // A treasure trip's find, before and after the tap that burns the map away. The first chest of
     // the game explains itself over it.
-    {"late-treasure-found", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3"},
+    {"late-treasure-found", City::Late, {"find map 40", "explore 1 Treasure", "wait 63"},
      {"tap-node Button treasureMap", "wait 10", "tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
-    {"late-treasure-found-prize", City::Late, {"find map 40", "explore 1 Treasure", "wait 60", "ship-scene 1", "wait 3", "tap-node Button treasureMap", "wait 10"},
+    {"late-treasure-found-prize", City::Late, {"find map 40", "explore 1 Treasure", "wait 63", "tap-node Button treasureMap", "wait 10"},
      {"tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"blueprint", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "wait 2"}, {"tap-node Button blueprint", "wait 3", "tap-text OK", "wait 1", "tap-node Button close"}, "DlgBlueprint"},
     {"blueprint-spent", City::New, {"blueprints 1", "menu updates", "wait 1", "tap-node TextField updateBlueprints", "until \"What can you Build now?\" 30", "tap-node Button blueprint", "wait 3"}, {"tap-text OK", "wait 1", "tap-node Button close"}},
@@ -214,6 +215,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ToggleButton tab_0", "tap-node Button close"}},
     {"late-menu-leaderboard", City::Late, {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2"},
      {"tap-node ToggleButton tab_0", "tap-node Button close"}},
+    // The Super Mine Stone dropped on a mine, and a Treasure Stone on a chest, each aimed at where
+    // its picture stands.
+    {"late-mine-choice", City::Late, {"tap-node ButtonTouchExtendable home", "wait 1", "stone 1 Super Mine", "mine 1", "wait 2", "drag @SpriteKstoneDraggable/superMineStone @SpriteClickable", "wait 2"},
+     {"key Escape", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgMineChoose"},
+    {"late-chest-loot", City::Late,
+     {"tap-node ButtonTouchExtendable home", "wait 1", "give-chest Common", "stone 1 Treasure", "menu treasure", "wait 1", "tap-node ToggleButton tab_0", "wait 1",
+      "tap-node ItemRendererListTreasure", "wait 2", "drag @SpriteKstoneDraggable/treasureStone @Sprite/treasureChest", "wait 2"},
+     {"tap-repeat @Image/container 30", "wait 2", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgLoot"},
     // The Big Red Button charging for a trip to New Year's: last of its city, as the trip spends the
     // button and keeps the holiday on for the rest of the run; the late city has not found it yet.
     {"late-red-button-charging", City::Late,

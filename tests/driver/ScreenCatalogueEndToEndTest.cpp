@@ -105,21 +105,45 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     return prefixOf(info.param.city) + size + "_" + std::to_string(info.param.shard);
 }
 
+// The line with each "@TYPE/NAME" in it put as the middle of that shown node, "X Y", for the
+// lines that tap or drag on what stands at no fixed point; none while one is not shown.
+std::optional<std::string> atShownNodes(ChildDriver& game, std::string line) {
+    if (line.find('@') == std::string::npos) return line;
+    const nlohmann::json tree = drivertest::treeOf(game);
+    for (auto at = line.find('@'); at != std::string::npos; at = line.find('@', at)) {
+        const auto end = std::min(line.find(' ', at), line.size());
+        const std::string node = line.substr(at + 1, end - at - 1);
+        const auto slash = node.find('/');
+        const auto* shown = drivertest::shownOfType(tree, node.substr(0, slash), slash == std::string::npos ? "" : node.substr(slash + 1));
+        if (!shown) return std::nullopt;
+        const std::string middle = drivertest::tapOn(*shown).substr(4);
+        line.replace(at, end - at, middle);
+        at += middle.size();
+    }
+    return line;
+}
+
 // Sends a line of an entry; a tap on what is not shown yet is sent again while the pictures it
 // stands on come in, in real time, so a loaded machine does not miss a screen.
 void askOnceShown(ChildDriver& game, const std::string& line) {
     if (line.starts_with("maybe ")) {
-        ASSERT_TRUE(game.ask(line.substr(6))) << line;
+        if (const auto sent = atShownNodes(game, line.substr(6))) ASSERT_TRUE(game.ask(*sent)) << line;
         return;
     }
     for (int i = 0; i < 100; ++i) {
-        auto answer = game.ask(line);
+        const auto sent = atShownNodes(game, line);
+        auto answer = sent ? game.ask(*sent) : std::optional<nlohmann::json>(nlohmann::json{{"found", false}});
         ASSERT_TRUE(answer) << line;
         if (answer->value("found", true)) return;
         game.ask("wait 0.2");
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
-    drivertest::ask(game, line);  // reports what is still missing
+    // Reports what is still missing.
+    if (const auto sent = atShownNodes(game, line)) {
+        drivertest::ask(game, *sent);
+    } else {
+        ADD_FAILURE() << "not shown: " << line;
+    }
 }
 
 class ScreenCatalogueEndToEnd : public testing::TestWithParam<CatalogueRun> {};
@@ -176,7 +200,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         for (const auto& line : entry.open) askOnceShown(game, line);
         drivertest::ask(game, "wait 1");
         if (!entry.shows.empty()) {
-            EXPECT_TRUE(fShowsClass(game, entry.shows)) << entry.shows;
+            EXPECT_TRUE(fShowsClass(game, entry.shows)) << entry.shows << " on screen: " << nlohmann::json(drivertest::textsOf(game)).dump();
         }
         auto answer = game.ask("layout \"" + entry.name + " " + run.size + "\"");
         ASSERT_TRUE(answer) << entry.name;
@@ -187,7 +211,8 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
             drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (entry.name + "_" + run.size + ".png")).string());
         }
         // What the screen opened along the way (a find, a tutorial's note) may be gone already.
-        for (const auto& line : entry.close) ASSERT_TRUE(game.ask(line)) << line;
+        for (const auto& line : entry.close)
+            if (const auto sent = atShownNodes(game, line)) ASSERT_TRUE(game.ask(*sent)) << line;
         ASSERT_TRUE(game.ask("wait 1"));
         // An Escape with no dialog left to close asks whether to quit.
         if (drivertest::fShows(game, kQuitQuestion)) drivertest::ask(game, "tap-text NO");

@@ -160,8 +160,6 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
 // The classes of the table no entry of the screen catalogue looks at yet, each with what stands
 // in the way.
 inline constexpr ScreenClassApart kNotCatalogued[] = {
-    {"DlgMineChoose", "opened by dragging the Super Mine Stone onto the mine, which an entry's lines cannot aim at every size"},
-    {"DlgLoot", "opened by some 375 taps on a chest's picture, which an entry's lines cannot aim at every size"},
     {"DlgScratchCasino", "a Casino level's scratch card, which stays until a finger has scratched a tile of each row, and an entry's lines do not scratch"},
     {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
     {"DlgDob", "a wait shown only while a server reply is on its way"},

@@ -126,6 +126,8 @@ void SpriteBackgroundMine::buildStones() {
     _spriteMineStone = buildStone(KstoneOther::Mine, 1, &SpriteBackgroundMine::onMineStoneDrop);
     _spriteSuperMineStone =
         buildStone(KstoneOther::SuperMine, cwidthSuperMineStone, &SpriteBackgroundMine::onSuperMineStoneDrop);
+    _spriteMineStone->setName("mineStone");
+    _spriteSuperMineStone->setName("superMineStone");
 }
 
 std::shared_ptr<SpriteKstoneDraggable> SpriteBackgroundMine::buildStone(Kstone& kstone, double cwidthFromRight,
