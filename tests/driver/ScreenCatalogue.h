@@ -18,7 +18,8 @@ struct CatalogueEntry {
     City city;
     // From the home screen with nothing open; a line "maybe LINE" is sent once, and what it looks
     // for need not be there. "@TYPE/NAME" in a line stands for the middle of that shown node, for
-    // a tap or drag on what moves with the screen size.
+    // a tap or drag on what moves with the screen size; "@TYPE/NAME[TEXT]" for the one beside
+    // that text, as a row's button.
     std::vector<std::string> open;
     // Back to that again, as far as it is there: an Escape that finds no dialog asks to quit, which
     // the test answers; a line aimed at a node not shown is left out.
@@ -223,6 +224,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable home", "wait 1", "give-chest Common", "stone 1 Treasure", "menu treasure", "wait 1", "tap-node ToggleButton tab_0", "wait 1",
       "tap-node ItemRendererListTreasure", "wait 2", "drag @SpriteKstoneDraggable/treasureStone @Sprite/treasureChest", "wait 2"},
      {"tap-repeat @Image/container 30", "wait 2", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgLoot"},
+    // The New Game+ stone's question, from its row at the foot of the other stones.
+    {"late-new-game-stone", City::Late,
+     {"stone 1 New Game+", "menu stones", "wait 1", "tap-node ToggleButton tab_1", "wait 1", "drag @ListStones @ButtonTouchExtendable/stones", "wait 1",
+      "drag @ListStones @ButtonTouchExtendable/stones", "wait 1", "drag @ListStones @ButtonTouchExtendable/stones", "wait 1", "tap @Button/stoneUse[New Game Stone]", "wait 2"},
+     {"tap-text NO", "wait 1", "tap-node Button close", "wait 1"}, "DlgNewGameBuild"},
     // The Big Red Button charging for a trip to New Year's: last of its city, as the trip spends the
     // button and keeps the holiday on for the rest of the run; the late city has not found it yet.
     {"late-red-button-charging", City::Late,

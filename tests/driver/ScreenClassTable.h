@@ -163,7 +163,6 @@ inline constexpr ScreenClassApart kNotCatalogued[] = {
     {"DlgScratchCasino", "a Casino level's scratch card, which stays until a finger has scratched a tile of each row, and an entry's lines do not scratch"},
     {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
     {"DlgDob", "a wait shown only while a server reply is on its way"},
-    {"DlgNewGameBuild", "the New Game+ stone's dialog; the stone's row shows only once an artifact has unhidden it"},
     {"DlgResetBonus", "the inbox's reset bonus, which only a progress reset done brings, and it ends the catalogue's city"},
 };
 
