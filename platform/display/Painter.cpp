@@ -10,6 +10,15 @@ namespace plat {
 
 namespace {
 Uint8 toByte(double alpha) { return static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255.0)); }
+
+// The area with its edges moved to the nearest whole pixels. The software renderer cuts a place
+// and a size to whole pixels each on its own, which leaves a row or column empty between parts
+// laid edge to edge (a panel's slices); rounded edges meet wherever they fall.
+SDL_FRect wholePixels(const Rect& area) {
+    const double left = std::round(area.left()), top = std::round(area.top());
+    return {static_cast<float>(left), static_cast<float>(top), static_cast<float>(std::round(area.right()) - left),
+            static_cast<float>(std::round(area.bottom()) - top)};
+}
 }  // namespace
 
 Painter::Painter(SDL_Renderer* renderer, std::weak_ptr<void> rendererAlive)
@@ -35,8 +44,7 @@ void Painter::fillRect(const Matrix& toTarget, double width, double height, Colo
             if (!(area.width > 0 && area.height > 0)) return;
         }
         flush();
-        SDL_FRect to{static_cast<float>(area.x), static_cast<float>(area.y), static_cast<float>(area.width),
-                     static_cast<float>(area.height)};
+        const SDL_FRect to = wholePixels(area);
         SDL_SetRenderDrawColor(renderer_, redOf(color), greenOf(color), blueOf(color), toByte(alpha));
         SDL_RenderFillRectF(renderer_, &to);
         ++drawCalls_;
@@ -59,9 +67,8 @@ void Painter::drawTexture(const Matrix& toTarget, const Texture& texture, Color 
         flush();
         SDL_Rect from{static_cast<int>(std::lround(px.x)), static_cast<int>(std::lround(px.y)),
                       static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
-        SDL_FRect to{static_cast<float>(toTarget.tx + toTarget.a * local.x),
-                     static_cast<float>(toTarget.ty + toTarget.d * local.y),
-                     static_cast<float>(toTarget.a * local.width), static_cast<float>(toTarget.d * local.height)};
+        const SDL_FRect to = wholePixels({toTarget.tx + toTarget.a * local.x, toTarget.ty + toTarget.d * local.y,
+                                          toTarget.a * local.width, toTarget.d * local.height});
         SDL_SetTextureColorMod(gpu, redOf(tint), greenOf(tint), blueOf(tint));
         SDL_SetTextureAlphaMod(gpu, toByte(alpha));
         if (canBlit(toTarget)) {
