@@ -272,6 +272,11 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs a count from 1, or nothing");
         return {Blueprints{static_cast<int>(*n)}, {}};
     }
+    if (verb == "reset-bonus") {
+        auto n = number(rest);
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs a count from 1");
+        return {ResetBonus{static_cast<int>(*n)}, {}};
+    }
     if (verb == "find") {
         std::istringstream in(rest);
         std::string what, first, second, extra;

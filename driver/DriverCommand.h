@@ -146,6 +146,10 @@ struct CollectAchievement { int n; };
 // first grants that many blueprints, as a level's reward does: `blueprints 1`.
 struct Blueprints { std::optional<int> cGrant; };
 
+// Gives reset bonuses waiting to be chosen in the inbox, as a save of an older version holds
+// them: `reset-bonus 1`.
+struct ResetBonus { int count; };
+
 // Hands out what play hands out, with the first-use explanation a first find brings as in play:
 // `find stone 1 Sheep` (a stone found in a chest, bag or reward), `find chest Common` (a treasure
 // trip's chest), `find resource Coal 10` (a first harvest), `find population 5` (a finished house),
@@ -172,7 +176,7 @@ struct SaveLock { std::string reason; bool fHold = true; };
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, WorkerLevels,
-                             Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, Layout, TapNode, TutorialState,
+                             Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find, AdvisorState, ShownClasses>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.

@@ -54,6 +54,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/KresourceSupply.h"
+#include "data/NotMan.h"
 #include "data/building/PlaceBuilding.h"
 #include "data/city/City.h"
 #include "data/city/CityDeal.h"
@@ -708,6 +709,11 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"held", Player::inst().cBlueprintUnclaimed()},
                          {"used", Player::inst().cBlueprintUsed()},
                          {"locked", BlueprintUnlock::cLocked()}};
+            } else if constexpr (std::is_same_v<T, ResetBonus>) {
+                Player::inst().cResetBonus += c.count;
+                NotMan::Game.reset();
+                SaveHelper::save();
+                reply = {{"pending", Player::inst().cResetBonus}};
             } else if constexpr (std::is_same_v<T, ResetChooser>) {
                 DlgPrePreReset::open();
                 reply = {{"ok", true}};

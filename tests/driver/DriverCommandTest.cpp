@@ -36,6 +36,7 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(stone.kind, "Super Mine") << "a kind's name may hold blanks";
     EXPECT_EQ(std::get<Stone>(*parseCommand("stone 0 Gem").command).count, 0) << "only tells the count";
     EXPECT_EQ(std::get<ArtifactGrant>(*parseCommand("artifact crystal_ball").command).id, "crystal_ball");
+    EXPECT_EQ(std::get<ResetBonus>(*parseCommand("reset-bonus 2").command).count, 2);
     auto give = std::get<Give>(*parseCommand("give Click Experience -12.5").command);
     EXPECT_EQ(give.resource, "Click Experience");
     EXPECT_EQ(give.value, -12.5);
@@ -97,7 +98,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "explore 1 Mine -5", "explore 1 Mine 5 6", "arrive", "arrive 0", "arrive 1.5", "arrive one", "city-deal", "city-deal 1", "city-deal 1 gold", "city-deal 0 gems", "ability", "ability city explore", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",
                              "reset-chooser now", "achievements all", "collect-achievement", "collect-achievement 4",
-                             "collect-achievement 1.5", "collect-achievement first"}) {
+                             "collect-achievement 1.5", "collect-achievement first", "reset-bonus", "reset-bonus 0", "reset-bonus 1.5"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

@@ -19,7 +19,8 @@ struct CatalogueEntry {
     // From the home screen with nothing open; a line "maybe LINE" is sent once, and what it looks
     // for need not be there. "@TYPE/NAME" in a line stands for the middle of that shown node, for
     // a tap or drag on what moves with the screen size; "@TYPE/NAME[TEXT]" for the one beside
-    // that text, as a row's button.
+    // that text, as a row's button. "server asset-delay SECONDS" holds the local server's files
+    // back, as a slow network does.
     std::vector<std::string> open;
     // Back to that again, as far as it is there: an Escape that finds no dialog asks to quit, which
     // the test answers; a line aimed at a node not shown is left out.
@@ -202,12 +203,13 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}, "DlgReturnUpdates"},
     {"earth-day", City::Away, {"menu updates", "wait 1", "tap-node ItemRendererListUpdate", "wait 2"}, {"key Escape", "tap-node Button close"}},
-    // The daily stone from its inbox row: its choice, the explanation a permanent one brings, and a
-    // stone powered up for tomorrow. The two from the inbox share a part: in the other, the bag's
-    // question to a guest stands over the menu.
+    // The daily stone from its inbox row: its choice, the explanation a permanent one brings (a
+    // guest's first loot, which the invitation to register follows), and a stone powered up for
+    // tomorrow. The two from the inbox share a part: in the other, the bag's question to a guest
+    // stands over the menu.
     {"daily-stone", City::New, {"find daily-stone 1", "menu updates", "wait 1", "tap-node DobDailyStone", "until \"Either Collect or Power up your Daily Stone!\" 30", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close"}, "DlgDailyReward"},
-    {"daily-stone-permanent", City::New, {"find daily-stone 1 permanent", "wait 10"}, {"tap-text OKAY", "wait 1"}, "DlgDailyRewardTutorial"},
+    {"daily-stone-permanent", City::New, {"find daily-stone 1 permanent", "wait 10"}, {"tap-text OKAY", "wait 2", "tap-text NO", "wait 1"}, "DlgDailyRewardTutorial"},
     {"daily-stone-powered", City::New, {"find daily-stone 2", "menu updates", "wait 1", "tap-node DobDailyStone", "until \"Either Collect or Power up your Daily Stone!\" 30", "tap-text \"POWER UP\"", "wait 4"},
      {"tap-text OKAY", "wait 1", "tap-node Button close"}, "DlgDailyRewardPowerup"},
     // The Updates menu's leaderboards, last of their cities so that no entry above changes runs. The
@@ -238,6 +240,20 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // An Altar's daily gift, waiting to be collected on its finished scene.
     {"altar-gift", City::New, {"build Altars", "wait 1", "finish uncollected", "wait 3"},
      {"tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgAttrBCollectDaily"},
+    // A Casino's scratch card as it comes, and with a tile of each row scratched open; a tap
+    // scratches a tile on a desktop.
+    {"casino-card", City::New, {"build Casino", "wait 1", "finish uncollected", "wait 3"},
+     {"tap @Sprite/rewardTile", "wait 2", "tap @Sprite/multiplierTile", "wait 4", "tap-node Button collect", "wait 2", "tap-text OK", "wait 2",
+      "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgScratchCasino"},
+    {"casino-card-scratched", City::New,
+     {"build Casino", "wait 1", "finish uncollected", "wait 3", "tap @Sprite/rewardTile", "wait 2", "tap @Sprite/multiplierTile", "wait 4"},
+     {"tap-node Button collect", "wait 2", "tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    // The wait while a gem code is looked up, its list held back by a slow network.
+    {"gem-code-wait", City::New, {"server asset-delay 20", "open gem-code", "type ABCD1234", "key Return", "wait 1"},
+     {"server asset-delay 0", "until \"Sorry, I can't find a Gem Code that matches.\" 60", "tap-text OKAY", "wait 1"}, "DlgDob"},
+    // A reset bonus waiting in the inbox, as a save of an older version holds one, and its choice.
+    {"reset-bonus", City::New, {"reset-bonus 1", "menu updates", "wait 1", "tap @ItemRendererListUpdate[You have 1 Reset Stones\nto Use!]", "wait 2"},
+     {"tap-text CHOOSE", "wait 2", "tap-text OK", "wait 1", "tap-node Button close", "wait 1"}, "DlgResetBonus"},
     // The new game's last: the progress reset's summary and the new new game plus, each last of
     // its run as they move the game's new game plus. The stones of new game plus 50 are a guest's
     // loot, so the invitation to register comes first unless the run has asked it already.

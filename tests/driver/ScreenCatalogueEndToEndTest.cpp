@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -144,9 +145,20 @@ std::optional<std::string> atShownNodes(ChildDriver& game, std::string line) {
     return line;
 }
 
+// A line "server asset-delay SECONDS" is the test's own: every picture and data file the game asks
+// for from then on is answered that late, as over a slow network, to look at what waits on one.
+// True when the line was such a line.
+bool fServerLine(drivertest::LocalServer& server, const std::string& line) {
+    constexpr std::string_view kAssetDelay = "server asset-delay ";
+    if (!line.starts_with(kAssetDelay)) return false;
+    EXPECT_TRUE(server.setAssetDelay(std::stod(line.substr(kAssetDelay.size())))) << line;
+    return true;
+}
+
 // Sends a line of an entry; a tap on what is not shown yet is sent again while the pictures it
 // stands on come in, in real time, so a loaded machine does not miss a screen.
-void askOnceShown(ChildDriver& game, const std::string& line) {
+void askOnceShown(ChildDriver& game, drivertest::LocalServer& server, const std::string& line) {
+    if (fServerLine(server, line)) return;
     if (line.starts_with("maybe ")) {
         if (const auto sent = atShownNodes(game, line.substr(6))) ASSERT_TRUE(game.ask(*sent)) << line;
         return;
@@ -218,7 +230,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     for (const CatalogueEntry& entry : drivertest::kCatalogue) {
         if (entry.city != run.city || index++ % shardsOf(run.city) != run.shard) continue;
         SCOPED_TRACE(entry.name + " at " + run.size);
-        for (const auto& line : entry.open) askOnceShown(game, line);
+        for (const auto& line : entry.open) askOnceShown(game, setup.server, line);
         drivertest::ask(game, "wait 1");
         if (!entry.shows.empty()) {
             EXPECT_TRUE(fShowsClass(game, entry.shows)) << entry.shows << " on screen: " << nlohmann::json(drivertest::textsOf(game)).dump();
@@ -232,8 +244,10 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
             drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (entry.name + "_" + run.size + ".png")).string());
         }
         // What the screen opened along the way (a find, a tutorial's note) may be gone already.
-        for (const auto& line : entry.close)
+        for (const auto& line : entry.close) {
+            if (fServerLine(setup.server, line)) continue;
             if (const auto sent = atShownNodes(game, line)) ASSERT_TRUE(game.ask(*sent)) << line;
+        }
         ASSERT_TRUE(game.ask("wait 1"));
         // An Escape with no dialog left to close asks whether to quit.
         if (drivertest::fShows(game, kQuitQuestion)) drivertest::ask(game, "tap-text NO");

@@ -160,10 +160,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
 // The classes of the table no entry of the screen catalogue looks at yet, each with what stands
 // in the way.
 inline constexpr ScreenClassApart kNotCatalogued[] = {
-    {"DlgScratchCasino", "a Casino level's scratch card, which stays until a finger has scratched a tile of each row, and an entry's lines do not scratch"},
     {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
-    {"DlgDob", "a wait shown only while a server reply is on its way"},
-    {"DlgResetBonus", "the inbox's reset bonus, which only a progress reset done brings, and it ends the catalogue's city"},
 };
 
 // What the running game has put on the stage since start, as `shown-classes` lists it.

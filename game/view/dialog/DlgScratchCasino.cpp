@@ -81,8 +81,12 @@ DlgScratchCasino::DlgScratchCasino(BuildPhaseScratchCard& buildphase, Building& 
       _buildphase(buildphase),
       _building(building),
       _card(ScratchCard::draw(buildphase)),
-      _rowReward{.getPick = &BuildPhaseScratchCard::iRewardScratch, .setPick = &BuildPhaseScratchCard::setIRewardScratch},
-      _rowMult{.getPick = &BuildPhaseScratchCard::iMultScratch, .setPick = &BuildPhaseScratchCard::setIMultScratch},
+      _rowReward{.getPick = &BuildPhaseScratchCard::iRewardScratch,
+                 .setPick = &BuildPhaseScratchCard::setIRewardScratch,
+                 .nameTile = "rewardTile"},
+      _rowMult{.getPick = &BuildPhaseScratchCard::iMultScratch,
+               .setPick = &BuildPhaseScratchCard::setIMultScratch,
+               .nameTile = "multiplierTile"},
       _fRedoFree(ScratchCard::fRedoFree(buildphase)) {
     if (!fBuilt()) return;
     addRow(_rowReward, LS("scratch_card.choose_reward"),
@@ -102,6 +106,14 @@ DlgScratchCasino::DlgScratchCasino(BuildPhaseScratchCard& buildphase, Building& 
         auto gem = std::make_shared<plat::Image>(texture);
         DisplayH::scaleToSize(*gem, 0.7 * _buttonRedo->height(), 0.7 * _buttonRedo->height(), true);
         gem->setPosition(15 / S(), (_buttonRedo->height() - gem->height()) / 2);
+        // The price's caption stands right of the gem, as small as it must to fit.
+        if (plat::TextField* caption = _buttonRedo->captionField()) {
+            const double xCaption = gem->x() + gem->width() + 5 / S();
+            caption->setWordWrap(false);
+            caption->setShrinkToFit(true);
+            caption->setWidth(_buttonRedo->width() - xCaption - 10 / S());
+            caption->setX(xCaption);
+        }
         _buttonRedo->addChild(gem);
     }
     _buttonRedo->setVisible(false);
@@ -126,7 +138,7 @@ void DlgScratchCasino::addRow(Row& row, const std::string& stCaption,
         content->setScale(dxTile / content->dxTile());
         const double dyTile = content->dyTile() * content->scaleY();
         Item item{std::make_shared<plat::Sprite>(), std::move(content), makeCover(dxTile, dyTile)};
-        item.sprite->setName("tile");
+        item.sprite->setName(row.nameTile);
         item.sprite->setX(i * (dxTile + gap));
         item.content->setVisible(false);
         // Only the cover takes the finger: the tile under it shows and is never selected.

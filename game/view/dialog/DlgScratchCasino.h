@@ -42,6 +42,8 @@ public:
         int iChosen = -1;
         int (BuildPhaseScratchCard::*getPick)() const;
         bool (BuildPhaseScratchCard::*setPick)(int);
+        // Each tile's name on the stage.
+        const char* nameTile;
     };
     const Row& rowReward() const { return _rowReward; }
     const Row& rowMult() const { return _rowMult; }
