@@ -158,13 +158,13 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-trip-city", City::Late, {"ability cityexplore", "ship-scene 1", "wait 2", "explore 1 City", "wait 1", "arrive 1", "until \"You've discovered a new City!\" 10", "wait 1"},
      {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-trip-treasure", City::Late, {"stone 10 Gem", "city-deal 1 gems", "menu cities", "until Distance:  500 m 30", "tap-node ItemRendererCity", "until TRADE 30", "tap-node Button cityTrade", "until PAY GEMS 10", "tap-node Button dealPay", "wait 2", "tap-text OKAY", "wait 1", "ship-scene 1", "wait 2", "explore 1 Treasure", "wait 1", "arrive 1", "wait 4"},
-     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgTreasureFound"},
+     {"tap-node Button treasureMap", "wait 10", "tap-text OKAY", "wait 1", "tap-node Button treasureOkay", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgTreasureFound"},
     {"late-trip-plunder", City::Late, {"ship Battleship", "ship-scene last", "wait 2", "explore last Plunder", "wait 1", "arrive last", "wait 4"},
      {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgPlunderFound"},
     // States met in play: a ship arriving with its sale, a building to build again, a Knarr at sea,
     // the harvest count on its bar with the icon at hand.
     {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},
-     {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSellGoods"},
+     {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSellGoods"},
     {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
@@ -188,7 +188,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // stone's explanation over it and a guest's invitation to register after it; the daily free
     // gem collected from its row.
     {"cart-bag-reveal", City::New, {"menu cart", "wait 1", "tap-node Button buy_vornhall.pouch_of_gems", "wait 2"},
-     {"tap-node Image container", "wait 8", "tap-text OKAY", "wait 2", "tap-text OKAY", "wait 2", "key Escape", "wait 1"}, "DlgBuyBag"},
+     {"tap-node Image container", "wait 8", "tap-text OKAY", "wait 2", "tap-text OKAY", "wait 2", "key Escape", "wait 2", "tap-text NO", "wait 1"}, "DlgBuyBag"},
     {"cart-free-gem", City::New, {"menu cart", "wait 1", "tap-node Button buyFreeGem", "wait 1"},
      {"tap-text OKAY", "wait 1", "tap-node Button close"}, "DlgOkay"},
     {"late-menu-cart", City::Late, {"menu cart", "wait 1"}, {"tap-node Button close"}},

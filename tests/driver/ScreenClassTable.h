@@ -34,14 +34,15 @@ struct ScreenClassStep {
     // Stone, 80,000 Iron and Lumber stores of 300,000), "new game plus" (the Mysterium, the
     // city's last building: every level of every kind first, then 1.2 million Marble and Gold
     // and 5 million Lumber; then the advisor, the New Game+ stone and the progress reset),
-    // "level
-    // twenty" (its level bonus offers the support pack: level 20 is some 1.35 million
+    // "level twenty" (its level bonus offers the support pack: level 20 is some 1.35 million
     // experience, against 42,000 after the first chapters' 8.4 virtual hours), "bank" (the
     // Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone) and "altar" (an
     // Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily quest's collect
     // opens no dialog) only after long play. "research" (the Library's research) opens only
-    // from the first new game plus on, and "permanent daily stone" (its explanation) only for a
-    // permanent daily stone, which no achievement of the base edition gives.
+    // from the first new game plus on, "permanent daily stone" (its explanation) only for a
+    // permanent daily stone, which no achievement of the base edition gives, and "reset bonus"
+    // (its chooser) only for a save of an older version holding reset bonuses, as nothing in the
+    // game gives one.
     const char* step;
 };
 
@@ -115,7 +116,7 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgReturnUpdates", "day away"},
     {"DlgPrePreReset", "resets"},
     {"DlgPreReset", "new game plus"},
-    {"DlgResetBonus", "new game plus"},
+    {"DlgResetBonus", "reset bonus"},
     {"DlgNewNewGame", "new game plus"},
 };
 
