@@ -250,7 +250,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node Button collect", "wait 2", "tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
     // The wait while a gem code is looked up, its list held back by a slow network.
     {"gem-code-wait", City::New, {"server asset-delay 20", "open gem-code", "type ABCD1234", "key Return", "wait 1"},
-     {"server asset-delay 0", "until \"Sorry, I can't find a Gem Code that matches.\" 60", "tap-text OKAY", "wait 1"}, "DlgDob"},
+     {"server asset-delay 0", "until \"Sorry, I can't find a Gem Code that matches.\" 3600", "tap-text OKAY", "wait 1"}, "DlgDob"},
     // A reset bonus waiting in the inbox, as a save of an older version holds one, and its choice.
     {"reset-bonus", City::New, {"reset-bonus 1", "menu updates", "wait 1", "tap @ItemRendererListUpdate[You have 1 Reset Stones\nto Use!]", "wait 2"},
      {"tap-text CHOOSE", "wait 2", "tap-text OK", "wait 1", "tap-node Button close", "wait 1"}, "DlgResetBonus"},

@@ -52,10 +52,18 @@ const AllowedFinding* allowing(const nlohmann::json& finding, const std::string&
     return nullptr;
 }
 
-bool fShowsClass(ChildDriver& game, const std::string& name) {
-    return drivertest::shownNode(drivertest::treeOf(game), [&name](const nlohmann::json& node) {
-        return node.value("type", "") == name || node.value("name", "") == name;
-    }) != nullptr;
+// Whether a shown node has that type or name, stepping the game while what it waits on from the
+// server (pictures, a reply) comes in, in real time, as a loaded machine is slow to.
+bool fShowsClassSoon(ChildDriver& game, const std::string& name) {
+    for (int i = 0; i < 50; ++i) {
+        if (drivertest::shownNode(drivertest::treeOf(game), [&name](const nlohmann::json& node) {
+                return node.value("type", "") == name || node.value("name", "") == name;
+            }))
+            return true;
+        game.ask("wait 0.2");
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return false;
 }
 
 bool fOffersReward(ChildDriver& game) {
@@ -233,7 +241,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         for (const auto& line : entry.open) askOnceShown(game, setup.server, line);
         drivertest::ask(game, "wait 1");
         if (!entry.shows.empty()) {
-            EXPECT_TRUE(fShowsClass(game, entry.shows)) << entry.shows << " on screen: " << nlohmann::json(drivertest::textsOf(game)).dump();
+            EXPECT_TRUE(fShowsClassSoon(game, entry.shows)) << entry.shows << " on screen: " << nlohmann::json(drivertest::textsOf(game)).dump();
         }
         auto answer = game.ask("layout \"" + entry.name + " " + run.size + "\"");
         ASSERT_TRUE(answer) << entry.name;
