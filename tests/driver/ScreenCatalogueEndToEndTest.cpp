@@ -168,7 +168,9 @@ bool fServerLine(drivertest::LocalServer& server, const std::string& line) {
 void askOnceShown(ChildDriver& game, drivertest::LocalServer& server, const std::string& line) {
     if (fServerLine(server, line)) return;
     if (line.starts_with("maybe ")) {
-        if (const auto sent = atShownNodes(game, line.substr(6))) ASSERT_TRUE(game.ask(*sent)) << line;
+        if (const auto sent = atShownNodes(game, line.substr(6))) {
+            ASSERT_TRUE(game.ask(*sent)) << line;
+        }
         return;
     }
     for (int i = 0; i < 100; ++i) {
@@ -254,7 +256,9 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         // What the screen opened along the way (a find, a tutorial's note) may be gone already.
         for (const auto& line : entry.close) {
             if (fServerLine(setup.server, line)) continue;
-            if (const auto sent = atShownNodes(game, line)) ASSERT_TRUE(game.ask(*sent)) << line;
+            if (const auto sent = atShownNodes(game, line)) {
+                ASSERT_TRUE(game.ask(*sent)) << line;
+            }
         }
         ASSERT_TRUE(game.ask("wait 1"));
         // An Escape with no dialog left to close asks whether to quit.
