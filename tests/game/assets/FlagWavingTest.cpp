@@ -53,11 +53,14 @@ struct ManualClock {
 
 class FlagWavingTest : public Device {
 protected:
+    // Without a clock of its own a flag reads one where repaints take no time: the noise's seed
+    // comes from the clock, and a real one would draw a new ripple pattern every run.
     std::shared_ptr<FlagWaving> make(const std::string& flags, ManualClock* clock = nullptr) {
         const auto reader = layout(flags);
         return std::make_shared<FlagWaving>(stripedFlag(40, 30), reader->getFlagAnimations(), *reader, AssetScale::Large,
-                                            clock ? clock->clock() : FlagWaving::Clock(&FlagWaving::steadyMs));
+                                            (clock ? clock : &_clockStill)->clock());
     }
+    ManualClock _clockStill;
     static unsigned version(const FlagWaving& flag) { return flag.texture()->source().version(); }
 };
 
