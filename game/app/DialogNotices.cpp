@@ -14,6 +14,7 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopTutorial.h"
 #include "view/dialog/DlgLabel.h"
+#include "view/dialog/DlgLoot.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/dialog/DlgResourceTutorial.h"
 #include "view/dialog/DlgReturnUpdates.h"
@@ -69,7 +70,11 @@ void DialogNotices::explainPopulation() { DlgPopTutorial::open(); }
 
 void DialogNotices::explainDailyStone() { DlgDailyRewardTutorial::show(); }
 
-void DialogNotices::explainStone(const Kstone& kstone) { DlgStoneTutorial::init(kstone); }
+void DialogNotices::explainStone(const Kstone& kstone) {
+    // A stone found by a tap just before a chest's reveal would cover it: it waits for the close.
+    if (DlgLoot::fRevealing()) DlgStoneTutorial::addToQueue(kstone);
+    else DlgStoneTutorial::init(kstone);
+}
 
 void DialogNotices::queueStoneExplanation(const Kstone& kstone) { DlgStoneTutorial::addToQueue(kstone); }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
@@ -111,7 +112,9 @@ DlgLoot::DlgLoot(FunctionDob functionDobMain, RgLoot rgloot, Options options)
       _rglootAll(_rgloot), _options(std::move(options)),
       _pick(seedPick.value_or(static_cast<std::minstd_rand::result_type>(plat::CosmeticRandom::next()))) {}
 
-DlgLoot::~DlgLoot() = default;
+DlgLoot::~DlgLoot() {
+    if (_fRevealing) --_cRevealing;
+}
 
 void DlgLoot::open() {
     Ksound::Unlock_Level.play();
@@ -137,6 +140,8 @@ void DlgLoot::open() {
     removeBackground();
     PopupH::setPopupAlpha(0.9);
     showModal();
+    _fRevealing = true;
+    ++_cRevealing;
 }
 
 void DlgLoot::onDobMain(std::shared_ptr<plat::DisplayObject> dob) {
@@ -263,6 +268,7 @@ void DlgLoot::close() {
     auto keep = weak_from_this().lock();
     _bounce.reset();
     _hold.release();
+    if (std::exchange(_fRevealing, false)) --_cRevealing;
     Dlg::close();
     // Artifacts were collected without their dialogs; those come now, in list order.
     for (const auto& loot : _rglootAll)

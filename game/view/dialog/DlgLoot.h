@@ -72,6 +72,8 @@ public:
     ~DlgLoot() override;
 
     void close() override;
+    // Whether a reveal is on screen, which a stone's explanation waits for.
+    static bool fRevealing() { return _cRevealing > 0; }
 
     // Where the reveal's one-by-one choice comes from: tests fix it, else each reveal draws it from
     // the game's seeded source.
@@ -140,4 +142,6 @@ private:
     std::vector<std::shared_ptr<SpriteLootLabel>> _rgrow;
     bool _fFinished = false;
     bool _fClosed = false;
+    bool _fRevealing = false;
+    static inline int _cRevealing = 0;
 };

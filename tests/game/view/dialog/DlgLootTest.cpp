@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "LootRevealFixture.h"
+#include "app/DialogNotices.h"
 #include "app/model/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/LootBlueprint.h"
@@ -295,6 +296,22 @@ TEST_F(DlgLootTest, WaitingStoneExplanationsStartOnlyOnceTheRevealHasClosed) {
     EXPECT_TRUE(DlgStoneTutorial::rgqueued().empty());
     closeOpenDialogs();
     EXPECT_EQ(DlgStoneTutorial::rgshown(), (std::vector<const Kstone*>{&KstoneOther::Sheep, &KstoneOther::City}));
+}
+
+TEST_F(DlgLootTest, AStoneExplainedDuringTheRevealWaitsForItsClose) {
+    // A stone a tap found just before the chest opened is explained a moment later.
+    DialogNotices notices;
+    auto dlg = DlgLoot::show(container(), {ofStatic(KstoneOther::Gem)}, {});
+    notices.explainStone(KstoneOther::Sheep);
+    EXPECT_TRUE(DlgStoneTutorial::rgshown().empty()) << "nothing covers the reveal";
+    tapAndSettle(*dlg);
+    ASSERT_TRUE(dlg->buttonOkay());
+    press(*dlg->buttonOkay());
+    EXPECT_EQ(DlgStoneTutorial::rgshown(), std::vector<const Kstone*>{&KstoneOther::Sheep});
+    closeOpenDialogs();
+    notices.explainStone(KstoneOther::City);
+    EXPECT_EQ(DlgStoneTutorial::rgshown(), (std::vector<const Kstone*>{&KstoneOther::Sheep, &KstoneOther::City}))
+        << "with no reveal open, at once";
 }
 
 TEST_F(DlgLootTest, AnEmptyListFinishesAtTheFirstTap) {
