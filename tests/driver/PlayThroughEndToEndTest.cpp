@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -14,6 +15,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "DriverPlay.h"
@@ -568,6 +570,10 @@ protected:
         ASSERT_NO_FATAL_FAILURE(collectTheDailyStoneAtLevelFive());
         ASSERT_NO_FATAL_FAILURE(buildTheMiningSchool());
         ASSERT_NO_FATAL_FAILURE(buildTheRefiningSchool());
+        ASSERT_NO_FATAL_FAILURE(buildTheSailorsGuildsSecondLevel());
+        ASSERT_NO_FATAL_FAILURE(openTheRareChest());
+        ASSERT_NO_FATAL_FAILURE(followTheTreasureMap());
+        ASSERT_NO_FATAL_FAILURE(plunderWithTheBattleship());
         later::playFullReset(*game);
     }
 
@@ -692,11 +698,9 @@ protected:
         later::goHome(*game);
     }
 
-    // The game closed, from the Knarr's scene, until its trip is over, and started again with the
-    // seed of its draws: the welcome-back summary closed, the Knarr's scene shows its find, which
-    // is taken.
-    void comeBackWhenTheKnarrIsBack(const std::string& find, std::uint64_t seed = GameSetup::kSeed) {
-        // The trip's time left on its scene: hours, minutes and seconds, with days before them.
+    // The trip's time left on the ship's scene: hours, minutes and seconds, with days before
+    // them; -1 where none shows.
+    long long tripSecondsLeft() {
         long long secondsLeft = -1;
         for (const auto& text : textsOf(*game)) {
             int d = 0, h = 0, m = 0, sec = 0;
@@ -706,6 +710,14 @@ protected:
             else if (std::sscanf(text.c_str(), "%d:%d:%d%c", &h, &m, &sec, &end) == 3)
                 secondsLeft = (h * 60LL + m) * 60 + sec;
         }
+        return secondsLeft;
+    }
+
+    // The game closed, from the Knarr's scene, until its trip is over, and started again with the
+    // seed of its draws: the welcome-back summary closed, the Knarr's scene shows its find, which
+    // is taken.
+    void comeBackWhenTheKnarrIsBack(const std::string& find, std::uint64_t seed = GameSetup::kSeed) {
+        const long long secondsLeft = tripSecondsLeft();
         ASSERT_GT(secondsLeft, 0) << nlohmann::json(textsOf(*game)).dump();
         std::vector<std::string> args = onPhone(argsAtScale2(setup));
         *std::next(std::find(args.begin(), args.end(), "--seed")) = std::to_string(seed);
@@ -970,6 +982,248 @@ protected:
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 
+    // The Sailor's Guild's second level: its Iron and the Coal its 50,000 Cloth burns come from
+    // miners while the game is closed, paid with the coin of Lumber sold. Farms of the second
+    // level widen the sheep's pool, which refills in the same ten minutes whatever its size, so
+    // that each round of Wool is bigger. Its 80,000 Lumber is more than the store holds: the site
+    // is paid a storeful at a time, reopened from the kind's page after each harvest, Builders on
+    // it besides the taps. It lets ships follow treasure maps and plunder, opens the chests and
+    // offers the Ship in a Bottle, which play buys.
+    void buildTheSailorsGuildsSecondLevel() {
+        const double pool = capacity("Wool");
+        int cFarms = 0;
+        // Each Farm of the level costs a quarter more than the one before: Stone and Lumber 1,500
+        // for the first.
+        const auto farmCost = [&cFarms] { return 1500 * std::pow(1.25, cFarms); };
+        for (; cFarms < 6 && amount("Stone") >= farmCost(); ++cFarms) {
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", farmCost()));
+            ASSERT_NO_FATAL_FAILURE(placeAndBuild("Farm", "tab_0", 1));
+        }
+        EXPECT_EQ(capacity("Wool"), pool + 500 * cFarms) << "each second-level Farm's 500 Wool";
+        for (int i = 0; i < 6 && amount("Coin") < 60000; ++i) ASSERT_NO_FATAL_FAILURE(sellAHoldOfLumber());
+        ASSERT_NO_FATAL_FAILURE(mineWhileAway("Iron", 30000));
+        ASSERT_NO_FATAL_FAILURE(mineWhileAway("Coal", 50000));
+        ASSERT_NO_FATAL_FAILURE(refineClothUpTo(50000));
+        // The mining closed the game and started it again.
+        ChildDriver& g = *game;
+        const int finished = cFinished(stored(), "Sailor's Guild");
+        const auto fStands = [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; };
+        for (int storeful = 0; storeful < 8 && !fStands(); ++storeful) {
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", maxSupply("Lumber")));
+            std::string site;
+            ASSERT_NO_FATAL_FAILURE(placeASite("Sailor's Guild", &site, "tab_2", 1));
+            staffTheScene();
+            ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return fStands() || amount("Lumber") < 1; }, 900));
+        }
+        ASSERT_TRUE(fStands()) << nlohmann::json(textsOf(g)).dump();
+        ASSERT_NO_FATAL_FAILURE(buyTheShipInABottle());
+        settle();
+        for (int second = 0; second < 30 && cFinished(stored(), "Sailor's Guild") == finished; ++second) ask(g, "wait 1");
+        EXPECT_EQ(cFinished(stored(), "Sailor's Guild"), finished + 1) << nlohmann::json(buildingsOf(stored())).dump();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // The Guild that grows offers the Ship in a Bottle once: bought through the test store, the
+    // artifact's reveal comes, then the Battleship's explanation.
+    void buyTheShipInABottle() {
+        ChildDriver& g = *game;
+        ASSERT_TRUE(later::waitForShown(g, "DlgBattleshipUpsell")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "Your Sailing School is growing!  With a Ship in a Bottle you could sail the mighty Battleship."));
+        later::tapNode(g, "Button", "offerBuy");
+        ASSERT_TRUE(later::waitForShown(g, "DlgUnlockArtifact")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fOwnsArtifact(g, "ship_bottle"));
+        EXPECT_TRUE(g.ask("store")->at("pending").empty()) << "the purchase was consumed once granted";
+        for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgUnlockArtifact"); ++i) {
+            tapTextIn(g, "DlgUnlockArtifact", "OKAY");
+            ask(g, "wait 2");
+        }
+        ASSERT_TRUE(later::waitForShown(g, "DlgBattleship")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "The Battleship is yours to build in the Ships menu!  It plunders new ships for your fleet "
+                              "and follows treasure maps ten times as fast as any other ship."));
+        ASSERT_TRUE(tapTextIn(g, "DlgBattleship", "OKAY"));
+        ask(g, "wait 1");
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgBattleship"));
+    }
+
+    // The Battleship's slot in the ships menu, last of the kinds: the list is dragged up until it
+    // shows.
+    void openBattleshipSlot() {
+        ASSERT_NO_FATAL_FAILURE(openMenu("Ships", "SpriteMenuShip2"));
+        for (int i = 0; i < 5 && !shownOfType(treeOf(*game), "SpriteShipMenuSmall", "slot Battleship 0"); ++i) {
+            const nlohmann::json tree = treeOf(*game);
+            const auto* list = shownOfType(tree, "ListShip2");
+            ASSERT_TRUE(list) << "the ships menu lists the kinds";
+            const auto& b = list->at("bounds");
+            const std::string x = std::to_string(b[0].get<double>() + b[2].get<double>() / 2);
+            const auto y = [&b](double part) { return std::to_string(b[1].get<double>() + part * b[3].get<double>()); };
+            ask(*game, "drag " + x + " " + y(0.8) + " " + x + " " + y(0.2));
+            ask(*game, "wait 1");
+        }
+        // A tap while the list still glides only stops it.
+        for (int i = 0; i < 3 && !shownOfType(treeOf(*game), "SpriteShipDataSingle", "ship Battleship"); ++i) {
+            ask(*game, "wait 2");
+            ASSERT_NO_FATAL_FAILURE(tapNode("SpriteShipMenuSmall", "slot Battleship 0"));
+            ask(*game, "wait 1");
+        }
+        ASSERT_TRUE(shownOfType(treeOf(*game), "SpriteShipDataSingle", "ship Battleship")) << "its page";
+    }
+
+    // The Battleship the Ship in a Bottle unlocked, built from its slot in the ships menu with
+    // Lumber harvested and Cloth refined anew, sent to plunder a new ship; the game is closed
+    // until it is back with its find.
+    void plunderWithTheBattleship() {
+        ASSERT_NO_FATAL_FAILURE(refineClothUpTo(10000));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 10000));
+        ChildDriver& g = *game;
+        ASSERT_NO_FATAL_FAILURE(openBattleshipSlot());
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "build"));
+        const auto site = waitForNode(g, "SpriteClickableBuild");
+        ASSERT_TRUE(site) << "the construction scene: " << nlohmann::json(textsOf(g)).dump();
+        const auto fStands = [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; };
+        ASSERT_NO_FATAL_FAILURE(tapUntil(*site, fStands));
+        settle();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+        const auto battleship = [&] {
+            const auto ships = g.ask("ships");
+            for (const auto& ship : ships->at("ships"))
+                if (ship.value("kind", "") == "Battleship") return ship;
+            return nlohmann::json::object();
+        };
+        ASSERT_EQ(battleship().value("state", ""), "resting") << g.ask("ships")->dump();
+        const double cShipsFound = stored().at("Player").value("cShipFound", -1.0);
+
+        const auto openBattleship = [&] {
+            ASSERT_NO_FATAL_FAILURE(openBattleshipSlot());
+            ASSERT_NO_FATAL_FAILURE(tapNode("Button", "shipUse"));
+            ask(*game, "wait 1");
+        };
+        ASSERT_NO_FATAL_FAILURE(openBattleship());
+        ASSERT_TRUE(tapTextIn(g, "SpriteJobInfoBuildFinished", "EXPLORE")) << nlohmann::json(textsOf(g)).dump();
+        ASSERT_TRUE(waitForNode(g, "DlgExplore")) << "the exploration chooser";
+        ASSERT_NO_FATAL_FAILURE(tapNode("CheckBox", "Plunder"));
+        ask(g, "wait 0.5");
+        ASSERT_TRUE(tapTextIn(g, "DlgExplore", "EXPLORE"));
+        ask(g, "wait 2");
+        ASSERT_EQ(battleship().value("state", ""), "exploring") << g.ask("ships")->dump();
+        const long long secondsLeft = tripSecondsLeft();
+        ASSERT_GT(secondsLeft, 0) << nlohmann::json(textsOf(g)).dump();
+        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), secondsLeft + 60, shownBefore));
+        ChildDriver& back = *game;
+        if (later::waitForShown(back, "DlgReturnUpdates")) later::tapText(back, "OK");
+        ASSERT_NO_FATAL_FAILURE(openBattleship());
+        ASSERT_TRUE(waitForText(back, "Look what I snagged you!")) << nlohmann::json(textsOf(back)).dump();
+        // The plunder is a ship kind that may be built once more, the first kind at first.
+        EXPECT_TRUE(fShows(back, "You can now build\n3 Knarr max!")) << nlohmann::json(textsOf(back)).dump();
+        EXPECT_EQ(stored().at("Player").value("cShipFound", -1.0), cShipsFound + 1);
+        // The trip's experience may bring a level, whose reward is chosen over the report.
+        settle();
+        for (int i = 0; i < 10 && shownOfType(treeOf(back), "DlgPlunderFound"); ++i) {
+            tapTextIn(back, "DlgPlunderFound", "OKAY");
+            ask(back, "wait 2");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(back), "DlgPlunderFound"));
+        settle();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(back));
+    }
+
+    // The daily stone's Rare Chest, opened at last: the treasure menu opens on its chests, the
+    // chest's locks break under taps, and what it held is revealed and kept.
+    void openTheRareChest() {
+        ChildDriver& g = *game;
+        ASSERT_EQ(g.ask("chests")->at("chests").size(), 1u) << g.ask("chests")->dump();
+        const double opened = stored().at("Player").value("cTreasureOpened", -1.0);
+        ASSERT_NO_FATAL_FAILURE(openMenu("Treasure", "SpriteMenuTreasure"));
+        const auto row = waitForNode(g, "ItemRendererListTreasure");
+        ASSERT_TRUE(row) << "the chests tab is on: " << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "Rare Chest"));
+        ask(g, *row);
+        const auto chest = waitForNode(g, "Sprite", "treasureChest");
+        ASSERT_TRUE(chest) << "the chest's scene: " << nlohmann::json(textsOf(g)).dump();
+        // Taps while the chest's picture still loads do not count. Only what covers the chest is
+        // closed meanwhile (a first stone a tap found is explained), as settling would close the
+        // chest's view.
+        for (int second = 0; second < 60 && !shownOfType(treeOf(g), "DlgLoot"); ++second) {
+            if (closeInterruptions(g)) continue;
+            for (int i = 0; i < kTapsPerSecond; ++i) ask(g, *chest);
+            ask(g, "wait 1");
+        }
+        ASSERT_TRUE(shownOfType(treeOf(g), "DlgLoot")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(g.ask("chests")->at("chests").empty()) << "the chest is gone";
+        EXPECT_EQ(stored().at("Player").value("cTreasureOpened", -1.0), opened + 1);
+        // The reveal's pictures come from the server in real time; a tap on them hurries it on
+        // to its Okay.
+        for (int i = 0; i < 60 && shownOfType(treeOf(g), "DlgLoot"); ++i) {
+            if (!tapTextIn(g, "DlgLoot", "OKAY")) {
+                const nlohmann::json tree = treeOf(g);
+                if (const auto* container = shownOfType(tree, "Image", "container")) ask(g, tapOn(*container));
+            }
+            ask(g, "wait 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgLoot")) << "its reveal closes";
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // A treasure map held, followed by the Knarr: the chooser's Treasure, the map picked from the
+    // treasure menu's maps, the game closed until the Knarr is back with its find, and the find
+    // revealed from behind its map.
+    void followTheTreasureMap() {
+        ChildDriver& g = *game;
+        const std::size_t cMaps = stored().at("Player").at("map").size();
+        ASSERT_GT(cMaps, 0u) << "a treasure map held";
+        const std::size_t cChests = g.ask("chests")->at("chests").size();
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        ASSERT_TRUE(tapTextIn(g, "SpriteJobInfoBuildFinished", "EXPLORE"));
+        ASSERT_TRUE(waitForNode(g, "DlgExplore")) << "the exploration chooser";
+        ASSERT_NO_FATAL_FAILURE(tapNode("CheckBox", "Treasure"));
+        ask(g, "wait 0.5");
+        ASSERT_TRUE(tapTextIn(g, "DlgExplore", "CHOOSE")) << nlohmann::json(textsOf(g)).dump();
+        const auto pick = waitForNode(g, "ButtonTouchExtendable", "mapChoose");
+        ASSERT_TRUE(pick) << "the treasure menu's maps, each with its check: " << nlohmann::json(textsOf(g)).dump();
+        ask(g, *pick);
+        ask(g, "wait 1");
+        ASSERT_TRUE(shownOfType(treeOf(g), "DlgExplore")) << "back to the chooser with the map";
+        ASSERT_TRUE(tapTextIn(g, "DlgExplore", "EXPLORE"));
+        ask(g, "wait 2");
+        ASSERT_EQ(firstShip(g).value("state", ""), "exploring");
+        EXPECT_EQ(stored().at("Player").at("map").size(), cMaps - 1) << "the map goes with the ship";
+
+        const long long secondsLeft = tripSecondsLeft();
+        ASSERT_GT(secondsLeft, 0) << nlohmann::json(textsOf(g)).dump();
+        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), secondsLeft + 60, shownBefore));
+        ChildDriver& back = *game;
+        if (later::waitForShown(back, "DlgReturnUpdates")) later::tapText(back, "OK");
+        ASSERT_EQ(firstShip(back).value("state", ""), "arrived");
+        ASSERT_NO_FATAL_FAILURE(openKnarr());
+        // A city's secret map leads to something special, any other map to a chest.
+        bool fChest = false, fSecret = false;
+        for (int second = 0; second < 60 && !fChest && !fSecret; ++second) {
+            fChest = fShows(back, "Your Map has led you to a Treasure!  What did you get?");
+            fSecret = fShows(back, "You found something special...");
+            if (!fChest && !fSecret) ask(back, "wait 1");
+        }
+        ASSERT_TRUE(fChest || fSecret) << nlohmann::json(textsOf(back)).dump();
+        // The map is torn open on a tap, and what it led to shows.
+        const auto map = waitForNode(back, "Button", "treasureMap");
+        ASSERT_TRUE(map);
+        ask(back, *map);
+        ask(back, "wait 10");
+        // What it led to shows once its picture has come from the server, in real time.
+        for (int i = 0; i < 60 && shownOfType(treeOf(back), "DlgTreasureFound"); ++i) {
+            // The welcome back may come late, over the find.
+            if (tapTextIn(back, "DlgReturnUpdates", "OK")) continue;
+            if (!tapTextIn(back, "DlgTreasureFound", "OKAY") && later::fNodeShown(back, "Button", "treasureOkay"))
+                later::tapNode(back, "Button", "treasureOkay");
+            ask(back, "wait 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        EXPECT_FALSE(shownOfType(treeOf(back), "DlgTreasureFound"));
+        if (fChest) { EXPECT_EQ(back.ask("chests")->at("chests").size(), cChests + 1) << "the chest found is kept"; }
+        settle();
+        EXPECT_EQ(firstShip(back).value("state", ""), "resting");
+        ASSERT_NO_FATAL_FAILURE(later::goHome(back));
+    }
+
     // A hold of Lumber, harvested by taps, shipped by the Knarr to the starting city and sold at
     // its price, which drops with each sale.
     void sellAHoldOfLumber() {
@@ -980,7 +1234,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(loadGoodsAndSail(g, firstCity));
         for (int i = 0; i < 120 && firstShip(g).value("state", "") != "arrived"; ++i) ask(g, "wait 10");
         ASSERT_TRUE(waitForText(g, "Thanks for the goods!  Come back anytime!")) << nlohmann::json(textsOf(g)).dump();
-        EXPECT_NEAR(collectSale(g), firstCity.price * firstCity.hold, 1e-6);
+        // The lowest price, a tenth of a coin, falls no further.
+        EXPECT_NEAR(collectSale(g, firstCity.price > 0.1), firstCity.price * firstCity.hold, 1e-6);
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 
@@ -1544,6 +1799,10 @@ protected:
                 ask(g, "wait 0.5");
                 ask(g, "tap-text CHOOSE");
                 ask(g, "wait 2");
+            } else if (shownOfType(tree, "DlgSupportUpsell")) {
+                // Level twenty's reward comes with the offer of the support pack, over it: not now.
+                tapTextIn(g, "DlgSupportUpsell", "NO THANKS");
+                ask(g, "wait 1");
             } else if (fShows(g, "What you Got:")) {
                 ask(g, "tap-text OK");
                 ask(g, "wait 3");
@@ -1677,7 +1936,7 @@ protected:
     void refineClothUpTo(double target) {
         const double coal = target - amount("Cloth");
         if (amount("Coal") < coal) { ASSERT_NO_FATAL_FAILURE(mineUpTo("Coal", coal)); }
-        for (int round = 0; round < 20 && amount("Cloth") < target; ++round) {
+        for (int round = 0; round < 100 && amount("Cloth") < target; ++round) {
             if (round > 0) ask(*game, "wait 600");
             settle();
             ASSERT_NO_FATAL_FAILURE(tapWhileItGains(openJob("Wool"), "Wool", 1e9));
@@ -1958,7 +2217,8 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     expectClassesShownBy(*game, {"tutorial", "build", "workers", "ships", "mines", "cities", "updates", "cart", "home panel",
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone",
-                                 "five ad breaks on a phone", "refining school"},
+                                 "five ad breaks on a phone", "refining school", "chest", "treasure trip",
+                                 "plunder", "level twenty"},
                          shownBefore);
     if (fMapBought) expectClassesShownBy(*game, {"map for gems"}, shownBefore);
     ask(*game, "quit");

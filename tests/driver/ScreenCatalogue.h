@@ -198,7 +198,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"offer-no-ads", City::New, {"offer no-ads", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgNoAdsUpsell"},
     {"offer-support", City::New, {"offer support", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgSupportUpsell"},
     {"offer-auto-click", City::New, {"offer auto-click", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgUpsellAutoClick"},
-    {"offer-battleship", City::New, {"offer battleship-upsell", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-battleship", City::New, {"offer battleship-upsell", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgBattleshipUpsell"},
     {"battleship", City::New, {"offer battleship", "wait 2"}, {"tap-text OKAY", "wait 1"}, "DlgBattleship"},
     // The away game: the welcome-back summary stands over the home screen as it starts.
     {"welcome-back", City::Away, {"wait 5"}, {"tap-text OK"}, "DlgReturnUpdates"},

@@ -24,25 +24,27 @@ struct ScreenClassStep {
     // the first chest) around the day away; "refining school" (the Mining School, then the
     // Refining School, their Stone and Coal mined while the game is closed for the Knarr's trips
     // for mines, with coin from Lumber sold; its first level collected offers the Auto Click)
-    // after them; "map for gems" only when the first city found offers its map for gems rather
-    // than a trade, as the game's draws decide. A new game reaches the chapters "chest" (a chest
-    // opened in the treasure menu), "treasure trip" (a ship following a treasure map) and
-    // "plunder" (a Battleship's trip for a new ship; the Battleship comes with the Ship in a
-    // Bottle, found in a chest or bought), all three behind the Sailor's Guild's second level
-    // and its Iron 30,000, Cloth 50,000 and Lumber 80,000;
-    // "casino" (the Casino's scratch cards: a Bank, a Magic Guild and the Casino, some 400,000
-    // Stone, 80,000 Iron and Lumber stores of 300,000), "new game plus" (the Mysterium, the
-    // city's last building: every level of every kind first, then 1.2 million Marble and Gold
-    // and 5 million Lumber; then the advisor, the New Game+ stone and the progress reset),
-    // "level twenty" (its level bonus offers the support pack: level 20 is some 1.35 million
-    // experience, against 42,000 after the first chapters' 8.4 virtual hours), "bank" (the
-    // Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000 Stone) and "altar" (an
-    // Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily quest's collect
-    // opens no dialog) only after long play. "research" (the Library's research) opens only
-    // from the first new game plus on, "permanent daily stone" (its explanation) only for a
-    // permanent daily stone, which no achievement of the base edition gives, and "reset bonus"
-    // (its chooser) only for a save of an older version holding reset bonuses, as nothing in the
-    // game gives one.
+    // after them; "chest" (the Sailor's Guild's second level, its Iron and Coal mined while the
+    // game is closed, its Cloth refined from the Wool of a pool widened by Farms, its Lumber
+    // paid a storeful at a time, Builders on its site; its offer of the Ship in a Bottle bought
+    // through the test store, the artifact's reveal and the Battleship's explanation after it;
+    // then the daily stone's chest opened in the treasure menu) and
+    // "treasure trip" (the Knarr following a map held, the game closed until it is back) after
+    // that; "plunder" (the Battleship the Ship in a Bottle opens, built from 10,000 Lumber and
+    // Cloth more, sent for a new ship, the game closed until it is back) and "level twenty" (the
+    // trip's experience brings it; its level bonus offers the support pack) last; "map for gems"
+    // only when the first city found offers its map for gems rather than a trade, as the game's
+    // draws decide. A new game reaches the chapters "casino" (the Casino's scratch cards: a Bank, a
+    // Magic Guild and the Casino, some 400,000 Stone, 80,000 Iron and Lumber stores of 300,000), "new
+    // game plus" (the Mysterium, the city's last building: every level of every kind first, then 1.2
+    // million Marble and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the
+    // progress reset), "bank" (the Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000
+    // Stone) and "altar" (an Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily
+    // quest's collect opens no dialog) only after long play. "research" (the Library's research) opens
+    // only from the first new game plus on, "permanent daily stone" (its explanation) only for a
+    // permanent daily stone, which no achievement of the base edition gives, and "reset bonus" (its
+    // chooser) only for a save of an older version holding reset bonuses, as nothing in the game gives
+    // one.
     const char* step;
 };
 
@@ -85,6 +87,7 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"SpriteMenuTreasure", "treasure"},
     {"DlgTreasureTutorial", "daily stone"},
     {"DlgLoot", "chest"},
+    {"DlgBattleshipUpsell", "chest"},
     {"DlgBattleship", "chest"},
     {"DlgUnlockGemForge", "third city"},
     {"DlgUnlockArtifact", "treasure"},
@@ -151,7 +154,6 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgAnimateRedButton", "the Red Button's trip back to a holiday"},
     // Offers the server's start-up links bring.
     {"DlgFlashSale", "an offer the server's start-up link opens"},
-    {"DlgBattleshipUpsell", "an offer the server's start-up link opens"},
     {"SpriteMenuBuildingSingle", "no control of the base edition opens it"},
     // The debug build.
     {"DlgCheat", "the cheat panel of the debug build"},

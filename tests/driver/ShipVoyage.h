@@ -127,14 +127,15 @@ inline void loadGoodsAndSail(ChildDriver& game, const CityOffered& to = {}) {
     EXPECT_TRUE(shownWithText(*panel, "CANCEL"));
 }
 
-// Collects the sale shown and closes the price-drop notice; answers the coin it brought.
-inline double collectSale(ChildDriver& game) {
+// Collects the sale shown and closes the price-drop notice, which comes while the price can still
+// fall; answers the coin it brought.
+inline double collectSale(ChildDriver& game, bool fPriceCanDrop = true) {
     EXPECT_TRUE(fShows(game, "Thanks for the goods!  Come back anytime!"));
     const double before = amountOf(game, "Coin");
     EXPECT_TRUE(tapTextIn(game, "DlgSellGoods", "COLLECT"));
     EXPECT_TRUE(game.ask("wait 4"));
     const double gained = amountOf(game, "Coin") - before;
-    EXPECT_TRUE(tapTextIn(game, "DlgCityDowngrade", "OKAY")) << "Lumber at 9 can still drop";
+    if (fPriceCanDrop) EXPECT_TRUE(tapTextIn(game, "DlgCityDowngrade", "OKAY")) << "the price can still drop";
     EXPECT_TRUE(game.ask("wait 3"));
     EXPECT_EQ(firstShip(game).value("state", ""), "resting");
     EXPECT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoBuildFinished")) << "back to the resting ship";
