@@ -275,8 +275,6 @@ struct AllowedFinding {
 inline const std::vector<AllowedFinding> kAllowedFindings = {
     {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField",
      "the next-level numbers of the worker kinds not chosen are faded on purpose, and still read at a contrast of 3"},
-    {"low-contrast", "late-ship-explore", "New City",
-     "a trip's goal not open yet is a greyed tile that takes no taps, faded on purpose"},
     {"text-covered", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
     {"texts-overlap", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
     {"text-covered", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},

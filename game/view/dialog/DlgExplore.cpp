@@ -42,7 +42,8 @@ double S() { return AssetScale::scale(); }
 constexpr double dyLine = 60;
 // A trip whose full crew still needs more whole days than this earns the advice to upgrade first.
 constexpr double cdaysFar = 10;
-constexpr double alphaGrey = 0.3;
+// Faded, yet its caption still reads.
+constexpr double alphaGrey = 0.6;
 constexpr double dxGapTile = 20;
 
 std::shared_ptr<plat::TextField> makeLine(const std::string& st) {

@@ -191,7 +191,7 @@ TEST_P(DlgExploreOpenings, TheTilesOfferWhatTheShipAndThePlayerAllow) {
         EXPECT_EQ(dlg->stSelected(), c.selected) << "a grey tile cannot be picked: " << key;
         tapTile(*dlg, key);
         EXPECT_EQ(dlg->stSelected(), c.selected) << "nor tapped: " << key;
-        EXPECT_NEAR(dlg->tiles().at(key)->alpha(), 0.3, 1e-9);
+        EXPECT_LT(dlg->tiles().at(key)->alpha(), 1) << "greyed";
     }
     dlg->close();
     if (ship) std::erase(Player::inst().rgship, ship.get());
