@@ -1130,7 +1130,9 @@ protected:
     // chest's locks break under taps, and what it held is revealed and kept.
     void openTheRareChest() {
         ChildDriver& g = *game;
-        ASSERT_EQ(g.ask("chests")->at("chests").size(), 1u) << g.ask("chests")->dump();
+        const auto chests = g.ask("chests")->at("chests");
+        ASSERT_EQ(chests.size(), 1u) << chests.dump();
+        const std::string kind = chests.at(0).value("kind", "");
         const double opened = stored().at("Player").value("cTreasureOpened", -1.0);
         ASSERT_NO_FATAL_FAILURE(openMenu("Treasure", "SpriteMenuTreasure"));
         const auto row = waitForNode(g, "ItemRendererListTreasure");
@@ -1148,7 +1150,10 @@ protected:
             ask(g, "wait 1");
         }
         ASSERT_TRUE(shownOfType(treeOf(g), "DlgLoot")) << nlohmann::json(textsOf(g)).dump();
-        EXPECT_TRUE(g.ask("chests")->at("chests").empty()) << "the chest is gone";
+        // A tap may have found another chest meanwhile.
+        const auto left = g.ask("chests")->at("chests");
+        const auto fOfKind = [&kind](const nlohmann::json& chest) { return chest.value("kind", "") == kind; };
+        EXPECT_TRUE(std::none_of(left.begin(), left.end(), fOfKind)) << "the chest is gone: " << left.dump();
         EXPECT_EQ(stored().at("Player").value("cTreasureOpened", -1.0), opened + 1);
         // The reveal's pictures come from the server in real time; a tap on them hurries it on
         // to its Okay.
