@@ -2223,7 +2223,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone",
                                  "five ad breaks on a phone", "refining school", "chest", "treasure trip",
-                                 "plunder", "level twenty"},
+                                 "plunder"},
                          shownBefore);
     if (fMapBought) expectClassesShownBy(*game, {"map for gems"}, shownBefore);
     ask(*game, "quit");

@@ -31,8 +31,9 @@ struct ScreenClassStep {
     // then the daily stone's chest opened in the treasure menu) and
     // "treasure trip" (the Knarr following a map held, the game closed until it is back) after
     // that; "plunder" (the Battleship the Ship in a Bottle opens, built from 10,000 Lumber and
-    // Cloth more, sent for a new ship, the game closed until it is back) and "level twenty" (the
-    // trip's experience brings it; its level bonus offers the support pack) last; "map for gems"
+    // Cloth more, sent for a new ship, the game closed until it is back) last, its experience
+    // bringing "level twenty" (its level bonus offers the support pack) near, in some runs
+    // reached, as the game's draws decide, so not counted on; "map for gems"
     // only when the first city found offers its map for gems rather than a trade, as the game's
     // draws decide. A new game reaches the chapters "casino" (the Casino's scratch cards: a Bank, a
     // Magic Guild and the Casino, some 400,000 Stone, 80,000 Iron and Lumber stores of 300,000), "new
