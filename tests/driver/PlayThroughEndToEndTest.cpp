@@ -1141,19 +1141,21 @@ protected:
         ask(g, *row);
         const auto chest = waitForNode(g, "Sprite", "treasureChest");
         ASSERT_TRUE(chest) << "the chest's scene: " << nlohmann::json(textsOf(g)).dump();
+        // A tap may find another chest meanwhile, not of the kind opened.
+        const auto fChestLeft = [&] {
+            const auto left = g.ask("chests")->at("chests");
+            return std::any_of(left.begin(), left.end(), [&kind](const auto& c) { return c.value("kind", "") == kind; });
+        };
         // Taps while the chest's picture still loads do not count. Only what covers the chest is
         // closed meanwhile (a first stone a tap found is explained), as settling would close the
-        // chest's view.
-        for (int second = 0; second < 60 && !shownOfType(treeOf(g), "DlgLoot"); ++second) {
+        // chest's view. The taps stop once it opens: more would tap through its reveal.
+        for (int second = 0; second < 60 && fChestLeft(); ++second) {
             if (closeInterruptions(g)) continue;
-            for (int i = 0; i < kTapsPerSecond; ++i) ask(g, *chest);
+            for (int i = 0; i < kTapsPerSecond && fChestLeft(); ++i) ask(g, *chest);
             ask(g, "wait 1");
         }
-        ASSERT_TRUE(shownOfType(treeOf(g), "DlgLoot")) << nlohmann::json(textsOf(g)).dump();
-        // A tap may have found another chest meanwhile.
-        const auto left = g.ask("chests")->at("chests");
-        const auto fOfKind = [&kind](const nlohmann::json& chest) { return chest.value("kind", "") == kind; };
-        EXPECT_TRUE(std::none_of(left.begin(), left.end(), fOfKind)) << "the chest is gone: " << left.dump();
+        EXPECT_FALSE(fChestLeft()) << "the chest is gone: " << g.ask("chests")->dump();
+        ASSERT_TRUE(waitForNode(g, "DlgLoot")) << nlohmann::json(textsOf(g)).dump();
         EXPECT_EQ(stored().at("Player").value("cTreasureOpened", -1.0), opened + 1);
         // The reveal's pictures come from the server in real time; a tap on them hurries it on
         // to its Okay.
