@@ -39,7 +39,8 @@ struct Job { std::string resource; };
 // Places a building of the kind at its first level and shows its construction scene.
 struct Build { std::string kind; };
 // Finishes the building the last Build placed, without payment, and shows its finished scene;
-// uncollected, what the level brings waits there to be collected, as after building it.
+// uncollected, what the level brings waits there to be collected, as after building it. A
+// Library's research then starts, as after paying for it.
 struct Finish { bool fCollected = true; };
 // How much of a resource the player holds, and for a pool what it can hold.
 struct Amount { std::string resource; };

@@ -41,6 +41,7 @@
 #include "data/building/AttrBMine.h"
 #include "data/building/AttrBBlueprint.h"
 #include "data/building/BlueprintUnlock.h"
+#include "data/building/BuildPhaseResearch.h"
 #include "data/worker/Kworker.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
@@ -396,7 +397,11 @@ bool DriverSession::perform(const Command& command) {
                              : nlohmann::json{{"error", "no building kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Finish>) {
                 if (_buildingPlaced) {
-                    _buildingPlaced->autoComplete(1, c.fCollected);
+                    // A Library is built, not researched: its research starts once its scene shows.
+                    if (dynamic_cast<const BuildPhaseResearch*>(_buildingPlaced->getBuildPhaseCurrent()))
+                        _buildingPlaced->finishBuild();
+                    else
+                        _buildingPlaced->autoComplete(1, c.fCollected);
                     if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_buildingPlaced);
                 }
                 reply = _buildingPlaced ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}

@@ -254,6 +254,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // A reset bonus waiting in the inbox, as a save of an older version holds one, and its choice.
     {"reset-bonus", City::New, {"reset-bonus 1", "menu updates", "wait 1", "tap @ItemRendererListUpdate[You have 1 Reset Stones\nto Use!]", "wait 2"},
      {"tap-text CHOOSE", "wait 2", "tap-text OK", "wait 1", "tap-node Button close", "wait 1"}, "DlgResetBonus"},
+    // A Library's research ended by a Majestic Time stone, its reward revealed; finishing the
+    // Library pays it and starts its research.
+    {"research-reward", City::New,
+     {"build Library", "wait 1", "finish", "wait 3", "tap-text OK", "wait 1", "maybe tap-text OK", "wait 1", "stone 10 Gem",
+      "use-stone Majestic Time", "wait 15"},
+     {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgAttrbSpecial"},
     // The new game's last: the progress reset's summary and the new new game plus, each last of
     // its run as they move the game's new game plus. The stones of new game plus 50 are a guest's
     // loot, so the invitation to register comes first unless the run has asked it already.

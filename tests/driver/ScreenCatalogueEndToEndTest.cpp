@@ -384,19 +384,13 @@ TEST(ScreenCatalogue, NamesEveryScreenOnce) {
     }
 }
 
-// Every menu and dialog class a base game opens is looked at by an entry, or waits for one with
-// its reason.
+// Every menu and dialog class a base game opens is looked at by an entry.
 TEST(ScreenCatalogue, LooksAtEveryMenuAndDialog) {
     std::set<std::string> shown;
     for (const auto& entry : drivertest::kCatalogue)
         if (!entry.shows.empty()) shown.insert(entry.shows);
-    std::set<std::string> waiting;
-    for (const auto& [name, reason] : drivertest::kNotCatalogued) {
-        EXPECT_FALSE(shown.contains(name)) << name << " is catalogued now";
-        waiting.insert(name);
-    }
     for (const auto& [name, step] : drivertest::kScreenClasses)
-        EXPECT_TRUE(shown.contains(name) || waiting.contains(name)) << name << " (" << step << ") has no catalogue entry";
+        EXPECT_TRUE(shown.contains(name)) << name << " (" << step << ") has no catalogue entry";
 }
 
 }  // namespace

@@ -161,12 +161,6 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgDebugAddTime", "the cheat panel's time jump"},
 };
 
-// The classes of the table no entry of the screen catalogue looks at yet, each with what stands
-// in the way.
-inline constexpr ScreenClassApart kNotCatalogued[] = {
-    {"DlgAttrbSpecial", "the Library's research, which opens only from new game plus 1 and ends after hours of research"},
-};
-
 // What the running game has put on the stage since start, as `shown-classes` lists it.
 inline std::set<std::string> shownClassesOf(ChildDriver& game) {
     std::set<std::string> shown;
