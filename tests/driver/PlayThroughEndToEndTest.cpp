@@ -1141,21 +1141,33 @@ protected:
         ask(g, *row);
         const auto chest = waitForNode(g, "Sprite", "treasureChest");
         ASSERT_TRUE(chest) << "the chest's scene: " << nlohmann::json(textsOf(g)).dump();
-        // A tap may find another chest meanwhile, not of the kind opened.
-        const auto fChestLeft = [&] {
-            const auto left = g.ask("chests")->at("chests");
-            return std::any_of(left.begin(), left.end(), [&kind](const auto& c) { return c.value("kind", "") == kind; });
+        // The locks left on the chest, or none once it is open. A tap may find another chest
+        // meanwhile, not of the kind opened.
+        const auto locksLeft = [&]() -> std::optional<int> {
+            const nlohmann::json held = g.ask("chests")->at("chests");
+            for (const auto& left : held)
+                if (left.value("kind", "") == kind) return left.value("locks", 0);
+            return std::nullopt;
         };
-        // Taps while the chest's picture still loads do not count. Only what covers the chest is
-        // closed meanwhile (a first stone a tap found is explained), as settling would close the
-        // chest's view. The taps stop once it opens: more would tap through its reveal.
-        for (int second = 0; second < 60 && fChestLeft(); ++second) {
+        // Only what covers the chest is closed meanwhile (a first stone a tap found is explained),
+        // as settling would close the chest's view. The taps stop once it opens.
+        for (int second = 0; second < 300 && locksLeft(); ++second) {
             if (closeInterruptions(g)) continue;
-            for (int i = 0; i < kTapsPerSecond && fChestLeft(); ++i) ask(g, *chest);
+            const auto before = locksLeft();
+            for (int i = 0; i < kTapsPerSecond && locksLeft(); ++i) ask(g, *chest);
             ask(g, "wait 1");
+            // Taps while the picture of the chest with a lock fewer still comes from the server,
+            // in real time, do not count.
+            if (locksLeft() == before) std::this_thread::sleep_for(std::chrono::milliseconds(200));
         }
-        EXPECT_FALSE(fChestLeft()) << "the chest is gone: " << g.ask("chests")->dump();
-        ASSERT_TRUE(waitForNode(g, "DlgLoot")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_FALSE(locksLeft()) << "the chest is gone: " << g.ask("chests")->dump();
+        // The reveal follows once the open chest's picture has come, also in real time.
+        bool fRevealed = false;
+        for (int i = 0; i < 300 && !(fRevealed = shownOfType(treeOf(g), "DlgLoot") != nullptr); ++i) {
+            ask(g, "wait 1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        }
+        ASSERT_TRUE(fRevealed) << nlohmann::json(textsOf(g)).dump();
         EXPECT_EQ(stored().at("Player").value("cTreasureOpened", -1.0), opened + 1);
         // The reveal's pictures come from the server in real time; a tap on them hurries it on
         // to its Okay.
