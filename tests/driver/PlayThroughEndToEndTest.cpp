@@ -574,6 +574,8 @@ protected:
         ASSERT_NO_FATAL_FAILURE(openTheRareChest());
         ASSERT_NO_FATAL_FAILURE(followTheTreasureMap());
         ASSERT_NO_FATAL_FAILURE(plunderWithTheBattleship());
+        ASSERT_NO_FATAL_FAILURE(buildTheMagicGuild());
+        ASSERT_NO_FATAL_FAILURE(bankADeposit());
         later::playFullReset(*game);
     }
 
@@ -1007,19 +1009,80 @@ protected:
         // The mining closed the game and started it again.
         ChildDriver& g = *game;
         const int finished = cFinished(stored(), "Sailor's Guild");
-        const auto fStands = [&] { return shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; };
-        for (int storeful = 0; storeful < 8 && !fStands(); ++storeful) {
-            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", maxSupply("Lumber")));
-            std::string site;
-            ASSERT_NO_FATAL_FAILURE(placeASite("Sailor's Guild", &site, "tab_2", 1));
-            staffTheScene();
-            ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return fStands() || amount("Lumber") < 1; }, 900));
-        }
-        ASSERT_TRUE(fStands()) << nlohmann::json(textsOf(g)).dump();
+        ASSERT_NO_FATAL_FAILURE(buildAStorefulAtATime("Sailor's Guild", "tab_2", 1));
         ASSERT_NO_FATAL_FAILURE(buyTheShipInABottle());
         settle();
         for (int second = 0; second < 30 && cFinished(stored(), "Sailor's Guild") == finished; ++second) ask(g, "wait 1");
         EXPECT_EQ(cFinished(stored(), "Sailor's Guild"), finished + 1) << nlohmann::json(buildingsOf(stored())).dump();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // A building whose Lumber is more than the store holds, paid a storeful at a time: its site
+    // reopened from the kind's page after each harvest, Builders on it besides the taps, until
+    // its finished scene shows.
+    void buildAStorefulAtATime(const std::string& kind, const std::string& category, int level) {
+        ChildDriver& g = *game;
+        // The scene shown may be another's finished one.
+        bool fSiteShown = false;
+        const auto fStands = [&] { return fSiteShown && shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; };
+        for (int storeful = 0; storeful < 8 && !fStands(); ++storeful) {
+            fSiteShown = true;
+            ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", maxSupply("Lumber")));
+            std::string site;
+            ASSERT_NO_FATAL_FAILURE(placeASite(kind, &site, category, level));
+            staffTheScene();
+            ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return fStands() || amount("Lumber") < 1; }, 900));
+        }
+        ASSERT_TRUE(fStands()) << kind << " " << nlohmann::json(textsOf(g)).dump();
+    }
+
+    // The Magic Guild: its Stone and Iron mined by taps, its Lumber paid a storeful at a time. It
+    // opens the build menu's special buildings and brings a level.
+    void buildTheMagicGuild() {
+        // The Guild waits for a Keep of the second level: Stone 1,600, Lumber 2,400 and Cloth 400.
+        ASSERT_NO_FATAL_FAILURE(mineByTapsBetweenTrips("Stone", 1600 + 40000));
+        ASSERT_NO_FATAL_FAILURE(mineByTapsBetweenTrips("Iron", 20000));
+        ASSERT_NO_FATAL_FAILURE(refineClothUpTo(400));
+        ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", 2400));
+        ASSERT_NO_FATAL_FAILURE(placeAndBuild("Keep", "tab_0", 1));
+        const int finished = cFinished(stored(), "Magic Guild");
+        ASSERT_NO_FATAL_FAILURE(buildAStorefulAtATime("Magic Guild", "tab_2", 0));
+        settle();
+        for (int second = 0; second < 30 && cFinished(stored(), "Magic Guild") == finished; ++second) {
+            ask(*game, "wait 1");
+            settle();
+        }
+        EXPECT_EQ(cFinished(stored(), "Magic Guild"), finished + 1) << nlohmann::json(textsOf(*game)).dump();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(*game));
+    }
+
+    // The Bank, among the special buildings the Magic Guild opened: built as the Guild was, then
+    // a deposit made from its scene, left to earn, and collected with its interest.
+    void bankADeposit() {
+        ASSERT_NO_FATAL_FAILURE(mineByTapsBetweenTrips("Stone", 60000));
+        ASSERT_NO_FATAL_FAILURE(mineByTapsBetweenTrips("Iron", 30000));
+        ASSERT_NO_FATAL_FAILURE(buildAStorefulAtATime("Bank", "tab_3", 0));
+        settle();
+        ChildDriver& g = *game;
+        EXPECT_TRUE(fShows(g, "Welcome!  Give us some of your resources and we'll make sure that it grows over time!"));
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "invest"));
+        ask(g, "wait 2");
+        const double held = amount("Lumber");
+        ASSERT_NO_FATAL_FAILURE(chooseMostOf(g, "Lumber"));
+        ask(g, "wait 1");
+        const double deposit = held - amount("Lumber");
+        EXPECT_GT(deposit, 0) << "the deposit is taken";
+        EXPECT_LE(deposit, 20000) << "the first Bank's most";
+        // It earns half as much again over six hours; ten minutes earn a little.
+        ask(g, "wait 600");
+        ASSERT_NO_FATAL_FAILURE(tapNode("Button", "collect"));
+        ASSERT_TRUE(later::waitForShown(g, "DlgResValChange")) << nlohmann::json(textsOf(g)).dump();
+        const double before = amount("Lumber");
+        ASSERT_TRUE(tapTextIn(g, "DlgResValChange", "OK")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 2");
+        EXPECT_GT(amount("Lumber"), before + deposit) << "the deposit is back with its interest";
+        settle();
+        EXPECT_TRUE(later::fNodeShown(g, "Button", "invest")) << "the Bank takes a new deposit";
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 
@@ -2053,6 +2116,23 @@ protected:
         ASSERT_NO_FATAL_FAILURE(sendTheWorkersHome());
     }
 
+    // The resource by taps in its mines, free where miners are paid, and the Knarr's six-hour
+    // trips for another mine whenever those held are dug out. Each start draws anew, as in
+    // mineWhileAway.
+    void mineByTapsBetweenTrips(const std::string& resource, double target) {
+        const std::string kind = resource + " Mine";
+        for (int trip = 0; trip < 40 && amount(resource) < target; ++trip) {
+            if (leftIn(kind) >= 1) {
+                ASSERT_NO_FATAL_FAILURE(mineUpTo(resource, std::min(target, amount(resource) + leftIn(kind) - 1)));
+            }
+            if (amount(resource) >= target) break;
+            ASSERT_NO_FATAL_FAILURE(sendTheKnarrFor("Mine", 6));
+            ASSERT_NO_FATAL_FAILURE(comeBackWhenTheKnarrIsBack("You've discovered a new Mine!", GameSetup::kSeed + 1 + cTripsForMines++));
+        }
+        ASSERT_GE(amount(resource), target) << game->ask("mines")->dump();
+        later::goHome(*game);
+    }
+
     int minesOfWithSomeLeft(const std::string& kind) {
         int count = 0;
         if (const auto mines = game->ask("mines"))
@@ -2126,8 +2206,13 @@ protected:
         ASSERT_NO_FATAL_FAILURE(tapBottom("Build"));
         ASSERT_TRUE(shownOfType(treeOf(g), "ListKbuildableCat")) << "the build menu lists the kinds";
         ASSERT_NO_FATAL_FAILURE(tapNode("ToggleButton", category));
-        ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", kind));
-        ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page";
+        // A kind just unlocked shows its lock burning away first, the list scrolled to it: a tap
+        // meanwhile only stops the list.
+        for (int i = 0; i < 3 && !shownOfType(treeOf(g), "SpriteBuildingData"); ++i) {
+            ASSERT_NO_FATAL_FAILURE(tapListRow("ListKbuildableCat", kind));
+            ask(g, "wait 2");
+        }
+        ASSERT_TRUE(waitForNode(g, "SpriteBuildingData")) << "the kind's page: " << nlohmann::json(textsOf(g)).dump();
         if (level > 0) {
             ASSERT_NO_FATAL_FAILURE(tapLevelRow(level));
         }
@@ -2237,7 +2322,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone",
                                  "five ad breaks on a phone", "refining school", "chest", "treasure trip",
-                                 "plunder"},
+                                 "plunder", "bank"},
                          shownBefore);
     if (fMapBought) expectClassesShownBy(*game, {"map for gems"}, shownBefore);
     ask(*game, "quit");

@@ -31,16 +31,16 @@ struct ScreenClassStep {
     // then the daily stone's chest opened in the treasure menu) and
     // "treasure trip" (the Knarr following a map held, the game closed until it is back) after
     // that; "plunder" (the Battleship the Ship in a Bottle opens, built from 10,000 Lumber and
-    // Cloth more, sent for a new ship, the game closed until it is back) last, its experience
+    // Cloth more, sent for a new ship, the game closed until it is back), its experience
     // bringing "level twenty" (its level bonus offers the support pack) near, in some runs
-    // reached, as the game's draws decide, so not counted on; "map for gems"
-    // only when the first city found offers its map for gems rather than a trade, as the game's
-    // draws decide. A new game reaches the chapters "casino" (the Casino's scratch cards: a Bank, a
-    // Magic Guild and the Casino, some 400,000 Stone, 80,000 Iron and Lumber stores of 300,000), "new
-    // game plus" (the Mysterium, the city's last building: every level of every kind first, then 1.2
-    // million Marble and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the
-    // progress reset), "bank" (the Bank's deposit, built from 120,000 Lumber, 30,000 Iron and 60,000
-    // Stone) and "altar" (an Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily
+    // reached, as the game's draws decide, so not counted on; "bank" (the Magic Guild, then the
+    // Bank it opens, their Stone and Iron mined by taps in the mines the Knarr finds; a deposit
+    // of Lumber collected with its interest) last; "map for gems" only when the first city found
+    // offers its map for gems rather than a trade, as the game's draws decide. A new game reaches the chapters "casino" (the Casino's
+    // scratch cards, from 300,000 Lumber, 150,000 Stone and 80,000 Iron), "new game plus" (the
+    // Mysterium, the city's last building: every level of every kind first, then 1.2 million Marble
+    // and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the progress reset)
+    // and "altar" (an Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily
     // quest's collect opens no dialog) only after long play. "research" (the Library's research) opens
     // only from the first new game plus on, "permanent daily stone" (its explanation) only for a
     // permanent daily stone, which no achievement of the base edition gives, and "reset bonus" (its

@@ -56,6 +56,41 @@ struct CityOffered {
     double hold = 3000;
 };
 
+// The resources menu open now picks the resource: its row's check, the list dragged up until the
+// row is within it; the amount chooser that follows is set to its most.
+inline void chooseMostOf(ChildDriver& game, const std::string& resource) {
+    nlohmann::json menu;
+    const nlohmann::json* check = nullptr;
+    for (int drag = 0; drag < 8 && !check; ++drag) {
+        menu = treeOf(game);
+        const auto* list = shownOfType(menu, "ListResources");
+        ASSERT_TRUE(list) << "the resources menu";
+        const auto& b = list->at("bounds");
+        const auto* row = shownNode(*list, [&resource, &b](const nlohmann::json& node) {
+            if (node.value("type", "") != "ItemRendererResource" || !shownWithText(node, resource)) return false;
+            const double y = node.at("bounds")[1].get<double>() + node.at("bounds")[3].get<double>() / 2;
+            return y > b[1].get<double>() && y < b[1].get<double>() + b[3].get<double>();
+        });
+        if (row) {
+            // The menu takes taps once it has slid in.
+            check = shownNode(*row, [](const nlohmann::json& node) {
+                return node.value("type", "").find("Button") != std::string::npos && node.value("touchable", false);
+            });
+            if (!check) { ASSERT_TRUE(game.ask("wait 1")); }
+            continue;
+        }
+        const std::string x = std::to_string(b[0].get<double>() + b[2].get<double>() / 2);
+        const auto y = [&b](double part) { return std::to_string(b[1].get<double>() + part * b[3].get<double>()); };
+        ASSERT_TRUE(game.ask("drag " + x + " " + y(0.8) + " " + x + " " + y(0.4)));
+        ASSERT_TRUE(game.ask("wait 1"));
+    }
+    ASSERT_TRUE(check) << "the resources menu shows " << resource << " with its check: " << nlohmann::json(textsOf(game)).dump();
+    ASSERT_TRUE(game.ask(tapOn(*check)));
+    ASSERT_TRUE(game.ask("wait 1"));
+    ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "SET MAX"));
+    ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "OK"));
+}
+
 // Ship Goods on the resting ship's panel: all the player's goods of the kind that the hold takes to
 // the city (Lumber to the starting one, where it sells at 9, unless named), then Sail.
 inline void loadGoodsAndSail(ChildDriver& game, const CityOffered& to = {}) {
@@ -81,34 +116,7 @@ inline void loadGoodsAndSail(ChildDriver& game, const CityOffered& to = {}) {
     ASSERT_TRUE(game.ask("wait 0.5"));
     ASSERT_TRUE(tapTextIn(game, "DlgShipGoods", "ADD"));
     ASSERT_TRUE(game.ask("wait 2"));
-    // The resources menu picks: the good's row's check, the list dragged up until the row is within it.
-    nlohmann::json menu = treeOf(game);
-    const nlohmann::json* row = nullptr;
-    for (int drag = 0; drag < 8; ++drag) {
-        menu = treeOf(game);
-        const auto* list = shownOfType(menu, "ListResources");
-        ASSERT_TRUE(list) << "the resources menu";
-        const auto& b = list->at("bounds");
-        row = shownNode(*list, [&to, &b](const nlohmann::json& node) {
-            if (node.value("type", "") != "ItemRendererResource" || !shownWithText(node, to.resource)) return false;
-            const double y = node.at("bounds")[1].get<double>() + node.at("bounds")[3].get<double>() / 2;
-            return y > b[1].get<double>() && y < b[1].get<double>() + b[3].get<double>();
-        });
-        if (row) break;
-        const std::string x = std::to_string(b[0].get<double>() + b[2].get<double>() / 2);
-        const auto y = [&b](double part) { return std::to_string(b[1].get<double>() + part * b[3].get<double>()); };
-        ASSERT_TRUE(game.ask("drag " + x + " " + y(0.8) + " " + x + " " + y(0.4)));
-        ASSERT_TRUE(game.ask("wait 1"));
-    }
-    ASSERT_TRUE(row) << "the resources menu shows " << to.resource;
-    const auto* check = shownNode(*row, [](const nlohmann::json& node) {
-        return node.value("type", "").find("Button") != std::string::npos && node.value("touchable", false);
-    });
-    ASSERT_TRUE(check);
-    ASSERT_TRUE(game.ask(tapOn(*check)));
-    ASSERT_TRUE(game.ask("wait 1"));
-    ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "SET MAX"));
-    ASSERT_TRUE(tapTextIn(game, "DlgChooseValue", "OK"));
+    ASSERT_NO_FATAL_FAILURE(chooseMostOf(game, to.resource));
     // A ship carries whole units, as many as its hold takes; a half left by the taps stays home.
     const double cargo = std::min(std::floor(held), to.hold);
     EXPECT_DOUBLE_EQ(firstShip(game).value("cargo", 0.0), cargo);
@@ -135,7 +143,7 @@ inline double collectSale(ChildDriver& game, bool fPriceCanDrop = true) {
     EXPECT_TRUE(tapTextIn(game, "DlgSellGoods", "COLLECT"));
     EXPECT_TRUE(game.ask("wait 4"));
     const double gained = amountOf(game, "Coin") - before;
-    if (fPriceCanDrop) EXPECT_TRUE(tapTextIn(game, "DlgCityDowngrade", "OKAY")) << "the price can still drop";
+    if (fPriceCanDrop) { EXPECT_TRUE(tapTextIn(game, "DlgCityDowngrade", "OKAY")) << "the price can still drop"; }
     EXPECT_TRUE(game.ask("wait 3"));
     EXPECT_EQ(firstShip(game).value("state", ""), "resting");
     EXPECT_TRUE(shownOfType(treeOf(game), "SpriteJobInfoBuildFinished")) << "back to the resting ship";
