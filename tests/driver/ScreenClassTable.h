@@ -34,18 +34,18 @@ struct ScreenClassStep {
     // Cloth more, sent for a new ship, the game closed until it is back), its experience
     // bringing "level twenty" (its level bonus offers the support pack) near, in some runs
     // reached, as the game's draws decide, so not counted on; "bank" (the Magic Guild, then the
-    // Bank it opens, their Stone and Iron mined by taps in the mines the Knarr finds; a deposit
-    // of Lumber collected with its interest) last; "map for gems" only when the first city found
-    // offers its map for gems rather than a trade, as the game's draws decide. A new game reaches the chapters "casino" (the Casino's
-    // scratch cards, from 300,000 Lumber, 150,000 Stone and 80,000 Iron), "new game plus" (the
-    // Mysterium, the city's last building: every level of every kind first, then 1.2 million Marble
-    // and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the progress reset)
-    // and "altar" (an Altar's daily gift, built from 100,000 Lumber, Stone and Wool; the daily
-    // quest's collect opens no dialog) only after long play. "research" (the Library's research) opens
-    // only from the first new game plus on, "permanent daily stone" (its explanation) only for a
-    // permanent daily stone, which no achievement of the base edition gives, and "reset bonus" (its
-    // chooser) only for a save of an older version holding reset bonuses, as nothing in the game gives
-    // one.
+    // Bank it opens, their Stone and Iron mined by taps in the mines the Knarr finds; a deposit of
+    // Lumber collected with its interest) last; "map for gems" only when the first city found
+    // offers its map for gems rather than a trade, as the game's draws decide. A new game reaches
+    // the chapters "casino" (the Casino's scratch cards, from 300,000 Lumber, 150,000 Stone and
+    // 80,000 Iron), "new game plus" (the Mysterium, the city's last building: every level of every
+    // kind first, then 1.2 million Marble and Gold and 5 million Lumber; then the advisor, the New
+    // Game+ stone and the progress reset) and "altar" (an Altar's daily gift, built from 100,000
+    // Lumber, Stone and Wool; the daily quest's collect opens no dialog) only after long play.
+    // "research" (the Library's research) opens only from the first new game plus on, "permanent
+    // daily stone" (its explanation) only for a permanent daily stone, which no achievement of the
+    // base edition gives, and "reset bonus" (its chooser) only for a save of an older version
+    // holding reset bonuses, as nothing in the game gives one.
     const char* step;
 };
 
