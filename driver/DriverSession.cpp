@@ -78,6 +78,7 @@
 #include "platform/net/HttpClient.h"
 #include "platform/particles/ParticlePool.h"
 #include "view/ScreenMan.h"
+#include "view/backscreen/SpriteScreenBack.h"
 #include "view/SpriteUI.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
@@ -247,6 +248,20 @@ void DriverSession::frame() {
     _host.step(kFrameSeconds);
 }
 
+void DriverSession::show(Workable& workable) {
+    // The game drops a switch asked for while another scene still loads from the server.
+    waitForScene();
+    if (ScreenMan::current) ScreenMan::current->switchToWorkable(workable);
+    waitForScene();
+}
+
+void DriverSession::waitForScene() {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (!SpriteScreenBack::inst()->fCurrentScreenLoaded() && std::chrono::steady_clock::now() < deadline &&
+           !_host.fExited())
+        frame();
+}
+
 DriverSession::DriverSession(AppHost& host, std::ostream& out) : _host(host), _out(out) {
     plat::onAddedToStage = recordShown;
     recordShown(_host.engine().stage());
@@ -385,13 +400,13 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"ok", CoreMobileH::fSupported()}};
             } else if constexpr (std::is_same_v<T, Job>) {
                 Kresource* kresource = Kresource::fromName(c.resource);
-                if (kresource && ScreenMan::current) ScreenMan::current->switchToWorkable(*kresource);
+                if (kresource) show(*kresource);
                 reply = {{"ok", kresource && ScreenMan::current}};
             } else if constexpr (std::is_same_v<T, Build>) {
                 Kbuildable* kind = Kbuildable::fromName(c.kind);
                 if (kind) {
                     _buildingPlaced = &placeBuilding(*kind, 0);
-                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_buildingPlaced);
+                    show(*_buildingPlaced);
                 }
                 reply = kind ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                              : nlohmann::json{{"error", "no building kind " + c.kind}};
@@ -402,7 +417,7 @@ bool DriverSession::perform(const Command& command) {
                         _buildingPlaced->finishBuild();
                     else
                         _buildingPlaced->autoComplete(1, c.fCollected);
-                    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*_buildingPlaced);
+                    show(*_buildingPlaced);
                 }
                 reply = _buildingPlaced ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
                                         : nlohmann::json{{"error", "no building placed"}};
@@ -431,7 +446,7 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, MineOpen>) {
                 const auto& rgmine = Player::inst().rgmine;
                 auto* mine = c.n <= static_cast<int>(rgmine.size()) ? dynamic_cast<Mine*>(rgmine[c.n - 1]) : nullptr;
-                if (mine && ScreenMan::current) ScreenMan::current->switchToMine(*mine);
+                if (mine) show(*mine);
                 reply = mine ? nlohmann::json{{"ok", ScreenMan::current != nullptr},
                                               {"kind", mine->kmine().stname()},
                                               {"left", mine->getResourcesCurrent()}}

@@ -8,6 +8,7 @@
 
 class AppHost;
 class Building;
+class Workable;
 
 namespace driver {
 
@@ -29,6 +30,10 @@ public:
 private:
     bool perform(const Command& command);
     void frame();
+    // The workable's scene and panel, as the tap that opens them shows them.
+    void show(Workable& workable);
+    // Frames until the scene asked for last has come, at most a minute of real time.
+    void waitForScene();
     bool answer(const std::string& json);
     long long nowMs();
 

@@ -970,3 +970,22 @@ TEST(GameDriverEndToEnd, TheHarvestScenesArrowsPlaceWorkersAndTheTopBarFollowsCo
     EXPECT_EQ(static_cast<std::size_t>(digits->at("children").size()), level.size()) << "one digit each of " << level;
     EXPECT_TRUE(game.ask("quit"));
 }
+
+// The game drops a scene asked for while another still loads: build and finish each wait for their
+// scene, so a site still coming from a slow server does not swallow the finished scene after it.
+TEST(GameDriverEndToEnd, FinishShowsTheFinishedSceneWhileTheSiteStillLoads) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    ASSERT_TRUE(setup.server.setAssetDelay(1));
+    ASSERT_TRUE(game.ask("build Casino"));
+    ASSERT_TRUE(game.ask("finish uncollected"));
+    ASSERT_TRUE(setup.server.setAssetDelay(0));
+    ASSERT_TRUE(game.ask("wait 3"));
+    const auto tree = game.ask("tree");
+    ASSERT_TRUE(tree);
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "SpriteBackgroundBuildFinished")) << "the finished scene";
+    EXPECT_TRUE(fHasNode(tree->at("tree"), "DlgScratchCasino")) << "its scratch card";
+}
