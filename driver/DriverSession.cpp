@@ -446,11 +446,12 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, MineOpen>) {
                 const auto& rgmine = Player::inst().rgmine;
                 auto* mine = c.n <= static_cast<int>(rgmine.size()) ? dynamic_cast<Mine*>(rgmine[c.n - 1]) : nullptr;
-                if (mine) show(*mine);
                 reply = mine ? nlohmann::json{{"ok", ScreenMan::current != nullptr},
                                               {"kind", mine->kmine().stname()},
                                               {"left", mine->getResourcesCurrent()}}
                              : nlohmann::json{{"error", "the player has " + std::to_string(rgmine.size()) + " mines"}};
+                // Told before its scene is waited for: miners may dig the mine out meanwhile.
+                if (mine) show(*mine);
             } else if constexpr (std::is_same_v<T, MineReward>) {
                 Kresource* kresource = Kresource::fromName(c.resource);
                 if (kresource && Kmine::fromKresource(*kresource)) {
