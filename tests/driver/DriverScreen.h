@@ -40,7 +40,8 @@ inline void ask(ChildDriver& game, const std::string& line) {
 
 // Closes what play may bring up over the scene at any moment and which takes the taps meant for
 // it until closed: a found artifact's dialog, the explanation a first find brings (the first Gem
-// stone's among them, which the gem bar's timer may give), and on a phone the offer to end the ads.
+// stone's among them, which the gem bar's timer may give), on a phone the offer to end the ads, and
+// the flash sale the first hour of a sale day brings.
 // True when one was closed.
 inline bool closeInterruptions(ChildDriver& game) {
     struct Interruption {
@@ -52,7 +53,7 @@ inline bool closeInterruptions(ChildDriver& game) {
         {"DlgUnlockArtifact", "", "OKAY"},         {"DlgOkay", "DlgStoneTutorial", "OKAY"},
         {"DlgOkay", "DlgStoneTutSimple", "OKAY"},  {"DlgOkay", "DlgTreasureTutorial", "OKAY"},
         {"DlgOkay", "DlgResourceTutorial", "OKAY"}, {"Dlg", "DlgPopTutorial", "OK"},
-        {"DlgNoAdsUpsell", "", "NO THANKS"}};
+        {"DlgNoAdsUpsell", "", "NO THANKS"},      {"DlgFlashSale", "", "NO THANKS"}};
     const auto open = [&game]() -> const Interruption* {
         auto tree = game.ask("tree");
         if (!tree) return nullptr;

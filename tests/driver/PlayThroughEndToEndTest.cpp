@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -24,6 +25,9 @@
 #include "PlayThroughCityEnd.h"
 #include "ShipVoyage.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/FlashSaleH.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
 
 namespace {
 
@@ -51,6 +55,14 @@ std::vector<std::string> buildingsOf(const nlohmann::json& save) {
         buildings.push_back(record.value("kbuildable", "") + "@" + std::to_string(record.value("ibuildPhase", -1)) +
                             (record.value("fPhaseFinished", false) ? " finished" : " building"));
     return buildings;
+}
+
+// Whether the save holds a building of the kind whose level's reward is collected.
+bool fCollectedIn(const nlohmann::json& save, const std::string& kind) {
+    const auto& buildings = save.at("Player").at("buildings");
+    return std::any_of(buildings.begin(), buildings.end(), [&kind](const nlohmann::json& record) {
+        return record.value("kbuildable", "") == kind && record.value("fAttrbCollected", false);
+    });
 }
 
 double heldStones(const nlohmann::json& save, const std::string& kind) {
@@ -576,6 +588,9 @@ protected:
         ASSERT_NO_FATAL_FAILURE(plunderWithTheBattleship());
         ASSERT_NO_FATAL_FAILURE(buildTheMagicGuild());
         ASSERT_NO_FATAL_FAILURE(bankADeposit());
+        ASSERT_NO_FATAL_FAILURE(scratchACasinoCard());
+        ASSERT_NO_FATAL_FAILURE(collectAnAltarsGift());
+        ASSERT_NO_FATAL_FAILURE(meetAFlashSale());
         later::playFullReset(*game);
     }
 
@@ -1025,13 +1040,13 @@ protected:
         // The scene shown may be another's finished one.
         bool fSiteShown = false;
         const auto fStands = [&] { return fSiteShown && shownOfType(treeOf(g), "SpriteBackgroundBuildFinished") != nullptr; };
-        for (int storeful = 0; storeful < 8 && !fStands(); ++storeful) {
+        for (int storeful = 0; storeful < 20 && !fStands(); ++storeful) {
             fSiteShown = true;
             ASSERT_NO_FATAL_FAILURE(harvestUpTo("Lumber", maxSupply("Lumber")));
             std::string site;
             ASSERT_NO_FATAL_FAILURE(placeASite(kind, &site, category, level));
             staffTheScene();
-            ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return fStands() || amount("Lumber") < 1; }, 900));
+            ASSERT_NO_FATAL_FAILURE(tapUntil(site, [&] { return fStands() || amount("Lumber") < 1; }, 3600));
         }
         ASSERT_TRUE(fStands()) << kind << " " << nlohmann::json(textsOf(g)).dump();
     }
@@ -1084,6 +1099,128 @@ protected:
         settle();
         EXPECT_TRUE(later::fNodeShown(g, "Button", "invest")) << "the Bank takes a new deposit";
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // The Casino, among the special buildings: built as the Bank was, then its scratch card rubbed
+    // open, a base reward and a multiplier, and the reward collected that many times over.
+    void scratchACasinoCard() {
+        ASSERT_NO_FATAL_FAILURE(mineByTapsBetweenTrips("Stone", 150000));
+        ASSERT_NO_FATAL_FAILURE(mineByTapsBetweenTrips("Iron", 80000));
+        ASSERT_NO_FATAL_FAILURE(buildAStorefulAtATime("Casino", "tab_3", 0));
+        ChildDriver& g = *game;
+        ASSERT_TRUE(later::waitForShown(g, "DlgScratchCasino")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShowsStart(g, "Try Your Luck at "));
+        const std::string reward = scratchOpen("rewardTile");
+        const std::string multiplier = scratchOpen("multiplierTile");
+        ASSERT_FALSE(reward.empty());
+        ASSERT_FALSE(multiplier.empty());
+        ASSERT_TRUE(later::waitForShown(g, "Button", "collect")) << "both rows scratched end the card";
+        const int times = std::stoi(multiplier);
+        const auto [count, resource] = countedGoods(reward);
+        // A resource the driver doesn't hold a count of reads -1.
+        const double before = resource.empty() ? -1 : amount(resource);
+        later::tapNode(g, "Button", "collect");
+        ASSERT_TRUE(later::waitForShown(g, "DlgAttrBCollect")) << nlohmann::json(textsOf(g)).dump();
+        ASSERT_TRUE(tapTextIn(g, "DlgAttrBCollect", "OK")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 2");
+        if (before >= 0) {
+            EXPECT_GE(amount(resource) - before, 0.9 * count * times) << reward << " times " << times;
+        }
+        EXPECT_TRUE(fCollectedIn(stored(), "Casino")) << "the card is spent";
+        settle();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // An Altar, among the special buildings: its Stone mined by taps, its Wool harvested a pool at a
+    // time, its Lumber paid a storeful at a time. Its finished scene gives the day's gift, once a day.
+    void collectAnAltarsGift() {
+        ASSERT_NO_FATAL_FAILURE(mineByTapsBetweenTrips("Stone", 100000));
+        ASSERT_NO_FATAL_FAILURE(harvestWoolUpTo(100000));
+        ASSERT_NO_FATAL_FAILURE(buildAStorefulAtATime("Altars", "tab_3", 0));
+        ChildDriver& g = *game;
+        ASSERT_TRUE(later::waitForShown(g, "DlgAttrBCollectDaily")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "The Altar provides you with a Gift for your faith..."));
+        EXPECT_TRUE(fShows(g, "Come back tomorrow to receive again!"));
+        ASSERT_TRUE(tapTextIn(g, "DlgAttrBCollectDaily", "OK")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 2");
+        EXPECT_TRUE(fCollectedIn(stored(), "Altars")) << "today's gift is taken";
+        settle();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // The game closed until half an hour before the next sale day begins: played on, the day's
+    // first hour brings its flash sale, which the player declines.
+    void meetAFlashSale() {
+        const auto save = game->ask("save");
+        ASSERT_TRUE(save && save->at("save").contains("date"));
+        const auto dateLeft = SaveHelper::dateFromText(save->at("save").at("date").get<std::string>());
+        ASSERT_TRUE(dateLeft);
+        const double dtickHalfHour = 1800 * 1000;
+        double dateBack = 0;
+        for (int ahead = 1; ahead <= 8 && dateBack == 0; ++ahead) {
+            const double dayStart = (std::floor(*dateLeft / TimeHelper::dtickDay) + ahead) * TimeHelper::dtickDay;
+            if (FlashSaleH::fSaleDay(dayStart) && dayStart - dtickHalfHour > *dateLeft) dateBack = dayStart - dtickHalfHour;
+        }
+        ASSERT_GT(dateBack, 0) << "a sale day within the week";
+        ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)),
+                                                     std::llround((dateBack - *dateLeft) / 1000), shownBefore));
+        ChildDriver& g = *game;
+        for (int minute = 0; minute < 120 && !later::fNodeShown(g, "DlgFlashSale"); ++minute) {
+            // The summary of the days away comes first.
+            if (later::fNodeShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
+            ask(g, "wait 60");
+        }
+        ASSERT_TRUE(later::fNodeShown(g, "DlgFlashSale")) << nlohmann::json(textsOf(g)).dump();
+        EXPECT_TRUE(fShows(g, "Gem Stones Flash Sale!"));
+        EXPECT_TRUE(fShows(g, "2x Gem Stones in Every Bag!"));
+        ASSERT_TRUE(tapTextIn(g, "DlgFlashSale", "NO THANKS")) << nlohmann::json(textsOf(g)).dump();
+        ask(g, "wait 1");
+        EXPECT_FALSE(later::fNodeShown(g, "DlgFlashSale")) << "declined";
+        settle();
+        ASSERT_NO_FATAL_FAILURE(later::goHome(g));
+    }
+
+    // Wool by taps on its job's scene, the sheep's pool harvested and left ten minutes to refill
+    // between rounds, until the player holds so much.
+    void harvestWoolUpTo(double target) {
+        for (int round = 0; round < 100 && amount("Wool") < target; ++round) {
+            if (round > 0) ask(*game, "wait 600");
+            settle();
+            ASSERT_NO_FATAL_FAILURE(tapWhileItGains(openJob("Wool"), "Wool", target));
+        }
+        ASSERT_GE(amount("Wool"), target) << "the pool holds " << capacity("Wool");
+    }
+
+    // Rubs the first tile of the scratch card's row away, a finger's stroke across it every tenth of
+    // its height. What lies under it.
+    std::string scratchOpen(const std::string& tileName) {
+        ChildDriver& g = *game;
+        const nlohmann::json before = treeOf(g);
+        const auto* tile = shownOfType(before, "Sprite", tileName);
+        if (!tile) return "";
+        const auto& b = tile->at("bounds");
+        const double x = b[0].get<double>(), y = b[1].get<double>(), dx = b[2].get<double>(), dy = b[3].get<double>();
+        for (int stroke = 0; stroke < 10; ++stroke) {
+            const std::string yStroke = std::to_string(y + dy * (stroke + 0.5) / 10);
+            ask(g, "drag " + std::to_string(x + 2) + " " + yStroke + " " + std::to_string(x + dx - 2) + " " + yStroke);
+            ask(g, "wait 0.1");
+        }
+        ask(g, "wait 1");
+        const nlohmann::json after = treeOf(g);
+        const auto* scratched = shownOfType(after, "Sprite", tileName);
+        const auto* text = scratched ? shownNode(*scratched, [](const nlohmann::json& node) { return !node.value("text", "").empty(); })
+                                     : nullptr;
+        return text ? text->value("text", "") : "";
+    }
+
+    // The count and the goods of a reward shown as "4,350 Coin"; none for any other reward.
+    static std::pair<double, std::string> countedGoods(const std::string& reward) {
+        std::string digits;
+        std::size_t i = 0;
+        for (; i < reward.size() && (std::isdigit(static_cast<unsigned char>(reward[i])) || reward[i] == ','); ++i)
+            if (reward[i] != ',') digits += reward[i];
+        if (digits.empty() || i >= reward.size() || reward[i] != ' ') return {0, ""};
+        return {std::stod(digits), reward.substr(i + 1)};
     }
 
     // The Guild that grows offers the Ship in a Bottle once: bought through the test store, the
@@ -2322,7 +2459,7 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
                                  "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
                                  "blueprint", "mine choice", "five days away", "third city", "daily stone",
                                  "five ad breaks on a phone", "refining school", "chest", "treasure trip",
-                                 "plunder", "bank"},
+                                 "plunder", "bank", "casino", "altar", "level twenty", "flash sale"},
                          shownBefore);
     if (fMapBought) expectClassesShownBy(*game, {"map for gems"}, shownBefore);
     ask(*game, "quit");

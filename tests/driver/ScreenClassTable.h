@@ -31,17 +31,18 @@ struct ScreenClassStep {
     // then the daily stone's chest opened in the treasure menu) and
     // "treasure trip" (the Knarr following a map held, the game closed until it is back) after
     // that; "plunder" (the Battleship the Ship in a Bottle opens, built from 10,000 Lumber and
-    // Cloth more, sent for a new ship, the game closed until it is back), its experience
-    // bringing "level twenty" (its level bonus offers the support pack) near, in some runs
-    // reached, as the game's draws decide, so not counted on; "bank" (the Magic Guild, then the
-    // Bank it opens, their Stone and Iron mined by taps in the mines the Knarr finds; a deposit of
-    // Lumber collected with its interest) last; "map for gems" only when the first city found
-    // offers its map for gems rather than a trade, as the game's draws decide. A new game reaches
-    // the chapters "casino" (the Casino's scratch cards, from 300,000 Lumber, 150,000 Stone and
-    // 80,000 Iron), "new game plus" (the Mysterium, the city's last building: every level of every
-    // kind first, then 1.2 million Marble and Gold and 5 million Lumber; then the advisor, the New
-    // Game+ stone and the progress reset) and "altar" (an Altar's daily gift, built from 100,000
-    // Lumber, Stone and Wool; the daily quest's collect opens no dialog) only after long play.
+    // Cloth more, sent for a new ship, the game closed until it is back); "bank" (the Magic
+    // Guild, then the Bank it opens, their Stone and Iron mined by taps in the mines the Knarr
+    // finds; a deposit of Lumber collected with its interest), "casino" (the Casino built so from
+    // 300,000 Lumber, 150,000 Stone and 80,000 Iron; its scratch card rubbed open) and "altar" (an
+    // Altar built so from 100,000 Lumber, Stone and Wool, the Wool harvested a pool at a time; its
+    // daily gift), the experience of these buildings bringing "level twenty" (its level bonus
+    // offers the support pack) on the way, then "flash sale" (the game closed until half an hour
+    // before the next sale day, whose first hour brings the offer) last; "map for gems" only when the first city found offers its map for gems rather than a
+    // trade, as the game's draws decide. A new game reaches the chapter "new game plus" (the
+    // Mysterium, the city's last building: every level of every kind first, then 1.2 million
+    // Marble and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the progress
+    // reset) only after long play.
     // "research" (the Library's research) opens only from the first new game plus on, "permanent
     // daily stone" (its explanation) only for a permanent daily stone, which no achievement of the
     // base edition gives, and "reset bonus" (its chooser) only for a save of an older version
@@ -117,6 +118,7 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgUpsellAutoClick", "refining school"},
     {"DlgSupportUpsell", "level twenty"},
     {"DlgNoAdsUpsell", "five ad breaks on a phone"},
+    {"DlgFlashSale", "flash sale"},
     {"DlgReturnUpdates", "day away"},
     {"DlgPrePreReset", "resets"},
     {"DlgPreReset", "new game plus"},
@@ -153,8 +155,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},
     {"DlgHolidayList", "the Red Button's list of past holidays"},
     {"DlgAnimateRedButton", "the Red Button's trip back to a holiday"},
-    // Offers the server's start-up links bring.
-    {"DlgFlashSale", "an offer the server's start-up link opens"},
+    // Never opened.
     {"SpriteMenuBuildingSingle", "no control of the base edition opens it"},
     // The debug build.
     {"DlgCheat", "the cheat panel of the debug build"},
