@@ -1428,7 +1428,7 @@ protected:
         ask(back, *map);
         ask(back, "wait 10");
         // What it led to shows once its picture has come from the server, in real time.
-        for (int i = 0; i < 60 && shownOfType(treeOf(back), "DlgTreasureFound"); ++i) {
+        for (int i = 0; i < 300 && shownOfType(treeOf(back), "DlgTreasureFound"); ++i) {
             // The welcome back may come late, over the find.
             if (tapTextIn(back, "DlgReturnUpdates", "OK")) continue;
             if (!tapTextIn(back, "DlgTreasureFound", "OKAY") && later::fNodeShown(back, "Button", "treasureOkay"))
