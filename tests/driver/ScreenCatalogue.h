@@ -194,7 +194,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-menu-cart", City::Late, {"menu cart", "wait 1"}, {"tap-node Button close"}},
     // The offers, each opened as the moment that brings it in play does.
     {"offer-starter-pack", City::New, {"offer starter-pack", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgUpsellStarter"},
-    {"offer-flash-sale", City::New, {"offer flash-sale", "wait 2"}, {"tap-node Button offerNo", "wait 1"}},
+    {"offer-flash-sale", City::New, {"offer flash-sale", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgFlashSale"},
     {"offer-no-ads", City::New, {"offer no-ads", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgNoAdsUpsell"},
     {"offer-support", City::New, {"offer support", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgSupportUpsell"},
     {"offer-auto-click", City::New, {"offer auto-click", "wait 2"}, {"tap-node Button offerNo", "wait 1"}, "DlgUpsellAutoClick"},
