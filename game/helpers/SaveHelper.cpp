@@ -629,6 +629,8 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         // The game now is the save's, so the catch-up's own save may record it.
         s.fLoading = false;
         s.fGameInPlay = true;
+        // Before the catch-up's save dates the game today and the hour's news is lost.
+        TimeHelper::announceNewHour();
         TimeHelper::updateGameSinceLastTimeLoaded();
     } catch (const std::exception& e) {
         s.fLoading = false;

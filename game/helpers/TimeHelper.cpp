@@ -132,17 +132,8 @@ void TimeHelper::onSeconds(std::function<void()> functionComplete, std::optional
         complete(functionComplete);
         return;
     }
-    const auto& h = hookTable();
     try {
-        if (fNewHour(dateSave)) {
-            if (answer(h.fFlashSaleNew) && !Kgame::fStandalone()) {
-                Dispatcher::dispatch(hub::flashSaleStart);
-                callIf(h.openFlashSale);
-            } else if (answer(h.fFlashSaleEnd)) {
-                Dispatcher::dispatch(hub::flashSaleEnd);
-                showToast("Flash Sale Ended!");
-            }
-        }
+        announceNewHour(dateSave);
         const bool fForce = fForceNewDayDebug || DebugMode::fNewDayOnReload();
         const bool fHandledToday = g_dayHandled && *g_dayHandled == dayNumber(*calendar(getDateNow()));
         if (fForce || (fNewDay(dateSave) && !fHandledToday)) runNewDay(functionComplete);
@@ -151,6 +142,18 @@ void TimeHelper::onSeconds(std::function<void()> functionComplete, std::optional
         showMessage("Error when reloading game, this may not affect anything but I'm trying to fix it. Contact " +
                     AppConfig::current().supportAddress + head(e.what(), 100));
         complete(functionComplete);
+    }
+}
+
+void TimeHelper::announceNewHour(std::optional<double> dateSave) {
+    if (!fNewHour(dateSave)) return;
+    const auto& h = hookTable();
+    if (answer(h.fFlashSaleNew) && !Kgame::fStandalone()) {
+        Dispatcher::dispatch(hub::flashSaleStart);
+        callIf(h.openFlashSale);
+    } else if (answer(h.fFlashSaleEnd)) {
+        Dispatcher::dispatch(hub::flashSaleEnd);
+        showToast("Flash Sale Ended!");
     }
 }
 

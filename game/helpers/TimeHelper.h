@@ -119,6 +119,8 @@ public:
     // The new-hour and new-day check of the autosave and of each return to the foreground.
     static void onSeconds(std::function<void()> functionComplete = {}, std::optional<double> dateSave = std::nullopt,
                           bool fForceNewDayDebug = false);
+    // A flash sale's start or end, told once in the first check of a new hour.
+    static void announceNewHour(std::optional<double> dateSave = std::nullopt);
     static bool fNewHour(std::optional<double> dateSave = std::nullopt);
     static bool fNewDay(std::optional<double> dateSave = std::nullopt);
     static bool fDifferentHour(std::optional<double> date1, std::optional<double> date2);

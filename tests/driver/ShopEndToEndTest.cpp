@@ -95,6 +95,23 @@ void finishReveal(ChildDriver& game) {
     }
 }
 
+// Games started while it lives run in UTC, since a sale's calendar day is the game's local one.
+class UtcGames {
+public:
+    UtcGames() : _tz(std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt) {
+        setenv("TZ", "UTC", 1);
+    }
+    ~UtcGames() {
+        if (_tz) setenv("TZ", _tz->c_str(), 1);
+        else unsetenv("TZ");
+    }
+    UtcGames(const UtcGames&) = delete;
+    UtcGames& operator=(const UtcGames&) = delete;
+
+private:
+    std::optional<std::string> _tz;
+};
+
 }  // namespace
 
 TEST(ShopEndToEnd, ABagBoughtFromCartArrivesOnceThroughItsRevealAndIsSaved) {
@@ -177,14 +194,11 @@ TEST(ShopEndToEnd, APurchaseConfirmedUnderASaveLockWaitsAndAKillBeforeItsGrantGr
 }
 
 TEST(ShopEndToEnd, OnAFlashSaleDayTheShopSaysSoAndABagBoughtHoldsTwiceItsGems) {
-    const std::optional<std::string> tz = std::getenv("TZ") ? std::optional<std::string>(std::getenv("TZ")) : std::nullopt;
-    setenv("TZ", "UTC", 1);  // the sale's calendar day is the game's local one
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     ASSERT_TRUE(setup.server.setClock(drivertest::saleNoon()));
+    const UtcGames utc;
     ChildDriver game(setup.args());
-    if (tz) setenv("TZ", tz->c_str(), 1);
-    else unsetenv("TZ");
     started(game);
     const double before = gems(game);
     drivertest::ask(game, "menu cart");
@@ -196,6 +210,30 @@ TEST(ShopEndToEnd, OnAFlashSaleDayTheShopSaysSoAndABagBoughtHoldsTwiceItsGems) {
     ASSERT_TRUE(fRevealShown(game));
     EXPECT_GE(gems(game) - before, 2 * 10);
     EXPECT_LE(gems(game) - before, 2 * 12);
+}
+
+TEST(ShopEndToEnd, AGameOpenedOnAFlashSaleDayAnnouncesTheSale) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setClock(drivertest::saleNoon() - 86'400));
+    const UtcGames utc;
+    {
+        ChildDriver game(setup.args());
+        started(game);
+        drivertest::ask(game, "wait 5");  // past the first autosave
+        drivertest::ask(game, "flush");
+        game.kill();
+    }
+    ASSERT_TRUE(setup.server.setClock(drivertest::saleNoon()));
+    ChildDriver game(setup.args());
+    started(game);
+    const auto fOffered = [&game] {
+        const auto tree = game.ask("tree");
+        return tree && drivertest::fHasNode(tree->at("tree"), "DlgFlashSale");
+    };
+    for (int i = 0; i < 30 && !fOffered(); ++i) drivertest::ask(game, "wait 1");
+    ASSERT_TRUE(fOffered()) << "the sale is told when the game opens, not an hour of play later";
+    EXPECT_TRUE(drivertest::fShows(game, "2x Gem Stones in Every Bag!"));
 }
 
 TEST(ShopEndToEnd, ACancelledOrFailedPurchaseGrantsNothing) {

@@ -254,4 +254,23 @@ TEST_F(TimeHelperDaysTest, LoadingASaveOfAnotherDayMarksTheNewDayAndCatchesUp) {
     EXPECT_EQ(SaveHelper::getDateSave(), kNow);
 }
 
+TEST_F(TimeHelperDaysTest, LoadingASaveOfAnEarlierHourAnnouncesTheSaleOnce) {
+    fSaleNew = true;
+    struct Case {
+        double dtickBefore;
+        int cOpened;
+    } cases[] = {{TimeHelper::dtickDay, 1}, {TimeHelper::dtickHour, 1}, {0, 0}};
+    for (const Case& c : cases) {
+        cSaleOpened = 0;
+        TimeHelper::setDateServer(kNow);
+        SaveHelper::load({{"General", SaveObject::object()},
+                          {"Player", {{"fClearSteamXmas", true}}},
+                          {"BuildPhase", SaveObject::object()},
+                          {"date", SaveHelper::dateToText(kNow - c.dtickBefore)}});
+        // The catch-up saved with today's date: the autosave's check has nothing new to tell.
+        TimeHelper::onSeconds();
+        EXPECT_EQ(cSaleOpened, c.cOpened) << c.dtickBefore;
+    }
+}
+
 }  // namespace
