@@ -108,22 +108,35 @@ void FlagWaving::repaint() {
     SDL_Surface* canvas = _canvas->surface();
     SDL_Surface* shown = _shown->surface();
     const int w = canvas->w, h = canvas->h;
+    // Each noise value's displacement in whole pixels, a half rounded up: only a position below
+    // the edge could round otherwise, and the clamp puts it on the edge either way.
     const double dxStrength = 40 * _waveRate / 256, dyStrength = 30 * _waveRate / 256;
+    int dxOf[256], dyOf[256];
+    for (int r = 0; r < 256; ++r) {
+        dxOf[r] = static_cast<int>(std::floor((r - 128) * dxStrength + 0.5));
+        dyOf[r] = static_cast<int>(std::floor((r - 128) * dyStrength + 0.5));
+    }
     for (int y = 0; y < h; ++y) {
         const std::uint32_t* noiseRow = rowOf(small, std::min(y / kNoiseReduction, small->h - 1));
         std::uint32_t* out = rowOf(shown, y);
         for (int x = 0; x < w; ++x) {
-            const double r = channel(noiseRow[std::min(x / kNoiseReduction, small->w - 1)], 16);
-            const int sx = std::clamp(static_cast<int>(std::lround(x + (r - 128) * dxStrength)), 0, w - 1);
-            const int sy = std::clamp(static_cast<int>(std::lround(y + (r - 128) * dyStrength)), 0, h - 1);
+            const auto r = static_cast<int>(channel(noiseRow[std::min(x / kNoiseReduction, small->w - 1)], 16));
+            const int sx = std::clamp(x + dxOf[r], 0, w - 1);
+            const int sy = std::clamp(y + dyOf[r], 0, h - 1);
             const std::uint32_t pixel = rowOf(canvas, sy)[sx];
             const std::uint32_t alpha = channel(pixel, 24);
+            // A clear pixel takes no share of the shade.
+            if (alpha == 0) {
+                out[x] = pixel;
+                continue;
+            }
             const double share = alpha / 255.0 / 2;
             std::uint32_t shaded = alpha << 24;
             for (const int shift : {16, 8, 0}) {
                 const double base = channel(pixel, shift);
+                // Between the base and its hard light, so within 0 to 255: rounded, a half up.
                 const double mixed = base + (hardLight(base, r) - base) * share;
-                shaded |= static_cast<std::uint32_t>(std::clamp(std::lround(mixed), 0L, 255L)) << shift;
+                shaded |= static_cast<std::uint32_t>(mixed + 0.5) << shift;
             }
             out[x] = shaded;
         }
