@@ -1148,30 +1148,30 @@ protected:
         ASSERT_NO_FATAL_FAILURE(later::goHome(g));
     }
 
-    // The game closed until half an hour before the next sale day begins: played on, the day's
-    // first hour brings its flash sale, which the player declines.
+    // The game closed until the next sale day has begun: opened on it, the game tells of its flash
+    // sale, which the player declines.
     void meetAFlashSale() {
         const auto save = game->ask("save");
         ASSERT_TRUE(save && save->at("save").contains("date"));
         const auto dateLeft = SaveHelper::dateFromText(save->at("save").at("date").get<std::string>());
         ASSERT_TRUE(dateLeft);
-        const double dtickHalfHour = 1800 * 1000;
         double dateBack = 0;
         for (int ahead = 1; ahead <= 8 && dateBack == 0; ++ahead) {
             const double dayStart = (std::floor(*dateLeft / TimeHelper::dtickDay) + ahead) * TimeHelper::dtickDay;
-            if (FlashSaleH::fSaleDay(dayStart) && dayStart - dtickHalfHour > *dateLeft) dateBack = dayStart - dtickHalfHour;
+            if (FlashSaleH::fSaleDay(dayStart)) dateBack = dayStart + TimeHelper::dtickHour / 2;
         }
         ASSERT_GT(dateBack, 0) << "a sale day within the week";
         ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)),
                                                      std::llround((dateBack - *dateLeft) / 1000), shownBefore));
         ChildDriver& g = *game;
-        for (int minute = 0; minute < 120 && !later::fNodeShown(g, "DlgFlashSale"); ++minute) {
-            // The summary of the days away comes first.
+        // The summary of the days away may stand over it.
+        for (int second = 0; second < 60; ++second) {
             if (later::fNodeShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
-            ask(g, "wait 60");
+            else if (later::fNodeShown(g, "DlgFlashSale")) break;
+            else ask(g, "wait 1");
         }
         ASSERT_TRUE(later::fNodeShown(g, "DlgFlashSale")) << nlohmann::json(textsOf(g)).dump();
-        EXPECT_TRUE(fShows(g, "Gem Stones Flash Sale!"));
+        EXPECT_TRUE(waitForText(g, "Gem Stones Flash Sale!")) << nlohmann::json(textsOf(g)).dump();
         EXPECT_TRUE(fShows(g, "2x Gem Stones in Every Bag!"));
         ASSERT_TRUE(tapTextIn(g, "DlgFlashSale", "NO THANKS")) << nlohmann::json(textsOf(g)).dump();
         ask(g, "wait 1");

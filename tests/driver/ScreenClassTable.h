@@ -37,8 +37,8 @@ struct ScreenClassStep {
     // 300,000 Lumber, 150,000 Stone and 80,000 Iron; its scratch card rubbed open) and "altar" (an
     // Altar built so from 100,000 Lumber, Stone and Wool, the Wool harvested a pool at a time; its
     // daily gift), the experience of these buildings bringing "level twenty" (its level bonus
-    // offers the support pack) on the way, then "flash sale" (the game closed until half an hour
-    // before the next sale day, whose first hour brings the offer) last; "map for gems" only when the first city found offers its map for gems rather than a
+    // offers the support pack) on the way, then "flash sale" (the game closed until the next sale
+    // day has begun, opened on it to the offer) last; "map for gems" only when the first city found offers its map for gems rather than a
     // trade, as the game's draws decide. A new game reaches the chapter "new game plus" (the
     // Mysterium, the city's last building: every level of every kind first, then 1.2 million
     // Marble and Gold and 5 million Lumber; then the advisor, the New Game+ stone and the progress
