@@ -38,38 +38,48 @@ inline void ask(ChildDriver& game, const std::string& line) {
     }
 }
 
-// Closes what play may bring up over the scene at any moment and which takes the taps meant for
-// it until closed: a found artifact's dialog, the explanation a first find brings (the first Gem
-// stone's among them, which the gem bar's timer may give), on a phone the offer to end the ads, and
-// the flash sale the first hour of a sale day brings.
-// True when one was closed.
-inline bool closeInterruptions(ChildDriver& game) {
-    struct Interruption {
-        const char* type;
-        const char* name;
-        const char* close;
-    };
+// What play may bring up over the scene at any moment and which takes the taps meant for it until
+// closed: a found artifact's dialog, the explanation a first find brings (the first Gem stone's
+// among them, which the gem bar's timer may give), on a phone the offer to end the ads, and the
+// flash sale the first hour of a sale day brings. Each with the button that closes it.
+struct Interruption {
+    const char* type;
+    const char* name;
+    const char* close;
+};
+
+// The interruption the stage, as `tree` gives it, holds; none when it holds none.
+inline const Interruption* interruptionIn(const nlohmann::json& stage) {
     static const Interruption kInterruptions[] = {
         {"DlgUnlockArtifact", "", "OKAY"},         {"DlgOkay", "DlgStoneTutorial", "OKAY"},
         {"DlgOkay", "DlgStoneTutSimple", "OKAY"},  {"DlgOkay", "DlgTreasureTutorial", "OKAY"},
         {"DlgOkay", "DlgResourceTutorial", "OKAY"}, {"Dlg", "DlgPopTutorial", "OK"},
         {"DlgNoAdsUpsell", "", "NO THANKS"},      {"DlgFlashSale", "", "NO THANKS"}};
+    for (const Interruption& interruption : kInterruptions)
+        if (fHasNode(stage, interruption.type, interruption.name)) return &interruption;
+    return nullptr;
+}
+
+// Closes the interruption on the stage as the caller just read it. True when one was closed.
+inline bool closeInterruptions(ChildDriver& game, const nlohmann::json& stage) {
     const auto open = [&game]() -> const Interruption* {
         auto tree = game.ask("tree");
-        if (!tree) return nullptr;
-        for (const Interruption& interruption : kInterruptions)
-            if (fHasNode(tree->at("tree"), interruption.type, interruption.name)) return &interruption;
-        return nullptr;
+        return tree ? interruptionIn(tree->at("tree")) : nullptr;
     };
     // One that stays up under another dialog (the ads offer waits under a reward's) is left for
     // the caller to close what covers it.
-    const Interruption* shown = open();
+    const Interruption* shown = interruptionIn(stage);
     for (int i = 0; i < 3 && shown; ++i) {
         game.ask("wait 1");
         game.ask(std::string("tap-text \"") + shown->close + "\"");
         if (open() != shown) return true;
     }
     return false;
+}
+
+inline bool closeInterruptions(ChildDriver& game) {
+    auto tree = game.ask("tree");
+    return tree && closeInterruptions(game, tree->at("tree"));
 }
 
 // Steps the game a second at a time until the text shows. What waits on the local server (a

@@ -2004,7 +2004,7 @@ protected:
         ChildDriver& g = *game;
         for (int i = 0; i < 20; ++i) {
             const nlohmann::json tree = treeOf(g);
-            if (closeInterruptions(g)) continue;
+            if (closeInterruptions(g, tree)) continue;
             if (const auto* chooser = shownOfType(tree, "DlgLevelBonus")) {
                 for (const char* reward : kRewardsPreferred) {
                     const auto* tile = shownNode(*chooser, [reward](const nlohmann::json& node) {
@@ -2022,7 +2022,7 @@ protected:
                 // Level twenty's reward comes with the offer of the support pack, over it: not now.
                 tapTextIn(g, "DlgSupportUpsell", "NO THANKS");
                 ask(g, "wait 1");
-            } else if (fShows(g, "What you Got:")) {
+            } else if (shownWithText(tree, "What you Got:")) {
                 ask(g, "tap-text OK");
                 ask(g, "wait 3");
             } else if (shownNode(tree, [](const nlohmann::json& node) {
