@@ -233,7 +233,8 @@ TEST(ShopEndToEnd, AGameOpenedOnAFlashSaleDayAnnouncesTheSale) {
     };
     for (int i = 0; i < 30 && !fOffered(); ++i) drivertest::ask(game, "wait 1");
     ASSERT_TRUE(fOffered()) << "the sale is told when the game opens, not an hour of play later";
-    EXPECT_TRUE(drivertest::fShows(game, "2x Gem Stones in Every Bag!"));
+    // On the stage, the dialog may still be fading in.
+    EXPECT_TRUE(drivertest::waitForText(game, "2x Gem Stones in Every Bag!"));
 }
 
 TEST(ShopEndToEnd, ACancelledOrFailedPurchaseGrantsNothing) {
