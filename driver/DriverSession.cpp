@@ -345,7 +345,7 @@ bool DriverSession::perform(const Command& command) {
                 for (const auto& shown : plat::inspect::visibleTexts(stage)) texts.push_back(shown.text);
                 reply = {{"texts", texts}};
             } else if constexpr (std::is_same_v<T, Tree>) {
-                reply = {{"tree", plat::inspect::describeJson(stage)}};
+                return answer("{\"tree\":" + plat::inspect::describeJson(stage) + "}");
             } else if constexpr (std::is_same_v<T, ShownClasses>) {
                 reply = {{"classes", shownClasses()}};
             } else if constexpr (std::is_same_v<T, Shot>) {

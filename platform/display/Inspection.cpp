@@ -1,8 +1,12 @@
 #include "platform/display/Inspection.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <sstream>
 #include <unordered_set>
+
+#include <nlohmann/json.hpp>
 
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -56,6 +60,62 @@ void collectTexts(const DisplayObject& object, bool touchable, std::vector<Visib
     out.push_back(VisibleText{text, object.getBounds(nullptr), held, touchable});
 }
 
+// A string as JSON; one of plain printable ASCII, as names and most texts are, without a detour.
+void appendJsonString(std::string_view text, std::string& out) {
+    const bool fPlain = std::all_of(text.begin(), text.end(), [](char c) {
+        return c >= 0x20 && c < 0x7f && c != '"' && c != '\\';
+    });
+    if (!fPlain) {
+        out += nlohmann::json(text).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        return;
+    }
+    out += '"';
+    out += text;
+    out += '"';
+}
+
+// A number as the JSON library writes a real: the shortest form that reads back the same, with a
+// decimal point; null when not finite.
+void appendJsonReal(double v, std::string& out) {
+    if (!std::isfinite(v)) {
+        out += "null";
+        return;
+    }
+    char buffer[32];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, v).ptr;
+    out.append(buffer, end);
+    if (std::find_if(buffer, end, [](char c) { return c == '.' || c == 'e'; }) == end) out += ".0";
+}
+
+// Written straight out rather than built as a document first: the driver asks for the whole
+// stage after nearly every step, and a document of it costs more than the writing.
+void describeJsonInto(const DisplayObject& object, std::string& out) {
+    const Rect b = object.getBounds(nullptr);
+    out += "{\"type\":";
+    appendJsonString(object.typeName(), out);
+    out += ",\"name\":";
+    appendJsonString(object.name(), out);
+    out += ",\"text\":";
+    appendJsonString(ownText(object), out);
+    out += object.visible() ? ",\"visible\":true" : ",\"visible\":false";
+    out += object.touchable() ? ",\"touchable\":true" : ",\"touchable\":false";
+    out += ",\"bounds\":[";
+    for (double v : {b.x, b.y, b.width, b.height}) {
+        appendJsonReal(v, out);
+        out += ',';
+    }
+    out.back() = ']';
+    out += ",\"children\":[";
+    bool fFirst = true;
+    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&object))
+        for (const auto& child : container->children()) {
+            if (!fFirst) out += ',';
+            fFirst = false;
+            describeJsonInto(*child, out);
+        }
+    out += "]}";
+}
+
 // Whether every ancestor above `root`'s own chain lets the object be seen and touched.
 bool chainAllows(const DisplayObject& root, bool& touchable) {
     touchable = true;
@@ -74,16 +134,10 @@ std::string describe(const DisplayObject& root) {
     return out.str();
 }
 
-nlohmann::json describeJson(const DisplayObject& root) {
-    Rect b = root.getBounds(nullptr);
-    nlohmann::json node{{"type", root.typeName()},   {"name", root.name()},
-                        {"text", ownText(root)},     {"visible", root.visible()},
-                        {"touchable", root.touchable()}, {"bounds", {b.x, b.y, b.width, b.height}}};
-    nlohmann::json children = nlohmann::json::array();
-    if (auto* container = dynamic_cast<const DisplayObjectContainer*>(&root))
-        for (const auto& child : container->children()) children.push_back(describeJson(*child));
-    node["children"] = std::move(children);
-    return node;
+std::string describeJson(const DisplayObject& root) {
+    std::string out;
+    describeJsonInto(root, out);
+    return out;
 }
 
 std::vector<VisibleText> visibleTexts(const DisplayObject& root) {

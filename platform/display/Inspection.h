@@ -4,8 +4,6 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "platform/display/DisplayObject.h"
 
 namespace plat::inspect {
@@ -14,8 +12,8 @@ namespace plat::inspect {
 //   Button "ok" visible bounds=(10, 20, 100, 40) text="Okay"
 // Bounds are global (stage units when the object is on stage). For debugging and tests.
 std::string describe(const DisplayObject& root);
-// The same as a tree: {"type", "name", "text", "visible", "touchable", "bounds": [x, y, w, h], "children": [...]}.
-nlohmann::json describeJson(const DisplayObject& root);
+// The same as JSON text: {"type", "name", "text", "visible", "touchable", "bounds": [x, y, w, h], "children": [...]}.
+std::string describeJson(const DisplayObject& root);
 
 // Text the player can see: text fields and button captions whose whole chain is visible and not
 // transparent, topmost (last drawn) first.

@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/Engine.h"
 #include "platform/display/Inspection.h"
 
@@ -29,8 +31,11 @@ extern "C" EMSCRIPTEN_KEEPALIVE void pageProbe() {
         return;
     }
     const plat::Viewport view = shownEngine->viewport();
-    const nlohmann::json probe{{"pixels", {shownEngine->pixelWidth(), shownEngine->pixelHeight()}},
-                               {"viewport", {view.scaleX, view.scaleY, view.offsetX, view.offsetY}},
-                               {"tree", plat::inspect::describeJson(shownEngine->stage())}};
-    publishProbe(probe.dump().c_str());
+    const nlohmann::json frame{{"pixels", {shownEngine->pixelWidth(), shownEngine->pixelHeight()}},
+                               {"viewport", {view.scaleX, view.scaleY, view.offsetX, view.offsetY}}};
+    // The tree comes as JSON text already: it joins the frame's members as the last one.
+    std::string probe = frame.dump();
+    probe.back() = ',';
+    probe += "\"tree\":" + plat::inspect::describeJson(shownEngine->stage()) + "}";
+    publishProbe(probe.c_str());
 }

@@ -15,7 +15,7 @@ namespace drivertest {
 
 inline nlohmann::json treeOf(ChildDriver& game) {
     auto tree = game.ask("tree");
-    return tree ? tree->at("tree") : nlohmann::json::object({{"children", nlohmann::json::array()}});
+    return tree ? std::move(tree->at("tree")) : nlohmann::json::object({{"children", nlohmann::json::array()}});
 }
 
 // The first shown node that fits, depth first: hidden nodes and all they hold are skipped.

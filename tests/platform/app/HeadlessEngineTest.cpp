@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/app/Engine.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Button.h"
@@ -424,11 +426,36 @@ TEST(Inspection, DumpsTreesAndFindsTheTopmostTouchableText) {
     EXPECT_NE(dump.find("  Button \"collect\" visible bounds=(100, 50, 60, 20) text=\"Collect\""), std::string::npos)
         << dump;
     EXPECT_NE(dump.find("TextField hidden"), std::string::npos) << dump;
-    auto json = plat::inspect::describeJson(*panel);
+    auto json = nlohmann::json::parse(plat::inspect::describeJson(*panel));
     EXPECT_EQ(json["name"], "panel");
     EXPECT_EQ(json["children"].size(), 4u);
     EXPECT_EQ(json["children"][2]["text"], "Collect");
     EXPECT_EQ(json["children"][2]["bounds"][0], 100.0);
+}
+
+TEST(Inspection, TheJsonTreeCarriesAnyTextAndFractionalBoundsWhole) {
+    auto engine = headless(200, 200);
+    auto panel = std::make_shared<plat::Sprite>();
+    panel->setName("say \"hi\"\\");
+    const std::string awkward = "Line one\nTab\there, \"quoted\", caf\u00e9 \u2605\x01";
+    auto label = std::make_shared<plat::TextField>(engine->fonts(), 100, 20, awkward);
+    label->setPosition(12.375, -0.5);
+    panel->addChild(label);
+    engine->stage().addChild(panel);
+
+    const auto json = nlohmann::json::parse(plat::inspect::describeJson(*panel));
+    EXPECT_EQ(json["name"], "say \"hi\"\\");
+    EXPECT_EQ(json["text"], "");
+    ASSERT_EQ(json["children"].size(), 1u);
+    const auto& shown = json["children"][0];
+    EXPECT_EQ(shown["type"], "TextField");
+    EXPECT_EQ(shown["text"], awkward);
+    EXPECT_EQ(shown["visible"], true);
+    EXPECT_EQ(shown["touchable"], true);
+    EXPECT_DOUBLE_EQ(shown["bounds"][0].get<double>(), 12.375);
+    EXPECT_DOUBLE_EQ(shown["bounds"][1].get<double>(), -0.5);
+    EXPECT_TRUE(shown["bounds"][2].is_number_float());
+    EXPECT_TRUE(shown["children"].empty());
 }
 
 }  // namespace
