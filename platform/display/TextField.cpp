@@ -223,9 +223,29 @@ const TextField::Layout& TextField::layout() const {
             return l.textBounds.width > l.boxWidth + kFitSlack || l.textBounds.height > l.boxHeight + kFitSlack ||
                    cwordLaidOut > cword;
         };
-        while (overflows(layout_) && size > kSmallestShrunkSize) {
-            size = std::max(size - 1.0, kSmallestShrunkSize);
-            layout_ = layOutAt(size);
+        // The sizes step down a point at a time from the set one to the smallest. The largest that
+        // fits is found by halving the steps, each layout measuring every word: a text that fits
+        // at a size fits at a smaller one, and where wrapping makes an exception the size found
+        // still fits.
+        const auto sizeAt = [size](int step) { return std::max(size - step, kSmallestShrunkSize); };
+        const int steps = static_cast<int>(std::ceil(size - kSmallestShrunkSize));
+        if (steps > 0 && overflows(layout_)) {
+            int overflowing = 0, fitting = steps;
+            Layout best = layOutAt(sizeAt(fitting));
+            // When even the smallest size overflows, it is the best there is.
+            if (!overflows(best)) {
+                while (fitting - overflowing > 1) {
+                    const int middle = (overflowing + fitting) / 2;
+                    Layout tried = layOutAt(sizeAt(middle));
+                    if (overflows(tried)) {
+                        overflowing = middle;
+                    } else {
+                        fitting = middle;
+                        best = std::move(tried);
+                    }
+                }
+            }
+            layout_ = std::move(best);
         }
     }
     layoutValid_ = true;

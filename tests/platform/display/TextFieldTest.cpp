@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
 
 #include "TestPictures.h"
 #include "platform/display/BitmapFont.h"
@@ -105,6 +109,39 @@ TEST(TextField, ShrinkToFitLowersTheSizeUntilTheTextFits) {
     TextField tiny(fonts(), 1, 1, "Nothing fits here", TextFormat{"Sans", 30});
     tiny.setShrinkToFit(true);
     EXPECT_DOUBLE_EQ(tiny.fontSizeUsed(), 4);
+}
+
+TEST(TextField, ShrinkToFitTakesTheLargestStepDownThatFits) {
+    struct Case {
+        double width, height;
+        const char* text;
+        double size;
+    };
+    const auto words = [](const std::vector<std::string>& lines) {
+        std::size_t c = 0;
+        for (const auto& line : lines) {
+            std::istringstream in(line);
+            for (std::string word; in >> word;) ++c;
+        }
+        return c;
+    };
+    // Inside its box, no word broken between its letters.
+    const auto fits = [&](const TextField& field, const char* text) {
+        return field.textBounds().width <= field.boxWidth() + 1e-6 && field.textBounds().height <= field.boxHeight() + 1e-6 &&
+               words(field.lines()) == words({text});
+    };
+    for (const Case& c : {Case{100, 30, "A title that is far too long", 40}, Case{300, 200, "Unlocks at level 5\nNeeds a Sailor's Guild", 180},
+                          Case{80, 200, "Incomprehensibilities", 150.5}, Case{250, 60, "One two three four five six seven", 33}}) {
+        SCOPED_TRACE(c.text);
+        TextField field(fonts(), c.width, c.height, c.text, TextFormat{"Sans", c.size});
+        field.setShrinkToFit(true);
+        const double used = field.fontSizeUsed();
+        ASSERT_LT(used, c.size);
+        EXPECT_TRUE(fits(field, c.text));
+        EXPECT_DOUBLE_EQ(c.size - used, std::round(c.size - used)) << "a whole number of points down";
+        TextField larger(fonts(), c.width, c.height, c.text, TextFormat{"Sans", used + 1});
+        EXPECT_FALSE(fits(larger, c.text)) << "a point larger fits too: " << used + 1;
+    }
 }
 
 TEST(TextField, UnknownFontsFallBackToTheDefault) {
