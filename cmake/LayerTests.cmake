@@ -1,8 +1,10 @@
 include(GoogleTest)
 # One test executable per layer from every .cpp below its folder, or from the SOURCES given;
-# skipped while there are none.
+# skipped while there are none. Its tests fall in tiers by gtest filters:
+#   QUICK  the developer's loop, `ctest -L quick`: "*" for all of them
+#   LONG   the long runs, labelled "long" and started first, so they do not end a parallel run alone
 function(add_layer_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "QUICK;LONG" "LIBS;SOURCES" ${ARGN})
   if(DEFINED ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -23,5 +25,28 @@ function(add_layer_tests name)
   # are set by env, which CTest runs in front of every test and of the discovery run.
   set_target_properties(${name} PROPERTIES CROSSCOMPILING_EMULATOR
     "env;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;LSAN_OPTIONS=suppressions=${CMAKE_SOURCE_DIR}/cmake/lsan.supp;UBSAN_OPTIONS=print_stacktrace=1")
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  discover_tiers(${name} "${ARG_QUICK}" "${ARG_LONG}")
+endfunction()
+
+# Registers each tier's tests with CTest; the tests in no tier are the rest.
+function(discover_tiers name quick long)
+  if(quick STREQUAL "*")
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES LABELS quick)
+    return()
+  endif()
+  set(apart)
+  if(quick)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${quick}" PROPERTIES LABELS quick)
+    list(APPEND apart ${quick})
+  endif()
+  if(long)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "${long}" PROPERTIES LABELS long COST 1000000)
+    list(APPEND apart ${long})
+  endif()
+  list(JOIN apart ":" apart)
+  if(apart)
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_FILTER "*-${apart}")
+  else()
+    gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
+  endif()
 endfunction()

@@ -1,15 +1,39 @@
 #!/usr/bin/env bash
 # Sets up, builds and runs every test: once in a normal build, once under ASan and UBSan, then the
-# browser test on the web build.
+# browser test on the web build; prints each stage's time at the end.
+#   test.sh        everything
+#   test.sh quick  the normal build and its quick tier (unit tests, a smoke test of driver and server)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/setup.sh
+tier=${1:-all}
+case "$tier" in
+  all | quick) ;;
+  *) echo "usage: test.sh [quick]" >&2; exit 2 ;;
+esac
 export SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy
-for kind in release asan; do
-  bash scripts/build.sh "$kind"
-  dir=build; [ "$kind" = asan ] && dir=build-asan
-  echo "== tests ($kind)"
-  ctest --test-dir "$dir" --output-on-failure -j "$(nproc)"
-done
-echo "== browser test"
-bash scripts/web-test.sh
+
+stages=()
+# Runs one stage, its name first, and keeps its time for the summary.
+stage() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== $name"
+  "$@"
+  stages+=("$(printf '%-16s %5d s' "$name" $((SECONDS - start)))")
+}
+summary() {
+  echo "== stage times"
+  printf '%s\n' "${stages[@]}"
+}
+trap summary EXIT
+
+stage setup bash scripts/setup.sh
+stage "build release" bash scripts/build.sh release
+if [ "$tier" = quick ]; then
+  stage "tests quick" ctest --test-dir build --output-on-failure -j "$(nproc)" -L quick
+  exit 0
+fi
+stage "tests release" ctest --test-dir build --output-on-failure -j "$(nproc)"
+stage "build asan" bash scripts/build.sh asan
+stage "tests asan" ctest --test-dir build-asan --output-on-failure -j "$(nproc)"
+stage "browser test" bash scripts/web-test.sh
