@@ -81,6 +81,7 @@ void Ksound::request(int cRepeat, bool fRandomStart, bool fDownloadTried) {
     _cRepeat = cRepeat;
     _cPass = 0;
     startPass(startMs);
+    if (_soundChannel != 0) ++_cPlays;
 }
 
 void Ksound::startPass(double startMs) {

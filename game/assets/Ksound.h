@@ -49,6 +49,8 @@ public:
     virtual bool fMixed() const { return false; }
 
     bool fPlaying() const { return _soundChannel != 0; }
+    // Plays started since the sound was made: a short sound may start and end within one frame.
+    int cPlays() const { return _cPlays; }
     bool fSheep() const;
     bool fMusic() const { return _fMusic; }
     const std::string& url() const { return _url; }
@@ -113,6 +115,7 @@ private:
     bool _fLoadTried = false;
     std::uint64_t _cSceneLoopAsked = 0;
     std::uint64_t _soundChannel = 0;
+    int _cPlays = 0;
     std::uint64_t _stoppedPlay = 0;
     double _position = -1;
     int _cRepeat = 1;

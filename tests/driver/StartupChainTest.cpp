@@ -368,18 +368,21 @@ TEST_F(StartupChainTest, AButtonPressPlaysTheButtonSound) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Ksound::Button_Click.stop();
+        // The click lasts a tenth of a second, so on a busy machine it may start and end within
+        // one frame: what counts is that a play started.
+        const int cPlaysBefore = Ksound::Button_Click.cPlays();
+        const auto fPlayed = [cPlaysBefore] { return Ksound::Button_Click.cPlays() > cPlaysBefore; };
         inner->dispatchEventWith(c.type, c.fBubbles);
         // The sound is fetched on its first play, so a click may take real time; silence gets a second.
-        const auto fPlaying = [] { return Ksound::Button_Click.fPlaying(); };
         if (c.fPlays) {
-            testsupport::waitUntil(fPlaying, [this] { frame(); });
+            testsupport::waitUntil(fPlayed, [this] { frame(); });
         } else {
-            for (int i = 0; i < 60 && !fPlaying(); ++i) {
+            for (int i = 0; i < 60 && !fPlayed(); ++i) {
                 frame();
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         }
-        EXPECT_EQ(Ksound::Button_Click.fPlaying(), c.fPlays);
+        EXPECT_EQ(fPlayed(), c.fPlays);
     }
     EXPECT_TRUE(std::filesystem::exists(dir.path() / "data" / "downloads" / "sound" / Ksound::Button_Click.url()));
     button->removeFromParent(true);
