@@ -16,7 +16,13 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-enum class Phase { Waiting, Headers, Body };
+// Fresh: taken in, no byte of its first request yet. Idle: kept alive between two requests.
+enum class Phase { Fresh, Headers, Body, Idle };
+
+// An idle connection has sent all it was asked for; the others still owe their request.
+bool fSending(Phase phase) { return phase != Phase::Idle; }
+// A connection with its body on the way has shown it is a real request; it is let finish.
+bool fEvictable(Phase phase) { return phase == Phase::Fresh || phase == Phase::Headers; }
 
 // Waits are cut into slices so a stopping server is noticed.
 constexpr std::chrono::milliseconds kSlice{100};
@@ -55,8 +61,9 @@ void addressOf(int fd, bool fPeer, std::string& ip, int& port) {
 struct GuardedHttpServer::Connection {
     int fd;
     std::string peer;
-    std::atomic<Phase> phase = Phase::Waiting;
+    std::atomic<Phase> phase = Phase::Fresh;
     Clock::time_point deadline;  // of the phase, kept by the connection's own worker
+    bool fEvicted = false;       // guarded by the server's mutex
 };
 
 namespace {
@@ -126,19 +133,41 @@ GuardedHttpServer::GuardedHttpServer(ConnectionLimits limits) : _limits(limits) 
     });
 }
 
+std::size_t GuardedHttpServer::cSending(const std::list<Connection*>& held) {
+    return static_cast<std::size_t>(
+        std::count_if(held.begin(), held.end(), [](const Connection* c) { return fSending(c->phase); }));
+}
+
+bool GuardedHttpServer::evictOldest(std::list<Connection*>& held, const Connection& keep) {
+    const auto victim = std::find_if(held.begin(), held.end(),
+                                     [&](const Connection* c) { return c != &keep && fEvictable(c->phase); });
+    if (victim == held.end()) return false;
+    // Its worker sees the end of the stream at once and lets the socket go.
+    ::shutdown((*victim)->fd, SHUT_RDWR);
+    (*victim)->fEvicted = true;
+    held.erase(victim);
+    return true;
+}
+
+bool GuardedHttpServer::makeRoom(Connection& connection) {
+    auto& held = _byPeer[connection.peer];
+    return cSending(held) <= _limits.perPeer || evictOldest(held, connection);
+}
+
 bool GuardedHttpServer::admit(Connection& connection) {
     std::lock_guard lock(_mutex);
-    auto& held = _byPeer[connection.peer];
-    if (held.size() >= _limits.perPeer) {
-        const auto victim =
-            std::find_if(held.begin(), held.end(), [](const Connection* c) { return c->phase != Phase::Body; });
-        if (victim == held.end()) return false;
-        // Its worker sees the end of the stream at once and lets the socket go.
-        ::shutdown((*victim)->fd, SHUT_RDWR);
-        held.erase(victim);
-    }
-    held.push_back(&connection);
-    return true;
+    _byPeer[connection.peer].push_back(&connection);
+    if (makeRoom(connection)) return true;
+    _byPeer[connection.peer].remove(&connection);
+    return false;
+}
+
+bool GuardedHttpServer::startRequest(Connection& connection) {
+    std::lock_guard lock(_mutex);
+    if (connection.fEvicted) return false;
+    connection.deadline = Clock::now() + _limits.headerTime;
+    connection.phase = Phase::Headers;
+    return makeRoom(connection);
 }
 
 void GuardedHttpServer::release(Connection& connection) {
@@ -150,7 +179,7 @@ void GuardedHttpServer::release(Connection& connection) {
 }
 
 bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
-    Connection connection{sock, {}, {Phase::Waiting}, {}};
+    Connection connection{sock, {}, {Phase::Fresh}, {}};
     int port = 0;
     addressOf(sock, true, connection.peer, port);
     bool fServed = false;
@@ -165,11 +194,10 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
             while (!fArrived && svr_sock_ != INVALID_SOCKET && Clock::now() < idleEnd)
                 fArrived = waitFor(sock, POLLIN, std::min(idleEnd, Clock::now() + kSlice));
             if (!fArrived) break;
-            connection.deadline = Clock::now() + _limits.headerTime;
-            connection.phase = Phase::Headers;
+            if (!startRequest(connection)) break;
             bool fClosed = false;
             fServed = process_request(stream, left == 1, fClosed, nullptr);
-            connection.phase = Phase::Waiting;
+            connection.phase = Phase::Idle;
             if (!fServed || fClosed) break;
         }
         tCurrent = nullptr;

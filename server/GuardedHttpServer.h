@@ -11,8 +11,9 @@
 namespace gameserver {
 
 struct ConnectionLimits {
-    // Connections one address may hold at once: well below the workers, so one peer never takes
-    // them all.
+    // Connections one address may have sending their request at once: well below the workers, so
+    // one peer never takes them all. Idle kept-alive connections do not count: many players may
+    // share one address.
     std::size_t perPeer = 16;
     // From a request's first byte to the end of its headers, and from there to the end of its body.
     std::chrono::milliseconds headerTime{10000};
@@ -21,7 +22,8 @@ struct ConnectionLimits {
 
 // The library's server with every connection kept on a budget: a request that trickles in is cut
 // off when its time is up, and a peer at its limit loses its oldest connection still waiting for
-// or sending headers to the new one, so a peer that sends slowly only ever shuts itself out.
+// or sending headers to the one that starts a request, so a peer that sends slowly only ever
+// shuts itself out.
 class GuardedHttpServer : public httplib::Server {
 public:
     explicit GuardedHttpServer(ConnectionLimits limits = {});
@@ -32,7 +34,14 @@ private:
     bool process_and_close_socket(socket_t sock) override;
     // Registers a new connection; false when its peer holds its limit and none can be let go.
     bool admit(Connection& connection);
+    // A kept-alive connection begins its next request; false when it was let go or no room is left.
+    bool startRequest(Connection& connection);
     void release(Connection& connection);
+    // Under the mutex: keeps the connection's peer within its limit, letting an older one go.
+    bool makeRoom(Connection& connection);
+    static std::size_t cSending(const std::list<Connection*>& held);
+    // Lets the oldest connection still owing its headers go, other than `keep`.
+    static bool evictOldest(std::list<Connection*>& held, const Connection& keep);
 
     ConnectionLimits _limits;
     std::mutex _mutex;

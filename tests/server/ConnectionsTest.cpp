@@ -69,6 +69,23 @@ public:
         return false;
     }
 
+    // What the server sends until `end` has come, the server closes or `limit` has passed.
+    std::string receiveUntil(std::string_view end, std::chrono::milliseconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        std::string received;
+        char chunk[4096];
+        while (_fd >= 0 && received.find(end) == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            pollfd ready{_fd, POLLIN, 0};
+            if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+            const ssize_t n = ::recv(_fd, chunk, sizeof chunk, 0);
+            if (n <= 0) break;
+            received.append(chunk, static_cast<std::size_t>(n));
+        }
+        return received;
+    }
+
     // The socket of this process whose peer is this client: the server's end of the connection.
     std::optional<int> serverEnd() const {
         sockaddr_in mine{};
@@ -129,13 +146,17 @@ TEST_F(Connections, TricklingClientsDoNotShutOthersOut) {
 class GuardedServer : public ::testing::Test {
 protected:
     static constexpr std::size_t kPerPeer = 4;
+    static constexpr std::size_t kWorkers = 16;
     std::unique_ptr<gameserver::GuardedHttpServer> http;
     std::thread listener;
     int port = 0;
 
     void start(gameserver::ConnectionLimits limits) {
         http = std::make_unique<gameserver::GuardedHttpServer>(limits);
-        http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+        http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        // Only the limits under test end a connection.
+        http->set_read_timeout(600s);
+        http->set_keep_alive_timeout(600);
         http->Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
         http->Post("/echo", [](const httplib::Request& req, httplib::Response& res) { res.set_content(req.body, "text/plain"); });
         port = http->bind_to_any_port("127.0.0.1");
@@ -174,6 +195,24 @@ TEST_F(GuardedServer, APeerAtItsLimitLosesItsOldestWaitingConnection) {
         return cClosed > 0;
     }));
     EXPECT_EQ(cClosed, 1) << "only one had to go";
+}
+
+TEST_F(GuardedServer, PlayersSharingAnAddressKeepTheirKeptAliveConnections) {
+    ASSERT_NO_FATAL_FAILURE(start({kPerPeer, 600s, 600s}));
+    // Several times the limit of one address, each player on its own kept-alive connection.
+    constexpr std::size_t kPlayers = 3 * kPerPeer;
+    static_assert(kPlayers < kWorkers);
+    const std::string request = "GET /ping HTTP/1.1\r\nHost: t\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> players;
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        players.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(players.back()->send(request));
+        ASSERT_NE(players.back()->receiveUntil("pong").find("pong"), std::string::npos) << "player " << i;
+    }
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        EXPECT_TRUE(players[i]->send(request)) << "player " << i;
+        EXPECT_NE(players[i]->receiveUntil("pong").find("pong"), std::string::npos) << "player " << i;
+    }
 }
 
 TEST_F(GuardedServer, RequestsThatTrickleInAreCutOffWhenTheirTimeIsUp) {
