@@ -50,6 +50,8 @@ constexpr int kMaxKgame = 1000;
 // Each connection holds a worker while its request trickles in, so there are far more workers
 // than cores, and one peer holds only a share of them (see GuardedHttpServer).
 constexpr std::size_t kWorkers = 64;
+// Requests on the way from all peers together leave a quarter of the workers to everyone else.
+constexpr gameserver::ConnectionLimits kLimits{.sending = kWorkers * 3 / 4};
 // No client on loopback pauses this long inside a request; one that does is hanging on to a worker.
 constexpr std::chrono::seconds kReadTimeout{2};
 constexpr std::chrono::seconds kWriteTimeout{5};
@@ -200,7 +202,7 @@ struct GameServer::Impl {
     std::filesystem::path assetsRoot;
     std::filesystem::path webRoot;  // empty: no /web/
     std::unique_ptr<Store> store;
-    GuardedHttpServer http;
+    GuardedHttpServer http{kLimits};
     std::thread listener;
     std::atomic<bool> fListenerDone = false;
     int boundPort = 0;

@@ -149,9 +149,27 @@ bool GuardedHttpServer::evictOldest(std::list<Connection*>& held, const Connecti
     return true;
 }
 
+bool GuardedHttpServer::evictFromBusiest(const Connection& keep) {
+    std::list<Connection*>* busiest = nullptr;
+    std::size_t most = 0;
+    for (auto& [peer, held] : _byPeer) {
+        const bool fCanEvict = std::any_of(held.begin(), held.end(),
+                                           [&](const Connection* c) { return c != &keep && fEvictable(c->phase); });
+        const std::size_t count = cSending(held);
+        if (fCanEvict && count > most) {
+            busiest = &held;
+            most = count;
+        }
+    }
+    return busiest && evictOldest(*busiest, keep);
+}
+
 bool GuardedHttpServer::makeRoom(Connection& connection) {
     auto& held = _byPeer[connection.peer];
-    return cSending(held) <= _limits.perPeer || evictOldest(held, connection);
+    if (cSending(held) > _limits.perPeer && !evictOldest(held, connection)) return false;
+    std::size_t total = 0;
+    for (const auto& [peer, others] : _byPeer) total += cSending(others);
+    return total <= _limits.sending || evictFromBusiest(connection);
 }
 
 bool GuardedHttpServer::admit(Connection& connection) {

@@ -18,12 +18,15 @@ struct ConnectionLimits {
     // From a request's first byte to the end of its headers, and from there to the end of its body.
     std::chrono::milliseconds headerTime{10000};
     std::chrono::milliseconds bodyTime{30000};
+    // Connections of all addresses sending their request at once: below the workers, so slow
+    // peers from many addresses still leave workers for everyone else.
+    std::size_t sending = 48;
 };
 
 // The library's server with every connection kept on a budget: a request that trickles in is cut
 // off when its time is up, and a peer at its limit loses its oldest connection still waiting for
 // or sending headers to the one that starts a request, so a peer that sends slowly only ever
-// shuts itself out.
+// shuts itself out. When all peers together hold their limit, the peer sending the most loses one.
 class GuardedHttpServer : public httplib::Server {
 public:
     explicit GuardedHttpServer(ConnectionLimits limits = {});
@@ -39,6 +42,8 @@ private:
     void release(Connection& connection);
     // Under the mutex: keeps the connection's peer within its limit, letting an older one go.
     bool makeRoom(Connection& connection);
+    // Lets the oldest waiting connection of the peer with the most requests on the way go.
+    bool evictFromBusiest(const Connection& keep);
     static std::size_t cSending(const std::list<Connection*>& held);
     // Lets the oldest connection still owing its headers go, other than `keep`.
     static bool evictOldest(std::list<Connection*>& held, const Connection& keep);

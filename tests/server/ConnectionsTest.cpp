@@ -30,9 +30,19 @@ using namespace std::chrono_literals;
 // A plain TCP client on loopback, for what curl will not do: send half a request, or never read.
 class RawConnection {
 public:
-    explicit RawConnection(int port, int receiveBuffer = 0) : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // `from` picks the client's loopback address (127.0.0.1 + from), as if it came from another peer.
+    explicit RawConnection(int port, int receiveBuffer = 0, std::uint32_t from = 0)
+        : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
         if (_fd < 0) return;
         if (receiveBuffer > 0) ::setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        source.sin_addr.s_addr = htonl(INADDR_LOOPBACK + from);
+        if (from > 0 && ::bind(_fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+            ::close(_fd);
+            _fd = -1;
+            return;
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -121,25 +131,34 @@ bool eventually(Condition condition, std::chrono::seconds limit = 60s) {
 class Connections : public ServerTest {};
 
 TEST_F(Connections, TricklingClientsDoNotShutOthersOut) {
-    // More than the server has workers.
-    constexpr int kSlowClients = 70;
-    std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < kSlowClients; ++i) {
-        slow.push_back(std::make_unique<RawConnection>(server->port()));
-        ASSERT_TRUE(slow.back()->send("GET /get_time.php HTTP/1.1\r\nHost: slow\r\nX-Slow: "));
-    }
-    // Each keeps its request open with a byte of a header now and then, well inside any read time-out.
-    std::atomic<bool> fAnswered = false;
-    std::thread trickle([&] {
-        for (int round = 0; round < 240 && !fAnswered; ++round) {
-            for (int i = 0; i < kSlowClients; ++i) slow[i]->send("a");
-            std::this_thread::sleep_for(250ms);
+    struct Case {
+        std::uint32_t addresses;
+        int perAddress;
+    };
+    // More than the server has workers: from one address, and from many at each one's limit.
+    const std::vector<Case> cases{{1, 70}, {5, 16}, {13, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.addresses) + " addresses");
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (std::uint32_t address = 1; address <= c.addresses; ++address) {
+            for (int i = 0; i < c.perAddress; ++i) {
+                slow.push_back(std::make_unique<RawConnection>(server->port(), 0, address));
+                ASSERT_TRUE(slow.back()->send("GET /get_time.php HTTP/1.1\r\nHost: slow\r\nX-Slow: "));
+            }
         }
-    });
-    const auto reply = get("get_time.php", 40000);
-    fAnswered = true;
-    trickle.join();
-    EXPECT_EQ(reply.status, 200);
+        // Each keeps its request open with a byte of a header now and then, well inside any read time-out.
+        std::atomic<bool> fAnswered = false;
+        std::thread trickle([&] {
+            for (int round = 0; round < 240 && !fAnswered; ++round) {
+                for (const auto& connection : slow) connection->send("a");
+                std::this_thread::sleep_for(250ms);
+            }
+        });
+        const auto reply = get("get_time.php", 40000);
+        fAnswered = true;
+        trickle.join();
+        EXPECT_EQ(reply.status, 200);
+    }
 }
 
 // A bare guarded server with small limits, answering GET /ping and echoing POST /echo.
@@ -213,6 +232,24 @@ TEST_F(GuardedServer, PlayersSharingAnAddressKeepTheirKeptAliveConnections) {
         EXPECT_TRUE(players[i]->send(request)) << "player " << i;
         EXPECT_NE(players[i]->receiveUntil("pong").find("pong"), std::string::npos) << "player " << i;
     }
+}
+
+TEST_F(GuardedServer, SlowPeersFromManyAddressesLeaveWorkersForOthers) {
+    constexpr std::size_t kSending = kWorkers / 2;
+    ASSERT_NO_FATAL_FAILURE(start({kPerPeer, 600s, 600s, kSending}));
+    // Each address within its own limit, together more than all the workers.
+    constexpr std::uint32_t kAddresses = 5;
+    static_assert(kAddresses * kPerPeer > kWorkers);
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (std::uint32_t address = 1; address <= kAddresses; ++address) {
+        for (std::size_t i = 0; i < kPerPeer; ++i) {
+            slow.push_back(std::make_unique<RawConnection>(port, 0, address));
+            ASSERT_TRUE(slow.back()->send("GET /ping HTTP/1.1\r\nHost: slow\r\n"));
+        }
+    }
+    const auto reply = httpGet(url("/ping"));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "pong");
 }
 
 TEST_F(GuardedServer, RequestsThatTrickleInAreCutOffWhenTheirTimeIsUp) {
