@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
+#include <string_view>
 
 #include <netdb.h>
 #include <poll.h>
@@ -71,13 +72,21 @@ namespace {
 thread_local GuardedHttpServer::Connection* tCurrent = nullptr;
 
 // The library's socket stream, with every read also bounded by the deadline of the request's phase.
+// Also counts what a request's headers take, and refuses them itself when they are too many: the
+// library has no limit on their number.
 class BudgetStream : public httplib::Stream {
 public:
-    BudgetStream(GuardedHttpServer::Connection& connection, std::chrono::milliseconds readTimeout,
-                 std::chrono::milliseconds writeTimeout)
-        : _c(connection), _readTimeout(readTimeout), _writeTimeout(writeTimeout) {}
+    BudgetStream(GuardedHttpServer::Connection& connection, const ConnectionLimits& limits,
+                 std::chrono::milliseconds readTimeout, std::chrono::milliseconds writeTimeout)
+        : _c(connection), _limits(limits), _readTimeout(readTimeout), _writeTimeout(writeTimeout) {}
 
     bool fBuffered() const { return _next < _end; }
+    bool fRefused() const { return _fRefused; }
+
+    void startHeaders() {
+        _headerBytes = 0;
+        _headerLines = 0;
+    }
 
     bool is_readable() const override { return fBuffered() || waitFor(_c.fd, POLLIN, readDeadline()); }
     bool is_writable() const override { return waitFor(_c.fd, POLLOUT, Clock::now() + _writeTimeout); }
@@ -91,12 +100,18 @@ public:
             _end = static_cast<std::size_t>(n);
         }
         const std::size_t count = std::min(size, _end - _next);
+        if (_c.phase == Phase::Headers && !fHeadersFit(_buffer + _next, count)) {
+            refuseHeaders();
+            return -1;
+        }
         std::memcpy(ptr, _buffer + _next, count);
         _next += count;
         return static_cast<ssize_t>(count);
     }
 
     ssize_t write(const char* ptr, size_t size) override {
+        // The library's own reply to the failed read would follow the refusal.
+        if (_fRefused) return static_cast<ssize_t>(size);
         const auto deadline = Clock::now() + _writeTimeout;
         while (waitFor(_c.fd, POLLOUT, deadline)) {
             const ssize_t n = ::send(_c.fd, ptr, size, MSG_NOSIGNAL | MSG_DONTWAIT);
@@ -110,14 +125,34 @@ public:
     socket_t socket() const override { return _c.fd; }
 
 private:
+    bool fHeadersFit(const char* bytes, std::size_t count) {
+        _headerBytes += count;
+        _headerLines += static_cast<std::size_t>(std::count(bytes, bytes + count, '\n'));
+        // The request line and the blank line end are no headers.
+        return _headerBytes <= _limits.headerBytes && _headerLines <= _limits.headers + 2;
+    }
+
+    void refuseHeaders() {
+        static constexpr std::string_view kReply =
+            "HTTP/1.1 431 Request Header Fields Too Large\r\nConnection: close\r\n"
+            "Content-Type: text/plain; charset=utf-8\r\nContent-Length: 5\r\n\r\nerror";
+        write(kReply.data(), kReply.size());
+        ::shutdown(_c.fd, SHUT_WR);
+        _fRefused = true;
+    }
+
     Clock::time_point readDeadline() const { return std::min(Clock::now() + _readTimeout, _c.deadline); }
 
     GuardedHttpServer::Connection& _c;
+    const ConnectionLimits& _limits;
     std::chrono::milliseconds _readTimeout;
     std::chrono::milliseconds _writeTimeout;
     char _buffer[4096];
     std::size_t _next = 0;
     std::size_t _end = 0;
+    std::size_t _headerBytes = 0;
+    std::size_t _headerLines = 0;
+    bool _fRefused = false;
 };
 
 }  // namespace
@@ -202,7 +237,7 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
     addressOf(sock, true, connection.peer, port);
     bool fServed = false;
     if (admit(connection)) {
-        BudgetStream stream(connection, seconds(read_timeout_sec_, read_timeout_usec_),
+        BudgetStream stream(connection, _limits, seconds(read_timeout_sec_, read_timeout_usec_),
                             seconds(write_timeout_sec_, write_timeout_usec_));
         tCurrent = &connection;
         const auto keepAlive = std::chrono::seconds(keep_alive_timeout_sec_);
@@ -213,10 +248,11 @@ bool GuardedHttpServer::process_and_close_socket(socket_t sock) {
                 fArrived = waitFor(sock, POLLIN, std::min(idleEnd, Clock::now() + kSlice));
             if (!fArrived) break;
             if (!startRequest(connection)) break;
+            stream.startHeaders();
             bool fClosed = false;
             fServed = process_request(stream, left == 1, fClosed, nullptr);
             connection.phase = Phase::Idle;
-            if (!fServed || fClosed) break;
+            if (!fServed || fClosed || stream.fRefused()) break;
         }
         tCurrent = nullptr;
         release(connection);

@@ -21,12 +21,17 @@ struct ConnectionLimits {
     // Connections of all addresses sending their request at once: below the workers, so slow
     // peers from many addresses still leave workers for everyone else.
     std::size_t sending = 48;
+    // A request's header lines and the bytes of its request line and headers together; real
+    // clients send a dozen lines and a few KiB.
+    std::size_t headers = 100;
+    std::size_t headerBytes = 64 * 1024;
 };
 
 // The library's server with every connection kept on a budget: a request that trickles in is cut
 // off when its time is up, and a peer at its limit loses its oldest connection still waiting for
 // or sending headers to the one that starts a request, so a peer that sends slowly only ever
 // shuts itself out. When all peers together hold their limit, the peer sending the most loses one.
+// A request with too many or too large headers is answered 431 and its connection closed.
 class GuardedHttpServer : public httplib::Server {
 public:
     explicit GuardedHttpServer(ConnectionLimits limits = {});

@@ -306,6 +306,32 @@ TEST_F(Connections, StalledRequestsAreClosed) {
     EXPECT_EQ(get("get_time.php").status, 200);
 }
 
+TEST_F(Connections, RequestsWithTooManyOrTooLargeHeadersAreRefused) {
+    auto headers = [](int count, std::size_t valueBytes) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "X-H" + std::to_string(i) + ": " + std::string(valueBytes, 'v') + "\r\n";
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::string headers;
+        const char* status;
+    };
+    const std::vector<Case> cases{
+        {"a hundred headers", headers(99, 8), "HTTP/1.1 200"},
+        {"20,000 headers", headers(20000, 1), "HTTP/1.1 431"},
+        {"a 200 KiB header block", headers(50, 4000), "HTTP/1.1 431"},
+    };
+    for (const auto& c : cases) {
+        RawConnection client(server->port());
+        // The server may stop reading once it has seen enough; the rest need not arrive.
+        client.send("GET /get_time.php HTTP/1.1\r\nHost: t\r\n" + c.headers + "\r\n");
+        const auto reply = client.receiveUntil("\r\n\r\n");
+        EXPECT_EQ(reply.substr(0, 12), c.status) << c.name;
+    }
+    EXPECT_EQ(get("get_time.php").status, 200);
+}
+
 TEST_F(Connections, AClientThatStopsReadingIsLetGo) {
     // More than the buffers of both ends of the connection can take.
     {
