@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -110,6 +111,14 @@ std::string textField(const Params& params, const char* name, std::size_t maxByt
     auto text = field(params, name, maxBytes);
     if (!fUtf8(text)) throw BadRequest{};
     return text;
+}
+
+// A leaderboard name is shown to every player: control characters, NUL among them, have no place.
+std::string nameField(const Params& params) {
+    auto name = textField(params, "name", kMaxNameBytes);
+    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        throw BadRequest{};
+    return name;
 }
 
 std::optional<double> parseReal(std::string_view textValue) {
@@ -415,7 +424,7 @@ struct GameServer::Impl {
 
         addLeaderboardScript("add_score", "POST", [this](const Params& in) {
             const auto playerid = field(in, "player_id", kMaxIdBytes);
-            const auto name = textField(in, "name", kMaxNameBytes);
+            const auto name = nameField(in);
             const auto board = field(in, "leaderboard", kMaxIdBytes);
             const auto score = parseReal(field(in, "score", 64));
             if (!score || !store->accountById(playerid)) throw BadRequest{};
