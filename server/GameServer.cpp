@@ -410,7 +410,7 @@ struct GameServer::Impl {
             return text(buffer);
         });
 
-        addLeaderboardScript("get_scores", "GET", [this](const Params& in) {
+        addLeaderboardScript("get_scores", "POST", [this](const Params& in) {
             const auto board = field(in, "leaderboard", kMaxIdBytes);
             if (optField(in, "leaderboard_type", kMaxIdBytes).value_or("global") != "global") throw BadRequest{};
             const auto offset = parseInteger(optField(in, "offset", 20).value_or("0"));

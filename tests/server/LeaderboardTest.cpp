@@ -17,7 +17,7 @@ protected:
                            {{"player_id", playerid}, {"name", name}, {"score", score}, {"leaderboard", board}});
     }
     json page(const std::string& board, int offset, int count) {
-        return json::parse(leaderboard("get_scores", "GET",
+        return json::parse(leaderboard("get_scores", "POST",
                                        {{"player_id", "x"},
                                         {"leaderboard_type", "global"},
                                         {"leaderboard", board},

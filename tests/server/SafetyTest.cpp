@@ -40,7 +40,7 @@ TEST_F(Safety, EveryScriptWithASecretRefusesAWrongOrMissingOne) {
         {"registerEmail", "POST", {{"kgame", "1"}, {"email", "t@example.com"}, {"password", "pw"}, {"save", "{}"}}},
         {"get_save", "GET", {{"kgame", "1"}, {"playerid", playerid}}},
         {"set_save4", "POST", {{"kgame", "1"}, {"playerid", playerid}, {"save", "{}"}, {"dtickPlayed", "1"}}},
-        {"get_scores", "GET", {{"leaderboard", "b"}, {"offset", "0"}, {"count", "50"}}},
+        {"get_scores", "POST", {{"leaderboard", "b"}, {"offset", "0"}, {"count", "50"}}},
         {"add_score", "POST", {{"player_id", playerid}, {"name", "n"}, {"score", "1"}, {"leaderboard", "b"}}},
         {"get_rank", "GET", {{"player_id", playerid}, {"leaderboard", "b"}}},
     };
@@ -63,6 +63,8 @@ TEST_F(Safety, EveryScriptWithASecretRefusesAWrongOrMissingOne) {
 TEST_F(Safety, ScriptsAnswerOnlyTheirOwnMethod) {
     EXPECT_EQ(post("get_time.php", {}).status, 405);
     EXPECT_EQ(envelope("login", "GET", {{"email", "a@b"}, {"password", "p"}}).status, 405);
+    // The secret and the player id never travel in a query string, where logs and proxies keep it.
+    EXPECT_EQ(leaderboard("get_scores", "GET", {{"player_id", "p"}, {"leaderboard", "b"}}).status, 405);
     EXPECT_EQ(get("nothing.php").status, 404);
 }
 
