@@ -397,11 +397,15 @@ struct GameServer::Impl {
             if (!check.fObject) return text("error: Not a json");
             const auto played = parseReal(field(in, "dtickPlayed", 64));
             if (!played || *played < 0) return text("error parse");
-            // `forcesave` needs no rule here: the client alone decides which copy wins, and
-            // every store replaces the copy.
-            if (!store->putSave(playerid, kgame, StoredSave{saveText, *played, check.fForceServerLoad}, now()))
-                return text("error");
-            return text("ok");
+            // The game forces a save that must replace a copy played longer: after a reset, or
+            // over a copy it could not read.
+            const bool fForce = value(in, "forcesave") == "true";
+            switch (store->putSave(playerid, kgame, StoredSave{saveText, *played, check.fForceServerLoad}, now(), fForce)) {
+                case Store::PutResult::Stored: return text("ok");
+                case Store::PutResult::Older: return text("error: older save");
+                case Store::PutResult::NoPlayer: break;
+            }
+            return text("error");
         });
 
         addScript("get_time", "GET", false, Refusal::Status, [this](const Params&, int) {

@@ -128,9 +128,9 @@ TEST_F(Safety, MultipartFormsAreReadAndBrokenOnesRefusedCleanly) {
     auto part = [](const std::string& name, const std::string& value) {
         return "--XyZ\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
     };
-    const std::string save = R"({"Player":{"dtickPlayed":7}})";
+    const std::string save = R"({"Player":{"dtickPlayed":1007}})";
     const std::string fields = part("kgame", "1") + part("secret", kSecret) + part("playerid", playerid) +
-                               part("dtickPlayed", "7") + part("save", save);
+                               part("dtickPlayed", "1007") + part("save", save);
     const auto url = base() + "set_save4.php";
     const auto stored = httpPost(url, fields + "--XyZ--\r\n", 10000, "multipart/form-data; boundary=XyZ");
     EXPECT_EQ(stored.status, 200);
@@ -142,9 +142,9 @@ TEST_F(Safety, MultipartFormsAreReadAndBrokenOnesRefusedCleanly) {
         const char* type;
         std::string body;
     };
-    const std::string other = R"({"Player":{"dtickPlayed":8}})";
+    const std::string other = R"({"Player":{"dtickPlayed":1008}})";
     const std::string changed = part("kgame", "1") + part("secret", kSecret) + part("playerid", playerid) +
-                                part("dtickPlayed", "8") + part("save", other);
+                                part("dtickPlayed", "1008") + part("save", other);
     const std::vector<Case> cases{
         {"no boundary named", "multipart/form-data", changed + "--XyZ--\r\n"},
         {"another boundary named", "multipart/form-data; boundary=Other", changed + "--XyZ--\r\n"},
