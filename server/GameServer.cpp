@@ -1,5 +1,6 @@
 #include "server/GameServer.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cctype>
 #include <cerrno>
@@ -50,6 +51,8 @@ constexpr int kMaxKgame = 1000;
 // Each connection holds a worker while its request trickles in, so there are far more workers
 // than cores, and one peer holds only a share of them (see GuardedHttpServer).
 constexpr std::size_t kWorkers = 64;
+// Requests on the way from all peers together leave a quarter of the workers to everyone else.
+constexpr gameserver::ConnectionLimits kLimits{.sending = kWorkers * 3 / 4};
 // No client on loopback pauses this long inside a request; one that does is hanging on to a worker.
 constexpr std::chrono::seconds kReadTimeout{2};
 constexpr std::chrono::seconds kWriteTimeout{5};
@@ -108,6 +111,14 @@ std::string textField(const Params& params, const char* name, std::size_t maxByt
     auto text = field(params, name, maxBytes);
     if (!fUtf8(text)) throw BadRequest{};
     return text;
+}
+
+// A leaderboard name is shown to every player: control characters, NUL among them, have no place.
+std::string nameField(const Params& params) {
+    auto name = textField(params, "name", kMaxNameBytes);
+    if (std::any_of(name.begin(), name.end(), [](unsigned char c) { return c < 0x20 || c == 0x7f; }))
+        throw BadRequest{};
+    return name;
 }
 
 std::optional<double> parseReal(std::string_view textValue) {
@@ -200,7 +211,7 @@ struct GameServer::Impl {
     std::filesystem::path assetsRoot;
     std::filesystem::path webRoot;  // empty: no /web/
     std::unique_ptr<Store> store;
-    GuardedHttpServer http;
+    GuardedHttpServer http{kLimits};
     std::thread listener;
     std::atomic<bool> fListenerDone = false;
     int boundPort = 0;
@@ -386,11 +397,15 @@ struct GameServer::Impl {
             if (!check.fObject) return text("error: Not a json");
             const auto played = parseReal(field(in, "dtickPlayed", 64));
             if (!played || *played < 0) return text("error parse");
-            // `forcesave` needs no rule here: the client alone decides which copy wins, and
-            // every store replaces the copy.
-            if (!store->putSave(playerid, kgame, StoredSave{saveText, *played, check.fForceServerLoad}, now()))
-                return text("error");
-            return text("ok");
+            // The game forces a save that must replace a copy played longer: after a reset, or
+            // over a copy it could not read.
+            const bool fForce = value(in, "forcesave") == "true";
+            switch (store->putSave(playerid, kgame, StoredSave{saveText, *played, check.fForceServerLoad}, now(), fForce)) {
+                case Store::PutResult::Stored: return text("ok");
+                case Store::PutResult::Older: return text("error: older save");
+                case Store::PutResult::NoPlayer: break;
+            }
+            return text("error");
         });
 
         addScript("get_time", "GET", false, Refusal::Status, [this](const Params&, int) {
@@ -399,7 +414,7 @@ struct GameServer::Impl {
             return text(buffer);
         });
 
-        addLeaderboardScript("get_scores", "GET", [this](const Params& in) {
+        addLeaderboardScript("get_scores", "POST", [this](const Params& in) {
             const auto board = field(in, "leaderboard", kMaxIdBytes);
             if (optField(in, "leaderboard_type", kMaxIdBytes).value_or("global") != "global") throw BadRequest{};
             const auto offset = parseInteger(optField(in, "offset", 20).value_or("0"));
@@ -413,7 +428,7 @@ struct GameServer::Impl {
 
         addLeaderboardScript("add_score", "POST", [this](const Params& in) {
             const auto playerid = field(in, "player_id", kMaxIdBytes);
-            const auto name = textField(in, "name", kMaxNameBytes);
+            const auto name = nameField(in);
             const auto board = field(in, "leaderboard", kMaxIdBytes);
             const auto score = parseReal(field(in, "score", 64));
             if (!score || !store->accountById(playerid)) throw BadRequest{};

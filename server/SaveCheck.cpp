@@ -12,15 +12,16 @@ using json = nlohmann::json;
 class SaveSax {
 public:
     bool fForceServerLoad = false;
+    double dtickPlayed = 0;
 
     bool null() { return value(); }
     bool boolean(bool b) {
         if (_fInPlayer && _depth == 2 && _keyPlayer == "fForceServerLoad") fForceServerLoad = b;
         return value();
     }
-    bool number_integer(json::number_integer_t) { return value(); }
-    bool number_unsigned(json::number_unsigned_t) { return value(); }
-    bool number_float(json::number_float_t, const json::string_t&) { return value(); }
+    bool number_integer(json::number_integer_t n) { return number(static_cast<double>(n)); }
+    bool number_unsigned(json::number_unsigned_t n) { return number(static_cast<double>(n)); }
+    bool number_float(json::number_float_t n, const json::string_t&) { return number(n); }
     bool string(json::string_t&) { return value(); }
     bool binary(json::binary_t&) { return value(); }
     bool start_object(std::size_t) {
@@ -50,6 +51,10 @@ private:
     std::string _keyRoot;
     std::string _keyPlayer;
 
+    bool number(double n) {
+        if (_fInPlayer && _depth == 2 && _keyPlayer == "dtickPlayed") dtickPlayed = n;
+        return value();
+    }
     // A bare value at the top is not a save.
     bool value() const { return _depth > 0; }
     bool open() { return ++_depth <= kMaxSaveDepth; }
@@ -62,6 +67,7 @@ SaveCheck checkSave(std::string_view text) {
     SaveCheck check;
     check.fObject = json::sax_parse(text, &sax);
     check.fForceServerLoad = check.fObject && sax.fForceServerLoad;
+    check.dtickPlayed = check.fObject ? sax.dtickPlayed : 0;
     return check;
 }
 

@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include "server/PasswordHash.h"
+#include "server/SaveCheck.h"
 
 namespace gameserver {
 namespace {
@@ -245,12 +246,20 @@ std::optional<StoredSave> Store::save(std::string_view playerid, int kgame) {
     return StoredSave{st.text(0), st.real(1), st.integer(2) != 0};
 }
 
-bool Store::putSave(std::string_view playerid, int kgame, const StoredSave& save, double now) {
+Store::PutResult Store::putSave(std::string_view playerid, int kgame, const StoredSave& save, double now,
+                                bool fForce) {
     std::lock_guard lock(_mutex);
     Transaction tx(_db);
     if (!accountWhere("SELECT playerid, email, platformid, password_hash FROM accounts WHERE playerid = ?1",
                       playerid))
-        return false;
+        return PutResult::NoPlayer;
+    if (!fForce) {
+        Statement stored(_db, "SELECT save FROM saves WHERE playerid = ?1 AND kgame = ?2");
+        stored.bind(1, playerid).bind(2, kgame);
+        // The game reads played time from the saves themselves when it picks a copy; so does this.
+        if (stored.step() && checkSave(stored.text(0)).dtickPlayed > checkSave(save.save).dtickPlayed)
+            return PutResult::Older;
+    }
     Statement(_db,
               "INSERT INTO saves (playerid, kgame, save, dtick_played, force_server_load, saved_at) "
               "VALUES (?1, ?2, ?3, ?4, ?5, ?6) "
@@ -265,7 +274,7 @@ bool Store::putSave(std::string_view playerid, int kgame, const StoredSave& save
         .bind(6, now)
         .run();
     tx.commit();
-    return true;
+    return PutResult::Stored;
 }
 
 bool Store::markForceServerLoad(std::string_view playerid, int kgame) {

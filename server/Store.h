@@ -70,8 +70,10 @@ public:
     bool setPasswordIfUnset(std::string_view playerid, std::string_view passwordHash);
 
     std::optional<StoredSave> save(std::string_view playerid, int kgame);
-    // Replaces the copy in one transaction; false when there is no such player.
-    bool putSave(std::string_view playerid, int kgame, const StoredSave& save, double now);
+    enum class PutResult { Stored, NoPlayer, Older };
+    // Replaces the copy in one transaction. Unless forced, a save played for less time than the
+    // stored copy is refused (Older): it was written before that copy and arrived late.
+    PutResult putSave(std::string_view playerid, int kgame, const StoredSave& save, double now, bool fForce);
     // Makes the stored copy win over the device's on its next start (an operator's restore);
     // false when there is no copy with a `Player` section.
     bool markForceServerLoad(std::string_view playerid, int kgame);

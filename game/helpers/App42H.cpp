@@ -100,7 +100,8 @@ void App42H::getTopScores(std::function<void(const json&)> callback, const Klead
          {"leaderboard", std::to_string(board.idServer())},
          {"offset", std::to_string(offset)},
          {"count", std::to_string(count)}},
-        false,
+        // Posted: a query string would carry the secret and the player id into every log on the way.
+        true,
         [callback, onFailure](const std::string& reply) {
             const auto rows = results(reply);
             if (rows && fNamesFit(*rows)) {

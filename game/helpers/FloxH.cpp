@@ -46,6 +46,17 @@ void callLink(const std::function<void(const std::string&)>& link, const std::st
 
 double valueLink(const std::function<double()>& link) { return link ? link() : 0; }
 
+// A number of a save's `Player` section, 0 when it has none.
+double playerNumber(const SaveObject& save, const char* key) {
+    const auto player = save.find("Player");
+    if (player == save.end() || !player->is_object()) return 0;
+    const auto value = player->find(key);
+    return value != player->end() && value->is_number() ? value->get<double>() : 0;
+}
+
+// The server refuses a save played less than its copy, unless forced.
+constexpr const char* kReplyOlder = "error: older save";
+
 std::optional<SaveObject> storedSave() {
     const auto& get = FloxH::links().getObjectSave;
     return get ? get() : std::nullopt;
@@ -439,9 +450,12 @@ void FloxH::setSave(const SaveObject& save, DoneCallback callback) {
     plat::FormFields fields{{"playerid", Account::playerid.value_or("")}};
     if (const auto platformid = PlatHelper::getPlatformId()) fields.emplace_back("platformid", *platformid);
     if (Account::email) fields.emplace_back("email", *Account::email);
-    fields.emplace_back("dtickPlayed", toStNumber(valueLink(links().dtickTotal)));
+    // Read from the save itself: the stored save sent before it is loaded is not the player's yet.
+    fields.emplace_back("dtickPlayed", toStNumber(playerNumber(save, "dtickPlayed") + playerNumber(save, "dtickWaited")));
     fields.emplace_back("save", toJsonText(save));
-    if (std::exchange(g_fForceSave, false)) fields.emplace_back("forcesave", "true");
+    // A save played less than the server copy this game holds replaces it on purpose: a reset.
+    const bool fBehind = jsonSaveBit && playerNumber(save, "dtickPlayed") < playerNumber(*jsonSaveBit, "dtickPlayed");
+    if (std::exchange(g_fForceSave, false) || fBehind) fields.emplace_back("forcesave", "true");
     sendRequest("set_save4", std::move(fields), [save, report](const std::string& reply) {
         const std::string answer = trimmed(reply);
         const std::string support = AppConfig::current().supportAddress;
@@ -458,6 +472,12 @@ void FloxH::setSave(const SaveObject& save, DoneCallback callback) {
             report(false);
         } else if (answer == "error parse") {
             showGameMessage("There was an issue saving your save file.  Please contact the developer at " + support);
+            report(false);
+        } else if (answer == kReplyOlder) {
+            showGameMessage("The server kept a save played longer than this one. Restart the game to play it.");
+            report(false);
+        } else if (answer.rfind("error", 0) == 0) {
+            showSaveError();
             report(false);
         } else {
             jsonSaveBit = save;
@@ -477,13 +497,7 @@ const SaveObject& FloxH::getSaveServer() {
     return *jsonSaveBit;
 }
 
-double FloxH::getValuePlayed() {
-    const SaveObject& copy = getSaveServer();
-    const auto player = copy.find("Player");
-    if (player == copy.end() || !player->is_object()) return 0;
-    const auto played = player->find("dtickPlayed");
-    return played != player->end() && played->is_number() ? played->get<double>() : 0;
-}
+double FloxH::getValuePlayed() { return playerNumber(getSaveServer(), "dtickPlayed"); }
 
 void FloxH::getDate(std::function<void(double)> onDate, std::function<void()> onFailure) {
     sendRequest("get_time", {}, dateReader(std::move(onDate), onFailure), Method::Get, onFailure);

@@ -76,7 +76,7 @@ TEST_F(FloxHTest, EnvelopeAddsEditionAndSecretToEveryScriptWithFields) {
     };
     const std::vector<Expected> expected{
         {"/get_save.php", "GET", {{"playerid", "p1"}}},
-        {"/set_save4.php", "POST", {{"playerid", "p1"}, {"email", "a@b.c"}, {"dtickPlayed", "1500.5"}, {"save", R"({"Player":{"dtickPlayed":5}})"}}},
+        {"/set_save4.php", "POST", {{"playerid", "p1"}, {"email", "a@b.c"}, {"dtickPlayed", "5"}, {"save", R"({"Player":{"dtickPlayed":5}})"}}},
         {"/needPassword.php", "GET", {{"email", "a@b.c"}}},
         {"/login.php", "POST", {{"email", "a@b.c"}, {"password", "secret pw"}}},
         // The login goes on to fetch the account's copy.
@@ -308,6 +308,10 @@ INSTANTIATE_TEST_SUITE_P(
                   {{"body", "error parse"}},
                   false,
                   {std::string("There was an issue saving your save file.  Please contact the developer at ") + kSupport}},
+        StoreCase{"Older",
+                  {{"body", "error: older save"}},
+                  false,
+                  {"The server kept a save played longer than this one. Restart the game to play it."}},
         StoreCase{"Ok", {{"body", "ok"}}, true, {}},
         StoreCase{"ServerDown", {{"status", "500"}}, false, {"Error Sending Request...500 set_save4"}},
         StoreCase{"Hung", {{"hang", "3"}}, false, {"Error Sending Request...timeout set_save4"}}),
@@ -318,7 +322,8 @@ TEST_F(FloxHTest, EmptyServerCopyUploadsTheStoredSave) {
     RecordingServer recorder;
     pointAt(recorder.base());
     recorder.reply("/get_save.php", "");
-    stored = SaveObject{{"Player", {{"dtickPlayed", 3}}}};
+    // Hours of play, before the player is loaded from it.
+    stored = SaveObject{{"Player", {{"dtickPlayed", 9'000'000}, {"dtickWaited", 500}}}};
     Account::init("e@x.y", std::nullopt, "p2");
     std::optional<bool> fetched;
     FloxH::refreshPlayer([&](bool f) { fetched = f; });
@@ -328,6 +333,7 @@ TEST_F(FloxHTest, EmptyServerCopyUploadsTheStoredSave) {
     ASSERT_EQ(seen.size(), 2u);
     EXPECT_EQ(seen[1].path, "/set_save4.php");
     EXPECT_EQ(seen[1].field("save"), stored->dump());
+    EXPECT_EQ(seen[1].field("dtickPlayed"), "9000500");
     EXPECT_EQ(FloxH::jsonSaveBit, stored);
     EXPECT_FALSE(FloxH::fNewAccount);
 }

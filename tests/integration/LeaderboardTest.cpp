@@ -112,7 +112,9 @@ TEST_F(LeaderboardTest, ScriptsCarryTheSecretButNoEdition) {
         auto fields = expected.at(request.path);
         fields.emplace("secret", kSecret);
         EXPECT_EQ(request.fields, fields);
-        EXPECT_EQ(request.method, request.path == "/add_score.php" ? "POST" : "GET");
+        const bool fPosted = request.path != "/get_rank.php";
+        EXPECT_EQ(request.method, fPosted ? "POST" : "GET");
+        EXPECT_EQ(request.fQuery, !fPosted) << "the secret stays out of the query string";
     }
 }
 

@@ -30,9 +30,19 @@ using namespace std::chrono_literals;
 // A plain TCP client on loopback, for what curl will not do: send half a request, or never read.
 class RawConnection {
 public:
-    explicit RawConnection(int port, int receiveBuffer = 0) : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
+    // `from` picks the client's loopback address (127.0.0.1 + from), as if it came from another peer.
+    explicit RawConnection(int port, int receiveBuffer = 0, std::uint32_t from = 0)
+        : _fd(::socket(AF_INET, SOCK_STREAM, 0)) {
         if (_fd < 0) return;
         if (receiveBuffer > 0) ::setsockopt(_fd, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        source.sin_addr.s_addr = htonl(INADDR_LOOPBACK + from);
+        if (from > 0 && ::bind(_fd, reinterpret_cast<sockaddr*>(&source), sizeof source) != 0) {
+            ::close(_fd);
+            _fd = -1;
+            return;
+        }
         sockaddr_in address{};
         address.sin_family = AF_INET;
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
@@ -67,6 +77,23 @@ public:
             if (::recv(_fd, chunk, sizeof chunk, 0) <= 0) return true;
         }
         return false;
+    }
+
+    // What the server sends until `end` has come, the server closes or `limit` has passed.
+    std::string receiveUntil(std::string_view end, std::chrono::milliseconds limit = 60s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        std::string received;
+        char chunk[4096];
+        while (_fd >= 0 && received.find(end) == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0) break;
+            pollfd ready{_fd, POLLIN, 0};
+            if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) continue;
+            const ssize_t n = ::recv(_fd, chunk, sizeof chunk, 0);
+            if (n <= 0) break;
+            received.append(chunk, static_cast<std::size_t>(n));
+        }
+        return received;
     }
 
     // The socket of this process whose peer is this client: the server's end of the connection.
@@ -104,38 +131,51 @@ bool eventually(Condition condition, std::chrono::seconds limit = 60s) {
 class Connections : public ServerTest {};
 
 TEST_F(Connections, TricklingClientsDoNotShutOthersOut) {
-    // More than the server has workers.
-    constexpr int kSlowClients = 70;
-    std::vector<std::unique_ptr<RawConnection>> slow;
-    for (int i = 0; i < kSlowClients; ++i) {
-        slow.push_back(std::make_unique<RawConnection>(server->port()));
-        ASSERT_TRUE(slow.back()->send("GET /get_time.php HTTP/1.1\r\nHost: slow\r\nX-Slow: "));
-    }
-    // Each keeps its request open with a byte of a header now and then, well inside any read time-out.
-    std::atomic<bool> fAnswered = false;
-    std::thread trickle([&] {
-        for (int round = 0; round < 240 && !fAnswered; ++round) {
-            for (int i = 0; i < kSlowClients; ++i) slow[i]->send("a");
-            std::this_thread::sleep_for(250ms);
+    struct Case {
+        std::uint32_t addresses;
+        int perAddress;
+    };
+    // More than the server has workers: from one address, and from many at each one's limit.
+    const std::vector<Case> cases{{1, 70}, {5, 16}, {13, 16}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.addresses) + " addresses");
+        std::vector<std::unique_ptr<RawConnection>> slow;
+        for (std::uint32_t address = 1; address <= c.addresses; ++address) {
+            for (int i = 0; i < c.perAddress; ++i) {
+                slow.push_back(std::make_unique<RawConnection>(server->port(), 0, address));
+                ASSERT_TRUE(slow.back()->send("GET /get_time.php HTTP/1.1\r\nHost: slow\r\nX-Slow: "));
+            }
         }
-    });
-    const auto reply = get("get_time.php", 40000);
-    fAnswered = true;
-    trickle.join();
-    EXPECT_EQ(reply.status, 200);
+        // Each keeps its request open with a byte of a header now and then, well inside any read time-out.
+        std::atomic<bool> fAnswered = false;
+        std::thread trickle([&] {
+            for (int round = 0; round < 240 && !fAnswered; ++round) {
+                for (const auto& connection : slow) connection->send("a");
+                std::this_thread::sleep_for(250ms);
+            }
+        });
+        const auto reply = get("get_time.php", 40000);
+        fAnswered = true;
+        trickle.join();
+        EXPECT_EQ(reply.status, 200);
+    }
 }
 
 // A bare guarded server with small limits, answering GET /ping and echoing POST /echo.
 class GuardedServer : public ::testing::Test {
 protected:
     static constexpr std::size_t kPerPeer = 4;
+    static constexpr std::size_t kWorkers = 16;
     std::unique_ptr<gameserver::GuardedHttpServer> http;
     std::thread listener;
     int port = 0;
 
     void start(gameserver::ConnectionLimits limits) {
         http = std::make_unique<gameserver::GuardedHttpServer>(limits);
-        http->new_task_queue = [] { return new httplib::ThreadPool(16); };
+        http->new_task_queue = [] { return new httplib::ThreadPool(kWorkers); };
+        // Only the limits under test end a connection.
+        http->set_read_timeout(600s);
+        http->set_keep_alive_timeout(600);
         http->Get("/ping", [](const httplib::Request&, httplib::Response& res) { res.set_content("pong", "text/plain"); });
         http->Post("/echo", [](const httplib::Request& req, httplib::Response& res) { res.set_content(req.body, "text/plain"); });
         port = http->bind_to_any_port("127.0.0.1");
@@ -174,6 +214,42 @@ TEST_F(GuardedServer, APeerAtItsLimitLosesItsOldestWaitingConnection) {
         return cClosed > 0;
     }));
     EXPECT_EQ(cClosed, 1) << "only one had to go";
+}
+
+TEST_F(GuardedServer, PlayersSharingAnAddressKeepTheirKeptAliveConnections) {
+    ASSERT_NO_FATAL_FAILURE(start({kPerPeer, 600s, 600s}));
+    // Several times the limit of one address, each player on its own kept-alive connection.
+    constexpr std::size_t kPlayers = 3 * kPerPeer;
+    static_assert(kPlayers < kWorkers);
+    const std::string request = "GET /ping HTTP/1.1\r\nHost: t\r\n\r\n";
+    std::vector<std::unique_ptr<RawConnection>> players;
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        players.push_back(std::make_unique<RawConnection>(port));
+        ASSERT_TRUE(players.back()->send(request));
+        ASSERT_NE(players.back()->receiveUntil("pong").find("pong"), std::string::npos) << "player " << i;
+    }
+    for (std::size_t i = 0; i < kPlayers; ++i) {
+        EXPECT_TRUE(players[i]->send(request)) << "player " << i;
+        EXPECT_NE(players[i]->receiveUntil("pong").find("pong"), std::string::npos) << "player " << i;
+    }
+}
+
+TEST_F(GuardedServer, SlowPeersFromManyAddressesLeaveWorkersForOthers) {
+    constexpr std::size_t kSending = kWorkers / 2;
+    ASSERT_NO_FATAL_FAILURE(start({kPerPeer, 600s, 600s, kSending}));
+    // Each address within its own limit, together more than all the workers.
+    constexpr std::uint32_t kAddresses = 5;
+    static_assert(kAddresses * kPerPeer > kWorkers);
+    std::vector<std::unique_ptr<RawConnection>> slow;
+    for (std::uint32_t address = 1; address <= kAddresses; ++address) {
+        for (std::size_t i = 0; i < kPerPeer; ++i) {
+            slow.push_back(std::make_unique<RawConnection>(port, 0, address));
+            ASSERT_TRUE(slow.back()->send("GET /ping HTTP/1.1\r\nHost: slow\r\n"));
+        }
+    }
+    const auto reply = httpGet(url("/ping"));
+    EXPECT_EQ(reply.status, 200);
+    EXPECT_EQ(reply.body, "pong");
 }
 
 TEST_F(GuardedServer, RequestsThatTrickleInAreCutOffWhenTheirTimeIsUp) {
@@ -227,6 +303,32 @@ TEST_F(Connections, StalledRequestsAreClosed) {
         }
     }
     for (std::size_t i = 0; i < cases.size(); ++i) EXPECT_TRUE(clients[i]->waitClosed(60s)) << cases[i].name;
+    EXPECT_EQ(get("get_time.php").status, 200);
+}
+
+TEST_F(Connections, RequestsWithTooManyOrTooLargeHeadersAreRefused) {
+    auto headers = [](int count, std::size_t valueBytes) {
+        std::string lines;
+        for (int i = 0; i < count; ++i) lines += "X-H" + std::to_string(i) + ": " + std::string(valueBytes, 'v') + "\r\n";
+        return lines;
+    };
+    struct Case {
+        const char* name;
+        std::string headers;
+        const char* status;
+    };
+    const std::vector<Case> cases{
+        {"a hundred headers", headers(99, 8), "HTTP/1.1 200"},
+        {"20,000 headers", headers(20000, 1), "HTTP/1.1 431"},
+        {"a 200 KiB header block", headers(50, 4000), "HTTP/1.1 431"},
+    };
+    for (const auto& c : cases) {
+        RawConnection client(server->port());
+        // The server may stop reading once it has seen enough; the rest need not arrive.
+        client.send("GET /get_time.php HTTP/1.1\r\nHost: t\r\n" + c.headers + "\r\n");
+        const auto reply = client.receiveUntil("\r\n\r\n");
+        EXPECT_EQ(reply.substr(0, 12), c.status) << c.name;
+    }
     EXPECT_EQ(get("get_time.php").status, 200);
 }
 

@@ -17,7 +17,7 @@ protected:
                            {{"player_id", playerid}, {"name", name}, {"score", score}, {"leaderboard", board}});
     }
     json page(const std::string& board, int offset, int count) {
-        return json::parse(leaderboard("get_scores", "GET",
+        return json::parse(leaderboard("get_scores", "POST",
                                        {{"player_id", "x"},
                                         {"leaderboard_type", "global"},
                                         {"leaderboard", board},
@@ -100,8 +100,9 @@ TEST_F(Leaderboard, NamesMustBeUtf8AndAStoredBadOneSpoilsNoPage) {
 TEST_F(Leaderboard, BadScoresAreRefused) {
     const auto a = registerPlayer("a@example.com");
     for (const char* score : {"", "abc", "nan", "inf", "1e999"}) EXPECT_EQ(add(a, "Ann", score).status, 400) << score;
-    EXPECT_EQ(add(a, "", "10").status, 400);
-    EXPECT_EQ(add(a, std::string(65, 'n'), "10").status, 400);
+    using namespace std::string_literals;
+    for (const auto& name : {""s, std::string(65, 'n'), "Ann\0ie"s, "\0"s, "Ann\nie"s, "Ann\x7F"s})
+        EXPECT_EQ(add(a, name, "10").status, 400) << testing::PrintToString(name);
     EXPECT_EQ(add("not-a-player", "Ann", "10").status, 400);
     EXPECT_TRUE(page("coins", 0, 50).empty());
 }

@@ -40,7 +40,7 @@ TEST_F(Safety, EveryScriptWithASecretRefusesAWrongOrMissingOne) {
         {"registerEmail", "POST", {{"kgame", "1"}, {"email", "t@example.com"}, {"password", "pw"}, {"save", "{}"}}},
         {"get_save", "GET", {{"kgame", "1"}, {"playerid", playerid}}},
         {"set_save4", "POST", {{"kgame", "1"}, {"playerid", playerid}, {"save", "{}"}, {"dtickPlayed", "1"}}},
-        {"get_scores", "GET", {{"leaderboard", "b"}, {"offset", "0"}, {"count", "50"}}},
+        {"get_scores", "POST", {{"leaderboard", "b"}, {"offset", "0"}, {"count", "50"}}},
         {"add_score", "POST", {{"player_id", playerid}, {"name", "n"}, {"score", "1"}, {"leaderboard", "b"}}},
         {"get_rank", "GET", {{"player_id", playerid}, {"leaderboard", "b"}}},
     };
@@ -63,6 +63,8 @@ TEST_F(Safety, EveryScriptWithASecretRefusesAWrongOrMissingOne) {
 TEST_F(Safety, ScriptsAnswerOnlyTheirOwnMethod) {
     EXPECT_EQ(post("get_time.php", {}).status, 405);
     EXPECT_EQ(envelope("login", "GET", {{"email", "a@b"}, {"password", "p"}}).status, 405);
+    // The secret and the player id never travel in a query string, where logs and proxies keep it.
+    EXPECT_EQ(leaderboard("get_scores", "GET", {{"player_id", "p"}, {"leaderboard", "b"}}).status, 405);
     EXPECT_EQ(get("nothing.php").status, 404);
 }
 
@@ -126,9 +128,9 @@ TEST_F(Safety, MultipartFormsAreReadAndBrokenOnesRefusedCleanly) {
     auto part = [](const std::string& name, const std::string& value) {
         return "--XyZ\r\nContent-Disposition: form-data; name=\"" + name + "\"\r\n\r\n" + value + "\r\n";
     };
-    const std::string save = R"({"Player":{"dtickPlayed":7}})";
+    const std::string save = R"({"Player":{"dtickPlayed":1007}})";
     const std::string fields = part("kgame", "1") + part("secret", kSecret) + part("playerid", playerid) +
-                               part("dtickPlayed", "7") + part("save", save);
+                               part("dtickPlayed", "1007") + part("save", save);
     const auto url = base() + "set_save4.php";
     const auto stored = httpPost(url, fields + "--XyZ--\r\n", 10000, "multipart/form-data; boundary=XyZ");
     EXPECT_EQ(stored.status, 200);
@@ -140,9 +142,9 @@ TEST_F(Safety, MultipartFormsAreReadAndBrokenOnesRefusedCleanly) {
         const char* type;
         std::string body;
     };
-    const std::string other = R"({"Player":{"dtickPlayed":8}})";
+    const std::string other = R"({"Player":{"dtickPlayed":1008}})";
     const std::string changed = part("kgame", "1") + part("secret", kSecret) + part("playerid", playerid) +
-                                part("dtickPlayed", "8") + part("save", other);
+                                part("dtickPlayed", "1008") + part("save", other);
     const std::vector<Case> cases{
         {"no boundary named", "multipart/form-data", changed + "--XyZ--\r\n"},
         {"another boundary named", "multipart/form-data; boundary=Other", changed + "--XyZ--\r\n"},

@@ -34,7 +34,7 @@ TEST_F(Saves, StoredSaveComesBackAsTheSameJson) {
 
 TEST_F(Saves, LargeSavesRoundTrip) {
     // Far above the 8 KiB the HTTP library would read of a form on its own.
-    const auto playerid = registerPlayer("large@example.com");
+    const auto playerid = registerPlayer("large@example.com", "pw", "");
     std::string save = R"({"Player":{"dtickPlayed":1},"Cheevo":[)";
     for (int i = 0; i < 60000; ++i) save += (i ? "," : "") + std::string(R"({"k":"a+b&c=d%"})");
     save += "]}";
@@ -49,7 +49,7 @@ TEST_F(Saves, RegistrationSaveIsTheFirstServerCopy) {
 }
 
 TEST_F(Saves, RefusedStoresKeepTheOldCopy) {
-    const auto playerid = registerPlayer("keep@example.com");
+    const auto playerid = registerPlayer("keep@example.com", "pw", "");
     const std::string good = R"({"Player":{"dtickPlayed":10}})";
     ASSERT_EQ(store(playerid, good).body, "ok");
     struct Case {
@@ -76,6 +76,35 @@ TEST_F(Saves, RefusedStoresKeepTheOldCopy) {
         EXPECT_EQ(reply.body, c.reply) << c.save.substr(0, 40);
     }
     EXPECT_EQ(fetch(playerid), good);
+}
+
+TEST_F(Saves, ASavePlayedLessThanTheStoredCopyIsRefusedUnlessForced) {
+    const auto playerid = registerPlayer("late@example.com", "pw", "");
+    const std::string stored = R"({"Player":{"dtickPlayed":7200000}})";
+    struct Case {
+        const char* name;
+        std::string save;
+        bool fForce;
+        const char* reply;
+    };
+    const std::vector<Case> cases{
+        {"written before the stored copy, arriving late", R"({"Player":{"dtickPlayed":3600000}})", false,
+         "error: older save"},
+        {"without a played time", R"({"Player":{}})", false, "error: older save"},
+        {"played as long", stored, false, "ok"},
+        {"played longer", R"({"Player":{"dtickPlayed":7200001}})", false, "ok"},
+        {"a reset, forced", R"({"Player":{"dtickPlayed":0}})", true, "ok"},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(envelope("set_save4", "POST",
+                           {{"playerid", playerid}, {"dtickPlayed", "1"}, {"save", stored}, {"forcesave", "true"}})
+                      .body,
+                  "ok");
+        Fields fields{{"playerid", playerid}, {"dtickPlayed", "1"}, {"save", c.save}};
+        if (c.fForce) fields.emplace_back("forcesave", "true");
+        EXPECT_EQ(envelope("set_save4", "POST", fields).body, c.reply) << c.name;
+        EXPECT_EQ(fetch(playerid), std::string(c.reply) == "ok" ? c.save : stored) << c.name;
+    }
 }
 
 TEST_F(Saves, UnknownPlayersAreRefused) {
