@@ -1,8 +1,9 @@
 include(GoogleTest)
 # One test executable per layer from every .cpp below its folder, or from the SOURCES given;
-# skipped while there are none.
+# skipped while there are none. PCH_FROM names a test program built with the same flags whose
+# precompiled header this one shares.
 function(add_layer_tests name)
-  cmake_parse_arguments(ARG "" "" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH_FROM" "LIBS;SOURCES" ${ARGN})
   if(DEFINED ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -13,6 +14,11 @@ function(add_layer_tests name)
   endif()
   add_executable(${name} ${sources})
   game_warnings(${name})
+  if(ARG_PCH_FROM)
+    game_precompile(${name} REUSE_FROM ${ARG_PCH_FROM})
+  else()
+    game_precompile(${name} TESTS)
+  endif()
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
