@@ -4,5 +4,8 @@
 function(game_unity target)
   if(NOT EMSCRIPTEN)
     set_target_properties(${target} PROPERTIES UNITY_BUILD ON)
+    # GCC warns of a type in an anonymous namespace used by one with linkage when it is not in the
+    # main file, as is every file of a unit: meant for headers, it would flag every test fixture.
+    target_compile_options(${target} PRIVATE -Wno-subobject-linkage)
   endif()
 endfunction()
