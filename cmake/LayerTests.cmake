@@ -1,10 +1,11 @@
 include(GoogleTest)
 # One test executable per layer from every .cpp below its folder, or from the SOURCES given;
-# skipped while there are none. Its tests fall in tiers by gtest filters:
+# skipped while there are none. PCH_FROM names a test program built with the same flags whose
+# precompiled header this one shares. Its tests fall in tiers by gtest filters:
 #   QUICK  the developer's loop, `ctest -L quick`: "*" for all of them
 #   LONG   the long runs, labelled "long" and started first, so they do not end a parallel run alone
 function(add_layer_tests name)
-  cmake_parse_arguments(ARG "" "QUICK;LONG" "LIBS;SOURCES" ${ARGN})
+  cmake_parse_arguments(ARG "" "PCH_FROM;QUICK;LONG" "LIBS;SOURCES" ${ARGN})
   if(DEFINED ARG_SOURCES)
     set(sources ${ARG_SOURCES})
   else()
@@ -15,6 +16,12 @@ function(add_layer_tests name)
   endif()
   add_executable(${name} ${sources})
   game_warnings(${name})
+  if(ARG_PCH_FROM)
+    game_precompile(${name} REUSE_FROM ${ARG_PCH_FROM})
+  else()
+    game_precompile(${name} TESTS)
+  endif()
+  game_unity(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gtest_main GTest::gmock Threads::Threads)
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR} ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE

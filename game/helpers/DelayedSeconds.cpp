@@ -16,7 +16,7 @@ struct DelayState {
     plat::ScopedListener subscription;
 };
 
-DelayState& state() {
+DelayState& delayState() {
     static auto* s = new DelayState;
     return *s;
 }
@@ -24,26 +24,26 @@ DelayState& state() {
 }  // namespace
 
 plat::ScopedListener DelayedSeconds::call(int seconds, std::function<void()> fn) {
-    auto& s = state();
+    auto& s = delayState();
     if (!s.subscription.isActive())
-        s.subscription = TimerGlobalSeconds::addEventListener([] { state().pending->dispatchEventWith(kSecond); });
+        s.subscription = TimerGlobalSeconds::addEventListener([] { delayState().pending->dispatchEventWith(kSecond); });
     auto id = std::make_shared<plat::ListenerId>(0);
     plat::ScopedListener handle(*s.pending, kSecond,
                                 [id, ticksLeft = seconds < 1 ? 1 : seconds, fn = std::move(fn)](plat::Event&) mutable {
                                     if (--ticksLeft > 0) return;
                                     // Gone before the call, which may schedule another for the ticks
                                     // that follow; the dispatch keeps fn alive while it runs.
-                                    state().pending->removeEventListener(*id);
+                                    delayState().pending->removeEventListener(*id);
                                     fn();
                                 });
     *id = handle.id();
     return handle;
 }
 
-std::size_t DelayedSeconds::cPending() { return state().pending->listenerCount(kSecond); }
+std::size_t DelayedSeconds::cPending() { return delayState().pending->listenerCount(kSecond); }
 
 void DelayedSeconds::resetForTests() {
-    auto& s = state();
+    auto& s = delayState();
     s.pending = std::make_unique<plat::EventDispatcher>();
     s.subscription.reset();
 }

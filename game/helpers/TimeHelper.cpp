@@ -64,11 +64,11 @@ void complete(const std::function<void()>& functionComplete) {
 std::string head(const std::string& text, std::size_t count) { return text.substr(0, count); }
 
 // Unset hooks fall back on the player's notices, so no message is lost.
-void showMessage(const std::string& text) { PlayerNotices::get().message(text); }
+void showNotice(const std::string& text) { PlayerNotices::get().message(text); }
 
 void showToast(const std::string& text) { PlayerNotices::get().bottomNotice(text); }
 
-bool answer(const std::function<bool()>& fn) { return fn && fn(); }
+bool answersYes(const std::function<bool()>& fn) { return fn && fn(); }
 
 void runNewDay(const std::function<void()>& functionComplete) {
     const auto& h = hookTable();
@@ -78,7 +78,7 @@ void runNewDay(const std::function<void()>& functionComplete) {
         if (h.initTimeSpecial) h.initTimeSpecial(*TimeHelper::getDateNow());
         callIf(h.initSpecialEvent);
         showToast("A New Day has arrived!");
-        if (!answer(h.fDailyQuest)) {
+        if (!answersYes(h.fDailyQuest)) {
             callIf(h.buildCheevoDaily);
             Dispatcher::dispatch(hub::dailyCheevo);
         }
@@ -89,7 +89,7 @@ void runNewDay(const std::function<void()>& functionComplete) {
         callIf(h.resetUpdateBadge);
         complete(functionComplete);
     } catch (const std::exception& e) {
-        showMessage("Error updating game, if you see an issue contact the develpoer at " +
+        showNotice("Error updating game, if you see an issue contact the develpoer at " +
                     AppConfig::current().supportAddress + " " + head(e.what(), 300));
         callIf(h.resetAds);
         complete(functionComplete);
@@ -139,7 +139,7 @@ void TimeHelper::onSeconds(std::function<void()> functionComplete, std::optional
         if (fForce || (fNewDay(dateSave) && !fHandledToday)) runNewDay(functionComplete);
         else complete(functionComplete);
     } catch (const std::exception& e) {
-        showMessage("Error when reloading game, this may not affect anything but I'm trying to fix it. Contact " +
+        showNotice("Error when reloading game, this may not affect anything but I'm trying to fix it. Contact " +
                     AppConfig::current().supportAddress + head(e.what(), 100));
         complete(functionComplete);
     }
@@ -148,10 +148,10 @@ void TimeHelper::onSeconds(std::function<void()> functionComplete, std::optional
 void TimeHelper::announceNewHour(std::optional<double> dateSave) {
     if (!fNewHour(dateSave)) return;
     const auto& h = hookTable();
-    if (answer(h.fFlashSaleNew) && !Kgame::fStandalone()) {
+    if (answersYes(h.fFlashSaleNew) && !Kgame::fStandalone()) {
         Dispatcher::dispatch(hub::flashSaleStart);
         callIf(h.openFlashSale);
-    } else if (answer(h.fFlashSaleEnd)) {
+    } else if (answersYes(h.fFlashSaleEnd)) {
         Dispatcher::dispatch(hub::flashSaleEnd);
         showToast("Flash Sale Ended!");
     }
@@ -271,7 +271,7 @@ bool TimeHelper::updateGameSinceLastTimeLoaded(std::optional<double> dateSave, d
     std::vector<JobEstimate> rgjob = jobEstimates(secondsAway);
     const double jobsLast = secondsJobsLast(rgjob);
     const double secondsWorked = std::min({secondsCoinLasts(std::move(rgjob), secondsAway), secondsAway, jobsLast});
-    if (answer(h.fWorkerUsed) && !answer(h.fNewLevelSystem) && h.harvestWorkExperience)
+    if (answersYes(h.fWorkerUsed) && !answersYes(h.fNewLevelSystem) && h.harvestWorkExperience)
         h.harvestWorkExperience(secondsWorked);
     if (h.advanceSinceSave) h.advanceSinceSave(secondsWorked, secondsAway);
     callIf(h.readjustOverSupply);
@@ -282,7 +282,7 @@ bool TimeHelper::updateGameSinceLastTimeLoaded(std::optional<double> dateSave, d
     }
 
     fCanRun = false;
-    SaveHelper::save(answer(h.takeFloxTransfer));
+    SaveHelper::save(answersYes(h.takeFloxTransfer));
     return true;
 }
 

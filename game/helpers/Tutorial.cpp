@@ -33,28 +33,28 @@ struct State {
     std::vector<std::function<void()>> onComplete;
 };
 
-State& state() {
+State& tutorialState() {
     static State s;
     return s;
 }
 
 void later(double seconds, std::function<void()> call) {
-    if (state().hooks.delayedCall) state().hooks.delayedCall(seconds, std::move(call));
+    if (tutorialState().hooks.delayedCall) tutorialState().hooks.delayedCall(seconds, std::move(call));
     else call();
 }
 
 void showText(const std::string& text, bool fTutorial) {
-    if (!text.empty() && state().hooks.showText) state().hooks.showText(text, fTutorial);
+    if (!text.empty() && tutorialState().hooks.showText) tutorialState().hooks.showText(text, fTutorial);
 }
 
 // Stamina is out of play in this game, so its stone's text never shows.
 bool fTextShows(TutStep tutstep) {
-    const TutStepRow* row = state().chain->row(tutstep);
-    return row && !row->stDlg.empty() && !state().complete.contains(tutstep) && tutstep != TutStep::UseCommonStamina;
+    const TutStepRow* row = tutorialState().chain->row(tutstep);
+    return row && !row->stDlg.empty() && !tutorialState().complete.contains(tutstep) && tutstep != TutStep::UseCommonStamina;
 }
 
 void dispatchStepComplete(TutStep tutstep) {
-    auto& listeners = state().onStep;
+    auto& listeners = tutorialState().onStep;
     std::vector<std::function<void()>> heard;
     for (auto it = listeners.begin(); it != listeners.end();) {
         if (it->first == tutstep) {
@@ -77,20 +77,20 @@ void callOnce(List& list) {
 
 // The chain's order from its first row, for telling which steps lie before another.
 int position(TutStep tutstep) {
-    const auto& rows = state().chain->rows();
+    const auto& rows = tutorialState().chain->rows();
     if (rows.empty()) return -1;
     std::optional<TutStep> at = rows.front().tutstep;
     for (int i = 0; at && i <= static_cast<int>(rows.size()); ++i) {
         if (*at == tutstep) return i;
-        at = state().chain->next(*at);
+        at = tutorialState().chain->next(*at);
     }
     return -1;
 }
 
 void finish() {
-    if (state().hooks.lift) state().hooks.lift();
+    if (tutorialState().hooks.lift) tutorialState().hooks.lift();
     JsH::completeTut();
-    const TutStepRow* row = state().chain->row(TutStep::TutFinished);
+    const TutStepRow* row = tutorialState().chain->row(TutStep::TutFinished);
     showText(row ? row->stDlg : std::string(), false);
     Tutorial::dispatchEventStepDone(TutStep::TutFinished);
     Tutorial::reportComplete();
@@ -99,8 +99,8 @@ void finish() {
 // The last step is done: nothing is blocked any more, and the rest of the game opens up a while later.
 void end(bool fWait) {
     Tutorial::fEnabled = false;
-    state().complete.insert(TutStep::TutFinished);
-    if (state().hooks.lift) state().hooks.lift();
+    tutorialState().complete.insert(TutStep::TutFinished);
+    if (tutorialState().hooks.lift) tutorialState().hooks.lift();
     Tutorial::reportAlmostDone();
     if (fWait) later(Tutorial::secondsEndWait, finish);
     else finish();
@@ -179,10 +179,10 @@ std::optional<TutStep> TutChain::next(TutStep tutstep) const {
     return std::nullopt;
 }
 
-void Tutorial::setHooks(Hooks hooks) { state().hooks = std::move(hooks); }
+void Tutorial::setHooks(Hooks hooks) { tutorialState().hooks = std::move(hooks); }
 
 void Tutorial::start(const TutChain& chain) {
-    auto& s = state();
+    auto& s = tutorialState();
     s.chain = &chain;
     s.current.reset();
     s.complete.clear();
@@ -190,14 +190,14 @@ void Tutorial::start(const TutChain& chain) {
     fEnabled = true;
 }
 
-std::optional<TutStep> Tutorial::getTutStep() { return fEnabled ? state().current : std::nullopt; }
+std::optional<TutStep> Tutorial::getTutStep() { return fEnabled ? tutorialState().current : std::nullopt; }
 
-void Tutorial::setTutStep(std::optional<TutStep> tutstep) { state().current = tutstep; }
+void Tutorial::setTutStep(std::optional<TutStep> tutstep) { tutorialState().current = tutstep; }
 
-bool Tutorial::fComplete(TutStep tutstep) { return state().complete.contains(tutstep); }
+bool Tutorial::fComplete(TutStep tutstep) { return tutorialState().complete.contains(tutstep); }
 
 bool Tutorial::registerStepShown(TutStep tutstep, Shown shown) {
-    auto& s = state();
+    auto& s = tutorialState();
     if (!fEnabled) return false;
     // Once the mine is open the player may wander; the screens met earlier register again on a
     // visit, which must neither pull the step back nor block the taps around an old control.
@@ -209,31 +209,31 @@ bool Tutorial::registerStepShown(TutStep tutstep, Shown shown) {
     }
     if (!shown.fDispatchComplete) return true;
     later(secondsShownDelay, [tutstep] {
-        if (state().complete.contains(tutstep)) return;
-        const TutStepRow* row = state().chain->row(tutstep);
+        if (tutorialState().complete.contains(tutstep)) return;
+        const TutStepRow* row = tutorialState().chain->row(tutstep);
         if (fTextShows(tutstep)) showText(row->stDlg, true);
-        state().complete.insert(tutstep);
+        tutorialState().complete.insert(tutstep);
         dispatchStepComplete(tutstep);
     });
     return true;
 }
 
 void Tutorial::dispatchEventStepDone(TutStep tutstep) {
-    auto& s = state();
+    auto& s = tutorialState();
     if (fTextShows(tutstep)) showText(s.chain->row(tutstep)->stDlg, true);
     dispatchStepComplete(tutstep);
     if (fEnabled && s.chain->next(tutstep) == TutStep::TutFinished) end(true);
 }
 
 void Tutorial::addEventListenerStepComplete(TutStep tutstep, std::function<void()> callback) {
-    if (fEnabled) state().onStep.emplace_back(tutstep, std::move(callback));
+    if (fEnabled) tutorialState().onStep.emplace_back(tutstep, std::move(callback));
 }
 
-void Tutorial::addListenerAlmostDone(std::function<void()> callback) { state().onAlmostDone.push_back(std::move(callback)); }
+void Tutorial::addListenerAlmostDone(std::function<void()> callback) { tutorialState().onAlmostDone.push_back(std::move(callback)); }
 
-std::size_t Tutorial::cListenerAlmostDone() { return state().onAlmostDone.size(); }
+std::size_t Tutorial::cListenerAlmostDone() { return tutorialState().onAlmostDone.size(); }
 
-void Tutorial::addListenerComplete(std::function<void()> callback) { state().onComplete.push_back(std::move(callback)); }
+void Tutorial::addListenerComplete(std::function<void()> callback) { tutorialState().onComplete.push_back(std::move(callback)); }
 
 void Tutorial::dispatchCompleteOnStart() {
     fEnabled = false;
@@ -252,17 +252,17 @@ std::optional<TutStep> Tutorial::fromName(std::string_view name) {
     return static_cast<TutStep>(it - kNames.begin());
 }
 
-void Tutorial::reportAlmostDone() { callOnce(state().onAlmostDone); }
+void Tutorial::reportAlmostDone() { callOnce(tutorialState().onAlmostDone); }
 
 void Tutorial::reportComplete() {
     fEnabled = false;
-    callOnce(state().onComplete);
+    callOnce(tutorialState().onComplete);
     Dispatcher::dispatch(hub::tutorialComplete);
 }
 
 void Tutorial::resetForTests() {
     fEnabled = false;
-    auto hooks = std::move(state().hooks);
-    state() = State{};
-    state().hooks = std::move(hooks);
+    auto hooks = std::move(tutorialState().hooks);
+    tutorialState() = State{};
+    tutorialState().hooks = std::move(hooks);
 }

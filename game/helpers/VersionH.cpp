@@ -40,14 +40,14 @@ struct VersionState {
     std::function<void(const std::string&)> urlOpener;
 };
 
-VersionState& state() {
+VersionState& versionState() {
     static auto* s = new VersionState;
     return *s;
 }
 
 constexpr const char* kInfoPath = "xml/info2.xml";
 
-pugi::xml_node root() { return state().xml ? state().xml->document_element() : pugi::xml_node(); }
+pugi::xml_node root() { return versionState().xml ? versionState().xml->document_element() : pugi::xml_node(); }
 
 std::string text(const char* key) { return root().child(key).text().as_string(); }
 
@@ -62,7 +62,7 @@ std::optional<double> number(const char* key) {
 }
 
 void requireXml() {
-    if (!state().xml) throw std::logic_error("No xml");
+    if (!versionState().xml) throw std::logic_error("No xml");
 }
 
 // The element of the descriptor's namespace, whatever prefix the file gives it.
@@ -130,7 +130,7 @@ void checkAndContinue(const std::function<void()>& callback) {
                    "Sorry, there's an emergency and Vornhall is being worked on.  Please wait for awhile and try again");
         return;
     }
-    if (state().onConfigRead) state().onConfigRead();
+    if (versionState().onConfigRead) versionState().onConfigRead();
 
     const bool fOffer = DebugMode::fLocalInfoFile() ||
                         (Kgame::kgameCurrentStatic() == &Kgame::Vornhall && PlatHelper::fMobile() &&
@@ -162,7 +162,7 @@ void checkAndContinue(const std::function<void()>& callback) {
 }
 
 void readConfiguration(const std::function<void()>& callback) {
-    auto& s = state();
+    auto& s = versionState();
     if (s.downloadDir) {
         const auto file = plat::Files::readText(*s.downloadDir / kInfoPath);
         auto document = std::make_unique<pugi::xml_document>();
@@ -181,7 +181,7 @@ void readConfiguration(const std::function<void()>& callback) {
 }  // namespace
 
 std::string VersionH::versionCurrent() {
-    auto& s = state();
+    auto& s = versionState();
     if (!s.versionCurrent) s.versionCurrent = readVersionNumber();
     return *s.versionCurrent;
 }
@@ -220,7 +220,7 @@ std::string VersionH::updateNotes() {
 }
 
 void VersionH::init(std::function<void()> callback) {
-    auto& s = state();
+    auto& s = versionState();
     rememberVersion();
     if (!s.downloadDir) {
         readConfiguration(callback);
@@ -242,13 +242,13 @@ void VersionH::init(std::function<void()> callback) {
 }
 
 void VersionH::startDownload() {
-    auto& s = state();
+    auto& s = versionState();
     if (!s.downloadDir || s.http == nullptr || s.request.pending()) return;
     s.fDownloaded = false;
     s.request = s.http->download(
         AppConfig::current().stS3Url + kInfoPath, *s.downloadDir / kInfoPath,
         [](const plat::HttpReply&) {
-            auto& st = state();
+            auto& st = versionState();
             if (!st.onDownloaded) {
                 st.fDownloaded = true;
                 return;
@@ -258,10 +258,10 @@ void VersionH::startDownload() {
         {}, {}, [](const std::filesystem::path& file) { return DownloadCheck::fFits(file, kInfoPath); });
 }
 
-bool VersionH::fHasXML() { return state().xml != nullptr; }
+bool VersionH::fHasXML() { return versionState().xml != nullptr; }
 
 void VersionH::getXML(std::function<void(const pugi::xml_document&)> callback) {
-    auto& s = state();
+    auto& s = versionState();
     if (s.xml) callback(*s.xml);
     else s.waiting.push_back(std::move(callback));
 }
@@ -294,20 +294,20 @@ double VersionH::versionAchieve() {
     return number("versionAchieve").value_or(0);
 }
 
-double VersionH::percentLootClickChance() { return state().xml ? 0.00002 : 0; }
+double VersionH::percentLootClickChance() { return versionState().xml ? 0.00002 : 0; }
 
 bool VersionH::fShowIosUpdate() { return PlatHelper::fIOS && flag("fShowIosUpdate") && versionCurrent() == "2.0.8"; }
 
 std::string VersionH::getUrliOSNew() { return text("urlStoreIOSNew"); }
 
-void VersionH::setDownloadDir(std::filesystem::path dir) { state().downloadDir = std::move(dir); }
+void VersionH::setDownloadDir(std::filesystem::path dir) { versionState().downloadDir = std::move(dir); }
 
 void VersionH::setHttp(plat::HttpClient* client) {
-    state().request.cancel();
-    state().http = client;
+    versionState().request.cancel();
+    versionState().http = client;
 }
 
-void VersionH::setOnConfigRead(std::function<void()> fn) { state().onConfigRead = std::move(fn); }
+void VersionH::setOnConfigRead(std::function<void()> fn) { versionState().onConfigRead = std::move(fn); }
 
 void VersionH::openUrl(const std::string& url) {
     // The address comes from the server: only a plain https address goes to the browser.
@@ -315,14 +315,14 @@ void VersionH::openUrl(const std::string& url) {
     if (url.size() <= scheme.size() || url.compare(0, scheme.size(), scheme) != 0) return;
     for (unsigned char c : url)
         if (c <= ' ' || c == 0x7f) return;
-    auto& s = state();
+    auto& s = versionState();
     if (s.urlOpener) s.urlOpener(url);
 }
 
-void VersionH::setUrlOpener(std::function<void(const std::string&)> opener) { state().urlOpener = std::move(opener); }
+void VersionH::setUrlOpener(std::function<void(const std::string&)> opener) { versionState().urlOpener = std::move(opener); }
 
 void VersionH::resetForTests() {
-    auto& s = state();
+    auto& s = versionState();
     s.request.cancel();
     s.fDownloaded = false;
     s.onDownloaded = {};

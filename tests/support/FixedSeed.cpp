@@ -15,7 +15,7 @@ class FixedSeed : public testing::EmptyTestEventListener {
     }
 };
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool fixedSeedRegistered = [] {
     testing::UnitTest::GetInstance()->listeners().Append(new FixedSeed);
     return true;
 }();

@@ -9,12 +9,11 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 // Shortest text that stays the same on every run and machine.
 std::string num(double value) {
@@ -42,7 +41,7 @@ void drawStar(cairo_t* cr, double size) {
     cairo_move_to(cr, c, 0);
     for (int i = 1; i < 10; ++i) {
         const double r = i % 2 == 0 ? c : c * 0.38;
-        const double a = -kPi / 2 + i * kPi / 5;
+        const double a = -std::numbers::pi / 2 + i * std::numbers::pi / 5;
         cairo_line_to(cr, c + std::cos(a) * r, c + std::sin(a) * r);
     }
     cairo_close_path(cr);
@@ -59,7 +58,7 @@ void drawSpark(cairo_t* cr, double size) {
     cairo_pattern_add_color_stop_rgba(streak, 0, 1, 1, 1, 1);
     cairo_pattern_add_color_stop_rgba(streak, 1, 1, 1, 1, 0);
     cairo_set_source(cr, streak);
-    cairo_arc(cr, 0, 0, c, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, c, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_pattern_destroy(streak);
     cairo_restore(cr);
@@ -74,7 +73,7 @@ void drawPuff(cairo_t* cr, double size) {
         cairo_pattern_add_color_stop_rgba(soft, 0, 1, 1, 1, 0.8);
         cairo_pattern_add_color_stop_rgba(soft, 1, 1, 1, 1, 0);
         cairo_set_source(cr, soft);
-        cairo_arc(cr, x, y, r, 0, 2 * kPi);
+        cairo_arc(cr, x, y, r, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
         cairo_pattern_destroy(soft);
     }
@@ -179,7 +178,7 @@ void drawRing(cairo_t* cr, double w, double h) {
     cairo_save(cr);
     cairo_translate(cr, w / 2, h / 2);
     cairo_scale(cr, w / 2 - 4, h / 2 - 4);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_restore(cr);
     cairo_set_source_rgba(cr, 0.9, 0.97, 1, 0.9);
     cairo_set_line_width(cr, h / 10);
@@ -194,7 +193,7 @@ void drawFoam(cairo_t* cr, double w, double h) {
     cairo_pattern_add_color_stop_rgba(foam, 0, 1, 1, 1, 0.95);
     cairo_pattern_add_color_stop_rgba(foam, 1, 0.85, 0.95, 1, 0);
     cairo_set_source(cr, foam);
-    cairo_arc(cr, 0, 0, 1, 0, 2 * kPi);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     cairo_pattern_destroy(foam);
     cairo_restore(cr);
@@ -221,7 +220,7 @@ void drawBlades(cairo_t* cr, double w, double h) {
     for (int i = 0; i < 4; ++i) {
         cairo_save(cr);
         cairo_translate(cr, c, h / 2);
-        cairo_rotate(cr, i * kPi / 2);
+        cairo_rotate(cr, i * std::numbers::pi / 2);
         cairo_rectangle(cr, breadth * 0.3, -breadth / 2, length - breadth * 0.3, breadth);
         cairo_set_source_rgb(cr, 0.95, 0.9, 0.78);
         cairo_fill_preserve(cr);
@@ -235,7 +234,7 @@ void drawBlades(cairo_t* cr, double w, double h) {
         cairo_stroke(cr);
         cairo_restore(cr);
     }
-    cairo_arc(cr, c, h / 2, breadth * 0.6, 0, 2 * kPi);
+    cairo_arc(cr, c, h / 2, breadth * 0.6, 0, 2 * std::numbers::pi);
     cairo_set_source_rgb(cr, 0.35, 0.24, 0.13);
     cairo_fill(cr);
 }

@@ -8,14 +8,13 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <numbers>
 #include <string>
 #include <vector>
 
 namespace assetgen {
 
 namespace {
-
-constexpr double kPi = 3.14159265358979323846;
 
 std::string element(const char* name, double value) {
     char buffer[48];
@@ -106,14 +105,14 @@ void drawScene(cairo_t* cr, const SceneArt& art) {
         cairo_rectangle(cr, 40, 40, kBgWidth - 80, kBgHeight - 80);
         cairo_stroke(cr);
         for (int i = 0; i < 9; ++i) {
-            cairo_arc(cr, 120 + 95 * i, 300 + 140 * std::sin(i * 1.3), 8, 0, 2 * kPi);
+            cairo_arc(cr, 120 + 95 * i, 300 + 140 * std::sin(i * 1.3), 8, 0, 2 * std::numbers::pi);
             cairo_fill(cr);
         }
         return;
     }
     verticalGradient(cr, 0, kBgHeight * 0.45, art.skyTop, art.skyBottom);
     rgbSet(cr, 0xFFF3B0, 0.9);
-    cairo_arc(cr, 0.8 * kBgWidth, 0.12 * kBgHeight, 60, 0, 2 * kPi);
+    cairo_arc(cr, 0.8 * kBgWidth, 0.12 * kBgHeight, 60, 0, 2 * std::numbers::pi);
     cairo_fill(cr);
     switch (art.kind) {
     case SceneArt::Sea:
@@ -185,8 +184,8 @@ void drawCloud(cairo_t* cr, double w, double h, int puffs) {
     rgbSet(cr, 0xFFFFFF, 0.92);
     for (int i = 0; i < puffs; ++i) {
         const double t = (i + 0.5) / puffs;
-        const double r = h * (0.28 + 0.14 * std::sin(t * kPi));
-        cairo_arc(cr, w * (0.12 + 0.76 * t), h * 0.62 - r * 0.35, r, 0, 2 * kPi);
+        const double r = h * (0.28 + 0.14 * std::sin(t * std::numbers::pi));
+        cairo_arc(cr, w * (0.12 + 0.76 * t), h * 0.62 - r * 0.35, r, 0, 2 * std::numbers::pi);
         cairo_fill(cr);
     }
     cairo_rectangle(cr, w * 0.12, h * 0.55, w * 0.76, h * 0.3);

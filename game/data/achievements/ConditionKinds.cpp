@@ -38,7 +38,7 @@ using Listeners = std::vector<plat::ScopedListener>;
 
 std::string amount(double value) { return Kfont::formatInteger(value); }
 std::string count(double value) { return Kfont::formatInteger(value, nullptr, false, false); }
-std::string plain(double value) {
+std::string shortestText(double value) {
     char buffer[64];
     const auto [end, error] = std::to_chars(buffer, buffer + sizeof buffer, value);
     return error == std::errc() ? std::string(buffer, end) : std::string("0");
@@ -46,7 +46,7 @@ std::string plain(double value) {
 
 // The inline picture of a resource with a fixed value, as the card's text fields draw it.
 std::string resourceToken(const Kresource& kresource, double value, std::string_view align = "right") {
-    return "<resource-" + kresource.getName() + "-value=" + plain(value) + "-alignResourceLabel=" + std::string(align) +
+    return "<resource-" + kresource.getName() + "-value=" + shortestText(value) + "-alignResourceLabel=" + std::string(align) +
            ">";
 }
 
@@ -180,7 +180,7 @@ std::shared_ptr<Condition> ConditionLevelup::makeConditionPlus(int n) {
 }
 
 std::string ConditionLevelup::getStringCondition() const { return LS("cheevo.condition.levelup", _target); }
-std::string ConditionLevelup::getStringProgress() const { return plain(measured()); }
+std::string ConditionLevelup::getStringProgress() const { return shortestText(measured()); }
 
 namespace {
 const Kstone& inPlay(const Kstone& kstone) {
@@ -208,10 +208,10 @@ std::shared_ptr<Condition> ConditionStoneUse::makeConditionPlus(int n) {
 }
 
 std::string ConditionStoneUse::getStringCondition() const {
-    return LS("cheevo.condition.stoneuse", plain(_target), kstone.nameDisplay());
+    return LS("cheevo.condition.stoneuse", shortestText(_target), kstone.nameDisplay());
 }
 
-std::string ConditionStoneUse::getStringProgress() const { return plain(measured()) + " / " + plain(_target); }
+std::string ConditionStoneUse::getStringProgress() const { return shortestText(measured()) + " / " + shortestText(_target); }
 
 // ---- The player's counters -------------------------------------------------------------------
 
@@ -273,10 +273,10 @@ std::shared_ptr<Condition> ConditionCityFind::makeConditionPlus(int n) {
 }
 
 std::string ConditionCityFind::getStringCondition() const {
-    return LS("cheevo.condition.cityfind", plain(_target), kcity ? kcity->nameDisplay() : LS("kcity.cities"));
+    return LS("cheevo.condition.cityfind", shortestText(_target), kcity ? kcity->nameDisplay() : LS("kcity.cities"));
 }
 
-std::string ConditionCityFind::getStringProgress() const { return plain(measured()) + "/" + plain(_target); }
+std::string ConditionCityFind::getStringProgress() const { return shortestText(measured()) + "/" + shortestText(_target); }
 
 double ConditionGemTrade::measured() const { return Player::inst().cGemsUsedTraded(); }
 
@@ -290,8 +290,8 @@ std::shared_ptr<Condition> ConditionGemTrade::makeConditionPlus(int n) {
     return std::make_shared<ConditionGemTrade>(static_cast<int>(_target) + 100 * n);
 }
 
-std::string ConditionGemTrade::getStringCondition() const { return "Use " + plain(_target) + " Gem Stones in Crafting"; }
-std::string ConditionGemTrade::getStringProgress() const { return plain(measured()) + "/" + plain(_target); }
+std::string ConditionGemTrade::getStringCondition() const { return "Use " + shortestText(_target) + " Gem Stones in Crafting"; }
+std::string ConditionGemTrade::getStringProgress() const { return shortestText(measured()) + "/" + shortestText(_target); }
 
 double ConditionSellGoods::measured() const { return Player::inst().coinSellGoodsTotal(); }
 
@@ -339,13 +339,13 @@ std::shared_ptr<Condition> ConditionBuilding::makeConditionPlus(int n) {
 
 std::string ConditionBuilding::getStringCondition() const {
     if (fClosedForm() || !kbuildable) return LS("cheevo.condition.building.closed");
-    if (_target > 1) return LS("cheevo.condition.building.many", plain(_target), kbuildable->getNameFull(level));
+    if (_target > 1) return LS("cheevo.condition.building.many", shortestText(_target), kbuildable->getNameFull(level));
     return LS("cheevo.condition.building.one", kbuildable->getNameFull(level));
 }
 
 std::string ConditionBuilding::getStringProgress() const {
     if (fClosedForm() || _target <= 1) return "";
-    return plain(measured()) + "/" + plain(_target);
+    return shortestText(measured()) + "/" + shortestText(_target);
 }
 
 bool ConditionBuildCat::fAlreadyCompleted() const { return Player::inst().findBuildingWithCat(kbuildcat, fFinish) != nullptr; }
@@ -382,12 +382,12 @@ std::shared_ptr<Condition> ConditionBuildLevel::makeConditionPlus(int n) {
 
 std::string ConditionBuildLevel::getStringCondition() const {
     const std::string cat = kbuildcat ? kbuildcat->nameDisplay() : LS("kbuildcat.buildings");
-    if (cNeeded < 0) return LS("cheevo.condition.buildlevel.all", plain(level + 1), cat);
-    if (kbuildcat == &Kbuildcat::Ship) return LS("cheevo.condition.buildlevel.ship", plain(_target), plain(level + 1));
-    return LS("cheevo.condition.buildlevel.many", plain(_target), plain(level + 1), cat);
+    if (cNeeded < 0) return LS("cheevo.condition.buildlevel.all", shortestText(level + 1), cat);
+    if (kbuildcat == &Kbuildcat::Ship) return LS("cheevo.condition.buildlevel.ship", shortestText(_target), shortestText(level + 1));
+    return LS("cheevo.condition.buildlevel.many", shortestText(_target), shortestText(level + 1), cat);
 }
 
-std::string ConditionBuildLevel::getStringProgress() const { return plain(measured()) + "/" + plain(_target); }
+std::string ConditionBuildLevel::getStringProgress() const { return shortestText(measured()) + "/" + shortestText(_target); }
 
 // ---- Workers and ships -----------------------------------------------------------------------
 
@@ -431,10 +431,10 @@ Listeners ConditionShipSail::makeListeners() {
 }
 
 std::string ConditionShipSail::getStringCondition() const {
-    return LS("cheevo.condition.sellvalue.shipsail", plain(_target));
+    return LS("cheevo.condition.sellvalue.shipsail", shortestText(_target));
 }
 
-std::string ConditionShipSail::getStringProgress() const { return plain(measured()); }
+std::string ConditionShipSail::getStringProgress() const { return shortestText(measured()); }
 
 // ---- Time and the tutorial -------------------------------------------------------------------
 
@@ -520,8 +520,8 @@ std::shared_ptr<Condition> ConditionSellValue::makeConditionPlus(int /*n*/) {
 }
 
 std::string ConditionSellValue::getStringCondition() const {
-    if (!kresource) return LS("cheevo.condition.sellvalue.generic", plain(value));
-    return LS("cheevo.condition.sellvalue.specific", kresource->getNameDisplay(), plain(value));
+    if (!kresource) return LS("cheevo.condition.sellvalue.generic", shortestText(value));
+    return LS("cheevo.condition.sellvalue.specific", kresource->getNameDisplay(), shortestText(value));
 }
 
 void ConditionBank::divideValues(double v) {

@@ -2,7 +2,7 @@
 
 namespace {
 
-std::vector<KartifactNewGame*>& registry() {
+std::vector<KartifactNewGame*>& newGameRegistry() {
     static std::vector<KartifactNewGame*> rg;
     return rg;
 }
@@ -11,13 +11,13 @@ std::vector<KartifactNewGame*>& registry() {
 
 KartifactNewGame::KartifactNewGame(std::string id, int iasset, int index, int row)
     : Kartifact(std::move(id), iasset, "Unlock New Game Plus " + std::to_string(index + 1)), _index(index), _row(row) {
-    registry().push_back(this);
+    newGameRegistry().push_back(this);
 }
 
-const std::vector<KartifactNewGame*>& KartifactNewGame::rg() { return registry(); }
+const std::vector<KartifactNewGame*>& KartifactNewGame::rg() { return newGameRegistry(); }
 
 void KartifactNewGame::unlockNewGameArtifact(int iNewGamePlusDisplay) {
-    for (KartifactNewGame* kartifact : registry()) {
+    for (KartifactNewGame* kartifact : newGameRegistry()) {
         if (kartifact->fCollected() || kartifact->index() >= iNewGamePlusDisplay) continue;
         kartifact->setCollected();
         return;

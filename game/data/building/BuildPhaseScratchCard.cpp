@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr const char* kSeed = "seed";
+constexpr const char* kScratchSeed = "seed";
 constexpr const char* kIMultScratch = "iMultScratch";
 constexpr const char* kIRewardScratch = "iRewardScratch";
 constexpr const char* kFFreeUsed = "fFreeUsed";
@@ -50,7 +50,7 @@ std::string BuildPhaseScratchCard::getStringKey() const { return "Scratch" + std
 
 std::optional<SaveObject> BuildPhaseScratchCard::save() const {
     SaveObject record = SaveObject::object();
-    record[kSeed] = _seed;
+    record[kScratchSeed] = _seed;
     if (_iMultScratch != iNone) record[kIMultScratch] = _iMultScratch;
     if (_iRewardScratch != iNone) record[kIRewardScratch] = _iRewardScratch;
     record[kFFreeUsed] = _fFreeUsed;
@@ -59,7 +59,7 @@ std::optional<SaveObject> BuildPhaseScratchCard::save() const {
 
 void BuildPhaseScratchCard::load(const SaveObject& record) {
     // A seed that is no usable number keeps the card drawn at start, so the level still has one.
-    if (const auto it = record.find(kSeed); it != record.end() && it->is_number()) {
+    if (const auto it = record.find(kScratchSeed); it != record.end() && it->is_number()) {
         const double seed = it->get<double>();
         if (std::isfinite(seed) && seed >= 0 && seed < kSeedEnd) _seed = seed;
     }

@@ -20,7 +20,7 @@ constexpr const char* kKind = "kcity";
 constexpr const char* kId = "id";
 constexpr const char* kPrices = "rgresval";
 constexpr const char* kResource = "kresource";
-constexpr const char* kValue = "value";
+constexpr const char* kValueKey = "value";
 constexpr const char* kMeters = "metersAway";
 constexpr const char* kDeal = "citydeal";
 
@@ -193,7 +193,7 @@ CityPrice City::getResvalDealCost(const Kresource& kresourceDeal, double amount)
 
 SaveObject City::getObjectSave() const {
     SaveObject prices = SaveObject::array();
-    for (const CityPrice& price : _rgresval) prices.push_back({{kResource, price.kresource->getName()}, {kValue, price.value}});
+    for (const CityPrice& price : _rgresval) prices.push_back({{kResource, price.kresource->getName()}, {kValueKey, price.value}});
     SaveObject record = {{kName, nullptr},
                          {kKind, _kcity->stname},
                          {kId, _id},
@@ -220,7 +220,7 @@ std::string City::checkObject(const SaveObject& record) {
         const auto kresource = price.find(kResource);
         if (kresource == price.end() || !kresource->is_string() || !Kresource::fromName(kresource->get<std::string>()))
             return "a price names no resource";
-        const auto value = price.find(kValue);
+        const auto value = price.find(kValueKey);
         if (value == price.end() || !fSoundNumber(*value, 0)) return "a price is out of range";
     }
     if (const auto deal = record.find(kDeal); deal != record.end())
@@ -237,6 +237,6 @@ std::unique_ptr<City> City::createFromObject(const SaveObject& record) {
     if (const auto deal = record.find(kDeal); deal != record.end()) city->_citydeal = CityDeal::loadFromObject(*deal, *city);
     for (const SaveObject& price : record.at(kPrices))
         city->_rgresval.push_back(
-            {Kresource::fromName(price.at(kResource).get<std::string>()), price.at(kValue).get<double>()});
+            {Kresource::fromName(price.at(kResource).get<std::string>()), price.at(kValueKey).get<double>()});
     return city;
 }

@@ -36,14 +36,14 @@ constexpr double kSeedMax = 2'147'483'647;
 constexpr double kChanceTrade = 0.87;
 constexpr double kSecondsGemMap = 8'000;
 // No deal is that large in play; a record beyond is forged or broken.
-constexpr double kNumberMax = 1e300;
+constexpr double kDealNumberMax = 1e300;
 
 double nan() { return std::numeric_limits<double>::quiet_NaN(); }
 
 bool fSoundNumber(const SaveObject& record, const char* key, double min) {
     const auto value = record.find(key);
     return value != record.end() && value->is_number() && value->get<double>() >= min &&
-           value->get<double>() <= kNumberMax;
+           value->get<double>() <= kDealNumberMax;
 }
 
 std::unique_ptr<Loot> secretMap(double meters, std::shared_ptr<FunctionCollect> reward) {

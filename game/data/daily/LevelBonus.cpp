@@ -17,7 +17,7 @@ double powModulo32(double value, int power) {
     return result;
 }
 
-const SaveFields<LevelBonus>& fields() {
+const SaveFields<LevelBonus>& levelBonusFields() {
     using Fields = SaveFields<LevelBonus>;
     static const Fields table({
         // -1: a bonus given for something other than a level.
@@ -29,10 +29,10 @@ const SaveFields<LevelBonus>& fields() {
 
 }  // namespace
 
-SaveObject LevelBonus::getObjectSave() const { return fields().write(*this); }
+SaveObject LevelBonus::getObjectSave() const { return levelBonusFields().write(*this); }
 
 std::string LevelBonus::checkObject(const SaveObject& record) {
-    if (std::string why = fields().check(record); !why.empty()) return why;
+    if (std::string why = levelBonusFields().check(record); !why.empty()) return why;
     return record.contains("level") ? std::string() : "level is missing";
 }
 

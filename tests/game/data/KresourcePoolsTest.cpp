@@ -11,7 +11,7 @@ namespace {
 
 class KresourcePoolsTest : public EconomyTest {};
 
-KresourceConfined& wool() { return KresourceConfined::Wool; }
+KresourceConfined& poolWool() { return KresourceConfined::Wool; }
 KresourceSupply& lumber() { return KresourceSupply::Lumber; }
 
 TEST_F(KresourcePoolsTest, RefillRates) {
@@ -41,22 +41,22 @@ TEST_F(KresourcePoolsTest, RefillRates) {
 }
 
 TEST_F(KresourcePoolsTest, FirstMaximumFillsThePoolLaterOnesDoNot) {
-    wool().addValueCanHarvestTotal(500);
-    EXPECT_EQ(wool().getValueCanHarvest(), 500);
-    wool().addValueCanHarvestTotal(500);
-    EXPECT_EQ(wool().getValueCanHarvest(), 500);
-    EXPECT_EQ(wool().getValueCanHarvestTotal(), 1000);
-    EXPECT_DOUBLE_EQ(wool().getSecondsResourceRegen() + 500 / wool().dRegen(), 600) << "10 minutes from empty";
+    poolWool().addValueCanHarvestTotal(500);
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 500);
+    poolWool().addValueCanHarvestTotal(500);
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 500);
+    EXPECT_EQ(poolWool().getValueCanHarvestTotal(), 1000);
+    EXPECT_DOUBLE_EQ(poolWool().getSecondsResourceRegen() + 500 / poolWool().dRegen(), 600) << "10 minutes from empty";
 }
 
 TEST_F(KresourcePoolsTest, AClickHoldsTheRefillForATick) {
-    wool().addValueCanHarvestTotal(600);
-    wool().setValueCanHarvest(0);
-    wool().disableRegenTimer();
+    poolWool().addValueCanHarvestTotal(600);
+    poolWool().setValueCanHarvest(0);
+    poolWool().disableRegenTimer();
     tick();
-    EXPECT_EQ(wool().getValueCanHarvest(), 0);
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 0);
     tick();
-    EXPECT_EQ(wool().getValueCanHarvest(), 1);
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 1);
 }
 
 TEST_F(KresourcePoolsTest, PoolWorkerTicks) {
@@ -79,21 +79,21 @@ TEST_F(KresourcePoolsTest, PoolWorkerTicks) {
         SCOPED_TRACE(c.name);
         newGame();
         fund(100, 5);
-        wool().setRegen(0);
-        wool().setValueCanHarvest(c.pool);
-        ASSERT_TRUE(wool().addWorker());
+        poolWool().setRegen(0);
+        poolWool().setValueCanHarvest(c.pool);
+        ASSERT_TRUE(poolWool().addWorker());
         coin().setValue(c.coin);
         tick(c.cTick);
-        EXPECT_EQ(wool().getValue(), c.expectedWool);
-        EXPECT_EQ(wool().getCWorker(), c.expectedWorkers);
+        EXPECT_EQ(poolWool().getValue(), c.expectedWool);
+        EXPECT_EQ(poolWool().getCWorker(), c.expectedWorkers);
         EXPECT_EQ(coin().getValue(), c.expectedCoin);
     }
 }
 
 TEST_F(KresourcePoolsTest, APoolBelowOneWorkerSecondRefusesWorkers) {
     fund(100, 5);
-    wool().setValueCanHarvest(1.5);
-    EXPECT_FALSE(wool().addWorker());
+    poolWool().setValueCanHarvest(1.5);
+    EXPECT_FALSE(poolWool().addWorker());
     EXPECT_EQ(notices(), std::vector<std::string>{LS("resource.confined.not_enough")});
 }
 
@@ -102,93 +102,93 @@ TEST_F(KresourcePoolsTest, OfflinePoolMatchesTheTicksWhileThePoolLasts) {
         newGame();
         fund(1e6, 5);
         // A refill that never reaches the maximum, so the ticks are never cut by it.
-        wool().addValueCanHarvestTotal(1000);
-        wool().setValueCanHarvestTotal(1e9);
-        wool().setValueCanHarvest(50000);
-        ASSERT_TRUE(wool().addWorker());
-        ASSERT_TRUE(wool().addWorker());
+        poolWool().addValueCanHarvestTotal(1000);
+        poolWool().setValueCanHarvestTotal(1e9);
+        poolWool().setValueCanHarvest(50000);
+        ASSERT_TRUE(poolWool().addWorker());
+        ASSERT_TRUE(poolWool().addWorker());
         if (fOnline) {
             tick(seconds);
         } else {
-            wool().updateSinceSave(seconds, seconds);
-            wool().readjustOverSupply();
+            poolWool().updateSinceSave(seconds, seconds);
+            poolWool().readjustOverSupply();
         }
     };
     for (int seconds : {1, 60, 3000}) {
         SCOPED_TRACE(seconds);
         run(true, seconds);
-        const double woolOnline = wool().getValue();
-        const double poolOnline = wool().getValueCanHarvest();
+        const double woolOnline = poolWool().getValue();
+        const double poolOnline = poolWool().getValueCanHarvest();
         const double coinOnline = coin().getValue();
         run(false, seconds);
-        EXPECT_EQ(wool().getValue(), woolOnline);
-        EXPECT_NEAR(wool().getValueCanHarvest(), poolOnline, 1e-6);
+        EXPECT_EQ(poolWool().getValue(), woolOnline);
+        EXPECT_NEAR(poolWool().getValueCanHarvest(), poolOnline, 1e-6);
         EXPECT_EQ(coin().getValue(), coinOnline);
     }
 }
 
 TEST_F(KresourcePoolsTest, OfflinePoolGivesMoreThanItsMaximumAndEndsAtIt) {
     fund(1e9, 5);
-    wool().addValueCanHarvestTotal(1000);
-    wool().updateSinceSave(86400, 86400);
-    wool().readjustOverSupply();
-    EXPECT_EQ(wool().getValueCanHarvest(), 1000);
+    poolWool().addValueCanHarvestTotal(1000);
+    poolWool().updateSinceSave(86400, 86400);
+    poolWool().readjustOverSupply();
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 1000);
 
-    ASSERT_TRUE(wool().addWorker());
-    wool().updateSinceSave(86400, 86400);
-    EXPECT_DOUBLE_EQ(wool().getValue(), 1000 + 86400 * 1000.0 / 600) << "the whole day's refill, past the maximum";
-    wool().readjustOverSupply();
-    EXPECT_EQ(wool().getValueCanHarvest(), 0);
+    ASSERT_TRUE(poolWool().addWorker());
+    poolWool().updateSinceSave(86400, 86400);
+    EXPECT_DOUBLE_EQ(poolWool().getValue(), 1000 + 86400 * 1000.0 / 600) << "the whole day's refill, past the maximum";
+    poolWool().readjustOverSupply();
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 0);
 }
 
 TEST_F(KresourcePoolsTest, OfflinePoolThatRunsDryPaysForWhatWasHarvested) {
     fund(1e9, 5);
-    wool().setRegen(0);
-    wool().setValueCanHarvest(300);
-    ASSERT_TRUE(wool().addWorker());
-    wool().updateSinceSave(1000, 1000);
-    EXPECT_EQ(wool().getValue(), 300);
+    poolWool().setRegen(0);
+    poolWool().setValueCanHarvest(300);
+    ASSERT_TRUE(poolWool().addWorker());
+    poolWool().updateSinceSave(1000, 1000);
+    EXPECT_EQ(poolWool().getValue(), 300);
     EXPECT_EQ(coin().getValue(), 1e9 - 150) << "half the worker's share was there, so half its pay";
-    wool().updateSinceSave(10, 10);
-    EXPECT_EQ(wool().getCWorker(), 0U) << "an empty pool sends its workers home";
+    poolWool().updateSinceSave(10, 10);
+    EXPECT_EQ(poolWool().getCWorker(), 0U) << "an empty pool sends its workers home";
     const auto shown = notices();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), LS("resource.confined.depleted", wool().getNameDisplay())),
+    EXPECT_NE(std::find(shown.begin(), shown.end(), LS("resource.confined.depleted", poolWool().getNameDisplay())),
               shown.end());
 }
 
 TEST_F(KresourcePoolsTest, OfflineWithoutWorkSecondsKeepsThePoolsWorkers) {
     fund(1e9, 5);
-    wool().addValueCanHarvestTotal(1000);
-    ASSERT_TRUE(wool().addWorker());
-    wool().updateSinceSave(0, 0);
-    EXPECT_EQ(wool().getCWorker(), 1U);
+    poolWool().addValueCanHarvestTotal(1000);
+    ASSERT_TRUE(poolWool().addWorker());
+    poolWool().updateSinceSave(0, 0);
+    EXPECT_EQ(poolWool().getCWorker(), 1U);
     EXPECT_TRUE(notices().empty());
 }
 
 TEST_F(KresourcePoolsTest, PoolRecordRoundTripsAndCasinoStaminaLoadsAt300) {
-    wool().addValueCanHarvestTotal(1200);
-    wool().setValueCanHarvest(700);
-    const SaveObject woolRecord = wool().getObjectSave();
+    poolWool().addValueCanHarvestTotal(1200);
+    poolWool().setValueCanHarvest(700);
+    const SaveObject woolRecord = poolWool().getObjectSave();
     SaveObject casinoRecord = KresourceConfined::CasinoStamina.getObjectSave();
     casinoRecord["valueCanHarvestTotal"] = 9999;
     newGame();
-    ASSERT_TRUE(wool().loadFromSection(woolRecord));
-    EXPECT_EQ(wool().getValueCanHarvest(), 700);
-    EXPECT_EQ(wool().getValueCanHarvestTotal(), 1200);
-    EXPECT_DOUBLE_EQ(wool().dRegen(), 2) << "a pool with a full-refill time derives its rate";
+    ASSERT_TRUE(poolWool().loadFromSection(woolRecord));
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 700);
+    EXPECT_EQ(poolWool().getValueCanHarvestTotal(), 1200);
+    EXPECT_DOUBLE_EQ(poolWool().dRegen(), 2) << "a pool with a full-refill time derives its rate";
     ASSERT_TRUE(KresourceConfined::CasinoStamina.loadFromSection(casinoRecord));
     EXPECT_EQ(KresourceConfined::CasinoStamina.getValueCanHarvestTotal(), 300);
-    EXPECT_FALSE(wool().loadFromSection(SaveObject::parse(R"({"valueCanHarvest":"full"})")));
-    EXPECT_EQ(wool().getValueCanHarvest(), 700);
+    EXPECT_FALSE(poolWool().loadFromSection(SaveObject::parse(R"({"valueCanHarvest":"full"})")));
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 700);
 }
 
 TEST_F(KresourcePoolsTest, SapphireSpeedsUpTheSheep) {
-    wool().addValueCanHarvestTotal(1800);
+    poolWool().addValueCanHarvestTotal(1800);
     KartifactPower::Sapphire.setCollected();
-    EXPECT_DOUBLE_EQ(wool().dRegen(), 10);
-    wool().reset(true);
-    wool().addValueCanHarvestTotal(1800);
-    EXPECT_DOUBLE_EQ(wool().dRegen(), 3) << "a reset takes the artifact's shorter refill away";
+    EXPECT_DOUBLE_EQ(poolWool().dRegen(), 10);
+    poolWool().reset(true);
+    poolWool().addValueCanHarvestTotal(1800);
+    EXPECT_DOUBLE_EQ(poolWool().dRegen(), 3) << "a reset takes the artifact's shorter refill away";
 }
 
 // Lumber.
@@ -313,13 +313,13 @@ TEST_F(KresourcePoolsTest, ARefinerTakesWhatIsLeftOfItsSourceAndCoal) {
     KresourceRefined& cloth = KresourceRefined::Cloth;
     fund(100, 5);
     miner().setDworkSec(4);
-    wool().setValue(3);
+    poolWool().setValue(3);
     Kresource::Coal.setValue(10);
     cloth.setValue(1);
     ASSERT_TRUE(cloth.addWorker());
     tick();
     EXPECT_EQ(cloth.getValue(), 5);
-    EXPECT_EQ(wool().getValue(), 0);
+    EXPECT_EQ(poolWool().getValue(), 0);
     EXPECT_EQ(Kresource::Coal.getValue(), 6);
     tick();
     EXPECT_EQ(cloth.getCWorker(), 0U) << "no Wool left";
@@ -329,13 +329,13 @@ TEST_F(KresourcePoolsTest, ARefinerTakesWhatIsLeftOfItsSourceAndCoal) {
 TEST_F(KresourcePoolsTest, UnpaidRefinersRefineNothingAndLeaveOneATickWithOneNotice) {
     KresourceRefined& cloth = KresourceRefined::Cloth;
     fund(1, 5);
-    wool().setValue(100);
+    poolWool().setValue(100);
     Kresource::Coal.setValue(100);
     for (int i = 0; i < 3; ++i) ASSERT_TRUE(cloth.addWorker(true));
     tick();
     EXPECT_EQ(cloth.getCWorker(), 2U) << "refiner 1 is unpaid: the last leaves and the pass ends";
     EXPECT_EQ(cloth.getValue(), 2) << "only the paid refiner refines";
-    EXPECT_EQ(wool().getValue(), 98);
+    EXPECT_EQ(poolWool().getValue(), 98);
     EXPECT_EQ(Kresource::Coal.getValue(), 98);
     const std::string removed = LS("mine.worker_remove.simple", 1, Kworker::Miner.nameDisplay(), "Cloth");
     const auto shown = notices();
@@ -343,7 +343,7 @@ TEST_F(KresourcePoolsTest, UnpaidRefinersRefineNothingAndLeaveOneATickWithOneNot
     tick();
     EXPECT_EQ(cloth.getCWorker(), 1U) << "no coin at all: another refiner goes home";
     EXPECT_EQ(cloth.getValue(), 2);
-    EXPECT_EQ(wool().getValue(), 98) << "an unpaid refiner takes no source";
+    EXPECT_EQ(poolWool().getValue(), 98) << "an unpaid refiner takes no source";
     EXPECT_EQ(Kresource::Coal.getValue(), 98) << "an unpaid refiner burns no Coal";
     tick();
     EXPECT_EQ(cloth.getCWorker(), 0U);
@@ -368,13 +368,13 @@ TEST_F(KresourcePoolsTest, RefinedJobLengthAndOfflineCatchUp) {
     fund(1e6, 5);
     Kresource::Gold.setValue(100);
     KresourceRefined::Cloth.setValue(1);
-    wool().setValue(100);
+    poolWool().setValue(100);
     ASSERT_TRUE(KresourceRefined::Cloth.addWorker(true));
     EXPECT_EQ(KresourceRefined::Cloth.getSecondsJobLasts(1000), 50);
     EXPECT_EQ(KresourceRefined::Cloth.getSecondsJobLasts(20), 20);
     KresourceRefined::Cloth.updateSinceSave(100, 100);
     EXPECT_EQ(KresourceRefined::Cloth.getValue(), 201);
-    EXPECT_EQ(wool().getValue(), 100) << "offline refining takes nothing from the source";
+    EXPECT_EQ(poolWool().getValue(), 100) << "offline refining takes nothing from the source";
     EXPECT_EQ(coin().getValue(), 1e6 - 100);
 }
 

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kWidth = 540, kHeight = 960;
 constexpr double kSide = 200;  // of the picture and of the quad
-constexpr std::uint32_t kPicture = 0xFF0000, kBackground = 0x000080;
+constexpr std::uint32_t kPicture = 0xFF0000, kOversizedBackground = 0x000080;
 
 // A picture or a quad at (100, 100) of a parent stretched by (parentX, parentY), turned and scaled
 // by its own (rotation, scaleX, scaleY). Each way of combining them takes another path to SDL:
@@ -37,7 +37,7 @@ TEST_P(OversizedDrawing, CoversWhatItsTransformCoversAndNoMore) {
                                          .pixelHeight = kHeight});
     ASSERT_TRUE(created) << created.error();
     auto& engine = **created;
-    engine.stage().setColor(kBackground);
+    engine.stage().setColor(kOversizedBackground);
     auto parent = std::make_shared<plat::Sprite>();
     parent->setPosition(100, 100);
     parent->setScaleX(c.parentX);
@@ -72,7 +72,7 @@ TEST_P(OversizedDrawing, CoversWhatItsTransformCoversAndNoMore) {
                 continue;
             ++checked;
             shown += inside;
-            if ((engine.pixelAt(x, y) & 0xFFFFFF) != (inside ? kPicture : kBackground)) ++wrong;
+            if ((engine.pixelAt(x, y) & 0xFFFFFF) != (inside ? kPicture : kOversizedBackground)) ++wrong;
         }
     }
     EXPECT_GT(checked, 10000);

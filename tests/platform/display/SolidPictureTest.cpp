@@ -9,7 +9,7 @@
 
 namespace {
 
-constexpr std::uint32_t kBackground = 0x000080;
+constexpr std::uint32_t kSolidBackground = 0x000080;
 
 // A picture with every pixel solid is drawn without blending, and still draws as blending would
 // have: covering what lies under it at full strength, letting it through when faded. One pixel
@@ -18,7 +18,7 @@ TEST(SolidPicture, DrawsAsBlendingWouldAndIsLookedAtAgainWhenItsPixelsChange) {
     auto created = plat::Engine::create({.mode = plat::EngineOptions::Mode::Headless, .pixelWidth = 100, .pixelHeight = 100});
     ASSERT_TRUE(created) << created.error();
     auto& engine = **created;
-    engine.stage().setColor(kBackground);
+    engine.stage().setColor(kSolidBackground);
     auto source = plat::TextureSource::blank(40, 20);
     SDL_FillRect(source->surface(), nullptr, 0xFFFF0000u);
     SDL_Rect corner{39, 19, 1, 1};
@@ -34,7 +34,7 @@ TEST(SolidPicture, DrawsAsBlendingWouldAndIsLookedAtAgainWhenItsPixelsChange) {
     engine.stage().addChild(image);
     engine.render();
     EXPECT_EQ(engine.pixelAt(15, 15) & 0xFFFFFF, 0xFF0000u);
-    EXPECT_EQ(engine.pixelAt(5, 5) & 0xFFFFFF, kBackground) << "nothing outside it";
+    EXPECT_EQ(engine.pixelAt(5, 5) & 0xFFFFFF, kSolidBackground) << "nothing outside it";
 
     image->setAlpha(0.5);
     engine.render();
@@ -48,7 +48,7 @@ TEST(SolidPicture, DrawsAsBlendingWouldAndIsLookedAtAgainWhenItsPixelsChange) {
     EXPECT_FALSE(left->opaque()) << "looked at again after the change";
     image->setAlpha(1);
     engine.render();
-    EXPECT_EQ(engine.pixelAt(15, 15) & 0xFFFFFF, kBackground) << "the new hole shows what is under it";
+    EXPECT_EQ(engine.pixelAt(15, 15) & 0xFFFFFF, kSolidBackground) << "the new hole shows what is under it";
     EXPECT_EQ(engine.pixelAt(20, 20) & 0xFFFFFF, 0xFF0000u);
 }
 

@@ -20,7 +20,7 @@
 namespace {
 
 // 2024-03-05 10:20:30 UTC.
-constexpr double kNow = 1'709'634'030'000.0;
+constexpr double kCatchUpNow = 1'709'634'030'000.0;
 constexpr double kHour = 3'600'000;
 
 // A time stone runs the same catch-up as time away, wired as the game wires it.
@@ -37,7 +37,7 @@ protected:
         PlayerTest::TearDown();
     }
 
-    // A new game with a worker on Lumber, saved at `dateSave` and played on at kNow.
+    // A new game with a worker on Lumber, saved at `dateSave` and played on at kCatchUpNow.
     void startGame(double dateSave) {
         fresh();
         newGame();
@@ -54,7 +54,7 @@ protected:
         ASSERT_TRUE(KresourceSupply::Lumber.addWorker(true));
         TimeHelper::setDateServer(dateSave);
         SaveHelper::save();
-        TimeHelper::setDateServer(kNow);
+        TimeHelper::setDateServer(kCatchUpNow);
     }
 
     static Economy economy() {
@@ -66,12 +66,12 @@ protected:
 };
 
 TEST_F(KstoneTimeCatchUpTest, AnHourStoneIsAnHourAwayAndCostsItsGemsOnce) {
-    startGame(kNow - kHour);
+    startGame(kCatchUpNow - kHour);
     ASSERT_TRUE(TimeHelper::updateGameSinceLastTimeLoaded());
     const Economy away = economy();
     ASSERT_GT(away.lumber, 0);
 
-    startGame(kNow);
+    startGame(kCatchUpNow);
     Player& player = Player::inst();
     player.addStone(KstoneTime::Common, 2, false);
     player.addStone(KstoneOther::Gem, 1, false);
@@ -94,7 +94,7 @@ TEST_F(KstoneTimeCatchUpTest, AnHourStoneIsAnHourAwayAndCostsItsGemsOnce) {
 }
 
 TEST_F(KstoneTimeCatchUpTest, TheStoneIsUsedWhenTheChargingCloses) {
-    startGame(kNow);
+    startGame(kCatchUpNow);
     Player& player = Player::inst();
     player.addStone(KstoneTime::Rare, 1, false);
     player.addStone(KstoneOther::Gem, 3, false);
@@ -116,7 +116,7 @@ TEST_F(KstoneTimeCatchUpTest, TheStoneIsUsedWhenTheChargingCloses) {
 }
 
 TEST_F(KstoneTimeCatchUpTest, WhenTimeCannotMoveEveryStoneIsKept) {
-    startGame(kNow);
+    startGame(kCatchUpNow);
     Player& player = Player::inst();
     player.addStone(KstoneTime::Common, 1, false);
     player.addStone(KstoneOther::Gem, 1, false);
@@ -140,25 +140,25 @@ TEST_F(KstoneTimeCatchUpTest, WhenTimeCannotMoveEveryStoneIsKept) {
 }
 
 TEST_F(KstoneTimeCatchUpTest, TheRunningResearchMovesWithTheStoneAndOnlyWhenTimeMoved) {
-    startGame(kNow);
+    startGame(kCatchUpNow);
     Kbuilding::init();
     BuildPhaseResearch::initRgAttrBResearch();
     auto& library = dynamic_cast<BuildPhaseResearch&>(*Kbuilding::Library->getBuildPhaseAt(0));
     library.reset();
     library.setBuilt(0);
     library.startResearch();
-    ASSERT_EQ(library.dateResearch(), kNow);
+    ASSERT_EQ(library.dateResearch(), kCatchUpNow);
     Player& player = Player::inst();
     player.addStone(KstoneTime::Common, 2, false);
     player.addStone(KstoneOther::Gem, 2, false);
     KstoneTime::Common.trigger();
     ASSERT_TRUE(library.dateResearch());
-    EXPECT_DOUBLE_EQ(*library.dateResearch(), kNow - KstoneTime::Common.dtickForward());
+    EXPECT_DOUBLE_EQ(*library.dateResearch(), kCatchUpNow - KstoneTime::Common.dtickForward());
 
     // A stone that moves no time leaves the research where it was.
     SaveHelper::clearForTests();
     KstoneTime::Common.trigger();
-    EXPECT_DOUBLE_EQ(*library.dateResearch(), kNow - KstoneTime::Common.dtickForward());
+    EXPECT_DOUBLE_EQ(*library.dateResearch(), kCatchUpNow - KstoneTime::Common.dtickForward());
     library.reset();
 }
 

@@ -14,14 +14,14 @@
 
 namespace {
 
-constexpr double kStart = 20'000 * TimeHelper::dtickDay;
+constexpr double kRoundTripStart = 20'000 * TimeHelper::dtickDay;
 
 // The whole game written to and read back from the store, as a save and a restart do it.
 class BankSaveRoundTripTest : public BuildingFixture {
 protected:
     void SetUp() override {
         BuildingFixture::SetUp();
-        TimeHelper::setDateServer(kStart);
+        TimeHelper::setDateServer(kRoundTripStart);
         connectGuestSaves(tempDir.path() / "store.sqlite");
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
@@ -45,7 +45,7 @@ TEST_F(BankSaveRoundTripTest, ADepositAndAStartedCardComeBackFromTheStore) {
     bank(2).getBankData().saveResource(Kresource::Gold, 30'000);
     ASSERT_TRUE(casino(1).setIMultScratch(2));
     const double seed = casino(1).seed();
-    TimeHelper::setDateServer(kStart + 6 * TimeHelper::dtickHour);
+    TimeHelper::setDateServer(kRoundTripStart + 6 * TimeHelper::dtickHour);
     ASSERT_FALSE(SaveHelper::fSaveLocked());
     SaveHelper::save();
     SaveHelper::flush();
@@ -54,7 +54,7 @@ TEST_F(BankSaveRoundTripTest, ADepositAndAStartedCardComeBackFromTheStore) {
 
     Kbuildable::resetBuildPhase(true);
     Kresource::Gold.setValue(0);
-    TimeHelper::setDateServer(kStart + 12 * TimeHelper::dtickHour);
+    TimeHelper::setDateServer(kRoundTripStart + 12 * TimeHelper::dtickHour);
     SaveHelper::load(*stored);
 
     ASSERT_TRUE(bank(2).getBankData().fHasData());

@@ -22,13 +22,13 @@
 namespace {
 
 constexpr double kHour = TimeHelper::dtickHour;
-constexpr double kStart = 20'000 * TimeHelper::dtickDay;
+constexpr double kBankStart = 20'000 * TimeHelper::dtickDay;
 
 class BankTest : public BuildingFixture {
 protected:
     void SetUp() override {
         BuildingFixture::SetUp();
-        TimeHelper::setDateServer(kStart);
+        TimeHelper::setDateServer(kBankStart);
         Kresource::Stone.setValue(1'000'000);
     }
     void TearDown() override {
@@ -40,7 +40,7 @@ protected:
         return dynamic_cast<BuildPhaseBank&>(*Kbuilding::Bank->getRgbuildPhase().at(static_cast<std::size_t>(i)));
     }
     static bool fSaved(const std::string& key) { return Kbuildable::save().contains(key); }
-    static void at(double dtickSinceStart) { TimeHelper::setDateServer(kStart + dtickSinceStart); }
+    static void at(double dtickSinceStart) { TimeHelper::setDateServer(kBankStart + dtickSinceStart); }
     // As a restart: the levels come back from the written section alone.
     static void restart(const std::string& text) {
         Kbuildable::resetBuildPhase(true);
@@ -174,7 +174,7 @@ TEST_F(BankTest, ADepositSavedAndLoadedAfterARestartIsCollectedOnceWithTheIntere
 }
 
 TEST_F(BankTest, ADateAheadOfGameTimeLoadsAsNowAndARecordWithoutADateChangesNothing) {
-    level(0).load({{"kbank", 0}, {"res", "Stone"}, {"value", 100}, {"dateSaved", kStart + 50 * kHour}});
+    level(0).load({{"kbank", 0}, {"res", "Stone"}, {"value", 100}, {"dateSaved", kBankStart + 50 * kHour}});
     EXPECT_NEAR(level(0).getBankData().getDtickLeft(), 6 * kHour, 1e-3);
     EXPECT_EQ(level(0).getBankData().getValueInterest(), 0);
     level(0).load({{"kbank", 0}, {"res", "Gold"}, {"value", 5}});
@@ -190,17 +190,17 @@ struct CorruptCase {
 TEST_F(BankTest, ARecordThatDoesNotResolveIsDroppedWithANoteAndTheOthersLoad) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    const SaveObject good{{"kbank", 2}, {"res", "Gold"}, {"value", 300}, {"dateSaved", kStart}};
+    const SaveObject good{{"kbank", 2}, {"res", "Gold"}, {"value", 300}, {"dateSaved", kBankStart}};
     const std::vector<CorruptCase> cases{
-        {"unknown resource", {{"kbank", 0}, {"res", "Moonstone"}, {"value", 10}, {"dateSaved", kStart}}},
-        {"no resource", {{"kbank", 0}, {"value", 10}, {"dateSaved", kStart}}},
-        {"the none resource", {{"kbank", 0}, {"res", "None"}, {"value", 10}, {"dateSaved", kStart}}},
-        {"unknown tier", {{"kbank", 1'000'000}, {"res", "Stone"}, {"value", 10}, {"dateSaved", kStart}}},
-        {"tier as text", {{"kbank", "0"}, {"res", "Stone"}, {"value", 10}, {"dateSaved", kStart}}},
-        {"amount not a number", {{"kbank", 0}, {"res", "Stone"}, {"value", nan}, {"dateSaved", kStart}}},
-        {"infinite amount", {{"kbank", 0}, {"res", "Stone"}, {"value", inf}, {"dateSaved", kStart}}},
-        {"negative amount", {{"kbank", 0}, {"res", "Stone"}, {"value", -5}, {"dateSaved", kStart}}},
-        {"amount as text", {{"kbank", 0}, {"res", "Stone"}, {"value", "10"}, {"dateSaved", kStart}}},
+        {"unknown resource", {{"kbank", 0}, {"res", "Moonstone"}, {"value", 10}, {"dateSaved", kBankStart}}},
+        {"no resource", {{"kbank", 0}, {"value", 10}, {"dateSaved", kBankStart}}},
+        {"the none resource", {{"kbank", 0}, {"res", "None"}, {"value", 10}, {"dateSaved", kBankStart}}},
+        {"unknown tier", {{"kbank", 1'000'000}, {"res", "Stone"}, {"value", 10}, {"dateSaved", kBankStart}}},
+        {"tier as text", {{"kbank", "0"}, {"res", "Stone"}, {"value", 10}, {"dateSaved", kBankStart}}},
+        {"amount not a number", {{"kbank", 0}, {"res", "Stone"}, {"value", nan}, {"dateSaved", kBankStart}}},
+        {"infinite amount", {{"kbank", 0}, {"res", "Stone"}, {"value", inf}, {"dateSaved", kBankStart}}},
+        {"negative amount", {{"kbank", 0}, {"res", "Stone"}, {"value", -5}, {"dateSaved", kBankStart}}},
+        {"amount as text", {{"kbank", 0}, {"res", "Stone"}, {"value", "10"}, {"dateSaved", kBankStart}}},
         {"infinite date", {{"kbank", 0}, {"res", "Stone"}, {"value", 10}, {"dateSaved", -inf}}},
         {"date not a number", {{"kbank", 0}, {"res", "Stone"}, {"value", 10}, {"dateSaved", nan}}},
     };

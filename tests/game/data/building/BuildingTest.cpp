@@ -27,8 +27,8 @@
 
 namespace {
 
-Kresource& lumber() { return KresourceSupply::Lumber; }
-Kresource& stone() { return Kresource::Stone; }
+Kresource& testLumber() { return KresourceSupply::Lumber; }
+Kresource& testStone() { return Kresource::Stone; }
 
 class BuildingTest : public BuildingFixture {
 protected:
@@ -59,13 +59,13 @@ TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsT
     for (const PaymentCase& c : {PaymentCase{"taps", Payer::Taps}, PaymentCase{"builders", Payer::Builders},
                                  PaymentCase{"stones", Payer::Stones}}) {
         SCOPED_TRACE(c);
-        std::unique_ptr<Kbuilding> kind = makeTestKind({{&lumber(), 300}, {&stone(), 200}});
+        std::unique_ptr<Kbuilding> kind = makeTestKind({{&testLumber(), 300}, {&testStone(), 200}});
         if (c.payer == Payer::Stones) {
             kind = makeTestKind({}, {}, &Kbuildcat::Basic, {}, 5);
             Player::inst().addStone(KstoneOther::Gem, 3, false);
         }
-        lumber().setValue(120);
-        stone().setValue(500);
+        testLumber().setValue(120);
+        testStone().setValue(500);
         fund(1e6, 10);
         Building& building = place(*kind);
         FinishCounter counter(building);
@@ -76,8 +76,8 @@ TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsT
         double lumberGiven = 120;
         for (int step = 0; step < 2000 && !building.fPhaseFinished(); ++step) {
             if (step == 40) {
-                lumberGiven += 1000 - lumber().getValue();
-                lumber().setValue(1000);
+                lumberGiven += 1000 - testLumber().getValue();
+                testLumber().setValue(1000);
             }
             if (c.payer == Payer::Stones) {
                 ASSERT_FALSE(building.fWorkableCurrent()) << "no workers on a stone-cost level";
@@ -97,8 +97,8 @@ TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsT
                 // Builders who found nothing to pay come back once the stock does.
                 if (building.getCWorker() == 0 && !building.fPhaseFinished()) building.addWorker();
             }
-            ASSERT_GE(lumber().getValue(), 0);
-            ASSERT_GE(stone().getValue(), 0);
+            ASSERT_GE(testLumber().getValue(), 0);
+            ASSERT_GE(testStone().getValue(), 0);
             ASSERT_GE(KresourceRefined::Coin.getValue(), 0);
         }
         ASSERT_TRUE(building.fPhaseFinished());
@@ -109,9 +109,9 @@ TEST_F(BuildingTest, ABuildingPaidByTapsOrBuildersFinishesOnceAndNeverOverdrawsT
         EXPECT_EQ(building.getCWorker(), 0U);
         if (c.payer == Payer::Stones) {
             EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 0);
-            EXPECT_EQ(lumber().getValue(), 120);
+            EXPECT_EQ(testLumber().getValue(), 120);
         } else {
-            EXPECT_NEAR(lumber().getValue() + building.getValueBuiltForAttrC(*kind->getBuildPhaseAt(0)->getRgAttrCRes()[0]),
+            EXPECT_NEAR(testLumber().getValue() + building.getValueBuiltForAttrC(*kind->getBuildPhaseAt(0)->getRgAttrCRes()[0]),
                         lumberGiven, 1e-9)
                 << "what was paid came out of the stock, no more";
         }
@@ -133,11 +133,11 @@ TEST_F(BuildingTest, ALevelFinishesOnceMoreThanNinetyNineNinetyNinePercentIsPaid
     for (const ThresholdCase& c : {ThresholdCase{1e6, 999950, true}, ThresholdCase{1e4, 9999, false},
                                    ThresholdCase{1e4, 10000, true}}) {
         SCOPED_TRACE(c);
-        auto kind = makeTestKind({{&stone(), c.total}});
+        auto kind = makeTestKind({{&testStone(), c.total}});
         Building& building = place(*kind);
-        building.addBuildProgress(c.paid, false, &stone(), false);
+        building.addBuildProgress(c.paid, false, &testStone(), false);
         EXPECT_EQ(building.fPhaseFinished(), c.fFinished);
-        EXPECT_EQ(stone().getValue(), 0) << "nothing taken without fSubtractValue";
+        EXPECT_EQ(testStone().getValue(), 0) << "nothing taken without fSubtractValue";
         buildings.clear();
     }
 }
@@ -160,12 +160,12 @@ TEST_F(BuildingTest, TheFinishNoticeIsLeftOutForTheBuildingOrStackOnTheHud) {
                                ShownCase{"another of its kind", 1, false, true},
                                ShownCase{"another of its stack", 1, true, false}}) {
         SCOPED_TRACE(c);
-        auto kind = makeTestKind({{&stone(), 10}}, {.maxCanBuild = c.fStackable ? 5 : 1});
+        auto kind = makeTestKind({{&testStone(), 10}}, {.maxCanBuild = c.fStackable ? 5 : 1});
         Building& building = place(*kind);
         place(*kind);
         shown = c.shown < 0 ? nullptr : buildings[c.shown].get();
         told->bottoms.clear();
-        building.addBuildProgress(10, false, &stone(), false);
+        building.addBuildProgress(10, false, &testStone(), false);
         ASSERT_TRUE(building.fPhaseFinished());
         const auto texts = told->bottomTexts();
         EXPECT_EQ(std::count(texts.begin(), texts.end(), LS("building.has_finished", kind->nameDisplay())),
@@ -176,25 +176,25 @@ TEST_F(BuildingTest, TheFinishNoticeIsLeftOutForTheBuildingOrStackOnTheHud) {
 }
 
 TEST_F(BuildingTest, APaymentGoesToWhatCanBePaidAndStopsAtWhatIsNeeded) {
-    auto kind = makeTestKind({{&lumber(), 100}, {&stone(), 100}});
-    stone().setValue(500);
+    auto kind = makeTestKind({{&testLumber(), 100}, {&testStone(), 100}});
+    testStone().setValue(500);
     Building& building = place(*kind);
     for (int i = 0; i < 60; ++i) building.addBuildProgress(2);
-    EXPECT_EQ(building.getValueLeftForResource(stone()), 0) << "only Stone was in stock";
-    EXPECT_EQ(building.getValueLeftForResource(lumber()), 100);
-    EXPECT_EQ(building.kresourceLastAdded, &lumber()) << "the last unfinished cost once nothing can be paid";
+    EXPECT_EQ(building.getValueLeftForResource(testStone()), 0) << "only Stone was in stock";
+    EXPECT_EQ(building.getValueLeftForResource(testLumber()), 100);
+    EXPECT_EQ(building.kresourceLastAdded, &testLumber()) << "the last unfinished cost once nothing can be paid";
     EXPECT_EQ(building.addBuildProgress(2), 0);
     EXPECT_FALSE(building.fCanAdd());
     fund(1e6, 10);
     EXPECT_FALSE(building.addWorker());
     EXPECT_EQ(told->bottomTexts().back(), LS("building.resource_error"));
 
-    lumber().setValue(1000);
-    building.addBuildProgress(99.97, false, &lumber());
+    testLumber().setValue(1000);
+    building.addBuildProgress(99.97, false, &testLumber());
     EXPECT_FALSE(building.fPhaseFinished()) << "99.99 % of the total is not enough";
-    building.addBuildProgress(0.02, false, &lumber());
+    building.addBuildProgress(0.02, false, &testLumber());
     EXPECT_TRUE(building.fPhaseFinished()) << "the last hundredth is never asked for";
-    EXPECT_NEAR(lumber().getValue(), 900.01, 1e-9);
+    EXPECT_NEAR(testLumber().getValue(), 900.01, 1e-9);
 }
 
 TEST_F(BuildingTest, WhatIsPaidCountsOnTheTotalScoreBoards) {
@@ -203,8 +203,8 @@ TEST_F(BuildingTest, WhatIsPaidCountsOnTheTotalScoreBoards) {
     Kleaderboard other("Main", "Main", 902, {.fNewSystem = true});
     const std::vector<Kleaderboard*> boards = Kleaderboard::rg();
     Kleaderboard::rg() = {&total, &closed, &other};
-    auto kind = makeTestKind({{&stone(), 100}});
-    stone().setValue(30);
+    auto kind = makeTestKind({{&testStone(), 100}});
+    testStone().setValue(30);
     Building& building = place(*kind);
     building.addBuildProgress(20);
     building.addBuildProgress(20);
@@ -215,24 +215,24 @@ TEST_F(BuildingTest, WhatIsPaidCountsOnTheTotalScoreBoards) {
 }
 
 TEST_F(BuildingTest, ATapPaysAtMostWhatTheCostStillNeeds) {
-    auto kind = makeTestKind({{&stone(), 1000}});
-    stone().setValue(5000);
+    auto kind = makeTestKind({{&testStone(), 1000}});
+    testStone().setValue(5000);
     Building& building = place(*kind);
-    building.addBuildProgress(993, false, &stone());
+    building.addBuildProgress(993, false, &testStone());
     EXPECT_EQ(building.addBuildProgress(20), 7);
-    EXPECT_EQ(stone().getValue(), 4000);
+    EXPECT_EQ(testStone().getValue(), 4000);
 
     // Paid beyond a cost that has since shrunk: nothing more is paid and nothing is taken.
-    auto shrinking = makeTestKind({{&stone(), 1000}, {&lumber(), 1000}});
+    auto shrinking = makeTestKind({{&testStone(), 1000}, {&testLumber(), 1000}});
     Building& overpaid = place(*shrinking);
-    overpaid.addBuildProgress(600, false, &stone());
+    overpaid.addBuildProgress(600, false, &testStone());
     shrinking->getBuildPhaseAt(0)->getRgAttrCRes()[0]->setValue(500);
-    EXPECT_EQ(overpaid.addBuildProgress(50, false, &stone()), 0);
-    EXPECT_EQ(overpaid.addBuildProgress(std::nan(""), false, &lumber()), 0);
-    EXPECT_EQ(stone().getValue(), 3400);
+    EXPECT_EQ(overpaid.addBuildProgress(50, false, &testStone()), 0);
+    EXPECT_EQ(overpaid.addBuildProgress(std::nan(""), false, &testLumber()), 0);
+    EXPECT_EQ(testStone().getValue(), 3400);
     overpaid.updateOverCost();
-    EXPECT_EQ(stone().getValue(), 3500) << "the excess comes back";
-    EXPECT_EQ(overpaid.getValueLeftForResource(stone()), 0);
+    EXPECT_EQ(testStone().getValue(), 3500) << "the excess comes back";
+    EXPECT_EQ(overpaid.getValueLeftForResource(testStone()), 0);
 }
 
 TEST_F(BuildingTest, TheMultiplierAltarFinishesOnItsFirstTapAndTakesNoWorkers) {
@@ -246,9 +246,9 @@ TEST_F(BuildingTest, TheMultiplierAltarFinishesOnItsFirstTapAndTakesNoWorkers) {
 
 TEST_F(BuildingTest, CollectingGrantsOnceAndAWorkerOnAFinishedBuildingGoesHome) {
     int cGranted = 0;
-    auto kind = makeTestKind({{&stone(), 10}}, {}, &Kbuildcat::Basic,
+    auto kind = makeTestKind({{&testStone(), 10}}, {}, &Kbuildcat::Basic,
                              {std::make_shared<AttrBBasic>("gift", [&] { ++cGranted; })});
-    stone().setValue(10);
+    testStone().setValue(10);
     Building& building = place(*kind);
     building.addBuildProgress(10);
     ASSERT_TRUE(building.fNeedsCollected());
@@ -266,7 +266,7 @@ TEST_F(BuildingTest, CollectingGrantsOnceAndAWorkerOnAFinishedBuildingGoesHome) 
 TEST_F(BuildingTest, CollectedCopiesFoldIntoTheOriginalAndRaiseTheNextPrice) {
     Kbuildable& farm = *Kbuilding::FarmBasic;
     const AttrCRes& cost = *farm.getBuildPhaseAt(0)->getRgAttrCRes().front();
-    lumber().setValue(10000);
+    testLumber().setValue(10000);
     Building& first = place(farm);
     first.addBuildProgress(150);
     first.triggerBuildAttributes();
@@ -291,16 +291,16 @@ TEST_F(BuildingTest, CollectedCopiesFoldIntoTheOriginalAndRaiseTheNextPrice) {
 
 TEST_F(BuildingTest, ACopyFinishedFirstBecomesTheOriginal) {
     Kbuildable& keep = *Kbuilding::Keep;
-    lumber().setValue(1e6);
-    stone().setValue(1e6);
+    testLumber().setValue(1e6);
+    testStone().setValue(1e6);
     Building& early = place(keep);
     Building& late = place(keep);
-    late.addBuildProgress(400, false, &lumber());
-    late.addBuildProgress(300, false, &stone());
+    late.addBuildProgress(400, false, &testLumber());
+    late.addBuildProgress(300, false, &testStone());
     late.triggerBuildAttributes();
     EXPECT_EQ(late.getCComplete(), 1);
-    early.addBuildProgress(1000, false, &lumber());
-    early.addBuildProgress(1000, false, &stone());
+    early.addBuildProgress(1000, false, &testLumber());
+    early.addBuildProgress(1000, false, &testStone());
     early.triggerBuildAttributes();
     EXPECT_EQ(late.getCComplete(), 2);
     EXPECT_EQ(Player::inst().rgbuilding, std::vector<Building*>{&late});
@@ -330,11 +330,11 @@ TEST_F(BuildingTest, FinishedRefineriesTurnTheirSourceIntoTheirProduct) {
         {"coin on coal", &Kbuilding::Treasury, &KresourceRefined::Coin, gold, coal, nullptr, 20, 2},
         {"coin on oil", &Kbuilding::Treasury, &KresourceRefined::Coin, gold, oil, nullptr, 40, 2},
         {"oil from coal", &Kbuilding::OilRefinery, oil, coal, coal, nullptr, 2, 2},
-        {"paper on coal", &Kbuilding::PaperMill, &KresourceRefined::Paper, &lumber(), coal, nullptr, 2, 2},
-        {"paper on oil", &Kbuilding::PaperMill, &KresourceRefined::Paper, &lumber(), oil, nullptr, 4, 2},
+        {"paper on coal", &Kbuilding::PaperMill, &KresourceRefined::Paper, &testLumber(), coal, nullptr, 2, 2},
+        {"paper on oil", &Kbuilding::PaperMill, &KresourceRefined::Paper, &testLumber(), oil, nullptr, 4, 2},
         {"marble from clay", &Kbuilding::BrickWorks, &Kresource::Marble, clay, coal, &Kresource::Marble, 2, 4},
         {"marble on oil", &Kbuilding::BrickWorks, &Kresource::Marble, clay, oil, &Kresource::Marble, 2, 2},
-        {"stone from clay", &Kbuilding::BrickWorks, &stone(), clay, coal, &stone(), 4, 2},
+        {"stone from clay", &Kbuilding::BrickWorks, &testStone(), clay, coal, &testStone(), 4, 2},
     };
     for (const RefineCase& c : cases) {
         SCOPED_TRACE(c);
@@ -406,7 +406,7 @@ std::unique_ptr<Kship> makeTestShip() {
 
 TEST_F(BuildingTest, AShipUpgradesToTheLastLevelOfTheCycleAndACancelRefundsTheNewLevel) {
     auto kind = makeTestShip();
-    stone().setValue(1000);
+    testStone().setValue(1000);
     Building& ship = place(*kind);
     ship.addBuildProgress(100);
     ship.triggerBuildAttributes();
@@ -415,9 +415,9 @@ TEST_F(BuildingTest, AShipUpgradesToTheLastLevelOfTheCycleAndACancelRefundsTheNe
     EXPECT_EQ(ship.level(), 1);
     EXPECT_FALSE(ship.fPhaseFinished());
     ship.addBuildProgress(150);
-    EXPECT_EQ(stone().getValue(), 750);
+    EXPECT_EQ(testStone().getValue(), 750);
     ship.cancelUpgrade();
-    EXPECT_EQ(stone().getValue(), 900) << "exactly what the new level was paid";
+    EXPECT_EQ(testStone().getValue(), 900) << "exactly what the new level was paid";
     EXPECT_EQ(ship.level(), 0);
     EXPECT_TRUE(ship.fAttrbCollected());
     ship.debugUpgrade();
@@ -426,16 +426,16 @@ TEST_F(BuildingTest, AShipUpgradesToTheLastLevelOfTheCycleAndACancelRefundsTheNe
 }
 
 TEST_F(BuildingTest, TheAnimatedFillFinishesWithoutTakingTheStock) {
-    auto kind = makeTestKind({{&lumber(), 300}, {&stone(), 600}});
-    stone().setValue(5);
+    auto kind = makeTestKind({{&testLumber(), 300}, {&testStone(), 600}});
+    testStone().setValue(5);
     Building& building = place(*kind);
     int cSteps = 0;
     plat::ScopedListener sub(building.events(), "update_view", [&](plat::Event&) { ++cSteps; });
     building.autoFinish();
     EXPECT_TRUE(building.fPhaseFinished());
     EXPECT_GE(cSteps, 30);
-    EXPECT_EQ(stone().getValue(), 5);
-    EXPECT_EQ(lumber().getValue(), 0);
+    EXPECT_EQ(testStone().getValue(), 5);
+    EXPECT_EQ(testLumber().getValue(), 0);
 }
 
 // Pays every cost without taking from the stock, then collects.

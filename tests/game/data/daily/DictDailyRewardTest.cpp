@@ -30,7 +30,7 @@
 namespace {
 
 // Noon, so a whole day later is the next calendar day in any time zone within twelve hours of UTC.
-constexpr double kNoon = 1'709'640'000'000.0;
+constexpr double kRewardNoon = 1'709'640'000'000.0;
 
 struct LevelCase {
     int level;
@@ -125,7 +125,7 @@ protected:
         TimeHelper::resetForTests();
         BenefitTest::TearDown();
     }
-    static void setDay(double days) { TimeHelper::setDateServer(kNoon + days * TimeHelper::dtickDay); }
+    static void setDay(double days) { TimeHelper::setDateServer(kRewardNoon + days * TimeHelper::dtickDay); }
     DailyReward& addStone(int level, bool fPermanent) {
         Player::inst().addDailyRewardLevel(level, fPermanent);
         return *Player::inst().rgdailyreward.back();

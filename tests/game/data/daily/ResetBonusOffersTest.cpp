@@ -16,7 +16,7 @@ namespace {
 
 class ResetBonusOffersTest : public BenefitTest {};
 
-std::vector<std::string> look(const ResetBonusOffers::RgAttrB& rgattrb) {
+std::vector<std::string> offerLook(const ResetBonusOffers::RgAttrB& rgattrb) {
     std::vector<std::string> rgst;
     for (const auto& attrb : rgattrb) rgst.push_back(std::string(typeid(*attrb).name()) + ":" + attrb->getStDescriptor());
     return rgst;
@@ -31,7 +31,7 @@ TEST_F(ResetBonusOffersTest, ASeedGivesThreeKindsAgainAndAgain) {
         const auto first = ResetBonusOffers::draw();
         Rndm::shared().setSeed(5);
         Rndm::shared().random();
-        EXPECT_EQ(look(ResetBonusOffers::draw()), look(first));
+        EXPECT_EQ(offerLook(ResetBonusOffers::draw()), offerLook(first));
         ASSERT_EQ(first.size(), 3u);
         std::set<const std::type_info*> kinds;
         for (const auto& attrb : first) kinds.insert(&typeid(*attrb));

@@ -29,7 +29,7 @@
 
 namespace {
 
-constexpr double kNow = 1'709'640'000'000.0;
+constexpr double kBonusNow = 1'709'640'000'000.0;
 
 // An event's chooser whose offer is four coin amounts drawn from the shared stream, so the row
 // shows what the seed drew.
@@ -78,7 +78,7 @@ class DlgLevelBonusSimpleTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
-        TimeHelper::setDateServer(kNow);
+        TimeHelper::setDateServer(kBonusNow);
     }
     void TearDown() override {
         closeOpenDialogs();
@@ -129,14 +129,14 @@ TEST_F(DlgLevelBonusSimpleTest, TheSameSeedGivesTheSameRowAndClosingEarlyKeepsBo
 
         // The stream moved on, on the same seed, and a bonus level's clock with it.
         Rndm::shared().random();
-        TimeHelper::setDateServer(kNow + 12'345);
+        TimeHelper::setDateServer(kBonusNow + 12'345);
         auto again = DlgLevelBonusSimple::show<CoinChooser>(levelbonus);
         EXPECT_EQ(again->amounts(), offered) << "level " << level;
         EXPECT_DOUBLE_EQ(*levelbonus.seed, seed);
         again->close();
         EXPECT_TRUE(Player::inst().fHasLevelBonusSpecific(levelbonus)) << "still pending";
         EXPECT_DOUBLE_EQ(KresourceRefined::Coin.getValue(), coin) << "nothing applied";
-        TimeHelper::setDateServer(kNow);
+        TimeHelper::setDateServer(kBonusNow);
     }
     // Other seeds draw other rows, or the test above proves nothing.
     auto other = DlgLevelBonusSimple::show<CoinChooser>(pending(8));

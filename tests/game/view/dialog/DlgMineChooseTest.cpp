@@ -53,21 +53,21 @@ protected:
     double tTouch = 0;
 };
 
-struct Offer {
+struct MineOffer {
     const char* name;
     std::vector<Kability*> unlocked;
     Kmine* excluded;
     std::vector<Kmine*> offered;
 };
 
-void PrintTo(const Offer& offer, std::ostream* os) { *os << offer.name; }
+void PrintTo(const MineOffer& offer, std::ostream* os) { *os << offer.name; }
 
-class DlgMineChooseOffers : public DlgMineChooseTest, public testing::WithParamInterface<Offer> {};
+class DlgMineChooseOffers : public DlgMineChooseTest, public testing::WithParamInterface<MineOffer> {};
 
 }  // namespace
 
 TEST_P(DlgMineChooseOffers, OffersTheUnlockedKindsButTheMinesOwnInTableOrderTheLastSelected) {
-    const Offer& offer = GetParam();
+    const MineOffer& offer = GetParam();
     for (Kability* kability : offer.unlocked) kability->unlock();
     auto dlg = DlgMineChoose::show(*offer.excluded, [](Kmine&) {});
     EXPECT_EQ(dlg->rgkmine(), offer.offered);
@@ -85,21 +85,21 @@ TEST_P(DlgMineChooseOffers, OffersTheUnlockedKindsButTheMinesOwnInTableOrderTheL
 INSTANTIATE_TEST_SUITE_P(
     Unlocks, DlgMineChooseOffers,
     testing::Values(
-        Offer{"NothingUnlockedStone", {}, &Kmine::Normal, {&Kmine::CoalMine}},
-        Offer{"NothingUnlockedCoal", {}, &Kmine::CoalMine, {&Kmine::Normal}},
-        Offer{"IronFindStone",
+        MineOffer{"NothingUnlockedStone", {}, &Kmine::Normal, {&Kmine::CoalMine}},
+        MineOffer{"NothingUnlockedCoal", {}, &Kmine::CoalMine, {&Kmine::Normal}},
+        MineOffer{"IronFindStone",
               {&Kability::IronFind},
               &Kmine::Normal,
               {&Kmine::CoalMine, &Kmine::ClayPit, &Kmine::IronMine}},
-        Offer{"AllUnlockedIron",
+        MineOffer{"AllUnlockedIron",
               {&Kability::IronFind, &Kability::MarbleFind},
               &Kmine::IronMine,
               {&Kmine::Normal, &Kmine::CoalMine, &Kmine::ClayPit, &Kmine::GoldMine, &Kmine::GraniteQuarry}},
-        Offer{"AllUnlockedMarble",
+        MineOffer{"AllUnlockedMarble",
               {&Kability::IronFind, &Kability::MarbleFind},
               &Kmine::GraniteQuarry,
               {&Kmine::Normal, &Kmine::CoalMine, &Kmine::ClayPit, &Kmine::IronMine, &Kmine::GoldMine}}),
-    [](const testing::TestParamInfo<Offer>& offerInfo) { return std::string(offerInfo.param.name); });
+    [](const testing::TestParamInfo<MineOffer>& offerInfo) { return std::string(offerInfo.param.name); });
 
 TEST_F(DlgMineChooseTest, EachTileShowsItsKindsPictureOverItsNameWithinTheTilesWidth) {
     Kability::IronFind.unlock();

@@ -56,7 +56,7 @@ protected:
     std::shared_ptr<plat::Sprite> bar;
 };
 
-struct Offer {
+struct BottomOffer {
     double t;
     const char* name;
     bool fImportant = true;
@@ -70,7 +70,7 @@ struct Probe {
 
 struct TimingCase {
     const char* name;
-    std::vector<Offer> offers;
+    std::vector<BottomOffer> offers;
     std::vector<Probe> probes;
     std::set<std::string> dropped;
 };
@@ -119,7 +119,7 @@ TEST_P(DlgPopupBottomTiming, ArrivalTimesDecideWhatShowsAndWhatIsDropped) {
     std::size_t iOffer = 0, iProbe = 0;
     for (double t = 0; iProbe < c.probes.size(); t += kFrame) {
         while (iOffer < c.offers.size() && c.offers[iOffer].t <= t + 1e-9) {
-            const Offer& o = c.offers[iOffer++];
+            const BottomOffer& o = c.offers[iOffer++];
             DlgPopupBottom::show(std::make_shared<DlgLabel>(o.name), o.fImportant, o.fTutorial);
         }
         while (iProbe < c.probes.size() && c.probes[iProbe].t <= t + 1e-9) {
@@ -129,7 +129,7 @@ TEST_P(DlgPopupBottomTiming, ArrivalTimesDecideWhatShowsAndWhatIsDropped) {
         if (!shown().empty()) everShown.insert(shown());
         hud.world.engine->step(kFrame);
     }
-    for (const Offer& o : c.offers)
+    for (const BottomOffer& o : c.offers)
         EXPECT_EQ(everShown.count(o.name) == 0, c.dropped.count(o.name) == 1) << o.name;
 }
 

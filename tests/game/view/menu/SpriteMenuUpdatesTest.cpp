@@ -42,7 +42,7 @@
 namespace {
 
 // Remembers the building the inbox sent the player to instead of building its scene.
-class RecordingScreenMan : public ScreenMan {
+class UpdatesScreenMan : public ScreenMan {
 public:
     void switchToBuildFinished(Building& building, bool) override { buildingShown = &building; }
     Building* buildingShown = nullptr;
@@ -57,7 +57,7 @@ protected:
         StartupState::fInit = true;
         // The bottom bar's badge, which the counter needs before it tells anyone of a change.
         NotMan::Game.setSpriteNotify(&barBadge);
-        ScreenMan::current = std::make_unique<RecordingScreenMan>();
+        ScreenMan::current = std::make_unique<UpdatesScreenMan>();
     }
     void TearDown() override {
         closeOpenDialogs();
@@ -236,7 +236,7 @@ TEST_F(SpriteMenuUpdatesTest, TapsOpenWhatDealsWithTheRowAndARewardNoLongerHeldO
     ASSERT_TRUE(bonus && collect);
 
     press(*collect);
-    EXPECT_EQ(static_cast<RecordingScreenMan&>(*ScreenMan::current).buildingShown, &building);
+    EXPECT_EQ(static_cast<UpdatesScreenMan&>(*ScreenMan::current).buildingShown, &building);
 
     press(*bonus);
     EXPECT_EQ(PopupManMine::inst()->popUpCount(), 1) << "the level-bonus chooser";

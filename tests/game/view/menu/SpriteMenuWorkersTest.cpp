@@ -36,7 +36,7 @@
 namespace {
 
 // Remembers where Go sent the player instead of building the scenes.
-class RecordingScreenMan : public ScreenMan {
+class WorkersScreenMan : public ScreenMan {
 public:
     void switchToWorkable(Workable& workable) override { workableShown = &workable; }
     Workable* workableShown = nullptr;
@@ -52,7 +52,7 @@ protected:
         DispatcherHooks hooks;
         hooks.fCheevoLoaded = [] { return true; };
         Dispatcher::setHooks(hooks);
-        ScreenMan::current = std::make_unique<RecordingScreenMan>();
+        ScreenMan::current = std::make_unique<WorkersScreenMan>();
         WorkerPicture::source = [](const Workable&, WorkerPicture::Callback callback) {
             callback(plat::Texture::fromSource(plat::TextureSource::blank(40, 60)));
         };
@@ -126,7 +126,7 @@ protected:
     static void press(const std::shared_ptr<plat::Button>& button) {
         button->dispatchEventWith(plat::events::kTriggered, true);
     }
-    RecordingScreenMan& screenman() { return static_cast<RecordingScreenMan&>(*ScreenMan::current); }
+    WorkersScreenMan& screenman() { return static_cast<WorkersScreenMan&>(*ScreenMan::current); }
     static std::string coinLabel(double coin) { return "Coin Used Per Second: " + Kfont::formatInteger(coin); }
 
     ShippedLanguage language;
