@@ -1,6 +1,7 @@
 // The guided first game, played as a new player plays it: by tapping only where its arrow points,
 // three taps a second, from the first screen to its end, and at a person's slower pace. Taps
-// elsewhere reach nothing while a step blocks, and a loaded save starts without it.
+// elsewhere reach nothing while a step blocks, and a loaded save starts without it and without
+// the reward for finishing it.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -193,6 +194,30 @@ TEST_F(TutorialEndToEndTest, APlayerWhoClosesEveryDialogSlowlyReachesTheEnd) {
     EXPECT_FALSE(end.value("running", true)) << end.dump();
     for (const char* step : {"BuildButton", "HarvestWoolClick", "ExploreButton", "UseCommonPower"})
         EXPECT_TRUE(rgstepSeen.contains(step)) << step;
+}
+
+TEST_F(TutorialEndToEndTest, AGameRestartedDuringTheTutorialEarnsNotItsAchievement) {
+    {
+        ChildDriver game(setup.args());
+        ASSERT_TRUE(game.started());
+        waitForFirstArrow(game);
+        // Past the first achievement's collect: the tutorial is well under way.
+        followTheArrow(game, {}, "FarmClick");
+        ASSERT_EQ(tutorialOf(game).value("step", ""), "FarmClick");
+        ASSERT_TRUE(game.ask("flush"));
+        game.send("quit");
+        game.waitExit();
+    }
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    drivertest::waitForHomePanel(game);
+    ASSERT_FALSE(tutorialOf(game).value("running", true));
+    for (const char* wait : {"wait 1", "wait 31"}) {
+        ASSERT_TRUE(game.ask(wait));
+        const auto cheevo = currentCheevo(game, kCheevoTutorial);
+        ASSERT_TRUE(cheevo) << "the achievement is current";
+        EXPECT_FALSE(cheevo->value("completed", true)) << wait << ": " << cheevo->dump();
+    }
 }
 
 TEST_F(TutorialEndToEndTest, TapsOutsideTheArrowsTargetReachNothingWhileAStepBlocks) {
