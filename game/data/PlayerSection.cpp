@@ -27,6 +27,7 @@
 #include "helpers/MathH.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeLeft.h"
+#include "helpers/Tutorial.h"
 
 namespace {
 
@@ -230,6 +231,11 @@ const PlayerSection::Fields& PlayerSection::fields() {
             .nullAllowed(),
         Fields::flag("fLoggedIn", &Player::fLoggedIn),
         Fields::flag("fWorkersConverted", &Player::fWorkersConverted),
+        // Saves written before it was kept come from games whose tutorial was finished.
+        Fields::flag(
+            "fTutorialCutShort", [](const Player&) { return Tutorial::fCutShort(); },
+            [](Player&, bool fCutShort) { Tutorial::setCutShort(fCutShort); })
+            .missingReads(false),
         Fields::flag("fGaveBackWorkerLevels", &Player::fGaveBackWorkerLevels).missingReads(false),
         Fields::flag("fGaveBackWorkerLevels2", &Player::fGaveBackWorkerLevels2).missingReads(false),
         Fields::integer("iLibraryCompleted", 0, kIntMax, &Player::iLibraryCompleted),

@@ -28,6 +28,7 @@ struct State {
     const TutChain* chain = &TutChain::game();
     std::optional<TutStep> current;
     std::set<TutStep> complete;
+    bool fCutShort = false;
     std::vector<std::pair<TutStep, std::function<void()>>> onStep;
     std::vector<std::function<void()>> onAlmostDone;
     std::vector<std::function<void()>> onComplete;
@@ -187,6 +188,7 @@ void Tutorial::start(const TutChain& chain) {
     s.current.reset();
     s.complete.clear();
     s.onStep.clear();
+    s.fCutShort = false;
     fEnabled = true;
 }
 
@@ -237,8 +239,16 @@ void Tutorial::addListenerComplete(std::function<void()> callback) { tutorialSta
 
 void Tutorial::dispatchCompleteOnStart() {
     fEnabled = false;
+    state().fCutShort = true;
     reportComplete();
 }
+
+bool Tutorial::fFinished() { return !fEnabled && !state().fCutShort; }
+
+// A save written during the tutorial is loaded without it: that tutorial is never finished.
+bool Tutorial::fCutShort() { return fEnabled || state().fCutShort; }
+
+void Tutorial::setCutShort(bool fCutShort) { state().fCutShort = fCutShort; }
 
 void Tutorial::endNow() {
     if (fEnabled) end(false);

@@ -122,8 +122,15 @@ public:
     static std::size_t cListenerAlmostDone();
     // Once, when the tutorial is over ("tutorial_complete").
     static void addListenerComplete(std::function<void()> callback);
-    // A loaded save: the tutorial is off and "tutorial_complete" is raised at once.
+    // A loaded save: the tutorial is off and "tutorial_complete" is raised at once. Until the save
+    // tells how its tutorial went (setCutShort), it counts as not finished.
     static void dispatchCompleteOnStart();
+    // Whether the player finished the tutorial, or plays a game that never had one: a game saved
+    // during the tutorial and loaded again ended it unfinished.
+    static bool fFinished();
+    // What the save keeps: whether this game's tutorial ended, or will end, unfinished.
+    static bool fCutShort();
+    static void setCutShort(bool fCutShort);
     // A saved game was loaded during the tutorial: it ends at once, without the wait.
     static void endNow();
 

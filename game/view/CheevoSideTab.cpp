@@ -28,6 +28,7 @@
 #include "platform/app/Engine.h"
 #include "platform/input/Touch.h"
 #include "view/SpriteCheevo.h"
+#include "view/TutorialArrow.h"
 #include "view/menu/ArtifactPictures.h"
 #include "platform/display/Button.h"
 #include "view/dialog/AvatarPictures.h"
@@ -363,7 +364,11 @@ void CheevoSideTab::closeLater() {
     std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
     later(shared_from_this(), 3, [weak, cOpening = _cOpening] {
         auto self = std::static_pointer_cast<CheevoSideTab>(weak.lock());
-        if (self && self->_cOpening == cOpening) self->close();
+        if (!self || self->_cOpening != cOpening) return;
+        // The tutorial blocks every tap but the one it waits on: a control of this drawer stays in
+        // view until it is used, also while a dialog over it holds the arrow for a while.
+        if (TutorialArrow::fWaitsWithin(*self->_spriteMain)) return self->closeLater();
+        self->close();
     });
 }
 

@@ -40,8 +40,9 @@ public:
     void close();
     void switchOpen() { _fOpen ? close() : open(); }
     // Opens by itself to show news (a completion, a new daily quest): until the player taps its
-    // tab, the drawer takes only the taps on its tab and Collect buttons, and closes 3 s later.
-    // A drawer already open stays as it is.
+    // tab, the drawer takes only the taps on its tab and Collect buttons, and closes 3 s later,
+    // or later still while the tutorial waits on one of its Collect buttons. A drawer already
+    // open stays as it is.
     void peek();
     bool fPeeking() const { return _fPeek; }
     bool fOpen() const { return _fOpen; }

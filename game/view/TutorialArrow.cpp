@@ -43,7 +43,12 @@ struct State {
     double scaleTween = 0;
     plat::ScopedListener listenFrame;
     std::vector<plat::ScopedListener> rglistenOverride;
-    std::vector<std::function<void()>> rgdeferred;
+    // Registrations waiting for a dialog's button to give the arrow back, with their controls.
+    struct Deferred {
+        std::weak_ptr<plat::DisplayObject> dob;
+        std::function<void()> call;
+    };
+    std::vector<Deferred> rgdeferred;
 };
 
 State& state() {
@@ -209,9 +214,9 @@ void TutorialArrow::point(const std::shared_ptr<plat::DisplayObject>& dob, std::
     // A dialog's button holds the arrow: this registration is made once that button gives it back.
     if (s.fOverride) {
         std::weak_ptr<plat::DisplayObject> weak = dob;
-        s.rgdeferred.push_back([weak, stDirection, tutstep, options] {
-            if (auto target = weak.lock()) point(target, stDirection, tutstep, options);
-        });
+        s.rgdeferred.push_back({weak, [weak, stDirection, tutstep, options] {
+                                    if (auto target = weak.lock()) point(target, stDirection, tutstep, options);
+                                }});
         return;
     }
     if (!Tutorial::registerStepShown(tutstep, {options.fDispatchComplete, options.fNextStep})) return;
@@ -234,7 +239,7 @@ void revert() {
     s.fOverride = false;
     s.rglistenOverride.clear();
     if (s.placementLent) place(*std::exchange(s.placementLent, std::nullopt), s.fBlocking);
-    for (auto& deferred : std::exchange(s.rgdeferred, {})) deferred();
+    for (auto& deferred : std::exchange(s.rgdeferred, {})) deferred.call();
 }
 
 }  // namespace
@@ -286,6 +291,26 @@ std::shared_ptr<plat::DisplayObject> TutorialArrow::arrowTarget() {
 }
 
 bool TutorialArrow::fBlocking() { return state().fBlocking; }
+
+namespace {
+
+bool fWithin(const std::weak_ptr<plat::DisplayObject>& weak, const plat::DisplayObject& container) {
+    auto dob = weak.lock();
+    for (const plat::DisplayObject* at = dob.get(); at; at = at->parent())
+        if (at == &container) return true;
+    return false;
+}
+
+}  // namespace
+
+bool TutorialArrow::fWaitsWithin(const plat::DisplayObject& container) {
+    auto& s = state();
+    if (!Tutorial::fEnabled) return false;
+    if (s.fBlocking && fWithin(s.placement.dobOpen, container)) return true;
+    if (s.placementLent && fWithin(s.placementLent->dobOpen, container)) return true;
+    return std::any_of(s.rgdeferred.begin(), s.rgdeferred.end(),
+                       [&container](const auto& deferred) { return fWithin(deferred.dob, container); });
+}
 
 void TutorialArrow::connect() {
     Tutorial::Hooks hooks;

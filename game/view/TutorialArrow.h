@@ -49,6 +49,9 @@ public:
     static std::shared_ptr<plat::DisplayObject> arrowTarget();
     // Whether taps outside the open control are swallowed now.
     static bool fBlocking();
+    // Whether the control the tutorial waits on lies within `container`: the one it points at now,
+    // or one it will point at once a dialog's button gives the arrow back.
+    static bool fWaitsWithin(const plat::DisplayObject& container);
 
     // Hooks the tutorial's end to the view.
     static void connect();

@@ -1,12 +1,15 @@
 // The guided first game, played as a new player plays it: by tapping only where its arrow points,
-// three taps a second, from the first screen to its end. Taps elsewhere reach nothing while a step
-// blocks, and a loaded save starts without it.
+// three taps a second, from the first screen to its end, and at a person's slower pace. Taps
+// elsewhere reach nothing while a step blocks, and a loaded save starts without it and without
+// the reward for finishing it.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <optional>
 #include <set>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "DriverHarness.h"
 #include "DriverPlay.h"
@@ -41,6 +44,71 @@ nlohmann::json waitForFirstArrow(ChildDriver& game) {
     ADD_FAILURE() << "the tutorial's arrow never showed";
     return nlohmann::json::object();
 }
+
+// How a person takes the arrow's steps: the game seconds spent looking at a control before each
+// tap, those before a dialog's button, and on the first tap of every so many steps a real pause
+// of thought too.
+struct Pace {
+    double secondsLook = 0.333;
+    double secondsLookDialog = 0.333;
+    int everyRealPause = 0;
+};
+
+bool fDialogButton(const nlohmann::json& target) {
+    const std::string text = target.value("text", "");
+    return text == "OK" || text == "OKAY";
+}
+
+std::string waitFor(double seconds) { return "wait " + std::to_string(seconds); }
+
+// Taps where the arrow points at the pace, until the tutorial is over or its step is `stepStop`;
+// the steps met. A step that waits on time (a building going up, the wool growing back) may take
+// minutes of play, never eight.
+std::set<std::string> followTheArrow(ChildDriver& game, const Pace& pace, const std::string& stepStop = "") {
+    std::set<std::string> rgstepSeen;
+    std::string stepLast;
+    double tStepStart = 0;
+    int cStep = 0;
+    for (int i = 0; i < 5000; ++i) {
+        nlohmann::json state = tutorialOf(game);
+        if (!state.value("running", false)) return rgstepSeen;
+        const std::string step = state.value("step", "");
+        if (step == stepStop) return rgstepSeen;
+        rgstepSeen.insert(step);
+        const double t = state.at("t").get<double>();
+        const bool fNewStep = step != stepLast;
+        if (fNewStep) stepLast = step, tStepStart = t, ++cStep;
+        if (t - tStepStart > 8 * 60 * 1000) {
+            ADD_FAILURE() << "stuck at " << step << ": " << state.dump();
+            return rgstepSeen;
+        }
+        if (!state.contains("target")) {
+            if (!game.ask("wait 1")) break;
+            continue;
+        }
+        const bool fDialog = fDialogButton(state.at("target"));
+        if (!game.ask(waitFor(fDialog ? pace.secondsLookDialog : pace.secondsLook))) break;
+        if (fNewStep && pace.everyRealPause > 0 && cStep % pace.everyRealPause == 0)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The tap lands where the arrow points once the player has looked, as a person's does.
+        state = tutorialOf(game);
+        if (state.contains("target") && !game.ask(tapMiddleOf(state.at("target").at("bounds")))) break;
+        if (!game.ask("wait 0.333")) break;
+    }
+    ADD_FAILURE() << "the game stopped answering, or the tutorial never ended; last step " << stepLast;
+    return rgstepSeen;
+}
+
+std::optional<nlohmann::json> currentCheevo(ChildDriver& game, const std::string& name) {
+    const auto answer = game.ask("achievements");
+    if (answer && answer->contains("current"))
+        for (const auto& cheevo : answer->at("current"))
+            if (cheevo.value("name", "") == name) return cheevo;
+    return std::nullopt;
+}
+
+// The achievement "Finish the Tutorial".
+constexpr const char* kCheevoTutorial = "VH Certificate";
 
 class TutorialEndToEndTest : public testing::Test {
 protected:
@@ -96,6 +164,60 @@ TEST_F(TutorialEndToEndTest, ANewPlayerFollowsTheArrowFromTheFirstScreenToTheEnd
     const auto notices = game.ask("notices");
     ASSERT_TRUE(notices);
     EXPECT_NE(notices->dump().find("The world is your's now... build an Empire!"), std::string::npos) << notices->dump();
+}
+
+// Achievements complete along the way and their drawer opens by itself; the arrow's Collect in it
+// stays in view however long the player looks, also when it opened behind a dialog.
+TEST_F(TutorialEndToEndTest, APlayerWhoLooksAtEachStepAWhileReachesTheEnd) {
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    waitForFirstArrow(game);
+    const std::set<std::string> rgstepSeen = followTheArrow(game, {.secondsLook = 5, .secondsLookDialog = 5, .everyRealPause = 4});
+    const nlohmann::json end = tutorialOf(game);
+    ASSERT_FALSE(end.value("running", true)) << end.dump();
+    EXPECT_FALSE(end.value("blocking", true));
+    for (const char* step : {"BuildButton", "HarvestWoolClick", "ExploreButton", "UseCommonPower"})
+        EXPECT_TRUE(rgstepSeen.contains(step)) << step;
+    // The tutorial played to its end earns its achievement.
+    ASSERT_TRUE(game.ask("wait 30.5"));
+    const auto cheevo = currentCheevo(game, kCheevoTutorial);
+    ASSERT_TRUE(cheevo);
+    EXPECT_TRUE(cheevo->value("completed", false)) << cheevo->dump();
+}
+
+TEST_F(TutorialEndToEndTest, APlayerWhoClosesEveryDialogSlowlyReachesTheEnd) {
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    waitForFirstArrow(game);
+    const std::set<std::string> rgstepSeen = followTheArrow(game, {.secondsLookDialog = 6, .everyRealPause = 0});
+    const nlohmann::json end = tutorialOf(game);
+    EXPECT_FALSE(end.value("running", true)) << end.dump();
+    for (const char* step : {"BuildButton", "HarvestWoolClick", "ExploreButton", "UseCommonPower"})
+        EXPECT_TRUE(rgstepSeen.contains(step)) << step;
+}
+
+TEST_F(TutorialEndToEndTest, AGameRestartedDuringTheTutorialEarnsNotItsAchievement) {
+    {
+        ChildDriver game(setup.args());
+        ASSERT_TRUE(game.started());
+        waitForFirstArrow(game);
+        // Past the first achievement's collect: the tutorial is well under way.
+        followTheArrow(game, {}, "FarmClick");
+        ASSERT_EQ(tutorialOf(game).value("step", ""), "FarmClick");
+        ASSERT_TRUE(game.ask("flush"));
+        game.send("quit");
+        game.waitExit();
+    }
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    drivertest::waitForHomePanel(game);
+    ASSERT_FALSE(tutorialOf(game).value("running", true));
+    for (const char* wait : {"wait 1", "wait 31"}) {
+        ASSERT_TRUE(game.ask(wait));
+        const auto cheevo = currentCheevo(game, kCheevoTutorial);
+        ASSERT_TRUE(cheevo) << "the achievement is current";
+        EXPECT_FALSE(cheevo->value("completed", true)) << wait << ": " << cheevo->dump();
+    }
 }
 
 TEST_F(TutorialEndToEndTest, TapsOutsideTheArrowsTargetReachNothingWhileAStepBlocks) {

@@ -458,11 +458,12 @@ std::string ConditionTime::getStringCondition() const {
 
 std::string ConditionTime::getStringProgress() const { return TimeLeft(measured()).getStringShort(); }
 
-bool ConditionTutorial::fAlreadyCompleted() const { return !Tutorial::fEnabled; }
+bool ConditionTutorial::fAlreadyCompleted() const { return Tutorial::fFinished(); }
 
 Listeners ConditionTutorial::makeListeners() {
     Listeners listeners;
-    listeners.push_back(Dispatcher::listen(hub::tutorialComplete, [this] { heard(true); }));
+    // Also heard when a loaded save ends a tutorial cut short, which earns nothing.
+    listeners.push_back(Dispatcher::listen(hub::tutorialComplete, [this] { heard(Tutorial::fFinished()); }));
     return listeners;
 }
 
