@@ -239,16 +239,16 @@ void Tutorial::addListenerComplete(std::function<void()> callback) { tutorialSta
 
 void Tutorial::dispatchCompleteOnStart() {
     fEnabled = false;
-    state().fCutShort = true;
+    tutorialState().fCutShort = true;
     reportComplete();
 }
 
-bool Tutorial::fFinished() { return !fEnabled && !state().fCutShort; }
+bool Tutorial::fFinished() { return !fEnabled && !tutorialState().fCutShort; }
 
 // A save written during the tutorial is loaded without it: that tutorial is never finished.
-bool Tutorial::fCutShort() { return fEnabled || state().fCutShort; }
+bool Tutorial::fCutShort() { return fEnabled || tutorialState().fCutShort; }
 
-void Tutorial::setCutShort(bool fCutShort) { state().fCutShort = fCutShort; }
+void Tutorial::setCutShort(bool fCutShort) { tutorialState().fCutShort = fCutShort; }
 
 void Tutorial::endNow() {
     if (fEnabled) end(false);
