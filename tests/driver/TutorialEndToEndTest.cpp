@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <set>
 #include <sstream>
@@ -112,6 +113,17 @@ constexpr const char* kCheevoTutorial = "VH Certificate";
 
 class TutorialEndToEndTest : public testing::Test {
 protected:
+    // A first start played up to its first arrow and as far as `play` takes it, written out and quit.
+    void playAndQuit(const std::function<void(ChildDriver&)>& play) {
+        ChildDriver game(setup.args());
+        ASSERT_TRUE(game.started());
+        waitForFirstArrow(game);
+        play(game);
+        ASSERT_TRUE(game.ask("flush"));
+        game.send("quit");
+        game.waitExit();
+    }
+
     GameSetup setup{"false", std::nullopt, true};
 };
 
@@ -197,17 +209,11 @@ TEST_F(TutorialEndToEndTest, APlayerWhoClosesEveryDialogSlowlyReachesTheEnd) {
 }
 
 TEST_F(TutorialEndToEndTest, AGameRestartedDuringTheTutorialEarnsNotItsAchievement) {
-    {
-        ChildDriver game(setup.args());
-        ASSERT_TRUE(game.started());
-        waitForFirstArrow(game);
-        // Past the first achievement's collect: the tutorial is well under way.
+    // Past the first achievement's collect: the tutorial is well under way.
+    ASSERT_NO_FATAL_FAILURE(playAndQuit([](ChildDriver& game) {
         followTheArrow(game, {}, "FarmClick");
         ASSERT_EQ(tutorialOf(game).value("step", ""), "FarmClick");
-        ASSERT_TRUE(game.ask("flush"));
-        game.send("quit");
-        game.waitExit();
-    }
+    }));
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     drivertest::waitForHomePanel(game);
@@ -240,14 +246,7 @@ TEST_F(TutorialEndToEndTest, TapsOutsideTheArrowsTargetReachNothingWhileAStepBlo
 }
 
 TEST_F(TutorialEndToEndTest, ALoadedSaveStartsWithoutTheTutorial) {
-    {
-        ChildDriver game(setup.args());
-        ASSERT_TRUE(game.started());
-        waitForFirstArrow(game);
-        ASSERT_TRUE(game.ask("flush"));
-        game.send("quit");
-        game.waitExit();
-    }
+    ASSERT_NO_FATAL_FAILURE(playAndQuit([](ChildDriver&) {}));
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     drivertest::waitForHomePanel(game);
