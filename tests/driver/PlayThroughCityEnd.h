@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -241,6 +242,25 @@ inline void gatherStones(ChildDriver& game) {
     later::goHome(game);
 }
 
+// A point of the node that none of the others lies over, where a finger reaches the node itself:
+// the stones take their places as their pictures come in, so the site may lie over part of a
+// stone, and a stone over the site's middle.
+inline std::optional<std::string> uncoveredPointOf(const nlohmann::json& node, const std::vector<const nlohmann::json*>& others) {
+    const auto& b = node.at("bounds");
+    for (const double fy : {0.5, 0.35, 0.65, 0.2, 0.8})
+        for (const double fx : {0.5, 0.3, 0.7, 0.15, 0.85}) {
+            const double x = b[0].get<double>() + fx * b[2].get<double>();
+            const double y = b[1].get<double>() + fy * b[3].get<double>();
+            const bool fCovered = std::any_of(others.begin(), others.end(), [x, y](const nlohmann::json* other) {
+                const auto& o = other->at("bounds");
+                return x >= o[0].get<double>() && x <= o[0].get<double>() + o[2].get<double>() &&
+                       y >= o[1].get<double>() && y <= o[1].get<double>() + o[3].get<double>();
+            });
+            if (!fCovered) return std::to_string(x) + " " + std::to_string(y);
+        }
+    return std::nullopt;
+}
+
 // Drags held stones, one at a time, from the construction scene's stones onto its site until the
 // level stands.
 inline void dragStonesOntoTheSite(ChildDriver& game) {
@@ -248,18 +268,20 @@ inline void dragStonesOntoTheSite(ChildDriver& game) {
         const nlohmann::json tree = treeOf(game);
         const auto* site = shownOfType(tree, "SpriteClickableBuild");
         ASSERT_TRUE(site) << "the site";
-        const auto* stone = shownNode(tree, [](const nlohmann::json& node) {
-            if (node.value("type", "") != "SpriteKstoneDraggable") return false;
-            const auto* count = shownOfType(node, "TextField");
+        std::vector<const nlohmann::json*> stones;
+        shownNode(tree, [&stones](const nlohmann::json& node) {
+            if (node.value("type", "") == "SpriteKstoneDraggable") stones.push_back(&node);
+            return false;
+        });
+        const auto held = std::find_if(stones.begin(), stones.end(), [](const nlohmann::json* stone) {
+            const auto* count = shownOfType(*stone, "TextField");
             return count && count->value("text", "0") != "0";
         });
-        ASSERT_TRUE(stone) << "a stone held lies beside the site: " << testing::PrintToString(textsOf(game));
-        const auto centre = [](const nlohmann::json& node) {
-            const auto& b = node.at("bounds");
-            return std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " +
-                   std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
-        };
-        ask(game, "drag " + centre(*stone) + " " + centre(*site));
+        ASSERT_NE(held, stones.end()) << "a stone held lies beside the site: " << testing::PrintToString(textsOf(game));
+        const auto from = uncoveredPointOf(**held, {site});
+        const auto to = uncoveredPointOf(*site, stones);
+        ASSERT_TRUE(from && to) << "the stone and the site lie over each other";
+        ask(game, "drag " + *from + " " + *to);
         ask(game, "wait 1");
     }
 }

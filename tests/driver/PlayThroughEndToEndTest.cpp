@@ -1,7 +1,7 @@
 // One new game played from the first screen by taps alone, against the local server on the
 // virtual clock: every step is a tap, a drag or a wait on what the game shows, and the driver's
 // reading verbs (texts, tree, save, amount, ships, mines...) only check what the taps did. Each
-// chapter is a member of the fixture and starts where the one before it ended.
+// step is a member of the fixture; the tests at the end play them in chapters.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -23,6 +23,7 @@
 #include "PlayThroughLater.h"
 #include "ScreenClassTable.h"
 #include "PlayThroughCityEnd.h"
+#include "PlayThroughFixture.h"
 #include "ShipVoyage.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/FlashSaleH.h"
@@ -75,14 +76,73 @@ double heldStones(const nlohmann::json& save, const std::string& kind) {
 // Keep, coin for the workers. Otherwise the chooser's own preselection stands.
 const char* const kRewardsPreferred[] = {"Stone Mine", "Coin", "Pop.", "Cloth"};
 
-class PlayThroughEndToEnd : public testing::Test {
+class PlayThrough : public testing::Test {
 protected:
-    void SetUp() override {
-        ASSERT_EQ(setup.server.error(), "");
+    void SetUp() override { ASSERT_EQ(setup.server.error(), ""); }
+
+    // --- Where chapters start and end ---------------------------------------------------------
+
+    void startANewGame() {
         // Holidays follow the date the server gives: a quiet day keeps their events out of the city.
         ASSERT_TRUE(setup.server.setClock(quietNoon()));
         game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
         ASSERT_TRUE(game->started());
+    }
+
+    // The game the chapter before quit: its data folder and the play's state from the chapter's
+    // file, the server's clock at its save's date, started again and back home.
+    void resumeAfter(const std::string& chapter) {
+        const auto end = playthrough::readChapterEnd(chapter);
+        ASSERT_TRUE(end) << playthrough::fixtureFile(chapter) << " is missing or unreadable: run "
+                         << playthrough::kRegenerate;
+        ASSERT_EQ(playthrough::writeStores(setup.dir.path() / "data", end->stores), "");
+        shownBefore = end->play.at("shownBefore").get<std::set<std::string>>();
+        cStarterPackOffers = end->play.at("cStarterPackOffers");
+        fMapBought = end->play.at("fMapBought");
+        cTripsForMines = end->play.at("cTripsForMines");
+        const bool fStarterPackDue = fStarterPackDueIn(playthrough::saveIn(end->stores).at("Player"), 0);
+        ASSERT_TRUE(setup.server.setClock(end->clock));
+        game = std::make_unique<ChildDriver>(onPhone(argsAtScale2(setup)));
+        ASSERT_TRUE(game->started());
+        waitReady(*game);
+        ASSERT_TRUE(waitSettled(*game));
+        if (later::fNodeShown(*game, "DlgReturnUpdates")) later::tapText(*game, "OK");
+        if (fStarterPackDue) { ASSERT_NO_FATAL_FAILURE(declineTheStarterPack()); }
+        settle();
+        later::goHome(*game);
+    }
+
+    // The chapter's end: the classes its steps open were shown, and the game quit from home has
+    // reached what the next chapter's file holds; or, when the files are being written, the
+    // store it wrote goes there with the play's state.
+    void endChapter(const std::string& chapter, const std::set<std::string>& steps) {
+        expectClassesShownBy(*game, steps, shownBefore);
+        later::goHome(*game);
+        keepWhatWasShown();
+        ask(*game, "quit");
+        ASSERT_EQ(game->waitExit(), 0);
+        const auto stores = playthrough::readStores(setup.dir.path() / "data");
+        ASSERT_TRUE(stores) << "the game's store files";
+        const nlohmann::json save = playthrough::saveIn(*stores);
+        ASSERT_TRUE(save.is_object() && save.contains("date")) << "the save the game wrote as it quit";
+        const auto date = SaveHelper::dateFromText(save.at("date").get<std::string>());
+        ASSERT_TRUE(date);
+        const nlohmann::json play = {{"shownBefore", shownBefore},
+                                     {"cStarterPackOffers", cStarterPackOffers},
+                                     {"fMapBought", fMapBought},
+                                     {"cTripsForMines", cTripsForMines}};
+        const playthrough::ChapterEnd reached{*stores, std::llround(*date / 1000), play, playthrough::reachedBy(save)};
+        if (playthrough::fWritingFixtures()) {
+            ASSERT_EQ(playthrough::writeChapterEnd(chapter, reached), "");
+            return;
+        }
+        const auto fixture = playthrough::readChapterEnd(chapter);
+        ASSERT_TRUE(fixture) << playthrough::fixtureFile(chapter) << " is missing or unreadable: run "
+                             << playthrough::kRegenerate;
+        EXPECT_EQ(playthrough::differences(fixture->reached, reached.reached), "")
+            << "this chapter no longer ends where " << playthrough::fixtureFile(chapter)
+            << " says the next one starts: if the change of play is meant, run " << playthrough::kRegenerate
+            << " to play every chapter anew and write their files";
     }
 
     // --- Chapters -----------------------------------------------------------------------------
@@ -559,41 +619,6 @@ protected:
         EXPECT_LE(minesAfter->at("mines").size(), minesBefore->at("mines").size());
     }
 
-    // The home panel's dialogs, a purchase, a gem code (and a city's map for gems), the forge,
-    // the treasure menu, a second purchase's blueprint and gems spent on a mine's kind, the
-    // Knarr's trips to two more cities, a day away with a Lumber Yard left to its Builder, the
-    // daily stone the achievements bring, powered up four days running and collected, the Mining
-    // and Refining Schools, and a full reset, as a new game of any rules plays them.
-    void playTheLaterChapters() {
-        constexpr int kCodeGems = 25;
-        const std::string code = later::offerFreshGemCode(setup, kCodeGems);
-        later::playHomePanel(*game);
-        later::playShopPurchase(*game);
-        later::playGemCode(*game, code, kCodeGems);
-        ASSERT_NO_FATAL_FAILURE(buyAMapLeftForGems());
-        later::playStones(*game);
-        later::playTreasure(*game);
-        ASSERT_NO_FATAL_FAILURE(spendABlueprintFromTheShop());
-        ASSERT_NO_FATAL_FAILURE(chooseAMineWithASuperMineStone());
-        ASSERT_NO_FATAL_FAILURE(rowTheKnarrToAThirdCity());
-        ASSERT_NO_FATAL_FAILURE(leaveALumberYardToItsBuilder());
-        later::playDayAway(setup, game, onPhone(argsAtScale2(setup)), shownBefore);
-        ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStone());
-        ASSERT_NO_FATAL_FAILURE(collectTheDailyStoneAtLevelFive());
-        ASSERT_NO_FATAL_FAILURE(buildTheMiningSchool());
-        ASSERT_NO_FATAL_FAILURE(buildTheRefiningSchool());
-        ASSERT_NO_FATAL_FAILURE(buildTheSailorsGuildsSecondLevel());
-        ASSERT_NO_FATAL_FAILURE(openTheRareChest());
-        ASSERT_NO_FATAL_FAILURE(followTheTreasureMap());
-        ASSERT_NO_FATAL_FAILURE(plunderWithTheBattleship());
-        ASSERT_NO_FATAL_FAILURE(buildTheMagicGuild());
-        ASSERT_NO_FATAL_FAILURE(bankADeposit());
-        ASSERT_NO_FATAL_FAILURE(scratchACasinoCard());
-        ASSERT_NO_FATAL_FAILURE(collectAnAltarsGift());
-        ASSERT_NO_FATAL_FAILURE(meetAFlashSale());
-        later::playFullReset(*game);
-    }
-
     // The first city found may have offered a map for gems the player could not yet pay: it is
     // bought once the gems cover it.
     void buyAMapLeftForGems() {
@@ -863,14 +888,19 @@ protected:
     // Once five days of play and absence since the first start are over, the game started again
     // offers the starter pack, once, after the summary; it is declined.
     void comeBackTomorrow() {
-        const nlohmann::json player = stored().at("Player");
-        const double dtickTomorrow = player.value("dtickPlayed", 0.0) + player.value("dtickWaited", 0.0) + 24 * 3600e3;
-        const bool fStarterPackDue = !player.value("fSeenStarterPack", true) && dtickTomorrow > 5 * 24 * 3600e3 + 60e3;
+        const bool fStarterPackDue = fStarterPackDueIn(stored().at("Player"), 24 * 3600e3);
         ASSERT_NO_FATAL_FAILURE(later::comeBackAfter(setup, game, onPhone(argsAtScale2(setup)), 24 * 3600 + 60, shownBefore));
         ChildDriver& g = *game;
         if (later::waitForShown(g, "DlgReturnUpdates")) later::tapText(g, "OK");
         if (fStarterPackDue) { ASSERT_NO_FATAL_FAILURE(declineTheStarterPack()); }
         later::goHome(g);
+    }
+
+    // Whether the game started again after so long away offers the starter pack: five days of
+    // play and absence since the first start are over, and it was never offered.
+    static bool fStarterPackDueIn(const nlohmann::json& player, double dtickAway) {
+        const double dtickBack = player.value("dtickPlayed", 0.0) + player.value("dtickWaited", 0.0) + dtickAway;
+        return !player.value("fSeenStarterPack", true) && dtickBack > 5 * 24 * 3600e3 + 60e3;
     }
 
     void declineTheStarterPack() {
@@ -1354,7 +1384,10 @@ protected:
         for (int second = 0; second < 300 && locksLeft(); ++second) {
             if (closeInterruptions(g)) continue;
             const auto before = locksLeft();
-            for (int i = 0; i < kTapsPerSecond && locksLeft(); ++i) ask(g, *chest);
+            // Found again each round: the chest takes its place once its picture is in.
+            const auto chestNow = waitForNode(g, "Sprite", "treasureChest");
+            ASSERT_TRUE(chestNow) << "the chest's scene: " << nlohmann::json(textsOf(g)).dump();
+            for (int i = 0; i < kTapsPerSecond && locksLeft(); ++i) ask(g, *chestNow);
             ask(g, "wait 1");
             // Taps while the picture of the chest with a lock fewer still comes from the server,
             // in real time, do not count.
@@ -1789,7 +1822,7 @@ protected:
             ask(g, tapOn(*row));
         }
         const auto trade = waitForNode(g, "Button", "cityTrade");
-        EXPECT_TRUE(trade) << "the city's Trade";
+        EXPECT_TRUE(trade) << "the city's Trade among " << nlohmann::json(textsOf(g)).dump();
         if (!trade) return {};
         ask(g, *trade);
         const auto pay = waitForNode(g, "Button", "dealPay");
@@ -2107,8 +2140,16 @@ protected:
         ask(*game, tapOn(*harvest));
         const auto scene = waitForNode(*game, "SpriteClickable");
         EXPECT_TRUE(scene) << "the " << resource << " scene is on";
-        const nlohmann::json panels = treeOf(*game);
-        EXPECT_TRUE(shownOfType(panels, "SpriteJobInfoHarvest") || shownOfType(panels, "SpriteJobInfoRefine")) << "with its panel";
+        // The panel follows once its pictures are in, which come in real time: a game started from
+        // a chapter's file has none of them yet.
+        const auto fPanel = [this] {
+            const nlohmann::json tree = treeOf(*game);
+            return shownOfType(tree, "SpriteJobInfoHarvest") || shownOfType(tree, "SpriteJobInfoRefine");
+        };
+        EXPECT_TRUE(testsupport::waitUntil(fPanel, [this] {
+            ask(*game, "wait 0.1");
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        })) << "with its panel";
         return scene.value_or("wait 1");
     }
 
@@ -2436,7 +2477,16 @@ protected:
 
 }  // namespace
 
-TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
+// One new game played by taps alone in chapters, each its own test: the first starts a new
+// game, each other one the game the chapter before quit, from the file that chapter's play wrote
+// (tests/driver/fixtures/playthrough/, written anew by scripts/playthrough-fixtures.sh). Each
+// checks at its end that it reached what the next one starts from, and that the classes of the
+// screen class table its steps open were shown.
+
+// The tutorial, the first buildings, workers, ships, mines and cities; the first trade, and the
+// game quit and started again.
+TEST_F(PlayThrough, Chapter1_TheTutorialToTheFirstTrade) {
+    ASSERT_NO_FATAL_FAILURE(startANewGame());
     ASSERT_NO_FATAL_FAILURE(playTutorial());
     ASSERT_NO_FATAL_FAILURE(collectAchievementsAndDailyQuest());
     ASSERT_NO_FATAL_FAILURE(buildTheCity());
@@ -2448,19 +2498,82 @@ TEST_F(PlayThroughEndToEnd, ANewGameIsPlayedByTapsAlone) {
     ASSERT_NO_FATAL_FAILURE(findACity());
     ASSERT_NO_FATAL_FAILURE(tradeWithTheNewCity());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheCityWhole());
+    endChapter("1-first-trade", {"workers", "ships", "mines", "cities", "updates", "city deal"});
+}
+
+// The Carpentry School, what the Sailor's Guild's second level opens, the Dragon Forge's Stone,
+// the offer to end the ads and the Time Wonders.
+TEST_F(PlayThrough, Chapter2_TheSchoolToTheTimeWonders) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("1-first-trade"));
     ASSERT_NO_FATAL_FAILURE(buildTheCarpentrySchool());
     ASSERT_NO_FATAL_FAILURE(seeWhatTheSailorsGuildsSecondLevelOpens());
     // The Dragon Forge's Stone, with mines the Knarr finds once the School has used up those held.
     ASSERT_NO_FATAL_FAILURE(gatherStone(2000));
     ASSERT_NO_FATAL_FAILURE(buildUntilTheNoAdsOffer());
     ASSERT_NO_FATAL_FAILURE(cityend::buildTheTimeWondersAndUseATimeStone(*game));
-    ASSERT_NO_FATAL_FAILURE(playTheLaterChapters());
-    expectClassesShownBy(*game, {"tutorial", "build", "workers", "ships", "mines", "cities", "updates", "cart", "home panel",
-                                 "gem code", "stones", "treasure", "time stones", "day away", "resets", "city deal",
-                                 "blueprint", "mine choice", "five days away", "third city", "daily stone",
-                                 "five ad breaks on a phone", "refining school", "chest", "treasure trip",
-                                 "plunder", "bank", "casino", "altar", "level twenty", "flash sale"},
-                         shownBefore);
+    endChapter("2-time-wonders", {"build", "time stones", "five ad breaks on a phone"});
+}
+
+// The home panel's dialogs, a purchase, a gem code (and a city's map for gems), the forge, the
+// treasure menu, a second purchase's blueprint and gems spent on a mine's kind, the Knarr's trips
+// to two more cities, a day away with a Lumber Yard left to its Builder, the daily stone the
+// achievements bring, powered up four days running and collected, the Mining and Refining Schools.
+TEST_F(PlayThrough, Chapter3_DaysAwayToTheRefiningSchool) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("2-time-wonders"));
+    constexpr int kCodeGems = 25;
+    const std::string code = later::offerFreshGemCode(setup, kCodeGems);
+    later::playHomePanel(*game);
+    later::playShopPurchase(*game);
+    later::playGemCode(*game, code, kCodeGems);
+    ASSERT_NO_FATAL_FAILURE(buyAMapLeftForGems());
+    later::playStones(*game);
+    later::playTreasure(*game);
+    ASSERT_NO_FATAL_FAILURE(spendABlueprintFromTheShop());
+    ASSERT_NO_FATAL_FAILURE(chooseAMineWithASuperMineStone());
+    ASSERT_NO_FATAL_FAILURE(rowTheKnarrToAThirdCity());
+    ASSERT_NO_FATAL_FAILURE(leaveALumberYardToItsBuilder());
+    later::playDayAway(setup, game, onPhone(argsAtScale2(setup)), shownBefore);
+    ASSERT_NO_FATAL_FAILURE(powerUpTheDailyStone());
+    ASSERT_NO_FATAL_FAILURE(collectTheDailyStoneAtLevelFive());
+    ASSERT_NO_FATAL_FAILURE(buildTheMiningSchool());
+    ASSERT_NO_FATAL_FAILURE(buildTheRefiningSchool());
+    endChapter("3-refining-school", {"tutorial", "cart", "home panel", "gem code", "stones", "treasure", "day away", "blueprint",
+                                      "mine choice", "five days away", "third city", "daily stone", "refining school"});
+}
+
+// The Sailor's Guild's second level, the daily stone's chest, the treasure map followed and the
+// Battleship's plunder.
+TEST_F(PlayThrough, Chapter4_TheGuildsSecondLevelToThePlunder) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("3-refining-school"));
+    ASSERT_NO_FATAL_FAILURE(buildTheSailorsGuildsSecondLevel());
+    ASSERT_NO_FATAL_FAILURE(openTheRareChest());
+    ASSERT_NO_FATAL_FAILURE(followTheTreasureMap());
+    ASSERT_NO_FATAL_FAILURE(plunderWithTheBattleship());
+    endChapter("4-plunder", {"chest", "treasure trip", "plunder"});
+}
+
+TEST_F(PlayThrough, Chapter5_TheMagicGuildAndTheBank) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("4-plunder"));
+    ASSERT_NO_FATAL_FAILURE(buildTheMagicGuild());
+    ASSERT_NO_FATAL_FAILURE(bankADeposit());
+    endChapter("5-bank", {"bank"});
+}
+
+TEST_F(PlayThrough, Chapter6_TheCasino) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("5-bank"));
+    ASSERT_NO_FATAL_FAILURE(scratchACasinoCard());
+    endChapter("6-casino", {"casino"});
+}
+
+// The Altar, a flash sale and a full reset. A step whose classes are all shown only in a later
+// chapter than its own is checked there, with what the chapters before showed: the tutorial's
+// stone explanation shows with the stones, level twenty's offer on the way to the last buildings.
+TEST_F(PlayThrough, Chapter7_TheAltarToTheFullReset) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("6-casino"));
+    ASSERT_NO_FATAL_FAILURE(collectAnAltarsGift());
+    ASSERT_NO_FATAL_FAILURE(meetAFlashSale());
+    later::playFullReset(*game);
+    expectClassesShownBy(*game, {"altar", "level twenty", "flash sale", "resets"}, shownBefore);
     if (fMapBought) expectClassesShownBy(*game, {"map for gems"}, shownBefore);
     ask(*game, "quit");
     EXPECT_EQ(game->waitExit(), 0);
