@@ -126,12 +126,13 @@ nlohmann::json reachedBy(const nlohmann::json& save) {
     std::sort(buildings.begin(), buildings.end());
     nlohmann::json ships = nlohmann::json::array();
     for (const auto& [index, record] : player.at("ships").items()) ships.push_back(record.value("kship", ""));
-    // Working stock (Wool, Cloth...) and coin (wages paid each second) swing with a few seconds
-    // of play more or less; the experience and the stones held tell how far the city has come.
-    nlohmann::json amounts = {{"Experience", save.at("Experience").value("value", 0.0)}};
+    // Working stock (Wool, Cloth...), coin (wages paid each second) and the mines not yet dug out
+    // swing with a few seconds of play more or less; the experience, the stones held and roughly
+    // the mines tell how far the city has come.
+    nlohmann::json amounts = {{"Experience", save.at("Experience").value("value", 0.0)},
+                              {"mines", player.at("mines").size()}};
     for (const auto& record : player.at("stone")) amounts[record.value("name", "") + " stones"] = record.value("value", 0.0);
-    return {{"buildings", buildings}, {"ships", ships}, {"cities", player.at("city").size()},
-            {"mines", player.at("mines").size()}, {"amounts", amounts}};
+    return {{"buildings", buildings}, {"ships", ships}, {"cities", player.at("city").size()}, {"amounts", amounts}};
 }
 
 namespace {

@@ -45,11 +45,11 @@ std::string writeStores(const std::filesystem::path& folder, const nlohmann::jso
 // The game's save held in stores as readStores gives them, or null.
 nlohmann::json saveIn(const nlohmann::json& stores);
 
-// What a save has reached, for comparing two plays: buildings with their levels, ships, cities,
-// mines; experience, coin and stones held.
+// What a save has reached, for comparing two plays: buildings with their levels, ships, cities;
+// experience, stones and mines held.
 nlohmann::json reachedBy(const nlohmann::json& save);
 // Where `now` falls short of or differs from `then`, one line each; empty when they match.
-// Buildings, ships and counts must match; amounts within a fifth (and two), as a few seconds more
+// Buildings, ships and cities must match; amounts within a fifth (and two), as a few seconds more
 // or less of play between the starts of a chapter change them a little.
 std::string differences(const nlohmann::json& then, const nlohmann::json& now);
 
