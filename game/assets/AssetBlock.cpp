@@ -9,7 +9,7 @@
 #include "app/ExpansionH.h"
 #include "app/FileH.h"
 #include "app/FlurryH.h"
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/DownloadWindow.h"
