@@ -62,6 +62,20 @@ TEST_F(PictureRoad, AMissingPictureIsDownloadedThenLoaded) {
     EXPECT_EQ(cdnRequests(), 1);
 }
 
+// The download goes by the picture's own path, whatever the folders above the device's files
+// are called.
+TEST_F(PictureRoad, ADataFolderNamedLikeAnAssetFolderStillGetsItsDownload) {
+    startServer();
+    serve(kKeep0);
+    TempDir home;
+    FileH::setDataDir(home.path() / "assets4");
+    AssetStore store;
+    load(store, kKeep0, "keep");
+    EXPECT_TRUE(fs::exists(home.path() / "assets4/downloads" / kKeep0));
+    ASSERT_TRUE(store.getTexture("keep"));
+    EXPECT_EQ(store.getTexture("keep")->width(), 300);
+}
+
 TEST_F(PictureRoad, APictureThatCannotBeHadSaysWhyAndBringsNoFile) {
     startServer();
     const struct {
