@@ -35,10 +35,12 @@ std::set<std::string>& retriedFiles() {
     return files;
 }
 
+std::filesystem::path downloadFolder() { return FileH::files().downloadDir(); }
+
 // The path of file inside the download folder; empty for a file elsewhere, such as the
 // application folder, which is read-only and which no download reaches.
 std::string downloadedPath(const std::filesystem::path& file) {
-    const std::string relative = file.lexically_relative(PictureLoader::downloadFolder()).generic_string();
+    const std::string relative = file.lexically_relative(downloadFolder()).generic_string();
     return relative.rfind("..", 0) == 0 ? std::string() : relative;
 }
 
@@ -113,8 +115,6 @@ bool PictureLoader::fOnDevice(std::string_view relative) {
     const auto local = localFile(relative);
     return local && plat::Files::exists(*local);
 }
-
-std::filesystem::path PictureLoader::downloadFolder() { return FileH::files().downloadDir(); }
 
 std::optional<std::uintmax_t> PictureLoader::bytesFree() { return plat::Files::freeBytes(downloadFolder()); }
 

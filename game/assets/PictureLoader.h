@@ -42,16 +42,15 @@ public:
     // path would leave its folder, since the paths come from data files and servers.
     static std::optional<std::filesystem::path> localFile(std::string_view relative);
     static bool fOnDevice(std::string_view relative);
-    // The folder downloads land in, and the space left there.
-    static std::filesystem::path downloadFolder();
+    // The space left in the folder downloads land in.
     static std::optional<std::uintmax_t> bytesFree();
 
     // The road's first half: the local file of relative, downloaded first when it is missing.
     // Calls back once: at once for a file on the device, else when the download has ended.
     static void fetch(const std::string& relative, ArrivalCallback arrived);
 
-    // Queues a file of the device in the store when it is there, with no download: the layouts
-    // and atlas descriptions, which ship with the application. Whether it was queued.
+    // Queues a file in the store when it is on the device, with no download: the layouts and atlas
+    // descriptions, which ship with the application, and files already fetched. Whether it was queued.
     static bool queueFromDevice(AssetStore& store, std::string_view relative, std::string name, AssetStore::Kind kind);
 
     // The whole road for a store: brings every file onto the device (in the browser a few at a

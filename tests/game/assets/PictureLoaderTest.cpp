@@ -2,13 +2,16 @@
 // that cannot be had, requests that meet on one download, and a store that goes while it waits.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "AssetTestEnv.h"
+#include "assets/AssetBlockFamily.h"
 #include "assets/AssetStore.h"
 #include "assets/PictureLoader.h"
+#include "assets/S3Download.h"
 #include "platform/display/Texture.h"
 
 namespace assettest {
@@ -140,6 +143,32 @@ TEST_F(PictureRoad, AStoreThatGoesWhileItsPictureDownloadsIsLeftAlone) {
     ASSERT_TRUE(runUntil([] { return plat::HttpClient::openRequestCount() == 0; }));
     runFor(0.1);
     EXPECT_FALSE(fLoaded);
+}
+
+// The special buildings' sets arrive as a group when the Magic Guild first starts; a picture of
+// them that a scene asks for meanwhile waits for the group's download of it.
+TEST_F(PictureRoad, AGroupDownloadAndARequestOfTheSamePictureShareOneDownload) {
+    startServer();
+    struct OnlyOwnSets {
+        std::vector<AssetBlock*> setAside = AssetBlock::setAsideForTests({});
+        ~OnlyOwnSets() { AssetBlock::bringBackForTests(setAside); }
+    } onlyOwn;
+    AssetBlockKeep keep;
+    keep.fSpecial = true;
+    writeFile(app() / "xml/building/keep/0.xml", "<data/>");
+    const std::vector<std::string> group{kKeep0, "assets4/building/keep/0.png", "assets8/building/keep/0.png"};
+    for (const std::string& picture : group) serve(picture);
+
+    AssetStore store;
+    bool fLoaded = false;
+    PictureLoader::load(store, {{kKeep0, "keep"}}, [&] { fLoaded = true; });
+    S3Download::downloadSpecialBuildings();
+    ASSERT_TRUE(runUntil([&] {
+        return fLoaded && std::all_of(group.begin(), group.end(), [&](const std::string& p) { return fs::exists(downloads() / p); });
+    }));
+    ASSERT_TRUE(store.getTexture("keep"));
+    EXPECT_EQ(store.getTexture("keep")->width(), 300);
+    EXPECT_EQ(cdnRequests(), 3) << "each picture of the group once";
 }
 
 }  // namespace
