@@ -91,8 +91,8 @@ void bringOntoDevice(const PictureLoader::Files& files, std::function<void()> br
         std::move(brought));
 }
 
-// Queues a file that is on the device unless its picture is held; one that is not gets the
-// stand-in under its name.
+// Queues a file that is on the device unless its picture is held; a file that could not be had
+// gets the stand-in under its name.
 void putInStore(AssetStore& store, const std::string& file, const std::string& nameGiven) {
     const std::string name = nameGiven.empty() ? std::filesystem::path(file).stem().string() : nameGiven;
     const Arrival arrival = arrivalOf(file);
