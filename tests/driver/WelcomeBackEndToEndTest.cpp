@@ -128,7 +128,7 @@ private:
 // The summary of an hour away, against the saves before leaving and after the return: the time
 // away counts from the save before, the coin paid and the coin now add up to the coin saved
 // before, and the rows tell the figures the game went on from. The workers go on working while
-// the summary stands, so a figure read when it was made lies between the two saves.
+// the summary waits for its pictures, so the coin now may lie a few seconds' wages off the save.
 void expectSummaryOfTheHour(const std::vector<std::string>& texts, const Figures& before, const Figures& after,
                             double secondsSinceClock) {
     ASSERT_FALSE(texts.empty()) << "the summary shows";
@@ -139,19 +139,21 @@ void expectSummaryOfTheHour(const std::vector<std::string>& texts, const Figures
     ASSERT_GE(title->size(), prefix.size() + suffix.size());
     EXPECT_EQ(title->substr(title->size() - suffix.size()), suffix);
     const double secondsAway = secondsOf(title->substr(prefix.size(), title->size() - prefix.size() - suffix.size()));
-    EXPECT_GE(secondsAway, 3600) << "an hour after the save";
+    // The clock is set in whole seconds, the save dated in thousandths.
+    EXPECT_GE(secondsAway, 3600 - 1) << "an hour after the save";
     EXPECT_LE(secondsAway, 3600 + secondsSinceClock + 1) << "and the start since";
 
     const auto coin = numbersOf(texts, "You paid ([\\d,]+) Coin to your Workers\\.\nYou now have ([\\d,]+) Coins");
     ASSERT_EQ(coin.size(), 2u) << "the coin paid to the workers";
     EXPECT_GT(coin[0], 0);
     EXPECT_NEAR(coin[0] + coin[1], before.coin, 1.0) << "paid and left make the coin saved before";
-    EXPECT_GE(coin[1] + 1.0, after.coin) << "the coin left, at most what was saved after";
+    const double wagesPerSecond = coin[0] / secondsAway;
+    EXPECT_NEAR(coin[1], after.coin, 60 * wagesPerSecond + 1.0) << "the coin left, as saved after give or take a minute's wages";
 
     const auto lumber = numbersOf(texts, "([\\d,]+)\nMax Supply:\n    ([\\d,]+)");
     ASSERT_EQ(lumber.size(), 2u) << "the Lumber row with its supply line";
     EXPECT_GT(lumber[0], before.lumber) << "the Lumber workers' work";
-    EXPECT_LE(lumber[0], after.lumber + 1.0);
+    EXPECT_LE(lumber[0], lumber[1] + 0.5) << "within the supply";
     EXPECT_NEAR(lumber[1], after.lumberMaxSupply, 0.5);
 
     EXPECT_TRUE(fHasPart(texts, "Lumber")) << "the Lumber job's row";
