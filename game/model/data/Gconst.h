@@ -61,7 +61,8 @@ struct Gconst {
     static constexpr int cAdsDaySpecial = 4;
     static constexpr double dtickDisableAutoClickInactive = 420000;
     // The gem timer bar's full period; the Gem Lantern artifact shortens it to 20 minutes.
-    static inline double dtickGemFull = 1500000;
+    static constexpr double dtickGemFullDefault = 1500000;
+    static inline double dtickGemFull = dtickGemFullDefault;
 
     // Autosave, in ticks of the one-second timer: a save into the store every 5th tick (10th on the
     // web, where writing is slow), one of them also to the server every 300 ticks, and the store

@@ -59,8 +59,10 @@ bool KartifactPower::fShow() const {
 }
 
 void KartifactPower::reset() {
+    const bool fWasCollected = _fCollected;
     Kartifact::reset();
     _cUse = _cUseOriginal;
+    if (fWasCollected && _actions.stop) _actions.stop();
 }
 
 SaveObject KartifactPower::getObjectSave() const {

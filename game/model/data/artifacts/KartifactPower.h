@@ -8,10 +8,12 @@
 
 // A powered artifact's actions: collect when it is collected (a lasting change to saved
 // values), start at collection and at every save load while it is owned (a change to values that
-// are not saved), use when a use is spent.
+// are not saved), stop when a full reset takes it away (start's change given back), use when a
+// use is spent.
 struct ArtifactActions {
     std::function<void()> collect = {};
     std::function<void()> start = {};
+    std::function<void()> stop = {};
     std::function<void()> use = {};
 };
 

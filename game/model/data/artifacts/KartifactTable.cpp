@@ -128,7 +128,7 @@ KartifactLevel KartifactLevel::HalloweenEvent("monster_mount", 49, Power::litera
 KartifactClick KartifactClick::Gem_Scales(
     "gem_scales", 19,
     Power::key(PlatHelper::fUnderground() ? "artifact.gem_scales.power.underground" : "artifact.gem_scales.power"),
-    PlatHelper::fUnderground() ? 0 : 3, {.start = [] { Gconst::dtickGemFull = 20 * 60000; }}, 0.7, 0.7001);
+    PlatHelper::fUnderground() ? 0 : 3, {.start = [] { Gconst::dtickGemFull = 20 * 60000; }, .stop = [] { Gconst::dtickGemFull = Gconst::dtickGemFullDefault; }}, 0.7, 0.7001);
 KartifactClick KartifactClick::Lucky_Horseshoe("horseshoe", 18, powerKey("horseshoe", 5), 0, {}, 0.1, 0.10005);
 
 KartifactTime KartifactTime::Beads("ancient_mask", 13, Ktimespecial::Mardi_Gras, "Mardi Gras", powerKey("ancient_mask"));

@@ -27,6 +27,7 @@
 #include "data/ship/Ship.h"
 #include "data/treasure/Ktreasure.h"
 #include "helpers/AutoClicker.h"
+#include "data/Gconst.h"
 #include "helpers/Tutorial.h"
 #include "support/ShippedLanguage.h"
 
@@ -242,6 +243,18 @@ TEST_F(KartifactTest, ANewGamePlusRestartGivesUsesBackAndKeepsTheArtifacts) {
     Player::inst().resetProgress();
     EXPECT_TRUE(KartifactPower::MagicMushroom.fCollected());
     EXPECT_EQ(KartifactPower::MagicMushroom.cUse(), 3);
+}
+
+// The Gem Scales shorten the gem bar while they are owned: a new game plus keeps them and the
+// shorter period, a log-out takes both away.
+TEST_F(KartifactTest, TheGemScalesShortenTheGemBarUntilALogOutTakesThemAway) {
+    KartifactClick::Gem_Scales.setCollected(true);
+    EXPECT_EQ(Gconst::dtickGemFull, 20 * 60000);
+    Player::inst().reset(false);
+    EXPECT_EQ(Gconst::dtickGemFull, 20 * 60000);
+    Player::inst().clearOut();
+    EXPECT_FALSE(KartifactClick::Gem_Scales.fCollected());
+    EXPECT_EQ(Gconst::dtickGemFull, 25 * 60000);
 }
 
 TEST_F(KartifactTest, ArtifactsWithSpentUsesSaveAndLoadBackEqual) {
