@@ -81,6 +81,15 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!x || !y || !extra.empty()) return fail("needs X and Y");
         return {Tap{*x, *y}, {}};
     }
+    if (verb == "hold") {
+        std::istringstream in(rest);
+        std::string xs, ys, secondsText, extra;
+        in >> xs >> ys >> secondsText >> extra;
+        auto x = number(xs), y = number(ys), seconds = number(secondsText);
+        if (!x || !y || !seconds || *seconds < 0 || *seconds > 600 || !extra.empty())
+            return fail("needs X, Y and the seconds held, up to 600");
+        return {Hold{*x, *y, *seconds}, {}};
+    }
     if (verb == "drag") {
         std::istringstream in(rest);
         std::string x1s, y1s, x2s, y2s, extra;

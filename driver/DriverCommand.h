@@ -58,6 +58,9 @@ struct UseStone { std::string kind; };
 
 // A press at one point of the stage, moved to another and released there, as a finger drags.
 struct Drag { double x1, y1, x2, y2; };
+// The left mouse button pressed at one point of the stage, held there for that many seconds of
+// frames and let go, as the window's mouse sends it: `hold 270 600 1`.
+struct Hold { double x, y, seconds; };
 // Shows the scene and panel of the player's Nth mine (from 1), as the mines list does.
 struct MineOpen { int n; };
 // Grants a mine of the resource holding that many units, as a reward does.
@@ -178,7 +181,7 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
-                             StoreState, SaveLock, Find, AdvisorState, ShownClasses>;
+                             StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

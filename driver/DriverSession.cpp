@@ -443,6 +443,20 @@ bool DriverSession::perform(const Command& command) {
                 touches.moved(1, {c.x2, c.y2}, t);
                 touches.ended(1, {c.x2, c.y2}, t);
                 reply = {{"ok", true}};
+            } else if constexpr (std::is_same_v<T, Hold>) {
+                // Through the window's own road: mouse events at the pixel that shows the point.
+                const plat::Point pixel = _host.engine().viewport().stageToPixels().apply(plat::Point{c.x, c.y});
+                SDL_Event event{};
+                event.button.button = SDL_BUTTON_LEFT;
+                event.button.x = static_cast<int>(std::lround(pixel.x));
+                event.button.y = static_cast<int>(std::lround(pixel.y));
+                event.type = SDL_MOUSEBUTTONDOWN;
+                _host.engine().handleEvent(event);
+                const auto cframe = static_cast<long>(std::llround(c.seconds / kFrameSeconds));
+                for (long i = 0; i < cframe && !_host.fExited(); ++i) frame();
+                event.type = SDL_MOUSEBUTTONUP;
+                _host.engine().handleEvent(event);
+                reply = {{"ok", true}, {"t", nowMs()}};
             } else if constexpr (std::is_same_v<T, MineOpen>) {
                 const auto& rgmine = Player::inst().rgmine;
                 auto* mine = c.n <= static_cast<int>(rgmine.size()) ? dynamic_cast<Mine*>(rgmine[c.n - 1]) : nullptr;

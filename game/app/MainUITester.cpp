@@ -196,8 +196,10 @@ void MainUITester::escape() {
             break;
         }
     }
+    // A menu goes as a dialog does, before any thought of quitting.
+    if (fModalOpen || ScreenMan::closeMenuShown()) return;
     // A phone has no such question, and a page cannot quit.
-    if (fModalOpen || PlatHelper::fMobile() || PlatHelper::fWeb()) return;
+    if (PlatHelper::fMobile() || PlatHelper::fWeb()) return;
     DlgYesNo::show("Are you sure you want to quit?", [] {
         SaveHelper::save(true);
         NativeAppStartup::exit();

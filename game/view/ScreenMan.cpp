@@ -80,6 +80,8 @@ void ScreenMan::closeMenus() {
     if (hudBase()) hudBase()->closeMenus();
 }
 
+bool ScreenMan::closeMenuShown() { return hudBase() && hudBase()->closeMenuShown(); }
+
 void ScreenMan::openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose,
                                  std::vector<Kresource*> rgkresourceAllow) {
     if (hudBase()) hudBase()->openMenuResource(std::move(callbackKresourceChoose), std::move(rgkresourceAllow));

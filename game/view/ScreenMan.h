@@ -35,6 +35,8 @@ public:
     // The main HUD's bottom-bar height; 0 without a HUD.
     static double dyHeightBottombar();
     static void closeMenus();
+    // Closes the main HUD's menu on show; false when none shows.
+    static bool closeMenuShown();
     // The main HUD's resources menu; with a callback it is a picker whose rows among the allowed
     // ones (all when none are given) hand their resource to it.
     static void openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose = {},

@@ -423,6 +423,18 @@ void SpriteUI::closeMenus() {
     menu->close();
 }
 
+bool SpriteUI::closeMenuShown() {
+    if (_spriteMenuBottom && _spriteMenuBottom->stage()) {
+        closeMenus();
+        return true;
+    }
+    if (_spriteMenuTop && _spriteMenuTop->stage()) {
+        _spriteMenuTop->close();
+        return true;
+    }
+    return false;
+}
+
 void SpriteUI::linkToMenuBuilding(const Kbuildable* kbuildable, int level) {
     auto& menu = static_cast<SpriteMenuBuilding&>(showMenuClass(*Koptionbottom::Build.classMenu));
     menu.linkToBuild(kbuildable, level);

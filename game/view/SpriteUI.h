@@ -79,6 +79,8 @@ public:
     void onButtonBottomClick(Koptionbottom& koptionbottom);
     void onStoneClick();
     void closeMenus();
+    // Closes the bottom menu on show, else the resources menu; false when neither shows.
+    bool closeMenuShown();
     void linkToMenuBuilding(const Kbuildable* kbuildable, int level);
     void linkToMenuStones(std::vector<Kstone*> rgkstone);
     // The stones menu's gem shop list.

@@ -41,6 +41,8 @@ class PickerList::DropDown : public List {
 public:
     using List::List;
     std::function<void(Event&)> onRowTriggered;
+    // The entries but the one the button shows, which needs no second place under it.
+    std::shared_ptr<ListCollection> choices;
 
 protected:
     void respondToEvent(Event& event) override {
@@ -81,7 +83,6 @@ void PickerList::setDataProvider(std::shared_ptr<ListCollection> collection) {
             if (selected_ >= static_cast<int>(collection_->length())) selected_ = -1;
             showSelection();
         });
-    if (dropDown_) dropDown_->setDataProvider(collection_);
     selected_ = -1;
     showSelection();
 }
@@ -106,17 +107,22 @@ void PickerList::showSelection() {
 
 void PickerList::open() {
     if (isOpen() || !collection_ || !stage()) return;
+    auto others = std::make_shared<ListCollection>();
+    for (std::size_t i = 0; i < collection_->length(); ++i)
+        if (static_cast<int>(i) != selected_) others->add(collection_->at(i));
+    if (others->length() == 0) return;
     if (!dropDown_) {
         dropDown_ = std::make_shared<DropDown>(juggler_);
         dropDown_->setName("pickerDropDown");
         dropDown_->setItemRendererFactory([this] { return std::make_shared<PickerRow>(style_, fonts_); });
-        dropDown_->setDataProvider(collection_);
         dropDown_->onRowTriggered = [this](Event& event) { onRowTriggered(event); };
     }
+    dropDown_->choices = std::move(others);
+    dropDown_->setDataProvider(dropDown_->choices);
     const Rect under = button_->getBounds(&popUps_.root());
     const double rowHeight = style_.rowSkin()->height();
     const double stageBottom = popUps_.root().globalToLocal(Point{0, popUps_.stage().stageHeight()}).y;
-    const double height = std::min(rowHeight * static_cast<double>(collection_->length()),
+    const double height = std::min(rowHeight * static_cast<double>(dropDown_->choices->length()),
                                    std::max(rowHeight, stageBottom - under.bottom()));
     dropDown_->setSize(under.width, height);
     dropDown_->setPosition(under.x, under.bottom());
@@ -141,7 +147,8 @@ void PickerList::onRowTriggered(Event& event) {
     for (auto* object = dynamic_cast<DisplayObject*>(event.target()); object && object != dropDown_.get();
          object = object->parent()) {
         if (auto* row = dynamic_cast<ListItemRenderer*>(object)) {
-            setSelectedIndex(row->index());
+            // The row of each entry after the one shown stands one place up.
+            setSelectedIndex(selected_ >= 0 && row->index() >= selected_ ? row->index() + 1 : row->index());
             close();
             return;
         }

@@ -16,8 +16,8 @@ class Juggler;
 class List;
 class PopUpManager;
 
-// A button showing the selected entry of a collection; a tap on it drops a list of all entries
-// down under it, through the pop-up manager (not modal, not centred). A touch that ends on an entry
+// A button showing the selected entry of a collection; a tap on it drops a list of the other
+// entries down under it, through the pop-up manager (not modal, not centred). A touch that ends on an entry
 // selects it and closes the list; a touch that begins anywhere outside the list and the button
 // closes it too. Selecting another entry, by touch or by code, raises events::kChange on the
 // picker; selecting the selected one raises nothing. Leaving the stage closes the list.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -32,6 +33,8 @@ struct Rules {
     const char* platform;
     int cCountedInASecond;
     bool fQuitQuestion;
+    // The taps a press held on the tree for a little over a second makes, its release included.
+    int cTapsHeld;
 };
 
 void PrintTo(const Rules& rules, std::ostream* os) { *os << rules.name; }
@@ -43,6 +46,17 @@ protected:
         args.push_back("--platform");
         args.push_back(GetParam().platform);
         return args;
+    }
+
+    // The tree's tap once it is on the scene, or none.
+    std::optional<std::string> showTheTree(ChildDriver& game) {
+        // A switch asked for while the home screen still loads its pictures (in the browser they
+        // come on demand) is dropped, as a tap then is: asked again, as a player taps again.
+        for (int i = 0; i < 60 && !shownOfType(treeOf(game), "SpriteClickable"); ++i) {
+            ask(game, "job Lumber");
+            ask(game, "wait 1");
+        }
+        return waitForNode(game, "SpriteClickable");
     }
 
     GameSetup setup{"false"};
@@ -57,13 +71,7 @@ TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
     ChildDriver game(args());
     ASSERT_TRUE(game.started());
     waitReady(game);
-    // A switch asked for while the home screen still loads its pictures (in the browser they come
-    // on demand) is dropped, as a tap then is: asked again, as a player taps again.
-    for (int i = 0; i < 60 && !shownOfType(treeOf(game), "SpriteClickable"); ++i) {
-        ask(game, "job Lumber");
-        ask(game, "wait 1");
-    }
-    const auto tapTree = waitForNode(game, "SpriteClickable");
+    const auto tapTree = showTheTree(game);
     ASSERT_TRUE(tapTree) << "the tree is on the scene";
     const double before = amountOf(game, "Lumber");
     ask(game, *tapTree);
@@ -75,6 +83,32 @@ TEST_P(DesktopRulesEndToEnd, TapsCountedInOneSecondOnTheLumberScene) {
     // No frame runs between them, so all thirty fall in one second of the game's timer.
     for (int i = 0; i < 30; ++i) ask(game, *tapTree);
     EXPECT_NEAR((amountOf(game, "Lumber") - start) / gain, GetParam().cCountedInASecond, 1e-6);
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+// The left mouse button held on the tree taps for the player every fifth of a second on the
+// desktop and in the browser, as the first lumber's hint tells; a phone taps once, at release.
+TEST_P(DesktopRulesEndToEnd, HoldingTheMouseOnTheTreeRepeatsTheTap) {
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(args());
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    const auto tapTree = showTheTree(game);
+    ASSERT_TRUE(tapTree) << "the tree is on the scene";
+    const double before = amountOf(game, "Lumber");
+    ask(game, *tapTree);
+    const double gain = amountOf(game, "Lumber") - before;
+    ASSERT_GT(gain, 0);
+    ask(game, "wait 1");
+
+    const double start = amountOf(game, "Lumber");
+    ask(game, "hold" + tapTree->substr(3) + " 1.1");
+    EXPECT_NEAR((amountOf(game, "Lumber") - start) / gain, GetParam().cTapsHeld, 1e-6);
+    ask(game, "wait 1");
+    const double released = amountOf(game, "Lumber");
+    ask(game, "wait 1");
+    EXPECT_NEAR(amountOf(game, "Lumber"), released, 1e-6) << "the release ends the repeats";
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
@@ -107,9 +141,39 @@ TEST_P(DesktopRulesEndToEnd, EscapeClosesTheTopDialog) {
     EXPECT_EQ(game.waitExit(), 0);
 }
 
+// Escape closes an open menu as it closes a dialog, on every build, and asks nothing.
+TEST_P(DesktopRulesEndToEnd, EscapeClosesTheOpenMenu) {
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(args());
+    ASSERT_TRUE(game.started());
+    waitReady(game);
+    for (const char* menu : {"build", "workers"}) {
+        SCOPED_TRACE(menu);
+        ask(game, std::string("menu ") + menu);
+        ask(game, "wait 0.5");
+        const auto fMenuShown = [&game] {
+            const nlohmann::json tree = treeOf(game);
+            const auto* hud = shownOfType(tree, "SpriteUI");
+            return hud && shownNode(*hud, [](const nlohmann::json& node) {
+                       return node.value("type", "").rfind("SpriteMenu", 0) == 0;
+                   }) != nullptr;
+        };
+        ASSERT_TRUE(fMenuShown()) << "the menu is open";
+        ask(game, "key Escape");
+        ask(game, "wait 0.5");
+        EXPECT_FALSE(fMenuShown());
+        EXPECT_FALSE(fShowsPart(game, "Are you sure you want to quit?"));
+    }
+    auto alive = game.ask("texts");
+    ASSERT_TRUE(alive) << "the game goes on";
+    EXPECT_FALSE(alive->contains("exited"));
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Platforms, DesktopRulesEndToEnd,
-                         testing::Values(Rules{"Desktop", "desktop", 10, true}, Rules{"Phone", "mobile", 20, false},
-                                         Rules{"Web", "web", 10, false}),
+                         testing::Values(Rules{"Desktop", "desktop", 10, true, 6}, Rules{"Phone", "mobile", 20, false, 1},
+                                         Rules{"Web", "web", 10, false, 6}),
                          [](const testing::TestParamInfo<Rules>& each) { return std::string(each.param.name); });
 
 // Far cities buy what their kind buys, not always Lumber; each trip carries a good its city buys,

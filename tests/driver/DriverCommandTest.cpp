@@ -120,6 +120,19 @@ TEST(DriverCommand, TheChestVerbsTakeAKindOrATapCount) {
     }
 }
 
+TEST(DriverCommand, TheHoldVerbTakesAPointAndTheSecondsHeld) {
+    auto hold = std::get<Hold>(*parseCommand("hold 10 20.5 1.5").command);
+    EXPECT_EQ(hold.x, 10);
+    EXPECT_EQ(hold.y, 20.5);
+    EXPECT_EQ(hold.seconds, 1.5);
+    EXPECT_EQ(std::get<Hold>(*parseCommand("hold 1 2 0").command).seconds, 0) << "a press let go at once";
+    for (const char* line : {"hold", "hold 1 2", "hold 1 2 -1", "hold 1 2 601", "hold 1 2 soon", "hold 1 2 3 4"}) {
+        auto result = parseCommand(line);
+        EXPECT_FALSE(result.command) << line;
+        EXPECT_FALSE(result.error.empty()) << line;
+    }
+}
+
 TEST(DriverCommand, TheFindVerbNamesWhatIsFoundWithItsKindAndCount) {
     struct Case {
         const char* line;

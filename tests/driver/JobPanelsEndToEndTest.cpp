@@ -83,3 +83,33 @@ TEST(JobPanelsEndToEnd, AFinishedRefinerysPanelSwitchesItsFuelOnceOilIsKnown) {
     EXPECT_TRUE(fShows(game, "USE COAL")) << "the panel was built again for Oil";
     EXPECT_FALSE(fShows(game, "USE OIL"));
 }
+
+// Workers on Lumber go home once its supply is full; the player watching the Lumber scene is told
+// so at the bottom, as anywhere else, and the scene's worker count drops to none.
+TEST(JobPanelsEndToEnd, LumberWorkersSentHomeByAFullSupplyAreToldOnTheLumberScene) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    waitForGame(game);
+    ask(game, "give Coin 1000000");
+    ask(game, "give Population 20");
+    ask(game, "job Lumber");
+    ask(game, "wait 3");
+    auto hired = game.ask("hire Lumber 2");
+    ASSERT_TRUE(hired);
+    ASSERT_EQ(hired->value("workers", 0), 2) << hired->dump();
+    ask(game, "give Lumber " + std::to_string(300 - amountOf(game, "Lumber") - 1));
+    bool fTold = false;
+    for (int i = 0; i < 40 && !fTold; ++i) {
+        ask(game, "wait 0.5");
+        const auto notices = game.ask("notices");
+        ASSERT_TRUE(notices);
+        for (const auto& notice : notices->at("notices")) fTold = fTold || notice.get<std::string>().find(" removed") != std::string::npos;
+    }
+    EXPECT_TRUE(fTold) << "the worker notice shows over the Lumber scene";
+    EXPECT_NEAR(amountOf(game, "Lumber"), 300, 1e-6) << "the workers filled the supply";
+    const auto workers = game.ask("hire Lumber 1");
+    ASSERT_TRUE(workers);
+    EXPECT_EQ(workers->value("hired", 1), 0) << "a full supply takes no new worker";
+}

@@ -504,7 +504,13 @@ void Player::addClickShip() {
 }
 
 void Player::checkArtifactTutorial() {
-    if (!_fSeenArtifactTutorial) PlayerNotices::get().message(LS("tutorial.artifact"));
+    const auto& rgkartifact = Kartifact::rg();
+    // Its words greet a find, so a player who owns no artifact yet is told at a later look.
+    if (_fSeenArtifactTutorial || std::none_of(rgkartifact.begin(), rgkartifact.end(), [](const Kartifact* kartifact) {
+            return kartifact->fCollected();
+        }))
+        return;
+    PlayerNotices::get().message(LS("tutorial.artifact"));
     _fSeenArtifactTutorial = true;
 }
 

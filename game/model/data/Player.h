@@ -190,6 +190,7 @@ public:
     bool fAssetsLoadedFully = false;
     bool fSaveTransfer = false;
     bool fLoggedIn = false;
+    // The first explanation of artifacts, once, when the player owns one.
     void checkArtifactTutorial();
     void checkTimeTutorial();
 

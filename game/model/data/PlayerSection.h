@@ -49,6 +49,7 @@ private:
     void readStonesUsed();
     void readMultipliers();
     void readScalars();
+    // The ships found, the build limits they raise and the gift all seven bring.
     void raiseShipLimits();
     void readAllowBattleship();
     void unlockForNewGamePlus();

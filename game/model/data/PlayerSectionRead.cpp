@@ -261,8 +261,6 @@ void PlayerSection::readScalars() {
     Dispatcher::dispatch(hub::newLevelSystem);
     if (_player.iLibraryCompleted > 2 && !KartifactPower::MagicMushroom.fCollected())
         KartifactPower::MagicMushroom.setCollected();
-    if (_player.cShipFound >= Ship::kShipsForLockpick && !KartifactPower::Lockpick.fCollected())
-        KartifactPower::Lockpick.setCollected(true);
     if (const SaveObject* leaderinfo = find("leaderinfo"); leaderinfo && !DebugMode::fSkipLeaderInfoOnTestGame()) {
         auto info = std::make_shared<LeaderInfo>();
         auto text = [leaderinfo](const char* key) {
@@ -302,6 +300,10 @@ void PlayerSection::raiseShipLimits() {
         kind->maxCanBuild = left > 0 ? limit + 1 : limit;
         if (left > 0) --left;
     }
+    // The last plunder is saved as its report opens, its parting gift as the report closes: a
+    // game ended in between gets the gift here.
+    if (_player.cShipFound >= Ship::kShipsForLockpick && !KartifactPower::Lockpick.fCollected())
+        KartifactPower::Lockpick.setCollected(true);
 }
 
 // A saved refusal is kept; a save without the flag allows the Battleship only below level 3.

@@ -144,8 +144,9 @@ void Workable::onTimerWork() {
     }
     // The length is read again at every step: a worker removed during the pass shortens it.
     for (std::size_t i = 0; i < _rgworker.size(); ++i) doWork(i);
+    // Told also while the player watches this job: the scene does not say that workers left.
     if (_cRemoved > 0) {
-        if (auto st = getStringAllWorkersRemoved()) PlayerNotices::get().bottomNotice(*st, false, this);
+        if (auto st = getStringAllWorkersRemoved()) PlayerNotices::get().bottomNotice(*st, false);
     }
     _cRemoved = 0;
     MpKresourceValue gains = std::move(_mpkresource_value);

@@ -34,7 +34,7 @@ public:
     static inline BackgroundSource backgroundSource;
     // A held press repeats the tap on the desktop and web builds; on the phones it taps once, at
     // release.
-    static bool fHoldRepeatsOnPlatform() { return PlatHelper::fWeb() || PlatHelper::fSteam || PlatHelper::fMS; }
+    static bool fHoldRepeatsOnPlatform() { return !PlatHelper::fMobile(); }
     static inline bool fHoldRepeats = fHoldRepeatsOnPlatform();
     static constexpr double secondsHoldRepeat = 0.2;
 

@@ -35,7 +35,8 @@ DlgPlunderFound::DlgPlunderFound(Ship& ship) : DlgPlunderFound(ship, ship.collec
 
 DlgPlunderFound::DlgPlunderFound(Ship& ship, std::optional<Ship::PlunderFound> found)
     : DlgSpecialEvent(rgmessage(found && found->kship == Kship::rg().back()), {},
-                      [&ship] {
+                      [&ship, fLast = found && found->kship == Kship::rg().back()] {
+                          if (fLast) Ship::collectPartingGift();
                           if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(ship, true);
                       }),
       _found(std::move(found)) {}

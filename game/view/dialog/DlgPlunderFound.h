@@ -11,7 +11,7 @@
 // messages and, when shown, the plunder itself (the next ship kind may be built once more, its
 // picture over the caption),
 // granted by the ship in one step as the dialog is made. "Okay" or the close button shows the
-// ship; after the last kind, the Battleship, the Lockpick comes too.
+// ship; after the last kind, the Battleship, the Lockpick comes first, as the dialog closes.
 class DlgPlunderFound : public DlgSpecialEvent {
 public:
     static std::vector<std::string> rgmessage(bool fBattleship);

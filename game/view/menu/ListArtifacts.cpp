@@ -19,7 +19,8 @@ plat::Juggler& frameJuggler() {
 
 ListArtifacts::ListArtifacts(double width, double height)
     : plat::List(frameJuggler()), _listcollection(std::make_shared<plat::ListCollection>()) {
-    Player::inst().checkArtifactTutorial();
+    // Each look may be the first with an artifact owned, which the first explanation waits for.
+    addEventListener(plat::events::kAddedToStage, [](plat::Event&) { Player::inst().checkArtifactTutorial(); });
     setSize(std::trunc(width), std::trunc(height));
     setVerticalScrollPolicy(plat::ScrollPolicy::Auto);
     setDataProvider(_listcollection);

@@ -41,8 +41,8 @@ TEST(PickerListVHTest, BuildingCallsNothingAndEachChosenEntryCallsOnce) {
     hud.world.engine->tap({button.x + button.width / 2, button.y + button.height / 2});
     ASSERT_TRUE(picker.isOpen());
     picker.dropDown()->validate();
-    ASSERT_EQ(picker.dropDown()->rowsInView().size(), 3u);
-    const plat::Rect iron = picker.dropDown()->rowsInView()[2]->getBounds(nullptr);
+    ASSERT_EQ(picker.dropDown()->rowsInView().size(), 2u) << "the button's own entry is not listed again";
+    const plat::Rect iron = picker.dropDown()->rowsInView()[1]->getBounds(nullptr);
     hud.world.engine->tap({iron.x + iron.width / 2, iron.y + iron.height / 2});
     EXPECT_FALSE(picker.isOpen());
     EXPECT_EQ(chosen, (std::vector<std::string>{"Iron"}));

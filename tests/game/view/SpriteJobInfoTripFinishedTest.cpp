@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "ShipPanelFixture.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/mine/Mine.h"
+#include "data/ship/Kship.h"
 #include "data/treasure/Ktreasure.h"
 #include "view/SpriteCityValues.h"
 #include "view/SpriteWorkerChooser.h"
@@ -122,6 +124,30 @@ INSTANTIATE_TEST_SUITE_P(Kinds, Explorations,
                          testing::Values(Outcome{"Plunder", "Plunder", "DlgPlunderFound"},
                                          Outcome{"Mine", "Stone", ""}),
                          [](const testing::TestParamInfo<Outcome>& param) { return std::string(param.param.name); });
+
+// The seventh plunder's report gives the Battleship as it opens and the Lockpick only as it closes.
+TEST_F(SpriteJobInfoTripFinishedTest, TheSeventhPlunderGivesTheLockpickAsItsReportCloses) {
+    Player& player = Player::inst();
+    KartifactPower::Lockpick.reset();
+    player.cShipFound = Ship::kShipsForLockpick - 1;
+    const int battleships = Kship::Battleship->maxCanBuild;
+    auto ship = arrivedExploring("Plunder");
+    ScreenMan::current->switchToShip(*ship, false);
+    auto* report = topDialog<DlgPlunderFound>();
+    ASSERT_TRUE(report);
+    ASSERT_TRUE(report->found());
+    EXPECT_EQ(report->found()->kship, Kship::Battleship);
+    EXPECT_EQ(player.cShipFound, Ship::kShipsForLockpick);
+    EXPECT_EQ(Kship::Battleship->maxCanBuild, battleships + 1);
+    EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "not while the report is read";
+    tap(*report->buttonOkay());
+    EXPECT_TRUE(KartifactPower::Lockpick.fCollected());
+    EXPECT_EQ(panelType(), "SpriteJobInfoBuildFinished");
+    KartifactPower::Lockpick.reset();
+    Kship::Battleship->maxCanBuild = battleships;
+    player.cShipFound = 0;
+    std::erase(Player::inst().rgship, ship.get());
+}
 
 // The tap on the map and its burn are played in the real game (ShipExploreEndToEndTest).
 TEST_F(SpriteJobInfoTripFinishedTest, AMapWhosePictureCannotComeShowsItsFindAtOnceGrantedOnce) {

@@ -74,13 +74,38 @@ TEST_F(PickerListTest, ATouchOnAnEntrySelectsItAndClosesTheDropDown) {
     const plat::Rect list = picker->dropDown()->getBounds(nullptr);
     EXPECT_DOUBLE_EQ(list.x, 100);
     EXPECT_DOUBLE_EQ(list.y, 90) << "right under the button";
-    EXPECT_DOUBLE_EQ(list.height, 160);
-    // The third entry spans 80..120 of the list.
-    engine->tap({200, 90 + 100});
+    EXPECT_DOUBLE_EQ(list.height, 120) << "the entry the button shows is not listed again";
+    // The second row, 40..80 of the list, is the third entry.
+    engine->tap({200, 90 + 60});
     EXPECT_FALSE(picker->isOpen());
     EXPECT_EQ(picker->selectedIndex(), 2);
     EXPECT_EQ(picker->button()->caption(), "Iron");
     EXPECT_EQ(changes, (std::vector<int>{2}));
+}
+
+// Each opening lists every entry but the one the button shows, in their order.
+TEST_F(PickerListTest, TheDropDownListsTheEntriesTheButtonDoesNotShow) {
+    struct Case {
+        int selected;
+        std::vector<std::string> listed;
+    };
+    for (const Case& c : {Case{-1, {"All", "Stone", "Iron", "Gold"}}, Case{0, {"Stone", "Iron", "Gold"}},
+                          Case{2, {"All", "Stone", "Gold"}}}) {
+        SCOPED_TRACE(c.selected);
+        picker->setSelectedIndex(c.selected);
+        picker->open();
+        ASSERT_TRUE(picker->isOpen());
+        std::vector<std::string> listed;
+        for (const auto& item : picker->dropDown()->dataProvider()->items()) listed.push_back(static_cast<const Entry&>(*item).text);
+        EXPECT_EQ(listed, c.listed);
+        picker->close();
+    }
+    // After Iron (2), the last row is Gold (3).
+    picker->setSelectedIndex(2);
+    engine->tap({200, 70});
+    frame();
+    engine->tap({200, 90 + 100});
+    EXPECT_EQ(picker->selectedIndex(), 3);
 }
 
 TEST_F(PickerListTest, ATouchOutsideOrLeavingTheStageClosesWithoutChoosing) {

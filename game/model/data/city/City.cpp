@@ -49,9 +49,11 @@ std::unique_ptr<City> City::makeBasic() {
 City& City::makeRandom(double meters) { return makeFound(Kcity::randomFromMeters(meters), meters); }
 
 City& City::makeFound(Kcity& kcityIn, double meters) {
+    // The id free before the city is made: making it moves idCurrent past it.
+    const double id = idCurrent;
     auto owned = std::make_unique<City>(kcityIn, meters);
     City& city = *owned;
-    city.setId(idCurrent);
+    city.setId(id);
     city.initValues();
     Player::inst().addCity(std::move(owned));
     return city;

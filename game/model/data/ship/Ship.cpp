@@ -221,7 +221,12 @@ void Ship::takePlunder() {
     if (player.cShipFound >= static_cast<int>(rgkship.size())) return;
     rgkship[static_cast<std::size_t>(player.cShipFound)]->maxCanBuild += 1;
     ++player.cShipFound;
-    if (player.cShipFound >= kShipsForLockpick) KartifactPower::Lockpick.setCollected();
+}
+
+bool Ship::collectPartingGift() {
+    if (Player::inst().cShipFound < kShipsForLockpick || KartifactPower::Lockpick.fCollected()) return false;
+    KartifactPower::Lockpick.setCollected();
+    return true;
 }
 
 void Ship::cancelTrip() {

@@ -261,6 +261,19 @@ TEST_F(PlayerSectionMigrationTest, FoundShipsRaiseTheLimitsOfTheFirstShipKinds) 
     EXPECT_EQ(Kship::Knarr->maxCanBuild, knarr) << "a save with fewer finds has the lower limits";
 }
 
+// The seventh plunder is saved as its report opens and the Lockpick only as it closes: a game
+// ended in between has the gift on its next load.
+TEST_F(PlayerSectionMigrationTest, AllSevenShipsFoundBringTheLockpickOnLoad) {
+    for (const int cShipFound : {6, 7}) {
+        SCOPED_TRACE(testing::Message() << cShipFound << " ships found");
+        KartifactPower::Lockpick.reset();
+        load(current({{"cShipFound", cShipFound}}));
+        EXPECT_EQ(KartifactPower::Lockpick.fCollected(), cShipFound == 7);
+    }
+    KartifactPower::Lockpick.reset();
+    load(current({{"cShipFound", 0}}));
+}
+
 TEST_F(PlayerSectionMigrationTest, BlueprintStatesAndHiddenKindsComeBackByName) {
     Kbuildable& farm = *Kbuildable::fromName("Farm");
     Kbuildable& library = *Kbuildable::fromName("Library");

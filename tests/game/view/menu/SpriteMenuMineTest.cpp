@@ -17,6 +17,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "platform/ui/List.h"
 #include "platform/ui/PickerList.h"
 #include "view/PickerListVH.h"
 #include "view/ScreenMan.h"
@@ -116,6 +117,18 @@ TEST_F(SpriteMenuMineTest, WithoutMinesOnlyTheMessageShowsUnderAFilterOfTheMined
     EXPECT_EQ(entries, (std::vector<std::string>{"All", "Stone", "Clay", "Iron", "Marble", "Coal", "Gold"}));
     EXPECT_EQ(picker.selectedIndex(), 0);
     EXPECT_EQ(list().pickerFilter()->title()->text(), "Filter:");
+}
+
+// The filter's drop-down, under its button, does not show the button's "All" a second time.
+TEST_F(SpriteMenuMineTest, TheFilterListsUnderItsButtonOnlyTheOtherChoices) {
+    open();
+    auto& picker = *list().pickerFilter()->list();
+    picker.open();
+    ASSERT_TRUE(picker.isOpen());
+    std::vector<std::string> listed;
+    for (const auto& entry : picker.dropDown()->dataProvider()->items()) listed.push_back(static_cast<const ItemVH&>(*entry).text);
+    EXPECT_EQ(listed, (std::vector<std::string>{"Stone", "Clay", "Iron", "Marble", "Coal", "Gold"}));
+    picker.close();
 }
 
 TEST_F(SpriteMenuMineTest, TheFilterNarrowsToOneResourceAndAllBringsEveryMineBackInThePlayersOrder) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -248,6 +249,22 @@ TEST_F(SpriteMenuTreasureTest, TheShelvesHoldThreeArtifactsEachAndTheLastStandsO
 }  // namespace
 
 namespace {
+
+// "You found an Artifact!" waits for the player's first artifact, then greets it once.
+TEST_F(SpriteMenuTreasureTest, TheShelvesExplainArtifactsOnceTheFirstIsOwned) {
+    const std::string explanation = LS("tutorial.artifact");
+    const auto cTold = [&] { return std::count(told->messages.begin(), told->messages.end(), explanation); };
+    open();
+    tab(2);
+    tab(0);
+    EXPECT_EQ(cTold(), 0) << "none owned: nothing found to greet";
+    Kartifact::rgMenu()[0]->setCollected(true);
+    tab(2);
+    EXPECT_EQ(cTold(), 1) << "the first look with one owned";
+    tab(0);
+    tab(2);
+    EXPECT_EQ(cTold(), 1) << "once";
+}
 
 // A tap on a shelf's artifact opens its dialog, not as a new find.
 TEST_F(SpriteMenuTreasureTest, ATapOnAShelfArtifactShowsIt) {

@@ -118,6 +118,18 @@ TEST_F(CityTest, TheCityStoneRerollsPricesNearHomeToLumberAloneAndFarAwayForTheS
     EXPECT_EQ(far.rgkresource(), bought);
 }
 
+// A run starts counting at 0, which the starting city takes; the found ones follow it.
+TEST_F(CityTest, TheFirstFoundCityOfARunIsNumberedOneAndEachNextOneMore) {
+    Player& player = Player::inst();
+    player.rgcity.clear();
+    City::idCurrent = 0;
+    player.rgcity.push_back(City::makeBasic());
+    EXPECT_CLOSE(player.rgcity[0]->id(), 0);
+    EXPECT_CLOSE(City::makeRandom(3000).id(), 1);
+    EXPECT_CLOSE(City::makeFound(Kcity::Stone, 9000).id(), 2);
+    EXPECT_FALSE(City::fInvalidIdStatic) << "no two share an id";
+}
+
 TEST_F(CityTest, RecordsRoundTripAndClashingIdsAreRenumberedAfterTheFirst) {
     Player& player = Player::inst();
     player.rgcity.clear();

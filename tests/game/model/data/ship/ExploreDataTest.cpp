@@ -375,16 +375,21 @@ TEST_F(ExploreTest, ATreasureTripUsesItsMapOnce) {
     Kability::TreasureMap.lock();
 }
 
-TEST_F(ExploreTest, TheSeventhPlunderBringsTheSwindlersLockpick) {
+// The gift comes with the seventh plunder's report closing, not with the plunder itself.
+TEST_F(ExploreTest, TheSeventhPlunderBringsTheSwindlersLockpickAsAPartingGift) {
     KartifactPower::Lockpick.reset();
     Player& player = Player::inst();
     player.cShipFound = 0;
     for (int i = 1; i < Ship::kShipsForLockpick; ++i) {
         Ship::takePlunder();
+        EXPECT_FALSE(Ship::collectPartingGift()) << "after plunder " << i;
         EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "after plunder " << i;
     }
     Ship::takePlunder();
+    EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "the plunder alone";
+    EXPECT_TRUE(Ship::collectPartingGift());
     EXPECT_TRUE(KartifactPower::Lockpick.fCollected());
+    EXPECT_FALSE(Ship::collectPartingGift()) << "given once";
     KartifactPower::Lockpick.reset();
     player.cShipFound = 0;
 }
