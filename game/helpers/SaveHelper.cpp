@@ -278,6 +278,21 @@ OwnedSections checkShape(const SaveObject& object) {
     return prepareOwnedSections(object);
 }
 
+// A save of a later version than this game, on a store whose saves follow the player's account
+// from device to device: this game may not know what it holds.
+bool fNewerGame(const SaveFacts& facts) {
+    if (!facts.versionCurrent || !PlatHelper::fEmailAccount()) return false;
+    return VersionH::vToNum(*facts.versionCurrent) > VersionH::vToNum(VersionH::versionCurrent());
+}
+
+void refuseNewerGame() {
+    SaveHelper::addSaveLock("versionNoMatch");
+    showMessage("Your save file is on a higher version than this game file.  This means that you're "
+                "playing on multiple platforms, and this one hasn't updated yet. Saving has been "
+                "disabled, you must update the game on this platform before playing with this save file.",
+                exitApp);
+}
+
 // ---- Sections ---------------------------------------------------------------------------
 
 // The section's text with its version as the first key.
@@ -572,17 +587,12 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         PlayerFacts playerSaved;
         playerFacts().read(playerSaved, player);
 
-        const int numSaved = facts.versionCurrent ? VersionH::vToNum(*facts.versionCurrent) : 0;
-        const int numApp = facts.versionCurrent ? VersionH::vToNum(VersionH::versionCurrent()) : 0;
-        if (numSaved > numApp && PlatHelper::fEmailAccount()) {
-            addSaveLock("versionNoMatch");
-            showMessage("Your save file is on a higher version than this game file.  This means that you're "
-                        "playing on multiple platforms, and this one hasn't updated yet. Saving has been "
-                        "disabled, you must update the game on this platform before playing with this save file.",
-                        exitApp);
-        }
+        // A copy of a newer game is played but never stored: the player's own copy stays in the
+        // store, and on disk, until this game is updated.
+        const bool fRefused = fNewerGame(facts);
+        if (fRefused) refuseNewerGame();
         if (h.clearPlayer) h.clearPlayer(true);
-        if (s.store) storeObjectSave(object);
+        if (s.store && !fRefused) storeObjectSave(object);
         // Loads the section under key when the save has it.
         auto loadPresent = [&](const std::string& key, bool fNullAllowed = false) {
             if (const SaveObject* value = section(object, key, false, fNullAllowed)) loadSection(key, *value, owned);
@@ -619,7 +629,7 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         if (h.convertWorkers) h.convertWorkers();
         loadPresent("Special", true);
         loadPresent("Avatar", true);
-        if (facts.id != 0 && s.store) s.store->set(nameSave(), "id", MathH::toInteger<long long>(facts.id));
+        if (facts.id != 0 && s.store && !fRefused) s.store->set(nameSave(), "id", MathH::toInteger<long long>(facts.id));
         const SaveObject* events = section(object, "Special_Event", false);
         const bool fClear = !player.contains("fClearSteamXmas");
         if (fClear || events == nullptr) loadSection("Special_Event", SaveObject::object(), {});
@@ -732,6 +742,15 @@ void SaveHelper::eraseSave(bool fSaveServer, bool fCompleteErase, bool fSaveAtAl
 }
 
 void SaveHelper::reloadSaveFile(const SaveObject& object) {
+    // The erase would empty the store before the load refuses to store the copy.
+    if (object.is_object()) {
+        SaveFacts facts;
+        if (saveFacts().check(object).empty()) saveFacts().read(facts, object);
+        if (fNewerGame(facts)) {
+            refuseNewerGame();
+            return;
+        }
+    }
     const auto& h = state().hooks;
     if (h.addLevelCheckLock) h.addLevelCheckLock("reload");
     if (h.muteAllSound) h.muteAllSound(true);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <sqlite3.h>
 
@@ -347,20 +348,65 @@ TEST_F(SaveHelperTest, SaveWithoutPlayerLocksSavingSilently) {
     EXPECT_TRUE(notices->messages.empty());
 }
 
-TEST_F(SaveHelperTest, ASaveOfANewerVersionLoadsButIsNeverOverwritten) {
-    SaveHelper::initNormal(false, {});
-    SaveObject object = saveWith({{"dtickPlayed", 5}, {"gold", 8}});
-    object["versionCurrent"] = "2.1.0";
-    SaveHelper::load(object);
-    EXPECT_EQ(player.gold, 8) << "still loaded";
-    EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"versionNoMatch"});
-    ASSERT_EQ(notices->messages.size(), 1u);
-    EXPECT_EQ(notices->messages[0].rfind("Your save file is on a higher version than this game file.", 0), 0u);
-    player.gold = 100;
-    SaveHelper::save();
-    EXPECT_EQ(SaveHelper::getObjectSave()->at("versionCurrent"), "2.1.0");
-    notices->closers[0]();
-    EXPECT_EQ(cExit, 1);
+// A registered player's copy from a newer game, however it arrives, is played with saving locked;
+// the player's own copy stays on disk until this game is updated.
+TEST_F(SaveHelperTest, ACopyOfANewerVersionIsPlayedButNeverStored) {
+    struct Case {
+        const char* name;
+        std::function<void(const SaveObject& newer)> arrive;
+        double goldPlayed;  // 8 the newer copy, 1 the player's own
+    };
+    const std::vector<Case> cases{
+        {"the server's copy at start", [this](const SaveObject& newer) {
+             serverCopy = newer;
+             SaveHelper::initNormal(false, {});
+         }, 8},
+        {"the copy loaded at login", [](const SaveObject& newer) {
+             SaveHelper::initNormal(false, {});
+             SaveHelper::load(newer);
+         }, 8},
+        // A reload would empty the store first: the newer copy is refused before it.
+        {"the server's copy taken on a reload", [this](const SaveObject& newer) {
+             SaveHelper::initNormal(false, {});
+             SaveHelper::save(true);
+             SaveObject ahead = newer;
+             ahead["dtickSaveServer"] = kNow + 1;
+             serverCopy = ahead;
+             SaveHelper::checkReload();
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(storeFile());
+        restart();
+        notices->messages.clear();
+        notices->closers.clear();
+        cExit = 0;
+        fGuest = false;
+        serverCopy.reset();
+        writeStore("exists", true);
+        writeStore("objectSave", saveWith({{"dtickPlayed", 5}, {"gold", 1}}).dump());
+        SaveObject newer = saveWith({{"dtickPlayed", 900}, {"gold", 8}});
+        newer["versionCurrent"] = "2.1.0";
+        newer["id"] = 91;
+
+        c.arrive(newer);
+        EXPECT_EQ(player.gold, c.goldPlayed);
+        EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"versionNoMatch"});
+        ASSERT_EQ(notices->messages.size(), 1u);
+        EXPECT_EQ(notices->messages[0].rfind("Your save file is on a higher version than this game file.", 0), 0u);
+        player.gold = 100;
+        SaveHelper::save();
+        SaveHelper::flush();
+        const auto stored = storedSave();
+        ASSERT_TRUE(stored) << "the player's own copy stays";
+        EXPECT_EQ(stored->at("versionCurrent"), "2.0.9");
+        EXPECT_EQ(stored->at("Player").at("gold"), 1);
+        EXPECT_NE(storedOnDisk("id"), 91);
+        EXPECT_EQ(SaveHelper::getObjectSave()->at("versionCurrent"), "2.0.9");
+        notices->closers[0]();
+        EXPECT_EQ(cExit, 1);
+    }
 }
 
 // A save as this game wrote it before sections carried versions, kept in the store's old layout.
