@@ -152,6 +152,13 @@ std::optional<SaveObject> readStoredSave(plat::KeyValueStore& store, std::string
     return object;
 }
 
+// A new game's id: a random whole number below 2^31.
+long long newSaveId() {
+    std::random_device device;
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    return static_cast<long long>(std::floor(unit(device) * 2147483647.0));
+}
+
 // ---- What the container reads of a save itself -------------------------------------------
 
 // The key under which an owner's section carries its version.
@@ -485,9 +492,7 @@ void SaveHelper::initNormal(bool fNewPlayer, std::function<void()> continuation)
         Settings::inst().markLoadedNew();
         if (s.hooks.startNewGame) s.hooks.startNewGame();
         s.fGameInPlay = true;
-        std::random_device device;
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        store->set(nameSave(), "id", static_cast<long long>(std::floor(unit(device) * 2147483647.0)));
+        store->set(nameSave(), "id", newSaveId());
         flush();
         if (continuation) continuation();
         return;
@@ -726,7 +731,11 @@ void SaveHelper::eraseSave(bool fSaveServer, bool fCompleteErase, bool fSaveAtAl
     // Not flushed: the file keeps the old game until the caller flushes the new one it saved,
     // so a kill in between restarts the old game instead of an empty store.
     if (s.store) {
+        // The game starts over for the same player, under the id their save had.
+        const nlohmann::json id = s.store->get(nameSave(), "id");
         s.store->clear(nameSave());
+        if (id.is_number_integer()) s.store->set(nameSave(), "id", id);
+        else s.store->set(nameSave(), "id", newSaveId());
         storeObjectSave(SaveObject::object());
     }
     s.standIns.clear();

@@ -47,8 +47,9 @@ public:
 
     // The stored download stage: "Tutorial", "Priority", "All" or "Complete"; anything else reads "Tutorial".
     static std::string getkloadtype();
-    // Empties the store and starts the game over; the file is left as it was until the next
-    // flush, which the caller makes once the new game it promised is saved.
+    // Empties the store but for the save's id (a store without one gets one) and starts the game
+    // over; the file is left as it was until the next flush, which the caller makes once the new
+    // game it promised is saved.
     static void eraseSave(bool fSaveServer = true, bool fCompleteErase = false, bool fSaveAtAll = true);
     static void reloadSaveFile(const SaveObject& object);
     static void checkReload();

@@ -583,14 +583,30 @@ TEST_F(SaveHelperTest, EraseEmptiesTheStoreAndStartsOver) {
     extraHooks.eraseGame = [this](bool) { player = {}; };
     boot();
     const auto before = storedOnDisk("objectSave");
+    const auto id = storedOnDisk("id");
+    ASSERT_TRUE(id.is_number_integer());
     SaveHelper::eraseSave(false, true, true);
     EXPECT_EQ(storedOnDisk("objectSave"), before) << "the file keeps the old game until the new one is flushed";
     SaveHelper::flush();
-    EXPECT_TRUE(storedOnDisk("id").is_null());
+    EXPECT_EQ(storedOnDisk("id"), id) << "the player starts over under the same id";
+    EXPECT_EQ(storedSave()->at("id"), id);
     EXPECT_TRUE(storedOnDisk("kloadtype").is_null());
     EXPECT_FALSE(SaveHelper::fSaveLocked()) << "the new game saved and loaded";
     EXPECT_EQ(SaveHelper::getObjectSave()->at("Player").at("gold"), 0);
     EXPECT_EQ(Kgame::kgameCurrent(), Kgame::kgameCurrentStatic());
+}
+
+TEST_F(SaveHelperTest, EraseOfAStoreWithoutAnIdGivesTheNewGameOne) {
+    SaveObject withoutId = saveWith({{"dtickPlayed", 900}, {"gold", 40}});
+    withoutId.erase("id");
+    writeStore("exists", true);
+    writeStore("objectSave", withoutId.dump());
+    SaveHelper::initNormal(false, {});
+    ASSERT_TRUE(storedOnDisk("id").is_null());
+    SaveHelper::eraseSave(false, true, true);
+    SaveHelper::flush();
+    EXPECT_TRUE(storedOnDisk("id").is_number_integer());
+    EXPECT_EQ(storedSave()->at("id"), storedOnDisk("id"));
 }
 
 TEST_F(SaveHelperTest, EraseUnderALockKeepsTheOldGame) {
