@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "app/model/AppConfig.h"
 #include "app/model/NativeAppStartup.h"
@@ -71,6 +72,8 @@ struct SaveState {
     std::optional<std::filesystem::path> storeFile;
     std::unique_ptr<plat::KeyValueStore> store;
     bool fStoreFailed = false;
+    // The last flush failed and the player was told: a fault that lasts is told once.
+    bool fFlushFailing = false;
     // A save was loaded or a new game started: before that the game holds defaults, and a save
     // would write them over the player's stored game.
     bool fGameInPlay = false;
@@ -555,21 +558,24 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
     TimeHelper::fCanRun = true;
 }
 
-void SaveHelper::flush() {
+bool SaveHelper::flush() {
     auto& s = state();
     if (!s.store) {
         if (answer(s.hooks.fAtlasLoaded)) showMessage("Trying to save but Shared Object is null");
-        return;
+        return false;
     }
     const std::string error = s.store->flush();
     if (!error.empty()) {
-        showMessage("Error Saving file: Error " + error);
-        return;
+        // Every autosave tries again; the player hears of the fault once, not at each of them.
+        if (!std::exchange(s.fFlushFailing, true)) showMessage("Error Saving file: Error " + error);
+        return false;
     }
+    s.fFlushFailing = false;
     plat::keepWrites([](const std::string& reason) {
         showMessage("Error Saving file: this browser's storage refused the save (" + reason +
                     "). Your city is still in play, and the next save tries again.");
     });
+    return true;
 }
 
 // ---- Load -------------------------------------------------------------------------------
@@ -839,6 +845,7 @@ void SaveHelper::clearForTests() {
     s.store.reset();
     s.storeFile.reset();
     s.fStoreFailed = false;
+    s.fFlushFailing = false;
     s.fGameInPlay = false;
     s.fLoading = false;
     s.objectSave.reset();

@@ -37,7 +37,9 @@ public:
     static std::optional<SaveObject> getObjectSave();
     // The stored save's date; none without one, not-a-number when its text is no date.
     static std::optional<double> getDateSave();
-    static void flush();
+    // Writes the store to disk; false when it could not (the player is told once while the
+    // fault lasts, and the next flush tries again).
+    static bool flush();
 
     static void addSaveLock(std::string reason);
     // Removes the first occurrence; an absent reason changes nothing.

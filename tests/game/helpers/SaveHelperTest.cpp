@@ -129,6 +129,39 @@ TEST_F(SaveHelperTest, AStoreRowNestedTooDeepIsReportedAndLeftAsItWas) {
     EXPECT_EQ(cExit, 1);
 }
 
+// A disk that keeps refusing writes: every autosave tries again, and the player hears of it once
+// until a write succeeds; a later fault is told again.
+TEST_F(SaveHelperTest, AFailingDiskIsToldOnceWhileTheFaultLasts) {
+    SaveHelper::initNormal(false, {});
+    SaveHelper::save();
+    ASSERT_TRUE(SaveHelper::flush());
+    auto onStore = [this](const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const std::string fail = "CREATE TRIGGER failText BEFORE UPDATE ON texts BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;";
+    onStore(fail);
+    for (int i = 0; i < 4; ++i) {
+        player.gold = i;
+        SaveHelper::save();
+        EXPECT_FALSE(SaveHelper::flush()) << i;
+    }
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0].rfind("Error Saving file: Error ", 0), 0u) << notices->messages[0];
+
+    onStore("DROP TRIGGER failText");
+    SaveHelper::save();
+    EXPECT_TRUE(SaveHelper::flush());
+    EXPECT_EQ(storedSave()->at("Player").at("gold"), 3) << "the next write takes what was kept";
+    onStore(fail);
+    player.gold = 9;
+    SaveHelper::save();
+    EXPECT_FALSE(SaveHelper::flush());
+    EXPECT_EQ(notices->messages.size(), 2u) << "a new fault is told again";
+}
+
 TEST_F(SaveHelperTest, SectionsWithoutOwnerPassThroughUnchanged) {
     SaveObject object = saveWith({{"dtickPlayed", 5}, {"fClearSteamXmas", true}});
     object["Workers"] = {{"Peasant", {{"level", 3}}}};
