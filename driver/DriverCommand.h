@@ -22,7 +22,8 @@ struct Tree {};
 struct ShownClasses {};
 struct Shot { std::string file; };
 struct Save {};
-// Saves the game and writes the store out to disk at once, as the autosave and its flush do.
+// Saves the game and writes the store out to disk at once, as the autosave and its flush do;
+// answers whether the store reached the disk.
 struct Flush {};
 struct Deactivate {};
 struct Activate {};

@@ -358,10 +358,10 @@ bool DriverSession::perform(const Command& command) {
             } else if constexpr (std::is_same_v<T, Flush>) {
                 // Before start-up has loaded the save, or under a save lock, nothing is written.
                 const auto& fInit = SaveHelper::hooks().fInit;
-                const bool fWritten = !SaveHelper::fSaveLocked() && fInit && fInit();
+                bool fWritten = !SaveHelper::fSaveLocked() && fInit && fInit();
                 if (fWritten) {
                     SaveHelper::save();
-                    SaveHelper::flush();
+                    fWritten = SaveHelper::flush();
                 }
                 reply = {{"flushed", fWritten}};
             } else if constexpr (std::is_same_v<T, Deactivate>) {

@@ -354,7 +354,7 @@ struct GameServer::Impl {
             return jsonReply(accountJson(*account));
         });
 
-        addScript("needPassword", "GET", true, Refusal::Status, [this](const Params& in, int) {
+        addScript("needPassword", "POST", true, Refusal::Status, [this](const Params& in, int) {
             const auto email = normalEmail(value(in, "email"));
             if (email.empty() || email.size() > kMaxEmailBytes || !fUtf8(email)) return text("No email");
             const auto account = store->accountByEmail(email);
@@ -383,7 +383,7 @@ struct GameServer::Impl {
             return text(*playerid);
         });
 
-        addScript("get_save", "GET", true, Refusal::Status, [this](const Params& in, int kgame) {
+        addScript("get_save", "POST", true, Refusal::Status, [this](const Params& in, int kgame) {
             const auto playerid = optField(in, "playerid", kMaxIdBytes).value_or("");
             if (playerid.empty() || !store->accountById(playerid)) return text("No usr");
             const auto save = store->save(playerid, kgame);
@@ -436,7 +436,7 @@ struct GameServer::Impl {
             return text("ok");
         });
 
-        addLeaderboardScript("get_rank", "GET", [this](const Params& in) {
+        addLeaderboardScript("get_rank", "POST", [this](const Params& in) {
             const auto playerid = field(in, "player_id", kMaxIdBytes);
             const auto board = field(in, "leaderboard", kMaxIdBytes);
             auto results = json::array();

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <sstream>
 
 #include "app/FlurryH.h"
 #include "assets/AnimSubtextFunction.h"
@@ -58,12 +57,6 @@ void onceRemovedFromStage(const std::shared_ptr<plat::DisplayObject>& object, st
         key->removeEventListener(*id);
         action();
     });
-}
-
-std::string documentText(const pugi::xml_document& doc) {
-    std::ostringstream text;
-    doc.save(text);
-    return text.str();
 }
 
 }  // namespace
@@ -217,15 +210,17 @@ void AssetBlock::addAssetAnim(plat::DisplayObjectContainer& parts, int level, co
 std::shared_ptr<plat::Armature> AssetBlock::getArmature(const std::string& name) {
     auto& factory = _rgfactory[name];
     if (!factory) {
-        const auto skeleton = _assetman.getXml(name + "_skeleton");
-        const auto description = _assetman.getXml(name + "_atlas");
+        // Read from the files' own text: written back from their documents, a deep file's text
+        // would grow with the square of its depth.
+        const std::string* skeleton = _assetman.getXmlText(name + "_skeleton");
+        const std::string* description = _assetman.getXmlText(name + "_atlas");
         const auto texture = _assetman.getTexture(name + "_texture");
         if (!skeleton || !description || !texture) {
             _rgfactory.erase(name);
             return nullptr;
         }
-        auto data = plat::ArmatureData::fromXml(documentText(*skeleton));
-        auto atlas = plat::TextureAtlas::fromXml(documentText(*description), texture);
+        auto data = plat::ArmatureData::fromXml(*skeleton);
+        auto atlas = plat::TextureAtlas::fromXml(*description, texture);
         if (!data || !atlas) {
             plat::log("armature \"{}\" of {} cannot be read: {}", name, stfolder(), !data ? data.error() : atlas.error());
             _rgfactory.erase(name);

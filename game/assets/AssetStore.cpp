@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "helpers/JsonH.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/TextureSource.h"
@@ -16,6 +17,26 @@ AssetStore::Kind kindOfExtension(const std::filesystem::path& file) {
     if (extension == ".json") return AssetStore::Kind::Json;
     return AssetStore::Kind::Bytes;
 }
+
+// Whether the document nests its elements deeper than depthMax levels, walked without recursion.
+bool fNestedDeeper(const pugi::xml_document& doc, int depthMax) {
+    int depth = 1;
+    for (pugi::xml_node node = doc.first_child(); node;) {
+        if (node.first_child()) {
+            node = node.first_child();
+            if (++depth > depthMax) return true;
+            continue;
+        }
+        while (node && !node.next_sibling()) {
+            node = node.parent();
+            --depth;
+        }
+        if (node) node = node.next_sibling();
+    }
+    return false;
+}
+
+std::string nestedTooDeep() { return "nested deeper than " + std::to_string(JsonH::depthMax) + " levels"; }
 
 template <class Map>
 std::vector<std::string> keysOf(const Map& map) {
@@ -64,7 +85,7 @@ void AssetStore::loadQueue(const std::function<void()>& onComplete) {
         }
         _atlases[name] = *atlas;
         _textures.erase(texture);
-        _xmls.erase(name);
+        removeXml(name);
     }
     if (onComplete) onComplete();
 }
@@ -91,17 +112,20 @@ void AssetStore::loadEntry(const Entry& entry, std::map<std::string, std::string
         auto doc = std::make_shared<pugi::xml_document>();
         const pugi::xml_parse_result parsed = doc->load_string(text->c_str());
         if (!parsed) return fail(entry.file.string() + ": " + parsed.description());
+        // A download is bounded as the save is: a document this deep is broken or forged.
+        if (fNestedDeeper(*doc, JsonH::depthMax)) return fail(entry.file.string() + ": " + nestedTooDeep());
         if (std::string_view(doc->document_element().name()) == "TextureAtlas") {
             atlasDescriptions[entry.name] = *text;
         }
         _xmls[entry.name] = std::move(doc);
+        _xmlTexts[entry.name] = std::move(*text);
         return;
     }
     case Kind::Json: {
         auto text = plat::Files::readText(entry.file);
         if (!text) return fail(text.error());
-        nlohmann::json object = nlohmann::json::parse(*text, nullptr, false);
-        if (object.is_discarded()) return fail(entry.file.string() + ": not JSON");
+        nlohmann::json object = JsonH::parse(*text);
+        if (object.is_discarded()) return fail(entry.file.string() + ": not JSON, or " + nestedTooDeep());
         _objects[entry.name] = std::move(object);
         return;
     }
@@ -129,6 +153,11 @@ std::shared_ptr<pugi::xml_document> AssetStore::getXml(const std::string& name) 
     return it == _xmls.end() ? nullptr : it->second;
 }
 
+const std::string* AssetStore::getXmlText(const std::string& name) const {
+    const auto it = _xmlTexts.find(name);
+    return it == _xmlTexts.end() ? nullptr : &it->second;
+}
+
 const nlohmann::json* AssetStore::getObject(const std::string& name) const {
     const auto it = _objects.find(name);
     return it == _objects.end() ? nullptr : &it->second;
@@ -154,7 +183,10 @@ void AssetStore::removeTexture(const std::string& name) {
     _textureScaleNumbers.erase(name);
 }
 void AssetStore::removeTextureAtlas(const std::string& name) { _atlases.erase(name); }
-void AssetStore::removeXml(const std::string& name) { _xmls.erase(name); }
+void AssetStore::removeXml(const std::string& name) {
+    _xmls.erase(name);
+    _xmlTexts.erase(name);
+}
 void AssetStore::removeBitmap(const std::string& name) { _bitmaps.erase(name); }
 void AssetStore::removeObject(const std::string& name) { _objects.erase(name); }
 
@@ -164,6 +196,7 @@ void AssetStore::purge() {
     _textureScaleNumbers.clear();
     _atlases.clear();
     _xmls.clear();
+    _xmlTexts.clear();
     _objects.clear();
     _bitmaps.clear();
     _bytes.clear();

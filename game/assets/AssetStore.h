@@ -42,14 +42,16 @@ public:
     void clearQueue() { _queue.clear(); }
 
     // Loads the queue as one batch and then calls back, once. A file that cannot be read or
-    // decoded leaves nothing under its name (a held item of that name stays) and is listed in
-    // failures() until the next batch.
+    // decoded, or a document nested deeper than a save may be, leaves nothing under its name (a
+    // held item of that name stays) and is listed in failures() until the next batch.
     void loadQueue(const std::function<void()>& onComplete);
     const std::vector<Failure>& failures() const { return _failures; }
 
     std::shared_ptr<plat::Texture> getTexture(const std::string& name) const;
     std::shared_ptr<plat::TextureAtlas> getTextureAtlas(const std::string& name) const;
     std::shared_ptr<pugi::xml_document> getXml(const std::string& name) const;
+    // The text the document was read from, for a reader of its own: none without the document.
+    const std::string* getXmlText(const std::string& name) const;
     const nlohmann::json* getObject(const std::string& name) const;
     std::shared_ptr<plat::TextureSource> getBitmap(const std::string& name) const;
     std::shared_ptr<std::vector<std::uint8_t>> getByteArray(const std::string& name) const;
@@ -84,6 +86,7 @@ private:
     std::map<std::string, double> _textureScaleNumbers;
     std::map<std::string, std::shared_ptr<plat::TextureAtlas>> _atlases;
     std::map<std::string, std::shared_ptr<pugi::xml_document>> _xmls;
+    std::map<std::string, std::string> _xmlTexts;
     std::map<std::string, nlohmann::json> _objects;
     std::map<std::string, std::shared_ptr<plat::TextureSource>> _bitmaps;
     std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> _bytes;

@@ -1,5 +1,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -314,6 +315,67 @@ TEST(GameDriverEndToEnd, QuittingRightAfterPlayKeepsItForTheNextStart) {
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitStartUp(game));
     EXPECT_EQ(coin(game), coinAtQuit);
+}
+
+namespace {
+
+// Runs SQL on the store file beside the game that has it open; the error, or "" when it ran.
+std::string onStore(const fs::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) error = "cannot open the store";
+    else if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return error;
+}
+
+int cSavingErrorsShown(ChildDriver& game) {
+    const auto texts = game.ask("texts");
+    if (!texts) return -1;
+    const auto shown = textsOf(*texts);
+    return static_cast<int>(std::count_if(shown.begin(), shown.end(), [](const std::string& text) {
+        return text.rfind("Error Saving file", 0) == 0;
+    }));
+}
+
+}  // namespace
+
+// A disk that refuses every write: the driver's flush says so, the player is told once however many
+// autosaves fail meanwhile, and once the disk takes writes again so does the game.
+TEST(GameDriverEndToEnd, AFailingDiskIsToldOnceAndItsFlushReportsTheFailure) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitStartUp(game));
+    auto fFlushed = [&game] {
+        const auto answer = game.ask("flush");
+        return answer && answer->value("flushed", false);
+    };
+    ASSERT_TRUE(fFlushed());
+    const fs::path store = setup.dir.path() / "data" / "store.sqlite";
+    ASSERT_TRUE(fs::exists(store));
+    std::string failing;
+    for (const char* table : {"objects", "texts"})
+        for (const char* change : {"INSERT", "UPDATE"})
+            failing += std::string("CREATE TRIGGER fail_") + change + "_" + table + " BEFORE " + change + " ON " + table +
+                       " BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;";
+    ASSERT_EQ(onStore(store, failing), "");
+
+    ASSERT_TRUE(game.ask("give Coin 10"));
+    EXPECT_FALSE(fFlushed()) << "a failed write is reported as failed";
+    ASSERT_TRUE(game.ask("wait 30"));
+    EXPECT_EQ(cSavingErrorsShown(game), 1) << "one message for the autosaves that failed meanwhile";
+    ASSERT_TRUE(game.ask("tap-text OK"));
+    ASSERT_TRUE(game.ask("wait 30"));
+    EXPECT_EQ(cSavingErrorsShown(game), 0) << "no new message while the same fault lasts";
+
+    ASSERT_EQ(onStore(store, "DROP TRIGGER fail_INSERT_objects; DROP TRIGGER fail_UPDATE_objects;"
+                             "DROP TRIGGER fail_INSERT_texts; DROP TRIGGER fail_UPDATE_texts;"),
+              "");
+    EXPECT_TRUE(fFlushed());
+    ASSERT_TRUE(game.ask("quit"));
+    EXPECT_EQ(game.waitExit(), 0);
 }
 
 TEST(GameDriverEndToEnd, AFailedTimeRequestAsksToRetryAndNoEndsTheGame) {

@@ -75,12 +75,12 @@ TEST_F(FloxHTest, EnvelopeAddsEditionAndSecretToEveryScriptWithFields) {
         std::vector<std::pair<std::string, std::string>> fields;
     };
     const std::vector<Expected> expected{
-        {"/get_save.php", "GET", {{"playerid", "p1"}}},
+        {"/get_save.php", "POST", {{"playerid", "p1"}}},
         {"/set_save4.php", "POST", {{"playerid", "p1"}, {"email", "a@b.c"}, {"dtickPlayed", "5"}, {"save", R"({"Player":{"dtickPlayed":5}})"}}},
-        {"/needPassword.php", "GET", {{"email", "a@b.c"}}},
+        {"/needPassword.php", "POST", {{"email", "a@b.c"}}},
         {"/login.php", "POST", {{"email", "a@b.c"}, {"password", "secret pw"}}},
         // The login goes on to fetch the account's copy.
-        {"/get_save.php", "GET", {{"playerid", "p1"}}},
+        {"/get_save.php", "POST", {{"playerid", "p1"}}},
         {"/registerEmail.php", "POST", {{"email", "new@b.c"}, {"password", "pw2"}, {"save", "null"}, {"dtickPlayed", "1000"}}},
     };
     // Requests in flight together may arrive in any order.

@@ -112,9 +112,8 @@ TEST_F(LeaderboardTest, ScriptsCarryTheSecretButNoEdition) {
         auto fields = expected.at(request.path);
         fields.emplace("secret", kSecret);
         EXPECT_EQ(request.fields, fields);
-        const bool fPosted = request.path != "/get_rank.php";
-        EXPECT_EQ(request.method, fPosted ? "POST" : "GET");
-        EXPECT_EQ(request.fQuery, !fPosted) << "the secret stays out of the query string";
+        EXPECT_EQ(request.method, "POST");
+        EXPECT_FALSE(request.fQuery) << "the secret stays out of the query string";
     }
 }
 

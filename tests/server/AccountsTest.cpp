@@ -47,16 +47,16 @@ TEST_F(Accounts, LoginAndRegistrationFailuresAnswerTheClientsTexts) {
 TEST_F(Accounts, NeedPasswordTellsAccountsWithoutOne) {
     registerPlayer("pw@example.com", "pw");
     registerPlayer("nopw@example.com", "");
-    EXPECT_EQ(envelope("needPassword", "GET", {{"email", "missing@example.com"}}).body, "No email");
-    EXPECT_EQ(envelope("needPassword", "GET", {{"email", "nopw@example.com"}}).body, "no pass");
-    EXPECT_EQ(envelope("needPassword", "GET", {{"email", "pw@example.com"}}).body, "ok");
+    EXPECT_EQ(envelope("needPassword", "POST", {{"email", "missing@example.com"}}).body, "No email");
+    EXPECT_EQ(envelope("needPassword", "POST", {{"email", "nopw@example.com"}}).body, "no pass");
+    EXPECT_EQ(envelope("needPassword", "POST", {{"email", "pw@example.com"}}).body, "ok");
 }
 
 TEST_F(Accounts, FirstLoginSetsTheMissingPasswordAndLaterLoginsNeedIt) {
     const auto playerid = registerPlayer("late@example.com", "");
     const auto first = envelope("login", "POST", {{"email", "late@example.com"}, {"password", "chosen"}});
     EXPECT_EQ(json::parse(first.body)["playerid"], playerid);
-    EXPECT_EQ(envelope("needPassword", "GET", {{"email", "late@example.com"}}).body, "ok");
+    EXPECT_EQ(envelope("needPassword", "POST", {{"email", "late@example.com"}}).body, "ok");
     EXPECT_EQ(envelope("login", "POST", {{"email", "late@example.com"}, {"password", "other"}}).body, "bad pass");
 }
 
@@ -68,12 +68,12 @@ TEST_F(Accounts, RegistrationRefusesWhatItCannotStoreWithAStatus) {
     EXPECT_EQ(notJson.body, "error: Not a json");
     const auto noEmail = envelope("registerEmail", "POST", {{"password", "p"}, {"save", "{}"}});
     EXPECT_EQ(noEmail.status, 400);
-    EXPECT_EQ(envelope("needPassword", "GET", {{"email", "x@example.com"}}).body, "No email");
+    EXPECT_EQ(envelope("needPassword", "POST", {{"email", "x@example.com"}}).body, "No email");
 }
 
 TEST_F(Accounts, RegistrationWithoutASaveLeavesTheServerCopyEmpty) {
     const auto playerid = registerPlayer("fresh@example.com", "pw", "");
-    const auto save = envelope("get_save", "GET", {{"playerid", playerid}});
+    const auto save = envelope("get_save", "POST", {{"playerid", playerid}});
     EXPECT_EQ(save.status, 200);
     EXPECT_EQ(save.body, "");
 }
@@ -114,7 +114,7 @@ TEST_F(Accounts, TextThatIsNotUtf8IsRefusedAndNeverStored) {
         const auto login = envelope("login", "POST", {{"email", c.bytes}, {"password", "pw"}});
         EXPECT_EQ(login.status, 200);
         EXPECT_EQ(login.body, "No usr");
-        EXPECT_EQ(envelope("needPassword", "GET", {{"email", c.bytes}}).body, "No email");
+        EXPECT_EQ(envelope("needPassword", "POST", {{"email", c.bytes}}).body, "No email");
     }
     EXPECT_EQ(get("_test/rows?table=accounts").body, "[]");
 

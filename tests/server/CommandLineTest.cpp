@@ -140,7 +140,7 @@ TEST_F(CommandLineWithServer, ForceServerLoadMarksTheSaveOfThatEditionOnly) {
 
     const auto marked = runServer({"--db", db.string(), "--force-server-load", playerid, "--kgame", "1"});
     EXPECT_EQ(marked.exitCode, 0) << marked.err;
-    const auto save = nlohmann::json::parse(envelope("get_save", "GET", {{"playerid", playerid}}).body);
+    const auto save = nlohmann::json::parse(envelope("get_save", "POST", {{"playerid", playerid}}).body);
     EXPECT_EQ(save["Player"]["fForceServerLoad"], true);
 }
 

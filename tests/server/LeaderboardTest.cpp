@@ -26,7 +26,7 @@ protected:
                                .body)["results"];
     }
     json rank(const std::string& playerid, const std::string& board = "coins") {
-        return json::parse(leaderboard("get_rank", "GET", {{"player_id", playerid}, {"leaderboard", board}}).body)
+        return json::parse(leaderboard("get_rank", "POST", {{"player_id", playerid}, {"leaderboard", board}}).body)
             ["results"];
     }
 };

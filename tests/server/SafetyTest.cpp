@@ -36,13 +36,13 @@ TEST_F(Safety, EveryScriptWithASecretRefusesAWrongOrMissingOne) {
     const std::vector<Case> cases{
         {"loginWithKey", "POST", {{"kgame", "1"}, {"platformid", "p"}}},
         {"login", "POST", {{"kgame", "1"}, {"email", "s@example.com"}, {"password", "pw"}}},
-        {"needPassword", "GET", {{"kgame", "1"}, {"email", "s@example.com"}}},
+        {"needPassword", "POST", {{"kgame", "1"}, {"email", "s@example.com"}}},
         {"registerEmail", "POST", {{"kgame", "1"}, {"email", "t@example.com"}, {"password", "pw"}, {"save", "{}"}}},
-        {"get_save", "GET", {{"kgame", "1"}, {"playerid", playerid}}},
+        {"get_save", "POST", {{"kgame", "1"}, {"playerid", playerid}}},
         {"set_save4", "POST", {{"kgame", "1"}, {"playerid", playerid}, {"save", "{}"}, {"dtickPlayed", "1"}}},
         {"get_scores", "POST", {{"leaderboard", "b"}, {"offset", "0"}, {"count", "50"}}},
         {"add_score", "POST", {{"player_id", playerid}, {"name", "n"}, {"score", "1"}, {"leaderboard", "b"}}},
-        {"get_rank", "GET", {{"player_id", playerid}, {"leaderboard", "b"}}},
+        {"get_rank", "POST", {{"player_id", playerid}, {"leaderboard", "b"}}},
     };
     for (const auto& c : cases) {
         for (const char* secret : {"", "wrong", "TestSecret0123456789abcdefghijK", "TestSecret0123456789abcdefghijKLx"}) {
@@ -57,14 +57,18 @@ TEST_F(Safety, EveryScriptWithASecretRefusesAWrongOrMissingOne) {
     // Nothing changed behind the refusals.
     EXPECT_EQ(json::parse(get("_test/rows?table=accounts").body).size(), 1u);
     EXPECT_EQ(get("_test/rows?table=scores").body, "[]");
-    EXPECT_EQ(json::parse(envelope("get_save", "GET", {{"playerid", playerid}}).body)["Player"]["dtickPlayed"], 1000);
+    EXPECT_EQ(json::parse(envelope("get_save", "POST", {{"playerid", playerid}}).body)["Player"]["dtickPlayed"], 1000);
 }
 
 TEST_F(Safety, ScriptsAnswerOnlyTheirOwnMethod) {
     EXPECT_EQ(post("get_time.php", {}).status, 405);
     EXPECT_EQ(envelope("login", "GET", {{"email", "a@b"}, {"password", "p"}}).status, 405);
-    // The secret and the player id never travel in a query string, where logs and proxies keep it.
+    // The secret, the player id and the e-mail never travel in a query string, where logs and
+    // proxies keep them.
     EXPECT_EQ(leaderboard("get_scores", "GET", {{"player_id", "p"}, {"leaderboard", "b"}}).status, 405);
+    EXPECT_EQ(leaderboard("get_rank", "GET", {{"player_id", "p"}, {"leaderboard", "b"}}).status, 405);
+    EXPECT_EQ(envelope("get_save", "GET", {{"playerid", "p"}}).status, 405);
+    EXPECT_EQ(envelope("needPassword", "GET", {{"email", "a@b"}}).status, 405);
     EXPECT_EQ(get("nothing.php").status, 404);
 }
 
@@ -103,7 +107,7 @@ TEST_F(Safety, TheLogHoldsMethodPathAndStatusOnly) {
     const std::string password = "LogMeNot-55";
     const auto playerid = registerPlayer("log@example.com", password, R"({"Player":{"secretThing":"SAVEBODY"}})");
     envelope("login", "POST", {{"email", "log@example.com"}, {"password", password}});
-    envelope("get_save", "GET", {{"playerid", playerid}});
+    envelope("get_save", "POST", {{"playerid", playerid}});
     server->stop();
     ASSERT_FALSE(logLines.empty());
     for (const auto& line : logLines) {
@@ -113,7 +117,7 @@ TEST_F(Safety, TheLogHoldsMethodPathAndStatusOnly) {
         EXPECT_EQ(line.find("log@example.com"), std::string::npos) << line;
         EXPECT_EQ(line.find('?'), std::string::npos) << line;
     }
-    EXPECT_NE(std::find(logLines.begin(), logLines.end(), "GET /get_save.php 200"), logLines.end());
+    EXPECT_NE(std::find(logLines.begin(), logLines.end(), "POST /get_save.php 200"), logLines.end());
 }
 
 TEST_F(Safety, OversizedBodiesAreRefusedBeforeTheyAreRead) {
@@ -135,7 +139,7 @@ TEST_F(Safety, MultipartFormsAreReadAndBrokenOnesRefusedCleanly) {
     const auto stored = httpPost(url, fields + "--XyZ--\r\n", 10000, "multipart/form-data; boundary=XyZ");
     EXPECT_EQ(stored.status, 200);
     EXPECT_EQ(stored.body, "ok");
-    EXPECT_EQ(envelope("get_save", "GET", {{"playerid", playerid}}).body, save);
+    EXPECT_EQ(envelope("get_save", "POST", {{"playerid", playerid}}).body, save);
 
     struct Case {
         const char* name;
@@ -158,7 +162,7 @@ TEST_F(Safety, MultipartFormsAreReadAndBrokenOnesRefusedCleanly) {
         EXPECT_LT(reply.status, 500) << c.name;
         EXPECT_EQ(reply.body, "error") << c.name;
     }
-    EXPECT_EQ(envelope("get_save", "GET", {{"playerid", playerid}}).body, save);
+    EXPECT_EQ(envelope("get_save", "POST", {{"playerid", playerid}}).body, save);
 }
 
 TEST(ServerStart, APortInUseGivesAClearError) {

@@ -18,7 +18,7 @@ protected:
         return envelope("set_save4", "POST", {{"playerid", playerid}, {"dtickPlayed", played}, {"save", save}}, kgame);
     }
     std::string fetch(const std::string& playerid, int kgame = 1) {
-        return envelope("get_save", "GET", {{"playerid", playerid}}, kgame).body;
+        return envelope("get_save", "POST", {{"playerid", playerid}}, kgame).body;
     }
 };
 

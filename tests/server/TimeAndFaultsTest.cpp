@@ -47,7 +47,7 @@ TEST_F(TimeAndFaults, InjectedFaultsReachAPlainClient) {
 
     ASSERT_EQ(post("_test/fault", {{"script", "get_time"}, {"clear", "1"}}).status, 200);
     ASSERT_EQ(post("_test/fault", {{"script", "get_save"}, {"body", "<html>oops</html>"}}).status, 200);
-    const auto broken = envelope("get_save", "GET", {{"playerid", "anyone"}});
+    const auto broken = envelope("get_save", "POST", {{"playerid", "anyone"}});
     EXPECT_EQ(broken.status, 200);
     EXPECT_EQ(broken.body, "<html>oops</html>");
     EXPECT_EQ(get("get_time.php").status, 200);

@@ -191,9 +191,10 @@ const PlayerSection::Fields& PlayerSection::fields() {
                 return player.dateFreeGem ? SaveObject(SaveHelper::dateToText(*player.dateFreeGem)) : SaveObject(nullptr);
             },
             [](Player& player, const std::optional<std::string>& text) {
-                // Null, or a text that is no date, is no collection yet: the gem is ready.
+                // Null, or a text that is no date, is no collection yet: the gem is ready. A gem
+                // taken today is not, whatever the game showed before the save was read.
                 player.dateFreeGem = text ? SaveHelper::dateFromText(*text) : std::nullopt;
-                if (player.fCanCollectFreeGem()) player._fCanCollect = true;
+                player._fCanCollect = player.fCanCollectFreeGem();
             })
             .nullAllowed(),
         Fields::number("cMineDeplete", &Player::_cMineDeplete).in(SaveGroup::Tally),

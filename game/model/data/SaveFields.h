@@ -44,10 +44,13 @@ namespace save_ranges {
 inline constexpr double kLargest = std::numeric_limits<double>::max();
 // Ten thousand years: no timer of the game runs longer.
 inline constexpr double kDurationMax = 10'000 * 365.25 * 86'400'000;
+// Far past any multiplier the game reaches, and far enough below the largest number that a power
+// stone's factor and the upgrades that raise it still give a number, not infinity.
+inline constexpr double kMultiplierMax = 1e200;
 inline constexpr SaveRange kTable[] = {
     {SaveGroup::Amount, 0, kLargest, true},
     {SaveGroup::Capacity, 0, kLargest, false},
-    {SaveGroup::Multiplier, 0, kLargest, false},
+    {SaveGroup::Multiplier, 0, kMultiplierMax, false},
     {SaveGroup::Rate, 0, kLargest, false},
     {SaveGroup::Tally, 0, kLargest, false},
     {SaveGroup::Count, 0, std::numeric_limits<int>::max(), false},

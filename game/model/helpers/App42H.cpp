@@ -32,9 +32,10 @@ std::list<plat::HttpRequest>& requests() {
     return list;
 }
 
-// Sends a leaderboard script; onReply runs only for a complete reply with status 200, onFailure
-// for any other end (no client, an error, a time-out, another status).
-void send(const std::string& script, plat::FormFields fields, bool fPost, std::function<void(const std::string&)> onReply,
+// Posts a leaderboard script: a query string would carry the secret and the player id into every
+// log on the way. onReply runs only for a complete reply with status 200, onFailure for any other
+// end (no client, an error, a time-out, another status).
+void send(const std::string& script, plat::FormFields fields, std::function<void(const std::string&)> onReply,
           std::function<void()> onFailure = {}) {
     if (g_http == nullptr) {
         plat::log("leaderboard: no network client was handed in, {} not sent", script);
@@ -54,8 +55,7 @@ void send(const std::string& script, plat::FormFields fields, bool fPost, std::f
         plat::log("leaderboard: {} failed: {} {}", script, reply.status, reply.error);
         if (onFailure) onFailure();
     };
-    plat::HttpRequest request = fPost ? g_http->post(url, fields, std::move(onDone), FloxH::timeouts)
-                                      : g_http->get(url, fields, std::move(onDone), FloxH::timeouts);
+    plat::HttpRequest request = g_http->post(url, fields, std::move(onDone), FloxH::timeouts);
     auto& list = requests();
     list.remove_if([](const plat::HttpRequest& r) { return !r.pending(); });
     list.push_back(std::move(request));
@@ -100,8 +100,6 @@ void App42H::getTopScores(std::function<void(const json&)> callback, const Klead
          {"leaderboard", std::to_string(board.idServer())},
          {"offset", std::to_string(offset)},
          {"count", std::to_string(count)}},
-        // Posted: a query string would carry the secret and the player id into every log on the way.
-        true,
         [callback, onFailure](const std::string& reply) {
             const auto rows = results(reply);
             if (rows && fNamesFit(*rows)) {
@@ -138,7 +136,6 @@ void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> ca
     send(
         "add_score",
         {{"name", *name}, {"score", toStNumber(board.getScoreTrue())}, {"leaderboard", std::to_string(board.idServer())}},
-        true,
         [callback](const std::string&) {
             if (callback) callback();
         },
@@ -146,7 +143,7 @@ void App42H::createScoreMain(const Kleaderboard& board, std::function<void()> ca
 }
 
 void App42H::getRank(const std::string&, const Kleaderboard& board, std::function<void(const Rank&)> callback) {
-    send("get_rank", {{"leaderboard", std::to_string(board.idServer())}}, false, [callback](const std::string& reply) {
+    send("get_rank", {{"leaderboard", std::to_string(board.idServer())}}, [callback](const std::string& reply) {
         const auto rows = results(reply);
         if (!rows || !callback) return;
         if (rows->empty() || !rows->front().is_object()) {

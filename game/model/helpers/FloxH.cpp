@@ -286,7 +286,7 @@ void FloxH::fetch(FetchCallback callback) {
             callLink(links().grantCorruptSaveApology);
         }
         done(callback, true);
-    }, Method::Get, [callback] { done(callback, false); });
+    }, Method::Post, [callback] { done(callback, false); });
 }
 
 void FloxH::loginWithKey(const std::string& key, FetchCallback callback) {
@@ -317,7 +317,7 @@ void FloxH::fNeedsPassword(const std::string& email, std::function<void(bool)> c
         const std::string answer = trimmed(reply);
         if (answer == "No email") showGameMessage("No email found: " + email);
         if (callback) callback(answer == "no pass");
-    });
+    }, Method::Post);
 }
 
 void FloxH::loginWithPassword(const std::string& email, const std::string& password, EmailCallback callback) {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <random>
 #include <stdexcept>
+#include <utility>
 
 #include "app/AppConfig.h"
 #include "app/NativeAppStartup.h"
@@ -71,6 +72,8 @@ struct SaveState {
     std::optional<std::filesystem::path> storeFile;
     std::unique_ptr<plat::KeyValueStore> store;
     bool fStoreFailed = false;
+    // The last flush failed and the player was told: a fault that lasts is told once.
+    bool fFlushFailing = false;
     // A save was loaded or a new game started: before that the game holds defaults, and a save
     // would write them over the player's stored game.
     bool fGameInPlay = false;
@@ -150,6 +153,13 @@ std::optional<SaveObject> readStoredSave(plat::KeyValueStore& store, std::string
         return std::nullopt;
     }
     return object;
+}
+
+// A new game's id: a random whole number below 2^31.
+long long newSaveId() {
+    std::random_device device;
+    std::uniform_real_distribution<double> unit(0.0, 1.0);
+    return static_cast<long long>(std::floor(unit(device) * 2147483647.0));
 }
 
 // ---- What the container reads of a save itself -------------------------------------------
@@ -276,6 +286,21 @@ OwnedSections checkShape(const SaveObject& object) {
     if (const std::string why = playerFacts().check(object.at("Player")); !why.empty())
         throw LoadError("The save's Player section: " + why + ".");
     return prepareOwnedSections(object);
+}
+
+// A save of a later version than this game, on a store whose saves follow the player's account
+// from device to device: this game may not know what it holds.
+bool fNewerGame(const SaveFacts& facts) {
+    if (!facts.versionCurrent || !PlatHelper::fEmailAccount()) return false;
+    return VersionH::vToNum(*facts.versionCurrent) > VersionH::vToNum(VersionH::versionCurrent());
+}
+
+void refuseNewerGame() {
+    SaveHelper::addSaveLock("versionNoMatch");
+    showMessage("Your save file is on a higher version than this game file.  This means that you're "
+                "playing on multiple platforms, and this one hasn't updated yet. Saving has been "
+                "disabled, you must update the game on this platform before playing with this save file.",
+                exitApp);
 }
 
 // ---- Sections ---------------------------------------------------------------------------
@@ -470,9 +495,7 @@ void SaveHelper::initNormal(bool fNewPlayer, std::function<void()> continuation)
         Settings::inst().markLoadedNew();
         if (s.hooks.startNewGame) s.hooks.startNewGame();
         s.fGameInPlay = true;
-        std::random_device device;
-        std::uniform_real_distribution<double> unit(0.0, 1.0);
-        store->set(nameSave(), "id", static_cast<long long>(std::floor(unit(device) * 2147483647.0)));
+        store->set(nameSave(), "id", newSaveId());
         flush();
         if (continuation) continuation();
         return;
@@ -535,21 +558,24 @@ void SaveHelper::save(bool fSaveServer, std::function<void(bool)> callbackSaveSe
     TimeHelper::fCanRun = true;
 }
 
-void SaveHelper::flush() {
+bool SaveHelper::flush() {
     auto& s = state();
     if (!s.store) {
         if (answer(s.hooks.fAtlasLoaded)) showMessage("Trying to save but Shared Object is null");
-        return;
+        return false;
     }
     const std::string error = s.store->flush();
     if (!error.empty()) {
-        showMessage("Error Saving file: Error " + error);
-        return;
+        // Every autosave tries again; the player hears of the fault once, not at each of them.
+        if (!std::exchange(s.fFlushFailing, true)) showMessage("Error Saving file: Error " + error);
+        return false;
     }
+    s.fFlushFailing = false;
     plat::keepWrites([](const std::string& reason) {
         showMessage("Error Saving file: this browser's storage refused the save (" + reason +
                     "). Your city is still in play, and the next save tries again.");
     });
+    return true;
 }
 
 // ---- Load -------------------------------------------------------------------------------
@@ -572,17 +598,12 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         PlayerFacts playerSaved;
         playerFacts().read(playerSaved, player);
 
-        const int numSaved = facts.versionCurrent ? VersionH::vToNum(*facts.versionCurrent) : 0;
-        const int numApp = facts.versionCurrent ? VersionH::vToNum(VersionH::versionCurrent()) : 0;
-        if (numSaved > numApp && PlatHelper::fEmailAccount()) {
-            addSaveLock("versionNoMatch");
-            showMessage("Your save file is on a higher version than this game file.  This means that you're "
-                        "playing on multiple platforms, and this one hasn't updated yet. Saving has been "
-                        "disabled, you must update the game on this platform before playing with this save file.",
-                        exitApp);
-        }
+        // A copy of a newer game is played but never stored: the player's own copy stays in the
+        // store, and on disk, until this game is updated.
+        const bool fRefused = fNewerGame(facts);
+        if (fRefused) refuseNewerGame();
         if (h.clearPlayer) h.clearPlayer(true);
-        if (s.store) storeObjectSave(object);
+        if (s.store && !fRefused) storeObjectSave(object);
         // Loads the section under key when the save has it.
         auto loadPresent = [&](const std::string& key, bool fNullAllowed = false) {
             if (const SaveObject* value = section(object, key, false, fNullAllowed)) loadSection(key, *value, owned);
@@ -619,7 +640,7 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         if (h.convertWorkers) h.convertWorkers();
         loadPresent("Special", true);
         loadPresent("Avatar", true);
-        if (facts.id != 0 && s.store) s.store->set(nameSave(), "id", MathH::toInteger<long long>(facts.id));
+        if (facts.id != 0 && s.store && !fRefused) s.store->set(nameSave(), "id", MathH::toInteger<long long>(facts.id));
         const SaveObject* events = section(object, "Special_Event", false);
         const bool fClear = !player.contains("fClearSteamXmas");
         if (fClear || events == nullptr) loadSection("Special_Event", SaveObject::object(), {});
@@ -716,7 +737,11 @@ void SaveHelper::eraseSave(bool fSaveServer, bool fCompleteErase, bool fSaveAtAl
     // Not flushed: the file keeps the old game until the caller flushes the new one it saved,
     // so a kill in between restarts the old game instead of an empty store.
     if (s.store) {
+        // The game starts over for the same player, under the id their save had.
+        const nlohmann::json id = s.store->get(nameSave(), "id");
         s.store->clear(nameSave());
+        if (id.is_number_integer()) s.store->set(nameSave(), "id", id);
+        else s.store->set(nameSave(), "id", newSaveId());
         storeObjectSave(SaveObject::object());
     }
     s.standIns.clear();
@@ -732,6 +757,15 @@ void SaveHelper::eraseSave(bool fSaveServer, bool fCompleteErase, bool fSaveAtAl
 }
 
 void SaveHelper::reloadSaveFile(const SaveObject& object) {
+    // The erase would empty the store before the load refuses to store the copy.
+    if (object.is_object()) {
+        SaveFacts facts;
+        if (saveFacts().check(object).empty()) saveFacts().read(facts, object);
+        if (fNewerGame(facts)) {
+            refuseNewerGame();
+            return;
+        }
+    }
     const auto& h = state().hooks;
     if (h.addLevelCheckLock) h.addLevelCheckLock("reload");
     if (h.muteAllSound) h.muteAllSound(true);
@@ -811,6 +845,7 @@ void SaveHelper::clearForTests() {
     s.store.reset();
     s.storeFile.reset();
     s.fStoreFailed = false;
+    s.fFlushFailing = false;
     s.fGameInPlay = false;
     s.fLoading = false;
     s.objectSave.reset();

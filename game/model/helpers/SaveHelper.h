@@ -37,7 +37,9 @@ public:
     static std::optional<SaveObject> getObjectSave();
     // The stored save's date; none without one, not-a-number when its text is no date.
     static std::optional<double> getDateSave();
-    static void flush();
+    // Writes the store to disk; false when it could not (the player is told once while the
+    // fault lasts, and the next flush tries again).
+    static bool flush();
 
     static void addSaveLock(std::string reason);
     // Removes the first occurrence; an absent reason changes nothing.
@@ -47,8 +49,9 @@ public:
 
     // The stored download stage: "Tutorial", "Priority", "All" or "Complete"; anything else reads "Tutorial".
     static std::string getkloadtype();
-    // Empties the store and starts the game over; the file is left as it was until the next
-    // flush, which the caller makes once the new game it promised is saved.
+    // Empties the store but for the save's id (a store without one gets one) and starts the game
+    // over; the file is left as it was until the next flush, which the caller makes once the new
+    // game it promised is saved.
     static void eraseSave(bool fSaveServer = true, bool fCompleteErase = false, bool fSaveAtAll = true);
     static void reloadSaveFile(const SaveObject& object);
     static void checkReload();

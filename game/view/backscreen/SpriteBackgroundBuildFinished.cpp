@@ -14,6 +14,7 @@
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
+#include "data/building/AltarGifts.h"
 #include "data/building/AttrBClickAction.h"
 #include "data/building/AttrBRes.h"
 #include "data/building/AttrBUI.h"
@@ -249,7 +250,7 @@ void SpriteBackgroundBuildFinished::popupDialog() {
         }
         auto dlg = std::make_shared<DlgAttrBCollectDaily>(phase->rgattrB, [dlgHeld, building] {
             if (auto open = dlgHeld->lock()) open->close();
-            building->triggerBuildAttributes();
+            AltarGifts::collect(*building);
         });
         *dlgHeld = dlg;
         showDlg(dlg);

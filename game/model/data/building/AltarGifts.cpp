@@ -66,3 +66,10 @@ void AltarGifts::collect(KaltarGift gift) {
     SaveHelper::save();
     SaveHelper::flush();
 }
+
+void AltarGifts::collect(Building& altar) {
+    if (altar.fAttrbCollected()) return;
+    altar.triggerBuildAttributes();
+    SaveHelper::save();
+    SaveHelper::flush();
+}

@@ -21,4 +21,7 @@ public:
     // Grants the gifts of the kind and marks their altars collected today, saved and written
     // through at once, so no save holds one without the other.
     static void collect(KaltarGift gift);
+    // Grants one altar's gift on its own scene and marks it collected today, saved and written
+    // through at once as from the inbox; an altar collected already gives nothing.
+    static void collect(Building& altar);
 };

@@ -340,6 +340,8 @@ TEST_F(LateGameSaveTest, ANumberOutsideItsGroupIsRefusedNamingItAndTheStoredCopy
         {"a negative Inn capacity", "Inn_Coins", "valueCanHarvestTotal", -1e6},
         {"a negative Lumber supply", "Lumber", "valueMaxSupply", -300},
         {"a negative building multiplier", "Player", "multiplierBuilding", -2},
+        {"a building multiplier beyond any", "Player", "multiplierBuilding", 1e308},
+        {"a mining multiplier beyond any", "Player", "multiplierMining", 1e308},
         {"a negative mining multiplier", "Player", "multiplierMining", -2},
         {"a negative refining multiplier", "Player", "multiplierRefining", -1},
         {"a negative experience multiplier", "Player", "multiplierXP", -1},

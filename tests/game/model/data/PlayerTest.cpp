@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <ctime>
 #include <limits>
+#include <optional>
+#include <string>
 
 #include "data/Kfont.h"
 #include "data/building/Building.h"
@@ -13,6 +15,7 @@
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/stones/KstonePower.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/TimeLeft.h"
 
 namespace {
@@ -118,6 +121,51 @@ TEST_F(PlayerTest, StarterPackDuringAnEventIsUsedUp) {
     EXPECT_EQ(told->cStarterPackOffers, 1);
     tick();
     EXPECT_EQ(told->cStarterPackOffers, 1);
+}
+
+// Before the save is read the game counts as never having taken a gem, and a second may tick then:
+// the loaded date decides, either way.
+TEST_F(PlayerTest, AFreeGemTakenTodayIsNotReadyAgainAfterARestart) {
+    struct Case {
+        const char* name;
+        std::optional<double> dateTaken;
+        bool fReady;
+    };
+    // The calendar day is the device's; these dates are days in UTC.
+    struct UtcCalendar {
+        std::string tzSaved = std::getenv("TZ") ? std::getenv("TZ") : "";
+        bool fHadTz = std::getenv("TZ") != nullptr;
+        UtcCalendar() {
+            setenv("TZ", "UTC", 1);
+            tzset();
+        }
+        ~UtcCalendar() {
+            if (fHadTz) setenv("TZ", tzSaved.c_str(), 1);
+            else unsetenv("TZ");
+            tzset();
+        }
+    } utc;
+    const double now = dateUtc(2024, 3, 10, 15, 0);
+    const Case cases[] = {
+        {"taken this morning", dateUtc(2024, 3, 10, 8, 0), false},
+        {"taken yesterday", dateUtc(2024, 3, 9, 22, 0), true},
+        {"never taken", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Player& player = Player::inst();
+        player.dateFreeGem.reset();
+        TimeHelper::setDateServer(now);
+        tick();
+        ASSERT_TRUE(player.fFreeGemReady()) << "the defaults before the save";
+        SaveObject section = player.getObjectSave();
+        section["dateFreeGem"] = c.dateTaken ? SaveObject(SaveHelper::dateToText(*c.dateTaken)) : SaveObject(nullptr);
+        ASSERT_EQ(Player::checkObject(section), "");
+        player.loadFromObject(section);
+        EXPECT_EQ(player.fFreeGemReady(), c.fReady);
+        tick();
+        EXPECT_EQ(player.fFreeGemReady(), c.fReady);
+    }
 }
 
 TEST_F(PlayerTest, FreeGemComesBackOnTheNextCalendarDayNotAfterHours) {

@@ -136,6 +136,7 @@ TEST(SaveFieldsTest, AGroupClampsOrRefusesWhatLiesOutsideItsRange) {
         {SaveGroup::Amount, -3, false, 0},          {SaveGroup::Amount, largest, false, largest},
         {SaveGroup::Capacity, -1, true, 5},         {SaveGroup::Capacity, 1e300, false, 1e300},
         {SaveGroup::Multiplier, -0.5, true, 5},     {SaveGroup::Multiplier, 0, false, 0},
+        {SaveGroup::Multiplier, 1e308, true, 5},    {SaveGroup::Multiplier, 1e30, false, 1e30},
         {SaveGroup::Rate, -1e-9, true, 5},          {SaveGroup::Tally, -1, true, 5},
         {SaveGroup::Tally, 1e20, false, 1e20},      {SaveGroup::Count, 3e9, true, 5},
         {SaveGroup::Count, 2147483647, false, 2147483647}, {SaveGroup::Duration, 1e300, true, 5},

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <ostream>
 #include <sqlite3.h>
 
@@ -126,6 +127,39 @@ TEST_F(SaveHelperTest, AStoreRowNestedTooDeepIsReportedAndLeftAsItWas) {
     EXPECT_EQ(bytes(), before);
     notices->answer(1);
     EXPECT_EQ(cExit, 1);
+}
+
+// A disk that keeps refusing writes: every autosave tries again, and the player hears of it once
+// until a write succeeds; a later fault is told again.
+TEST_F(SaveHelperTest, AFailingDiskIsToldOnceWhileTheFaultLasts) {
+    SaveHelper::initNormal(false, {});
+    SaveHelper::save();
+    ASSERT_TRUE(SaveHelper::flush());
+    auto onStore = [this](const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    const std::string fail = "CREATE TRIGGER failText BEFORE UPDATE ON texts BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;";
+    onStore(fail);
+    for (int i = 0; i < 4; ++i) {
+        player.gold = i;
+        SaveHelper::save();
+        EXPECT_FALSE(SaveHelper::flush()) << i;
+    }
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0].rfind("Error Saving file: Error ", 0), 0u) << notices->messages[0];
+
+    onStore("DROP TRIGGER failText");
+    SaveHelper::save();
+    EXPECT_TRUE(SaveHelper::flush());
+    EXPECT_EQ(storedSave()->at("Player").at("gold"), 3) << "the next write takes what was kept";
+    onStore(fail);
+    player.gold = 9;
+    SaveHelper::save();
+    EXPECT_FALSE(SaveHelper::flush());
+    EXPECT_EQ(notices->messages.size(), 2u) << "a new fault is told again";
 }
 
 TEST_F(SaveHelperTest, SectionsWithoutOwnerPassThroughUnchanged) {
@@ -347,20 +381,65 @@ TEST_F(SaveHelperTest, SaveWithoutPlayerLocksSavingSilently) {
     EXPECT_TRUE(notices->messages.empty());
 }
 
-TEST_F(SaveHelperTest, ASaveOfANewerVersionLoadsButIsNeverOverwritten) {
-    SaveHelper::initNormal(false, {});
-    SaveObject object = saveWith({{"dtickPlayed", 5}, {"gold", 8}});
-    object["versionCurrent"] = "2.1.0";
-    SaveHelper::load(object);
-    EXPECT_EQ(player.gold, 8) << "still loaded";
-    EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"versionNoMatch"});
-    ASSERT_EQ(notices->messages.size(), 1u);
-    EXPECT_EQ(notices->messages[0].rfind("Your save file is on a higher version than this game file.", 0), 0u);
-    player.gold = 100;
-    SaveHelper::save();
-    EXPECT_EQ(SaveHelper::getObjectSave()->at("versionCurrent"), "2.1.0");
-    notices->closers[0]();
-    EXPECT_EQ(cExit, 1);
+// A registered player's copy from a newer game, however it arrives, is played with saving locked;
+// the player's own copy stays on disk until this game is updated.
+TEST_F(SaveHelperTest, ACopyOfANewerVersionIsPlayedButNeverStored) {
+    struct Case {
+        const char* name;
+        std::function<void(const SaveObject& newer)> arrive;
+        double goldPlayed;  // 8 the newer copy, 1 the player's own
+    };
+    const std::vector<Case> cases{
+        {"the server's copy at start", [this](const SaveObject& newer) {
+             serverCopy = newer;
+             SaveHelper::initNormal(false, {});
+         }, 8},
+        {"the copy loaded at login", [](const SaveObject& newer) {
+             SaveHelper::initNormal(false, {});
+             SaveHelper::load(newer);
+         }, 8},
+        // A reload would empty the store first: the newer copy is refused before it.
+        {"the server's copy taken on a reload", [this](const SaveObject& newer) {
+             SaveHelper::initNormal(false, {});
+             SaveHelper::save(true);
+             SaveObject ahead = newer;
+             ahead["dtickSaveServer"] = kNow + 1;
+             serverCopy = ahead;
+             SaveHelper::checkReload();
+         }, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove(storeFile());
+        restart();
+        notices->messages.clear();
+        notices->closers.clear();
+        cExit = 0;
+        fGuest = false;
+        serverCopy.reset();
+        writeStore("exists", true);
+        writeStore("objectSave", saveWith({{"dtickPlayed", 5}, {"gold", 1}}).dump());
+        SaveObject newer = saveWith({{"dtickPlayed", 900}, {"gold", 8}});
+        newer["versionCurrent"] = "2.1.0";
+        newer["id"] = 91;
+
+        c.arrive(newer);
+        EXPECT_EQ(player.gold, c.goldPlayed);
+        EXPECT_EQ(SaveHelper::rgSaveLock(), std::vector<std::string>{"versionNoMatch"});
+        ASSERT_EQ(notices->messages.size(), 1u);
+        EXPECT_EQ(notices->messages[0].rfind("Your save file is on a higher version than this game file.", 0), 0u);
+        player.gold = 100;
+        SaveHelper::save();
+        SaveHelper::flush();
+        const auto stored = storedSave();
+        ASSERT_TRUE(stored) << "the player's own copy stays";
+        EXPECT_EQ(stored->at("versionCurrent"), "2.0.9");
+        EXPECT_EQ(stored->at("Player").at("gold"), 1);
+        EXPECT_NE(storedOnDisk("id"), 91);
+        EXPECT_EQ(SaveHelper::getObjectSave()->at("versionCurrent"), "2.0.9");
+        notices->closers[0]();
+        EXPECT_EQ(cExit, 1);
+    }
 }
 
 // A save as this game wrote it before sections carried versions, kept in the store's old layout.
@@ -537,14 +616,30 @@ TEST_F(SaveHelperTest, EraseEmptiesTheStoreAndStartsOver) {
     extraHooks.eraseGame = [this](bool) { player = {}; };
     boot();
     const auto before = storedOnDisk("objectSave");
+    const auto id = storedOnDisk("id");
+    ASSERT_TRUE(id.is_number_integer());
     SaveHelper::eraseSave(false, true, true);
     EXPECT_EQ(storedOnDisk("objectSave"), before) << "the file keeps the old game until the new one is flushed";
     SaveHelper::flush();
-    EXPECT_TRUE(storedOnDisk("id").is_null());
+    EXPECT_EQ(storedOnDisk("id"), id) << "the player starts over under the same id";
+    EXPECT_EQ(storedSave()->at("id"), id);
     EXPECT_TRUE(storedOnDisk("kloadtype").is_null());
     EXPECT_FALSE(SaveHelper::fSaveLocked()) << "the new game saved and loaded";
     EXPECT_EQ(SaveHelper::getObjectSave()->at("Player").at("gold"), 0);
     EXPECT_EQ(Kgame::kgameCurrent(), Kgame::kgameCurrentStatic());
+}
+
+TEST_F(SaveHelperTest, EraseOfAStoreWithoutAnIdGivesTheNewGameOne) {
+    SaveObject withoutId = saveWith({{"dtickPlayed", 900}, {"gold", 40}});
+    withoutId.erase("id");
+    writeStore("exists", true);
+    writeStore("objectSave", withoutId.dump());
+    SaveHelper::initNormal(false, {});
+    ASSERT_TRUE(storedOnDisk("id").is_null());
+    SaveHelper::eraseSave(false, true, true);
+    SaveHelper::flush();
+    EXPECT_TRUE(storedOnDisk("id").is_number_integer());
+    EXPECT_EQ(storedSave()->at("id"), storedOnDisk("id"));
 }
 
 TEST_F(SaveHelperTest, EraseUnderALockKeepsTheOldGame) {

@@ -10,6 +10,7 @@
 #include "BuildingFixture.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
+#include "data/building/AltarGifts.h"
 #include "data/building/AttrBDaily.h"
 #include "data/building/AttrBMultiplier.h"
 #include "data/building/AttrBRes.h"
@@ -17,8 +18,12 @@
 #include "data/building/BuildPhase.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Rndm.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "platform/core/RandomSource.h"
+#include "platform/storage/KeyValueStore.h"
+#include "support/GuestSaveStore.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -75,6 +80,34 @@ TEST_F(AltarTest, AnAltarPaysOncePerCalendarDayAndAgainTheNextDay) {
     altar.resetDaily();
     altar.triggerBuildAttributes();
     EXPECT_EQ(Player::inst().cGem(), cGem + 2) << "the next calendar day pays again, however few hours later";
+}
+
+// A gift taken on the altar's own scene is written through at once, as one taken from the inbox:
+// a game killed before the next autosave neither loses it nor offers it again.
+TEST_F(AltarTest, AGiftTakenOnItsSceneIsWrittenAtOnce) {
+    testsupport::TempDir folder;
+    const auto storeFile = folder.path() / "store.sqlite";
+    connectGuestSaves(storeFile);
+    ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
+    auto gemsOnDisk = [&storeFile]() -> double {
+        auto opened = plat::KeyValueStore::open(storeFile);
+        if (!opened) return -1;
+        const nlohmann::json text = (*opened)->get("save", "objectSave");
+        if (!text.is_string()) return -1;
+        const nlohmann::json save = nlohmann::json::parse(text.get<std::string>());
+        for (const auto& stone : save.at("Player").at("stone"))
+            if (stone.at("name") == KstoneOther::Gem.name()) return stone.at("value").get<double>();
+        return 0;
+    };
+    Building& altar = finishedAltar(2);
+    const int cGem = Player::inst().cGem();
+    AltarGifts::collect(altar);
+    EXPECT_EQ(Player::inst().cGem(), cGem + 1);
+    EXPECT_FALSE(altar.fNeedsCollected());
+    EXPECT_EQ(gemsOnDisk(), cGem + 1);
+    AltarGifts::collect(altar);
+    EXPECT_EQ(Player::inst().cGem(), cGem + 1) << "collected already today";
+    SaveHelper::clearForTests();
 }
 
 TEST_F(AltarTest, ACollectedAltarLoadsCollectedOnlyOnTheSameDay) {
