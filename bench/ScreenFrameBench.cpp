@@ -148,8 +148,9 @@ public:
     }
 
     // Brings up the entry, passing through those of the run before it, and hands it to measure
-    // while it is up. False when the entry is not of this run or lies behind.
-    bool visit(const CatalogueEntry& wanted, const std::function<void(ChildDriver&)>& measure) {
+    // while it is up, with whether the menu or dialog it is a look at came. False when the entry
+    // is not of this run or lies behind.
+    bool visit(const CatalogueEntry& wanted, const std::function<void(ChildDriver&, bool fShown)>& measure) {
         int index = 0;
         for (std::size_t i = 0; i < drivertest::kCatalogue.size(); ++i) {
             const CatalogueEntry& entry = drivertest::kCatalogue[i];
@@ -157,8 +158,8 @@ public:
             _next = static_cast<int>(i) + 1;
             for (const auto& line : entry.open) askOnceShown(line);
             _game->ask("wait 1");
-            if (!entry.shows.empty()) fShowsSoon(entry.shows);
-            if (&entry == &wanted) measure(*_game);
+            const bool fShown = entry.shows.empty() || fShowsSoon(entry.shows);
+            if (&entry == &wanted) measure(*_game, fShown);
             for (const auto& line : entry.close) {
                 if (fServerLine(line)) continue;
                 if (const auto sent = atShownNodes(*_game, line)) _game->ask(*sent);
@@ -200,15 +201,16 @@ private:
     }
 
     // Waits, in real time, for a node of that type or name, as what it stands on comes from the server.
-    void fShowsSoon(const std::string& name) {
+    bool fShowsSoon(const std::string& name) {
         for (int i = 0; i < 50; ++i) {
             if (shownNode(treeOf(*_game), [&name](const nlohmann::json& node) {
                     return node.value("type", "") == name || node.value("name", "") == name;
                 }))
-                return;
+                return true;
             _game->ask("wait 0.2");
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
+        return false;
     }
 
     bool fServerLine(const std::string& line) {
@@ -264,8 +266,10 @@ void frameOfScreen(benchmark::State& state, const CatalogueEntry& entry, int sha
     }
     double msScreen = 0, msPicture = 0;
     int drawCalls = 0;
+    bool fShown = false;
     for (auto _ : state) {
-        const bool fVisited = run->visit(entry, [&](ChildDriver& game) {
+        const bool fVisited = run->visit(entry, [&](ChildDriver& game, bool fCame) {
+            fShown = fCame;
             msPicture = yardstick.msMedian(kFrames);
             const auto answer = game.ask("frames " + std::to_string(kFrames));
             if (!answer || !answer->contains("ms")) return;
@@ -274,6 +278,10 @@ void frameOfScreen(benchmark::State& state, const CatalogueEntry& entry, int sha
         });
         if (!fVisited || msScreen == 0) {
             state.SkipWithError("the screen was not drawn: the run had passed it, or the game stopped answering");
+            return;
+        }
+        if (!fShown) {
+            state.SkipWithError(("the screen did not come up: no " + entry.shows + " shown").c_str());
             return;
         }
         state.SetIterationTime(msScreen / 1000);
