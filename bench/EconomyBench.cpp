@@ -12,12 +12,15 @@
 #include "data/KresourceSupply.h"
 #include "data/worker/Kworker.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "support/LateGameCity.h"
 
 namespace {
 
 // A full city's economy: every resource with its pool or supply set up, 100 workers spread over
-// the jobs, and coin that never runs out during the measurement.
+// the jobs, and coin that never runs out during the measurement; no city or mine left by the
+// benchmarks before it.
 void setUpEconomy() {
+    late_game::tearDownCity();
     TimerGlobalSeconds::resetForTests();
     for (Kresource* k : Kresource::rgTotal()) k->reset(true);
     for (KresourceConfined* pool : {&KresourceConfined::Wool, &KresourceConfined::Stamina,
