@@ -13,7 +13,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/model/CatchUpOwners.h"
+#include "app/CatchUpOwners.h"
 #include "app/FileH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
