@@ -1,9 +1,10 @@
 // Each bottom-bar menu of the late-game city of support/LateGameCity.h on a headless stage of
-// 500 x 800, opened as a tap on its button does, set against opening it in a new game in the
-// same run (x_new_game); and one frame of it drawn with the real pictures, set against a frame of
-// the empty stage (x_empty). Both the opening and the frame should stay under 8 ms. And the
-// frames of the busiest screen, the loot reveal of a bag of the city's best chests, while its
-// items fly to their tally.
+// 540 x 960 with the real pictures, opened for the first time as a tap on its button opens it:
+// the tap itself (ms_first_open), and the frames, each drawn, until every picture it asked for is
+// in (ms_until_pictures); set against a frame of one stage-sized picture in the same run
+// (x_one_picture), and beside the fastest opening again after it (ms_reopen). And the frames of
+// the busiest screen, the loot reveal of a bag of the city's best chests, while its items fly to
+// their tally.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,12 +15,14 @@
 
 #include "app/CatchUpOwners.h"
 #include "app/FileH.h"
+#include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "view/helpers/DisplayH.h"
 #include "data/treasure/Ktreasure.h"
 #include "helpers/Rndm.h"
 #include "helpers/TimeHelper.h"
 #include "platform/input/Touch.h"
+#include "OnePictureFrame.h"
 #include "support/LateGameCity.h"
 #include "view/HudWorld.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -30,55 +33,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-// The fastest of a few openings after the first, which builds the menu: what a player who opens
-// it again waits, with the least disturbance from the rest of the machine.
-double msOpening(HudWorld& hud, Koptionbottom& option) {
-    double best = 1e300;
-    for (int i = 0; i < 6; ++i) {
-        hud.hud->closeMenus();
-        hud.world.advance(0.1);
-        const auto start = Clock::now();
-        hud.hud->onButtonBottomClick(option);
-        const double ms = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-        if (i > 0) best = std::min(best, ms);
-    }
-    hud.hud->closeMenus();
-    return best;
-}
-
-void BM_OpenMenuOfALateGameCity(benchmark::State& state) {
-    Koptionbottom& option = *Koptionbottom::rgoption().at(static_cast<std::size_t>(state.range(0)));
-    state.SetLabel(option.stname);
-    TimeHelperHooks hooks;
-    connectCatchUpOwners(hooks);
-    TimeHelper::setHooks(hooks);
-    double msNew = 0, msLate = 0;
-    for (auto _ : state) {
-        HudWorld hud(500, 800);
-        AssetHost::setJuggler(&hud.world.engine->juggler());
-        SpriteScreenBack::inst()->reset();
-        hud.world.stage().addChild(hud.hud);
-        late_game::tearDownCity();
-        msNew = msOpening(hud, option);
-        late_game::setUpCity(1e12);
-        msLate = msOpening(hud, option);
-        state.SetIterationTime(msLate / 1000);
-        SpriteScreenBack::inst()->reset();
-        AssetHost::setJuggler(nullptr);
-    }
-    state.counters["ms_new_game"] = msNew;
-    state.counters["ms_late_city"] = msLate;
-    state.counters["x_new_game"] = msLate / msNew;
-    late_game::tearDownCity();
-    TimeHelper::resetForTests();
-    TimerGlobalSeconds::resetForTests();
-}
-BENCHMARK(BM_OpenMenuOfALateGameCity)
-    ->DenseRange(0, 7)
-    ->Iterations(1)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond);
 
 // The downloads are the served tree, so every picture is at hand, as in a game that has run once.
 bool usePictures(HudWorld& hud) {
@@ -106,46 +60,81 @@ double msFrame(plat::Engine& engine) {
     return best;
 }
 
-void BM_FrameOfAMenuOfALateGameCity(benchmark::State& state) {
+bool fPicturesLoading() {
+    const auto& blocks = AssetBlock::rgassetblock();
+    return std::any_of(blocks.begin(), blocks.end(), [](const AssetBlock* block) { return block->fLoading(); });
+}
+
+// Frames of play, each drawn, until no picture is loading two frames running, as the game shows
+// the menu coming in; at most ten seconds of them.
+void drawUntilPicturesIn(HudWorld& hud) {
+    plat::Engine& engine = *hud.world.engine;
+    for (int frame = 0, cquiet = 0; frame < 600 && cquiet < 2; ++frame) {
+        engine.step(1.0 / 60);
+        engine.render();
+        cquiet = fPicturesLoading() ? 0 : cquiet + 1;
+    }
+}
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// The fastest of a few openings after the first, the menu built and its pictures in.
+double msReopening(HudWorld& hud, Koptionbottom& option) {
+    double best = 1e300;
+    for (int i = 0; i < 5; ++i) {
+        hud.hud->closeMenus();
+        hud.world.advance(0.5);
+        const auto start = Clock::now();
+        hud.hud->onButtonBottomClick(option);
+        best = std::min(best, msSince(start));
+    }
+    hud.hud->closeMenus();
+    return best;
+}
+
+void BM_FirstOpeningOfAMenuOfALateGameCity(benchmark::State& state) {
+    constexpr int kWidth = 540, kHeight = 960;
     Koptionbottom& option = *Koptionbottom::rgoption().at(static_cast<std::size_t>(state.range(0)));
     state.SetLabel(option.stname);
     TimeHelperHooks hooks;
     connectCatchUpOwners(hooks);
     TimeHelper::setHooks(hooks);
-    double msMenu = 0, msEmpty = 0;
-    int drawCalls = 0;
+    OnePictureFrame yardstick(state, kWidth, kHeight);
+    if (!yardstick.fReady()) return;
+    double msFirst = 0, msPictures = 0, msAgain = 0, msPicture = 0;
     for (auto _ : state) {
-        HudWorld hud(500, 800);
+        HudWorld hud(kWidth, kHeight);
         AssetHost::setJuggler(&hud.world.engine->juggler());
         if (!usePictures(hud)) {
             state.SkipWithError("the menu pictures did not load: build the game content first");
             break;
         }
         SpriteScreenBack::inst()->reset();
-        plat::Engine& engine = *hud.world.engine;
-        msEmpty = msFrame(engine);
         late_game::setUpCity(1e12);
         hud.world.stage().addChild(hud.hud);
+        drawUntilPicturesIn(hud);
+        msPicture = yardstick.msMedian(20);
+        const auto start = Clock::now();
         hud.hud->onButtonBottomClick(option);
-        // Until the menu's own pictures are in and its opening slide is over.
-        hud.world.advance(3);
-        msMenu = msFrame(engine);
-        drawCalls = engine.lastDrawCalls();
-        state.SetIterationTime(msMenu / 1000);
-        hud.hud->closeMenus();
+        msFirst = msSince(start);
+        drawUntilPicturesIn(hud);
+        msPictures = msSince(start);
+        msAgain = msReopening(hud, option);
+        state.SetIterationTime(msFirst / 1000);
         SpriteScreenBack::inst()->reset();
         AssetHost::setJuggler(nullptr);
         DisplayH::resetMenuForTests();
     }
-    state.counters["ms_frame"] = msMenu;
-    state.counters["ms_empty_stage"] = msEmpty;
-    state.counters["x_empty"] = msMenu / msEmpty;
-    state.counters["drawCalls"] = drawCalls;
+    state.counters["ms_first_open"] = msFirst;
+    state.counters["ms_until_pictures"] = msPictures;
+    state.counters["ms_reopen"] = msAgain;
+    state.counters["ms_one_picture"] = msPicture;
+    state.counters["x_one_picture"] = msFirst / msPicture;
     late_game::tearDownCity();
     TimeHelper::resetForTests();
     TimerGlobalSeconds::resetForTests();
 }
-BENCHMARK(BM_FrameOfAMenuOfALateGameCity)
+BENCHMARK(BM_FirstOpeningOfAMenuOfALateGameCity)
     ->DenseRange(0, 7)
     ->Iterations(1)
     ->UseManualTime()

@@ -1,7 +1,8 @@
-// New game plus at a low and a high level, measured side by side in one run: raising the level
-// by one, loading a save of that level, and the size of that save. Raising the level and loading
-// should grow no faster than the level: x_per_level is the cost per level at the high level over
-// the cost per level at the low one, and stays near 1 or below.
+// New game plus at each tenth level from 1 to 100, each level in a run of its own beside the same
+// work at level 1 measured in that run: one level's step up to it (x_step, which stays near 1
+// while a level costs the same however high), the climb from a new game to it (x_climb_per_level:
+// the climb over its levels times level 1's step, near 1 while the climb grows with the levels),
+// and loading a save of that level (x_load, against loading a save of level 1) with its size.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -18,7 +19,7 @@
 
 namespace {
 
-constexpr int kLow = 10, kHigh = 100, kRounds = 5;
+constexpr int kRounds = 5;
 
 using Clock = std::chrono::steady_clock;
 
@@ -41,8 +42,12 @@ void reach(int level) {
     Kbuildable::unlockBlueprintsNGP();
 }
 
-double msRaiseTo(int level) {
+double msStepTo(int level) {
     return fastestMs([level] { reach(level - 1); }, [level] { reach(level); });
+}
+
+double msClimbTo(int level) {
+    return fastestMs([] { reach(0); }, [level] { reach(level); });
 }
 
 std::string saveAt(int level) {
@@ -57,32 +62,34 @@ double msLoad(const std::string& text) {
     return fastestMs([] { reach(0); }, [&save] { SaveHelper::load(save); });
 }
 
-void BM_NewGamePlusLowAndHigh(benchmark::State& state) {
+void BM_NewGamePlusAtLevel(benchmark::State& state) {
+    const int level = static_cast<int>(state.range(0));
     BenchSaveStore store("ngp-bench");
-    double raiseLow = 0, raiseHigh = 0, loadLow = 0, loadHigh = 0;
-    std::size_t bytesLow = 0, bytesHigh = 0;
+    double stepOne = 0, step = 0, climb = 0, loadOne = 0, load = 0;
+    std::size_t bytes = 0;
     for (auto _ : state) {
-        raiseLow = msRaiseTo(kLow);
-        raiseHigh = msRaiseTo(kHigh);
-        const std::string low = saveAt(kLow), high = saveAt(kHigh);
-        bytesLow = low.size();
-        bytesHigh = high.size();
-        loadLow = msLoad(low);
-        loadHigh = msLoad(high);
-        if (NewGamePlus::iNewGamePlus != kHigh) state.SkipWithError("the save did not load at its level");
+        stepOne = msStepTo(1);
+        step = msStepTo(level);
+        climb = msClimbTo(level);
+        const std::string one = saveAt(1), high = saveAt(level);
+        bytes = high.size();
+        loadOne = msLoad(one);
+        load = msLoad(high);
+        if (NewGamePlus::iNewGamePlus != level) state.SkipWithError("the save did not load at its level");
+        state.SetIterationTime(climb / 1000);
     }
-    constexpr double levels = static_cast<double>(kHigh) / kLow;
-    state.counters["raise_ms_10"] = raiseLow;
-    state.counters["raise_ms_100"] = raiseHigh;
-    state.counters["raise_x_per_level"] = raiseHigh / raiseLow / levels;
-    state.counters["load_ms_10"] = loadLow;
-    state.counters["load_ms_100"] = loadHigh;
-    state.counters["load_x_per_level"] = loadHigh / loadLow / levels;
-    state.counters["save_bytes_10"] = static_cast<double>(bytesLow);
-    state.counters["save_bytes_100"] = static_cast<double>(bytesHigh);
+    state.counters["step_ms"] = step;
+    state.counters["step_ms_level_1"] = stepOne;
+    state.counters["x_step"] = step / stepOne;
+    state.counters["climb_ms"] = climb;
+    state.counters["x_climb_per_level"] = climb / level / stepOne;
+    state.counters["load_ms"] = load;
+    state.counters["load_ms_level_1"] = loadOne;
+    state.counters["x_load"] = load / loadOne;
+    state.counters["save_bytes"] = static_cast<double>(bytes);
     reach(0);
     Player::inst().clear();
 }
-BENCHMARK(BM_NewGamePlusLowAndHigh)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_NewGamePlusAtLevel)->Arg(1)->DenseRange(10, 100, 10)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The late-game city of support/LateGameCity.h saved as an autosave saves it, and caught up
-// after time away; a day away and a year away should cost the same, as the work is bounded by
-// each job's own length, not by the seconds. The stored save's size (save_bytes) should stay
+// after time away along the whole path a load takes, from the seconds away to the save that ends
+// it; a day away and a year away should cost the same, as the work is bounded by each job's own
+// length, not by the seconds. The stored save's size (save_bytes) should stay
 // under 100 KB, as the whole text goes to the game server with every server save.
 #include <benchmark/benchmark.h>
 
@@ -60,33 +61,63 @@ public:
     GameHub& operator=(const GameHub&) = delete;
 };
 
-// A day away and a year away side by side in one run, each from the same city rebuilt outside
-// the timing: x_380_over_1 should stay near 1.
-void BM_CatchUpOfALateGameCity(benchmark::State& state) {
-    using Clock = std::chrono::steady_clock;
-    GameHub hub;
+// 2024-03-05 10:20:30 UTC, the date the save store's server clock is set to.
+constexpr double kNow = 1'709'634'030'000.0;
+
+using Clock = std::chrono::steady_clock;
+
+double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
+
+// The whole catch-up of a load for that many days away, from the same city rebuilt outside the
+// timing: the hooks the game wires, the server's date, the catch-up allowed once as at a start.
+double msCatchUp(double days) {
+    late_game::setUpCity(1e12);
+    TimeHelper::resetForTests();
     TimeHelperHooks hooks;
     connectCatchUpOwners(hooks);
-    auto catchUp = [&](double days) {
-        late_game::setUpCity(1e12);
-        const auto start = Clock::now();
-        hooks.advanceSinceSave(days * kDaySeconds, days * kDaySeconds);
-        hooks.readjustOverSupply();
-        return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
-    };
-    double msDay = 0, msYear = 0;
+    TimeHelper::setHooks(hooks);
+    TimeHelper::setDateServer(kNow);
+    const auto start = Clock::now();
+    const bool fRan = TimeHelper::updateGameSinceLastTimeLoaded(kNow - days * kDaySeconds * 1000);
+    const double ms = msSince(start);
+    return fRan ? ms : 0;
+}
+
+// The yardstick: one second of the same city played.
+double msOneTick() {
+    late_game::setUpCity(1e12);
+    const auto start = Clock::now();
+    TimerGlobalSeconds::advanceTime(1);
+    return msSince(start);
+}
+
+// A day away and a year away side by side in one run (x_380_over_1 should stay near 1), and the
+// year set against one tick of the city in the same run (x_one_tick).
+void BM_CatchUpOfALateGameCity(benchmark::State& state) {
+    BenchSaveStore store("catch-up-bench");
+    GameHub hub;
+    double msDay = 0, msYear = 0, msTick = 0;
     for (auto _ : state) {
-        msDay += catchUp(1);
-        const double year = catchUp(380);
+        msTick += msOneTick();
+        const double day = msCatchUp(1);
+        const double year = msCatchUp(380);
+        if (day == 0 || year == 0) {
+            state.SkipWithError("the catch-up did not run");
+            break;
+        }
+        msDay += day;
         msYear += year;
         state.SetIterationTime(year / 1000);
     }
     const auto runs = static_cast<double>(state.iterations());
     state.counters["ms_1_day"] = msDay / runs;
     state.counters["ms_380_days"] = msYear / runs;
+    state.counters["ms_one_tick"] = msTick / runs;
     state.counters["x_380_over_1"] = msYear / msDay;
+    state.counters["x_one_tick"] = msYear / msTick;
     state.counters["buildings"] = static_cast<double>(Player::inst().rgbuilding.size());
     late_game::tearDownCity();
+    TimeHelper::resetForTests();
     TimerGlobalSeconds::resetForTests();
 }
 // Rebuilding the city between runs costs far more than a catch-up, so the runs are counted.

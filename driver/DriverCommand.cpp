@@ -275,6 +275,11 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!x || !y || !n || *n < 1 || *n != std::floor(*n) || !extra.empty()) return fail("needs X, Y and a count from 1");
         return {TapRepeat{*x, *y, static_cast<int>(*n)}, {}};
     }
+    if (verb == "frames") {
+        auto n = number(rest);
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs a count from 1");
+        return {Frames{static_cast<int>(*n)}, {}};
+    }
     if (verb == "blueprints") {
         if (rest.empty()) return {Blueprints{}, {}};
         auto n = number(rest);

@@ -132,6 +132,9 @@ struct WorkerLevels { std::optional<int> cGrant; };
 // stage, listeners of the one-second timer, calls waiting on the timer and on the frame clock, live
 // particles and loaded textures.
 struct Counts {};
+// Draws that many frames, one frame of play before each, and tells how long each draw took (ms)
+// and how many draw calls the last made: what a frame of the screen shown costs.
+struct Frames { int count; };
 
 // Every artifact with whether it is owned and its uses left (for a powered one), in shelf order.
 struct Artifacts {};
@@ -180,7 +183,7 @@ struct SaveLock { std::string reason; bool fHold = true; };
 
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
-                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, WorkerLevels,
+                             Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold>;
 

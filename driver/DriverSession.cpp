@@ -16,6 +16,7 @@
 #include <ostream>
 #include <thread>
 #include <type_traits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -762,6 +763,15 @@ bool DriverSession::perform(const Command& command) {
                          {"gemCost", kavatar.gemCost()},
                          {"step", kavatar.iStepCurrent()},
                          {"goal", goal ? nlohmann::json(*goal) : nlohmann::json(nullptr)}};
+            } else if constexpr (std::is_same_v<T, Frames>) {
+                std::vector<double> ms;
+                for (int i = 0; i < c.count && !_host.fExited(); ++i) {
+                    frame();
+                    const auto start = std::chrono::steady_clock::now();
+                    _host.engine().render();
+                    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+                }
+                reply = {{"ms", ms}, {"drawCalls", _host.engine().lastDrawCalls()}};
             } else if constexpr (std::is_same_v<T, Counts>) {
                 reply = {{"nodes", cNode(stage)},
                          {"listeners", plat::cListenerLive()},

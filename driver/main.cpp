@@ -15,7 +15,7 @@ constexpr const char* kAbout =
     "  wait S, until TEXT [S], tap X Y, tap-repeat X Y N, drag X1 Y1 X2 Y2, tap-text TEXT, tap-choice TEXT,\n"
     "  tap-node TYPE [NAME],\n"
     "  type TEXT, key Backspace|Delete|Tab|Return|Left|Right|Home|End|Escape,\n"
-    "  open login|register|name|gem-code, texts, tree, shown-classes, shot FILE, notices, counts, save, flush, deactivate,\n"
+    "  open login|register|name|gem-code, texts, tree, shown-classes, shot FILE, notices, counts, frames N, save, flush, deactivate,\n"
     "  activate, quit,\n"
     "  job RESOURCE, build KIND, finish, amount RESOURCE, give RESOURCE AMOUNT, levelup, use-stone KIND,\n"
     "  stone COUNT KIND, reward-mine RESOURCE AMOUNT, mine N, mines, ship KIND [METERS], ships, cities,\n"

@@ -133,6 +133,15 @@ TEST(DriverCommand, TheHoldVerbTakesAPointAndTheSecondsHeld) {
     }
 }
 
+TEST(DriverCommand, TheFramesVerbTakesACountFromOne) {
+    EXPECT_EQ(std::get<Frames>(*parseCommand("frames 20").command).count, 20);
+    for (const char* line : {"frames", "frames 0", "frames 2.5", "frames many"}) {
+        auto result = parseCommand(line);
+        EXPECT_FALSE(result.command) << line;
+        EXPECT_FALSE(result.error.empty()) << line;
+    }
+}
+
 TEST(DriverCommand, TheFindVerbNamesWhatIsFoundWithItsKindAndCount) {
     struct Case {
         const char* line;

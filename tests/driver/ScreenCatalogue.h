@@ -1,8 +1,8 @@
 #pragma once
 // Every screen of the base game that a player can reach, each with the driver lines that bring it
 // up and take it down again. The catalogue test looks at each for layout faults at every screen
-// size, and scripts/screenshots.sh photographs each. A new screen or dialog gets its line here when
-// it is built.
+// size, scripts/screenshots.sh photographs each and bench/ScreenFrameBench.cpp times its frame. A
+// new screen or dialog gets its line here when it is built.
 #include <string>
 #include <vector>
 
