@@ -6,6 +6,7 @@
 #include "data/NotMan.h"
 #include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
+#include "special/CheevoManSpecial.h"
 #include "special/SpecialPlayer.h"
 
 SpecialData::SpecialData(bool fAddSharedPictures) : notman(std::make_unique<NotMan>()) {

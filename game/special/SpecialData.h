@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+class CheevoManSpecial;
 class ClickHelper;
 class Kresource;
 class Kstone;
@@ -34,6 +35,8 @@ public:
     static constexpr double timeleftExploreMaxStart = 432'000'000;
     // The event's update counter behind its Updates badge.
     std::unique_ptr<NotMan> notman;
+    // The event's achievements; none for an event without.
+    std::unique_ptr<CheevoManSpecial> cheevoman;
 
     // The event's UI pictures hold a logo for the home screen.
     bool fHasLogo() const;

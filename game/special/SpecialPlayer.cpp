@@ -9,6 +9,7 @@
 #include "data/stones/Kstone.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/TimeHelper.h"
+#include "special/CheevoManSpecial.h"
 #include "special/SpecialData.h"
 
 namespace {
@@ -17,6 +18,7 @@ constexpr const char* kStone = "stone";
 constexpr const char* kStoneBought = "stoneBought";
 constexpr const char* kLevelBonus = "levelbonus";
 constexpr const char* kCodeRedeem = "rgfCodeRedeem";
+constexpr const char* kCheevo = "cheevo";
 
 // The shared keys that hold one value each.
 const SaveFields<SpecialPlayer>& fields() {
@@ -136,6 +138,7 @@ void SpecialPlayer::resetProgress(bool fFullReset, bool fDifferentAccount) {
         fFBLiked = false;
     }
     resetCheevo(fFullReset, fDifferentAccount);
+    if (_specialdata && _specialdata->cheevoman) _specialdata->cheevoman->reset(fFullReset);
     recountNotify();
     _events.dispatchEventWith(plat::events::kChange);
 }
@@ -155,6 +158,7 @@ SaveObject SpecialPlayer::getObjectSave() const {
     SaveObject bonuses = SaveObject::array();
     for (const auto& levelbonus : rglevelbonus) bonuses.push_back(levelbonus->getObjectSave());
     record[kLevelBonus] = std::move(bonuses);
+    if (_specialdata && _specialdata->cheevoman) record[kCheevo] = _specialdata->cheevoman->getObjectSave();
     fields().write(*this, record);
     // The edition the record was saved by, for the stand-alone edition's first run.
     record["fHasRanStandalone"] = fHasRanStandalone || Kgame::fStandalone();
@@ -176,6 +180,8 @@ std::string SpecialPlayer::checkObject(const SaveObject& record) {
         for (const auto& bonus : *bonuses)
             if (std::string why = LevelBonus::checkObject(bonus); !why.empty()) return std::string(kLevelBonus) + ": " + why;
     }
+    if (const auto cheevo = record.find(kCheevo); cheevo != record.end())
+        if (std::string why = CheevoManSpecial::checkObject(*cheevo); !why.empty()) return why;
     return {};
 }
 
@@ -196,6 +202,8 @@ void SpecialPlayer::loadFromObject(const SaveObject& record) {
     rglevelbonus.clear();
     if (const auto bonuses = record.find(kLevelBonus); bonuses != record.end())
         for (const auto& bonus : *bonuses) rglevelbonus.push_back(LevelBonus::createFromObject(bonus));
+    if (const auto cheevo = record.find(kCheevo); cheevo != record.end() && _specialdata && _specialdata->cheevoman)
+        _specialdata->cheevoman->loadFromSave(*cheevo);
     fFirstStandaloneRun = Kgame::fStandalone() && fHasRanEvent && !fHasRanStandalone;
     fFirstLoad = false;
     recountNotify();
