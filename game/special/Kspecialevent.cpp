@@ -90,11 +90,8 @@ EventStart Kspecialevent::start() {
     // The record is checked whole before anything changes, so a broken one is kept as it was.
     const SaveObject* record = SpecialEventSave::record(stidSave());
     if (record) {
-        std::string why = SpecialPlayer::checkObject(*record);
-        if (why.empty() && _plugin.checkRecord) why = _plugin.checkRecord(*record);
-        if (!why.empty()) {
-            std::string message = "The saved progress of this event cannot be used (" + why +
-                                  "). It is kept as it was, and the city is not touched.";
+        if (const std::string why = checkRecord(*record); !why.empty()) {
+            std::string message = refusedRecordMessage(why);
             PlayerNotices::get().message(message);
             return {EventStart::Outcome::RecordRefused, std::move(message)};
         }
@@ -134,6 +131,17 @@ EventStart Kspecialevent::start() {
         hooks().addUI(*this);
     });
     return {EventStart::Outcome::Started, {}};
+}
+
+std::string Kspecialevent::checkRecord(const SaveObject& record) const {
+    std::string why = SpecialPlayer::checkObject(record);
+    if (why.empty() && _plugin.checkRecord) why = _plugin.checkRecord(record);
+    return why;
+}
+
+std::string Kspecialevent::refusedRecordMessage(const std::string& why) {
+    return "The saved progress of this event cannot be used (" + why +
+           "). It is kept as it was, and the city is not touched.";
 }
 
 void Kspecialevent::leave() {

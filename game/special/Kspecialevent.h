@@ -105,6 +105,11 @@ public:
     // The event's data and player are dropped; the next start makes them anew from the save.
     void discard();
 
+    // Why a record of this event cannot be loaded: its shared keys or its own; "" when it can.
+    std::string checkRecord(const SaveObject& record) const;
+    // What the player is told of a record refused for that reason.
+    static std::string refusedRecordMessage(const std::string& why);
+
     // Whether the row's data and player exist in this run.
     bool fMade() const { return _specialdata != nullptr; }
     SpecialData* specialdata() const { return _specialdata.get(); }

@@ -38,11 +38,10 @@ void reloadMadeEvents() {
         if (!event->fMade() || !event->specialplayer) continue;
         SpecialPlayer& player = *event->specialplayer;
         const SaveObject* record = SpecialEventSave::record(event->stidSave());
-        const std::string why = record ? SpecialPlayer::checkObject(*record) : std::string();
+        const std::string why = record ? event->checkRecord(*record) : std::string();
         if (!why.empty()) {
             SpecialEventSave::keepRecord(event->stidSave(), true);
-            PlayerNotices::get().message("The saved progress of this event cannot be used (" + why +
-                                         "). It is kept as it was, and the city is not touched.");
+            PlayerNotices::get().message(Kspecialevent::refusedRecordMessage(why));
             continue;
         }
         SpecialEventSave::keepRecord(event->stidSave(), false);

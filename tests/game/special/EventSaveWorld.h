@@ -39,15 +39,20 @@ protected:
         ASSERT_EQ(player.gold, 42) << "the city's game loaded";
     }
 
-    // The store file holds the city's game with its 42 gold and the events' section given.
-    void writeStore(const SaveObject& events) const {
-        const SaveObject object = {{"id", 77},
+    // The city's game with its 42 gold and the events' section given.
+    static SaveObject gameWith(const SaveObject& events) {
+        return {{"id", 77},
                                    {"General", SaveObject::object()},
                                    {"Player", {{"dtickPlayed", 5000}, {"gold", 42}, {"fClearSteamXmas", true}}},
                                    {"BuildPhase", SaveObject::object()},
                                    {"versionCurrent", VersionH::versionCurrent()},
                                    {"Special_Event", events},
                                    {"date", SaveHelper::dateToText(kNow - 60'000)}};
+    }
+
+    // The store file holds that game.
+    void writeStore(const SaveObject& events) const {
+        const SaveObject object = gameWith(events);
         auto opened = plat::KeyValueStore::open(storeFile());
         ASSERT_TRUE(opened) << opened.error();
         (*opened)->setText("save", "objectSave", object.dump());

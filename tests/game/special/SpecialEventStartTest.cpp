@@ -201,3 +201,27 @@ TEST_F(SpecialEventStartTest, AResetKeepsBoughtStonesUnlessTheAccountChanges) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SpecialEventStartTest, ASaveLoadedIntoTheRunningEventResetsItsPlayerAndLoadsTheNewRecord) {
+    storeGame({{"test_event", recordAnHourAgo(10)}});
+    ASSERT_TRUE(event->row.start().fStarted());
+    TestEvent::Player& eventPlayer = *event->player();
+    eventPlayer.percentClickBoostPermanent = 3;
+    SaveHelper::load(gameWith({{"test_event", {{"cCandy", 99}, {"dtickSave", kNow}}}}));
+    EXPECT_EQ(eventPlayer.cCandy, 99);
+    EXPECT_EQ(eventPlayer.percentClickBoostPermanent, 1) << "the player was reset before the record loaded";
+    EXPECT_EQ(eventPlayer.getStoneValue(KstoneOther::Gem), 0);
+
+    // A broken record loaded the same way is told and kept; the running player no longer writes it.
+    notices->messages.clear();
+    SaveHelper::load(gameWith({{"test_event", {{"cCandy", "lots"}}}}));
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_NE(notices->messages.front().find("cCandy"), std::string::npos) << notices->messages.front();
+    SaveHelper::save();
+    SaveHelper::flush();
+    EXPECT_EQ(storedSave().at("Special_Event").at("test_event").at("cCandy"), "lots");
+}
+
+}  // namespace
