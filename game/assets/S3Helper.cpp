@@ -5,12 +5,13 @@
 
 #include "app/CoreMobileH.h"
 #include "app/FileDownload.h"
-#include "app/model/NativeAppStartup.h"
+#include "app/NativeAppStartup.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/Kloadtype.h"
 #include "assets/Ksound.h"
+#include "assets/PictureLoader.h"
 #include "data/Kgame.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/MathH.h"
@@ -123,7 +124,7 @@ S3HelperHooks::S3HelperHooks()
           if (plat::KeyValueStore* store = SaveHelper::getLocalSave())
               store->set(SaveHelper::objectName("save"), "kloadtype", stage);
       }),
-      bytesFree([] { return AssetBlock::getBytesFree(); }) {}
+      bytesFree([] { return PictureLoader::bytesFree(); }) {}
 
 namespace {
 

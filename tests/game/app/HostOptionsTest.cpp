@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/AppHost.h"
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "data/Kgame.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialData.h"
