@@ -356,6 +356,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "advisor") return {AdvisorState{}, {}};
     if (verb == "artifacts") return {Artifacts{}, {}};
     if (verb == "calendar") return {Calendar{}, {}};
+    if (verb == "event") return {EventState{}, {}};
     if (verb == "achievements") return {Achievements{}, {}};
     if (verb == "tutorial") return {TutorialState{}, {}};
     return {std::nullopt, "unknown command: " + verb};

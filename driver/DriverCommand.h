@@ -143,6 +143,9 @@ struct ArtifactGrant { std::string id; };
 // The calendar: the active periods, the period a Red Button trip forces on with its time left,
 // and whether the button is charged.
 struct Calendar {};
+// The events: the edition played, the event that runs with its calendar period and the time left
+// to the period's end, the event the calendar offers, and every event window open now.
+struct EventState {};
 // The achievements as the side tab has them: whether the list has loaded, the current ones in
 // order with their task, progress and state, and the daily quest.
 struct Achievements {};
@@ -184,7 +187,7 @@ struct SaveLock { std::string reason; bool fHold = true; };
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
-                             Artifacts, ArtifactGrant, Calendar, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
+                             Artifacts, ArtifactGrant, Calendar, EventState, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.

@@ -47,6 +47,7 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "app/Ktimespecial.h"
+#include "special/Kspecialevent.h"
 #include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/avatar/Kavatar.h"
@@ -100,6 +101,27 @@
 namespace driver {
 
 namespace {
+
+// A period's time left to its end at the game time, in milliseconds; none outside it.
+nlohmann::json timeLeftOf(const Ktimespecial& period) {
+    const auto now = TimeHelper::getDateNow();
+    const auto window = now ? period.windowAt(*now) : std::nullopt;
+    return window ? nlohmann::json(window->dateEnd - *now) : nlohmann::json();
+}
+
+nlohmann::json eventState() {
+    const Kspecialevent* running = Kspecialevent::current;
+    const Ktimespecial* period = running ? running->ktimespecial() : nullptr;
+    nlohmann::json open = nlohmann::json::array();
+    for (const Ktimespecial* window : Ktimespecial::rgEventWindow())
+        if (Ktimespecial::fHas(*window)) open.push_back({{"period", window->stid()}, {"timeLeft", timeLeftOf(*window)}});
+    return {{"edition", Kgame::kgameBuild().name()},
+            {"running", running ? nlohmann::json(running->id()) : nlohmann::json()},
+            {"period", period ? nlohmann::json(period->stid()) : nlohmann::json()},
+            {"timeLeft", period ? timeLeftOf(*period) : nlohmann::json()},
+            {"eligible", Kspecialevent::eligible ? nlohmann::json(Kspecialevent::eligible->id()) : nlohmann::json()},
+            {"windowsOpen", open}};
+}
 
 // A city's deal: its kind (trade, gems or the fixed deal's id), its record and what it asks and gives.
 nlohmann::json dealJson(const CityDeal& deal) {
@@ -797,6 +819,8 @@ bool DriverSession::perform(const Command& command) {
                          {"forced", forced ? nlohmann::json(forced->stid()) : nlohmann::json()},
                          {"forcedLeft", Ktimespecial::dtickOverrideLeft()},
                          {"redButtonCharged", ArtifactRedButton::RedButton.fCanUse()}};
+            } else if constexpr (std::is_same_v<T, EventState>) {
+                reply = eventState();
             } else if constexpr (std::is_same_v<T, ArtifactGrant>) {
                 Kartifact* kartifact = Kartifact::fromID(c.id);
                 if (kartifact) kartifact->setCollected();

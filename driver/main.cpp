@@ -25,7 +25,7 @@ constexpr const char* kAbout =
     "  blueprints [N], artifacts, artifact ID, achievements, collect-achievement N, layout [SCREEN], tutorial,\n"
     "  store [confirm|cancel|fail], save-lock REASON, save-unlock REASON,\n"
     "  find stone COUNT KIND|chest KIND|resource RESOURCE AMOUNT|population COUNT|map METERS,\n"
-    "  arrive N|last, calendar, advisor.";
+    "  arrive N|last, calendar, event, advisor.";
 
 }  // namespace
 
@@ -38,6 +38,11 @@ int main(int argc, char** argv) {
         // A script reading the answers sees the refusal as one, too.
         case HostOptions::Parsed::Refused: std::cout << nlohmann::json{{"error", message}}.dump() << std::endl; return 2;
         case HostOptions::Parsed::Run: break;
+    }
+    switch (const EditionChoice choice = AppHost::chooseEdition(options); choice.outcome) {
+        case EditionChoice::Outcome::NotAvailable: std::cout << nlohmann::json{{"notice", choice.message}}.dump() << std::endl; return 0;
+        case EditionChoice::Outcome::Refused: std::cout << nlohmann::json{{"error", choice.message}}.dump() << std::endl; return 2;
+        case EditionChoice::Outcome::Chosen: break;
     }
     auto host = AppHost::create(options);
     if (!host) {

@@ -86,6 +86,10 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
     std::uint64_t seedGiven = 0;
     app.add_option("--seed", seedGiven, "Seeds every random draw of the game, so that a run can be played again alike")
         ->type_name("N");
+    app.add_option("--edition", edition,
+                   "The edition to play, over the settings: Vornhall (base, the default), Gravenwick (halloween), "
+                   "Tinselby (christmas) or Budlark (easter)")
+        ->type_name("NAME");
     app.add_flag("--cheat", fCheat, "Debug mode, with a Cheat button under the home button that opens the debug panel");
     try {
         app.parse(argc, argv);
@@ -97,6 +101,10 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
         return Parsed::Refused;
     }
     if (app.count("--seed")) seed = seedGiven;
+    if (!edition.empty() && !Kgame::fromName(edition)) {
+        message = Kgame::unknownNameMessage(edition);
+        return Parsed::Refused;
+    }
     if (app.count("--size") && !parseSize(size, viewWidth, viewHeight)) {
         message = "--size takes WIDTHxHEIGHT in pixels, such as 540x960, not " + size;
         return Parsed::Refused;
@@ -106,13 +114,24 @@ HostOptions::Parsed HostOptions::parse(int argc, char** argv, const std::string&
 
 AppHost::AppHost() : _files("Vornhall", Kgame::kgameBuild().name()) {}
 
-plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& options) {
+EditionChoice AppHost::chooseEdition(const HostOptions& options) {
     if (!options.settingsFile.empty()) {
         std::string error;
         auto config = AppConfig::fromFile(options.settingsFile, error);
-        if (!config) return plat::Error{error};
+        if (!config) return {EditionChoice::Outcome::Refused, error};
         AppConfig::setCurrent(*config);
     }
+    const std::string& name = options.edition.empty() ? AppConfig::current().edition : options.edition;
+    Kgame* kgame = name.empty() ? &Kgame::Vornhall : Kgame::fromName(name);
+    if (!kgame) return {EditionChoice::Outcome::Refused, Kgame::unknownNameMessage(name)};
+    if (!kgame->fAvailable()) return {EditionChoice::Outcome::NotAvailable, kgame->notAvailableMessage()};
+    Kgame::chooseEdition(*kgame);
+    return {EditionChoice::Outcome::Chosen, {}};
+}
+
+plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& options) {
+    if (EditionChoice choice = chooseEdition(options); choice.outcome != EditionChoice::Outcome::Chosen)
+        return plat::Error{choice.message};
     PlatHelper::setMobile(options.platform.empty() ? AppConfig::current().fMobile : options.platform == "mobile");
     PlatHelper::setWeb(options.platform.empty() ? AppConfig::current().fWeb : options.platform == "web");
     SpriteBackground::fHoldRepeats = SpriteBackground::fHoldRepeatsOnPlatform();

@@ -31,15 +31,29 @@ struct HostOptions {
     std::string platform;
     // --seed N: every draw of the game follows from N, so two runs played alike find alike.
     std::optional<std::uint64_t> seed;
+    // --edition NAME: the edition played, over the settings' "edition"; empty: the settings'.
+    std::string edition;
 
     enum class Parsed {
         Run,      // the options are set
         Help,     // --help: `message` holds the usage; the program ends successfully
         Refused,  // `message` names the unknown option, the missing value or the bad size
     };
-    // Reads --settings FILE, --data DIR, --size WxH (two positive whole numbers), --platform, --seed N and --cheat; `about` heads
-    // the usage. The last of a repeated option counts.
+    // Reads --settings FILE, --data DIR, --size WxH (two positive whole numbers), --platform,
+    // --edition NAME (an edition's title or kind), --seed N and --cheat; `about` heads the usage.
+    // The last of a repeated option counts.
     Parsed parse(int argc, char** argv, const std::string& about, std::string& message);
+};
+
+// Which edition a run plays: the command line's, else the settings', else Vornhall.
+struct EditionChoice {
+    enum class Outcome {
+        Chosen,        // the edition is chosen and can be played
+        NotAvailable,  // its event is not built yet: `message` says so, and the program ends successfully
+        Refused,       // the settings cannot be read or name no edition: `message` says why
+    };
+    Outcome outcome;
+    std::string message;
 };
 
 // Runs the game on a display engine: the engine, the native dialogs drawn on its stage, the
@@ -48,6 +62,9 @@ struct HostOptions {
 // host.
 class AppHost {
 public:
+    // Reads the settings file and chooses the edition, before anything is made.
+    static EditionChoice chooseEdition(const HostOptions& options);
+    // Refuses an edition chooseEdition would not play.
     static plat::Result<std::unique_ptr<AppHost>> create(const HostOptions& options);
     ~AppHost();
     AppHost(const AppHost&) = delete;

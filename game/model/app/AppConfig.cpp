@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "config/DefaultSettings.h"
+#include "data/Kgame.h"
 
 namespace {
 
@@ -31,6 +32,11 @@ void overlay(AppConfig& config, const nlohmann::json& json) {
         const std::string store = json.at("store").get<std::string>();
         if (store != "none" && store != "test") throw std::runtime_error("\"store\" is \"none\" or \"test\", not \"" + store + "\"");
         config.fTestStore = store == "test";
+    }
+    if (json.contains("edition")) {
+        const std::string edition = json.at("edition").get<std::string>();
+        if (!Kgame::fromName(edition)) throw std::runtime_error(Kgame::unknownNameMessage(edition));
+        config.edition = edition;
     }
     if (json.contains("platform")) {
         const std::string platform = json.at("platform").get<std::string>();

@@ -28,6 +28,9 @@ struct AppConfig {
     // "store": "none" (the default: no store is reachable, nothing can be bought) or "test": the
     // test store, which confirms purchases until told otherwise and keeps its own file.
     bool fTestStore = false;
+    // "edition": the edition played unless the command line names one, by title or kind
+    // ("Vornhall" or "base", the default; "Gravenwick", "Tinselby", "Budlark").
+    std::string edition;
     // "tutorial": whether a new game starts with the guided tutorial (true unless set false).
     bool fTutorial = true;
 

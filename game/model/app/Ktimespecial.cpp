@@ -19,6 +19,11 @@ std::vector<Ktimespecial*>& table() {
     return rows;
 }
 
+std::vector<Ktimespecial*>& eventWindows() {
+    static std::vector<Ktimespecial*> rows;
+    return rows;
+}
+
 bool contains(const std::vector<Ktimespecial*>& list, const Ktimespecial* row) {
     return std::find(list.begin(), list.end(), row) != list.end();
 }
@@ -35,7 +40,72 @@ Ktimespecial::Ktimespecial(std::string stid, double dateBegin, double dateEnd)
 
 Ktimespecial::Ktimespecial(std::string stid, Yearly yearly) : Ktimespecial(std::move(stid)) { _yearly = yearly; }
 
+Ktimespecial::Ktimespecial(std::string stid, WindowOfYear windowOfYear)
+    : _stid(std::move(stid)), _dateBegin(0), _dateEnd(0), _windowOfYear(windowOfYear) {
+    eventWindows().push_back(this);
+}
+
+double Ktimespecial::dateLocalMidnight(int year, int month, int day) {
+    std::tm local{};
+    local.tm_year = year - 1900;
+    local.tm_mon = month - 1;
+    local.tm_mday = day;
+    local.tm_isdst = -1;
+    return static_cast<double>(std::mktime(&local)) * 1000;
+}
+
+Ktimespecial::MonthDay Ktimespecial::easterSunday(int year) {
+    // The anonymous Gregorian algorithm (Meeus/Jones/Butcher).
+    const int a = year % 19;
+    const int b = year / 100;
+    const int c = year % 100;
+    const int d = b / 4;
+    const int e = b % 4;
+    const int f = (b + 8) / 25;
+    const int g = (b - f + 1) / 3;
+    const int h = (19 * a + b - d - g + 15) % 30;
+    const int i = c / 4;
+    const int k = c % 4;
+    const int l = (32 + 2 * e + 2 * i - h - k) % 7;
+    const int m = (a + 11 * h + 22 * l) / 451;
+    const int month = (h + l - 7 * m + 114) / 31;
+    const int day = (h + l - 7 * m + 114) % 31 + 1;
+    return {month, day};
+}
+
+std::optional<Ktimespecial::Window> Ktimespecial::windowAt(double date) const {
+    if (!_windowOfYear) {
+        if (_yearly || !fCovers(date)) return std::nullopt;
+        return Window{_dateBegin, _dateEnd};
+    }
+    if (!std::isfinite(date)) return std::nullopt;
+    const std::time_t seconds = static_cast<std::time_t>(std::floor(date / 1000));
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return std::nullopt;
+    const int year = local.tm_year + 1900;
+    // A window that runs over New Year's began the year before.
+    for (const int begun : {year, year - 1}) {
+        const Window window = _windowOfYear(begun);
+        if (window.dateBegin <= date && date < window.dateEnd) return window;
+    }
+    return std::nullopt;
+}
+
+std::unique_ptr<TimeLeft> Ktimespecial::getTimeLeftEnd(bool fTick) const {
+    const auto now = TimeHelper::getDateNow();
+    const auto window = now ? windowAt(*now) : std::nullopt;
+    return std::make_unique<TimeLeft>(window ? window->dateEnd - *now : 0, fTick);
+}
+
+double Ktimespecial::getPercentUntilEnd() const {
+    const auto now = TimeHelper::getDateNow();
+    const auto window = now ? windowAt(*now) : std::nullopt;
+    if (!window || window->dateEnd <= window->dateBegin) return 0;
+    return (*now - window->dateBegin) / (window->dateEnd - window->dateBegin);
+}
+
 bool Ktimespecial::fCovers(double date) const {
+    if (_windowOfYear) return windowAt(date).has_value();
     if (!_yearly) return _dateBegin <= date && date < _dateEnd;
     if (!std::isfinite(date)) return false;
     const std::time_t seconds = static_cast<std::time_t>(std::floor(date / 1000));
@@ -59,6 +129,7 @@ double Ktimespecial::span() const {
 
 Ktimespecial::~Ktimespecial() {
     std::erase(table(), this);
+    std::erase(eventWindows(), this);
     std::erase(_rgActive, this);
     // Only a row of a test goes before the end of the run, when the countdown may be gone already.
     if (_override == this) _override = nullptr;
@@ -66,8 +137,12 @@ Ktimespecial::~Ktimespecial() {
 
 const std::vector<Ktimespecial*>& Ktimespecial::rg() { return table(); }
 
+const std::vector<Ktimespecial*>& Ktimespecial::rgEventWindow() { return eventWindows(); }
+
 void Ktimespecial::init(double dateNow) {
     AdMan::fDisableAds = false;
+    // The Red Button forces holidays only: the events keep their own dates.
+    for (Ktimespecial* row : eventWindows()) row->fActive = row->fCovers(dateNow);
     if (_override) {
         setActive({_override});
         return;
@@ -168,6 +243,7 @@ void Ktimespecial::loadFromObject(const SaveObject& section) {
 }
 
 void Ktimespecial::resetForTests() {
+    for (Ktimespecial* row : eventWindows()) row->fActive = false;
     for (Ktimespecial* row : table()) {
         row->fActive = false;
         row->dataSave = SaveObject::object();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -8,10 +9,11 @@
 
 class TimeLeft;
 
-// The calendar periods (holidays and event windows) and which of them are active at the game
-// date. The holidays come round on the same days every year; the event windows (Christmas and the
-// other special events) come with the event framework and have none yet. The Big Red Button can
-// force one holiday on for a day, whatever the date.
+// The calendar periods and which of them are active at the game date: the holidays, which come
+// round on the same days every year and which the Big Red Button can force on for a day, and the
+// event windows, when the seasonal events and their mini games run. An event window goes by the
+// local date and its end day is not part of it; it never counts among the active holidays, so it
+// neither blocks the Red Button nor picks a layout variant.
 class Ktimespecial {
 public:
     static Ktimespecial NewYear;
@@ -27,6 +29,16 @@ public:
     static Ktimespecial ChineseNewYear;
     static Ktimespecial Easter;
 
+    // The event windows. Krampus: 1 December to 3 January. Winter: 1 to 28 December. The
+    // Christmas event: 8 November to 24 December. The Halloween event: 1 October to 8 November,
+    // up to the Christmas event's start. The Easter event: from two weeks before Easter Sunday
+    // (by the Gregorian computus) to eight days after it, so through the Sunday after Easter.
+    static Ktimespecial Krampus;
+    static Ktimespecial Winter;
+    static Ktimespecial ChristmasEvent;
+    static Ktimespecial HalloweenEvent;
+    static Ktimespecial EasterEvent;
+
     // begin and end in milliseconds since 1970; a period is active from begin up to, not
     // including, end. The row is in the table while it lives.
     explicit Ktimespecial(std::string stid, double dateBegin = 0, double dateEnd = 0);
@@ -38,11 +50,19 @@ public:
         int dayEnd;
     };
     Ktimespecial(std::string stid, Yearly yearly);
+    // A window of the year it begins in, from its first local midnight up to its last.
+    struct Window {
+        double dateBegin;
+        double dateEnd;
+    };
+    using WindowOfYear = Window (*)(int year);
+    Ktimespecial(std::string stid, WindowOfYear windowOfYear);
     ~Ktimespecial();
     Ktimespecial(const Ktimespecial&) = delete;
     Ktimespecial& operator=(const Ktimespecial&) = delete;
 
     static const std::vector<Ktimespecial*>& rg();
+    static const std::vector<Ktimespecial*>& rgEventWindow();
     // Shortest period first, as the calendar variants of the layout files are chosen.
     static const std::vector<Ktimespecial*>& rgActive() { return _rgActive; }
 
@@ -97,6 +117,22 @@ public:
     double dateEnd() const { return _dateEnd; }
     const std::optional<Yearly>& yearly() const { return _yearly; }
     bool fCovers(double date) const;
+    // The run of the period that holds date; none when date lies outside it.
+    std::optional<Window> windowAt(double date) const;
+    // From the game time to the end of the period's current run; none left outside it. With
+    // fTick the countdown runs on the one-second timer.
+    std::unique_ptr<TimeLeft> getTimeLeftEnd(bool fTick = false) const;
+    // How much of the period's current run lies behind the game time, from 0 to 1; 0 outside it.
+    double getPercentUntilEnd() const;
+
+    // Local midnight of a day; a day past the month's end runs into the next month.
+    static double dateLocalMidnight(int year, int month, int day);
+    // Easter Sunday of a year as month (3 or 4) and day, by the Gregorian computus.
+    struct MonthDay {
+        int month;
+        int day;
+    };
+    static MonthDay easterSunday(int year);
 
     // Forgets the rows' activity, their data and whether the calendar was worked out; for tests.
     static void resetForTests();
@@ -115,6 +151,7 @@ private:
     double _dateBegin;
     double _dateEnd;
     std::optional<Yearly> _yearly;
+    WindowOfYear _windowOfYear = nullptr;
 
     static inline std::vector<Ktimespecial*> _rgActive;
     static inline bool _fInit = false;
@@ -131,3 +168,20 @@ inline Ktimespecial Ktimespecial::St_Patrick{"st_patrick", Ktimespecial::Yearly{
 inline Ktimespecial Ktimespecial::Thanksgiving{"thanksgiving", Ktimespecial::Yearly{11, 17, 11, 26}};
 inline Ktimespecial Ktimespecial::ChineseNewYear{"chinese_new_year", Ktimespecial::Yearly{1, 24, 1, 31}};
 inline Ktimespecial Ktimespecial::Easter{"easter", Ktimespecial::Yearly{3, 31, 4, 14}};
+inline Ktimespecial Ktimespecial::Krampus{"krampus", [](int year) {
+    return Window{dateLocalMidnight(year, 12, 1), dateLocalMidnight(year + 1, 1, 3)};
+}};
+inline Ktimespecial Ktimespecial::Winter{"winter", [](int year) {
+    return Window{dateLocalMidnight(year, 12, 1), dateLocalMidnight(year, 12, 28)};
+}};
+inline Ktimespecial Ktimespecial::ChristmasEvent{"christmas_event", [](int year) {
+    return Window{dateLocalMidnight(year, 11, 8), dateLocalMidnight(year, 12, 24)};
+}};
+inline Ktimespecial Ktimespecial::HalloweenEvent{"halloween_event", [](int year) {
+    return Window{dateLocalMidnight(year, 10, 1), dateLocalMidnight(year, 11, 8)};
+}};
+inline Ktimespecial Ktimespecial::EasterEvent{"easter_event", [](int year) {
+    const MonthDay easter = easterSunday(year);
+    return Window{dateLocalMidnight(year, easter.month, easter.day - 14),
+                  dateLocalMidnight(year, easter.month, easter.day + 8)};
+}};

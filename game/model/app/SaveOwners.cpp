@@ -26,6 +26,7 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/Tutorial.h"
+#include "special/SpecialEventSave.h"
 
 SaveSection settingsSection() {
     return {[] { return std::optional<SaveObject>(Settings::inst().getObjectSave()); },
@@ -86,6 +87,7 @@ void connectSaveOwners(SaveHooks& hooks) {
     // Takes what fits, so the calendar's section is never refused.
     SaveHelper::setSection("Special", {[] { return std::optional<SaveObject>(Ktimespecial::getObjectSave()); },
                                        [](const SaveObject& section) { Ktimespecial::loadFromObject(section); }});
+    SaveHelper::setSection("Special_Event", SpecialEventSave::section());
 
     hooks.rgResourceName = [] {
         std::vector<std::string> names;

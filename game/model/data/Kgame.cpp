@@ -1,5 +1,8 @@
 #include "data/Kgame.h"
 
+#include <algorithm>
+#include <cctype>
+
 #include "helpers/PlatHelper.h"
 #include "special/Kspecialevent.h"
 
@@ -20,37 +23,34 @@ Kgame::AdIds adIds(const std::string& package) {
             "ca-app-pub-" + package, "ca-app-pub-" + package + "/interstitial", "ca-app-pub-" + package + "/reward"};
 }
 
-Kgame* buildEdition() {
-#if defined(GAME_EDITION_HALLOWEEN)
-    return &Kgame::Monster;
-#elif defined(GAME_EDITION_CHRISTMAS)
-    return &Kgame::Christmas;
-#elif defined(GAME_EDITION_EASTER)
-    return &Kgame::Easter;
-#else
-    return &Kgame::Vornhall;
-#endif
+bool fSameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+           });
 }
 
 }  // namespace
 
-Kgame Kgame::Vornhall(nullptr, 0, 0, storeLinks("vornhall", true, true), SettingsKind::Base,
+Kgame Kgame::Vornhall("base", nullptr, 0, 0, storeLinks("vornhall", true, true), SettingsKind::Base,
                       "Choose wisely as you build a Medieval City!", "Vornhall", "Gems",
                       adIds("vornhall"), adIds("vornhall-ios"));
-Kgame Kgame::Monster(&Kspecialevent::Halloween, 1, 2, storeLinks("gravenwick", true, true),
+Kgame Kgame::Monster("halloween", &Kspecialevent::Halloween, 1, 2, storeLinks("gravenwick", true, true),
                      SettingsKind::Event, "Fight Monsters with upgrades in this Spooky Clicker!",
                      "Gravenwick", "Candy", adIds("gravenwick"), {});
-Kgame Kgame::Christmas(&Kspecialevent::Christmas, 2, 4, storeLinks("tinselby", false, false),
+Kgame Kgame::Christmas("christmas", &Kspecialevent::Christmas, 2, 4, storeLinks("tinselby", false, false),
                        SettingsKind::Event,
                        "Become the new Santa and make enough Presents to Save Christmas!", "Tinselby",
                        "Peppermints", adIds("tinselby"), {});
-Kgame Kgame::Easter(&Kspecialevent::Easter, 3, 6, storeLinks("budlark", true, false),
+Kgame Kgame::Easter("easter", &Kspecialevent::Easter, 3, 6, storeLinks("budlark", true, false),
                     SettingsKind::Event, "Harvest eggs and flowers to help the Easter Bunny!",
                     "Budlark", "Shine", adIds("budlark"), {});
 
-Kgame::Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links, SettingsKind settingsKind,
-             std::string desc, std::string name, std::string nameCurrency, AdIds adsAndroid, AdIds adsIOS)
-    : _kspecialevent(kspecialevent), _idSteam(idSteam), _iasset(iasset), _links(std::move(links)),
+Kgame* Kgame::_kgameChosen = &Kgame::Vornhall;
+
+Kgame::Kgame(std::string stKind, Kspecialevent* kspecialevent, int idSteam, int iasset, Links links,
+             SettingsKind settingsKind, std::string desc, std::string name, std::string nameCurrency, AdIds adsAndroid,
+             AdIds adsIOS)
+    : _stKind(std::move(stKind)), _kspecialevent(kspecialevent), _idSteam(idSteam), _iasset(iasset), _links(std::move(links)),
       _settingsKind(settingsKind), _desc(std::move(desc)), _name(std::move(name)),
       _nameCurrency(std::move(nameCurrency)), _adsAndroid(std::move(adsAndroid)), _adsIOS(std::move(adsIOS)) {}
 
@@ -59,10 +59,25 @@ const std::vector<Kgame*>& Kgame::rg() {
     return list;
 }
 
-Kgame& Kgame::kgameBuild() { return *buildEdition(); }
+Kgame* Kgame::fromName(std::string_view name) {
+    for (Kgame* kgame : rg())
+        if (fSameName(name, kgame->_name) || fSameName(name, kgame->_stKind)) return kgame;
+    return nullptr;
+}
+
+std::string Kgame::unknownNameMessage(std::string_view name) {
+    return "There is no edition \"" + std::string(name) +
+           "\": choose Vornhall (base), Gravenwick (halloween), Tinselby (christmas) or Budlark (easter).";
+}
+
+bool Kgame::fAvailable() const { return _kspecialevent == nullptr || _kspecialevent->fAvailable(); }
+
+std::string Kgame::notAvailableMessage() const {
+    return _name + " is not available yet: its " + _stKind + " event is still being built. Vornhall is.";
+}
 
 void Kgame::initStatic() {
-    _kgameCurrentStatic = buildEdition();
+    _kgameCurrentStatic = _kgameChosen;
     _kgameCurrent = _kgameCurrentStatic;
 }
 

@@ -1,11 +1,13 @@
 #pragma once
 #include <string>
+#include <string_view>
 #include <vector>
 
 class Kspecialevent;
 
-// The store editions built from this code: the base city game and three event editions. The
-// interface picks each one's pictures and settings screen.
+// The store editions of this code: the base city game and three event editions, all in one
+// build; the edition is chosen at start (--edition or the settings' "edition"). The interface
+// picks each one's pictures and settings screen.
 class Kgame {
 public:
     struct Links {
@@ -23,12 +25,23 @@ public:
     static Kgame Easter;
     static const std::vector<Kgame*>& rg();
 
-    // Builds the table state: the edition of this build becomes the edition in effect.
+    // The edition of a name: its title ("Vornhall", "Gravenwick", "Tinselby", "Budlark") or its
+    // kind ("base", "halloween", "christmas", "easter"), in any case; null for none.
+    static Kgame* fromName(std::string_view name);
+    // Why a name picks no edition, naming the ones it may.
+    static std::string unknownNameMessage(std::string_view name);
+    // The edition this run plays, chosen before the table state is built (the window title and
+    // the data folder need it first); Vornhall unless chosen.
+    static void chooseEdition(Kgame& kgame) { _kgameChosen = &kgame; }
+    // An event edition is available once its event has registered with the framework.
+    bool fAvailable() const;
+    // What an edition that is not available yet tells the player before the game ends.
+    std::string notAvailableMessage() const;
+
+    // Builds the table state: the chosen edition becomes the edition in effect.
     static void initStatic();
     static Kgame* kgameCurrentStatic() { return _kgameCurrentStatic; }
-    // The edition this build is made for, known before the table state is built (the window
-    // title needs it first).
-    static Kgame& kgameBuild();
+    static Kgame& kgameBuild() { return *_kgameChosen; }
     // The edition in effect: the build's, except while a save loads or is erased (then Vornhall).
     static Kgame* kgameCurrent() { return _kgameCurrent; }
     static void setKgameCurrent(Kgame* kgame) { _kgameCurrent = kgame; }
@@ -58,10 +71,11 @@ public:
     const std::string& admobReward() const { return ads().admobReward; }
 
 private:
-    Kgame(Kspecialevent* kspecialevent, int idSteam, int iasset, Links links, SettingsKind settingsKind,
+    Kgame(std::string stKind, Kspecialevent* kspecialevent, int idSteam, int iasset, Links links, SettingsKind settingsKind,
           std::string desc, std::string name, std::string nameCurrency, AdIds adsAndroid, AdIds adsIOS);
     const AdIds& ads() const;
 
+    std::string _stKind;
     Kspecialevent* _kspecialevent;
     int _idSteam;
     int _iasset;
@@ -73,6 +87,7 @@ private:
     AdIds _adsAndroid;
     AdIds _adsIOS;
 
+    static Kgame* _kgameChosen;
     static inline Kgame* _kgameCurrentStatic = nullptr;
     static inline Kgame* _kgameCurrent = nullptr;
 };

@@ -1,18 +1,182 @@
 #include "special/Kspecialevent.h"
 
+#include <algorithm>
+#include <stdexcept>
+
+#include "app/Ktimespecial.h"
 #include "data/KgenStat.h"
 #include "data/Player.h"
+#include "helpers/PlayerNotices.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
+#include "special/SpecialData.h"
+#include "special/SpecialEventSave.h"
 #include "special/SpecialPlayer.h"
 
-Kspecialevent Kspecialevent::Christmas("christmas");
-Kspecialevent Kspecialevent::Bake("bake");
-Kspecialevent Kspecialevent::Easter("easter");
-Kspecialevent Kspecialevent::Halloween("halloween");
-Kspecialevent Kspecialevent::Mafia("mafia");
+namespace {
 
-const std::vector<Kspecialevent*>& Kspecialevent::rg() {
-    static const std::vector<Kspecialevent*> list{&Christmas, &Bake, &Easter, &Halloween, &Mafia};
-    return list;
+std::vector<Kspecialevent*>& table() {
+    static std::vector<Kspecialevent*> rows;
+    return rows;
+}
+
+SpecialEventHooks& hooksState() {
+    static SpecialEventHooks hooks;
+    return hooks;
+}
+
+// Ends the redirect of kind tables to an event's lists however its scope is left.
+class RedirectEnd {
+public:
+    RedirectEnd() = default;
+    ~RedirectEnd() { Kspecialevent::fOverrideInit = false; }
+    RedirectEnd(const RedirectEnd&) = delete;
+    RedirectEnd& operator=(const RedirectEnd&) = delete;
+};
+
+}  // namespace
+
+Kspecialevent Kspecialevent::Christmas("christmas", &Ktimespecial::ChristmasEvent);
+Kspecialevent Kspecialevent::Bake("bake", nullptr);
+Kspecialevent Kspecialevent::Easter("easter", &Ktimespecial::EasterEvent);
+Kspecialevent Kspecialevent::Halloween("halloween", &Ktimespecial::HalloweenEvent);
+Kspecialevent Kspecialevent::Mafia("mafia", nullptr);
+
+Kspecialevent::Kspecialevent(std::string id, Ktimespecial* ktimespecial)
+    : _id(std::move(id)), _ktimespecial(ktimespecial) {
+    table().push_back(this);
+}
+
+Kspecialevent::~Kspecialevent() {
+    std::erase(table(), this);
+    if (current == this) current = nullptr;
+    if (eligible == this) eligible = nullptr;
+}
+
+const std::vector<Kspecialevent*>& Kspecialevent::rg() { return table(); }
+
+Kspecialevent* Kspecialevent::fromStid(const std::string& stid) {
+    for (Kspecialevent* row : table())
+        if (row->_id == stid || row->stidSave() == stid) return row;
+    return nullptr;
+}
+
+const std::string& Kspecialevent::stidSave() const { return _ktimespecial ? _ktimespecial->stid() : _id; }
+
+void Kspecialevent::setHooks(SpecialEventHooks hooks) { hooksState() = std::move(hooks); }
+
+const SpecialEventHooks& Kspecialevent::hooks() { return hooksState(); }
+
+void Kspecialevent::setPlugin(SpecialEventPlugin plugin) { _plugin = std::move(plugin); }
+
+void Kspecialevent::init() {
+    eligible = nullptr;
+    for (Kspecialevent* row : table()) {
+        if (row->fAvailable() && row->_ktimespecial && Ktimespecial::fHas(*row->_ktimespecial)) {
+            eligible = row;
+            return;
+        }
+    }
+}
+
+EventStart Kspecialevent::start() {
+    if (_specialdata) {
+        current = this;
+        _specialdata->initAgain();
+        return {EventStart::Outcome::Resumed, {}};
+    }
+    if (!fAvailable()) return {EventStart::Outcome::NotAvailable, "This event is not available yet."};
+    if (!hooks().unset().empty()) return {EventStart::Outcome::NotAvailable, "This event cannot start in this game yet."};
+    // The record is checked whole before anything changes, so a broken one is kept as it was.
+    const SaveObject* record = SpecialEventSave::record(stidSave());
+    if (record) {
+        if (const std::string why = checkRecord(*record); !why.empty()) {
+            std::string message = refusedRecordMessage(why);
+            PlayerNotices::get().message(message);
+            return {EventStart::Outcome::RecordRefused, std::move(message)};
+        }
+    }
+    fOverrideInit = true;
+    try {
+        _specialdata = _plugin.makeData();
+        _specialplayer = _plugin.makePlayer(*_specialdata);
+        specialplayer = _specialplayer.get();
+        _specialdata->setSpecialPlayer(*_specialplayer);
+        current = this;
+        // The record, caught up and saved at once, or the first-time set-up.
+        if (record) {
+            const SaveObject copy = *record;
+            _specialplayer->loadFromObject(copy);
+            _specialplayer->updateGameSinceLastLoadSpecial(_specialplayer->dtickSave);
+            SaveHelper::save();
+            SaveHelper::flush();
+        } else {
+            _specialplayer->triggerFirstTime();
+        }
+    } catch (const std::exception& e) {
+        // Nothing was saved since the record was read, so the stored copy is still whole.
+        fOverrideInit = false;
+        discard();
+        std::string message = std::string("This event could not start: ") + e.what();
+        PlayerNotices::get().message(message);
+        return {EventStart::Outcome::RecordRefused, std::move(message)};
+    }
+    hooks().downloadPass(*this, [this] {
+        {
+            const RedirectEnd redirectEnd;
+            // A save loaded during the pass may have dropped the event.
+            if (!_specialdata) return;
+            _specialdata->init();
+        }
+        hooks().addUI(*this);
+    });
+    return {EventStart::Outcome::Started, {}};
+}
+
+std::string Kspecialevent::checkRecord(const SaveObject& record) const {
+    std::string why = SpecialPlayer::checkObject(record);
+    if (why.empty() && _plugin.checkRecord) why = _plugin.checkRecord(record);
+    return why;
+}
+
+std::string Kspecialevent::refusedRecordMessage(const std::string& why) {
+    return "The saved progress of this event cannot be used (" + why +
+           "). It is kept as it was, and the city is not touched.";
+}
+
+void Kspecialevent::leave() {
+    if (_specialplayer) {
+        if (const auto now = TimeHelper::getDateNow()) _specialplayer->dtickSave = *now;
+    }
+    if (_specialdata) _specialdata->reset();
+    if (current == this) current = nullptr;
+}
+
+void Kspecialevent::discard() {
+    if (current == this) current = nullptr;
+    specialplayer = nullptr;
+    _specialplayer.reset();
+    _specialdata.reset();
+}
+
+void Kspecialevent::updateGameOnActivate() {
+    if (current != this || !_specialplayer) return;
+    _specialplayer->updateGameSinceLastLoadSpecial(_specialplayer->dtickSave);
+}
+
+int Kspecialevent::getStoneValue(const Kstone& kstone) {
+    if (current && current->specialplayer) return static_cast<int>(current->specialplayer->getStoneValue(kstone));
+    return Player::inst().getStoneValue(kstone);
+}
+
+void Kspecialevent::addStone(Kstone& kstone, double count, bool fBought) {
+    if (current && current->specialplayer) current->specialplayer->addStone(kstone, count, fBought);
+    else Player::inst().addStone(kstone, count);
+}
+
+bool Kspecialevent::removeStone(Kstone& kstone, double count) {
+    if (current && current->specialplayer) return current->specialplayer->removeStone(kstone, count);
+    return Player::inst().removeStone(kstone, count);
 }
 
 KgenStat* Kspecialevent::getKgenstat() { return current ? current->kgenstat : &KgenStat::Population; }
@@ -20,7 +184,7 @@ KgenStat* Kspecialevent::getKgenstat() { return current ? current->kgenstat : &K
 bool Kspecialevent::fCustomWorkers() { return current && current->fUsesCustomWorkers; }
 
 void Kspecialevent::resetAds() {
-    if (current && current->specialplayer) current->specialplayer->cAdsCanWatch = 2;
+    if (current && current->specialplayer) current->specialplayer->resetAds();
 }
 
 double Kspecialevent::getMultiplierBuilding() {
@@ -28,4 +192,7 @@ double Kspecialevent::getMultiplierBuilding() {
     return Player::inst().multiplierBuilding();
 }
 
-double Kspecialevent::getMultiplierMining() { return Player::inst().multiplierMining(); }
+double Kspecialevent::getMultiplierMining() {
+    if (current && current->specialplayer) return current->specialplayer->multiplierBuilding();
+    return Player::inst().multiplierMining();
+}

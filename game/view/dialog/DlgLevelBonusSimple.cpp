@@ -77,7 +77,8 @@ void DlgLevelBonusSimple::choose() {
 void DlgLevelBonusSimple::onCollectClosed() {
     // A bonus already spent, by another chooser of it, pays nothing more.
     if (_specialdata) {
-        if (!_specialdata->getSpecialPlayer().removeLevelBonus(_levelbonus)) return;
+        SpecialPlayer* specialplayer = _specialdata->getSpecialPlayer();
+        if (!specialplayer || !specialplayer->removeLevelBonus(_levelbonus)) return;
         for (const auto& attrb : _rgattrbSelected) attrb->trigger();
     } else {
         LevelBonusOffers::collect(_levelbonus, _rgattrbSelected);

@@ -86,3 +86,14 @@ TEST(AppConfig, BrokenFileReasonNeverQuotesTheSecret) {
         EXPECT_EQ(error.find("Hunter2"), std::string::npos) << error;
     }
 }
+
+TEST(AppConfig, TheEditionKeyNamesAnEditionOrTheFileIsRefused) {
+    const testsupport::TempDir dir;
+    std::string error;
+    EXPECT_TRUE(AppConfig::defaults().edition.empty()) << "Vornhall unless the settings say otherwise";
+    auto config = AppConfig::fromFile(writeTemp(dir, R"({"edition":"Budlark"})"), error);
+    ASSERT_TRUE(config) << error;
+    EXPECT_EQ(config->edition, "Budlark");
+    EXPECT_FALSE(AppConfig::fromFile(writeTemp(dir, R"({"edition":"Gotham"})"), error));
+    EXPECT_NE(error.find("There is no edition \"Gotham\": choose Vornhall (base)"), std::string::npos) << error;
+}

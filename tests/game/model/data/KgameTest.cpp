@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
+#include "special/SpecialPlayer.h"
 
 TEST(Kgame, RowsInTableOrder) {
     struct Row {
@@ -63,4 +67,47 @@ TEST(Kgame, EditionOfAnEventAndTheHomeDisplay) {
                                                                     : &Kspecialevent::Bake;
     EXPECT_EQ(Kgame::fShowHomeDisplay(), Kgame::kgameCurrent() != &Kgame::Vornhall);
     Kspecialevent::current = nullptr;
+}
+
+TEST(Kgame, AnEditionIsChosenByItsTitleOrItsKindInAnyCase) {
+    struct Case {
+        const char* name;
+        Kgame* kgame;
+    };
+    for (const Case& c : {Case{"Vornhall", &Kgame::Vornhall}, Case{"base", &Kgame::Vornhall},
+                          Case{"Gravenwick", &Kgame::Monster}, Case{"HALLOWEEN", &Kgame::Monster},
+                          Case{"tinselby", &Kgame::Christmas}, Case{"Christmas", &Kgame::Christmas},
+                          Case{"Budlark", &Kgame::Easter}, Case{"easter", &Kgame::Easter}, Case{"Vornhal", nullptr},
+                          Case{"", nullptr}, Case{"bake", nullptr}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(Kgame::fromName(c.name), c.kgame);
+    }
+    EXPECT_EQ(Kgame::unknownNameMessage("Gotham"),
+              "There is no edition \"Gotham\": choose Vornhall (base), Gravenwick (halloween), Tinselby (christmas) "
+              "or Budlark (easter).");
+}
+
+TEST(Kgame, AnEventEditionIsAvailableOnceItsEventRegistered) {
+    EXPECT_TRUE(Kgame::Vornhall.fAvailable());
+    EXPECT_FALSE(Kgame::Monster.fAvailable());
+    EXPECT_EQ(Kgame::Monster.notAvailableMessage(),
+              "Gravenwick is not available yet: its halloween event is still being built. Vornhall is.");
+    Kspecialevent::Halloween.setPlugin({[] { return std::unique_ptr<SpecialData>(); },
+                                        [](SpecialData&) { return std::unique_ptr<SpecialPlayer>(); }, {}});
+    EXPECT_TRUE(Kgame::Monster.fAvailable());
+    Kspecialevent::Halloween.setPlugin({});
+    EXPECT_FALSE(Kgame::Monster.fAvailable());
+}
+
+TEST(Kgame, TheChosenEditionIsTheStandAloneOneInEffect) {
+    for (Kgame* kgame : Kgame::rg()) {
+        SCOPED_TRACE(kgame->name());
+        Kgame::chooseEdition(*kgame);
+        Kgame::initStatic();
+        EXPECT_EQ(&Kgame::kgameBuild(), kgame);
+        EXPECT_EQ(Kgame::kgameCurrent(), kgame);
+        EXPECT_EQ(Kgame::fStandalone(), kgame != &Kgame::Vornhall);
+    }
+    Kgame::chooseEdition(Kgame::Vornhall);
+    Kgame::initStatic();
 }

@@ -50,7 +50,7 @@ const char* const kExpected =
     R"("versionCurrent":"2.0.9",)"
     R"("Settings":{"v":1,"fNotifyCoin":true,"fNotifyStamina":true,"fNotifyShips":true,"fNotifyGift":true,"fMuteMusic":false,"fMuteSound":false,"fAutoClicker":false,"fSubscribeEmail":true,"fNotifyFlash":true,"fOldNumbers":false,"stMusic":""},)"
     R"("Avatar":{"v":1,"Zoruzo Devuziz":{"id":"aa","fCollected":false,"iStepCurrent":0,"fBought":false}},)"
-    R"("Special_Event":{"odd":{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},"rg":[{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},{"kind":"Special_Event"}]},)"
+    R"("Special_Event":{"v":1,"odd":{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},"rg":[{"negativeZero":-0.0,"huge":1e+300,"largest":1.7976931348623157e+308,"tiny":1e-300,"denormal":5e-324,"fraction":0.30000000000000004,"third":0.3333333333333333,"wholeDouble":5.0,"bigWholeDouble":9.007199254740992e+15,"negative":-1234.5678,"integer":-42,"unsigned":18446744073709551615,"escapes":"q\"\\/\b\f\n\r\t\u0001\u001f","utf8":"é€😀","none":null,"flag":false,"list":[1.5,-0.0,"x",null,{},[]]},{"kind":"Special_Event"}]},)"
     R"("date":"2024-03-05T10:20:30.000Z",)"
     R"("dtickSaveServer":1709634030000.0})";
 
@@ -103,7 +103,8 @@ TEST_F(SaveTextTest, ASaveOfEveryOwnerAndStandInIsWrittenAsTheWholeTreeWasEncode
     SaveObject object = *SaveHelper::getObjectSave();
     // The achievements pass through as loaded while their list is not there; the daily quest's
     // owner reads its own record and writes it back.
-    // The leaderboards' owner writes its own boards: here none has a score or an id.
+    // The leaderboards' owner writes its own boards: here none has a score or an id. The events'
+    // records pass through as loaded, none of their events having run.
     for (const char* key : {"Cheevo", "Special_Event", "Artifacts", "Leaderboard"})
         object[key] = {{"odd", oddValues()}, {"rg", {oddValues(), {{"kind", key}}}}};
     object["CheevoDaily"] = {{"seed", 522024}, {"date", kNow}, {"valueProgress", 2}};

@@ -78,6 +78,8 @@ class DlgLevelBonusSimpleTest : public WidgetTest {
 protected:
     void SetUp() override {
         WidgetTest::SetUp();
+        specialdata.setClickHelper(track);
+        specialdata.setSpecialPlayer(specialplayer);
         TimeHelper::setDateServer(kBonusNow);
     }
     void TearDown() override {
@@ -111,7 +113,7 @@ protected:
 
     SpecialPlayer specialplayer;
     TrackAt track{42};
-    SpecialData specialdata{track, specialplayer};
+    SpecialData specialdata;
 };
 
 TEST_F(DlgLevelBonusSimpleTest, TheSameSeedGivesTheSameRowAndClosingEarlyKeepsBonusAndSeed) {

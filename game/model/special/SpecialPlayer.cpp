@@ -1,0 +1,230 @@
+#include "special/SpecialPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "data/Kgame.h"
+#include "data/NotMan.h"
+#include "data/SaveFields.h"
+#include "data/stones/Kstone.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/TimeHelper.h"
+#include "special/CheevoManSpecial.h"
+#include "special/SpecialData.h"
+
+namespace {
+
+constexpr const char* kStone = "stone";
+constexpr const char* kStoneBought = "stoneBought";
+constexpr const char* kLevelBonus = "levelbonus";
+constexpr const char* kCodeRedeem = "rgfCodeRedeem";
+constexpr const char* kCheevo = "cheevo";
+
+// The shared keys that hold one value each.
+const SaveFields<SpecialPlayer>& fields() {
+    using F = SaveFields<SpecialPlayer>;
+    static const F table({
+        F::flag("fFBLiked", &SpecialPlayer::fFBLiked),
+        F::flag("fHasRanStandalone", &SpecialPlayer::fHasRanStandalone),
+        F::flag("fHasRanEvent", &SpecialPlayer::fHasRanEvent),
+        F::integer("cAdsCanWatch", 0, 100, &SpecialPlayer::cAdsCanWatch),
+        F::flag("fCollected", &SpecialPlayer::fCollected),
+        F::number("multiplierBuilding", &SpecialPlayer::multiplierBuildingTrue,
+                  [](SpecialPlayer& player, double value) { player.setMultiplierBuilding(value); })
+            .in(SaveGroup::Multiplier)
+            .nullRefused(),
+        F::number("percentShipBoost", &SpecialPlayer::percentShipBoost).in(SaveGroup::Multiplier).nullRefused(),
+        F::number("percentClickBoostPermanent", &SpecialPlayer::percentClickBoostPermanent)
+            .in(SaveGroup::Multiplier)
+            .nullRefused(),
+        F::number("percentWorkBoostPermanent", &SpecialPlayer::percentWorkBoostPermanent)
+            .in(SaveGroup::Multiplier)
+            .nullRefused(),
+        F::number("percentXPBoostPermanent", &SpecialPlayer::percentXPBoostPermanent)
+            .in(SaveGroup::Multiplier)
+            .nullRefused(),
+        // Written for the finish rules; a loaded event is never taken as finished.
+        F::flag("fFinishedEvent", &SpecialPlayer::fFinishedEvent, nullptr),
+        F::number("dtickSave", &SpecialPlayer::dtickSave).in(SaveGroup::Duration).nullRefused(),
+        F::flag("fNotifyBuy", &SpecialPlayer::fNotifyBuy),
+        F::flag("fSeenOffer", &SpecialPlayer::fSeenOffer),
+    });
+    return table;
+}
+
+std::string checkStones(const SaveObject& record, const char* key) {
+    const auto it = record.find(key);
+    if (it == record.end()) return {};
+    if (!it->is_object()) return std::string(key) + " is not a map";
+    for (const auto& [name, count] : it->items()) {
+        if (!count.is_number() || !std::isfinite(count.get<double>()) || count.get<double>() < 0 ||
+            count.get<double>() > saveRange(SaveGroup::Count).max)
+            return std::string(key) + " of " + name + " is no count of stones";
+    }
+    return {};
+}
+
+}  // namespace
+
+SpecialPlayer::SpecialPlayer(SpecialData* specialdata, double multiplierBuildingBase)
+    : _specialdata(specialdata), _multiplierBuildingBase(multiplierBuildingBase),
+      _multiplierBuilding(multiplierBuildingBase) {}
+
+void SpecialPlayer::addStone(Kstone& kstone, double count, bool fBought) {
+    (fBought ? _mpkstone_bought : _mpkstone_earned)[&kstone] += count;
+    kstone.events().dispatchEventWith(plat::events::kChange);
+}
+
+bool SpecialPlayer::removeStone(Kstone& kstone, double count) {
+    double* from = nullptr;
+    if (const auto earned = _mpkstone_earned.find(&kstone); earned != _mpkstone_earned.end() && earned->second >= count)
+        from = &earned->second;
+    else if (const auto bought = _mpkstone_bought.find(&kstone); bought != _mpkstone_bought.end() && bought->second >= count)
+        from = &bought->second;
+    if (!from) return false;
+    *from -= count;
+    if (!kstone.getKsound().empty() && Dispatcher::hooks().playSound) Dispatcher::hooks().playSound(kstone.getKsound());
+    kstone.events().dispatchEventWith(plat::events::kChange);
+    return true;
+}
+
+double SpecialPlayer::getStoneValue(const Kstone& kstone) const {
+    const auto earned = _mpkstone_earned.find(&kstone);
+    const auto bought = _mpkstone_bought.find(&kstone);
+    return (earned == _mpkstone_earned.end() ? 0 : earned->second) + (bought == _mpkstone_bought.end() ? 0 : bought->second);
+}
+
+double SpecialPlayer::getStoneValueTotal() const {
+    double total = 0;
+    for (const auto& [kstone, count] : _mpkstone_earned) total += count;
+    for (const auto& [kstone, count] : _mpkstone_bought) total += count;
+    return total;
+}
+
+void SpecialPlayer::addLevelBonus(double level) {
+    rglevelbonus.push_back(std::make_unique<LevelBonus>(level));
+    if (_specialdata) _specialdata->notman->addNotify();
+}
+
+bool SpecialPlayer::removeLevelBonus(const LevelBonus& levelbonus) {
+    const auto it = std::find_if(rglevelbonus.begin(), rglevelbonus.end(),
+                                 [&levelbonus](const auto& held) { return held.get() == &levelbonus; });
+    if (it == rglevelbonus.end()) return false;
+    rglevelbonus.erase(it);
+    recountNotify();
+    return true;
+}
+
+bool SpecialPlayer::fHasLevelBonus(double level) const {
+    if (level == -1) return false;
+    return std::any_of(rglevelbonus.begin(), rglevelbonus.end(), [level](const auto& held) { return held->level == level; });
+}
+
+void SpecialPlayer::resetProgress(bool fFullReset, bool fDifferentAccount) {
+    percentClickBoost = 1;
+    percentShipBoost = 1;
+    percentWorkBoost = 1;
+    _multiplierBuilding = _multiplierBuildingBase;
+    if (fFullReset) {
+        rglevelbonus.clear();
+        percentClickBoostPermanent = 1;
+        percentWorkBoostPermanent = 1;
+        percentXPBoostPermanent = 1;
+        _mpkstone_earned.clear();
+    }
+    resetBuildings(fFullReset, fDifferentAccount);
+    if (fDifferentAccount) {
+        _mpkstone_bought.clear();
+        fFBLiked = false;
+    }
+    resetCheevo(fFullReset, fDifferentAccount);
+    if (_specialdata && _specialdata->cheevoman) _specialdata->cheevoman->reset(fFullReset);
+    recountNotify();
+    _events.dispatchEventWith(plat::events::kChange);
+}
+
+SaveObject SpecialPlayer::getObjectSave() const {
+    SaveObject record = SaveObject::object();
+    SaveObject codes = SaveObject::array();
+    for (const bool fUsed : rgfCodeRedeem) codes.push_back(fUsed);
+    record[kCodeRedeem] = std::move(codes);
+    auto stones = [](const std::map<const Kstone*, double>& counts) {
+        SaveObject section = SaveObject::object();
+        for (const auto& [kstone, count] : counts) section[kstone->name()] = count;
+        return section;
+    };
+    record[kStone] = stones(_mpkstone_earned);
+    record[kStoneBought] = stones(_mpkstone_bought);
+    SaveObject bonuses = SaveObject::array();
+    for (const auto& levelbonus : rglevelbonus) bonuses.push_back(levelbonus->getObjectSave());
+    record[kLevelBonus] = std::move(bonuses);
+    if (_specialdata && _specialdata->cheevoman) record[kCheevo] = _specialdata->cheevoman->getObjectSave();
+    fields().write(*this, record);
+    // The edition the record was saved by, for the stand-alone edition's first run.
+    record["fHasRanStandalone"] = fHasRanStandalone || Kgame::fStandalone();
+    record["fHasRanEvent"] = fHasRanEvent || !Kgame::fStandalone();
+    return record;
+}
+
+std::string SpecialPlayer::checkObject(const SaveObject& record) {
+    if (const std::string why = fields().check(record); !why.empty()) return why;
+    if (const auto codes = record.find(kCodeRedeem); codes != record.end()) {
+        if (!codes->is_array() || codes->size() > cCodeRedeem) return std::string(kCodeRedeem) + " is not a list of eight flags";
+        for (const auto& fUsed : *codes)
+            if (!fUsed.is_boolean()) return std::string(kCodeRedeem) + " is not a list of eight flags";
+    }
+    for (const char* key : {kStone, kStoneBought})
+        if (std::string why = checkStones(record, key); !why.empty()) return why;
+    if (const auto bonuses = record.find(kLevelBonus); bonuses != record.end()) {
+        if (!bonuses->is_array()) return std::string(kLevelBonus) + " is not a list";
+        for (const auto& bonus : *bonuses)
+            if (std::string why = LevelBonus::checkObject(bonus); !why.empty()) return std::string(kLevelBonus) + ": " + why;
+    }
+    if (const auto cheevo = record.find(kCheevo); cheevo != record.end())
+        if (std::string why = CheevoManSpecial::checkObject(*cheevo); !why.empty()) return why;
+    return {};
+}
+
+void SpecialPlayer::loadFromObject(const SaveObject& record) {
+    fields().read(*this, record);
+    fFinishedEvent = false;
+    if (const auto codes = record.find(kCodeRedeem); codes != record.end())
+        for (std::size_t i = 0; i < codes->size(); ++i) rgfCodeRedeem[i] = codes->at(i).get<bool>();
+    auto stones = [this, &record](const char* key, std::map<const Kstone*, double>& counts) {
+        counts.clear();
+        const auto it = record.find(key);
+        if (it == record.end()) return;
+        for (const auto& [name, count] : it->items())
+            if (Kstone* kstone = kstoneFromName(name)) counts[kstone] = count.get<double>();
+    };
+    stones(kStone, _mpkstone_earned);
+    stones(kStoneBought, _mpkstone_bought);
+    rglevelbonus.clear();
+    if (const auto bonuses = record.find(kLevelBonus); bonuses != record.end())
+        for (const auto& bonus : *bonuses) rglevelbonus.push_back(LevelBonus::createFromObject(bonus));
+    if (const auto cheevo = record.find(kCheevo); cheevo != record.end() && _specialdata && _specialdata->cheevoman)
+        _specialdata->cheevoman->loadFromSave(*cheevo);
+    fFirstStandaloneRun = Kgame::fStandalone() && fHasRanEvent && !fHasRanStandalone;
+    fFirstLoad = false;
+    recountNotify();
+}
+
+void SpecialPlayer::updateGameSinceLastLoadSpecial(double dtickSaveLast, double dtickPassedOverride) {
+    double dtickPassed = dtickPassedOverride;
+    if (dtickPassed < 0) {
+        const auto now = TimeHelper::getDateNow();
+        if (!now) return;
+        dtickPassed = *now - dtickSaveLast;
+    }
+    if (!std::isfinite(dtickPassed) || dtickPassed <= 0 || dtickPassed > dtickCatchUpMax) return;
+    updateSinceSave(dtickPassed / 1000);
+    recountNotify();
+}
+
+Kstone* SpecialPlayer::kstoneFromName(const std::string& name) const {
+    return _specialdata ? _specialdata->getKstoneFromName(name) : Kstone::fromName(name);
+}
+
+void SpecialPlayer::recountNotify() {
+    if (_specialdata) _specialdata->notman->reset();
+}
