@@ -36,8 +36,10 @@ struct Open { std::string flow; };
 
 // Shows the scene and panel of a resource's job, as the HUD's job switch does: Lumber, Wool...
 struct Job { std::string resource; };
-// Places a building of the kind at its first level and shows its construction scene.
-struct Build { std::string kind; };
+// Builds a building of the kind at its first level, as the build menu does, and shows its
+// construction scene; refused as the menu refuses it. Placed past the menu's rules, for a test
+// (`place KIND`), a kind still locked can be built too.
+struct Build { std::string kind; bool fPastRules = false; };
 // Finishes the building the last Build placed, without payment, and shows its finished scene;
 // uncollected, what the level brings waits there to be collected, as after building it. A
 // Library's research then starts, as after paying for it.

@@ -76,12 +76,10 @@ void DlgLevelBonusSimple::choose() {
 
 void DlgLevelBonusSimple::onCollectClosed() {
     // A bonus already spent, by another chooser of it, pays nothing more.
-    if (_specialdata) {
-        if (!_specialdata->getSpecialPlayer().removeLevelBonus(_levelbonus)) return;
-        for (const auto& attrb : _rgattrbSelected) attrb->trigger();
-    } else {
+    if (_specialdata)
+        LevelBonusOffers::collectEvent(_specialdata->getSpecialPlayer(), _levelbonus, _rgattrbSelected);
+    else
         LevelBonusOffers::collect(_levelbonus, _rgattrbSelected);
-    }
 }
 
 void DlgLevelBonusSimple::close() {
