@@ -35,7 +35,7 @@ inline const std::vector<std::string> kLateCitySetup = {
     "give Coin 1000000000", "give Population 500", "give Experience 1000000",
     "give Lumber 100000", "give Wool 100000", "give Stone 100000",
     "build Farm", "finish", "build Cloth Factory", "finish",
-    "hire Lumber 3", "hire Wool 2", "worker-levels 3",
+    "worker-levels 3",
     "ship Knarr", "ship Clipper 600",
     "reward-mine Stone 150",
     "give-chest Common", "give-chest Rare",
