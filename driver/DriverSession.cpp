@@ -22,6 +22,7 @@
 #include "helpers/Tutorial.h"
 #include "view/TutorialArrow.h"
 #include "app/AppHost.h"
+#include "app/model/LangH.h"
 #include "app/PayHelper.h"
 #include "app/CoreMobileH.h"
 #include "data/artifacts/KartifactPower.h"
@@ -159,7 +160,8 @@ nlohmann::json resultJson(const CommandResult<Changed>& result) {
 
 nlohmann::json collectJson(const CheevoCollect& result) {
     static const char* const outcomes[] = {"collected", "not completed", "already collected", "not current"};
-    nlohmann::json reply = {{"outcome", outcomes[static_cast<int>(result.outcome)]}};
+    nlohmann::json reply = {{"done", result.outcome == CheevoCollect::Outcome::Collected},
+                            {"outcome", outcomes[static_cast<int>(result.outcome)]}};
     reply["next"] = result.next ? nlohmann::json(result.next->name()) : nlohmann::json(nullptr);
     return reply;
 }
@@ -612,9 +614,11 @@ bool DriverSession::perform(const Command& command) {
                 const Ship::ExploreResult result =
                     ship ? ship->explore(c.target, dtickMine, map) : Ship::ExploreResult::NotResting;
                 static const char* const kResults[] = {"sent", "not resting", "not offered", "no map"};
+                // The chooser offers neither a sailing ship nor a target it lacks: asking for them is a script's error.
                 if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
+                else if (result == Ship::ExploreResult::NoMap) reply = {{"done", false}, {"refused", LS("explore.no_map")}};
                 else if (result != Ship::ExploreResult::Sent) reply = {{"error", kResults[static_cast<int>(result)]}};
-                else reply = {{"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
+                else reply = {{"done", true}, {"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
                 // As the chooser, which stands in the ship's panel, the ship is shown sailing.
                 if (ship && result == Ship::ExploreResult::Sent && ScreenMan::current)
                     ScreenMan::current->switchToShip(*ship, true);
