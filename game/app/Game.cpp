@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/FlurryH.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "assets/AssetBlock.h"

@@ -1,6 +1,6 @@
 #include "view/dialog/DlgBattleshipUpsell.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/ShopCommands.h"
 
 std::shared_ptr<DlgBattleshipUpsell> DlgBattleshipUpsell::show() {
