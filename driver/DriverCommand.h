@@ -77,8 +77,8 @@ struct ShipPlace { std::string kind; std::optional<double> meters; };
 // Opens a menu of the HUD as its button does: `menu build`, `menu workers`, `menu stones`; the
 // bottom bar's menus are named by their buttons.
 struct MenuOpen { std::string menu; };
-// Puts up to that many more workers on a resource's job, past the job's own checks; each takes its
-// room in the population: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
+// Puts up to that many more workers on a resource's job as its arrow does, each held to the hire
+// rules, until one is refused: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
 struct Hire { std::string resource; int count = 0; };
 
 // The player's ships in order, each with its kind, its state (building, resting, shipping,
