@@ -197,9 +197,9 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!count || *count < 1 || *count != std::floor(*count)) return fail("needs a resource name and a count from 1");
         return {Hire{trim(rest.substr(0, last)), static_cast<int>(*count)}, {}};
     }
-    if (verb == "build") {
+    if (verb == "build" || verb == "place") {
         if (rest.empty()) return fail("needs a building kind");
-        return {Build{rest}, {}};
+        return {Build{rest, verb == "place"}, {}};
     }
     if (verb == "use-stone") {
         if (rest.empty()) return fail("needs a stone kind");

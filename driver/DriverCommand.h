@@ -37,8 +37,10 @@ struct Open { std::string flow; };
 
 // Shows the scene and panel of a resource's job, as the HUD's job switch does: Lumber, Wool...
 struct Job { std::string resource; };
-// Places a building of the kind at its first level and shows its construction scene.
-struct Build { std::string kind; };
+// Builds a building of the kind at its first level, as the build menu does, and shows its
+// construction scene; refused as the menu refuses it. Placed past the menu's rules, for a test
+// (`place KIND`), a kind still locked can be built too.
+struct Build { std::string kind; bool fPastRules = false; };
 // Finishes the building the last Build placed, without payment, and shows its finished scene;
 // uncollected, what the level brings waits there to be collected, as after building it. A
 // Library's research then starts, as after paying for it.
@@ -79,8 +81,8 @@ struct ShipPlace { std::string kind; std::optional<double> meters; };
 // Opens a menu of the HUD as its button does: `menu build`, `menu workers`, `menu stones`; the
 // bottom bar's menus are named by their buttons.
 struct MenuOpen { std::string menu; };
-// Puts up to that many more workers on a resource's job, past the job's own checks; each takes its
-// room in the population: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
+// Puts up to that many more workers on a resource's job as its arrow does, each held to the hire
+// rules, until one is refused: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
 struct Hire { std::string resource; int count = 0; };
 
 // The player's ships in order, each with its kind, its state (building, resting, shipping,

@@ -23,6 +23,7 @@
 #include "helpers/Tutorial.h"
 #include "view/TutorialArrow.h"
 #include "app/AppHost.h"
+#include "app/LangH.h"
 #include "app/PayHelper.h"
 #include "app/CoreMobileH.h"
 #include "data/artifacts/KartifactPower.h"
@@ -59,6 +60,7 @@
 #include "data/KresourceSupply.h"
 #include "data/NotMan.h"
 #include "data/building/PlaceBuilding.h"
+#include "data/commands/BuildCommands.h"
 #include "data/city/City.h"
 #include "data/city/CityDeal.h"
 #include "data/city/Kcity.h"
@@ -172,9 +174,17 @@ nlohmann::json tutorialJson() {
     return reply;
 }
 
+// A command's answer: done, or refused with the text the player is told.
+template <class Changed>
+nlohmann::json resultJson(const CommandResult<Changed>& result) {
+    if (result.fDone) return {{"done", true}};
+    return {{"done", false}, {"refused", result.refusal}};
+}
+
 nlohmann::json collectJson(const CheevoCollect& result) {
     static const char* const outcomes[] = {"collected", "not completed", "already collected", "not current"};
-    nlohmann::json reply = {{"outcome", outcomes[static_cast<int>(result.outcome)]}};
+    nlohmann::json reply = {{"done", result.outcome == CheevoCollect::Outcome::Collected},
+                            {"outcome", outcomes[static_cast<int>(result.outcome)]}};
     reply["next"] = result.next ? nlohmann::json(result.next->name()) : nlohmann::json(nullptr);
     return reply;
 }
@@ -427,12 +437,19 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"ok", kresource && ScreenMan::current}};
             } else if constexpr (std::is_same_v<T, Build>) {
                 Kbuildable* kind = Kbuildable::fromName(c.kind);
-                if (kind) {
-                    _buildingPlaced = &placeBuilding(*kind, 0);
-                    show(*_buildingPlaced);
+                if (!kind) {
+                    reply = {{"error", "no building kind " + c.kind}};
+                } else {
+                    // A placing for a test skips the rules the player's build is held to.
+                    const CommandResult<Building*> built =
+                        c.fPastRules ? CommandResult<Building*>::done(&placeBuilding(*kind, 0)) : BuildCommands::build(*kind, 0);
+                    reply = resultJson(built);
+                    if (built.fDone) {
+                        _buildingPlaced = built.changed;
+                        show(*_buildingPlaced);
+                        reply["ok"] = ScreenMan::current != nullptr;
+                    }
                 }
-                reply = kind ? nlohmann::json{{"ok", ScreenMan::current != nullptr}}
-                             : nlohmann::json{{"error", "no building kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Finish>) {
                 if (_buildingPlaced) {
                     // A Library is built, not researched: its research starts once its scene shows.
@@ -575,22 +592,21 @@ bool DriverSession::perform(const Command& command) {
                 reply = {{"ok", hud != nullptr}};
             } else if constexpr (std::is_same_v<T, Hire>) {
                 const auto& rgmine = Player::inst().rgmine;
+                Workable* workable = Kresource::fromName(c.resource);
                 if (c.resource.rfind("mine ", 0) == 0) {
                     const std::size_t n = std::strtoul(c.resource.c_str() + 5, nullptr, 10);
-                    if (n >= 1 && n <= rgmine.size()) {
-                        Workable* mine = rgmine[n - 1];
-                        int cHired = 0;
-                        for (int i = 0; i < c.count; ++i) cHired += mine->addWorker(true) ? 1 : 0;
-                        reply = {{"workers", mine->getCWorker()}, {"hired", cHired}};
-                    } else {
-                        reply = {{"error", "no " + c.resource}};
-                    }
-                } else if (Kresource* kresource = Kresource::fromName(c.resource)) {
+                    workable = n >= 1 && n <= rgmine.size() ? rgmine[n - 1] : nullptr;
+                }
+                if (workable) {
+                    // As the job's arrow pressed again and again: the first refusal ends the presses.
+                    CommandResult<> hired = CommandResult<>::done();
                     int cHired = 0;
-                    for (int i = 0; i < c.count; ++i) cHired += WorkerCommands::hire(*kresource) ? 1 : 0;
-                    reply = {{"workers", kresource->getCWorker()}, {"hired", cHired}};
+                    while (cHired < c.count && (hired = WorkerCommands::hire(*workable)).fDone) ++cHired;
+                    reply = resultJson(hired);
+                    reply["workers"] = workable->getCWorker();
+                    reply["hired"] = cHired;
                 } else {
-                    reply = {{"error", "no resource " + c.resource}};
+                    reply = {{"error", c.resource.rfind("mine ", 0) == 0 ? "no " + c.resource : "no resource " + c.resource}};
                 }
             } else if constexpr (std::is_same_v<T, Ships>) {
                 nlohmann::json ships = nlohmann::json::array();
@@ -635,9 +651,11 @@ bool DriverSession::perform(const Command& command) {
                 const Ship::ExploreResult result =
                     ship ? ship->explore(c.target, dtickMine, map) : Ship::ExploreResult::NotResting;
                 static const char* const kResults[] = {"sent", "not resting", "not offered", "no map"};
+                // The chooser offers neither a sailing ship nor a target it lacks: asking for them is a script's error.
                 if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
+                else if (result == Ship::ExploreResult::NoMap) reply = {{"done", false}, {"refused", LS("explore.no_map")}};
                 else if (result != Ship::ExploreResult::Sent) reply = {{"error", kResults[static_cast<int>(result)]}};
-                else reply = {{"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
+                else reply = {{"done", true}, {"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
                 // As the chooser, which stands in the ship's panel, the ship is shown sailing.
                 if (ship && result == Ship::ExploreResult::Sent && ScreenMan::current)
                     ScreenMan::current->switchToShip(*ship, true);

@@ -8,6 +8,7 @@
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/Player.h"
+#include "data/ShopCommands.h"
 #include "data/stones/Kstone.h"
 #include "helpers/TimeLeft.h"
 #include "view/helpers/DisplayH.h"
@@ -78,6 +79,6 @@ void SpriteGembar::onSecond() {
 void SpriteGembar::onFinish() {
     _timeleft->setDtick(dtickFull(), true);
     if (Ksound* ksound = Ksound::fromName(KstoneOther::Gem.getKsound())) ksound->play();
-    Player::inst().addStone(KstoneOther::Gem);
+    ShopCommands::collectGemBar();
     DlgPopupBottom::show(std::make_shared<DlgLabel>(LS("hud.gem_stone_got")));
 }

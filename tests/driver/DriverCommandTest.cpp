@@ -1,5 +1,10 @@
 #include "driver/DriverCommand.h"
 
+#include <set>
+#include <string>
+
+#include "driver/DriverVerbs.h"
+
 #include <gtest/gtest.h>
 
 using namespace driver;
@@ -21,6 +26,8 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(std::get<Job>(*parseCommand("job Lumber").command).resource, "Lumber");
     EXPECT_EQ(std::get<Amount>(*parseCommand("amount Wool").command).resource, "Wool");
     EXPECT_EQ(std::get<Build>(*parseCommand("build Lumber Yard").command).kind, "Lumber Yard");
+    EXPECT_FALSE(std::get<Build>(*parseCommand("build Farm").command).fPastRules);
+    EXPECT_TRUE(std::get<Build>(*parseCommand("place Casino").command).fPastRules) << "a test's placing skips the rules";
     EXPECT_EQ(std::get<UseStone>(*parseCommand("use-stone Common Power").command).kind, "Common Power");
     auto drag = std::get<Drag>(*parseCommand("drag 1 2 30.5 40").command);
     EXPECT_EQ(drag.x1, 1);
@@ -174,4 +181,18 @@ TEST(DriverCommand, TheFindVerbNamesWhatIsFoundWithItsKindAndCount) {
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;
     }
+}
+
+TEST(DriverCommand, TheVerbTableNamesEachVerbOnceAndEveryVerbParses) {
+    std::set<std::string> seen;
+    for (const Verb& verb : verbs()) {
+        SCOPED_TRACE(std::string(verb.name));
+        EXPECT_TRUE(seen.insert(std::string(verb.name)).second) << "listed twice";
+        EXPECT_TRUE(verb.usage.starts_with(verb.name)) << verb.usage;
+        // Bare, a verb that needs arguments says so; only a verb the parser lacks is unknown.
+        EXPECT_NE(parseCommand(std::string(verb.name)).error, "unknown command: " + std::string(verb.name));
+    }
+    for (const VerbKind kind : {VerbKind::Player, VerbKind::Test, VerbKind::Play}) EXPECT_FALSE(usages(kind).empty());
+    EXPECT_NE(usages(VerbKind::Player).find("build KIND"), std::string::npos);
+    EXPECT_EQ(usages(VerbKind::Player).find("place KIND"), std::string::npos) << "a test verb is listed apart";
 }

@@ -36,6 +36,9 @@ inline void ask(ChildDriver& game, const std::string& line) {
     if (answer->contains("ok")) {
         EXPECT_TRUE(answer->value("ok", false)) << line;
     }
+    if (answer->contains("done")) {
+        EXPECT_TRUE(answer->value("done", false)) << line << ": " << answer->value("refused", std::string());
+    }
 }
 
 // What play may bring up over the scene at any moment and which takes the taps meant for it until

@@ -1042,7 +1042,7 @@ TEST(GameDriverEndToEnd, FinishShowsTheFinishedSceneWhileTheSiteStillLoads) {
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitStartUp(game));
     ASSERT_TRUE(setup.server.setAssetDelay(1));
-    ASSERT_TRUE(game.ask("build Casino"));
+    ASSERT_TRUE(game.ask("place Casino"));
     ASSERT_TRUE(game.ask("finish uncollected"));
     ASSERT_TRUE(setup.server.setAssetDelay(0));
     ASSERT_TRUE(game.ask("wait 3"));

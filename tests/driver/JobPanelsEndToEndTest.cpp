@@ -66,7 +66,7 @@ TEST(JobPanelsEndToEnd, AFinishedRefinerysPanelSwitchesItsFuelOnceOilIsKnown) {
     waitForGame(game);
     // The construction scene first, then its finished scene once that one is in.
     const auto buildFinished = [&game] {
-        ask(game, "build Cloth Factory");
+        ask(game, "place Cloth Factory");
         ask(game, "wait 3");
         ask(game, "finish");
         ask(game, "wait 3");

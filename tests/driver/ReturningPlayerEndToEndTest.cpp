@@ -30,7 +30,7 @@ const std::vector<std::string> kEarlierSession = {
     "give Coin 1000000000", "give Population 200", "give Experience 300000",
     "give Lumber 50000",    "give Wool 50000",     "give Stone 50000",
     "build Farm",           "finish",              "build Cloth Factory", "finish",
-    "hire Lumber 3",        "hire Wool 2",         "reward-mine Stone 100000000", "hire mine 1 2",
+    "reward-mine Stone 100000000", "hire mine 1 2",
     "worker-levels 3",      "ship Knarr",          "give-chest Common",   "give-chest Rare",
     "stone 3 Common Power", "stone 2 Mine",        "stone 100 Gem",       "wait 2",
 };

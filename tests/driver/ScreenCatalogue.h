@@ -35,7 +35,7 @@ inline const std::vector<std::string> kLateCitySetup = {
     "give Coin 1000000000", "give Population 500", "give Experience 1000000",
     "give Lumber 100000", "give Wool 100000", "give Stone 100000",
     "build Farm", "finish", "build Cloth Factory", "finish",
-    "hire Lumber 3", "hire Wool 2", "worker-levels 3",
+    "worker-levels 3",
     "ship Knarr", "ship Clipper 600",
     "reward-mine Stone 150",
     "give-chest Common", "give-chest Rare",
@@ -99,7 +99,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"full-reset-question", City::New, {"reset-chooser", "wait 1", "tap-text \"FULL RESET\"", "wait 1"},
      {"tap-text NO", "wait 1", "key Escape", "wait 1"}, "DlgYesNo"},
     {"bank-collect", City::New,
-     {"give Lumber 20000", "build Bank", "wait 1", "finish", "wait 3", "tap-node Button invest", "wait 2",
+     {"give Lumber 20000", "place Bank", "wait 1", "finish", "wait 3", "tap-node Button invest", "wait 2",
       "tap-node ButtonTouchExtendable resourceCheck", "wait 2", "tap-text \"SET MAX\"", "tap-text OK", "wait 60", "tap-node Button collect", "wait 2"},
      // The interest is a guest's first loot: the invitation to register follows it.
      {"tap-text OK", "wait 2", "tap-text NO", "wait 1", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgResValChange"},
@@ -165,7 +165,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // the harvest count on its bar with the icon at hand.
     {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},
      {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSellGoods"},
-    {"late-build-another", City::Late, {"build Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-build-another", City::Late, {"place Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     // A treasure trip's find, before and after the tap that burns the map away. The first chest of
@@ -183,7 +183,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"advisor-step", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2"}, {"tap-node Button avatarOkay", "wait 1", "tap-node Button close"}, "DlgAvatarStep"},
     {"advisor-side-tab", City::New, {"ngp-state 1", "stone 25 Gem", "menu updates", "wait 1", "tap-node ItemRendererListUpdate updateAvatar", "until Zoruzo 30", "wait 2", "tap-node Button avatarBuy", "wait 1", "tap-text YES", "until \"First, let me\" 30", "wait 2", "tap-node Button avatarOkay", "wait 1", "tap-node Button close", "wait 1", "tap-text Achievements", "wait 2"}, {"tap-text Achievements", "wait 1"}},
     // The advisor's own notice over the bottom bar: a Paper Mill takes no taps, only workers, as she says.
-    {"advisor-notice", City::New, {"build Paper Mill", "wait 1", "finish", "wait 2", "tap-node SpriteBackgroundRefinery", "wait 1"}, {"wait 5", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgLabelAvatar"},
+    {"advisor-notice", City::New, {"place Paper Mill", "wait 1", "finish", "wait 2", "tap-node SpriteBackgroundRefinery", "wait 1"}, {"wait 5", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgLabelAvatar"},
     // The shop: a bag bought from Cart through the test store shows its reveal, with the first gem
     // stone's explanation over it and a guest's invitation to register after it; the daily free
     // gem collected from its row.
@@ -238,15 +238,15 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
       "tap-text YES", "wait 2"},
      {"wait 6"}},
     // An Altar's daily gift, waiting to be collected on its finished scene.
-    {"altar-gift", City::New, {"build Altars", "wait 1", "finish uncollected", "wait 3"},
+    {"altar-gift", City::New, {"place Altars", "wait 1", "finish uncollected", "wait 3"},
      {"tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgAttrBCollectDaily"},
     // A Casino's scratch card as it comes, and with a tile of each row scratched open; a tap
     // scratches a tile on a desktop.
-    {"casino-card", City::New, {"build Casino", "wait 1", "finish uncollected", "wait 3"},
+    {"casino-card", City::New, {"place Casino", "wait 1", "finish uncollected", "wait 3"},
      {"tap @Sprite/rewardTile", "wait 2", "tap @Sprite/multiplierTile", "wait 4", "tap-node Button collect", "wait 2", "tap-text OK", "wait 2",
       "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgScratchCasino"},
     {"casino-card-scratched", City::New,
-     {"build Casino", "wait 1", "finish uncollected", "wait 3", "tap @Sprite/rewardTile", "wait 2", "tap @Sprite/multiplierTile", "wait 4"},
+     {"place Casino", "wait 1", "finish uncollected", "wait 3", "tap @Sprite/rewardTile", "wait 2", "tap @Sprite/multiplierTile", "wait 4"},
      {"tap-node Button collect", "wait 2", "tap-text OK", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}},
     // The wait while a gem code is looked up, its list held back by a slow network.
     {"gem-code-wait", City::New, {"server asset-delay 20", "open gem-code", "type ABCD1234", "key Return", "wait 1"},
@@ -257,7 +257,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // A Library's research ended by a Majestic Time stone, its reward revealed; finishing the
     // Library pays it and starts its research.
     {"research-reward", City::New,
-     {"build Library", "wait 1", "finish", "wait 3", "tap-text OK", "wait 1", "maybe tap-text OK", "wait 1", "stone 10 Gem",
+     {"place Library", "wait 1", "finish", "wait 3", "tap-text OK", "wait 1", "maybe tap-text OK", "wait 1", "stone 10 Gem",
       "use-stone Majestic Time", "wait 15"},
      {"tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgAttrbSpecial"},
     // The new game's last: the progress reset's summary and the new new game plus, each last of

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <cctype>
 
+#include "data/Gconst.h"
 #include "data/Kbuybag.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
+#include "data/stones/Kstone.h"
 #include "data/treasure/Loot.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/SaveHelper.h"
@@ -86,6 +88,18 @@ bool ShopCommands::collectFreeGem() {
     if (player.dateFreeGem == dateBefore) return false;
     saveNow();
     return true;
+}
+
+void ShopCommands::collectGemBar() {
+    Player& player = Player::inst();
+    player.dtickGem = Gconst::dtickGemFull;
+    player.addStone(KstoneOther::Gem);
+    SaveHelper::save();
+}
+
+void ShopCommands::seeBattleshipUpsell() {
+    Player::inst().fUpsellBattleSeen = true;
+    SaveHelper::save();
 }
 
 void ShopCommands::lookAtOffers() { Dispatcher::dispatch(hub::clickMoreGems); }

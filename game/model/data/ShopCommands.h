@@ -37,6 +37,13 @@ bool fRecorded(const std::string& idPurchase);
 // The daily free gem: given, dated and saved at once. False when none is ready now.
 bool collectFreeGem();
 
+// The gem bar of the HUD has filled: one Gem stone is given, the bar starts again and both are
+// saved at once.
+void collectGemBar();
+
+// The Battleship's offer was shown: it is not offered again, also after a restart.
+void seeBattleshipUpsell();
+
 // The player looks at what the shop sells: told on the hub, where the conditions that count it listen.
 void lookAtOffers();
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <utility>
 
 #include "app/LangH.h"
 #include "data/Gconst.h"
@@ -119,6 +120,7 @@ WorkerType* Workable::getWorkerTypeUnlocked() const {
 
 bool Workable::addWorker(bool fOverrideCheck, WorkerType* workertypeOverride) {
     if (!_kgenstat) _kgenstat = Kspecialevent::getKgenstat();
+    _stRefusalLast.clear();
     WorkerType* workertype = workertypeOverride ? workertypeOverride : getWorkerTypeUnlocked();
     const bool fAllowed = fWorkerAddAllowed(*workertype);
     if (fAllowed || fOverrideCheck) {
@@ -132,8 +134,8 @@ bool Workable::addWorker(bool fOverrideCheck, WorkerType* workertypeOverride) {
         return true;
     }
     // Not tied to this job: the player pressed "+" on it and must hear why nothing happened.
-    PlayerNotices::get().bottomNotice(_stError, false);
-    _stError.clear();
+    _stRefusalLast = std::exchange(_stError, {});
+    PlayerNotices::get().bottomNotice(_stRefusalLast, false);
     return false;
 }
 

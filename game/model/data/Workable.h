@@ -64,6 +64,8 @@ public:
     double getWorkPerSecond() const;
     int cWorkerPrev() const { return _cWorkerPrev; }
     const std::string& stError() const { return _stError; }
+    // Why the last addWorker refused, as its notice told it; "" after one that hired.
+    const std::string& refusalLast() const { return _stRefusalLast; }
     bool fTimerWorkSubscribed() const { return _subTimerWork.isActive(); }
 
     // Coin per second of every worker of every workable.
@@ -105,6 +107,7 @@ private:
     WorkerType* _workertypeNext = nullptr;
     int _cWorkerPrev = 0;
     std::string _stError;
+    std::string _stRefusalLast;
     MpKresourceValue _mpkresource_value;
     // Event worker types made from a save record; one entry stands for a crowd of workers.
     std::vector<std::unique_ptr<WorkerType>> _rgworkertypeOwned;

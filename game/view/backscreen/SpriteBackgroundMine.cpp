@@ -12,7 +12,6 @@
 #include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "helpers/Event.h"
-#include "helpers/SaveHelper.h"
 #include "view/helpers/StageHelper.h"
 #include "helpers/Taps.h"
 #include "helpers/Tutorial.h"
@@ -155,8 +154,6 @@ void SpriteBackgroundMine::onMineStoneDrop() {
     if (!kmine) return;
     if (!_spriteMineStone->fDraggable()) _spriteMineStone->setTouchable(false);
     switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()), kmineOld, *kmine);
-    // The stone spent and the new kind are kept at once, together.
-    SaveHelper::save();
 }
 
 void SpriteBackgroundMine::onSuperMineStoneDrop() {

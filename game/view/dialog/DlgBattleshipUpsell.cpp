@@ -1,16 +1,12 @@
 #include "view/dialog/DlgBattleshipUpsell.h"
 
 #include "app/LangH.h"
-#include "data/Player.h"
-#include "helpers/SaveHelper.h"
+#include "data/ShopCommands.h"
 
 std::shared_ptr<DlgBattleshipUpsell> DlgBattleshipUpsell::show() {
     auto dlg = std::make_shared<DlgBattleshipUpsell>();
     dlg->DlgOffer::show();
-    if (dlg->fShowingModal()) {
-        Player::inst().fUpsellBattleSeen = true;
-        SaveHelper::save();
-    }
+    if (dlg->fShowingModal()) ShopCommands::seeBattleshipUpsell();
     return dlg;
 }
 

@@ -77,9 +77,8 @@ void DlgLevelBonusSimple::choose() {
 void DlgLevelBonusSimple::onCollectClosed() {
     // A bonus already spent, by another chooser of it, pays nothing more.
     if (_specialdata) {
-        SpecialPlayer* specialplayer = _specialdata->getSpecialPlayer();
-        if (!specialplayer || !specialplayer->removeLevelBonus(_levelbonus)) return;
-        for (const auto& attrb : _rgattrbSelected) attrb->trigger();
+        if (SpecialPlayer* specialplayer = _specialdata->getSpecialPlayer())
+            LevelBonusOffers::collectEvent(*specialplayer, _levelbonus, _rgattrbSelected);
     } else {
         LevelBonusOffers::collect(_levelbonus, _rgattrbSelected);
     }

@@ -15,7 +15,6 @@
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Building.h"
 #include "view/helpers/DisplayH.h"
-#include "helpers/SaveHelper.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -82,10 +81,10 @@ DlgScratchCasino::DlgScratchCasino(BuildPhaseScratchCard& buildphase, Building& 
       _building(building),
       _card(ScratchCard::draw(buildphase)),
       _rowReward{.getPick = &BuildPhaseScratchCard::iRewardScratch,
-                 .setPick = &BuildPhaseScratchCard::setIRewardScratch,
+                 .pick = &ScratchCard::pickReward,
                  .nameTile = "rewardTile"},
       _rowMult{.getPick = &BuildPhaseScratchCard::iMultScratch,
-               .setPick = &BuildPhaseScratchCard::setIMultScratch,
+               .pick = &ScratchCard::pickMultiplier,
                .nameTile = "multiplierTile"},
       _fRedoFree(ScratchCard::fRedoFree(buildphase)) {
     if (!fBuilt()) return;
@@ -173,8 +172,7 @@ void DlgScratchCasino::onSelect(Row& row, std::size_t i) {
     row.rgitem[i].content->setVisible(true);
     for (std::size_t j = 0; j < row.rgitem.size(); ++j)
         if (j != i) row.rgitem[j].sprite->setTouchable(false);
-    // Saved at once: a game ended before the next autosave would otherwise offer a new card.
-    if ((_buildphase.*row.setPick)(static_cast<int>(i))) SaveHelper::save();
+    row.pick(_buildphase, static_cast<int>(i));
 }
 
 void DlgScratchCasino::onComplete(Row& row, std::size_t i) {
@@ -220,7 +218,7 @@ void DlgScratchCasino::collect() {
     auto weak = std::make_shared<std::weak_ptr<DlgAttrBCollect>>();
     auto screen = std::make_shared<DlgAttrBCollect>(rgattrb, [weak, buildphase, building, card = _card] {
         if (auto dlg = weak->lock()) dlg->close();
-        if (ScratchCard::collect(card, *buildphase, *building)) SaveHelper::save();
+        ScratchCard::collect(card, *buildphase, *building);
     });
     *weak = screen;
     // Closing may drop the last owner of this dialog: nothing of it is used after.
@@ -244,7 +242,6 @@ void DlgScratchCasino::redo() {
             });
             return;
         }
-        SaveHelper::save();
         if (auto self = weak.lock()) self->close();
         show(*buildphase, *building);
     });

@@ -41,7 +41,7 @@ public:
         // The tile scratched open; -1 while none.
         int iChosen = -1;
         int (BuildPhaseScratchCard::*getPick)() const;
-        bool (BuildPhaseScratchCard::*setPick)(int);
+        bool (*pick)(BuildPhaseScratchCard&, int);
         // Each tile's name on the stage.
         const char* nameTile;
     };

@@ -5,9 +5,9 @@
 #include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Account.h"
+#include "data/commands/AccountCommands.h"
 #include "helpers/DelayedSeconds.h"
 #include "view/helpers/DisplayH.h"
-#include "helpers/SaveHelper.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/display/Button.h"
 #include "platform/ui/CheckBox.h"
@@ -34,7 +34,7 @@ void saveToServer() {
         DlgOkay::show(LS("settings.server_save.slow"));
         closeIfOpen(wait);
     }).release();
-    SaveHelper::save(true, [wait](bool fSaved) {
+    AccountCommands::saveToServer([wait](bool fSaved) {
         DlgOkay::show(LS(fSaved ? "settings.server_save.done" : "settings.server_save.failed"));
         closeIfOpen(wait);
     });

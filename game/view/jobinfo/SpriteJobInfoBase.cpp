@@ -13,11 +13,10 @@
 #include "data/Player.h"
 #include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
+#include "data/commands/AccountCommands.h"
 #include "helpers/DelayedSeconds.h"
 #include "view/helpers/DisplayH.h"
-#include "helpers/FloxH.h"
 #include "helpers/PlatHelper.h"
-#include "helpers/SaveHelper.h"
 #include "view/helpers/StageHelper.h"
 #include "helpers/VersionH.h"
 #include "platform/display/Button.h"
@@ -201,14 +200,13 @@ void SpriteJobInfoBase::startLogout() {
     _logout = logout;
     _buttonLogout->setEnabled(false);
     logout->dlgWait = DlgDob::makeWait(LS("home.please_wait"));
-    Player::inst().fLoggedIn = false;
     logout->watchdog = DelayedSeconds::call(secondsLogoutWatchdog, [this, shown = whileShown()] {
         if (!shown.expired() && _logout) finishLogout(std::nullopt);
     });
     logout->fMuteMusicBefore = Ksound::fMuteMusic();
     Ksound::muteMusic();
     std::weak_ptr<Logout> weakLogout = logout;
-    SaveHelper::save(true, [this, shown = whileShown(), weakLogout](bool fSaved) {
+    AccountCommands::beginLogout([this, shown = whileShown(), weakLogout](bool fSaved) {
         // A late answer finds its log-out already given up and changes nothing.
         if (!shown.expired() && _logout && _logout == weakLogout.lock()) finishLogout(fSaved);
     });
@@ -220,16 +218,11 @@ void SpriteJobInfoBase::finishLogout(std::optional<bool> fSaved) {
     logout->closeWait();
     logout->restoreMusic();
     _buttonLogout->setEnabled(true);
+    AccountCommands::finishLogout(fSaved == true);
     if (fSaved == true) {
         showAccount(true);
-        FloxH::logout();
-        Player::inst().clearOut();
-        SaveHelper::eraseSave(false, true);
-        SaveHelper::flush();
         return;
     }
-    // Nothing was forgotten, so the player is still the account's.
-    Player::inst().fLoggedIn = true;
     DlgOkay::show(LS(fSaved ? "home.logout.failed" : "home.logout.timeout"));
 }
 
@@ -239,7 +232,7 @@ void SpriteJobInfoBase::dispose() {
         _logout->closeWait();
         _logout->restoreMusic();
         _logout.reset();
-        Player::inst().fLoggedIn = true;
+        AccountCommands::finishLogout(false);
     }
     _fShown.reset();
     SpriteJobInfo::dispose();

@@ -25,7 +25,7 @@
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/Kbuilding.h"
-#include "data/building/PlaceBuilding.h"
+#include "data/commands/BuildCommands.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
 #include "data/stones/Kstone.h"
@@ -43,6 +43,7 @@
 #include "view/SpriteAttrCRes.h"
 #include "view/SpriteFillbar.h"
 #include "view/TextFieldVH.h"
+#include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgYesNo.h"
 #include "view/effects/BurningEffect.h"
 #include "view/menu/BuildablePictures.h"
@@ -423,7 +424,9 @@ void SpriteBuildingDescription::onBuildTriggered() {
     }
     if (!_building) {
         // A ship always starts at its first level, whatever slot or level was shown.
-        screenman->switchToBuilding(placeBuilding(*_kbuildable, _level));
+        const CommandResult<Building*> built = BuildCommands::build(*_kbuildable, _level);
+        if (built.fDone) screenman->switchToBuilding(*built.changed);
+        else DlgOkay::show(built.refusal);
         return;
     }
     if (_building->fPhaseFinished())
@@ -442,9 +445,9 @@ void SpriteBuildingDescription::onUpgradeTriggered() {
     Building* building = _building;
     std::function<void()> functionClose = _functionClose;
     DlgYesNo::show(question, [building, functionClose] {
-        // A ship's upgrade cancels its trip first, bringing its cargo or map back.
-        building->upgrade();
-        if (ScreenMan::current) ScreenMan::current->switchToBuilding(*building);
+        const CommandResult<> upgraded = BuildCommands::upgrade(*building);
+        if (!upgraded.fDone) DlgOkay::show(upgraded.refusal);
+        else if (ScreenMan::current) ScreenMan::current->switchToBuilding(*building);
         if (functionClose) functionClose();
     });
 }

@@ -11,6 +11,7 @@
 #include "helpers/ClickHelper.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Rndm.h"
+#include "helpers/SaveHelper.h"
 
 namespace {
 
@@ -40,6 +41,18 @@ ScratchCard ScratchCard::draw(const BuildPhaseScratchCard& level) {
     return card;
 }
 
+bool ScratchCard::pickReward(BuildPhaseScratchCard& level, int i) {
+    if (!level.setIRewardScratch(i)) return false;
+    SaveHelper::save();
+    return true;
+}
+
+bool ScratchCard::pickMultiplier(BuildPhaseScratchCard& level, int i) {
+    if (!level.setIMultScratch(i)) return false;
+    SaveHelper::save();
+    return true;
+}
+
 bool ScratchCard::collect(const ScratchCard& card, const BuildPhaseScratchCard& level, Building& building) {
     // No pick (-1) lands past the end of its row.
     const auto iReward = static_cast<std::size_t>(level.iRewardScratch());
@@ -50,6 +63,7 @@ bool ScratchCard::collect(const ScratchCard& card, const BuildPhaseScratchCard& 
     for (int c = card.rgmultiplier[iMult]; c > 0; --c) reward->trigger();
     building.triggerBuildAttributes();
     if (level.i() >= iLevelDice) KartifactPower::Dice.setCollected();
+    SaveHelper::save();
     return true;
 }
 
@@ -61,5 +75,6 @@ bool ScratchCard::redo(BuildPhaseScratchCard& level, bool fFree) {
     if (!fFree && !Player::inst().removeStone(KstoneOther::Gem, cGemRedo)) return false;
     level.setFFreeUsed(true);
     level.reset();
+    SaveHelper::save();
     return true;
 }

@@ -19,13 +19,19 @@ struct ScratchCard {
     static constexpr int iLevelDice = 2;
 
     static ScratchCard draw(const BuildPhaseScratchCard& level);
+    // The tile scratched open in the reward row and in the multiplier row, saved at once: a game
+    // ended before the next autosave would otherwise offer a new card. False for a position off
+    // the card or a row already picked.
+    static bool pickReward(BuildPhaseScratchCard& level, int i);
+    static bool pickMultiplier(BuildPhaseScratchCard& level, int i);
     // Grants the picked reward of the card shown as many times as the picked multiplier says and
     // collects the building, once; on a level from iLevelDice on it also grants the Loaded Dice.
-    // False while a pick is missing or the building was already collected.
+    // Saved with the grant. False while a pick is missing or the building was already collected.
     static bool collect(const ScratchCard& card, const BuildPhaseScratchCard& level, Building& building);
     // The level's first redraw is free while the player owns the Loaded Dice.
     static bool fRedoFree(const BuildPhaseScratchCard& level);
     // A new card for the level when the redraw is free or the gem stones can be paid; every
-    // redraw uses the free one up. False, with nothing taken or changed, when the gems are short.
+    // redraw uses the free one up, and the new card is saved with the gems paid. False, with
+    // nothing taken or changed, when the gems are short.
     static bool redo(BuildPhaseScratchCard& level, bool fFree);
 };

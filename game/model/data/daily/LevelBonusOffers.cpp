@@ -30,6 +30,7 @@
 #include "data/building/Kbuilding.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/SaveHelper.h"
+#include "special/SpecialPlayer.h"
 #include "data/daily/LevelBonusPool.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
@@ -249,6 +250,14 @@ bool LevelBonusOffers::collect(LevelBonus& levelbonus, const RgAttrB& picks) {
         player.removeLevelBonus(levelbonus);
         for (const auto& attrb : picks) attrb->trigger();
     }
+    SaveHelper::save();
+    SaveHelper::flush();
+    return true;
+}
+
+bool LevelBonusOffers::collectEvent(SpecialPlayer& specialplayer, LevelBonus& levelbonus, const RgAttrB& picks) {
+    if (!specialplayer.removeLevelBonus(levelbonus)) return false;
+    for (const auto& attrb : picks) attrb->trigger();
     SaveHelper::save();
     SaveHelper::flush();
     return true;

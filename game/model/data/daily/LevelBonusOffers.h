@@ -4,6 +4,7 @@
 
 class AttrB;
 class LevelBonus;
+class SpecialPlayer;
 
 // The rewards a level bonus offers, and the draws that chests, random building benefits and the
 // casino take from the same ladder. Every draw comes from the shared seeded stream, in a fixed
@@ -43,6 +44,8 @@ public:
     // save records both. False, granting nothing, for a bonus no longer held (spent by another
     // chooser of it).
     static bool collect(LevelBonus& levelbonus, const RgAttrB& picks);
+    // The same for a bonus of an event, held by the event's player.
+    static bool collectEvent(SpecialPlayer& specialplayer, LevelBonus& levelbonus, const RgAttrB& picks);
 
     // Hands the ladder to random building benefits.
     static void installPool();

@@ -16,6 +16,7 @@
 #include "helpers/EventStrings.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/Rndm.h"
+#include "helpers/SaveHelper.h"
 
 namespace {
 
@@ -158,6 +159,8 @@ Kmine* Mine::useStone(Kstone& kstone, Kmine* kmine) {
     if (_fDepleted || kmine == _kmine || !Player::inst().removeStone(kstone)) return nullptr;
     Kmine& kmineNew = kmine ? *kmine : Kmine::getRandom(_kmine);
     switchKmine(kmineNew);
+    // The stone spent and the new kind are kept at once, together.
+    SaveHelper::save();
     return &kmineNew;
 }
 

@@ -52,7 +52,7 @@ public:
     // A Mine stone: the kind changes, the resources stay.
     void switchKmine(Kmine& kmine);
     // One stone of the kind used on the mine: it is taken and the mine becomes the kind given,
-    // else a random other kind, in one step. The new kind, or none with nothing taken when the
+    // else a random other kind, in one step, and saved. The new kind, or none with nothing taken when the
     // mine is empty, no such stone is held or the kind given is the mine's own.
     Kmine* useStone(Kstone& kstone, Kmine* kmine = nullptr);
     // New-game-plus division of resources left and total.

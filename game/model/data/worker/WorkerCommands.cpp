@@ -22,10 +22,10 @@ void reportManaged(Workable& workable, bool fFromMenu) {
 
 }  // namespace
 
-bool WorkerCommands::hire(Workable& workable, bool fFromMenu) {
+CommandResult<> WorkerCommands::hire(Workable& workable, bool fFromMenu) {
     const bool fHired = workable.addWorker();
     reportManaged(workable, fFromMenu);
-    return fHired;
+    return fHired ? CommandResult<>::done() : CommandResult<>::refused(workable.refusalLast());
 }
 
 bool WorkerCommands::dismiss(Workable& workable, bool fFromMenu) {

@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "data/commands/CommandResult.h"
+
 class Kworker;
 class Workable;
 
@@ -8,8 +10,9 @@ class Workable;
 // press in the workers menu is also reported on the hub as the job managed there, refused or not.
 namespace WorkerCommands {
 
-// One more worker on the job; the add rule may refuse it with its notice. True when hired.
-bool hire(Workable& workable, bool fFromMenu = false);
+// One more worker on the job, paid a second's coin, with room in the population and under the
+// most workers of all jobs; a refusal is also told as a notice.
+CommandResult<> hire(Workable& workable, bool fFromMenu = false);
 // The job's last worker off. False when it had none.
 bool dismiss(Workable& workable, bool fFromMenu = false);
 // Every worker off every job, as the workers menu's Remove All does.

@@ -25,6 +25,7 @@
 #include "data/city/City.h"
 #include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
+#include "data/commands/BuildCommands.h"
 #include "data/daily/LevelBonus.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "data/daily/ResetBonusOffers.h"
@@ -171,6 +172,23 @@ std::unique_ptr<Kbuilding> makeWorkshop() {
     Kspecialevent::fOverrideInit = true;
     auto kind = std::make_unique<Kbuilding>("Test Workshop", "kbuilding.farm", &Kbuildcat::Basic, 1, "Building", "",
                                             std::move(levels), Kbuildable::Rules{});
+    Kspecialevent::fOverrideInit = fOverride;
+    return kind;
+}
+
+// A kind whose one level stays busy, as a Library's research keeps it.
+std::unique_ptr<Kbuilding> makeBusyKind() {
+    struct BusyPhase : BuildPhase {
+        using BuildPhase::BuildPhase;
+        bool fBusy() const override { return true; }
+    };
+    Kbuilding::ensureCatalogue();
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    levels.push_back(std::make_unique<BusyPhase>(std::vector<std::shared_ptr<AttrB>>{}, std::vector<std::shared_ptr<AttrC>>{}));
+    const bool fOverride = Kspecialevent::fOverrideInit;
+    Kspecialevent::fOverrideInit = true;
+    auto kind = std::make_unique<Kbuilding>("Test Study", "kbuilding.farm", &Kbuildcat::Basic, 1, "Building", "",
+                                            std::move(levels), Kbuildable::Rules{.maxCanBuild = 5});
     Kspecialevent::fOverrideInit = fOverride;
     return kind;
 }
@@ -432,17 +450,78 @@ const std::vector<CommandCase> cases{
      },
      true, 40},
 
+    // Building.
+    {"building an open kind places it at its first level",
+     [](PlayerCommandsTest& t) {
+         Kbuilding& kind = t.kept(makeTestKind({}));
+         const CommandResult<Building*> built = BuildCommands::build(kind, 0);
+         EXPECT_TRUE(built.fDone && &built.changed->getKbuildable() == &kind);
+         return Outcome{built.fDone, static_cast<double>(Player::inst().rgbuilding.size()), built.refusal};
+     },
+     true, 1},
+    {"building a kind still locked is refused with the lock's reason",
+     [](PlayerCommandsTest& t) {
+         Kbuilding& kind = t.kept(makeTestKind({}));
+         kind.getBuildPhaseAt(0)->setBlueprintLockedNow(true);
+         const CommandResult<Building*> built = BuildCommands::build(kind, 0);
+         return Outcome{built.fDone, static_cast<double>(Player::inst().rgbuilding.size()), built.refusal};
+     },
+     false, 0, said("buildphase.locked.blueprint")},
+    {"building past the most allowed is refused",
+     [](PlayerCommandsTest& t) {
+         Kbuilding& kind = t.kept(makeTestKind({}, {.maxCanBuild = 2}));
+         for (int i = 0; i < 2; ++i) BuildCommands::build(kind, 0).changed->autoComplete(1, true);
+         const CommandResult<Building*> built = BuildCommands::build(kind, 0);
+         return Outcome{built.fDone, static_cast<double>(Player::inst().rgbuilding.size()), built.refusal};
+     },
+     false, 1, said("buildingdesc.max_built"),
+     [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().rgbuilding.front()->getCComplete(), 2); }},
+    {"building while the kind's level is busy researching is refused",
+     [](PlayerCommandsTest& t) {
+         Kbuilding& kind = t.kept(makeBusyKind());
+         BuildCommands::build(kind, 0);
+         const CommandResult<Building*> built = BuildCommands::build(kind, 0);
+         return Outcome{built.fDone, static_cast<double>(Player::inst().rgbuilding.size()), built.refusal};
+     },
+     false, 1, said("buildingdesc.research_running")},
+    {"upgrading what is no ship is refused at its level",
+     [](PlayerCommandsTest& t) {
+         Building& building = t.placed(t.kept(makeTestKind({})), true);
+         const CommandResult<> upgraded = BuildCommands::upgrade(building);
+         EXPECT_TRUE(building.fPhaseFinished()) << "left finished";
+         return Outcome{upgraded.fDone, static_cast<double>(building.level()), upgraded.refusal};
+     },
+     false, 0, said("buildingdesc.max_level")},
+    {"upgrading a finished ship starts its next level",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         const CommandResult<> upgraded = BuildCommands::upgrade(ship);
+         EXPECT_FALSE(ship.fPhaseFinished());
+         return Outcome{upgraded.fDone, static_cast<double>(ship.level()), upgraded.refusal};
+     },
+     true, 1},
+
     // Workers.
+    {"hiring on a mine without a second's coin is refused as on any job",
+     [](PlayerCommandsTest& t) {
+         t.fund(0, 50);
+         const auto mine = Mine::getRandom(10'000, 10'800'000);
+         const CommandResult<> hired = WorkerCommands::hire(*mine);
+         return Outcome{hired.fDone, static_cast<double>(mine->getCWorker()), hired.refusal};
+     },
+     false, 0, said("worker.error_coin")},
     {"hiring puts a paid worker on the job",
      [](PlayerCommandsTest& t) {
          t.fund(1000, 50);
-         return Outcome{WorkerCommands::hire(Kresource::Stone), static_cast<double>(Kresource::Stone.getCWorker()), ""};
+         return Outcome{WorkerCommands::hire(Kresource::Stone).fDone, static_cast<double>(Kresource::Stone.getCWorker()), ""};
      },
      true, 1},
-    {"hiring without a second's coin is refused with the reason",
+    {"hiring without a second's coin is refused with the reason, told as a notice too",
      [](PlayerCommandsTest& t) {
          t.fund(0, 50);
-         return Outcome{WorkerCommands::hire(Kresource::Stone), 0, t.notices().empty() ? "" : t.notices().back()};
+         const CommandResult<> hired = WorkerCommands::hire(Kresource::Stone);
+         EXPECT_EQ(t.notices(), std::vector<std::string>{hired.refusal});
+         return Outcome{hired.fDone, 0, hired.refusal};
      },
      false, 0, said("worker.error_coin")},
     {"a press in the workers menu is reported as managed there, refused or not",
@@ -471,7 +550,7 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest& t) {
          t.fund(1000, 50);
          Kworker::Miner.workerType().levelup();
-         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          Player::inst().addStone(KstoneOther::Gem, 15, false);
          const std::string stRefusal = WorkerCommands::buyBackLevels(15);
          return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cGem()), stRefusal};
@@ -496,7 +575,7 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest& t) {
          t.fund(1e6, 1e6);
          Player::inst().addLevelupWork(12);
-         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          EXPECT_TRUE(WorkerCommands::fLevelupDismisses(Kworker::Miner)) << "the player is asked first";
          const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 10);
          return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
@@ -511,7 +590,7 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest& t) {
          t.fund(1e6, 1e6);
          Player::inst().addLevelupWork(1);
-         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          EXPECT_EQ(WorkerCommands::levelupRefusal(Kworker::Miner, 1), "") << "allowed when asked";
          EXPECT_TRUE(Player::inst().removeLevelupWork(1));
          const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
