@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationH.h"
 #include "app/FlurryH.h"
 #include "app/model/LangH.h"
 #include "app/MainUITester.h"
@@ -31,6 +32,7 @@
 #include "platform/display/TextureSource.h"
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "app/PayHelper.h"
 #include "view/SpriteUI.h"
@@ -91,6 +93,10 @@ void Game::prefetchFonts() {
     plat::FontRegistry::prefetchBitmapFonts(std::move(paths));
 }
 
+Game::Game(plat::Engine& engine) : _engine(engine), _context(std::make_shared<ScreenContext>()) {
+    _context->engine = &engine;
+}
+
 Game::~Game() {
     if (inst == this) {
         inst = nullptr;
@@ -116,7 +122,7 @@ void Game::setup() {
     _timerDots = _engine.juggler().repeatCall(0.5, [this] { redrawLoading(); });
     _timerDots->setOwner(_labelLoading);
 
-    Startup::init([this] { onStartupDone(); }, this);
+    Startup::init([this] { onStartupDone(); }, this, _context);
 }
 
 void Game::redrawLoading() {
@@ -174,7 +180,8 @@ void Game::onStartupDone() {
         if (readiness->fHudSet) onReady();
     });
     addChild(hud);
-    ScreenMan::setSpriteUI(hud);
+    _context->hud = hud;
+    hud->squeeze(ApplicationH::getPixelCutoutTop());
     _hud = hud;
     readiness->fHudSet = true;
     if (readiness->fReady) onReady();

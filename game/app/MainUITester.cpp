@@ -36,6 +36,7 @@
 #include "platform/app/Engine.h"
 #include "special/Kspecialevent.h"
 #include "view/helpers/PopupManMine.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/Dlg.h"
@@ -89,7 +90,7 @@ MainUITester::~MainUITester() {
     // The HUD and the scene layer hang on the root; the next entry object starts them afresh.
     // Done here, not by the root, which a download pass may keep until the program ends.
     ScreenMan::closeMenus();
-    ScreenMan::setSpriteUI(nullptr);
+    if (_game) _game->context()->hud.reset();
     SpriteUI::resetStatics();
     PopupManMine::uninstall();
     SpriteScreenBack::inst()->reset();

@@ -49,7 +49,7 @@ protected:
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(200, 300))));
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
         Player::inst().setMultiplierBuilding(4);
         rulesBefore = building.getClickHelper();
         building.setClickHelper(ClickHelper::Game);

@@ -31,7 +31,7 @@ class SpriteJobInfoCityTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     // The city's scene with its panel, as the cities menu opens them.
     std::shared_ptr<SpriteJobInfoCity> open(City& city) {

@@ -45,7 +45,7 @@ protected:
         ResourceIcon::source = [](const Kresource&, bool, ResourceIcon::Callback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(100, 50))));
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     void TearDown() override {
         closeOpenDialogs();
