@@ -23,4 +23,6 @@ struct ScreenContext {
 
     // The engine's juggler; none without an engine.
     plat::Juggler* juggler() const;
+    // The HUD's bottom-bar height; 0 without a HUD.
+    double dyBottomBar() const;
 };

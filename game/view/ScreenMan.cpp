@@ -104,11 +104,12 @@ void ScreenMan::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable*
 }
 
 void ScreenMan::switchToBuilding(Building& building) {
-    SpriteScreenBack::inst()->addSpriteBackgroundBuild(building, _dyBuilding, [context = _context, &building] {
+    auto addPanel = [context = _context, &building] {
         if (auto* screens = context->screens)
             screens->addSpriteJob(std::make_shared<SpriteJobInfoBuild>(context, &building, screens->dyBottom()),
                                   &building);
-    });
+    };
+    SpriteScreenBack::inst()->addSpriteBackgroundBuild(_context, building, _dyBuilding, std::move(addPanel));
 }
 
 void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
@@ -116,7 +117,8 @@ void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
         if (auto* screens = context->screens)
             screens->addSpriteJob(spriteJobFinished(context, building, screens->dyBottom()), &building);
     };
-    SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(building, fAnimate, _dyBuilding, std::move(addPanel));
+    SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(_context, building, fAnimate, _dyBuilding,
+                                                               std::move(addPanel));
 }
 
 void ScreenMan::switchToShip(Ship& ship, bool fAnimate) {
@@ -134,35 +136,35 @@ void ScreenMan::switchToTripComplete(Ship& ship, bool fAnimate) {
     // The outcome stands over what was reached: the city traded with or found, the mine found
     // (to look at, not to tap yet), and only a treasure or plunder over the ship itself.
     if (City* city = ship.fShipping() ? ship.getCityTravel() : ship.fExploringCity() ? ship.getCityExplored() : nullptr) {
-        layer->addSpriteBackgroundCity(*city, fAnimate, std::move(addPanel));
+        layer->addSpriteBackgroundCity(_context, *city, fAnimate, std::move(addPanel));
         return;
     }
     const ExploreData* explore = ship.getExploredata();
     if (explore && !explore->fTreasure() && !explore->fPlunder()) {
-        layer->addSpriteBackgroundMine(*ship.getMineExplored(), false, std::move(addPanel));
+        layer->addSpriteBackgroundMine(_context, *ship.getMineExplored(), false, std::move(addPanel));
         return;
     }
-    layer->addSpriteBackgroundBuildFinished(ship, fAnimate, _dyBuilding, std::move(addPanel));
+    layer->addSpriteBackgroundBuildFinished(_context, ship, fAnimate, _dyBuilding, std::move(addPanel));
 }
 
 void ScreenMan::switchToHarvest(const Kresource& kresource) {
     // The resource is the workable on show; the kind tables live for the whole run.
     auto* workable = const_cast<Kresource*>(&kresource);
-    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(*workable, [context = _context, workable] {
+    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(_context, *workable, [context = _context, workable] {
         if (auto* screens = context->screens)
             screens->addSpriteJob(SpriteJobInfoHarvest::create(context, *workable, screens->dyBottom()), workable);
     });
 }
 
 void ScreenMan::switchToMine(Mine& mine) {
-    SpriteScreenBack::inst()->addSpriteBackgroundMine(mine, true, [context = _context, &mine] {
+    SpriteScreenBack::inst()->addSpriteBackgroundMine(_context, mine, true, [context = _context, &mine] {
         if (auto* screens = context->screens)
             screens->addSpriteJob(std::make_shared<SpriteJobInfoMine>(context, mine, screens->dyBottom()), &mine);
     });
 }
 
 void ScreenMan::switchToCity(City& city, bool fAnimate) {
-    SpriteScreenBack::inst()->addSpriteBackgroundCity(city, fAnimate, [context = _context, &city] {
+    SpriteScreenBack::inst()->addSpriteBackgroundCity(_context, city, fAnimate, [context = _context, &city] {
         if (auto* screens = context->screens)
             screens->addSpriteJob(std::make_shared<SpriteJobInfoCity>(context, city, screens->dyBottom()));
     });
@@ -171,7 +173,7 @@ void ScreenMan::switchToCity(City& city, bool fAnimate) {
 void ScreenMan::gotoHomeScreen(const std::function<void()>& callback, bool fOverride) {
     const auto& layer = SpriteScreenBack::inst();
     if (layer->fHomeScreen && !fOverride) return;
-    layer->addSpriteBackgroundLogo([context = _context, callback] {
+    layer->addSpriteBackgroundLogo(_context, [context = _context, callback] {
         if (auto* screens = context->screens)
             screens->addSpriteJob(std::make_shared<SpriteJobInfoLogo>(context, screens->dyBottom()));
         if (callback) callback();

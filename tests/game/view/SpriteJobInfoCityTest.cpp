@@ -213,7 +213,7 @@ TEST_F(SpriteJobInfoCityTest, APlunderGrantsItsGemAndTurnsTheShipsBackWhateverSc
         ship.addCargo(KresourceSupply::Lumber, 10);
         ASSERT_TRUE(ship.setSail(city));
         auto panel = open(city);
-        if (c.fLeaveTheScreen) SpriteScreenBack::inst()->addSpriteBackgroundLogo([] { SpriteScreenBack::inst()->fCallbackCalled = true; });
+        if (c.fLeaveTheScreen) SpriteScreenBack::inst()->addSpriteBackgroundLogo(hud.context, [] { SpriteScreenBack::inst()->fCallbackCalled = true; });
         const int cGem = Player::inst().getStoneValue(KstoneOther::Gem);
 
         press(*panel->buttonPlunder());
