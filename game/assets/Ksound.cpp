@@ -53,7 +53,8 @@ void Ksound::play(int cRepeat, bool fRandomStart, bool) {
 }
 
 void Ksound::request(int cRepeat, bool fRandomStart, bool fDownloadTried) {
-    if (!SoundH::fExists(_fMusic, fSheep(), _url)) {
+    // A sound already decoded plays from memory; only one not yet loaded looks for its file.
+    if (!sound && !SoundH::fExists(_fMusic, fSheep(), _url)) {
         if (fDownloadTried) return;
         S3Download::fetch(SoundH::relativePath(_fMusic, _url), [this, cRepeat, fRandomStart] {
             if (_fMusic && (_musicPlaying != this || _fMuteMusic)) return;

@@ -302,22 +302,34 @@ void Engine::dispatchSdlEvent(const SDL_Event& event) {
 }
 
 void Engine::render() {
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     Viewport view = viewport();
     SDL_Rect clip{static_cast<int>(std::lround(view.offsetX)), static_cast<int>(std::lround(view.offsetY)),
                   static_cast<int>(std::lround(stage_->stageWidth() * view.scaleX)),
                   static_cast<int>(std::lround(stage_->stageHeight() * view.scaleY))};
+    const Matrix toPixels = view.stageToPixels();
+    // What an opaque picture covers from edge to edge (a scene's background) is never seen: neither
+    // the stage's fill nor anything drawn before it is drawn.
+    const DisplayObject* cover = stage_->opaqueCover(
+        toPixels, 1.0, Rect{static_cast<double>(clip.x), static_cast<double>(clip.y), static_cast<double>(clip.w),
+                            static_cast<double>(clip.h)});
+    const bool fLetterboxed = clip.x > 0 || clip.y > 0 || clip.w < pixelWidth_ || clip.h < pixelHeight_;
+    if (!cover || fLetterboxed) {
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+    }
     SDL_RenderSetClipRect(renderer_, &clip);
-    Color background = stage_->color();
-    SDL_SetRenderDrawColor(renderer_, redOf(background), greenOf(background), blueOf(background), 255);
-    // The background is opaque, so blending it changes no pixel; the software renderer would still
-    // blend every one of them. The painter sets blending back for what it draws.
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &clip);
+    if (!cover) {
+        Color background = stage_->color();
+        SDL_SetRenderDrawColor(renderer_, redOf(background), greenOf(background), blueOf(background), 255);
+        // The background is opaque, so blending it changes no pixel; the software renderer would still
+        // blend every one of them. The painter sets blending back for what it draws.
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &clip);
+    }
     {
         Painter painter(renderer_, rendererAlive_);
-        stage_->render(painter, view.stageToPixels(), 1.0);
+        painter.skipUntil(cover);
+        stage_->render(painter, toPixels, 1.0);
         painter.flush();
         lastDrawCalls_ = painter.drawCalls();
     }

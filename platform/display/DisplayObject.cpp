@@ -115,4 +115,6 @@ void DisplayObject::dispose() {
 
 void DisplayObject::render(Painter&, const Matrix&, double) {}
 
+const DisplayObject* DisplayObject::opaqueCover(const Matrix&, double, const Rect&) const { return nullptr; }
+
 }  // namespace plat

@@ -104,6 +104,9 @@ public:
     virtual Rect localBounds() const { return {}; }
     // Draws this object with `toTarget` mapping its space into render-target pixels.
     virtual void render(Painter& painter, const Matrix& toTarget, double parentAlpha);
+    // The topmost object of this subtree that, drawn by `toTarget` at `alpha`, paints every pixel
+    // of `area` solid, so that nothing drawn before it shows there; nullptr when none does.
+    virtual const DisplayObject* opaqueCover(const Matrix& toTarget, double alpha, const Rect& area) const;
 
     // For text dumps and the test driver.
     virtual std::string typeName() const { return "DisplayObject"; }

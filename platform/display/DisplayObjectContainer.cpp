@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/display/Painter.h"
 #include "platform/display/StageWatch.h"
 
 namespace plat {
@@ -138,13 +139,34 @@ DisplayObject* DisplayObjectContainer::hitTest(Point local) {
     return nullptr;
 }
 
+namespace {
+bool drawn(const DisplayObject& child, double alpha) {
+    return child.visible() && !child.isDisposed() && alpha > 0.0 && child.scaleX() != 0.0 && child.scaleY() != 0.0;
+}
+}  // namespace
+
 void DisplayObjectContainer::render(Painter& painter, const Matrix& toTarget, double parentAlpha) {
     for (const auto& child : children_) {
-        if (!child->visible() || child->isDisposed()) continue;
         double alpha = parentAlpha * child->alpha();
-        if (alpha <= 0.0 || child->scaleX() == 0.0 || child->scaleY() == 0.0) continue;
+        if (!drawn(*child, alpha)) continue;
+        if (const DisplayObject* cover = painter.pendingCover()) {
+            if (child.get() == cover) painter.coverReached();
+            else if (!child->isAncestorOf(cover)) continue;  // wholly under the cover
+        }
         child->render(painter, toTarget * child->transformationMatrix(), alpha);
     }
+}
+
+const DisplayObject* DisplayObjectContainer::opaqueCover(const Matrix& toTarget, double alpha,
+                                                         const Rect& area) const {
+    for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+        const DisplayObject& child = **it;
+        const double childAlpha = alpha * child.alpha();
+        if (!drawn(child, childAlpha)) continue;
+        if (const DisplayObject* cover = child.opaqueCover(toTarget * child.transformationMatrix(), childAlpha, area))
+            return cover;
+    }
+    return nullptr;
 }
 
 void DisplayObjectContainer::dispose() {

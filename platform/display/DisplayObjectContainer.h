@@ -44,6 +44,7 @@ public:
     Rect getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Painter& painter, const Matrix& toTarget, double parentAlpha) override;
+    const DisplayObject* opaqueCover(const Matrix& toTarget, double alpha, const Rect& area) const override;
     // Disposes every child, then lets go of them.
     void dispose() override;
     std::string typeName() const override { return "DisplayObjectContainer"; }

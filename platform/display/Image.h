@@ -22,6 +22,7 @@ public:
 
     Rect localBounds() const override;
     void render(Painter& painter, const Matrix& toTarget, double parentAlpha) override;
+    const DisplayObject* opaqueCover(const Matrix& toTarget, double alpha, const Rect& area) const override;
     void dispose() override;
     std::string typeName() const override { return "Image"; }
 

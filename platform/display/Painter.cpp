@@ -33,6 +33,15 @@ Painter::Painter(SDL_Renderer* renderer, std::weak_ptr<void> rendererAlive)
 
 Painter::~Painter() { flush(); }
 
+bool Painter::fillsSolid(const Matrix& toTarget, const Rect& local, double alpha, const Rect& area) {
+    const Matrix& m = toTarget;
+    if (toByte(alpha) != 255 || m.b != 0.0 || m.c != 0.0 || m.a <= 0.0 || m.d <= 0.0) return false;
+    const Rect drawn = m.apply(local);
+    constexpr double slack = 1e-6;
+    return drawn.left() <= area.left() + slack && drawn.top() <= area.top() + slack &&
+           drawn.right() >= area.right() - slack && drawn.bottom() >= area.bottom() - slack;
+}
+
 void Painter::fillRect(const Matrix& toTarget, double width, double height, Color color, double alpha) {
     if (canBlit(toTarget)) {
         Rect area{toTarget.tx, toTarget.ty, toTarget.a * width, toTarget.d * height};

@@ -10,6 +10,7 @@
 
 namespace plat {
 
+class DisplayObject;
 class Texture;
 
 // Draws transformed quads through one SDL_Renderer (window or software), batching consecutive
@@ -37,6 +38,14 @@ public:
                        int indexCount, SDL_BlendMode blendMode);
     // Sends what is batched; called before anything else touches the renderer.
     void flush();
+
+    // Whether the rectangle `local`, drawn by `toTarget` at `alpha`, fills all of `area` at full
+    // strength: unturned, unmirrored and not blended with what lies under it.
+    static bool fillsSolid(const Matrix& toTarget, const Rect& local, double alpha, const Rect& area);
+    // Everything drawn before `cover` is hidden by it: containers skip it until the cover is reached.
+    void skipUntil(const DisplayObject* cover) { pendingCover_ = cover; }
+    const DisplayObject* pendingCover() const { return pendingCover_; }
+    void coverReached() { pendingCover_ = nullptr; }
 
     SDL_Renderer* renderer() const { return renderer_; }
     int drawCalls() const { return drawCalls_; }
@@ -68,6 +77,7 @@ private:
     std::vector<SDL_Vertex> cutPolygon_;
     std::vector<SDL_Vertex> cutVertices_;
     std::vector<int> cutIndices_;
+    const DisplayObject* pendingCover_ = nullptr;
     int drawCalls_ = 0;
     bool software_ = false;
 };

@@ -18,6 +18,7 @@ public:
 
     Rect localBounds() const override { return {0, 0, quadWidth_, quadHeight_}; }
     void render(Painter& painter, const Matrix& toTarget, double parentAlpha) override;
+    const DisplayObject* opaqueCover(const Matrix& toTarget, double alpha, const Rect& area) const override;
     std::string typeName() const override { return "Quad"; }
 
 private:

@@ -79,6 +79,8 @@ public:
     Rect getBounds(const DisplayObject* targetSpace) const override;
     DisplayObject* hitTest(Point local) override;
     void render(Painter& painter, const Matrix& toTarget, double parentAlpha) override;
+    // It clips its rows, so none of them is taken to cover what lies under the list.
+    const DisplayObject* opaqueCover(const Matrix&, double, const Rect&) const override { return nullptr; }
     void dispose() override;
     std::string typeName() const override { return "List"; }
 

@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <numbers>
 #include <optional>
 #include <stdexcept>
@@ -21,6 +22,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/TextureSource.h"
+#include "platform/display/Texture.h"
 #include "platform/input/KeyInfo.h"
 #include "support/TempDir.h"
 
@@ -384,6 +387,51 @@ TEST(HeadlessEngine, FillsTheBackgroundOpaqueAndExactEveryFrame) {
         EXPECT_EQ(engine->pixelAt(10, 150), 0xFF000000u) << "bar, frame " << frame;
         EXPECT_TRUE(near(rgb(engine->pixelAt(150, 250)), 0x99B2CC)) << "what is drawn on it still blends, frame " << frame;
     }
+}
+
+// A picture that covers the stage solid hides what lies under it, so none of that is drawn; one
+// that may let anything show through (see-through, turned, short of an edge) does not.
+TEST(HeadlessEngine, DrawsNothingUnderAnOpaquePictureThatCoversTheStage) {
+    auto solidPicture = [](double width, double height) {
+        auto source = plat::TextureSource::blank(static_cast<int>(width), static_cast<int>(height));
+        SDL_FillRect(source->surface(), nullptr, 0xFF2040A0);
+        return std::make_shared<plat::Image>(plat::Texture::fromSource(source, 1.0));
+    };
+    struct Case {
+        const char* name;
+        std::function<void(plat::Image&)> place;
+        bool fHides;
+    };
+    const Case cases[] = {
+        {"edge to edge", [](plat::Image&) {}, true},
+        {"larger than the stage", [](plat::Image& i) { i.setScale(1.5); i.setPosition(-10, -10); }, true},
+        {"see-through", [](plat::Image& i) { i.setAlpha(0.9); }, false},
+        {"short of the right edge", [](plat::Image& i) { i.setX(1); }, false},
+        {"turned", [](plat::Image& i) { i.setRotation(0.01); }, false},
+    };
+    for (const Case& c : cases) {
+        auto engine = headless(100, 100);
+        engine->stage().setStageSize(100, 100);
+        auto under = std::make_shared<plat::Quad>(100, 100, 0xFF0000);
+        engine->stage().addChild(under);
+        auto picture = solidPicture(100, 100);
+        c.place(*picture);
+        engine->stage().addChild(picture);
+        auto over = std::make_shared<plat::Quad>(10, 10, 0x00FF00);
+        engine->stage().addChild(over);
+        engine->render();
+        EXPECT_EQ(engine->lastDrawCalls(), c.fHides ? 2 : 3) << c.name;
+        EXPECT_TRUE(near(rgb(engine->pixelAt(5, 5)), 0x00FF00)) << c.name << ": what is over it is drawn";
+        if (c.fHides) EXPECT_EQ(rgb(engine->pixelAt(50, 50)), 0x2040A0u) << c.name;
+    }
+    // Letterboxed, the bars are still cleared though the stage itself is covered.
+    auto engine = headless(300, 300);
+    engine->stage().setStageSize(100, 200);
+    engine->stage().addChild(solidPicture(100, 200));
+    engine->render();
+    EXPECT_EQ(engine->pixelAt(10, 150), 0xFF000000u) << "bar";
+    EXPECT_EQ(rgb(engine->pixelAt(150, 150)), 0x2040A0u) << "stage";
+    EXPECT_EQ(engine->lastDrawCalls(), 1);
 }
 
 TEST(Inspection, DumpsTreesAndFindsTheTopmostTouchableText) {
