@@ -174,7 +174,7 @@ void Game::onStartupDone() {
         }
         self->removeLoading();
     };
-    auto hud = SpriteUI::create(nullptr, [weakSelf, readiness, onReady] {
+    auto hud = SpriteUI::create(_context, nullptr, [weakSelf, readiness, onReady] {
         if (auto self = weakSelf.lock()) self->addChildAt(SpriteScreenBack::inst(), 0);
         readiness->fReady = true;
         if (readiness->fHudSet) onReady();

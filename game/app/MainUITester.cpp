@@ -98,7 +98,6 @@ MainUITester::~MainUITester() {
     AssetHost::setJuggler(nullptr);
     AssetHost::setFonts(nullptr);
     if (engine == &_engine) engine = nullptr;
-    if (stageGlobal == &_engine.stage()) stageGlobal = nullptr;
 }
 
 std::string MainUITester::init() {
@@ -122,7 +121,6 @@ std::string MainUITester::init() {
         },
         error);
     if (!fLoaded) return error;
-    stageGlobal = &_engine.stage();
     return {};
 }
 
@@ -227,7 +225,7 @@ void MainUITester::activate() {
         }
         FloxH::ensure([this, dateSave] {
             SaveHelper::addSaveLock("reload");
-            if (Game::inst && !PlatHelper::fWeb()) Game::inst->showGettingTime();
+            if (_game && !PlatHelper::fWeb()) _game->showGettingTime();
             TimeHelper::reloadDate([this, dateSave](double) { catchUpSince(dateSave); });
         });
     };

@@ -21,7 +21,7 @@ public:
     explicit HudWorld(int viewWidth = 800, int viewHeight = 1280) : world(viewWidth, viewHeight) {
         DisplayH::setMenuTextures([](const std::string&) { return std::shared_ptr<plat::Texture>(); });
         SpriteUI::fLoaded = true;
-        hud = std::make_shared<SpriteUI>();
+        hud = std::make_shared<SpriteUI>(context);
         hud->setTopbar(std::make_shared<plat::Quad>(world.stage().stageWidth(), 50));
         context->engine = world.engine.get();
         context->hud = hud;

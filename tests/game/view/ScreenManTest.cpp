@@ -151,7 +151,7 @@ TEST_F(ScreenManTest, AnotherContextsScreenManagerPutsItsPanelsOnItsOwnHud) {
     // As an event brings its own screen manager and HUD.
     auto eventContext = std::make_shared<ScreenContext>();
     eventContext->engine = hud.world.engine.get();
-    eventContext->hud = std::make_shared<SpriteUI>();
+    eventContext->hud = std::make_shared<SpriteUI>(eventContext);
     eventContext->hud->setTopbar(std::make_shared<plat::Quad>(hud.world.stage().stageWidth(), 50));
     {
         ScreenMan eventScreens(eventContext);

@@ -71,7 +71,7 @@ TEST_F(DisplayFactories, DialogWidthIsTheStageWidthUnlessAWideScreenHasANarrower
     for (const auto& c : cases) {
         PlatHelper::fWidescreen = c.fWidescreen;
         if (c.dxTopbar > 0) {
-            auto hud = std::make_shared<SpriteUI>();
+            auto hud = std::make_shared<SpriteUI>(context);
             hud->setTopbar(std::make_shared<plat::Quad>(c.dxTopbar, 10));
             context->hud = hud;
         } else {
