@@ -154,9 +154,9 @@ void Game::onStartupDone() {
         auto self = weakSelf.lock();
         if (!self) return;
         if (!Kgame::fStandalone()) {
-            std::weak_ptr<SpriteUI> weakHud = ScreenMan::spriteUI();
-            if (ScreenMan::current)
-                ScreenMan::current->gotoHomeScreen([weakSelf, weakHud] {
+            std::weak_ptr<SpriteUI> weakHud = self->_context->hud;
+            if (ScreenMan* screens = self->_context->screens)
+                screens->gotoHomeScreen([weakSelf, weakHud] {
                     // Said for whoever measures the start; the launch benchmark waits for it.
                     plat::log("start-up: the home screen is up");
                     if (auto shown = weakSelf.lock()) shown->startAfterHomeScreen();
@@ -254,7 +254,7 @@ void Game::startAchievements(const std::shared_ptr<SpriteUI>& hud) {
         if (auto hudLoaded = weakHud.lock()) hudLoaded->enableCheevo();
         if (Tutorial::fEnabled) {
             Cheevo::cheevomanDefault().setupCurrent();
-            ScreenMan::resetCheevoSidetab();
+            if (auto hudLoaded = weakHud.lock()) hudLoaded->resetCheevoSidetab();
         }
     });
 }
