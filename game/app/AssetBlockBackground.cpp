@@ -49,7 +49,7 @@ void AssetBlockBackground::getBgTexture(int index, TextureCallback callback, boo
     const std::string name = std::to_string(index);
     auto answer = [this, index, previous, name, callback = std::move(callback)]() mutable {
         // A picture that could not be had at all comes back as nothing; the scene shows its stand-in.
-        const bool fHad = fExistsLocally(getFolder(AssetScale::Large) + name + ".png");
+        const bool fHad = PictureLoader::fOnDevice(getFolder(AssetScale::Large) + name + ".png");
         if (!fHad) assetman().removeTexture(name);
         callback(fHad ? assetman().getTexture(name) : nullptr);
         if (_level != previous) disposeBackground(_level);
@@ -63,19 +63,14 @@ void AssetBlockBackground::getBgTexture(int index, TextureCallback callback, boo
     auto queueAtlas = [&](const std::string& stem, const std::string& atlas) {
         if (assetman().getTextureAtlas(atlas)) return;
         files.emplace_back(folder + stem + ".png", atlas);
-        const std::string description = getFolderXMLInternal() + stem + ".xml";
-        if (const auto path = getPath(description); path && fExistsLocally(description)) {
-            assetman().enqueue(*path, atlas, AssetStore::Kind::Xml);
-        }
+        PictureLoader::queueFromDevice(assetman(), getFolderXMLInternal() + stem + ".xml", atlas, AssetStore::Kind::Xml);
     };
     if (fClouds) queueAtlas("clouds", "clouds");
     if (fWaves) queueAtlas("waves/waves", "waves");
     _fBusy = true;
-    ensureTextures(assetman(), std::move(files), [this, answer = std::move(answer)]() mutable {
-        loadQueueChecked(assetman(), [this, answer = std::move(answer)]() mutable {
-            _fBusy = false;
-            answer();
-        });
+    PictureLoader::load(assetman(), std::move(files), [this, answer = std::move(answer)]() mutable {
+        _fBusy = false;
+        answer();
     });
 }
 

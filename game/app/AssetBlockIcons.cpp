@@ -29,9 +29,5 @@ void AssetBlockIcons::loadAllIcons(std::function<void()> callback, bool fInclude
         files.emplace_back(folder + std::to_string(icon) + ".png", getStTexture(icon, AssetScale::Large));
         if (fIncludeOn) files.emplace_back(folder + std::to_string(icon) + "_On.png", getStTexture(icon, AssetScale::Large, true));
     }
-    ensureTextures(assetman(), std::move(files), [this, callback = std::move(callback)]() mutable {
-        loadQueueChecked(assetman(), [callback = std::move(callback)] {
-            if (callback) callback();
-        });
-    });
+    PictureLoader::load(assetman(), std::move(files), std::move(callback));
 }

@@ -13,6 +13,7 @@
 #include "data/Player.h"
 #include "assets/Kloadtype.h"
 #include "assets/Ksound.h"
+#include "assets/PictureLoader.h"
 #include "data/Gconst.h"
 #include "data/Kfont.h"
 #include "data/Kgame.h"
@@ -65,7 +66,7 @@ void prefetchFirstScreenPictures() {
     std::vector<std::string> paths;
     const auto add = [&paths](const std::string& folder, std::initializer_list<const char*> names) {
         for (const char* name : names)
-            if (auto path = AssetBlock::getPath(AssetBlock::getFolder(folder, AssetScale::Large) + name + ".png"))
+            if (auto path = PictureLoader::localFile(AssetBlock::getFolder(folder, AssetScale::Large) + name + ".png"))
                 paths.push_back(path->string());
     };
     add("ui", {"Dialog", "menu", "Bg_Menu", "top_ui", "Bg_Building", "logo", "home", "Button_Cart"});

@@ -1,29 +1,19 @@
 #include "assets/AssetBlock.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <map>
 #include <system_error>
 
-#include "app/ExpansionH.h"
-#include "app/FileH.h"
-#include "app/FlurryH.h"
 #include "app/model/Ktimespecial.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
-#include "assets/DownloadWindow.h"
 #include "assets/Kloadtype.h"
 #include "data/NewGamePlus.h"
 #include "helpers/DebugMode.h"
-#include "helpers/PlatHelper.h"
-#include "assets/S3Download.h"
 #include "platform/core/Log.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureAtlas.h"
-#include "platform/display/TextureSource.h"
-#include "platform/files/Files.h"
 
 namespace {
 
@@ -40,12 +30,6 @@ bool fContains(const std::string& text, std::string_view part) { return text.fin
 
 bool fNumber(const std::string& text) {
     return !text.empty() && text.size() < 9 && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-// Files whose decoding already failed once in this run; a second failure gets the placeholder.
-std::set<std::string>& retriedFiles() {
-    static std::set<std::string> files;
-    return files;
 }
 
 }  // namespace
@@ -105,19 +89,6 @@ std::string AssetBlock::getFolder(const AssetScale& scale) const { return getFol
 
 std::string AssetBlock::getFolderXMLInternal() const { return getFolderXML(_folder); }
 
-std::optional<std::filesystem::path> AssetBlock::getPath(const std::string& relativePath) {
-    return ExpansionH::getFile(relativePath);
-}
-
-bool AssetBlock::fExistsLocally(const std::string& relativePath) {
-    const auto path = getPath(relativePath);
-    return path && plat::Files::exists(*path);
-}
-
-std::filesystem::path AssetBlock::assetDirectory() { return FileH::files().downloadDir(); }
-
-std::optional<std::uintmax_t> AssetBlock::getBytesFree() { return plat::Files::freeBytes(assetDirectory()); }
-
 std::string AssetBlock::getStTexture(int level, const AssetScale& scale, bool fOn) const {
     return std::to_string(level) + "_" + std::to_string(scaleNumber(scale)) + (fOn ? "_On" : "");
 }
@@ -126,7 +97,7 @@ bool AssetBlock::fHasTexture(int level, const AssetScale& scale) const {
     return _assetman.getTexture(getStTexture(level, scale)) != nullptr;
 }
 
-bool AssetBlock::fHasAssets() const { return fExistsLocally(getFolder(AssetScale::Large) + "0.png"); }
+bool AssetBlock::fHasAssets() const { return PictureLoader::fOnDevice(getFolder(AssetScale::Large) + "0.png"); }
 
 std::shared_ptr<AssetXML> AssetBlock::getAssetXML(int level) const {
     const auto it = mplevel_assetxml.find(level);
@@ -138,7 +109,7 @@ std::shared_ptr<AssetXML> AssetBlock::getAssetXML(int level) const {
 bool AssetBlock::fSpecialXmlExists(int level) const {
     const std::string stem = getFolderXMLInternal() + std::to_string(level);
     for (const Ktimespecial* period : Ktimespecial::rgActive()) {
-        if (fExistsLocally(stem + "_" + period->stid() + ".xml")) return true;
+        if (PictureLoader::fOnDevice(stem + "_" + period->stid() + ".xml")) return true;
     }
     return false;
 }
@@ -147,7 +118,7 @@ std::string AssetBlock::getFileXML(int level) const {
     const std::string stem = getFolderXMLInternal() + std::to_string(level);
     for (const Ktimespecial* period : Ktimespecial::rgActive()) {
         const std::string variant = stem + "_" + period->stid() + ".xml";
-        if (fExistsLocally(variant)) return variant;
+        if (PictureLoader::fOnDevice(variant)) return variant;
     }
     return stem + ".xml";
 }
@@ -173,126 +144,12 @@ double AssetBlock::getDyUpgrade(int level) {
     return reader ? reader->dyUpgrade() : 0;
 }
 
-// --- The missing-file rule ---
-
-std::shared_ptr<plat::Texture> AssetBlock::placeholderTexture() {
-    auto source = plat::TextureSource::blank(12, 12);
-    SDL_Surface* surface = source->surface();
-    SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 240, 0, 0, 255));
-    source->pixelsChanged();
-    return plat::Texture::fromSource(std::move(source));
-}
-
-void AssetBlock::ensureTexture(AssetStore& store, const std::string& file, std::function<void()> callback,
-                               std::string sttexture, bool fDownloadTried) {
-    const auto local = getPath(file);
-    const std::string name = sttexture.empty() ? std::filesystem::path(file).stem().string() : sttexture;
-    if (!local) {
-        plat::log("asset path refused: \"{}\"", file);
-        store.addTexture(name, placeholderTexture());
-        callback();
-        return;
-    }
-    if (!plat::Files::exists(*local)) {
-        FlurryH::trackTextureMiss(local->string());
-        if (!fDownloadTried) {
-            S3Download(local->string(), [&store, file, callback = std::move(callback), sttexture]() mutable {
-                ensureTexture(store, file, std::move(callback), std::move(sttexture), true);
-            });
-            return;
-        }
-        debugLine("Missing file, placeholder used: " + local->string());
-        store.addTexture(name, placeholderTexture());
-        callback();
-        return;
-    }
-    const bool fPicture = local->extension() == ".png";
-    if (!fPicture || !store.getTexture(name)) store.enqueue(*local, name);
-    callback();
-}
-
-namespace {
-
-void ensureTexturesInOrder(AssetStore& store, AssetBlock::FileList files, std::function<void()> callback,
-                           bool fDownloadTried) {
-    if (files.empty()) {
-        callback();
-        return;
-    }
-    auto [file, name] = files.front();
-    files.erase(files.begin());
-    AssetBlock::ensureTexture(
-        store, file,
-        [&store, files = std::move(files), callback = std::move(callback), fDownloadTried]() mutable {
-            ensureTexturesInOrder(store, std::move(files), std::move(callback), fDownloadTried);
-        },
-        name, fDownloadTried);
-}
-
-}  // namespace
-
-void AssetBlock::ensureTextures(AssetStore& store, FileList files, std::function<void()> callback) {
-    if (!PlatHelper::fWeb()) {
-        ensureTexturesInOrder(store, std::move(files), std::move(callback), false);
-        return;
-    }
-    // The browser fetches the missing files a few at a time first, each once, as the rule has it;
-    // then they are taken in order, as everywhere.
-    std::vector<std::string> missing;
-    for (const auto& [file, name] : files) {
-        const auto local = getPath(file);
-        if (!local || plat::Files::exists(*local)) continue;
-        const std::string path = local->string();
-        if (std::find(missing.begin(), missing.end(), path) != missing.end()) continue;
-        FlurryH::trackTextureMiss(path);
-        missing.push_back(path);
-    }
-    DownloadWindow::fetch(
-        std::move(missing), DownloadWindow::kWidthWeb,
-        [](const std::string& path, std::function<void()> ended) { S3Download(path, std::move(ended)); },
-        [&store, files = std::move(files), callback = std::move(callback)]() mutable {
-            ensureTexturesInOrder(store, std::move(files), std::move(callback), true);
-        });
-}
-
-void AssetBlock::loadQueueChecked(AssetStore& store, std::function<void()> callback) {
-    store.loadQueue([&store, callback = std::move(callback)]() mutable {
-        FileList retry;
-        for (const AssetStore::Failure& failure : store.failures()) {
-            plat::log("cannot load {}", failure.error);
-            const bool fPicture = failure.kind == AssetStore::Kind::Texture || failure.kind == AssetStore::Kind::Bitmap;
-            if (!fPicture) continue;
-            // Only a downloaded copy is ours to remove; the shipped folder is read-only.
-            const std::filesystem::path download = assetDirectory();
-            const std::string file = failure.file.lexically_relative(download).generic_string();
-            const bool fDownloaded = !file.empty() && file.rfind("..", 0) != 0;
-            if (fDownloaded) {
-                std::error_code ignored;
-                std::filesystem::remove(failure.file, ignored);
-            }
-            if (fDownloaded && retriedFiles().insert(file).second) {
-                retry.emplace_back(file, failure.name);
-            } else {
-                store.addTexture(failure.name, placeholderTexture());
-            }
-        }
-        if (retry.empty()) {
-            callback();
-            return;
-        }
-        ensureTextures(store, std::move(retry), [&store, callback = std::move(callback)]() mutable {
-            loadQueueChecked(store, std::move(callback));
-        });
-    });
-}
-
 void AssetBlock::addFileExternal(const std::string& path, std::vector<std::string>& list) {
-    const auto local = getPath(path);
-    if (!local) {
+    if (!PictureLoader::localFile(path)) {
         plat::log("asset path refused: \"{}\"", path);
         return;
     }
-    if (!plat::Files::exists(*local)) list.push_back(path);
+    if (!PictureLoader::fOnDevice(path)) list.push_back(path);
 }
 
 // --- Loading ---
@@ -320,14 +177,14 @@ void AssetBlock::loadTexture(int level, const AssetScale& scale, bool fOn, Textu
         files.emplace_back(folder + "0.atlas", "0_" + std::to_string(scaleNumber(scale)));
         if (!_assetman.getObject("anim")) {
             const std::string anim = getFolderXMLInternal() + "anim.json";
-            if (fExistsLocally(anim)) _assetman.enqueue(*getPath(anim), "anim");
+            PictureLoader::queueFromDevice(_assetman, anim, "anim", AssetStore::Kind::Json);
         }
     }
     if (!(fOn && fOnlyLoadOn)) files.emplace_back(folder + std::to_string(level) + ".png", getStTexture(level, scale));
     if (fLayoutScale && (fSpecialXmlExists(level) || !_assetman.getXml(std::to_string(level)))) {
         // Layouts ship with the application: a level without one simply has no extras.
         const std::string layout = getFileXML(level);
-        if (fExistsLocally(layout)) _assetman.enqueue(*getPath(layout), std::to_string(level), AssetStore::Kind::Xml);
+        PictureLoader::queueFromDevice(_assetman, layout, std::to_string(level), AssetStore::Kind::Xml);
     }
     if (fOn) {
         const bool fOwnOn = fHasOnImage &&
@@ -340,32 +197,28 @@ void AssetBlock::loadTexture(int level, const AssetScale& scale, bool fOn, Textu
         callback(std::move(texture));
         answerWaiting();
     };
-    ensureTextures(_assetman, std::move(files), [this, level, &scale, fOn, fLayoutScale, callback = std::move(callback)]() mutable {
-        loadQueueChecked(_assetman, [this, level, &scale, fOn, fLayoutScale, callback = std::move(callback)]() mutable {
-            if (!fLayoutScale) {
+    PictureLoader::load(_assetman, std::move(files), [this, level, &scale, fOn, fLayoutScale, callback = std::move(callback)]() mutable {
+        if (!fLayoutScale) {
+            loadFlag(level, scale, fOn, std::move(callback), false);
+            return;
+        }
+        if (auto doc = _assetman.getXml(std::to_string(level))) {
+            mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
+        }
+        FileList armatureFiles;
+        if (const auto reader = getAssetXML(level)) {
+            for (const XMLArmature& armature : reader->getXMLListArmature()) {
+                const std::string stem = getFolder(scale) + armature.name + "/" + armature.name;
+                armatureFiles.emplace_back(stem + "_skeleton.xml", armature.name + "_skeleton");
+                armatureFiles.emplace_back(stem + "_texture.png", armature.name + "_texture");
+                // Kept apart from the picture: armature atlases are written in their own
+                // scale's pixels, unlike the scale-1 descriptions the store pairs up.
+                armatureFiles.emplace_back(stem + "_texture.xml", armature.name + "_atlas");
+            }
+        }
+        PictureLoader::load(_assetman, std::move(armatureFiles), [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+            ensureAtlas(level, scale, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
                 loadFlag(level, scale, fOn, std::move(callback), false);
-                return;
-            }
-            if (auto doc = _assetman.getXml(std::to_string(level))) {
-                mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
-            }
-            FileList armatureFiles;
-            if (const auto reader = getAssetXML(level)) {
-                for (const XMLArmature& armature : reader->getXMLListArmature()) {
-                    const std::string stem = getFolder(scale) + armature.name + "/" + armature.name;
-                    armatureFiles.emplace_back(stem + "_skeleton.xml", armature.name + "_skeleton");
-                    armatureFiles.emplace_back(stem + "_texture.png", armature.name + "_texture");
-                    // Kept apart from the picture: armature atlases are written in their own
-                    // scale's pixels, unlike the scale-1 descriptions the store pairs up.
-                    armatureFiles.emplace_back(stem + "_texture.xml", armature.name + "_atlas");
-                }
-            }
-            ensureTextures(_assetman, std::move(armatureFiles), [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
-                loadQueueChecked(_assetman, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
-                    ensureAtlas(level, scale, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
-                        loadFlag(level, scale, fOn, std::move(callback), false);
-                    });
-                });
             });
         });
     });
@@ -383,14 +236,13 @@ void AssetBlock::loadFlag(int level, const AssetScale& scale, bool fOn, TextureC
     }
     const AssetScale& flagScale = fDownscaleFlag ? scale.getDown(1) : scale;
     const std::string flagFile = getFolder(flagScale) + "flag" + std::to_string(level) + ".png";
-    if (fExistsLocally(flagFile)) {
-        _assetman.enqueue(*getPath(flagFile), "flag" + std::to_string(level), AssetStore::Kind::Bitmap);
+    if (PictureLoader::queueFromDevice(_assetman, flagFile, "flag" + std::to_string(level), AssetStore::Kind::Bitmap)) {
         _assetman.loadQueue([callback = std::move(callback), texture = std::move(texture)] { callback(texture); });
         return;
     }
     const auto reader = getAssetXML(level);
     if (!fDownloadTried && reader && reader->fHasFlagAnimation()) {
-        S3Download(flagFile, [this, level, &scale, fOn, callback = std::move(callback)]() mutable {
+        PictureLoader::fetch(flagFile, [this, level, &scale, fOn, callback = std::move(callback)](const PictureLoader::Arrival&) mutable {
             loadFlag(level, scale, fOn, std::move(callback), true);
         });
         return;
@@ -408,22 +260,18 @@ void AssetBlock::ensureAtlas(int level, const AssetScale& scale, std::function<v
             return;
         }
         const std::string description = getFolderXMLInternal() + *atlas + ".xml";
-        if (const auto path = getPath(description); path && plat::Files::exists(*path)) {
-            _assetman.enqueue(*path, *atlas, AssetStore::Kind::Xml);
-        } else {
+        if (!PictureLoader::queueFromDevice(_assetman, description, *atlas, AssetStore::Kind::Xml)) {
             plat::log("atlas description missing: {}", description);
         }
-        ensureTexture(_assetman, getFolder(scale) + *atlas + ".png", [this, callback = std::move(callback)]() mutable {
-            loadQueueChecked(_assetman, std::move(callback));
-        }, *atlas);
+        PictureLoader::load(_assetman, {{getFolder(scale) + *atlas + ".png", *atlas}}, std::move(callback));
     };
     if (_assetman.getXml(name)) {
         withLayout();
         return;
     }
     const std::string layout = getFileXML(level);
-    if (fExistsLocally(layout)) _assetman.enqueue(*getPath(layout), name, AssetStore::Kind::Xml);
-    loadQueueChecked(_assetman, std::move(withLayout));
+    PictureLoader::queueFromDevice(_assetman, layout, name, AssetStore::Kind::Xml);
+    PictureLoader::loadQueued(_assetman, std::move(withLayout));
 }
 
 void AssetBlock::getImage(int level, const AssetScale& scale, bool fOn, ImageCallback callback, int ngp) {
@@ -441,7 +289,7 @@ void AssetBlock::getImageAttempt(int level, const AssetScale& scale, bool fOn, I
             getImageAttempt(level, scale, fOn, std::move(callback), ngp, 1);
             return;
         }
-        if (!texture) texture = placeholderTexture();
+        if (!texture) texture = PictureLoader::placeholderTexture();
         auto image = std::make_shared<plat::Image>(texture);
         if (ngp > 0) image->setColor(NewGamePlus::getColorPlus(ngp));
         if (fOn && !fOnTextureOverridesPreviousImage) {
@@ -480,16 +328,14 @@ void AssetBlock::getTextureBlockLevel(const AssetScale& scale, int levelMax, Tex
         if (fWithOn) files.emplace_back(folder + std::to_string(level) + "_On.png", getStTexture(level, scale, true));
     }
     _fLoading = true;
-    ensureTextures(_assetman, std::move(files), [this, &scale, levelMax, callback = std::move(callback)]() mutable {
-        loadQueueChecked(_assetman, [this, &scale, levelMax, callback = std::move(callback)] {
-            std::vector<std::shared_ptr<plat::Texture>> textures;
-            for (int level = 0; level < levelMax; ++level) {
-                if (auto texture = _assetman.getTexture(getStTexture(level, scale))) textures.push_back(texture);
-            }
-            _fLoading = false;
-            callback(std::move(textures));
-            answerWaiting();
-        });
+    PictureLoader::load(_assetman, std::move(files), [this, &scale, levelMax, callback = std::move(callback)] {
+        std::vector<std::shared_ptr<plat::Texture>> textures;
+        for (int level = 0; level < levelMax; ++level) {
+            if (auto texture = _assetman.getTexture(getStTexture(level, scale))) textures.push_back(texture);
+        }
+        _fLoading = false;
+        callback(std::move(textures));
+        answerWaiting();
     });
 }
 
@@ -535,7 +381,7 @@ std::vector<std::string> AssetBlock::getAllStTexturePath() {
 // --- File lists of the staged download ---
 
 void AssetBlock::readLayouts(std::function<void()> callback) {
-    const auto folder = getPath(getFolderXMLInternal());
+    const auto folder = PictureLoader::localFile(getFolderXMLInternal());
     std::error_code error;
     if (folder && std::filesystem::is_directory(*folder, error)) {
         std::vector<std::filesystem::path> files;
@@ -551,7 +397,7 @@ void AssetBlock::readLayouts(std::function<void()> callback) {
             _assetman.enqueue(file, file.stem().string(), AssetStore::Kind::Xml);
         }
     }
-    loadQueueChecked(_assetman, std::move(callback));
+    PictureLoader::loadQueued(_assetman, std::move(callback));
 }
 
 void AssetBlock::appendLevelFiles(int level, int s, int scaleHighest, std::vector<std::string>& list) {

@@ -13,6 +13,7 @@
 #include "assets/AnimSubtextSpec.h"
 #include "assets/AssetStore.h"
 #include "assets/AssetXML.h"
+#include "assets/PictureLoader.h"
 
 class AnimSubtextFunction;
 class AssetScale;
@@ -35,8 +36,8 @@ class TextureAtlas;
 
 // One picture set: numbered level pictures (0, 1, 2, ...) at every asset scale, a layout file
 // per level, optional "on" pictures, flag bitmaps, atlases and armature files. Each set loads into
-// its own store, a level at a scale at a time, and fetches a missing file once before it falls
-// back to a red placeholder. Every set registers itself for the staged download.
+// its own store, a level at a scale at a time, through the picture loader. Every set registers
+// itself for the staged download.
 class AssetBlock {
 public:
     using TextureCallback = std::function<void(std::shared_ptr<plat::Texture>)>;
@@ -45,9 +46,7 @@ public:
     using UrlsCallback = std::function<void(std::vector<std::string>)>;
     using SpriteCallback = std::function<void(std::shared_ptr<plat::Sprite>)>;
     using RgAnimFunc = std::vector<std::shared_ptr<AnimSubtextFunction>>;
-    // A file to prepare for a store: its relative path and the name to store it under (none: the
-    // file name without extension).
-    using FileList = std::vector<std::pair<std::string, std::string>>;
+    using FileList = PictureLoader::Files;
 
     explicit AssetBlock(std::string folder, int cAssets = 1, const Kspecialevent* kspecialevent = nullptr);
     virtual ~AssetBlock();
@@ -150,25 +149,8 @@ public:
     static std::string getFolder(const std::string& folder, const AssetScale& scale);
     static std::string getFolderXML(const std::string& folder);
     static std::string getUrlAsset(int scaleNumber);
-    // Where a relative path lives on the device (shipped or downloaded, as the build has it).
-    // Nothing when the path would leave its folder.
-    static std::optional<std::filesystem::path> getPath(const std::string& relativePath);
-    static bool fExistsLocally(const std::string& relativePath);
-    static std::filesystem::path assetDirectory();
-    static std::optional<std::uintmax_t> getBytesFree();
-
-    // The missing-file rule: a file missing locally is downloaded once; still missing, a red
-    // 12 x 12 placeholder takes its name; present, it is queued unless its texture is held.
-    static void ensureTexture(AssetStore& store, const std::string& file, std::function<void()> callback,
-                              std::string sttexture = {}, bool fDownloadTried = false);
-    // The rule for each file of the list, in order; in the browser the missing ones are first
-    // fetched a few at a time.
-    static void ensureTextures(AssetStore& store, FileList files, std::function<void()> callback);
-    // Loads the store's queue. A picture that cannot be decoded is removed and fetched once more;
-    // when that copy cannot be decoded either, the placeholder takes its place.
-    static void loadQueueChecked(AssetStore& store, std::function<void()> callback);
+    // Lists a relative path for the staged download when it is not on the device.
     static void addFileExternal(const std::string& path, std::vector<std::string>& list);
-    static std::shared_ptr<plat::Texture> placeholderTexture();
 
     // Newest set first, each set's textures in name order; the two lists pair up by index.
     static std::vector<std::shared_ptr<plat::Texture>> getAllLoadedTexture();

@@ -32,24 +32,22 @@ void AssetBlockChests::getTextureBlockLevel(const AssetScale& scale, int levelMa
     FileList files;
     for (int level = 0; level < levelMax; ++level) {
         const std::string layout = getFolderXMLInternal() + std::to_string(level) + ".xml";
-        if (fExistsLocally(layout)) assetman().enqueue(*getPath(layout), std::to_string(level), AssetStore::Kind::Xml);
+        PictureLoader::queueFromDevice(assetman(), layout, std::to_string(level), AssetStore::Kind::Xml);
         files.emplace_back(getFolder(scale) + std::to_string(level) + ".png", getStTexture(level, scale));
         files.emplace_back(getFolder(scale) + std::to_string(level) + "_Lock.png", getStLock(level, scale));
     }
     _fLoading = true;
-    ensureTextures(assetman(), std::move(files), [this, &scale, levelMax, callback = std::move(callback)]() mutable {
-        loadQueueChecked(assetman(), [this, &scale, levelMax, callback = std::move(callback)] {
-            std::vector<std::shared_ptr<plat::Texture>> textures;
-            for (int level = 0; level < levelMax; ++level) {
-                if (auto doc = assetman().getXml(std::to_string(level))) {
-                    mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
-                }
-                if (auto texture = assetman().getTexture(getStTexture(level, scale))) textures.push_back(texture);
+    PictureLoader::load(assetman(), std::move(files), [this, &scale, levelMax, callback = std::move(callback)] {
+        std::vector<std::shared_ptr<plat::Texture>> textures;
+        for (int level = 0; level < levelMax; ++level) {
+            if (auto doc = assetman().getXml(std::to_string(level))) {
+                mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
             }
-            _fLoading = false;
-            callback(std::move(textures));
-            answerWaiting();
-        });
+            if (auto texture = assetman().getTexture(getStTexture(level, scale))) textures.push_back(texture);
+        }
+        _fLoading = false;
+        callback(std::move(textures));
+        answerWaiting();
     });
 }
 
@@ -74,20 +72,20 @@ void AssetBlockChests::getSpriteWithLocks(int level, const AssetScale& scale, in
     }
     getImage(level, scale, false, [this, level, &scale, cLock, callback = std::move(callback)](std::shared_ptr<plat::Image> image) mutable {
         const std::string name = std::to_string(level);
-        if (!assetman().getXml(name)) {
-            const std::string layout = getFolderXMLInternal() + name + ".xml";
-            if (fExistsLocally(layout)) assetman().enqueue(*getPath(layout), name, AssetStore::Kind::Xml);
-        }
-        const std::string lock = getFolder(scale) + name + "_Lock.png";
-        ensureTexture(assetman(), lock, [this, level, &scale, cLock, image, callback = std::move(callback)]() mutable {
-            auto finish = [this, level, &scale, cLock, image, callback = std::move(callback)]() mutable {
-                auto sprite = std::make_shared<plat::Sprite>();
-                sprite->addChild(image);
-                const auto reader = getAssetXML(level);
-                if (!reader) {
-                    callback(sprite);
-                    return;
-                }
+        const bool fLayoutQueued = !assetman().getXml(name) &&
+                                   PictureLoader::queueFromDevice(assetman(), getFolderXMLInternal() + name + ".xml", name,
+                                                                  AssetStore::Kind::Xml);
+        _fLoading = true;
+        PictureLoader::Files files{{getFolder(scale) + name + "_Lock.png", getStLock(level, scale)}};
+        PictureLoader::load(assetman(), std::move(files), [this, level, &scale, cLock, image, fLayoutQueued,
+                                                           callback = std::move(callback)]() mutable {
+            _fLoading = false;
+            if (auto doc = assetman().getXml(std::to_string(level)); doc && fLayoutQueued) {
+                mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
+            }
+            auto sprite = std::make_shared<plat::Sprite>();
+            sprite->addChild(image);
+            if (const auto reader = getAssetXML(level)) {
                 const auto& locks = reader->getLocks();
                 const double s = scaleNumber(scale);
                 const auto texture = assetman().getTexture(getStLock(level, scale));
@@ -97,22 +95,9 @@ void AssetBlockChests::getSpriteWithLocks(int level, const AssetScale& scale, in
                     sprite->addChild(lockImage);
                 }
                 sprite->setScale(1.1);
-                callback(sprite);
-            };
-            if (!assetman().fQueued()) {
-                finish();
-                answerWaiting();
-                return;
             }
-            _fLoading = true;
-            loadQueueChecked(assetman(), [this, level, finish = std::move(finish)]() mutable {
-                _fLoading = false;
-                if (auto doc = assetman().getXml(std::to_string(level))) {
-                    mplevel_assetxml[level] = std::make_shared<AssetXML>(level, doc);
-                }
-                finish();
-                answerWaiting();
-            });
-        }, getStLock(level, scale));
+            callback(sprite);
+            answerWaiting();
+        });
     });
 }

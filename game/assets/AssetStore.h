@@ -22,6 +22,10 @@ class AssetStore {
 public:
     enum class Kind { Texture, Bitmap, Xml, Json, Bytes };
 
+    AssetStore() = default;
+    AssetStore(const AssetStore&) = delete;
+    AssetStore& operator=(const AssetStore&) = delete;
+
     struct Failure {
         std::filesystem::path file;
         std::string name;
@@ -62,6 +66,9 @@ public:
     std::vector<std::string> getTextureNames() const;
     std::vector<std::string> getXmlNames() const;
 
+    // Expires with the store: a load that waits for downloads holds this, not the store.
+    std::weak_ptr<const void> lifetime() const { return _lifetime; }
+
 private:
     struct Entry {
         std::filesystem::path file;
@@ -80,6 +87,7 @@ private:
     std::map<std::string, nlohmann::json> _objects;
     std::map<std::string, std::shared_ptr<plat::TextureSource>> _bitmaps;
     std::map<std::string, std::shared_ptr<std::vector<std::uint8_t>>> _bytes;
+    std::shared_ptr<const int> _lifetime = std::make_shared<const int>(0);
 };
 
 // The scale number a picture path was drawn for: 8 for ".../assets8/...", 1 for ".../assets/...".

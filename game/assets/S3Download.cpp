@@ -7,8 +7,8 @@
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/Kloadtype.h"
+#include "assets/PictureLoader.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/PlatHelper.h"
 #include "platform/core/MainThreadQueue.h"
 
 namespace {
@@ -26,7 +26,7 @@ void downloadFlagged(bool AssetBlock::*flag) {
         block->getAllFileUrlsInternal(
             AssetScale::scale(),
             [](std::vector<std::string> paths) {
-                for (const std::string& path : paths) S3Download{path};
+                for (const std::string& path : paths) PictureLoader::fetch(path, [](const PictureLoader::Arrival&) {});
             },
             Kloadtype::All);
     }
@@ -36,23 +36,6 @@ void downloadFlagged(bool AssetBlock::*flag) {
 S3DownloadHooks g_hooks;
 
 }  // namespace
-
-std::string S3Download::relativePathOf(const std::string& address) {
-    std::string path = address;
-    constexpr std::string_view prefix = "app-storage:/";
-    if (path.rfind(prefix, 0) == 0) path.erase(0, prefix.size());
-    const auto assets = path.find("assets");
-    if (assets != std::string::npos) path.erase(0, assets);
-    return path;
-}
-
-S3Download::S3Download(const std::string& address, std::function<void()> callback) {
-    if (PlatHelper::fSteam || PlatHelper::fMS) {
-        if (callback) callback();
-        return;
-    }
-    fetch(relativePathOf(address), std::move(callback));
-}
 
 void S3Download::fetch(const std::string& relative, std::function<void()> callback) {
     auto& list = downloads();

@@ -19,15 +19,10 @@ struct S3DownloadHooks {
 };
 static_assert(sizeof(S3DownloadHooks) == 2 * kHookSlotSize, "every slot is listed in unset()");
 
-// One on-demand download of a picture or sound, and the picture sets that arrive as a group when
-// the player first needs them.
+// The on-demand download of one file, and the picture sets that arrive as a group when the player
+// first needs them, through the picture loader.
 class S3Download {
 public:
-    // Starts at once. The address may be a local one; the relative path is the part from the
-    // first "assets" on (sounds and music keep theirs). The callback runs once when the download
-    // has ended, whether the file arrived or not.
-    explicit S3Download(const std::string& address, std::function<void()> callback = {});
-
     // Downloads one relative path with a downloader of its own, kept until it has called back;
     // the callback runs once, whether the file arrived or not.
     static void fetch(const std::string& relative, std::function<void()> callback = {});
@@ -44,10 +39,6 @@ public:
     // What the loaded player owns, answered by the buildings and the avatars.
     static void setHooks(S3DownloadHooks hooks);
     static const S3DownloadHooks& hooks();
-
-    // The relative path of a local address: the "app-storage:/" prefix dropped, then the rest from
-    // the first "assets" on; a path without "assets" stays as it is.
-    static std::string relativePathOf(const std::string& address);
 
     static void downloadSpecialBuildings();
     static void downloadAvatar();

@@ -11,6 +11,7 @@
 #include "assets/AssetScale.h"
 #include "assets/Kloadtype.h"
 #include "assets/Ksound.h"
+#include "assets/PictureLoader.h"
 #include "data/Kgame.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/MathH.h"
@@ -123,7 +124,7 @@ S3HelperHooks::S3HelperHooks()
           if (plat::KeyValueStore* store = SaveHelper::getLocalSave())
               store->set(SaveHelper::objectName("save"), "kloadtype", stage);
       }),
-      bytesFree([] { return AssetBlock::getBytesFree(); }) {}
+      bytesFree([] { return PictureLoader::bytesFree(); }) {}
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "assets/PictureLoader.h"
 #include "platform/core/MainThreadQueue.h"
 #include "data/CheevoMan.h"
 #include "data/Kgame.h"
@@ -74,18 +75,14 @@ std::shared_ptr<SpriteUI> SpriteUI::create(const std::shared_ptr<ScreenContext>&
     if (!PlatHelper::fWidescreen) hud->buildTopbar();
     std::weak_ptr<SpriteUI> weak = hud;
     const std::string folderUi = AssetBlock::getFolder("ui", AssetScale::Large);
-    AssetBlock::FileList files{{folderUi + "home.png", "home"},
+    PictureLoader::Files files{{folderUi + "home.png", "home"},
                                {folderUi + "Bg_Menu.png", "Bg_Menu"},
                                {folderUi + "Button_Cart.png", "Button_Cart"},
                                {folderUi + "lock.png", "lock"},
                                {AssetBlock::getFolder("icons", AssetScale::Large) + sticonLumber() + ".png", sticonLumber()}};
-    AssetBlock::ensureTextures(*hud->_assetman, std::move(files), [weak, callbackLoad, callbackBottomBar] {
-        auto self = weak.lock();
-        if (!self) return;
-        AssetBlock::loadQueueChecked(*self->_assetman, [weak, callbackLoad, callbackBottomBar] {
-            DisplayH::loadMenuAssets([weak, callbackLoad, callbackBottomBar] {
-                if (auto loaded = weak.lock()) loaded->onLoaded(callbackLoad, callbackBottomBar);
-            });
+    PictureLoader::load(*hud->_assetman, std::move(files), [weak, callbackLoad, callbackBottomBar] {
+        DisplayH::loadMenuAssets([weak, callbackLoad, callbackBottomBar] {
+            if (auto loaded = weak.lock()) loaded->onLoaded(callbackLoad, callbackBottomBar);
         });
     });
     return hud;

@@ -6,6 +6,7 @@
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "assets/PictureLoader.h"
 #include "data/Workable.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
@@ -43,12 +44,7 @@ void WorkerPicture::get(int iPicture, const AssetScale& scale, Callback callback
     // One store serves every scale: the name carries the scale's folder.
     const std::string name = "worker_" + std::to_string(iPicture) + "_" + scale.folder();
     const std::string file = AssetBlock::getFolder("workers", scale) + std::to_string(iPicture) + ".png";
-    AssetBlock::ensureTexture(
-        store(), file,
-        [name, callback = std::move(callback)] {
-            AssetBlock::loadQueueChecked(store(), [name, callback] { callback(store().getTexture(name)); });
-        },
-        name);
+    PictureLoader::load(store(), {{file, name}}, [name, callback = std::move(callback)] { callback(store().getTexture(name)); });
 }
 
 int WorkerPicture::iPicture(const Kworker& kworker, double dworkSec) {

@@ -6,6 +6,7 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "assets/PictureLoader.h"
 #include "data/Kgame.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/display/DelayedCall.h"
@@ -58,22 +59,16 @@ void SpriteBackgroundLogo::waitForEventLogo() {
 void SpriteBackgroundLogo::loadLogoFile() {
     _assetman = std::make_unique<AssetStore>();
     std::weak_ptr<SpriteBackground> weakSelf = std::static_pointer_cast<SpriteBackground>(shared_from_this());
-    auto loaded = [weakSelf] {
-        auto self = std::static_pointer_cast<SpriteBackgroundLogo>(weakSelf.lock());
-        if (!self || self->isDisposed() || !self->_assetman) return;
-        AssetBlock::loadQueueChecked(*self->_assetman, [weakSelf] {
-            auto screen = std::static_pointer_cast<SpriteBackgroundLogo>(weakSelf.lock());
-            if (screen && !screen->isDisposed() && screen->_assetman)
-                screen->placeLogo(screen->_assetman->getTexture("logo"));
-        });
-    };
-    AssetBlock::ensureTexture(*_assetman, AssetBlock::getFolder("ui", AssetScale::Large) + "logo.png", loaded, "logo");
+    PictureLoader::load(*_assetman, {{AssetBlock::getFolder("ui", AssetScale::Large) + "logo.png", "logo"}}, [weakSelf] {
+        auto screen = std::static_pointer_cast<SpriteBackgroundLogo>(weakSelf.lock());
+        if (screen && !screen->isDisposed() && screen->_assetman) screen->placeLogo(screen->_assetman->getTexture("logo"));
+    });
 }
 
 void SpriteBackgroundLogo::placeLogo(std::shared_ptr<plat::Texture> texture) {
     // The missing-file rule leaves a placeholder under the name, so this only guards a store
     // emptied under us.
-    if (!texture) texture = AssetBlock::placeholderTexture();
+    if (!texture) texture = PictureLoader::placeholderTexture();
     _imageLogo = std::make_shared<plat::Image>(std::move(texture));
     _imageLogo->setPosition((StageHelper::stageWidth() - _imageLogo->width()) / 2, yBase());
     addChild(_imageLogo);

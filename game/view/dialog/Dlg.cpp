@@ -8,6 +8,7 @@
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "assets/PictureLoader.h"
 #include "view/helpers/CalloutH.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/NineSlice.h"
@@ -49,14 +50,11 @@ std::unique_ptr<AssetStore>& store() {
 void Dlg::init(std::function<void()> callback) {
     store() = std::make_unique<AssetStore>();
     AssetStore& dialogs = *store();
-    AssetBlock::ensureTexture(dialogs, AssetBlock::getFolder("ui", AssetScale::Large) + "Dialog.png",
-                              [callback = std::move(callback)] {
-                                  AssetBlock::loadQueueChecked(*store(), [callback] {
-                                      fLoaded = true;
-                                      if (callback) callback();
-                                  });
-                              },
-                              "Dialog");
+    PictureLoader::load(dialogs, {{AssetBlock::getFolder("ui", AssetScale::Large) + "Dialog.png", "Dialog"}},
+                        [callback = std::move(callback)] {
+                            fLoaded = true;
+                            if (callback) callback();
+                        });
 }
 
 std::shared_ptr<plat::Texture> Dlg::textureBg() {

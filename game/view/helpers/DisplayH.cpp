@@ -15,6 +15,7 @@
 #include "platform/display/LayoutCheck.h"
 #include "assets/AssetStore.h"
 #include "assets/Ksound.h"
+#include "assets/PictureLoader.h"
 #include "data/Kresource.h"
 #include "data/Settings.h"
 #include "view/helpers/ButtonTouchExtendable.h"
@@ -223,23 +224,19 @@ void DisplayH::loadMenuAssets(std::function<void()> callback) {
     const AssetScale& scale = AssetScale::Large;
     AssetStore& store = menuStore();
     const std::string description = AssetBlock::getFolderXML("ui") + "menu.xml";
-    if (const auto path = AssetBlock::getPath(description); path && AssetBlock::fExistsLocally(description)) {
-        store.enqueue(*path, "menu", AssetStore::Kind::Xml);
-    } else {
+    if (!PictureLoader::queueFromDevice(store, description, "menu", AssetStore::Kind::Xml)) {
         plat::log("atlas description missing: {}", description);
     }
-    AssetBlock::FileList files{{AssetBlock::getFolder("ui", scale) + "menu.png", "menu"}};
+    PictureLoader::Files files{{AssetBlock::getFolder("ui", scale) + "menu.png", "menu"}};
     for (const char* name : kMenuSingles) files.emplace_back(AssetBlock::getFolder("ui", scale) + name + ".png", name);
-    AssetBlock::ensureTextures(store, std::move(files), [] {
-        AssetBlock::loadQueueChecked(menuStore(), [] {
-            MenuLoad& done = menuLoad();
-            setMenuTextures(menuStoreTexture);
-            done.fLoaded = true;
-            done.fLoading = false;
-            auto callbacks = std::move(done.callbacks);
-            done.callbacks.clear();
-            for (auto& call : callbacks) call();
-        });
+    PictureLoader::load(store, std::move(files), [] {
+        MenuLoad& done = menuLoad();
+        setMenuTextures(menuStoreTexture);
+        done.fLoaded = true;
+        done.fLoading = false;
+        auto callbacks = std::move(done.callbacks);
+        done.callbacks.clear();
+        for (auto& call : callbacks) call();
     });
 }
 

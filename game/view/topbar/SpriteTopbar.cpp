@@ -8,6 +8,7 @@
 #include "view/TutorialArrow.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "assets/PictureLoader.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "view/helpers/ButtonTouchExtendable.h"
@@ -34,7 +35,7 @@ std::shared_ptr<plat::Texture> SpriteTopbar::texture(AssetStore& store, const st
     if (auto textureAtlas = store.getTextureAtlas(atlas))
         if (auto found = textureAtlas->getTexture(name)) return found;
     if (auto single = store.getTexture(name)) return single;
-    return AssetBlock::placeholderTexture();
+    return PictureLoader::placeholderTexture();
 }
 
 SpriteTopbar::SpriteTopbar() : _assetman(std::make_unique<AssetStore>()) { assetman = _assetman.get(); }
@@ -49,7 +50,7 @@ std::shared_ptr<SpriteTopbar> SpriteTopbar::create(std::function<void()> callbac
     std::weak_ptr<SpriteTopbar> weak = bar;
     const std::string folder = AssetBlock::getFolder("ui", AssetScale::Large);
     const std::string folderXml = AssetBlock::getFolderXML("ui");
-    AssetBlock::FileList files{{folder + "top_ui.png", "top_ui"},
+    PictureLoader::Files files{{folder + "top_ui.png", "top_ui"},
                                {folder + "numbers_level.png", "numbers_level"},
                                {folderXml + "top_ui.xml", "top_ui"},
                                {folderXml + "numbers_level.xml", "numbers_level"}};
@@ -59,9 +60,7 @@ std::shared_ptr<SpriteTopbar> SpriteTopbar::create(std::function<void()> callbac
         self->build(callbackStoneClick);
         if (callbackLoad) callbackLoad();
     };
-    AssetBlock::ensureTextures(*bar->_assetman, std::move(files), [weak, loaded = std::move(loaded)] {
-        if (auto self = weak.lock()) AssetBlock::loadQueueChecked(*self->_assetman, loaded);
-    });
+    PictureLoader::load(*bar->_assetman, std::move(files), std::move(loaded));
     return bar;
 }
 

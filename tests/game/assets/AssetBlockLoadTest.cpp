@@ -13,6 +13,7 @@
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/KlabelTabbar.h"
+#include "assets/PictureLoader.h"
 #include "data/stones/Kstone.h"
 #include "helpers/PlatHelper.h"
 #include "platform/display/Image.h"
@@ -100,10 +101,10 @@ TEST_F(Loading, InTheBrowserAListsMissingPicturesAreFetchedTogetherEachOnce) {
     install(folder + "3.png");
     AssetStore store;
     bool fDone = false;
-    AssetBlock::ensureTextures(store,
-                               {{folder + "0.png", ""}, {folder + "1.png", ""}, {folder + "2.png", ""},
-                                {folder + "3.png", ""}, {folder + "0.png", "again"}},
-                               [&] { store.loadQueue([&] { fDone = true; }); });
+    PictureLoader::load(store,
+                        {{folder + "0.png", ""}, {folder + "1.png", ""}, {folder + "2.png", ""},
+                         {folder + "3.png", ""}, {folder + "0.png", "again"}},
+                        [&] { fDone = true; });
     ASSERT_TRUE(runUntil([&] { return fDone; }));
     EXPECT_EQ(cdnRequests(), 3) << "the missing 0, 1 and 2, each once";
     for (const char* name : {"0", "2", "3", "again"}) {

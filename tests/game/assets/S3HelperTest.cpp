@@ -8,7 +8,6 @@
 #include "assets/KlabelTabbar.h"
 #include "assets/Kloadtype.h"
 #include "helpers/Dispatcher.h"
-#include "assets/S3Download.h"
 #include "assets/S3Helper.h"
 #include "platform/display/Sprite.h"
 #include "view/support/ScriptedDialogs.h"
@@ -165,12 +164,6 @@ TEST_F(Pass, ACompleteDeviceGoesOnAtOnceAndALaterStageRunsBehindTheGame) {
     ASSERT_TRUE(runUntil([&] { return !S3Helper::fDownloading(); }));
     EXPECT_EQ(_stage, "Complete");
     EXPECT_EQ(_cContinued, 2);
-}
-
-TEST(S3Download, ALocalAddressKeepsThePartFromAssetsOn) {
-    EXPECT_EQ(S3Download::relativePathOf("app-storage:/assets4/building/keep/0.png"), "assets4/building/keep/0.png");
-    EXPECT_EQ(S3Download::relativePathOf("/home/x/downloads/assets/chests/1_Lock.png"), "assets/chests/1_Lock.png");
-    EXPECT_EQ(S3Download::relativePathOf("sound/sfxlib/water.mp3"), "sound/sfxlib/water.mp3");
 }
 
 }  // namespace
