@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <string>
 
-#include "app/model/SaveOwners.h"
+#include "app/SaveOwners.h"
 #include "data/Kgame.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"

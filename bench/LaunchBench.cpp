@@ -21,7 +21,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "server/GameServer.h"
 #include "support/TempDir.h"
 

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-#include "app/model/CatchUpOwners.h"
+#include "app/CatchUpOwners.h"
 #include "app/FileH.h"
 #include "assets/AssetHost.h"
 #include "view/helpers/DisplayH.h"

@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "BenchSaveStore.h"
-#include "app/model/CatchUpOwners.h"
-#include "app/model/HubHooks.h"
+#include "app/CatchUpOwners.h"
+#include "app/HubHooks.h"
 #include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "helpers/Dispatcher.h"

@@ -45,7 +45,7 @@
 #include "data/worker/Kworker.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 #include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/avatar/Kavatar.h"

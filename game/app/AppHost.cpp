@@ -6,13 +6,13 @@
 #include <cstring>
 #include <filesystem>
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "app/FileDownload.h"
 #include "app/DialogNotices.h"
 #include "app/FileH.h"
 #include "app/Game.h"
 #include "app/MainUITester.h"
-#include "app/model/NativeAppStartup.h"
+#include "app/NativeAppStartup.h"
 #include "app/Startup.h"
 #include "app/StartupLinks.h"
 #include "data/Kgame.h"

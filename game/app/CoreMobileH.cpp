@@ -9,7 +9,7 @@
 #include "data/Account.h"
 #include "data/Player.h"
 #include "data/leaderboard/LeaderInfo.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "helpers/CouponH.h"
 #include "view/dialog/DlgDob.h"
 #include "view/helpers/DisplayH.h"

@@ -1,6 +1,6 @@
 #include "app/FileDownload.h"
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "app/FileH.h"
 #include "helpers/DownloadCheck.h"
 #include "platform/core/Log.h"

@@ -3,7 +3,7 @@
 #include <list>
 
 #include "app/FileDownload.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Kgame.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"

@@ -5,7 +5,7 @@
 
 #include "app/ApplicationH.h"
 #include "app/FlurryH.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "app/Startup.h"
 #include "assets/AssetBlock.h"

@@ -6,13 +6,13 @@
 #include <utility>
 #include <vector>
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "app/FlurryH.h"
 #include "app/Game.h"
-#include "app/model/Ktimespecial.h"
-#include "app/model/LangH.h"
+#include "app/Ktimespecial.h"
+#include "app/LangH.h"
 #include "app/NotifyH.h"
-#include "app/model/NativeAppStartup.h"
+#include "app/NativeAppStartup.h"
 #include "app/PictureSets.h"
 #include "app/Startup.h"
 #include "assets/AssetBlock.h"

@@ -1,7 +1,7 @@
 #include "app/PayHelper.h"
 
 #include "app/FileH.h"
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "platform/files/Files.h"
 #include "data/Kbuybag.h"
 #include "data/ShopCommands.h"

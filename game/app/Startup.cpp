@@ -1,20 +1,20 @@
 #include "app/Startup.h"
 
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 
 #include <memory>
 #include <optional>
 #include <utility>
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "app/CoreMobileH.h"
-#include "app/model/FacebookH.h"
-#include "app/model/Ktimespecial.h"
+#include "app/FacebookH.h"
+#include "app/Ktimespecial.h"
 #include "app/FirebaseH.h"
-#include "app/model/NativeAppStartup.h"
+#include "app/NativeAppStartup.h"
 #include "app/NotifyH.h"
 #include "app/PayHelper.h"
-#include "app/model/ReviewH.h"
+#include "app/ReviewH.h"
 #include "app/SteamH.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"

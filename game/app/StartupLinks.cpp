@@ -3,10 +3,10 @@
 #include <memory>
 #include <utility>
 
-#include "app/model/CatchUpOwners.h"
+#include "app/CatchUpOwners.h"
 #include "app/FileH.h"
-#include "app/model/HubHooks.h"
-#include "app/model/SaveOwners.h"
+#include "app/HubHooks.h"
+#include "app/SaveOwners.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"

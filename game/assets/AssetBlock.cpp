@@ -4,7 +4,7 @@
 #include <map>
 #include <system_error>
 
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/Kloadtype.h"

@@ -5,7 +5,7 @@
 
 #include "app/CoreMobileH.h"
 #include "app/FileDownload.h"
-#include "app/model/NativeAppStartup.h"
+#include "app/NativeAppStartup.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Gconst.h"

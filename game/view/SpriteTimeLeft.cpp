@@ -1,6 +1,6 @@
 #include "view/SpriteTimeLeft.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"

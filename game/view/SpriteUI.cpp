@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"

@@ -13,7 +13,7 @@
 #include <ctime>
 #include <fstream>
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "platform/files/Files.h"
 
 namespace drivertest {

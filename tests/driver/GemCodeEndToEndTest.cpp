@@ -5,7 +5,7 @@
 
 #include "DriverHarness.h"
 #include "DriverScreen.h"
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "platform/core/Digest.h"
 #include "platform/files/Files.h"
 

@@ -18,7 +18,7 @@
 #include "DriverScreen.h"
 #include "DriverTree.h"
 #include "ScreenClassTable.h"
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "helpers/SaveHelper.h"
 #include "platform/core/Digest.h"
 #include "platform/files/Files.h"

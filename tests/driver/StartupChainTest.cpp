@@ -11,7 +11,7 @@
 #include "support/Waiting.h"
 
 #include "DriverHarness.h"
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "app/AppHost.h"
 #include "app/Game.h"
 #include "app/MainUITester.h"

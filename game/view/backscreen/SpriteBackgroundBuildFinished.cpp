@@ -5,7 +5,7 @@
 #include <numbers>
 #include <utility>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"

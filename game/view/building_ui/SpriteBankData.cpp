@@ -1,6 +1,6 @@
 #include "view/building_ui/SpriteBankData.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"

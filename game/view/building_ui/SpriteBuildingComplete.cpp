@@ -1,6 +1,6 @@
 #include "view/building_ui/SpriteBuildingComplete.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/worker/WorkerType.h"
 #include "data/building/BuildPhaseRefinery.h"

@@ -1,7 +1,7 @@
 #include "view/dialog/DlgArtifact.h"
 
 #include "app/MainUITester.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/artifacts/Kartifact.h"

@@ -1,6 +1,6 @@
 #include "view/dialog/DlgAttrBCollectDaily.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/building/AttrBDaily.h"
 #include "view/helpers/DisplayH.h"

@@ -1,6 +1,6 @@
 #include "view/dialog/DlgBattleshipUpsell.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Player.h"
 #include "helpers/SaveHelper.h"
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"

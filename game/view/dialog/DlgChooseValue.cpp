@@ -5,7 +5,7 @@
 #include <sstream>
 #include <vector>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "view/helpers/DisplayH.h"

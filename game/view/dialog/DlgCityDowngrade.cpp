@@ -1,6 +1,6 @@
 #include "view/dialog/DlgCityDowngrade.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/city/City.h"

@@ -1,6 +1,6 @@
 #include "view/dialog/DlgCredits.h"
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "assets/AssetScale.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/VersionH.h"

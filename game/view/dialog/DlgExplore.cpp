@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"

@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Kfont.h"
 #include "data/building/AttrB.h"
 #include "data/daily/LevelBonus.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "assets/AssetScale.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/VersionH.h"

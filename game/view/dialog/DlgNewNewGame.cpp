@@ -1,6 +1,6 @@
 #include "view/dialog/DlgNewNewGame.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/GameReset.h"
 #include "data/Kfont.h"

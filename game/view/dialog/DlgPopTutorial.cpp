@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "view/helpers/DisplayH.h"

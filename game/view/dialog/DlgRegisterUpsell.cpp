@@ -1,7 +1,7 @@
 #include "view/dialog/DlgRegisterUpsell.h"
 
 #include "app/CoreMobileH.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Account.h"
 #include "helpers/PlatHelper.h"
 

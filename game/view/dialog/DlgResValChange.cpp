@@ -1,6 +1,6 @@
 #include "view/dialog/DlgResValChange.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "view/effects/SpriteResvalToCurrent.h"

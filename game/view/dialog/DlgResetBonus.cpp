@@ -1,6 +1,6 @@
 #include "view/dialog/DlgResetBonus.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrBStone.h"
 #include "data/daily/ResetBonusOffers.h"

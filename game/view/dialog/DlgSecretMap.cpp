@@ -1,6 +1,6 @@
 #include "view/dialog/DlgSecretMap.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/treasure/MapTreasureSecret.h"
 #include "platform/display/DisplayObject.h"
 #include "view/effects/LootFloat.h"

@@ -2,7 +2,7 @@
 
 #include "app/CoreMobileH.h"
 #include "app/FlurryH.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
 #include "data/KgenStat.h"

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Account.h"
 #include "helpers/DelayedSeconds.h"

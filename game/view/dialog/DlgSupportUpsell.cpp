@@ -1,6 +1,6 @@
 #include "view/dialog/DlgSupportUpsell.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 
 std::shared_ptr<DlgSupportUpsell> DlgSupportUpsell::show() {
     auto dlg = std::make_shared<DlgSupportUpsell>();

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"

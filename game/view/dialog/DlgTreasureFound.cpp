@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "app/MainUITester.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/ship/ExploreData.h"

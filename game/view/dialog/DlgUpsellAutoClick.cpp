@@ -1,6 +1,6 @@
 #include "view/dialog/DlgUpsellAutoClick.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 
 std::shared_ptr<DlgUpsellAutoClick> DlgUpsellAutoClick::show() {
     auto dlg = std::make_shared<DlgUpsellAutoClick>();

@@ -1,6 +1,6 @@
 #include "view/dialog/DlgXmasGift.h"
 
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"

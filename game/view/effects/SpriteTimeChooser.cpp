@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "view/helpers/DisplayH.h"
 #include "platform/display/TextField.h"
 #include "view/effects/SpriteNumberFlipper.h"

@@ -3,7 +3,7 @@
 #include "special/TutSpecial.h"
 
 #include "app/CoreMobileH.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"

@@ -1,6 +1,6 @@
 #include "view/jobinfo/SpriteJobInfoLogo.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"

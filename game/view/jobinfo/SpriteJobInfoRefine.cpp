@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <numbers>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"

@@ -1,6 +1,6 @@
 #include "view/jobinfo/SpriteJobInfoTripFinished.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"

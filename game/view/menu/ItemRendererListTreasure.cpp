@@ -1,6 +1,6 @@
 #include "view/menu/ItemRendererListTreasure.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/treasure/Ktreasure.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"

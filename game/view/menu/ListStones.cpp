@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <string>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Kfont.h"

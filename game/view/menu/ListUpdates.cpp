@@ -1,7 +1,7 @@
 #include "view/menu/ListUpdates.h"
 
-#include "app/model/Ktimespecial.h"
-#include "app/model/LangH.h"
+#include "app/Ktimespecial.h"
+#include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"

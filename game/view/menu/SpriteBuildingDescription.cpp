@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockStones.h"

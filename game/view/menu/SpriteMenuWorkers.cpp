@@ -1,6 +1,6 @@
 #include "view/menu/SpriteMenuWorkers.h"
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "assets/KlabelTabbar.h"
 #include "data/Kfont.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"

@@ -4,7 +4,7 @@
 
 #include "app/FileData.h"
 #include "app/FileH.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "platform/files/Files.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "app/FileDownload.h"
 #include "app/FileH.h"
 #include "app/SoundH.h"

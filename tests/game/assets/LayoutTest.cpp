@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestEnv.h"
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetXML.h"
 

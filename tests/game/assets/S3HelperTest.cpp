@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "AssetTestEnv.h"
-#include "app/model/NativeAppStartup.h"
+#include "app/NativeAppStartup.h"
 #include "assets/AssetBlock.h"
 #include "assets/KlabelTabbar.h"
 #include "assets/Kloadtype.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "view/helpers/PopupManMine.h"
 #include "platform/display/Inspection.h"
 #include "view/dialog/Dlg.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "../data/PlayerFixture.h"
+#include "../model/data/PlayerFixture.h"
 
 #include <memory>
 #include <string>

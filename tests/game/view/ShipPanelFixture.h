@@ -1,5 +1,5 @@
 #pragma once
-#include "../data/ship/ShipFixture.h"
+#include "../model/data/ship/ShipFixture.h"
 
 #include <memory>
 #include <string>

@@ -20,7 +20,7 @@
 #include "data/stones/Kstone.h"
 #include "data/treasure/LootGeneric.h"
 #include "app/FileH.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/GuestSaveStore.h"
+#include "../model/support/GuestSaveStore.h"
 #include "DragStone.h"
 #include "HudWorld.h"
 #include "SceneLayerFixture.h"

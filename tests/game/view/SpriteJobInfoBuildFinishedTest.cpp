@@ -7,9 +7,9 @@
 #include <ostream>
 #include <string>
 
-#include "../data/building/TestKinds.h"
+#include "../model/data/building/TestKinds.h"
 #include "ShipPanelFixture.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/ship/BuildPhaseShip.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Inspection.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayerFixture.h"
-#include "../data/building/TestKinds.h"
+#include "../model/data/PlayerFixture.h"
+#include "../model/data/building/TestKinds.h"
 #include "HudWorld.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Player.h"
 #include "data/building/Building.h"
 #include "data/ship/BuildPhaseShip.h"

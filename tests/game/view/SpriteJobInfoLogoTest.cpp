@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
-#include "../support/ShippedLanguage.h"
+#include "../model/support/ShippedLanguage.h"
 #include "OpenDialogs.h"
 #include "WidgetWorld.h"
-#include "app/model/LangH.h"
-#include "app/model/SaveOwners.h"
+#include "app/LangH.h"
+#include "app/SaveOwners.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/Account.h"
@@ -35,7 +35,7 @@
 #include "platform/display/Inspection.h"
 #include "special/Kspecialevent.h"
 #include "support/TempDir.h"
-#include "../support/GuestSaveStore.h"
+#include "../model/support/GuestSaveStore.h"
 #include "view/TutorialArrow.h"
 #include "view/dialog/DlgNewNewGame.h"
 #include "view/dialog/DlgYesNo.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/ShippedLanguage.h"
+#include "../model/support/ShippedLanguage.h"
 #include "WidgetWorld.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactTime.h"

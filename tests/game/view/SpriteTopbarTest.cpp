@@ -15,7 +15,7 @@
 #include "data/stones/Kstone.h"
 #include "helpers/DebugMode.h"
 #include "view/SpriteGembar.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetStore.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/Dispatcher.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "../data/PlayerFixture.h"
+#include "../model/data/PlayerFixture.h"
 #include "HudWorld.h"
 #include "assets/AssetHost.h"
 #include "platform/display/Image.h"

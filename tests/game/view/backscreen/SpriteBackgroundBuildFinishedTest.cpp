@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../../data/building/TestKinds.h"
+#include "../../model/data/building/TestKinds.h"
 #include "FinishedSceneFixture.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/Ksound.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "FinishedSceneFixture.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"

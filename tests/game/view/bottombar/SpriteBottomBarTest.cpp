@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "../../data/PlayerFixture.h"
+#include "../../model/data/PlayerFixture.h"
 #include "../HudWorld.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"

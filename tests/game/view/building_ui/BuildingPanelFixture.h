@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "../../data/building/BuildingFixture.h"
+#include "../../model/data/building/BuildingFixture.h"
 #include "../HudWorld.h"
 #include "../OpenDialogs.h"
 #include "assets/AssetHost.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "BuildingPanelFixture.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseResearch.h"

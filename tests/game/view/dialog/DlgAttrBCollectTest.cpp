@@ -10,7 +10,7 @@
 
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/KgenStat.h"

@@ -6,7 +6,7 @@
 
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
-#include "app/model/CatchUpOwners.h"
+#include "app/CatchUpOwners.h"
 #include "data/KresourceSupply.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"

@@ -9,7 +9,7 @@
 
 #include "../DragStone.h"
 #include "../ShipPanelFixture.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "data/city/Kcity.h"
 #include "data/mine/Kmine.h"

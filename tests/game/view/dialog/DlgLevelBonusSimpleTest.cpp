@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "TapTile.h"

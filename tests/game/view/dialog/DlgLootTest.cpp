@@ -11,7 +11,7 @@
 
 #include "LootRevealFixture.h"
 #include "app/DialogNotices.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetScale.h"
 #include "data/LootBlueprint.h"
 #include "data/Kresource.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "CheatWorld.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "app/PayHelper.h"
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/Player.h"

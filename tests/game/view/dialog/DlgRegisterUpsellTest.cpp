@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../WidgetWorld.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Account.h"
 #include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"

@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "../OpenDialogs.h"
-#include "../../support/GuestSaveStore.h"
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/GuestSaveStore.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../WidgetWorld.h"
 #include "data/Kresource.h"
 #include "data/Player.h"

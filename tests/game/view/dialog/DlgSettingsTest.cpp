@@ -11,13 +11,13 @@
 #include <vector>
 
 #include "../support/ScriptedDialogs.h"
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "app/CoreMobileH.h"
-#include "app/model/LangH.h"
-#include "app/model/SaveOwners.h"
+#include "app/LangH.h"
+#include "app/SaveOwners.h"
 #include "assets/Ksound.h"
 #include "data/Account.h"
 #include "data/Kfont.h"

@@ -9,7 +9,7 @@
 
 #include "../ShipPanelFixture.h"
 #include "app/DialogNotices.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/KresourceConfined.h"
 #include "helpers/TimeLeft.h"
 #include "platform/display/TextField.h"

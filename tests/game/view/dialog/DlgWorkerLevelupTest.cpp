@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../../support/GuestSaveStore.h"
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/GuestSaveStore.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/KgenStat.h"

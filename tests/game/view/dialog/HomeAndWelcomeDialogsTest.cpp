@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "data/Kresource.h"

@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "../../support/GuestSaveStore.h"
+#include "../../model/support/GuestSaveStore.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/treasure/Ktreasure.h"
 #include "data/treasure/Loot.h"

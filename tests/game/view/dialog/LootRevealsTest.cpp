@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "LootRevealFixture.h"
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 #include "data/Account.h"
 #include "data/Kbuybag.h"
 #include "data/Kresource.h"

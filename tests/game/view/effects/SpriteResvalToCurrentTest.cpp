@@ -6,7 +6,7 @@
 #include <string>
 
 #include "../WidgetWorld.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/Kfont.h"
 #include "data/KresourceSupply.h"
 #include "platform/display/TextField.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../../data/building/TestKinds.h"
+#include "../../model/data/building/TestKinds.h"
 #include "../HudWorld.h"
 #include "../OpenDialogs.h"
 #include "../SceneLayerFixture.h"

@@ -9,7 +9,7 @@
 
 #include "BuildingPageFixture.h"
 #include "support/ShippedLanguage.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/building/AttrCMultiplier.h"

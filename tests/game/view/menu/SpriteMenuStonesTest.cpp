@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "../OpenDialogs.h"
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../WidgetWorld.h"
-#include "app/model/LangH.h"
+#include "app/LangH.h"
 #include "assets/AssetStore.h"
 #include "data/Player.h"
 #include "data/stones/KstonePower.h"

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "../../data/building/TestKinds.h"
-#include "../../support/GuestSaveStore.h"
-#include "../../support/ShippedLanguage.h"
+#include "../../model/data/building/TestKinds.h"
+#include "../../model/support/GuestSaveStore.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "assets/AssetStore.h"
-#include "app/model/Ktimespecial.h"
+#include "app/Ktimespecial.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/building/AttrBDaily.h"

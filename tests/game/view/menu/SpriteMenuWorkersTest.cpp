@@ -10,7 +10,7 @@
 #include <utility>
 #include <vector>
 
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "../WidgetWorld.h"
 #include "assets/AssetStore.h"
 #include "data/KresourceConfined.h"

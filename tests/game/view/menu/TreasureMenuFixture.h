@@ -8,7 +8,7 @@
 
 #include "../DragStone.h"
 #include "../WidgetWorld.h"
-#include "../../support/ShippedLanguage.h"
+#include "../../model/support/ShippedLanguage.h"
 #include "assets/AssetStore.h"
 #include "data/Kability.h"
 #include "data/Player.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "app/model/AppConfig.h"
+#include "app/AppConfig.h"
 #include "support/ClosedAddress.h"
 
 // The build's settings with every address at a port where nothing listens. Every test starts

@@ -1,3 +1,0 @@
-#pragma once
-#include "data/Other.h"
-#include "view/Panel.h"

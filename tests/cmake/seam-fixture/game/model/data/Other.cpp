@@ -1,0 +1,3 @@
+#include "data/Other.h"
+
+int otherSeconds() { return seconds(); }

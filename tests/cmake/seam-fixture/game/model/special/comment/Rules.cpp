@@ -1,0 +1,5 @@
+#include "special/comment/Rules.h"
+
+#include /* the panel */ "view/Panel.h"
+
+int rules() { return panelWidth(); }

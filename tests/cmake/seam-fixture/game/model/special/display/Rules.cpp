@@ -1,0 +1,5 @@
+#include "special/display/Rules.h"
+
+#include "platform/display/Sprite.h"
+
+int rules() { return Sprite{}.width; }

@@ -1,0 +1,5 @@
+#include "special/fromtop/Rules.h"
+
+#include "game/view/Panel.h"
+
+int rules() { return panelWidth(); }

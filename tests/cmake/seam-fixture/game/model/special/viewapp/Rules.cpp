@@ -1,0 +1,5 @@
+#include "special/viewapp/Rules.h"
+
+#include "app/Menu.h"
+
+int rules() { return menuWidth(); }

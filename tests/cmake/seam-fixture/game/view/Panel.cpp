@@ -1,0 +1,3 @@
+#include "view/Panel.h"
+
+int panelWidth() { return Sprite{}.width + otherSeconds(); }

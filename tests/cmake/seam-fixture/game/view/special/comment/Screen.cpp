@@ -1,0 +1,4 @@
+#include "special/comment/Rules.h"
+#include "view/Panel.h"
+
+int screenWidth() { return panelWidth() + rules(); }

@@ -1,0 +1,4 @@
+#include "special/throughbase/Rules.h"
+#include "view/Panel.h"
+
+int screenWidth() { return panelWidth() + rules(); }

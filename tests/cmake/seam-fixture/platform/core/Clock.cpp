@@ -1,0 +1,3 @@
+#include "platform/core/Clock.h"
+
+int seconds() { return 1; }

@@ -1,0 +1,4 @@
+#pragma once
+#include "platform/display/Sprite.h"
+
+inline Sprite canvas() { return {}; }

@@ -1,0 +1,3 @@
+#include "platform/display/Sprite.h"
+
+int spriteCount() { return 0; }

@@ -1,0 +1,7 @@
+#pragma once
+
+struct Sprite {
+    int width = 0;
+};
+
+int spriteCount();

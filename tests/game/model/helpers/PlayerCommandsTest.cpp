@@ -1,0 +1,793 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "../data/building/BuildingFixture.h"
+#include "../data/building/TestKinds.h"
+#include "app/LangH.h"
+#include "data/KresourceConfined.h"
+#include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
+#include "data/NewGameBuild.h"
+#include "data/NewGamePlus.h"
+#include "data/Player.h"
+#include "data/ResVal.h"
+#include "data/building/AttrBStone.h"
+#include "data/building/BuildPhaseRefinery.h"
+#include "data/building/BuildPhaseResearch.h"
+#include "data/Kability.h"
+#include "data/city/City.h"
+#include "data/city/CityCommands.h"
+#include "data/city/Kcity.h"
+#include "data/daily/LevelBonus.h"
+#include "data/daily/LevelBonusOffers.h"
+#include "data/daily/ResetBonusOffers.h"
+#include "data/mine/Kmine.h"
+#include "data/mine/Mine.h"
+#include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
+#include "data/stones/Kstone.h"
+#include "data/stones/KstonePower.h"
+#include "data/stones/StoneDrops.h"
+#include "data/treasure/Ktreasure.h"
+#include "data/treasure/LootStoneMany.h"
+#include "data/treasure/TreasureCommands.h"
+#include "data/worker/Kworker.h"
+#include "data/worker/WorkerCommands.h"
+#include "data/worker/WorkerType.h"
+#include "helpers/AutoClicker.h"
+#include "helpers/ClickHelper.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/HubEvent.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/Taps.h"
+#include "helpers/Tutorial.h"
+#include "platform/core/Event.h"
+#include "platform/core/EventDispatcher.h"
+
+namespace {
+
+// What a command did, in one shape for the whole family: done (a tap counted), what it gained,
+// the refusal it told the player.
+struct Outcome {
+    bool fDone = false;
+    double gained = 0;
+    std::string stRefusal;
+};
+
+Outcome of(const TapResult& tap) { return {tap.fCounted, tap.gained(), tap.stRefusal}; }
+
+class PlayerCommandsTest : public BuildingFixture {
+public:
+    using EconomyTest::fund;
+    using EconomyTest::notices;
+    using EconomyTest::told;
+    using EconomyTest::tick;
+
+protected:
+    void SetUp() override {
+        BuildingFixture::SetUp();
+        Kbuildable::rg();
+        fuelBefore = Player::inst().kresourceRefine;
+        for (Kresource* kresource : rgtapped) {
+            rgrulesBefore.push_back(kresource->getClickHelper());
+            kresource->setClickHelper(ClickHelper::Game);
+        }
+        Tutorial::fEnabled = false;
+    }
+    void TearDown() override {
+        for (std::size_t i = 0; i < rgtapped.size(); ++i) rgtapped[i]->setClickHelper(rgrulesBefore[i]);
+        Player::inst().kresourceRefine = fuelBefore;
+        AutoClicker::fClickFrame = false;
+        Tutorial::resetForTests();
+        ships.clear();
+        for (Kship* kship : Kship::rg()) kship->resetMaxCanBuild();
+        BuildingFixture::TearDown();
+    }
+
+public:
+    bool fStepDone = false;  // the tutorial step a case waits on was done
+    // A placed building of the kind, tapped under the game's click rules.
+    Building& placed(Kbuildable& kind, bool fFinished = false) {
+        Building& building = place(kind);
+        if (fFinished) building.autoComplete(1, true);
+        building.setClickHelper(ClickHelper::Game);
+        return building;
+    }
+    Ship& shipAt(Kship& kind) {
+        ships.push_back(std::make_unique<Ship>(kind, 0));
+        ships.back()->autoComplete(1, true);
+        ships.back()->setClickHelper(ClickHelper::Game);
+        return *ships.back();
+    }
+    // A found city that far away buying Lumber for 9.
+    static City& cityAt(double meters) {
+        SaveObject record = City(Kcity::Basic, meters).getObjectSave();
+        record["id"] = City::idCurrent;
+        record["rgresval"] = SaveObject::array({{{"kresource", "Lumber"}, {"value", 9}}});
+        Player::inst().rgcity.push_back(City::createFromObject(record));
+        return *Player::inst().rgcity.back();
+    }
+    static bool fHeld(const City* city) {
+        const auto& rg = Player::inst().rgcity;
+        return std::any_of(rg.begin(), rg.end(), [city](const auto& held) { return held.get() == city; });
+    }
+    Kbuilding& kept(std::unique_ptr<Kbuilding> kind) {
+        kinds.push_back(std::move(kind));
+        return *kinds.back();
+    }
+    // A flock of the size with no Wool left to take.
+    static void shearFlockOf(double size) {
+        KresourceConfined::Wool.setValueCanHarvestTotal(size);
+        KresourceConfined::Wool.setValueCanHarvest(0);
+    }
+    // The taps of a second used up.
+    static void useUpTheSecond() {
+        for (int i = 0; i < ClickHelper::cClickSecondMax(PlatHelper::fMobile()); ++i) ClickHelper::Game->onDoAction();
+    }
+
+    const std::vector<Kresource*> rgtapped{&KresourceSupply::Lumber, &KresourceConfined::Wool};
+    std::vector<ClickHelper*> rgrulesBefore;
+    std::vector<std::unique_ptr<Kbuilding>> kinds;
+    std::vector<std::unique_ptr<Ship>> ships;
+    Kresource* fuelBefore = nullptr;
+};
+
+// One player command: its setting and the command, what it must return (the refusal is read
+// once the language is loaded) and what it must leave.
+struct CommandCase {
+    const char* name;
+    std::function<Outcome(PlayerCommandsTest&)> run;
+    bool fDone;
+    double gained;
+    std::function<std::string()> refusal = {};
+    std::function<void(PlayerCommandsTest&)> check = {};
+};
+
+std::function<std::string()> said(std::string key) {
+    return [key] { return LS(key); };
+}
+
+void PrintTo(const CommandCase& c, std::ostream* os) { *os << c.name; }
+
+class PlayerCommands : public PlayerCommandsTest, public testing::WithParamInterface<CommandCase> {};
+
+double stoneCommonPower() { return Player::inst().getStoneValue(KstonePower::CommonPower); }
+
+// A workshop of the events: 3 Stone make 1 Iron.
+std::unique_ptr<Kbuilding> makeWorkshop() {
+    Kbuilding::ensureCatalogue();
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    levels.push_back(std::make_unique<BuildPhaseRefinery>(std::vector<std::shared_ptr<AttrB>>{},
+                                                          std::vector<std::shared_ptr<AttrC>>{},
+                                                          std::vector<ResVal>{{"Stone", 3}}, std::vector<ResVal>{{"Iron", 1}}));
+    const bool fOverride = Kspecialevent::fOverrideInit;
+    Kspecialevent::fOverrideInit = true;
+    auto kind = std::make_unique<Kbuilding>("Test Workshop", "kbuilding.farm", &Kbuildcat::Basic, 1, "Building", "",
+                                            std::move(levels), Kbuildable::Rules{});
+    Kspecialevent::fOverrideInit = fOverride;
+    return kind;
+}
+
+const std::vector<CommandCase> cases{
+    // Harvest.
+    {"a harvest tap gains the mining multiplier with experience",
+     [](PlayerCommandsTest&) {
+         Player::inst().setMultiplierMining(3);
+         return of(Taps::harvest(KresourceSupply::Lumber, false));
+     },
+     true, 3, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_NEAR(KresourceSupply::Lumber.getValue(), 3, 1e-9);
+         EXPECT_GT(Kresource::Experience.getValue(), 0);
+     }},
+    {"a full supply refuses the harvest and says so",
+     [](PlayerCommandsTest&) {
+         auto& lumber = KresourceSupply::Lumber;
+         lumber.setValue(lumber.valueMaxSupply());
+         return of(Taps::harvest(lumber, false));
+     },
+     false, 0, [] { return LS("resource.supply.full", KresourceSupply::Lumber.getNameDisplay()); },
+     [](PlayerCommandsTest& t) {
+         EXPECT_EQ(t.notices(), std::vector<std::string>{LS("resource.supply.full", KresourceSupply::Lumber.getNameDisplay())});
+     }},
+    {"the auto clicker's tap on a full supply is refused silently",
+     [](PlayerCommandsTest&) {
+         auto& lumber = KresourceSupply::Lumber;
+         lumber.setValue(lumber.valueMaxSupply());
+         AutoClicker::fClickFrame = true;
+         return of(Taps::harvest(lumber, true));
+     },
+     false, 0, {},
+     [](PlayerCommandsTest& t) { EXPECT_TRUE(t.notices().empty()); }},
+    {"a shorn flock gives nothing",
+     [](PlayerCommandsTest&) {
+         KresourceConfined::Wool.harvestValue(KresourceConfined::Wool.getValueCanHarvest());
+         return of(Taps::harvest(KresourceConfined::Wool, false));
+     },
+     false, 0},
+    {"a tap past the second's cap gains nothing",
+     [](PlayerCommandsTest&) {
+         PlayerCommandsTest::useUpTheSecond();
+         return of(Taps::harvest(KresourceSupply::Lumber, false));
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) { EXPECT_EQ(KresourceSupply::Lumber.getValue(), 0); }},
+
+    // Refine.
+    {"a refinery tap turns source and fuel into the product",
+     [](PlayerCommandsTest& t) {
+         Building& factory = t.placed(*Kbuilding::ClothFactory, true);
+         Player::inst().kresourceRefine = &KresourceRefined::Oil;
+         Player::inst().setMultiplierRefining(1);
+         KresourceConfined::Wool.setValue(10);
+         KresourceRefined::Oil.setValue(10);
+         return of(Taps::refine(factory, factory.level(), false));
+     },
+     true, 2, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_NEAR(KresourceConfined::Wool.getValue(), 9, 1e-9);
+         EXPECT_NEAR(KresourceRefined::Oil.getValue(), 9, 1e-9);
+         EXPECT_NEAR(KresourceRefined::Cloth.getValue(), 2, 1e-9);
+     }},
+    {"without fuel a refinery tap counts and makes nothing",
+     [](PlayerCommandsTest& t) {
+         Building& factory = t.placed(*Kbuilding::ClothFactory, true);
+         Player::inst().kresourceRefine = &Kresource::Coal;
+         KresourceConfined::Wool.setValue(10);
+         return of(Taps::refine(factory, factory.level(), false));
+     },
+     true, 0, {},
+     [](PlayerCommandsTest&) { EXPECT_NEAR(KresourceConfined::Wool.getValue(), 10, 1e-9); }},
+    {"a recipe turns its inputs into its outputs",
+     [](PlayerCommandsTest& t) {
+         Building& workshop = t.placed(t.kept(makeWorkshop()), true);
+         Player::inst().setMultiplierBuilding(1);
+         Kresource::Stone.setValue(7);
+         return of(Taps::refine(workshop, workshop.level(), false));
+     },
+     true, 1, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_NEAR(Kresource::Stone.getValue(), 4, 1e-9);
+         EXPECT_NEAR(Kresource::Iron.getValue(), 1, 1e-9);
+     }},
+    {"a recipe tap past the second's cap turns nothing",
+     [](PlayerCommandsTest& t) {
+         Building& workshop = t.placed(t.kept(makeWorkshop()), true);
+         Player::inst().setMultiplierBuilding(1);
+         Kresource::Stone.setValue(7);
+         PlayerCommandsTest::useUpTheSecond();
+         return of(Taps::refine(workshop, workshop.level(), false));
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_NEAR(Kresource::Stone.getValue(), 7, 1e-9);
+         EXPECT_NEAR(Kresource::Iron.getValue(), 0, 1e-9);
+     }},
+    {"a recipe short of an input is no tap at all",
+     [](PlayerCommandsTest& t) {
+         Building& workshop = t.placed(t.kept(makeWorkshop()), true);
+         Kresource::Stone.setValue(2);
+         const Outcome outcome = of(Taps::refine(workshop, workshop.level(), false));
+         EXPECT_EQ(ClickHelper::Game->cclickSecond(), 0) << "the click rules never saw it";
+         return outcome;
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) { EXPECT_NEAR(Kresource::Stone.getValue(), 2, 1e-9); }},
+
+    // Build.
+    {"a construction tap pays the building multiplier's worth",
+     [](PlayerCommandsTest& t) {
+         Building& site = t.placed(t.kept(makeTestKind({{&Kresource::Stone, 10}})));
+         Player::inst().setMultiplierBuilding(4);
+         Kresource::Stone.setValue(100);
+         return of(Taps::build(site, false));
+     },
+     true, 4, {},
+     [](PlayerCommandsTest&) { EXPECT_NEAR(Kresource::Stone.getValue(), 96, 1e-9); }},
+    {"a construction tap without the resources says so",
+     [](PlayerCommandsTest& t) { return of(Taps::build(t.placed(t.kept(makeTestKind({{&Kresource::Stone, 10}}))), false)); },
+     false, 0, said("building.resources.out"),
+     [](PlayerCommandsTest& t) { EXPECT_EQ(t.notices(), std::vector<std::string>{LS("building.resources.out")}); }},
+    {"a workers-only site refuses a tap and tells why",
+     [](PlayerCommandsTest& t) {
+         Kbuildable::Rules rules;
+         rules.fWorkerOnly = true;
+         Kresource::Stone.setValue(100);
+         return of(Taps::build(t.placed(t.kept(makeTestKind({{&Kresource::Stone, 10}}, rules))), false));
+     },
+     false, 0, said("building.workers.only")},
+    {"a workers-only site ignores the auto clicker without a word",
+     [](PlayerCommandsTest& t) {
+         Kbuildable::Rules rules;
+         rules.fWorkerOnly = true;
+         return of(Taps::build(t.placed(t.kept(makeTestKind({{&Kresource::Stone, 10}}, rules))), true));
+     },
+     false, 0, {},
+     [](PlayerCommandsTest& t) { EXPECT_TRUE(t.notices().empty()); }},
+
+    // Mine.
+    {"a mine tap mines the mining multiplier",
+     [](PlayerCommandsTest&) {
+         Mine mine(Kmine::CoalMine, 30);
+         mine.setClickHelper(ClickHelper::Game);
+         Player::inst().setMultiplierMining(5);
+         int cTap = 0;
+         const Outcome outcome = of(Taps::mine(mine, false, cTap));
+         EXPECT_NEAR(mine.getResourcesCurrent(), 25, 1e-9);
+         return outcome;
+     },
+     true, 5, {},
+     [](PlayerCommandsTest&) { EXPECT_NEAR(Kresource::Coal.getValue(), 5, 1e-9); }},
+    {"the find-power step's tenth tap finds a power stone even past the cap",
+     [](PlayerCommandsTest& test) {
+         Mine mine(Kmine::CoalMine, 30);
+         mine.setClickHelper(ClickHelper::Game);
+         Player::inst().setMultiplierMining(3);
+         PlayerCommandsTest::useUpTheSecond();
+         Tutorial::start();
+         Tutorial::setTutStep(TutStep::FindPower);
+         Tutorial::addEventListenerStepComplete(TutStep::FindPower, [&test] { test.fStepDone = true; });
+         int cTap = Taps::cTapFindPower - 1;
+         const TapResult tap = Taps::mine(mine, false, cTap);
+         EXPECT_NE(dynamic_cast<const LootStoneMany*>(tap.loot.get()), nullptr);
+         return of(tap);
+     },
+     true, 3, {},
+     [](PlayerCommandsTest& test) {
+         EXPECT_NEAR(stoneCommonPower(), 1, 1e-9);
+         EXPECT_TRUE(test.fStepDone) << "the step is done";
+     }},
+    {"an auto tap leaves a nearly empty mine",
+     [](PlayerCommandsTest&) {
+         Mine mine(Kmine::CoalMine, Taps::cresourcesAutoMin / 2);
+         mine.setClickHelper(ClickHelper::Game);
+         int cTap = 0;
+         return of(Taps::mine(mine, true, cTap));
+     },
+     false, 0},
+
+    // Ships.
+    {"a rowing tap moves a sailing ship on",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(10);
+         ship.addCargo(KresourceSupply::Lumber, 10);
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)));
+         const TapResult tap = Taps::row(ship);
+         EXPECT_NEAR(tap.progress, ship.getMeterPerClick(), 1e-9);
+         EXPECT_NEAR(ship.getMetersCurrentTravel(), ship.getMeterPerClick(), 1e-9);
+         return of(tap);
+     },
+     true, 0},
+    {"a sale pays the cargo into the sales total and tells the hub the prices",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(100);
+         ship.addCargo(KresourceSupply::Lumber, 100);
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)));
+         ship.finishTrip(false);
+         MpKresourceValue prices;
+         auto listening = Dispatcher::listen(hub::sellValue, [&prices](const EventData& data) { prices = *data.mpkresource_value; });
+         const double before = KresourceRefined::Coin.getValue();
+         const std::vector<Kresource*> sold = ship.sellCargo();
+         EXPECT_EQ(sold, std::vector<Kresource*>{&KresourceSupply::Lumber});
+         EXPECT_EQ(prices, (MpKresourceValue{{&KresourceSupply::Lumber, 9}}));
+         EXPECT_TRUE(ship.fResting());
+         return Outcome{true, KresourceRefined::Coin.getValue() - before, ""};
+     },
+     true, 900, {},
+     [](PlayerCommandsTest&) { EXPECT_NEAR(Player::inst().coinSellGoodsTotal(), 900, 1e-9); }},
+
+    {"cancelling a voyage brings the cargo home",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(10);
+         ship.addCargo(KresourceSupply::Lumber, 10);
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)));
+         const bool fCancelled = ship.cancelVoyage();
+         EXPECT_TRUE(ship.fResting());
+         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+     },
+     true, 10},
+    {"an arrived voyage is not cancelled: its outcome waits to be collected",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(10);
+         ship.addCargo(KresourceSupply::Lumber, 10);
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)));
+         ship.finishTrip(false);
+         const bool fCancelled = ship.cancelVoyage();
+         EXPECT_TRUE(ship.fTripFinished());
+         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+     },
+     false, 0},
+
+    // Chests and the Inn.
+    {"a chest tap that may not break a lock counts and breaks none",
+     [](PlayerCommandsTest&) {
+         Treasure chest(Ktreasure::Silver);
+         const int cLock = chest.getcLockCurrent();
+         const TapResult tap = Taps::breakLock(chest, false);
+         EXPECT_FALSE(tap.fLockBroken);
+         EXPECT_EQ(chest.getcLockCurrent(), cLock);
+         return of(tap);
+     },
+     true, 0},
+    {"collecting the Inn turns its takings into coin",
+     [](PlayerCommandsTest&) {
+         KresourceConfined::InnCoin.setValueCanHarvest(40);
+         const double takings = KresourceConfined::InnCoin.getValueCanHarvest();
+         const double before = KresourceRefined::Coin.getValue();
+         const double collected = Taps::collectInn();
+         EXPECT_NEAR(collected, takings, 1e-9);
+         EXPECT_NEAR(KresourceConfined::InnCoin.getValueCanHarvest(), 0, 1e-9);
+         return Outcome{true, KresourceRefined::Coin.getValue() - before, ""};
+     },
+     true, 40},
+
+    // Workers.
+    {"hiring puts a paid worker on the job",
+     [](PlayerCommandsTest& t) {
+         t.fund(1000, 50);
+         return Outcome{WorkerCommands::hire(Kresource::Stone), static_cast<double>(Kresource::Stone.getCWorker()), ""};
+     },
+     true, 1},
+    {"hiring without a second's coin is refused with the reason",
+     [](PlayerCommandsTest& t) {
+         t.fund(0, 50);
+         return Outcome{WorkerCommands::hire(Kresource::Stone), 0, t.notices().empty() ? "" : t.notices().back()};
+     },
+     false, 0, said("worker.error_coin")},
+    {"a press in the workers menu is reported as managed there, refused or not",
+     [](PlayerCommandsTest& t) {
+         t.fund(0, 50);
+         std::vector<const Workable*> heard;
+         auto listening = Dispatcher::listen(hub::workerManage, [&heard](const EventData& data) { heard.push_back(data.workable); });
+         WorkerCommands::hire(Kresource::Stone, true);
+         WorkerCommands::dismiss(Kresource::Stone, true);
+         WorkerCommands::hire(Kresource::Stone);
+         EXPECT_EQ(heard, (std::vector<const Workable*>{&Kresource::Stone, &Kresource::Stone}));
+         return Outcome{};
+     },
+     false, 0},
+    {"dismissing takes the last worker off, and nothing from an empty job",
+     [](PlayerCommandsTest& t) {
+         t.fund(1000, 50);
+         WorkerCommands::hire(Kresource::Stone);
+         const bool fFirst = WorkerCommands::dismiss(Kresource::Stone);
+         EXPECT_FALSE(WorkerCommands::dismiss(Kresource::Stone));
+         return Outcome{fFirst, static_cast<double>(Kresource::Stone.getCWorker()), ""};
+     },
+     true, 0},
+
+    {"buying back the worker levels takes the gems and resets every kind",
+     [](PlayerCommandsTest& t) {
+         t.fund(1000, 50);
+         Kworker::Miner.workerType().levelup();
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         Player::inst().addStone(KstoneOther::Gem, 15, false);
+         const std::string stRefusal = WorkerCommands::buyBackLevels(15);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cGem()), stRefusal};
+     },
+     true, 0, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_EQ(Kworker::Miner.workerType().level, 1);
+         EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 0U) << "every worker left its job";
+     }},
+    {"buying back the worker levels short of gems changes nothing",
+     [](PlayerCommandsTest&) {
+         Kworker::Miner.workerType().levelup();
+         Player::inst().addStone(KstoneOther::Gem, 14, false);
+         const std::string stRefusal = WorkerCommands::buyBackLevels(15);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cGem()), stRefusal};
+     },
+     false, 14, said("worker_levelup.gems_short"),
+     [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 2); }},
+
+    // Spending worker level-ups.
+    {"spending level-ups levels the kind up, takes its workers off their jobs and empties the pool by as many",
+     [](PlayerCommandsTest& t) {
+         t.fund(1e6, 1e6);
+         Player::inst().addLevelupWork(12);
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         EXPECT_TRUE(WorkerCommands::fLevelupDismisses(Kworker::Miner)) << "the player is asked first";
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 10);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+     },
+     true, 2, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_EQ(Kworker::Miner.workerType().level, 11);
+         EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 0U);
+         EXPECT_FALSE(WorkerCommands::fLevelupDismisses(Kworker::Miner));
+     }},
+    {"level-ups spent elsewhere while the player was asked are refused with the reason",
+     [](PlayerCommandsTest& t) {
+         t.fund(1e6, 1e6);
+         Player::inst().addLevelupWork(1);
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber));
+         EXPECT_EQ(WorkerCommands::levelupRefusal(Kworker::Miner, 1), "") << "allowed when asked";
+         EXPECT_TRUE(Player::inst().removeLevelupWork(1));
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
+         return Outcome{stRefusal.empty(), static_cast<double>(Kworker::Miner.workerType().level), stRefusal};
+     },
+     false, 1, said("worker_levelup.error_pool"),
+     [](PlayerCommandsTest&) { EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 1U) << "the workers stay on their jobs"; }},
+    {"a level-up one worker could not find the population for is refused",
+     [](PlayerCommandsTest& t) {
+         t.fund(1e6, 0);
+         Player::inst().addLevelupWork(100);
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 100);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+     },
+     false, 100, said("worker_levelup.error_population"),
+     [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 1); }},
+    {"a level-up whose worker the coin held would not pay for a minute is refused",
+     [](PlayerCommandsTest& t) {
+         WorkerType& miner = Kworker::Miner.workerType();
+         t.fund(0, 1e6);
+         KresourceRefined::Coin.setValue(miner.getDcoinNextLevel(1) * WorkerCommands::secondsCoinHeld * 0.99);
+         Player::inst().addLevelupWork(1);
+         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
+         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+     },
+     false, 1, said("worker_levelup.error_coin")},
+
+    // Opening a chest.
+    {"a chest without locks leaves the player, counts as opened and its loot is theirs",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.fNewLevelSystem = true;
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 0));
+         const TreasureCommands::Opened opened = TreasureCommands::open(*player.rgtreasure.back());
+         EXPECT_FALSE(opened.rgloot.empty());
+         return Outcome{opened.fOpened(), player.cTreasureOpened(), ""};
+     },
+     true, 1, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_TRUE(Player::inst().rgtreasure.empty());
+         EXPECT_GT(Kresource::Experience.getValue(), 0) << "the chest's experience is granted with it";
+     }},
+    {"a chest with a lock shut stays shut",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 1));
+         return Outcome{TreasureCommands::open(*player.rgtreasure.back()).fOpened(), player.cTreasureOpened(), ""};
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().rgtreasure.size(), 1U); }},
+    {"a chest that is not the player's opens nothing",
+     [](PlayerCommandsTest&) {
+         Treasure chest(Ktreasure::Gold, 0);
+         return Outcome{TreasureCommands::open(chest).fOpened(), Player::inst().cTreasureOpened(), ""};
+     },
+     false, 0},
+    {"a Treasure stone opens a locked chest for one stone",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.addStone(KstoneOther::Treasure, 2, false);
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
+         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
+         return Outcome{fOpened, static_cast<double>(player.getStoneValue(KstoneOther::Treasure)), ""};
+     },
+     true, 1, {},
+     [](PlayerCommandsTest&) {
+         EXPECT_TRUE(Player::inst().rgtreasure.empty());
+         EXPECT_EQ(Player::inst().cTreasureOpened(), 1);
+     }},
+    {"without a Treasure stone the chest keeps its locks",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
+         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
+         return Outcome{fOpened, static_cast<double>(player.rgtreasure.back()->getcLockCurrent()), ""};
+     },
+     false, Ktreasure::cLock, {},
+     [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().cTreasureOpened(), 0); }},
+
+    // Plundering a city.
+    {"a plundered city leaves the player for a Gem stone and turns its ships back with word of each",
+     [](PlayerCommandsTest& t) {
+         Kability::CityPlunder.unlock();
+         City& city = PlayerCommandsTest::cityAt(5000);
+         City& other = PlayerCommandsTest::cityAt(9000);
+         Ship& bound = t.shipAt(*Kship::Knarr);
+         Ship& elsewhere = t.shipAt(*Kship::Knarr);
+         KresourceSupply::Lumber.setValue(20);
+         bound.addCargo(KresourceSupply::Lumber, 10);
+         elsewhere.addCargo(KresourceSupply::Lumber, 10);
+         EXPECT_TRUE(bound.setSail(city));
+         EXPECT_TRUE(elsewhere.setSail(other));
+         int cHeard = 0;
+         plat::ScopedListener going(city.events(), plat::events::kComplete, [&cHeard](plat::Event&) { ++cHeard; });
+         const CityCommands::Plundered plundered = CityCommands::plunder(city);
+         EXPECT_EQ(cHeard, 1) << "its screen hears it go";
+         EXPECT_EQ(plundered.rgstRecalled,
+                   std::vector<std::string>{"Your " + bound.getNameFull() +
+                                            " has cancelled its trip to this City and all Resources have been returned."});
+         EXPECT_TRUE(bound.fResting());
+         EXPECT_TRUE(elsewhere.fShipping());
+         EXPECT_FALSE(PlayerCommandsTest::fHeld(&city));
+         EXPECT_TRUE(PlayerCommandsTest::fHeld(&other));
+         return Outcome{plundered.fDone, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     true, 1},
+    {"a city is not plundered before the ability",
+     [](PlayerCommandsTest&) {
+         City& city = PlayerCommandsTest::cityAt(5000);
+         const bool fDone = CityCommands::plunder(city).fDone;
+         EXPECT_TRUE(PlayerCommandsTest::fHeld(&city));
+         return Outcome{fDone, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     false, 0},
+    {"a city that is not the player's is not plundered",
+     [](PlayerCommandsTest&) {
+         Kability::CityPlunder.unlock();
+         City stranger(Kcity::Basic, 5000);
+         return Outcome{CityCommands::plunder(stranger).fDone, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     false, 0},
+
+    // Choosing a reward.
+    {"a chosen level reward spends the bonus and grants the picks",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.addLevelBonus(5);
+         LevelBonus& bonus = *player.rglevelbonus.back();
+         const bool fPaid = LevelBonusOffers::collect(bonus, {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)});
+         EXPECT_TRUE(player.rglevelbonus.empty());
+         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+     },
+     true, 3},
+    {"a level reward chosen twice pays once",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.addLevelBonus(5);
+         LevelBonus& bonus = *player.rglevelbonus.back();
+         const LevelBonusOffers::RgAttrB picks{std::make_shared<AttrBStone>(KstoneOther::Gem, 3)};
+         EXPECT_TRUE(LevelBonusOffers::collect(bonus, picks));
+         const bool fPaidAgain = LevelBonusOffers::collect(bonus, picks);
+         return Outcome{fPaidAgain, static_cast<double>(player.cGem()), ""};
+     },
+     false, 3},
+    {"a reset bonus picked spends one bonus and grants the pick",
+     [](PlayerCommandsTest&) {
+         Player& player = Player::inst();
+         player.cResetBonus = 2;
+         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
+         EXPECT_EQ(player.cResetBonus, 1);
+         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+     },
+     true, 2},
+    {"without a reset bonus pending a pick grants nothing",
+     [](PlayerCommandsTest&) {
+         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
+         return Outcome{fPaid, static_cast<double>(Player::inst().cGem()), ""};
+     },
+     false, 0},
+
+    // Stones dropped on a scene.
+    {"the Sheep stone refills the flock for one stone",
+     [](PlayerCommandsTest&) {
+         auto& wool = KresourceConfined::Wool;
+         PlayerCommandsTest::shearFlockOf(10);
+         Player::inst().addStone(KstoneOther::Sheep, 2, false);
+         const bool fUsed = StoneDrops::sheep();
+         PlayerCommandsTest::tick();
+         EXPECT_NEAR(wool.getValueCanHarvest(), wool.getValueCanHarvestTotal(), 1e-9);
+         return Outcome{fUsed, static_cast<double>(Player::inst().getStoneValue(KstoneOther::Sheep)), ""};
+     },
+     true, 1},
+    {"the Sheep stone on a full flock is kept",
+     [](PlayerCommandsTest&) {
+         PlayerCommandsTest::shearFlockOf(10);
+         KresourceConfined::Wool.setValueCanHarvest(10);
+         Player::inst().addStone(KstoneOther::Sheep, 1, false);
+         return Outcome{StoneDrops::sheep(), static_cast<double>(Player::inst().getStoneValue(KstoneOther::Sheep)), ""};
+     },
+     false, 1},
+    {"without a Sheep stone the flock stays shorn",
+     [](PlayerCommandsTest&) {
+         auto& wool = KresourceConfined::Wool;
+         PlayerCommandsTest::shearFlockOf(10);
+         const bool fUsed = StoneDrops::sheep();
+         return Outcome{fUsed, wool.getValueCanHarvest(), ""};
+     },
+     false, 0},
+    {"the City stone redraws a new city's prices for one stone",
+     [](PlayerCommandsTest&) {
+         Player::inst().addStone(KstoneOther::City, 1, false);
+         return Outcome{StoneDrops::city(PlayerCommandsTest::cityAt(2 * StoneDrops::metersCityStoneMin)),
+                        static_cast<double>(Player::inst().getStoneValue(KstoneOther::City)), ""};
+     },
+     true, 0},
+    {"the City stone does not work on a city near home and is kept",
+     [](PlayerCommandsTest&) {
+         Player::inst().addStone(KstoneOther::City, 1, false);
+         return Outcome{StoneDrops::city(PlayerCommandsTest::cityAt(StoneDrops::metersCityStoneMin / 2)),
+                        static_cast<double>(Player::inst().getStoneValue(KstoneOther::City)), ""};
+     },
+     false, 1},
+
+    // The New Game+ stone.
+    {"the New Game+ round without its stone is refused by the stone",
+     [](PlayerCommandsTest& t) {
+         const NewGameBuild::Result result = NewGameBuild::buy(NewGameBuild::price());
+         EXPECT_NE(std::find(t.told->messages.begin(), t.told->messages.end(), "Error: Trying to use a stone you don't have"),
+                   t.told->messages.end());
+         return Outcome{result.fDone, 0, result.stRefusal};
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) { EXPECT_TRUE(Player::inst().rgbuilding.empty()); }},
+    {"the New Game+ round names the first resource short of the price and takes nothing",
+     [](PlayerCommandsTest& t) {
+         const double price = NewGameBuild::price();
+         for (Kresource* kresource : NewGameBuild::rgkresourceCharged()) kresource->setValue(2 * price);
+         KresourceRefined::Cloth.setValue(price);
+         Player::inst().addStone(KstoneOther::NewGameBuild, 1, false);
+         const NewGameBuild::Result result = NewGameBuild::buy(price);
+         EXPECT_EQ(t.told->messages.back(), result.stRefusal);
+         return Outcome{result.fDone, KresourceSupply::Lumber.getValue() - 2 * price, result.stRefusal};
+     },
+     false, 0, [] { return "Sorry, you don't currently have enough " + KresourceRefined::Cloth.getNameDisplay(); },
+     [](PlayerCommandsTest&) { EXPECT_EQ(NewGamePlus::iNewGamePlus, 0); }},
+
+    // Offers and reports.
+    {"the starter pack stays shut during an event",
+     [](PlayerCommandsTest&) {
+         Kspecialevent::current = &Kspecialevent::Halloween;
+         const bool fOpened = Player::inst().openStarterPack();
+         Kspecialevent::current = nullptr;
+         return Outcome{fOpened, 0, ""};
+     },
+     false, 0, {},
+     [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().timeleftStarterPack, nullptr); }},
+    {"a chest revealed from a chest is reported, other loot is not",
+     [](PlayerCommandsTest&) {
+         int cHeard = 0;
+         auto listening = Dispatcher::listen(hub::treasureInTreasure, [&cHeard](const EventData&) { ++cHeard; });
+         Treasure::reportRevealed(Treasure(Ktreasure::Silver));
+         Treasure::reportRevealed(LootStoneMany(KstonePower::CommonPower, 1));
+         return Outcome{cHeard == 1, static_cast<double>(cHeard), ""};
+     },
+     true, 1},
+    {"a research reward seen is reported with the hint of another Library",
+     [](PlayerCommandsTest& t) {
+         int cHeard = 0;
+         auto listening = Dispatcher::listen(hub::libraryResearch, [&cHeard](const EventData&) { ++cHeard; });
+         BuildPhaseResearch::acknowledgeReward();
+         return Outcome{cHeard == 1, 0, t.notices().empty() ? "" : t.notices().back()};
+     },
+     true, 0, said("research.another_library")},
+};
+
+}  // namespace
+
+TEST_P(PlayerCommands, ReturnWhatTheyDidAndLeaveItDone) {
+    const CommandCase& c = GetParam();
+    const Outcome outcome = c.run(*this);
+    EXPECT_EQ(outcome.fDone, c.fDone);
+    EXPECT_NEAR(outcome.gained, c.gained, 1e-9);
+    EXPECT_EQ(outcome.stRefusal, c.refusal ? c.refusal() : std::string());
+    if (c.check) c.check(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryCommand, PlayerCommands, testing::ValuesIn(cases), [](const testing::TestParamInfo<CommandCase>& param) {
+    std::string name;
+    bool fUpper = true;
+    for (const char ch : std::string(param.param.name)) {
+        if (!std::isalnum(static_cast<unsigned char>(ch))) {
+            fUpper = true;
+            continue;
+        }
+        name += fUpper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        fUpper = false;
+    }
+    return name;
+});
