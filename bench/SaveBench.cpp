@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "BenchSaveStore.h"
@@ -14,15 +15,20 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-const char* const kSectionKeys[] = {"Player", "BuildPhase", "Special_Event", "Artifacts", "Avatar", "Cheevo"};
-
-// A late game: hundreds of buildings, ships and cities and a long record of finished events.
-SaveObject largeSection(const std::string& kind, int count) {
-    SaveObject list = SaveObject::array();
+// A late game: a new game as the owners write it, whatever the benchmarks before left, with a
+// long record of finished events (a section no owner reads, which the save carries as loaded).
+SaveObject largeGame(int count) {
+    SaveHelper::eraseSave(false, true);
+    std::optional<SaveObject> game = SaveHelper::getObjectSave();
+    if (!game) return SaveObject();
+    SaveObject events = SaveObject::array();
     for (int i = 0; i < count; ++i)
-        list.push_back({{"kind", kind + std::to_string(i % 40)}, {"level", i % 25}, {"value", i * 1234.5678},
-                        {"workers", {{"Peasant", i % 7}, {"Builder", i % 3}}}, {"fCollected", i % 2 == 0}});
-    return SaveObject{{"rg", list}};
+        events.push_back({{"kind", "event" + std::to_string(i % 40)}, {"level", i % 25}, {"value", i * 1234.5678},
+                          {"workers", {{"Peasant", i % 7}, {"Builder", i % 3}}}, {"fCollected", i % 2 == 0}});
+    (*game)["Special_Event"] = SaveObject{{"rg", events}};
+    // Without it the loaded events would be cleared.
+    (*game)["Player"]["fClearSteamXmas"] = true;
+    return *game;
 }
 
 // Writes text the way the store writes a save, into a file of its own with the store's settings
@@ -60,19 +66,17 @@ private:
 
 // One autosave of a large synthetic game, built, encoded and committed as an autosave and its
 // flush do, set against a raw SQLite write of the same bytes in the same run (x_raw). The game's
-// own owners write their sections; the large ones, whose owners are not built yet, were loaded
-// from the store and pass through.
+// own owners write their sections; the large record of events, which no owner reads, was loaded
+// from the store and passes through.
 void BM_SaveLargeGame(benchmark::State& state) {
     BenchSaveStore store("save-bench");
 
-    const int count = static_cast<int>(state.range(0));
-    SaveObject loaded = {{"id", 77}, {"General", SaveObject::object()}, {"versionCurrent", "2.0.9"},
-                         {"date", SaveHelper::dateToText(1'709'634'000'000.0)}};
-    for (const char* key : kSectionKeys) loaded[key] = largeSection(key, count);
-    // Without it the loaded events would be cleared.
-    loaded["Player"]["fClearSteamXmas"] = true;
-    SaveHelper::load(loaded);
-    if (SaveHelper::fSaveLocked()) state.SkipWithError("the large game did not load");
+    SaveHelper::load(largeGame(static_cast<int>(state.range(0))));
+    // A save that does not load locks saving: nothing would be measured.
+    if (SaveHelper::fSaveLocked() || !SaveHelper::getObjectSave()) {
+        state.SkipWithError("the large game did not load");
+        return;
+    }
 
     Clock::duration spent{};
     for (auto _ : state) {
@@ -98,6 +102,6 @@ void BM_SaveLargeGame(benchmark::State& state) {
     state.counters["x_raw"] = msSave / msRaw;
 }
 
-BENCHMARK(BM_SaveLargeGame)->Arg(200)->Arg(2000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SaveLargeGame)->Arg(1200)->Arg(12000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

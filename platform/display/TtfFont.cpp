@@ -10,6 +10,20 @@ namespace plat {
 
 namespace {
 int pixelSize(double size) { return std::clamp(static_cast<int>(std::lround(size)), 1, 2000); }
+
+// A line drawn at another pixel size than it is measured at can come out a little wider, and the
+// field cuts its pixels at the measured width, which would lose the last letter: it is narrowed.
+SDL_Surface* narrowedTo(SDL_Surface* drawn, int width) {
+    if (drawn->w <= width || width <= 0) return drawn;
+    SDL_Surface* narrowed = SDL_CreateRGBSurfaceWithFormat(0, width, drawn->h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!narrowed) return drawn;
+    if (SDL_SoftStretchLinear(drawn, nullptr, narrowed, nullptr) != 0) {
+        SDL_FreeSurface(narrowed);
+        return drawn;
+    }
+    SDL_FreeSurface(drawn);
+    return narrowed;
+}
 }  // namespace
 
 Result<std::unique_ptr<TtfFont>> TtfFont::open(const std::string& path) {
@@ -53,10 +67,13 @@ SDL_Surface* TtfFont::renderLine(std::string_view utf8, double size, double reso
     std::string text(utf8);
     SDL_Surface* drawn = TTF_RenderUTF8_Blended(f, text.c_str(), SDL_Color{255, 255, 255, 255});
     if (!drawn) return nullptr;
-    if (drawn->format->format == SDL_PIXELFORMAT_ARGB8888) return drawn;
-    SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(drawn);
-    return converted;
+    if (drawn->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* converted = SDL_ConvertSurfaceFormat(drawn, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(drawn);
+        if (!converted) return nullptr;
+        drawn = converted;
+    }
+    return narrowedTo(drawn, static_cast<int>(std::ceil(lineWidth(utf8, size) * pixelsPerUnit)));
 }
 
 }  // namespace plat

@@ -83,10 +83,8 @@ private:
             std::vector<std::unique_ptr<Job>> fresh;
             {
                 std::lock_guard lock(mutex_);
-                if (fStopping_) {
-                    fresh.swap(incoming_);
-                    break;
-                }
+                // What is still waiting then is answered by shutDown.
+                if (fStopping_) break;
                 fresh.swap(incoming_);
             }
             for (auto& job : fresh) begin(std::move(job));

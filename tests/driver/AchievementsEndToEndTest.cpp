@@ -128,7 +128,7 @@ TEST(AchievementsEndToEnd, TheSideTabOpensOnItsCardsAndItsCollectButtonCollects)
     drivertest::ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "COLLECT")) << "and opens it again";
     EXPECT_TRUE(fShows(game, "A New Beginning "));
-    photograph(game, "achievements_side_tab_scale2.png");
+    photograph(game, setup, "achievements_side_tab_scale2.png");
     const double before = lumberOf(game);
     drivertest::ask(game, "tap-text COLLECT");
     drivertest::ask(game, "wait 1");

@@ -56,10 +56,8 @@ void openOffer(ChildDriver& game) {
     ASSERT_TRUE(drivertest::waitForText(game, "Zoruzo"));
 }
 
-// The price button, the question and Yes; her first task's words follow, photographed as `shot`
-// when given. Only one test takes the picture: tests run side by side, and two writing the same
-// file at once would fail each other.
-void recruit(ChildDriver& game, const std::string& question, const char* shot = nullptr) {
+// The price button, the question and Yes; her first task's words follow, photographed.
+void recruit(ChildDriver& game, const GameSetup& setup, const std::string& question) {
     ask(game, "tap-node Button avatarBuy");
     ask(game, "wait 1");
     ASSERT_TRUE(fShows(game, question));
@@ -67,7 +65,7 @@ void recruit(ChildDriver& game, const std::string& question, const char* shot = 
     ASSERT_TRUE(drivertest::waitForText(game, "\"First, let me\""));
     EXPECT_TRUE(fShows(game, "First, let me teach you how to make Paper.  Build a Refining School, and I will show you how to build a Paper Mill."));
     ask(game, "wait 1");
-    if (shot) drivertest::photograph(game, shot);
+    drivertest::photograph(game, setup, "advisor_step.png");
     ask(game, "tap-node Button avatarOkay");
     ask(game, "wait 1");
 }
@@ -95,7 +93,7 @@ TEST(AdvisorEndToEnd, TooFewGemsChangeNothingHerPriceRecruitsHerAndARestartKeeps
         openOffer(game);
         EXPECT_TRUE(fShowsPart(game, "This Avatar costs 25 Gems.  Come back when you can pay."));
         ask(game, "wait 1");
-        drivertest::photograph(game, "advisor_offer_scale2.png");
+        drivertest::photograph(game, setup, "advisor_offer_scale2.png");
         ask(game, "tap-node Button avatarBuy");
         ask(game, "wait 1");
         EXPECT_FALSE(fShowsPart(game, "Are you sure")) << "the price button takes no taps";
@@ -108,7 +106,7 @@ TEST(AdvisorEndToEnd, TooFewGemsChangeNothingHerPriceRecruitsHerAndARestartKeeps
         ask(game, "stone 1 Gem");
         openOffer(game);
         EXPECT_TRUE(fShowsPart(game, "Would you like to recruit this Avatar?  The cost is 25 Gems."));
-        recruit(game, "Are you sure you want to recruit this Avatar for 25 Gems?", "advisor_step.png");
+        recruit(game, setup, "Are you sure you want to recruit this Avatar for 25 Gems?");
         const auto state = advisor(game);
         EXPECT_TRUE(state.value("recruited", false));
         EXPECT_TRUE(state.value("bought", false));
@@ -120,7 +118,7 @@ TEST(AdvisorEndToEnd, TooFewGemsChangeNothingHerPriceRecruitsHerAndARestartKeeps
         ask(game, "tap-text Achievements");
         ask(game, "wait 1");
         EXPECT_TRUE(fShows(game, kFirstGoal)) << "her task heads the side tab";
-        drivertest::photograph(game, "advisor_side_tab_scale2.png");
+        drivertest::photograph(game, setup, "advisor_side_tab_scale2.png");
         ask(game, "quit");
         EXPECT_EQ(game.waitExit(), 0);
     }
@@ -165,7 +163,7 @@ TEST(AdvisorEndToEnd, AfterAFullResetSheIsOfferedForFree) {
     ChildDriver game(setup.args());
     reachHerOfferWithHerPrice(game);
     openOffer(game);
-    recruit(game, "Are you sure you want to recruit this Avatar for 25 Gems?");
+    recruit(game, setup, "Are you sure you want to recruit this Avatar for 25 Gems?");
     closeMenu(game);
 
     ask(game, "settings-dialog");
@@ -185,7 +183,7 @@ TEST(AdvisorEndToEnd, AfterAFullResetSheIsOfferedForFree) {
     const int gemsHeld = gems(game);
     openOffer(game);
     EXPECT_TRUE(fShows(game, "You've paid Gems for this Avatar before, so it's free!"));
-    recruit(game, "Are you sure you want to recruit this Avatar for FREE?");
+    recruit(game, setup, "Are you sure you want to recruit this Avatar for FREE?");
     state = advisor(game);
     EXPECT_TRUE(state.value("recruited", false));
     EXPECT_EQ(state.value("step", -1), 0) << "her chain starts over";

@@ -38,7 +38,7 @@ TEST(CheatPanelEndToEnd, WithTheSwitchOnTheCheatButtonOpensThePanelWhoseCoinButt
     ASSERT_TRUE(fTapped(game, "CHEAT"));
     ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "Cheat Dlg"));
-    photograph(game, "cheat_panel.png");
+    photograph(game, setup, "cheat_panel.png");
     const double before = coin(game);
     ASSERT_TRUE(fTapped(game, "ADD 100,000 COIN"));
     ask(game, "wait 1");

@@ -30,7 +30,7 @@ TEST(CitiesMenuEndToEnd, TheMenuListsTheStartingCityWithItsPriceAndItsRowShowsTh
     ask(game, "until Distance:  500 m 30");
     EXPECT_TRUE(fShows(game, "1 : 9")) << "the starting city buys Lumber for 9";
 
-    photograph(game, "cities_menu_scale2.png");
+    photograph(game, setup, "cities_menu_scale2.png");
 
     tree = game.ask("tree");
     ASSERT_TRUE(tree);

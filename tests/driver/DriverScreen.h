@@ -125,12 +125,13 @@ inline std::vector<std::string> argsAtScale2(const GameSetup& setup) {
     return args;
 }
 
-// A picture of the screen for people to look at, build/screenshots/FILE.
-inline void photograph(ChildDriver& game, const std::string& file) {
-    const std::filesystem::path folder = std::filesystem::path(GAME_BUILD_DIR) / "screenshots";
+// A picture of the screen, FILE in the folder of the test's own setup: tests running side by side
+// write no file of another's, and the build tree stays as it was built. The pictures for people
+// to look at come from scripts/screenshots.sh.
+inline void photograph(ChildDriver& game, const GameSetup& setup, const std::string& file) {
+    const std::filesystem::path folder = setup.dir.path() / "screenshots";
     std::filesystem::create_directories(folder);
     const std::filesystem::path path = folder / file;
-    std::filesystem::remove(path);
     ask(game, "shot " + path.string());
     EXPECT_GT(std::filesystem::file_size(path), 0u);
 }

@@ -89,7 +89,7 @@ struct ScreenSize {
 
 class HomeScreenshot : public ::testing::TestWithParam<ScreenSize> {};
 
-// The picture of the home screen for people to look at, in build/screenshots/.
+// The home screen photographs at each size.
 TEST_P(HomeScreenshot, TheHomeScreenWithItsPanelIsPhotographed) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
@@ -100,7 +100,7 @@ TEST_P(HomeScreenshot, TheHomeScreenWithItsPanelIsPhotographed) {
     waitForHomePanel(game);
     waitForDownloads(game);
     ask(game, "wait 2");
-    photograph(game, std::string("home_") + GetParam().suffix + ".png");
+    photograph(game, setup, std::string("home_") + GetParam().suffix + ".png");
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

@@ -296,7 +296,7 @@ TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
     drivertest::ask(game, "wait 1");
     ASSERT_TRUE(drivertest::fShows(game, "Lumberjack ")) << "the list shows every achievement: "
                                                          << testing::PrintToString(drivertest::textsOf(game));
-    drivertest::photograph(game, "achievements_list_" + GetParam() + ".png");
+    drivertest::photograph(game, setup, "achievements_list_" + GetParam() + ".png");
     auto answer = game.ask("layout \"achievements-list " + GetParam() + "\"");
     ASSERT_TRUE(answer);
     std::vector<std::string> faults;
@@ -348,7 +348,7 @@ TEST_P(SaleScreensEndToEnd, TheShopOnAFlashSaleDayOnAPhoneReadsWell) {
         for (const std::string text : {"Gem Stones Flash Sale!", "2x Gem Stones in Every Bag!"})
             EXPECT_TRUE(drivertest::fShows(game, text)) << text;
         EXPECT_TRUE(drivertest::fShows(game, "Ads show until your first purchase.  Buy anything here and they stop for good!")) << "the notice about ads";
-        drivertest::photograph(game, name + "_" + GetParam() + ".png");
+        drivertest::photograph(game, setup, name + "_" + GetParam() + ".png");
         auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
         ASSERT_TRUE(answer);
         for (const auto& finding : answer->at("findings"))

@@ -95,7 +95,7 @@ TEST(ShipsMenuEndToEnd, TheShipsMenuShowsARestingShipAndAShipAtSeaCountingDown) 
     ASSERT_TRUE(after);
     EXPECT_LT(*after, *before) << "the countdown runs on the game's clock";
 
-    photograph(game, "ships_menu_scale2.png");
+    photograph(game, setup, "ships_menu_scale2.png");
     ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

@@ -200,7 +200,7 @@ TEST(StoneForgeEndToEnd, TheGemForgeTurnsADraggedStoneIntoAGemAndEveryDialogOpen
     }
     ASSERT_TRUE(fHasNode(treeOf(game), "DlgUnlockArtifact"));
     ask(game, "wait 3");
-    photograph(game, "artifact_dialog_scale2.png");
+    photograph(game, setup, "artifact_dialog_scale2.png");
     ask(game, "tap-text OKAY");
     ask(game, "wait 1");
     EXPECT_FALSE(fHasNode(treeOf(game), "DlgUnlockArtifact"));
@@ -227,7 +227,7 @@ TEST(StoneForgeEndToEnd, TheGemForgeTurnsADraggedStoneIntoAGemAndEveryDialogOpen
     ASSERT_TRUE(fShowsDialog(game, "DlgUnlockGemForge"));
     ask(game, "wait 2");
     tree = treeOf(game);
-    photograph(game, "gem_forge_scale2.png");
+    photograph(game, setup, "gem_forge_scale2.png");
 
     const int gems = count(game, "Gem");
     const auto* forge = findNode(tree, "Image", "gemForge");
@@ -266,7 +266,7 @@ TEST(StoneForgeEndToEnd, TheGemForgeTurnsADraggedStoneIntoAGemAndEveryDialogOpen
     ask(game, "use-stone Common Time");
     ask(game, "wait 2");
     ASSERT_TRUE(fHasNode(treeOf(game), "DlgStoneTimeUse"));
-    photograph(game, "time_stone_charging_scale2.png");
+    photograph(game, setup, "time_stone_charging_scale2.png");
     EXPECT_EQ(count(game, "Common Time"), 1) << "the stone is used once the charge is over";
     ask(game, "wait 10");
     EXPECT_FALSE(fHasNode(treeOf(game), "DlgStoneTimeUse"));

@@ -58,7 +58,7 @@ TEST(WorkerLevelupEndToEnd, APendingLevelUpFromTheInboxRaisesTheChosenKindOnceAn
     ASSERT_TRUE(miner) << "a tile per kind, the Miner's among them";
     ask(game, tapOn(*miner));
     ask(game, "wait 0.5");
-    photograph(game, "worker_levelup_scale2.png");
+    photograph(game, setup, "worker_levelup_scale2.png");
     const auto* single = findNode(*dialog, "Button", "levelup_1");
     ASSERT_TRUE(single);
     ask(game, tapOn(*single));

@@ -55,7 +55,7 @@ TEST(WorkersStonesMenusEndToEnd, RemoveAllStopsTheCoinAndAPowerStoneUsedFromTheM
     ask(game, "menu workers");
     ask(game, "wait 1");
     EXPECT_TRUE(fShows(game, "Lumber"));
-    photograph(game, "workers_menu_scale2.png");
+    photograph(game, setup, "workers_menu_scale2.png");
     ask(game, "tap-text \"REMOVE ALL\"");
     ask(game, "wait 1");
     const double coinRemoved = coin(game);
@@ -67,7 +67,7 @@ TEST(WorkersStonesMenusEndToEnd, RemoveAllStopsTheCoinAndAPowerStoneUsedFromTheM
     ask(game, "stone 1 Common Power");
     ask(game, "menu stones");
     ask(game, "wait 1");
-    photograph(game, "stones_menu_scale2.png");
+    photograph(game, setup, "stones_menu_scale2.png");
     ask(game, "tap-text USE");
     ask(game, "wait 2");
     EXPECT_TRUE(fBadgeShown(game)) << "the power stone runs";

@@ -13,6 +13,7 @@
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
 #include "data/building/Building.h"
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
@@ -54,6 +55,8 @@ std::string stChange(const Workable& workable) {
     }
     if (const auto* kresource = dynamic_cast<const Kresource*>(&workable)) {
         std::string st = kresource->getValueString();
+        if (const auto* supply = dynamic_cast<const KresourceSupply*>(kresource))
+            st += "\n" + LS("resource.max_supply.title", supply->getStringSupply());
         if (const auto* pool = dynamic_cast<const KresourceConfined*>(kresource))
             st += "\n" + Kfont::formatInteger(pool->getValueCanHarvest()) + " / " +
                   Kfont::formatInteger(pool->getValueCanHarvestTotal()) + " " + std::string("left to harvest");

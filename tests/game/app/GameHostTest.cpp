@@ -28,6 +28,7 @@
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Inspection.h"
 #include "platform/files/Files.h"
+#include "platform/net/HttpClient.h"
 #include "platform/storage/KeyValueStore.h"
 #include "support/TempDir.h"
 #include "support/Waiting.h"
@@ -35,6 +36,13 @@
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// A host that goes answers its requests still in flight as shut down, on the main-thread queue:
+// they are handed out here, so none is left open for the next test.
+void answerRequestsOfHostGone() {
+    EXPECT_TRUE(testsupport::waitUntil([] { return plat::HttpClient::openRequestCount() == 0; },
+                                       [] { plat::MainThreadQueue::instance().drain(); }));
+}
 
 // The real game on a headless host. The tests' settings reach no server, so start-up halts at
 // the stop file behind its popup and the loading label keeps cycling underneath.
@@ -57,6 +65,7 @@ protected:
     }
     void TearDown() override {
         host.reset();
+        answerRequestsOfHostGone();
         TimerGlobalSeconds::resetForTests();
         PlatHelper::setMobile(false);
     }
@@ -255,6 +264,7 @@ protected:
     }
     void TearDown() override {
         host.reset();
+        answerRequestsOfHostGone();
         VersionH::resetForTests();
         FileH::setAppDir(GAME_APP_DIR);
         TimerGlobalSeconds::resetForTests();

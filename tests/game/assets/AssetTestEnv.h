@@ -116,6 +116,7 @@ protected:
 
     fs::path app() const { return _dir.path() / "app"; }
     fs::path downloads() const { return _dir.path() / "downloads"; }
+    fs::path shots() const { return _dir.path() / "screenshots"; }
     static fs::path served() { return servedRoot().path() / "served"; }
     static int cdnRequests() { return cdnRequestCount(); }
     plat::Engine& engine() { return *_engine; }

@@ -1,6 +1,6 @@
 // Pictures of a building, a ship and a background at two device sizes, drawn by the software
-// renderer into build/screenshots/ for a person to look at. Each is also checked for the parts
-// that must show: the scene picture, the sprite over it, and something moving on the water.
+// renderer into the test's own folder. Each is also checked for the parts that must show: the
+// scene picture, the sprite over it, and something moving on the water.
 #include <gtest/gtest.h>
 
 #include "../assets/AssetTestEnv.h"
@@ -36,7 +36,7 @@ protected:
         AssetScale::init(true, size.width, size.height);
         ASSERT_TRUE(Kparticle::loadAll(GAME_APP_DIR));
         AssetBlockBackground::resetForTests();
-        fs::create_directories(kOut);
+        fs::create_directories(shots());
         const std::string large = AssetScale::Large.folder(), medium = AssetScale::Medium.folder();
         for (const char* layout : {"xml/backgrounds/clouds.xml", "xml/backgrounds/waves/waves.xml", "xml/ships/knarr/2.xml",
                                    "xml/ships/galley/0.xml", "xml/building/small_farm/0.xml"}) {
@@ -92,14 +92,13 @@ protected:
         for (double t = 0; t < seconds; t += 1.0 / 30) _device->step(1.0 / 30);
     }
     void shoot(const std::string& name) {
-        const std::string path = (kOut / (name + "_" + GetParam().suffix + ".png")).string();
+        const std::string path = (shots() / (name + "_" + GetParam().suffix + ".png")).string();
         ASSERT_TRUE(_device->screenshot(path)) << path;
     }
     std::uint32_t pixel(double xFraction, double yFraction) const {
         return _device->pixelAt(static_cast<int>(GetParam().width * xFraction), static_cast<int>(GetParam().height * yFraction));
     }
 
-    inline static const fs::path kOut = fs::path(GAME_BUILD_DIR) / "screenshots";
     std::unique_ptr<plat::Engine> _device;
 };
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <cmath>
 #include <filesystem>
 #include <sstream>
@@ -73,6 +75,26 @@ TEST(TextField, AWordWiderThanTheBoxBreaksBetweenItsLetters) {
     TextField unwrapped(fonts(), 90, 300, "Unbreakablewordthatneverendsatall", TextFormat{"Sans", 16});
     unwrapped.setWordWrap(false);
     EXPECT_EQ(unwrapped.lines().size(), 1u) << "without word wrap the line stays whole";
+}
+
+// A field is as wide as its lines measure and its pixels are cut there, so a line drawn at the
+// density it is shown at may not come out wider: the last letter would be lost.
+TEST(TtfFont, ALineDrawnAtAnyDensityIsNoWiderThanItMeasures) {
+    plat::FontRegistry registry;
+    registry.registerTtf("DejaVu", FontRegistry::systemFontPath("DejaVuSans.ttf"));
+    const plat::Font& font = registry.font("DejaVu");
+    const std::string line = "Welcome back! You've been gone for";
+    for (const double size : {11.0, 14.0, 17.5, 23.3, 35.0}) {
+        for (double resolution = 0.5; resolution <= 4.0; resolution += 0.25) {
+            double pixelsPerUnit = 0;
+            SDL_Surface* drawn = font.renderLine(line, size, resolution, pixelsPerUnit);
+            ASSERT_NE(drawn, nullptr);
+            EXPECT_LE(drawn->w, std::ceil(font.lineWidth(line, size) * pixelsPerUnit))
+                << "size " << size << " at " << resolution << " pixels a unit";
+            EXPECT_GT(drawn->w, 0.9 * font.lineWidth(line, size) * pixelsPerUnit) << "the whole line, not a cut";
+            SDL_FreeSurface(drawn);
+        }
+    }
 }
 
 TEST(TextField, AutoSizeFollowsTheTextInTheChosenDirections) {

@@ -13,6 +13,7 @@
 #include <condition_variable>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace fs = std::filesystem;
 using namespace std::chrono_literals;
@@ -238,6 +239,22 @@ TEST_F(HttpClientTest, ClientShutDownAnswersRequestsInFlightOnce) {
     pumpUntil([] { return false; }, 50ms);
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(reply.error.empty());
+}
+
+// Requests asked for just before the client goes have not reached the network yet: they are
+// answered as well, and none stays counted as open.
+TEST_F(HttpClientTest, ClientShutDownAnswersRequestsNotStartedYet) {
+    const std::size_t before = HttpClient::openRequestCount();
+    constexpr int kRounds = 20, kRequests = 8;
+    int calls = 0;
+    std::vector<plat::HttpRequest> requests;
+    for (int round = 0; round < kRounds; ++round) {
+        HttpClient local;
+        for (int i = 0; i < kRequests; ++i)
+            requests.push_back(local.get(server.url("/hang"), {}, [&](const HttpReply&) { ++calls; }, patient));
+    }
+    EXPECT_TRUE(pumpUntil([&] { return calls == kRounds * kRequests; })) << calls << " answered";
+    EXPECT_EQ(HttpClient::openRequestCount(), before);
 }
 
 TEST_F(HttpClientTest, DownloadReplacesTheFileOnlyAfterACompleteGoodReply) {

@@ -62,8 +62,12 @@ protected:
 }  // namespace
 
 TEST_F(HomeAndWelcomeDialogsTest, TheWelcomeBackTitleNamesTheTimeAwayAndTheCoinLinesTheCoinPaid) {
+    // Each unit of the time away ends with a blank, the last one too.
     EXPECT_EQ(DlgReturnUpdates::stTitle(3'661'000),
-              "Welcome back! You've been gone for " + TimeLeft(3'661'000).getString() + ".  Here's what's changed.");
+              "Welcome back! You've been gone for 1 Hours 1 Minutes 1 Seconds .  Here's what's changed.");
+    EXPECT_EQ(DlgReturnUpdates::stTitle(90'061'000),
+              "Welcome back! You've been gone for 1 Days 1 Hours 1 Minutes 1 Seconds .  Here's what's changed.");
+    EXPECT_EQ(DlgReturnUpdates::stTitle(301'000), "Welcome back! You've been gone for 5 Minutes 1 Seconds .  Here's what's changed.");
     EXPECT_EQ(DlgReturnUpdates::stCoin(500, 500), "") << "no coin lines when the coin did not change";
     EXPECT_EQ(DlgReturnUpdates::stCoin(5000, 1400), "You paid 3,600 Coin to your Workers.\nYou now have 1,400 Coins");
     EXPECT_EQ(DlgReturnUpdates::stCoin(100, 160), "Your Workers earned you 60 Coin.\nYou now have 160 Coins");
@@ -91,6 +95,18 @@ TEST_F(HomeAndWelcomeDialogsTest, ASummaryWithRowsShowsOnceAndOneWithoutRowsNeve
         EXPECT_EQ(DlgReturnUpdates::inst, nullptr);
         EXPECT_FALSE(fSaysPrefix("Welcome back!"));
     }
+}
+
+TEST_F(HomeAndWelcomeDialogsTest, TheLumberRowTellsItsAmountAndItsMaxSupply) {
+    KresourceSupply::Lumber.setValue(1234);
+    KresourceSupply::Lumber.addValueSupply(1500 - KresourceSupply::Lumber.valueMaxSupply());
+    DlgReturnUpdates::open(3'600'000);
+    DlgReturnUpdates::addItem(KresourceSupply::Lumber);
+    DlgReturnUpdates::showInst();
+    hud.world.advance(1);
+    ASSERT_TRUE(DlgReturnUpdates::inst);
+    EXPECT_TRUE(fSays(KresourceSupply::Lumber.getValueString() + "\nMax Supply:\n    1,500"))
+        << testing::PrintToString(openDialogTexts());
 }
 
 TEST_F(HomeAndWelcomeDialogsTest, AShortAbsenceDropsTheSummaryBeingFilled) {
