@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ApplicationH.h"
 #include "app/FlurryH.h"
 #include "app/LangH.h"
 #include "app/MainUITester.h"
@@ -32,6 +33,7 @@
 #include "platform/display/TextureSource.h"
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "app/PayHelper.h"
 #include "view/SpriteUI.h"
@@ -92,6 +94,10 @@ void Game::prefetchFonts() {
     plat::FontRegistry::prefetchBitmapFonts(std::move(paths));
 }
 
+Game::Game(plat::Engine& engine) : _engine(engine), _context(std::make_shared<ScreenContext>()) {
+    _context->engine = &engine;
+}
+
 Game::~Game() {
     if (inst == this) {
         inst = nullptr;
@@ -117,7 +123,7 @@ void Game::setup() {
     _timerDots = _engine.juggler().repeatCall(0.5, [this] { redrawLoading(); });
     _timerDots->setOwner(_labelLoading);
 
-    Startup::init([this] { onStartupDone(); }, this);
+    Startup::init([this] { onStartupDone(); }, this, _context);
 }
 
 void Game::redrawLoading() {
@@ -149,9 +155,9 @@ void Game::onStartupDone() {
         auto self = weakSelf.lock();
         if (!self) return;
         if (!Kgame::fStandalone()) {
-            std::weak_ptr<SpriteUI> weakHud = ScreenMan::spriteUI();
-            if (ScreenMan::current)
-                ScreenMan::current->gotoHomeScreen([weakSelf, weakHud] {
+            std::weak_ptr<SpriteUI> weakHud = self->_context->hud;
+            if (ScreenMan* screens = self->_context->screens)
+                screens->gotoHomeScreen([weakSelf, weakHud] {
                     // Said for whoever measures the start; the launch benchmark waits for it.
                     plat::log("start-up: the home screen is up");
                     if (auto shown = weakSelf.lock()) shown->startAfterHomeScreen();
@@ -169,13 +175,14 @@ void Game::onStartupDone() {
         }
         self->removeLoading();
     };
-    auto hud = SpriteUI::create(nullptr, [weakSelf, readiness, onReady] {
+    auto hud = SpriteUI::create(_context, nullptr, [weakSelf, readiness, onReady] {
         if (auto self = weakSelf.lock()) self->addChildAt(SpriteScreenBack::inst(), 0);
         readiness->fReady = true;
         if (readiness->fHudSet) onReady();
     });
     addChild(hud);
-    ScreenMan::setSpriteUI(hud);
+    _context->hud = hud;
+    hud->squeeze(ApplicationH::getPixelCutoutTop());
     _hud = hud;
     readiness->fHudSet = true;
     if (readiness->fReady) onReady();
@@ -248,7 +255,7 @@ void Game::startAchievements(const std::shared_ptr<SpriteUI>& hud) {
         if (auto hudLoaded = weakHud.lock()) hudLoaded->enableCheevo();
         if (Tutorial::fEnabled) {
             Cheevo::cheevomanDefault().setupCurrent();
-            ScreenMan::resetCheevoSidetab();
+            if (auto hudLoaded = weakHud.lock()) hudLoaded->resetCheevoSidetab();
         }
     });
 }

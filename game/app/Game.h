@@ -11,6 +11,7 @@ class Engine;
 class Quad;
 }  // namespace plat
 class SpriteUI;
+struct ScreenContext;
 
 // The root of the display tree. Shows the loading label while the start-up chain runs, then
 // builds the HUD and opens the first screen. Scaled by the entry object's display factors, so its
@@ -24,8 +25,12 @@ public:
     // Starts reading the game's bitmap fonts on a thread of their own, before the window opens,
     // so the game finds them read when it registers them.
     static void prefetchFonts();
-    explicit Game(plat::Engine& engine) : _engine(engine) {}
+    explicit Game(plat::Engine& engine);
     ~Game() override;
+
+    // The base game's screen context: this engine, the screen manager the start-up makes and the
+    // HUD once built.
+    const std::shared_ptr<ScreenContext>& context() const { return _context; }
 
     // The white "Getting Time..." cover while the server time is fetched again; each showing
     // builds a new one.
@@ -50,6 +55,7 @@ private:
     void startAchievements(const std::shared_ptr<SpriteUI>& hud);
 
     plat::Engine& _engine;
+    std::shared_ptr<ScreenContext> _context;
     std::shared_ptr<plat::TextField> _labelLoading;
     std::shared_ptr<plat::DelayedCall> _timerDots;
     int _cdot = 0;

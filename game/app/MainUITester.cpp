@@ -36,6 +36,7 @@
 #include "platform/app/Engine.h"
 #include "special/Kspecialevent.h"
 #include "view/helpers/PopupManMine.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/Dlg.h"
@@ -89,7 +90,7 @@ MainUITester::~MainUITester() {
     // The HUD and the scene layer hang on the root; the next entry object starts them afresh.
     // Done here, not by the root, which a download pass may keep until the program ends.
     ScreenMan::closeMenus();
-    ScreenMan::setSpriteUI(nullptr);
+    if (_game) _game->context()->hud.reset();
     SpriteUI::resetStatics();
     PopupManMine::uninstall();
     SpriteScreenBack::inst()->reset();
@@ -97,7 +98,6 @@ MainUITester::~MainUITester() {
     AssetHost::setJuggler(nullptr);
     AssetHost::setFonts(nullptr);
     if (engine == &_engine) engine = nullptr;
-    if (stageGlobal == &_engine.stage()) stageGlobal = nullptr;
 }
 
 std::string MainUITester::init() {
@@ -121,7 +121,6 @@ std::string MainUITester::init() {
         },
         error);
     if (!fLoaded) return error;
-    stageGlobal = &_engine.stage();
     return {};
 }
 
@@ -228,7 +227,7 @@ void MainUITester::activate() {
         }
         FloxH::ensure([this, dateSave] {
             SaveHelper::addSaveLock("reload");
-            if (Game::inst && !PlatHelper::fWeb()) Game::inst->showGettingTime();
+            if (_game && !PlatHelper::fWeb()) _game->showGettingTime();
             TimeHelper::reloadDate([this, dateSave](double) { catchUpSince(dateSave); });
         });
     };

@@ -9,7 +9,6 @@
 
 namespace plat {
 class Engine;
-class Stage;
 }  // namespace plat
 class Game;
 
@@ -18,8 +17,6 @@ class Game;
 // application going to the background and coming back.
 class MainUITester {
 public:
-    // The native stage, once the entry object is on it.
-    static inline plat::Stage* stageGlobal = nullptr;
     // The display engine the game runs on; none before the engine starts.
     static inline plat::Engine* engine = nullptr;
     // The application counts as active: false from a deactivation until the next activation's

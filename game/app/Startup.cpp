@@ -72,6 +72,7 @@ namespace {
 struct Chain {
     std::function<void()> callback;
     plat::DisplayObjectContainer* container = nullptr;
+    std::shared_ptr<ScreenContext> context;
 };
 using ChainPtr = std::shared_ptr<Chain>;
 
@@ -149,7 +150,7 @@ void stepTables(const ChainPtr& chain) {
     (void)KbuybagStarterPack::rg();
     (void)KstoneStamina::rg();
     (void)FunctionCollect::rg();
-    ScreenMan::current = std::make_unique<ScreenMan>();
+    ScreenMan::current = std::make_unique<ScreenMan>(chain->context);
 
     FacebookH::init([chain] { JsH::init([chain] { stepServices(chain); }); });
 }
@@ -252,8 +253,9 @@ void Startup::askStopFileAhead() {
     });
 }
 
-void Startup::init(std::function<void()> callback, plat::DisplayObjectContainer* container) {
-    auto chain = std::make_shared<Chain>(Chain{std::move(callback), container});
+void Startup::init(std::function<void()> callback, plat::DisplayObjectContainer* container,
+                   std::shared_ptr<ScreenContext> context) {
+    auto chain = std::make_shared<Chain>(Chain{std::move(callback), container, std::move(context)});
     ArmorH::init([chain] {
         if (PlatHelper::fMobile()) NotifyH::init();
         CoreMobileH::init();

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "helpers/StartupState.h"
@@ -8,6 +9,7 @@ namespace plat {
 class DisplayObjectContainer;
 class HttpClient;
 }
+struct ScreenContext;
 
 // The start-up chain: from an empty display tree to a loaded save, one asynchronous step after
 // another, each started by the previous one's completion.
@@ -20,7 +22,9 @@ public:
 
     // Runs the chain once. The container may show the first download pass's screen. callback
     // runs once at the end; never when a step ends the application or halts the chain.
-    static void init(std::function<void()> callback, plat::DisplayObjectContainer* container);
+    // The screen manager it makes is the context's.
+    static void init(std::function<void()> callback, plat::DisplayObjectContainer* container,
+                     std::shared_ptr<ScreenContext> context);
     // Every tab label (with its highlighted form) and every stone at the large scale, which the
     // menus show. Read once the home screen is up, so the player sees it without waiting for
     // them; a menu opened sooner fetches its own.

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "app/ApplicationH.h"
 #include "data/Kresource.h"
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
@@ -11,6 +10,7 @@
 #include "data/ship/Ship.h"
 #include "view/helpers/StageHelper.h"
 #include "special/Kspecialevent.h"
+#include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/PowerStoneHold.h"
@@ -24,50 +24,50 @@
 #include "view/jobinfo/SpriteJobInfoLogo.h"
 #include "view/jobinfo/SpriteJobInfoTripFinished.h"
 
-// The scenes arrive later; their panels go to the screen manager current by then.
+// The scenes arrive later; their panels go to the context's screen manager of that time.
 
 namespace {
 
-std::shared_ptr<SpriteUI>& hudBase() {
-    static std::shared_ptr<SpriteUI> hud;
-    return hud;
-}
+std::shared_ptr<SpriteUI> hudBase() { return ScreenMan::current ? ScreenMan::current->context()->hud : nullptr; }
 
 std::optional<PowerStoneHold>& holdMainDisplay() {
     static std::optional<PowerStoneHold> hold;
     return hold;
 }
 
-double dyBottom() { return hudBase() ? hudBase()->dyBottom() : StageHelper::stageHeight() - 200; }
-
 // A refinery shows what it refines, a recipe level its recipe, any other building its level.
-std::shared_ptr<SpriteJobInfo> spriteJobFinished(Building& building) {
-    if (building.fRefinery()) return std::make_shared<SpriteJobInfoRefine>(building, dyBottom());
+std::shared_ptr<SpriteJobInfo> spriteJobFinished(const std::shared_ptr<ScreenContext>& context, Building& building,
+                                                 double dyBottom) {
+    if (building.fRefinery()) return std::make_shared<SpriteJobInfoRefine>(context, building, dyBottom);
     if (auto* recipe = dynamic_cast<BuildPhaseRefinery*>(building.getBuildPhaseCurrent()))
-        return std::make_shared<SpriteJobInfoRefineNew>(building, *recipe, dyBottom());
-    return std::make_shared<SpriteJobInfoBuildFinished>(&building, dyBottom());
+        return std::make_shared<SpriteJobInfoRefineNew>(context, building, *recipe, dyBottom);
+    return std::make_shared<SpriteJobInfoBuildFinished>(context, &building, dyBottom);
 }
 
 }  // namespace
+
+ScreenMan::ScreenMan(std::shared_ptr<ScreenContext> context, double dyBuilding)
+    : _context(std::move(context)), _dyBuilding(dyBuilding) {
+    _context->screens = this;
+}
+
+ScreenMan::~ScreenMan() {
+    if (_context->screens == this) _context->screens = nullptr;
+}
+
+double ScreenMan::dyBottom() const {
+    return _context->hud ? _context->hud->dyBottom() : StageHelper::stageHeight() - 200;
+}
 
 void ScreenMan::gotoEvent(const std::function<void()>& callback, Kspecialevent* kspecialevent) {
     Kspecialevent::current = kspecialevent ? kspecialevent : Kspecialevent::eligible;
     if (callback) callback();
 }
 
-void ScreenMan::setSpriteUI(std::shared_ptr<SpriteUI> hud) {
-    hudBase() = std::move(hud);
-    moveSpriteUIdown(ApplicationH::getPixelCutoutTop());
-}
-
-const std::shared_ptr<SpriteUI>& ScreenMan::spriteUI() { return hudBase(); }
+std::shared_ptr<SpriteUI> ScreenMan::spriteUI() { return hudBase(); }
 
 void ScreenMan::resetCheevoSidetab() {
     if (hudBase()) hudBase()->resetCheevoSidetab();
-}
-
-void ScreenMan::moveSpriteUIdown(double dy) {
-    if (hudBase()) hudBase()->squeeze(dy);
 }
 
 bool ScreenMan::fHasTopbar() { return hudBase() && hudBase()->fHasTopbar(); }
@@ -98,23 +98,29 @@ void ScreenMan::unpauseMainDisplay() {
 }
 
 void ScreenMan::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable, bool fAnimate) {
-    if (hudBase()) {
-        hudBase()->switchToWorkable(workable);
-        hudBase()->addSpriteJob(std::move(spriteJob), fAnimate);
+    if (const auto& hud = _context->hud) {
+        hud->switchToWorkable(workable);
+        hud->addSpriteJob(std::move(spriteJob), fAnimate);
     }
     SpriteScreenBack::inst()->fCallbackCalled = true;
 }
 
 void ScreenMan::switchToBuilding(Building& building) {
-    SpriteScreenBack::inst()->addSpriteBackgroundBuild(building, _dyBuilding, [&building] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoBuild>(&building, dyBottom()), &building);
-    });
+    auto addPanel = [context = _context, &building] {
+        if (auto* screens = context->screens)
+            screens->addSpriteJob(std::make_shared<SpriteJobInfoBuild>(context, &building, screens->dyBottom()),
+                                  &building);
+    };
+    SpriteScreenBack::inst()->addSpriteBackgroundBuild(_context, building, _dyBuilding, std::move(addPanel));
 }
 
 void ScreenMan::switchToBuildFinished(Building& building, bool fAnimate) {
-    SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(building, fAnimate, _dyBuilding, [&building] {
-        if (current) current->addSpriteJob(spriteJobFinished(building), &building);
-    });
+    auto addPanel = [context = _context, &building] {
+        if (auto* screens = context->screens)
+            screens->addSpriteJob(spriteJobFinished(context, building, screens->dyBottom()), &building);
+    };
+    SpriteScreenBack::inst()->addSpriteBackgroundBuildFinished(_context, building, fAnimate, _dyBuilding,
+                                                               std::move(addPanel));
 }
 
 void ScreenMan::switchToShip(Ship& ship, bool fAnimate) {
@@ -123,49 +129,55 @@ void ScreenMan::switchToShip(Ship& ship, bool fAnimate) {
 }
 
 void ScreenMan::switchToTripComplete(Ship& ship, bool fAnimate) {
-    auto addPanel = [&ship] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoTripFinished>(ship, dyBottom()), &ship);
+    auto addPanel = [context = _context, &ship] {
+        if (auto* screens = context->screens)
+            screens->addSpriteJob(std::make_shared<SpriteJobInfoTripFinished>(context, ship, screens->dyBottom()),
+                                  &ship);
     };
     const auto& layer = SpriteScreenBack::inst();
     // The outcome stands over what was reached: the city traded with or found, the mine found
     // (to look at, not to tap yet), and only a treasure or plunder over the ship itself.
     if (City* city = ship.fShipping() ? ship.getCityTravel() : ship.fExploringCity() ? ship.getCityExplored() : nullptr) {
-        layer->addSpriteBackgroundCity(*city, fAnimate, std::move(addPanel));
+        layer->addSpriteBackgroundCity(_context, *city, fAnimate, std::move(addPanel));
         return;
     }
     const ExploreData* explore = ship.getExploredata();
     if (explore && !explore->fTreasure() && !explore->fPlunder()) {
-        layer->addSpriteBackgroundMine(*ship.getMineExplored(), false, std::move(addPanel));
+        layer->addSpriteBackgroundMine(_context, *ship.getMineExplored(), false, std::move(addPanel));
         return;
     }
-    layer->addSpriteBackgroundBuildFinished(ship, fAnimate, _dyBuilding, std::move(addPanel));
+    layer->addSpriteBackgroundBuildFinished(_context, ship, fAnimate, _dyBuilding, std::move(addPanel));
 }
 
 void ScreenMan::switchToHarvest(const Kresource& kresource) {
     // The resource is the workable on show; the kind tables live for the whole run.
     auto* workable = const_cast<Kresource*>(&kresource);
-    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(*workable, [workable] {
-        if (current) current->addSpriteJob(SpriteJobInfoHarvest::create(*workable, dyBottom()), workable);
+    SpriteScreenBack::inst()->addSpriteBackgroundHarvest(_context, *workable, [context = _context, workable] {
+        if (auto* screens = context->screens)
+            screens->addSpriteJob(SpriteJobInfoHarvest::create(context, *workable, screens->dyBottom()), workable);
     });
 }
 
 void ScreenMan::switchToMine(Mine& mine) {
-    SpriteScreenBack::inst()->addSpriteBackgroundMine(mine, true, [&mine] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoMine>(mine, dyBottom()), &mine);
+    SpriteScreenBack::inst()->addSpriteBackgroundMine(_context, mine, true, [context = _context, &mine] {
+        if (auto* screens = context->screens)
+            screens->addSpriteJob(std::make_shared<SpriteJobInfoMine>(context, mine, screens->dyBottom()), &mine);
     });
 }
 
 void ScreenMan::switchToCity(City& city, bool fAnimate) {
-    SpriteScreenBack::inst()->addSpriteBackgroundCity(city, fAnimate, [&city] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoCity>(city, dyBottom()));
+    SpriteScreenBack::inst()->addSpriteBackgroundCity(_context, city, fAnimate, [context = _context, &city] {
+        if (auto* screens = context->screens)
+            screens->addSpriteJob(std::make_shared<SpriteJobInfoCity>(context, city, screens->dyBottom()));
     });
 }
 
 void ScreenMan::gotoHomeScreen(const std::function<void()>& callback, bool fOverride) {
     const auto& layer = SpriteScreenBack::inst();
     if (layer->fHomeScreen && !fOverride) return;
-    layer->addSpriteBackgroundLogo([callback] {
-        if (current) current->addSpriteJob(std::make_shared<SpriteJobInfoLogo>(dyBottom()));
+    layer->addSpriteBackgroundLogo(_context, [context = _context, callback] {
+        if (auto* screens = context->screens)
+            screens->addSpriteJob(std::make_shared<SpriteJobInfoLogo>(context, screens->dyBottom()));
         if (callback) callback();
     });
 }

@@ -12,12 +12,15 @@ class SpriteJobInfo;
 class Ship;
 class SpriteUI;
 class Workable;
+struct ScreenContext;
 
 // What the player looks at: the scene of a job on the scene layer with the job's panel laid over
 // it, and the home screen. Every switch asks the scene layer for the scene and, once it is shown,
 // hands the panel and the workable to the HUD; a switch asked for while the scene layer is still
-// busy with the previous one is dropped. The static side routes HUD calls to the main HUD.
-// Lengths are written for the largest pictures and divided by the asset scale.
+// busy with the previous one is dropped. It is made with its context, whose HUD takes its panels
+// and which it hands to the panels it makes. The static side routes HUD calls to the HUD of the
+// current screen manager's context. Lengths are written for the largest pictures and divided by
+// the asset scale.
 class ScreenMan {
 public:
     static inline std::unique_ptr<ScreenMan> current;
@@ -25,10 +28,8 @@ public:
     // Makes the event (or, for none, the eligible one) the running event, then calls back. The
     // event's own screens and HUD come with the event framework.
     static void gotoEvent(const std::function<void()>& callback, Kspecialevent* kspecialevent);
-    // Registers the main HUD and moves it below the screen cut-out.
-    static void setSpriteUI(std::shared_ptr<SpriteUI> hud);
-    static const std::shared_ptr<SpriteUI>& spriteUI();
-    static void moveSpriteUIdown(double dy);
+    // The current screen manager's HUD; none without either.
+    static std::shared_ptr<SpriteUI> spriteUI();
     static bool fHasTopbar();
     // The main HUD's top bar width; the stage width while there is none.
     static double getWidthTopbar();
@@ -47,8 +48,13 @@ public:
     static void pauseMainDisplay();
     static void unpauseMainDisplay();
 
-    explicit ScreenMan(double dyBuilding = 0) : _dyBuilding(dyBuilding) {}
-    virtual ~ScreenMan() = default;
+    // Becomes the context's screen manager until it goes.
+    explicit ScreenMan(std::shared_ptr<ScreenContext> context, double dyBuilding = 0);
+    virtual ~ScreenMan();
+    ScreenMan(const ScreenMan&) = delete;
+    ScreenMan& operator=(const ScreenMan&) = delete;
+
+    const std::shared_ptr<ScreenContext>& context() const { return _context; }
 
     virtual void switchToBuilding(Building& building);
     virtual void switchToBuildFinished(Building& building, bool fAnimate = true);
@@ -68,5 +74,9 @@ protected:
     // Hands the finished pairing to the HUD and lets the next switch through.
     virtual void addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable = nullptr,
                               bool fAnimate = false);
+    // The height the HUD leaves a job panel.
+    double dyBottom() const;
+
+    std::shared_ptr<ScreenContext> _context;
     double _dyBuilding;
 };

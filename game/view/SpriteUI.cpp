@@ -31,6 +31,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
 #include "view/CheevoSideTab.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteKstonePower.h"
 #include "view/SpriteTimeLeft.h"
@@ -62,12 +63,14 @@ std::string sticonLumber() { return std::to_string(KresourceSupply::Lumber.iasse
 
 }  // namespace
 
-SpriteUI::SpriteUI() : _assetman(std::make_unique<AssetStore>()) {}
+SpriteUI::SpriteUI(const std::shared_ptr<ScreenContext>& context)
+    : _context(context), _assetman(std::make_unique<AssetStore>()) {}
 
 SpriteUI::~SpriteUI() = default;
 
-std::shared_ptr<SpriteUI> SpriteUI::create(std::function<void()> callbackLoad, std::function<void()> callbackBottomBar) {
-    auto hud = std::make_shared<SpriteUI>();
+std::shared_ptr<SpriteUI> SpriteUI::create(const std::shared_ptr<ScreenContext>& context,
+                                           std::function<void()> callbackLoad, std::function<void()> callbackBottomBar) {
+    auto hud = std::make_shared<SpriteUI>(context);
     hud->setVisible(!Kgame::fStandalone());
     if (!PlatHelper::fWidescreen) hud->buildTopbar();
     std::weak_ptr<SpriteUI> weak = hud;
@@ -136,6 +139,11 @@ void SpriteUI::resetStatics() {
     workableCurrent = nullptr;
 }
 
+plat::Juggler* SpriteUI::juggler() const {
+    const auto context = _context.lock();
+    return context ? context->juggler() : nullptr;
+}
+
 double SpriteUI::dyTopbar() const { return _spriteTopbar ? _spriteTopbar->height() : 0; }
 
 double SpriteUI::dyBottomHeight() const { return _spriteBottomBar ? _spriteBottomBar->dyHeight() : 0; }
@@ -174,7 +182,7 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
             if (auto self = weak.lock()) self->onButtonBottomClick(option);
         },
         [weak, callbackBottomBar] {
-            if (!MainUITester::engine) return;
+            if (auto self = weak.lock(); !self || !self->juggler()) return;
             // Placed once create() has returned the bar: right after the work at hand rather than
             // at the next frame, so the home scene behind it can open in this one.
             plat::MainThreadQueue::instance().post([weak, callbackBottomBar] {
@@ -224,8 +232,8 @@ void SpriteUI::buildButtons(const std::shared_ptr<plat::Texture>& textureLumber)
     _buttonHome->setHeight(_buttonResources->height());
     _buttonHome->setPosition(StageHelper::stageWidth() - _buttonHome->width() - dxTouch, _buttonResources->y());
     _buttonHome->setName("home");
-    _buttonHome->addEventListener(plat::events::kTriggered, [](plat::Event&) {
-        if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
+    _buttonHome->addEventListener(plat::events::kTriggered, [context = _context](plat::Event&) {
+        if (auto shown = context.lock(); shown && shown->screens) shown->screens->gotoHomeScreen();
     });
     _spriteButtons->addChild(_buttonHome);
     if (Tutorial::fEnabled && !Kgame::fStandalone()) {
@@ -303,10 +311,10 @@ void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnim
     if (_spriteJob) {
         auto old = std::move(_spriteJob);
         old->setTouchable(false);
-        if (fAnimate && MainUITester::engine) {
+        if (plat::Juggler* j = juggler(); fAnimate && j) {
             auto fade = std::make_shared<plat::Tween>(old, 1.0);
             fade->fadeTo(0).onComplete([old] { old->removeFromParent(true); });
-            MainUITester::engine->juggler().add(fade);
+            j->add(fade);
         } else {
             old->removeFromParent(true);
         }
@@ -315,11 +323,11 @@ void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnim
     if (!_spriteJob) return;
     if (_spriteTopbar) _spriteJob->setY(dyTopbar() + 40 / s());
     addChild(_spriteJob);
-    if (fAnimate && MainUITester::engine) {
+    if (plat::Juggler* j = juggler(); fAnimate && j) {
         _spriteJob->setAlpha(0);
         auto fade = std::make_shared<plat::Tween>(_spriteJob, 1.0);
         fade->fadeTo(1);
-        MainUITester::engine->juggler().add(fade);
+        j->add(fade);
     }
     restoreLayering();
 }
@@ -385,9 +393,11 @@ SpriteMenuBackground& SpriteUI::showMenuClass(const MenuClass& classMenu) {
         });
         menu->addEventListener(plat::events::kRemovedFromStage, [weak](plat::Event&) {
             ScreenMan::unpauseMainDisplay();
-            if (!MainUITester::engine) return;
+            auto self = weak.lock();
+            plat::Juggler* j = self ? self->juggler() : nullptr;
+            if (!j) return;
             // After the close has finished: the resources menu goes with the bottom menu.
-            MainUITester::engine->juggler().delayCall(0.001, [weak] {
+            j->delayCall(0.001, [weak] {
                 auto self = weak.lock();
                 if (self && self->_spriteMenuTop) self->_spriteMenuTop->removeFromParent(false);
             });

@@ -12,6 +12,7 @@
 namespace plat {
 class Button;
 class DisplayObject;
+class Juggler;
 class Texture;
 }  // namespace plat
 class AssetStore;
@@ -32,18 +33,21 @@ class SpriteTopbar;
 class SpriteWorkerChooser;
 class SpriteWorkerRotator;
 class Workable;
+struct ScreenContext;
 
 // The base game's HUD over the scene: the top bar, the bottom bar and the menu it opens, the
 // resources and home buttons, the current job's panel, worker chooser and time-left box. It loads
 // the menu pictures every dialog, menu and widget draws with; ensureAtlas holds their callers until
 // they are there. Built once at start-up; invisible in the event editions. Lengths are written for
-// the largest pictures and divided by the asset scale.
+// the largest pictures and divided by the asset scale. It is made for a context, which holds it: its
+// home button goes to that context's screen manager and its fades run on that context's engine.
 class SpriteUI : public plat::Sprite {
 public:
     // callbackLoad: once the pictures are loaded and the parts built; callbackBottomBar: once the
     // bottom bar stands in place.
-    static std::shared_ptr<SpriteUI> create(std::function<void()> callbackLoad, std::function<void()> callbackBottomBar);
-    SpriteUI();
+    static std::shared_ptr<SpriteUI> create(const std::shared_ptr<ScreenContext>& context,
+                                            std::function<void()> callbackLoad, std::function<void()> callbackBottomBar);
+    explicit SpriteUI(const std::shared_ptr<ScreenContext>& context);
     ~SpriteUI() override;
 
     static inline bool fLoaded = false;
@@ -130,7 +134,11 @@ private:
     SpriteMenuBackground& showMenuClass(const MenuClass& classMenu);
     // Lets the resources menu end above an open bottom menu, or take its full height.
     void adjustMenuTop();
+    // The context's juggler; none without an engine or once the context is gone.
+    plat::Juggler* juggler() const;
 
+    // Held weakly: the context holds its HUD.
+    std::weak_ptr<ScreenContext> _context;
     std::unique_ptr<AssetStore> _assetman;
     std::shared_ptr<plat::DisplayObject> _spriteTopbar;
     std::shared_ptr<SpriteBottomBar> _spriteBottomBar;

@@ -4,18 +4,21 @@
 #include "helpers/AutoClicker.h"
 #include "helpers/Taps.h"
 #include "view/helpers/StageHelper.h"
+#include "view/ScreenContext.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/effects/LootFloat.h"
-#include "app/MainUITester.h"
-#include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Stage.h"
 #include "platform/input/Touch.h"
 
-SpriteBackground::SpriteBackground(KspriteBackground& kspriteBackground, PopupFunction functionPopup, double dy)
-    : _kspriteBackground(&kspriteBackground), _functionPopup(std::move(functionPopup)), _dy(dy) {}
+SpriteBackground::SpriteBackground(std::shared_ptr<ScreenContext> context, KspriteBackground& kspriteBackground,
+                                   PopupFunction functionPopup, double dy)
+    : _context(std::move(context)),
+      _kspriteBackground(&kspriteBackground),
+      _functionPopup(std::move(functionPopup)),
+      _dy(dy) {}
 
 void SpriteBackground::start() {
     _cLoadPending = 1 + cLoadExtra();
@@ -63,9 +66,10 @@ void SpriteBackground::setupHold(const std::shared_ptr<plat::DisplayObject>& tar
 
 void SpriteBackground::onHoldTouch(plat::Event& e, plat::DisplayObject& target) {
     const auto& touch = static_cast<plat::TouchEvent&>(e);
-    if (touch.getTouch(target, plat::TouchPhase::Began) && MainUITester::engine && !_callHold) {
+    plat::Juggler* juggler = _context->juggler();
+    if (touch.getTouch(target, plat::TouchPhase::Began) && juggler && !_callHold) {
         std::weak_ptr<SpriteBackground> weakSelf = std::static_pointer_cast<SpriteBackground>(shared_from_this());
-        _callHold = MainUITester::engine->juggler().repeatCall(secondsHoldRepeat, [weakSelf] {
+        _callHold = juggler->repeatCall(secondsHoldRepeat, [weakSelf] {
             if (auto self = weakSelf.lock()) self->doAction(true);
         });
     }

@@ -7,6 +7,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Sprite.h"
 
+struct ScreenContext;
 struct TapResult;
 class Kresource;
 class KspriteBackground;
@@ -45,7 +46,9 @@ public:
         return screen;
     }
 
-    SpriteBackground(KspriteBackground& kspriteBackground, PopupFunction functionPopup, double dy = 0);
+    // The context is the one of the screen manager that asked for the screen.
+    SpriteBackground(std::shared_ptr<ScreenContext> context, KspriteBackground& kspriteBackground,
+                     PopupFunction functionPopup, double dy = 0);
 
     const PopupFunction& getFunctionPopup() const { return _functionPopup; }
     // The tap: fAuto for the auto clicker's ticks and held presses.
@@ -62,6 +65,7 @@ public:
     std::string typeName() const override { return "SpriteBackground"; }
 
 protected:
+    const std::shared_ptr<ScreenContext>& context() const { return _context; }
     // How many pictures beyond the background the screen waits for.
     virtual int cLoadExtra() const { return 0; }
     // The subclass starts loading its own pictures; the object is owned by now.
@@ -83,6 +87,7 @@ private:
     void onHoldTouch(plat::Event& e, plat::DisplayObject& target);
     void stopHold();
 
+    std::shared_ptr<ScreenContext> _context;
     KspriteBackground* _kspriteBackground;
     PopupFunction _functionPopup;
     double _dy;

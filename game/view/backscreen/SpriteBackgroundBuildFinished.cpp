@@ -6,7 +6,6 @@
 #include <utility>
 
 #include "app/LangH.h"
-#include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
@@ -38,7 +37,6 @@
 #include "helpers/PlayerNotices.h"
 #include "view/helpers/StageHelper.h"
 #include "helpers/Taps.h"
-#include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
@@ -46,7 +44,7 @@
 #include "platform/display/Tween.h"
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
-#include "view/ScreenMan.h"
+#include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/KspriteBackground.h"
@@ -78,8 +76,6 @@ std::shared_ptr<plat::DisplayObjectContainer> panelOf(BuildPhase& level) {
     return nullptr;
 }
 
-plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
-
 // The background row a kind names.
 KspriteBackground& rowFor(const Kbuildable& kbuildable) {
     if (kbuildable.stBackground() == "City") return KspriteBackground::City;
@@ -88,8 +84,8 @@ KspriteBackground& rowFor(const Kbuildable& kbuildable) {
 }
 
 // The top of the HUD's worker area, on the stage.
-double dyWorkerTop() {
-    const auto& hud = ScreenMan::spriteUI();
+double dyWorkerTop(const ScreenContext& context) {
+    const auto& hud = context.hud;
     if (hud && hud->spriteWorkerChooser()) return hud->y() + hud->spriteWorkerChooser()->y();
     return 0.245 * StageHelper::stageHeight();
 }
@@ -97,8 +93,7 @@ double dyWorkerTop() {
 // The sailing stones' factor, a whole power of ten, written out in full.
 std::string stSpeed(const Ship& ship) { return std::to_string(std::llround(ship.getMultiplierSailingStone())) + "x"; }
 
-void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double seconds) {
-    plat::Juggler* j = juggler();
+void fadeIn(plat::Juggler* j, const std::shared_ptr<plat::DisplayObject>& dob, double seconds) {
     if (!j) return;
     dob->setAlpha(0);
     auto fade = std::make_shared<plat::Tween>(dob, seconds);
@@ -108,8 +103,10 @@ void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double seconds) {
 
 }  // namespace
 
-SpriteBackgroundBuildFinished::SpriteBackgroundBuildFinished(Building& building, PopupFunction functionPopup, double dy)
-    : SpriteBackgroundOn(rowFor(building.getKbuildable()), std::move(functionPopup), dy),
+SpriteBackgroundBuildFinished::SpriteBackgroundBuildFinished(std::shared_ptr<ScreenContext> context,
+                                                             Building& building, PopupFunction functionPopup,
+                                                             double dy)
+    : SpriteBackgroundOn(std::move(context), rowFor(building.getKbuildable()), std::move(functionPopup), dy),
       _kbuildable(&building.getKbuildable()),
       _level(building.level()),
       _building(&building) {}
@@ -186,7 +183,7 @@ void SpriteBackgroundBuildFinished::stretchWholeCity() {
     _spriteFull->setScaleX(StageHelper::stageWidth() / (_spriteFull->width() / _spriteFull->scaleX()));
     _spriteFull->setScaleY(_spriteFull->scaleX());
     const double dyStretched = dyHeightMeasured * _spriteFull->scaleY();
-    _spriteFull->setY(std::max(-300 / S(), StageHelper::stageHeight() - ScreenMan::dyHeightBottombar() - dyStretched) + dy());
+    _spriteFull->setY(std::max(-300 / S(), StageHelper::stageHeight() - context()->dyBottomBar() - dyStretched) + dy());
 }
 
 void SpriteBackgroundBuildFinished::startAmbient(const Ship* ship) {
@@ -216,21 +213,22 @@ void SpriteBackgroundBuildFinished::addBuildAnother() {
     _buttonBuildAnother = DisplayH::makeButton(LS("building.build_another"));
     const double dyButton = _buttonBuildAnother->height();
     // Under the picture, but never down under the bottom bar, where a scene's foot may reach.
-    const double yAboveBar = StageHelper::stageHeight() - ScreenMan::dyHeightBottombar() - 20 / S() - dyButton;
+    const double yAboveBar = StageHelper::stageHeight() - context()->dyBottomBar() - 20 / S() - dyButton;
     const double y = &_building->getKbuildableOrig() == Kbuilding::WholeCity
                          ? yAboveBar
                          : std::min(yAboveBar, _spriteFull->y() + _spriteFull->height() + dyButton / 4);
     _buttonBuildAnother->setPosition(StageHelper::stageWidth() / 2 - _buttonBuildAnother->width() / 2, y);
     Kbuildable* kbuildable = _kbuildable;
     const int level = _level;
-    _buttonBuildAnother->addEventListener(plat::events::kTriggered, [kbuildable, level](plat::Event&) {
-        if (const auto& hud = ScreenMan::spriteUI()) hud->linkToMenuBuilding(kbuildable, level);
-    });
+    auto linkToMenu = [context = context(), kbuildable, level](plat::Event&) {
+        if (const auto& hud = context->hud) hud->linkToMenuBuilding(kbuildable, level);
+    };
+    _buttonBuildAnother->addEventListener(plat::events::kTriggered, std::move(linkToMenu));
     addChild(_buttonBuildAnother);
 }
 
-void SpriteBackgroundBuildFinished::showDlg(const std::shared_ptr<Dlg>& dlg) {
-    plat::Juggler* j = juggler();
+void SpriteBackgroundBuildFinished::showDlg(const std::shared_ptr<Dlg>& dlg) const {
+    plat::Juggler* j = context()->juggler();
     if (DebugMode::fHideDlgAttrb() && j) {
         j->delayCall(secondsDlgDelayed, [dlg] { dlg->showModal(); });
         return;
@@ -364,8 +362,8 @@ void SpriteBackgroundBuildFinished::addSailingStone(Ship& ship) {
         if (auto self = weakSelf.lock()) self->onSailingStoneDrop();
     });
     addChild(_spriteSailingStone);
-    _spriteSailingStone->load([](SpriteKstoneDraggable& stone) {
-        stone.setPosition(StageHelper::stageWidth() - stone.width() + 50 / S(), dyWorkerTop() - 30 / S());
+    _spriteSailingStone->load([context = context()](SpriteKstoneDraggable& stone) {
+        stone.setPosition(StageHelper::stageWidth() - stone.width() + 50 / S(), dyWorkerTop(*context) - 30 / S());
     });
 }
 
@@ -385,7 +383,7 @@ void SpriteBackgroundBuildFinished::onSailingStoneDrop() {
     if (!ship->fMaxSailingStoneUsed()) return;
     auto stone = std::move(_spriteSailingStone);
     stone->setTouchable(false);
-    plat::Juggler* j = juggler();
+    plat::Juggler* j = context()->juggler();
     if (!j) {
         stone->removeFromParent(true);
         return;
@@ -402,9 +400,9 @@ void SpriteBackgroundBuildFinished::addLabelSpeed() {
     _labelSpeed = DisplayH::makeTextFieldSmall(stSpeed(*ship),
                                                140 / S(), Kfont::KoriganBoldBitmap, 0xFFFFFF);
     _labelSpeed->setTouchable(false);
-    _labelSpeed->setPosition(StageHelper::stageWidth() - _labelSpeed->width() - 30 / S(), dyWorkerTop() - 180 / S());
+    _labelSpeed->setPosition(StageHelper::stageWidth() - _labelSpeed->width() - 30 / S(), dyWorkerTop(*context()) - 180 / S());
     addChild(_labelSpeed);
-    fadeIn(_labelSpeed, 1);
+    fadeIn(context()->juggler(), _labelSpeed, 1);
 }
 
 void SpriteBackgroundBuildFinished::updateLabelSpeed() {

@@ -35,7 +35,8 @@ public:
     static inline PictureSource pictureSource;
 
     // The building's kind at its level now.
-    SpriteBackgroundBuildFinished(Building& building, PopupFunction functionPopup, double dy = 0);
+    SpriteBackgroundBuildFinished(std::shared_ptr<ScreenContext> context, Building& building,
+                                  PopupFunction functionPopup, double dy = 0);
 
     void doAction(bool fAuto = false) override;
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
@@ -81,7 +82,7 @@ protected:
 
 private:
     // Shows a dialog made here: at once, or later with the debug switch that hides them.
-    static void showDlg(const std::shared_ptr<Dlg>& dlg);
+    void showDlg(const std::shared_ptr<Dlg>& dlg) const;
     void onFullArrived(std::shared_ptr<plat::Sprite> spriteFull);
     void stretchWholeCity();
     void addArrowInn();

@@ -2,10 +2,8 @@
 
 #include <string>
 
-#include "app/MainUITester.h"
 #include "data/Kfont.h"
 #include "view/helpers/DisplayH.h"
-#include "platform/app/Engine.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
@@ -22,6 +20,7 @@
 #include "helpers/Event.h"
 #include "helpers/Taps.h"
 #include "data/worker/Kworker.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
@@ -42,8 +41,10 @@ AssetBlock& pictureFor(const Kbuildable& kbuildable) {
 
 }  // namespace
 
-SpriteBackgroundBuilding::SpriteBackgroundBuilding(Building& building, PopupFunction functionPopup, double dy)
-    : SpriteBackground(KspriteBackground::Building, std::move(functionPopup), dy), _building(&building) {}
+SpriteBackgroundBuilding::SpriteBackgroundBuilding(std::shared_ptr<ScreenContext> context, Building& building,
+                                                   PopupFunction functionPopup, double dy)
+    : SpriteBackground(std::move(context), KspriteBackground::Building, std::move(functionPopup), dy),
+      _building(&building) {}
 
 void SpriteBackgroundBuilding::buildPictures() {
     std::weak_ptr<SpriteBackgroundBuilding> weakSelf =
@@ -66,8 +67,9 @@ void SpriteBackgroundBuilding::buildPictures() {
         // The picture turns on its centre: placed by its pivot, bottom at 83% of the height.
         picture.setPosition(picture.x() + picture.pivotX(), picture.y() + picture.pivotY());
         self->setupHold(self->_spriteClickable);
-        if (!MainUITester::engine) return;
-        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+        plat::Juggler* juggler = self->context()->juggler();
+        if (!juggler) return;
+        juggler->delayCall(secondsTutorialShown, [weakSelf] {
             if (auto shown = weakSelf.lock()) shown->registerTutorialStep();
         });
     });
@@ -99,10 +101,11 @@ void SpriteBackgroundBuilding::doAction(bool fAuto) {
 void SpriteBackgroundBuilding::floatCost(const std::string& stCost) {
     auto label = DisplayH::makeTextFieldSmall(stCost, 90 / AssetScale::scale(), Kfont::KoriganBold);
     SpriteScreenBack::inst()->popupDob(label, _spriteClickable.get());
-    if (!label->parent() || !MainUITester::engine) return;
+    plat::Juggler* juggler = context()->juggler();
+    if (!label->parent() || !juggler) return;
     auto rise = std::make_shared<plat::Tween>(label, secondsCostFloat);
     rise->moveTo(label->x(), label->y() - label->height()).fadeTo(0).onComplete([label] { label->removeFromParent(true); });
-    MainUITester::engine->juggler().add(rise);
+    juggler->add(rise);
 }
 
 void SpriteBackgroundBuilding::registerTutorialStep() {
@@ -158,7 +161,7 @@ void SpriteBackgroundBuilding::placeStone(SpriteKstoneDraggable& stone) {
     const double S = AssetScale::scale();
     stone.setScale(1.4);
     const double dxStone = stone.width(), dyStone = stone.height();
-    const double yLimit = StageHelper::stageHeight() - ScreenMan::dyHeightBottombar() - 10 / S;
+    const double yLimit = StageHelper::stageHeight() - context()->dyBottomBar() - 10 / S;
     stone.setPosition(_xStone, _yStone);
     _spriteStones->addChild(std::static_pointer_cast<SpriteKstoneDraggable>(stone.shared_from_this()));
     // Down the left edge while two stones still fit above the bottom bar, then along the bottom;
@@ -190,7 +193,7 @@ void SpriteBackgroundBuilding::onStoneDrop(Kstone& kstone) {
 void SpriteBackgroundBuilding::handOver() {
     if (_spriteStones) _spriteStones->setTouchable(false);
     _subComplete.reset();
-    if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(*_building, true);
+    if (context()->screens) context()->screens->switchToBuildFinished(*_building, true);
 }
 
 void SpriteBackgroundBuilding::cleanup(bool fDisposeBackground, bool fDisposeAssets) {

@@ -18,7 +18,8 @@ class SpriteKstoneDraggable;
 // picture pays one.
 class SpriteBackgroundBuilding : public SpriteBackground {
 public:
-    SpriteBackgroundBuilding(Building& building, PopupFunction functionPopup, double dy);
+    SpriteBackgroundBuilding(std::shared_ptr<ScreenContext> context, Building& building, PopupFunction functionPopup,
+                             double dy);
 
     void doAction(bool fAuto = false) override;
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
@@ -14,7 +13,7 @@
 #include "view/helpers/CalloutH.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
-#include "platform/app/Engine.h"
+#include "view/ScreenContext.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
@@ -29,8 +28,6 @@
 namespace {
 
 double S() { return AssetScale::scale(); }
-
-plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
 
 // The city stands on the bottom bar, reaching this far below its top.
 constexpr double dyBelowBar = 20;
@@ -48,8 +45,9 @@ constexpr double scaleGem = 1.4;
 
 AssetBlock& SpriteBackgroundCity::pictures() { return AssetBlockCity::inst(); }
 
-SpriteBackgroundCity::SpriteBackgroundCity(City& city, double dyBottomBar, PopupFunction functionPopup)
-    : SpriteBackground(KspriteBackground::Building, std::move(functionPopup)),
+SpriteBackgroundCity::SpriteBackgroundCity(std::shared_ptr<ScreenContext> context, City& city, double dyBottomBar,
+                                           PopupFunction functionPopup)
+    : SpriteBackground(std::move(context), KspriteBackground::Building, std::move(functionPopup)),
       _city(&city),
       _kcity(&city.kcity()),
       _dyBottomBar(dyBottomBar) {}
@@ -126,7 +124,7 @@ void SpriteBackgroundCity::onStoneDrop() {
     if (!_city) return;
     const std::size_t cPrice = _city->rgresval().size();
     if (!StoneDrops::city(*_city)) return;
-    plat::Juggler* j = juggler();
+    plat::Juggler* j = context()->juggler();
     if (auto* picture = dynamic_cast<plat::Image*>(_spriteStone->numChildren() > 0 ? _spriteStone->getChildAt(0).get()
                                                                                    : nullptr);
         picture && j) {
@@ -148,7 +146,7 @@ void SpriteBackgroundCity::onStoneDrop() {
 void SpriteBackgroundCity::fadeOut(const std::shared_ptr<plat::DisplayObject>& dob) {
     if (!dob) return;
     dob->setTouchable(false);
-    plat::Juggler* j = juggler();
+    plat::Juggler* j = context()->juggler();
     if (!j) {
         dob->setAlpha(0);
         return;
@@ -188,7 +186,7 @@ void SpriteBackgroundCity::showGem(const std::shared_ptr<plat::DisplayObject>& g
         _dobGem = gem;
     }
     Ksound::Fire_Crackle.play();
-    plat::Juggler* j = juggler();
+    plat::Juggler* j = context()->juggler();
     if (!_pictureCity || !j) {
         if (_pictureCity) _pictureCity->removeFromParent(true);
         onBurnt();
@@ -212,7 +210,7 @@ void SpriteBackgroundCity::onBurnt() {
     _labelGem->setPosition(gem.x + (gem.width - _labelGem->width()) / 2, gem.y - _labelGem->height());
     addChild(_labelGem);
     if (Ksound* sound = Ksound::fromName(KstoneOther::Gem.getKsound())) sound->play();
-    plat::Juggler* j = juggler();
+    plat::Juggler* j = context()->juggler();
     if (!j) return;
     _labelGem->setAlpha(0);
     auto fade = std::make_shared<plat::Tween>(_labelGem, secondsFade);

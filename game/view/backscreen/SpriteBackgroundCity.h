@@ -29,7 +29,8 @@ public:
     // The city kinds' pictures, one level per kind.
     static AssetBlock& pictures();
 
-    SpriteBackgroundCity(City& city, double dyBottomBar, PopupFunction functionPopup);
+    SpriteBackgroundCity(std::shared_ptr<ScreenContext> context, City& city, double dyBottomBar,
+                         PopupFunction functionPopup);
 
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
     bool compareAssets(const SpriteBackground& other) const override;

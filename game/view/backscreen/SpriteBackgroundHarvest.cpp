@@ -1,6 +1,5 @@
 #include "view/backscreen/SpriteBackgroundHarvest.h"
 
-#include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/Ksound.h"
 #include "data/KresourceConfined.h"
@@ -15,7 +14,7 @@
 #include "helpers/Tutorial.h"
 #include "view/TutorialArrow.h"
 #include "view/backscreen/KspriteBackground.h"
-#include "platform/app/Engine.h"
+#include "view/ScreenContext.h"
 #include "platform/display/Juggler.h"
 #include "view/backscreen/SpriteClickable.h"
 #include "view/backscreen/SpriteKstoneDraggable.h"
@@ -42,8 +41,9 @@ int SpriteBackgroundHarvest::levelEmpty(const Kresource& kresource) {
     return &kresource == &KresourceConfined::Wool ? 1 : -1;
 }
 
-SpriteBackgroundHarvest::SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup)
-    : SpriteBackground(rowFor(kresource), std::move(functionPopup)), _kresource(&kresource) {}
+SpriteBackgroundHarvest::SpriteBackgroundHarvest(std::shared_ptr<ScreenContext> context, Kresource& kresource,
+                                                 PopupFunction functionPopup)
+    : SpriteBackground(std::move(context), rowFor(kresource), std::move(functionPopup)), _kresource(&kresource) {}
 
 void SpriteBackgroundHarvest::buildPictures() {
     std::weak_ptr<SpriteBackgroundHarvest> weakSelf =
@@ -65,8 +65,9 @@ void SpriteBackgroundHarvest::buildPictures() {
         picture.setPosition(StageHelper::stageWidth() / 2,
                             StageHelper::stageHeight() * 0.79 - picture.height() / 2);
         self->setupHold(self->_spriteClickable);
-        if (!MainUITester::engine) return;
-        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+        plat::Juggler* juggler = self->context()->juggler();
+        if (!juggler) return;
+        juggler->delayCall(secondsTutorialShown, [weakSelf] {
             if (auto shown = weakSelf.lock()) shown->registerTutorialStep();
         });
     });
@@ -107,9 +108,10 @@ void SpriteBackgroundHarvest::onSheepStoneDrop() {
     if (!StoneDrops::sheep()) return;
     // After the stone change, which would let the picture take touches again at once.
     _spriteSheepStone->setTouchable(false);
-    if (!MainUITester::engine) return;
+    plat::Juggler* juggler = context()->juggler();
+    if (!juggler) return;
     std::weak_ptr<SpriteKstoneDraggable> weakStone = _spriteSheepStone;
-    MainUITester::engine->juggler().delayCall(secondsSheepStoneRest, [weakStone] {
+    juggler->delayCall(secondsSheepStoneRest, [weakStone] {
         if (auto stone = weakStone.lock(); stone && stone->fDraggable()) stone->setTouchable(true);
     });
 }

@@ -16,7 +16,7 @@ class SpriteKstoneDraggable;
 // with the pool. On Wool's screen a Sheep stone dropped on the sheep regrows all their wool.
 class SpriteBackgroundHarvest : public SpriteBackground {
 public:
-    SpriteBackgroundHarvest(Kresource& kresource, PopupFunction functionPopup);
+    SpriteBackgroundHarvest(std::shared_ptr<ScreenContext> context, Kresource& kresource, PopupFunction functionPopup);
     // The resource's picture set, and the level of the picture beneath that shows where a pool is
     // used up (-1 for none).
     static AssetBlock& pictures(const Kresource& kresource);

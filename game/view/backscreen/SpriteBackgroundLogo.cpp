@@ -16,7 +16,8 @@
 #include "special/Kspecialevent.h"
 #include "view/backscreen/KspriteBackground.h"
 
-SpriteBackgroundLogo::SpriteBackgroundLogo() : SpriteBackground(KspriteBackground::Building, nullptr) {}
+SpriteBackgroundLogo::SpriteBackgroundLogo(std::shared_ptr<ScreenContext> context)
+    : SpriteBackground(std::move(context), KspriteBackground::Building, nullptr) {}
 
 SpriteBackgroundLogo::~SpriteBackgroundLogo() { stop(); }
 

@@ -25,7 +25,7 @@ public:
     // Replaces the logo file (tests); none: the file is loaded.
     static inline LogoSource logoSource;
 
-    SpriteBackgroundLogo();
+    explicit SpriteBackgroundLogo(std::shared_ptr<ScreenContext> context);
     ~SpriteBackgroundLogo() override;
 
     bool compareAssets(const SpriteBackground&) const override { return false; }

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "app/MainUITester.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
@@ -15,7 +14,7 @@
 #include "view/helpers/StageHelper.h"
 #include "helpers/Taps.h"
 #include "helpers/Tutorial.h"
-#include "platform/app/Engine.h"
+#include "view/ScreenContext.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
 #include "view/TutorialArrow.h"
@@ -27,8 +26,11 @@
 
 AssetBlock& SpriteBackgroundMine::pictures() { return AssetBlockFamily::forFolder("building/mine", 6); }
 
-SpriteBackgroundMine::SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable)
-    : SpriteBackgroundOn(KspriteBackground::Mine, std::move(functionPopup)), _mine(&mine), _fTouchable(fTouchable) {}
+SpriteBackgroundMine::SpriteBackgroundMine(std::shared_ptr<ScreenContext> context, Mine& mine,
+                                           PopupFunction functionPopup, bool fTouchable)
+    : SpriteBackgroundOn(std::move(context), KspriteBackground::Mine, std::move(functionPopup)),
+      _mine(&mine),
+      _fTouchable(fTouchable) {}
 
 void SpriteBackgroundMine::buildPictures() {
     std::weak_ptr<SpriteBackgroundMine> weakSelf = std::static_pointer_cast<SpriteBackgroundMine>(shared_from_this());
@@ -49,8 +51,9 @@ void SpriteBackgroundMine::buildPictures() {
         self->setSpriteFull(self->_spriteClickable);
         self->loadSpriteOn(pictures(), self->_mine->kmine().valueAsset());
         self->buildStones();
-        if (!MainUITester::engine) return;
-        MainUITester::engine->juggler().delayCall(secondsTutorialShown, [weakSelf] {
+        plat::Juggler* juggler = self->context()->juggler();
+        if (!juggler) return;
+        juggler->delayCall(secondsTutorialShown, [weakSelf] {
             auto shown = weakSelf.lock();
             if (shown && Tutorial::getTutStep() == TutStep::MineClick)
                 TutorialArrow::point(shown->_spriteMine, "left", TutStep::MineClick);
@@ -112,13 +115,14 @@ void SpriteBackgroundMine::onComplete() {
 void SpriteBackgroundMine::fadeStone(const std::shared_ptr<SpriteKstoneDraggable>& stone) {
     if (!stone) return;
     stone->setTouchable(false);
-    if (!MainUITester::engine) {
+    plat::Juggler* juggler = context()->juggler();
+    if (!juggler) {
         stone->setAlpha(0);
         return;
     }
     auto fade = std::make_shared<plat::Tween>(stone, secondsStonesFade);
     fade->fadeTo(0);
-    MainUITester::engine->juggler().add(fade);
+    juggler->add(fade);
 }
 
 void SpriteBackgroundMine::buildStones() {
@@ -209,13 +213,14 @@ void SpriteBackgroundMine::burnInto(const std::shared_ptr<SpriteClickable>& pict
         }
         self->finishSwitch();
     };
-    if (!MainUITester::engine) {
+    plat::Juggler* juggler = context()->juggler();
+    if (!juggler) {
         pictureOld->removeFromParent(true);
         finish();
         return;
     }
     const plat::Point origin = pictureOld->globalToLocal(_spriteMine->localToGlobal(pointDrop));
-    MainUITester::engine->juggler().add(BurningEffect::create(pictureOld, origin.x, origin.y, 16, finish, 100, 500, false, 5));
+    juggler->add(BurningEffect::create(pictureOld, origin.x, origin.y, 16, finish, 100, 500, false, 5));
 }
 
 void SpriteBackgroundMine::finishSwitch() { _kmineNext = nullptr; }

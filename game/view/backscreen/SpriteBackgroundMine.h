@@ -21,7 +21,8 @@ class SpriteKstoneDraggable;
 // still takes stones. Touches and the miners' seconds light the mine up.
 class SpriteBackgroundMine : public SpriteBackgroundOn {
 public:
-    SpriteBackgroundMine(Mine& mine, PopupFunction functionPopup, bool fTouchable = true);
+    SpriteBackgroundMine(std::shared_ptr<ScreenContext> context, Mine& mine, PopupFunction functionPopup,
+                         bool fTouchable = true);
 
     // The mine kinds' pictures, one level per kind.
     static AssetBlock& pictures();

@@ -3,24 +3,18 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
-#include "platform/app/Engine.h"
+#include "view/ScreenContext.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Tween.h"
 
-namespace {
-
-plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
-
-}  // namespace
-
-SpriteBackgroundOn::SpriteBackgroundOn(KspriteBackground& kspriteBackground, PopupFunction functionPopup, double dy)
-    : SpriteBackground(kspriteBackground, std::move(functionPopup), dy) {}
+SpriteBackgroundOn::SpriteBackgroundOn(std::shared_ptr<ScreenContext> context, KspriteBackground& kspriteBackground,
+                                       PopupFunction functionPopup, double dy)
+    : SpriteBackground(std::move(context), kspriteBackground, std::move(functionPopup), dy) {}
 
 void SpriteBackgroundOn::loadSpriteOn(AssetBlock& assetblock, int level, int iPlus) {
     setTouchable(false);
@@ -72,7 +66,7 @@ void SpriteBackgroundOn::removeSpriteOn() {
 void SpriteBackgroundOn::addOnSprite(double secondTween) {
     if (_callOff) _callOff->cancel();
     std::weak_ptr<SpriteBackgroundOn> weakSelf = std::static_pointer_cast<SpriteBackgroundOn>(shared_from_this());
-    if (plat::Juggler* j = juggler()) {
+    if (plat::Juggler* j = context()->juggler()) {
         _callOff = j->delayCall(secondsLit, [weakSelf] {
             if (auto self = weakSelf.lock()) self->darken();
         });
@@ -96,7 +90,7 @@ void SpriteBackgroundOn::darken() {
 void SpriteBackgroundOn::fadeTo(double alpha, double seconds) {
     if (_tweenFade) _tweenFade->cancel();
     _tweenFade.reset();
-    plat::Juggler* j = juggler();
+    plat::Juggler* j = context()->juggler();
     if (!j || seconds <= 0) {
         _spriteOn->setAlpha(alpha);
         return;

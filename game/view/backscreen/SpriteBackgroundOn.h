@@ -23,7 +23,8 @@ public:
     using PictureSource = std::function<void(AssetBlock&, int level, PictureCallback)>;
     static inline PictureSource pictureSourceOn;
 
-    SpriteBackgroundOn(KspriteBackground& kspriteBackground, PopupFunction functionPopup, double dy = 0);
+    SpriteBackgroundOn(std::shared_ptr<ScreenContext> context, KspriteBackground& kspriteBackground,
+                       PopupFunction functionPopup, double dy = 0);
 
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
 

@@ -5,19 +5,19 @@
 #include "data/KresourceRefined.h"
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/Building.h"
-#include "app/MainUITester.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/Event.h"
 #include "helpers/Tutorial.h"
-#include "platform/app/Engine.h"
+#include "view/ScreenContext.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Juggler.h"
 #include "view/TutorialArrow.h"
 #include "helpers/Taps.h"
 #include "platform/input/Touch.h"
 
-SpriteBackgroundRefinery::SpriteBackgroundRefinery(Building& building, PopupFunction functionPopup, double dy)
-    : SpriteBackgroundBuildFinished(building, std::move(functionPopup), dy) {}
+SpriteBackgroundRefinery::SpriteBackgroundRefinery(std::shared_ptr<ScreenContext> context, Building& building,
+                                                   PopupFunction functionPopup, double dy)
+    : SpriteBackgroundBuildFinished(std::move(context), building, std::move(functionPopup), dy) {}
 
 BuildPhaseRefinery* SpriteBackgroundRefinery::recipe() const {
     return dynamic_cast<BuildPhaseRefinery*>(_building->getBuildPhaseCurrent(_level));
@@ -43,14 +43,14 @@ void SpriteBackgroundRefinery::addSpriteBuilding() {
 
 // The first game's Cloth Factory is tapped at the arrow, a moment after its scene stands.
 void SpriteBackgroundRefinery::registerTutorialUse() {
-    if (!Tutorial::fEnabled || &_building->getKbuildableOrig() != Kbuilding::ClothFactory || !MainUITester::engine) return;
+    plat::Juggler* juggler = context()->juggler();
+    if (!Tutorial::fEnabled || &_building->getKbuildableOrig() != Kbuilding::ClothFactory || !juggler) return;
     std::weak_ptr<SpriteBackgroundRefinery> weakSelf = std::static_pointer_cast<SpriteBackgroundRefinery>(shared_from_this());
-    MainUITester::engine->juggler()
-        .delayCall(2, [weakSelf] {
-            auto self = weakSelf.lock();
-            if (self && self->_spriteFull) TutorialArrow::point(self->_spriteFull, "left", TutStep::UseClothFactory);
-        })
-        ->setOwner(shared_from_this());
+    auto call = juggler->delayCall(2, [weakSelf] {
+        auto self = weakSelf.lock();
+        if (self && self->_spriteFull) TutorialArrow::point(self->_spriteFull, "left", TutStep::UseClothFactory);
+    });
+    call->setOwner(shared_from_this());
 }
 
 void SpriteBackgroundRefinery::onTouch(plat::Event& e) {

@@ -12,7 +12,8 @@ class Kresource;
 // building lights up while it works, by taps and by its refiners' seconds.
 class SpriteBackgroundRefinery : public SpriteBackgroundBuildFinished {
 public:
-    SpriteBackgroundRefinery(Building& building, PopupFunction functionPopup, double dy = 0);
+    SpriteBackgroundRefinery(std::shared_ptr<ScreenContext> context, Building& building, PopupFunction functionPopup,
+                             double dy = 0);
 
     void doAction(bool fAuto = false) override;
     std::string typeName() const override { return "SpriteBackgroundRefinery"; }

@@ -20,8 +20,8 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Transitions.h"
 #include "platform/display/Tween.h"
-#include "view/ScreenMan.h"
 #include "view/backscreen/KspriteBackground.h"
+#include "view/ScreenContext.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
 #include "view/backscreen/SpriteBackgroundBuilding.h"
 #include "view/backscreen/SpriteBackgroundCity.h"
@@ -66,39 +66,44 @@ SpriteBackground::PopupFunction SpriteScreenBack::popup() {
     };
 }
 
-void SpriteScreenBack::addSpriteBackgroundLogo(Callback callback) {
+void SpriteScreenBack::addSpriteBackgroundLogo(const std::shared_ptr<ScreenContext>& context, Callback callback) {
     if (!fAcceptRequest()) return;
-    setScreen(SpriteBackground::create<SpriteBackgroundLogo>(), std::move(callback));
+    setScreen(SpriteBackground::create<SpriteBackgroundLogo>(context), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundHarvest(Kresource& kresource, Callback callback) {
+void SpriteScreenBack::addSpriteBackgroundHarvest(const std::shared_ptr<ScreenContext>& context, Kresource& kresource,
+                                                  Callback callback) {
     if (!fAcceptRequest()) return;
-    setScreen(SpriteBackground::create<SpriteBackgroundHarvest>(kresource, popup()), std::move(callback));
+    setScreen(SpriteBackground::create<SpriteBackgroundHarvest>(context, kresource, popup()), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundMine(Mine& mine, bool fTouchable, Callback callback) {
+void SpriteScreenBack::addSpriteBackgroundMine(const std::shared_ptr<ScreenContext>& context, Mine& mine,
+                                               bool fTouchable, Callback callback) {
     if (!fAcceptRequest()) return;
-    setScreen(SpriteBackground::create<SpriteBackgroundMine>(mine, popup(), fTouchable), std::move(callback));
+    setScreen(SpriteBackground::create<SpriteBackgroundMine>(context, mine, popup(), fTouchable), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundCity(City& city, bool fAnimate, Callback callback) {
+void SpriteScreenBack::addSpriteBackgroundCity(const std::shared_ptr<ScreenContext>& context, City& city,
+                                               bool fAnimate, Callback callback) {
     if (!fAcceptRequest()) return;
-    setScreen(SpriteBackground::create<SpriteBackgroundCity>(city, ScreenMan::dyHeightBottombar(), popup()),
+    setScreen(SpriteBackground::create<SpriteBackgroundCity>(context, city, context->dyBottomBar(), popup()),
               std::move(callback), fAnimate);
 }
 
-void SpriteScreenBack::addSpriteBackgroundBuild(Building& building, double dy, Callback callback) {
+void SpriteScreenBack::addSpriteBackgroundBuild(const std::shared_ptr<ScreenContext>& context, Building& building,
+                                                double dy, Callback callback) {
     if (!fAcceptRequest()) return;
-    setScreen(SpriteBackground::create<SpriteBackgroundBuilding>(building, popup(), dy), std::move(callback));
+    setScreen(SpriteBackground::create<SpriteBackgroundBuilding>(context, building, popup(), dy), std::move(callback));
 }
 
-void SpriteScreenBack::addSpriteBackgroundBuildFinished(Building& building, bool fAnimate, double dy,
+void SpriteScreenBack::addSpriteBackgroundBuildFinished(const std::shared_ptr<ScreenContext>& context,
+                                                        Building& building, bool fAnimate, double dy,
                                                         Callback callback) {
     if (!fAcceptRequest()) return;
     const bool fRefinery =
         building.fRefinery() || dynamic_cast<const BuildPhaseRefinery*>(building.getBuildPhaseCurrent(building.level()));
-    auto screen = fRefinery ? SpriteBackground::create<SpriteBackgroundRefinery>(building, popup(), dy)
-                            : SpriteBackground::create<SpriteBackgroundBuildFinished>(building, popup(), dy);
+    auto screen = fRefinery ? SpriteBackground::create<SpriteBackgroundRefinery>(context, building, popup(), dy)
+                            : SpriteBackground::create<SpriteBackgroundBuildFinished>(context, building, popup(), dy);
     setScreen(std::move(screen), std::move(callback), fAnimate);
 }
 

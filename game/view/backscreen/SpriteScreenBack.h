@@ -12,6 +12,7 @@ class City;
 class Kresource;
 class Mine;
 class PowerStoneHold;
+struct ScreenContext;
 
 // The scene layer behind the HUD: one scene screen at a time. A screen is swapped in once its
 // background has arrived, fading over the old one (a city is left at once), with "Loading..."
@@ -30,14 +31,19 @@ public:
     // The resource's icon at the large scale, without its background, now or later.
     static void getIcon(const Kresource& kresource, IconCallback callback);
 
-    // The home scene.
-    void addSpriteBackgroundLogo(Callback callback);
-    void addSpriteBackgroundHarvest(Kresource& kresource, Callback callback);
-    void addSpriteBackgroundMine(Mine& mine, bool fTouchable, Callback callback);
-    void addSpriteBackgroundCity(City& city, bool fAnimate, Callback callback);
+    // Each scene is made with the context of the screen manager that asks for it. The home scene:
+    void addSpriteBackgroundLogo(const std::shared_ptr<ScreenContext>& context, Callback callback);
+    void addSpriteBackgroundHarvest(const std::shared_ptr<ScreenContext>& context, Kresource& kresource,
+                                    Callback callback);
+    void addSpriteBackgroundMine(const std::shared_ptr<ScreenContext>& context, Mine& mine, bool fTouchable,
+                                 Callback callback);
+    void addSpriteBackgroundCity(const std::shared_ptr<ScreenContext>& context, City& city, bool fAnimate,
+                                 Callback callback);
     // An unfinished building, lowered by dy.
-    void addSpriteBackgroundBuild(Building& building, double dy, Callback callback);
-    void addSpriteBackgroundBuildFinished(Building& building, bool fAnimate, double dy, Callback callback);
+    void addSpriteBackgroundBuild(const std::shared_ptr<ScreenContext>& context, Building& building, double dy,
+                                  Callback callback);
+    void addSpriteBackgroundBuildFinished(const std::shared_ptr<ScreenContext>& context, Building& building,
+                                          bool fAnimate, double dy, Callback callback);
     // Swaps the screen in, with no check of its own.
     void setScreen(std::shared_ptr<SpriteBackground> screen, Callback callback, bool fAnimate = true);
 

@@ -4,7 +4,8 @@
 #include "helpers/DebugMode.h"
 #include "platform/display/Juggler.h"
 
-SpriteJobInfo::SpriteJobInfo(Workable* workable, double dyBottom) : _workable(workable), _dyBottom(dyBottom) {
+SpriteJobInfo::SpriteJobInfo(std::shared_ptr<ScreenContext> context, Workable* workable, double dyBottom)
+    : _context(std::move(context)), _workable(workable), _dyBottom(dyBottom) {
     setVisible(!DebugMode::fHideJobInfo());
     // Leaving its parent ends the panel's part, even when the HUD is not on the stage; the notice
     // bubbles up from the panel's own pictures too, which may come and go.

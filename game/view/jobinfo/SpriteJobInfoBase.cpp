@@ -54,7 +54,8 @@ struct SpriteJobInfoBase::Logout {
     }
 };
 
-SpriteJobInfoBase::SpriteJobInfoBase(double dyBottom) : SpriteJobInfo(nullptr, dyBottom) {
+SpriteJobInfoBase::SpriteJobInfoBase(std::shared_ptr<ScreenContext> context, double dyBottom)
+    : SpriteJobInfo(std::move(context), nullptr, dyBottom) {
     if (!Kgame::fShowHomeDisplay()) return;
     buildLinks();
     buildAccount();

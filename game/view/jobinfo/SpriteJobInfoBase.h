@@ -22,7 +22,7 @@ class TextField;
 // logged out behind a message that said it failed.
 class SpriteJobInfoBase : public SpriteJobInfo {
 public:
-    explicit SpriteJobInfoBase(double dyBottom);
+    SpriteJobInfoBase(std::shared_ptr<ScreenContext> context, double dyBottom);
 
     const std::shared_ptr<plat::Button>& getButtonRegister() const { return buttonRegister; }
     const std::shared_ptr<plat::Button>& buttonLoad() const { return _buttonLoad; }

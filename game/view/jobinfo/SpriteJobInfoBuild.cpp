@@ -20,6 +20,7 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "view/dialog/DlgYesNo.h"
@@ -58,8 +59,8 @@ double SpriteJobInfoBuild::Bar::fractionFilled() const {
     return fill && dxWidth > 0 ? fill->localBounds().width / dxWidth : 0;
 }
 
-SpriteJobInfoBuild::SpriteJobInfoBuild(Building* building, double dyBottom)
-    : SpriteJobInfo(building, dyBottom), _building(building) {
+SpriteJobInfoBuild::SpriteJobInfoBuild(std::shared_ptr<ScreenContext> context, Building* building, double dyBottom)
+    : SpriteJobInfo(std::move(context), building, dyBottom), _building(building) {
     const double S = AssetScale::scale();
     const double W = StageHelper::stageWidth(), H = StageHelper::stageHeight();
     auto name = DisplayH::makeTextFieldScale(building->getNameFull(), H / 18, static_cast<int>(W * 0.7),
@@ -157,10 +158,10 @@ void SpriteJobInfoBuild::buildButtonCancel() {
     _buttonCancel->setPosition((StageHelper::stageWidth() - _buttonCancel->width()) / 2,
                                dyBottom() - 40 / S - _buttonCancel->height());
     Building* building = _building;
-    _buttonCancel->addEventListener(plat::events::kTriggered, [building](plat::Event&) {
-        DlgYesNo::show(LS("building.upgrade.cancel.confirm"), [building] {
+    _buttonCancel->addEventListener(plat::events::kTriggered, [context = context(), building](plat::Event&) {
+        DlgYesNo::show(LS("building.upgrade.cancel.confirm"), [context, building] {
             building->cancelUpgrade();
-            if (ScreenMan::current) ScreenMan::current->switchToWorkable(*building);
+            if (context->screens) context->screens->switchToWorkable(*building);
         });
     });
     addChild(_buttonCancel);

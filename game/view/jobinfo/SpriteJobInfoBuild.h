@@ -34,7 +34,7 @@ public:
     using PictureSource = std::function<void(AssetBlock&, int index, PictureCallback)>;
     static inline PictureSource pictureSource;
 
-    SpriteJobInfoBuild(Building* building, double dyBottom);
+    SpriteJobInfoBuild(std::shared_ptr<ScreenContext> context, Building* building, double dyBottom);
     // The row of each cost, in the level's order: held, the arrow, paid / required.
     std::vector<std::string> rowTexts() const;
     // Where each row stands in the panel, in the level's order.

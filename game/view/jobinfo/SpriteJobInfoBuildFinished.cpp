@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "app/LangH.h"
-#include "app/MainUITester.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
@@ -27,7 +26,8 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
 #include "platform/input/Touch.h"
-#include "platform/app/Engine.h"
+#include "platform/display/Juggler.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteCityValues.h"
 #include "view/SpriteCoinbar.h"
@@ -63,8 +63,9 @@ std::shared_ptr<plat::TextField> makeLine(const std::string& st, double dx = dxB
 
 }  // namespace
 
-SpriteJobInfoBuildFinished::SpriteJobInfoBuildFinished(Building* building, double dyBottom)
-    : SpriteJobInfo(building, dyBottom), _building(building) {
+SpriteJobInfoBuildFinished::SpriteJobInfoBuildFinished(std::shared_ptr<ScreenContext> context, Building* building,
+                                                       double dyBottom)
+    : SpriteJobInfo(std::move(context), building, dyBottom), _building(building) {
     const double W = StageHelper::stageWidth(), H = StageHelper::stageHeight();
     _labelName = DisplayH::makeTextFieldScale(building->getNameFull(), H / 18, static_cast<int>(W * 0.7),
                                               static_cast<int>(H / 17), Kfont::KoriganBold);
@@ -101,10 +102,10 @@ void SpriteJobInfoBuildFinished::buildResting(Ship& ship) {
     // The first game's Knarr explores once its achievement is collected, with the side tab out of the way.
     if (Tutorial::fEnabled && !Tutorial::fComplete(TutStep::ExploreButton)) {
         std::weak_ptr<plat::Button> weakButton = _buttonExplore;
-        Tutorial::addEventListenerStepComplete(TutStep::CollectClick2, [weakButton] {
+        Tutorial::addEventListenerStepComplete(TutStep::CollectClick2, [context = context(), weakButton] {
             auto button = weakButton.lock();
             if (!button) return;
-            if (const auto& hud = ScreenMan::spriteUI(); hud && hud->cheevoSideTab()) hud->cheevoSideTab()->close();
+            if (const auto& hud = context->hud; hud && hud->cheevoSideTab()) hud->cheevoSideTab()->close();
             TutorialArrow::point(std::static_pointer_cast<plat::DisplayObject>(button), "bottom", TutStep::ExploreButton);
         });
     }
@@ -114,8 +115,8 @@ void SpriteJobInfoBuildFinished::buildResting(Ship& ship) {
     Building* building = _building;
     _buttonShipGoods->addEventListener(plat::events::kTriggered, [this, &ship, building](plat::Event&) {
         // Sailing shows the same ship again, now on its trip.
-        openInside(std::make_shared<DlgShipGoods>(ship, [building] {
-            if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(*building, true);
+        openInside(std::make_shared<DlgShipGoods>(ship, [context = context(), building] {
+            if (context->screens) context->screens->switchToBuildFinished(*building, true);
         }));
     });
     addChild(_buttonShipGoods);
@@ -178,10 +179,10 @@ void SpriteJobInfoBuildFinished::buildButtonCancel(Ship& ship) {
     _buttonCancel->addEventListener(plat::events::kTriggered, [this, &ship](plat::Event&) {
         // The trip may arrive, and the panel go, while the question is open.
         std::weak_ptr<plat::DisplayObject> weakSelf = weak_from_this();
-        DlgYesNo::show(LS("ship.cancel.confirm"), [weakSelf, &ship] {
+        DlgYesNo::show(LS("ship.cancel.confirm"), [context = context(), weakSelf, &ship] {
             if (ship.fTripFinished()) return;
             if (auto self = std::static_pointer_cast<SpriteJobInfoBuildFinished>(weakSelf.lock())) self->_rgsubShip.clear();
-            if (ship.cancelVoyage() && ScreenMan::current) ScreenMan::current->switchToShip(ship);
+            if (ship.cancelVoyage() && context->screens) context->screens->switchToShip(ship);
         });
     });
     addChild(_buttonCancel);
@@ -249,10 +250,11 @@ void SpriteJobInfoBuildFinished::showCityPrices() {
     prices->setPosition(_destination->x() - prices->width(), _destination->y() - prices->height());
     addChild(prices);
     _rgspritePrices.push_back(prices);
-    if (!MainUITester::engine) return;
+    plat::Juggler* juggler = context()->juggler();
+    if (!juggler) return;
     auto fade = std::make_shared<plat::Tween>(prices, secondsPricesFade);
     fade->setDelay(secondsPricesShown).fadeTo(0).onComplete([prices] { prices->removeFromParent(true); });
-    MainUITester::engine->juggler().add(fade);
+    juggler->add(fade);
 }
 
 void SpriteJobInfoBuildFinished::updateTravel() {
@@ -303,7 +305,7 @@ std::vector<std::shared_ptr<plat::Sprite>> SpriteJobInfoBuildFinished::spritesPr
 void SpriteJobInfoBuildFinished::onTripComplete() {
     _rgsubShip.clear();
     _subTick = {};
-    if (ScreenMan::current) ScreenMan::current->switchToTripComplete(*_ship, true);
+    if (context()->screens) context()->screens->switchToTripComplete(*_ship, true);
 }
 
 void SpriteJobInfoBuildFinished::dispose() {

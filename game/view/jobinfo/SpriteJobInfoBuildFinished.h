@@ -36,7 +36,7 @@ public:
     // Replaces the ship's sailing picture at the small scale (tests).
     static inline std::function<void(const Ship&, PictureCallback)> pictureSource;
 
-    SpriteJobInfoBuildFinished(Building* building, double dyBottom);
+    SpriteJobInfoBuildFinished(std::shared_ptr<ScreenContext> context, Building* building, double dyBottom);
 
     const std::shared_ptr<plat::TextField>& labelName() const { return _labelName; }
     const std::shared_ptr<SpriteCoinbar>& coinbar() const { return _coinbar; }

@@ -1,6 +1,5 @@
 #include "view/jobinfo/SpriteJobInfoCity.h"
 
-#include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kability.h"
 #include "data/Kfont.h"
@@ -9,12 +8,12 @@
 #include "data/city/Kcity.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
-#include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
+#include "view/ScreenContext.h"
 #include "view/SpriteCityValues.h"
 #include "view/dialog/DlgCityDeal.h"
 #include "view/dialog/DlgOkay.h"
@@ -23,8 +22,6 @@
 namespace {
 
 double S() { return AssetScale::scale(); }
-
-plat::Juggler* juggler() { return MainUITester::engine ? &MainUITester::engine->juggler() : nullptr; }
 
 constexpr double xCard = 150;
 constexpr double dyEntry = 90;
@@ -35,8 +32,8 @@ constexpr double dyBelowValues = 60;
 constexpr double dyAbovePlunder = 30;
 constexpr double secondsPanelFade = 1;
 
-void fade(const std::shared_ptr<plat::DisplayObject>& dob, double alpha, double delay, double seconds) {
-    plat::Juggler* j = juggler();
+void fade(plat::Juggler* j, const std::shared_ptr<plat::DisplayObject>& dob, double alpha, double delay,
+          double seconds) {
     if (!j) {
         dob->setAlpha(alpha);
         return;
@@ -48,7 +45,8 @@ void fade(const std::shared_ptr<plat::DisplayObject>& dob, double alpha, double 
 
 }  // namespace
 
-SpriteJobInfoCity::SpriteJobInfoCity(City& city, double dyBottom) : SpriteJobInfo(nullptr, dyBottom), _city(&city) {
+SpriteJobInfoCity::SpriteJobInfoCity(std::shared_ptr<ScreenContext> context, City& city, double dyBottom)
+    : SpriteJobInfo(std::move(context), nullptr, dyBottom), _city(&city) {
     const double W = StageHelper::stageWidth();
     _card = std::make_shared<plat::Sprite>();
     _card->setX(xCard / S());
@@ -97,10 +95,10 @@ void SpriteJobInfoCity::onTrade() {
 
 void SpriteJobInfoCity::showSpriteTrade(bool fAnimate) {
     if (auto old = std::exchange(_spriteTrade, nullptr)) {
-        if (fAnimate && juggler()) {
+        if (plat::Juggler* juggler = context()->juggler(); fAnimate && juggler) {
             auto tween = std::make_shared<plat::Tween>(old, secondsDealFade);
             tween->fadeTo(0).onComplete([old] { old->removeFromParent(true); });
-            juggler()->add(tween);
+            juggler->add(tween);
         } else {
             old->removeFromParent(true);
         }
@@ -114,7 +112,7 @@ void SpriteJobInfoCity::showSpriteTrade(bool fAnimate) {
     _card->addChild(_spriteTrade);
     if (fAnimate) {
         _spriteTrade->setAlpha(0);
-        fade(_spriteTrade, 1, secondsDealFade, secondsDealFade);
+        fade(context()->juggler(), _spriteTrade, 1, secondsDealFade, secondsDealFade);
     }
 }
 
@@ -130,8 +128,8 @@ void SpriteJobInfoCity::plunder() {
     if (!_city) return;
     _buttonTrade->setTouchable(false);
     _buttonPlunder->setTouchable(false);
-    fade(_buttonPlunder, 0, 0, secondsPanelFade);
-    fade(_card, 0, 0, secondsPanelFade);
+    fade(context()->juggler(), _buttonPlunder, 0, 0, secondsPanelFade);
+    fade(context()->juggler(), _card, 0, 0, secondsPanelFade);
     // The plunder removes the city: the panel lets go of it first.
     City* city = std::exchange(_city, nullptr);
     _subChange.reset();

@@ -19,7 +19,7 @@ class TextField;
 // is the city's "complete", which its screen carries out; the panel only fades away.
 class SpriteJobInfoCity : public SpriteJobInfo {
 public:
-    SpriteJobInfoCity(City& city, double dyBottom);
+    SpriteJobInfoCity(std::shared_ptr<ScreenContext> context, City& city, double dyBottom);
 
     // None once the city has been plundered.
     City* city() const { return _city; }

@@ -37,8 +37,9 @@ std::shared_ptr<plat::TextField> makeLine(const std::string& st, double width, d
 
 }  // namespace
 
-SpriteJobInfoHarvest::SpriteJobInfoHarvest(Kresource& kresource, double dyBottom)
-    : SpriteJobInfo(&kresource, dyBottom),
+SpriteJobInfoHarvest::SpriteJobInfoHarvest(std::shared_ptr<ScreenContext> context, Kresource& kresource,
+                                           double dyBottom)
+    : SpriteJobInfo(std::move(context), &kresource, dyBottom),
       _kresource(kresource),
       _kresourceSupply(dynamic_cast<KresourceSupply*>(&kresource)),
       _kresourceConfined(dynamic_cast<KresourceConfined*>(&kresource)) {}

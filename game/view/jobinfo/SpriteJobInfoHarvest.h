@@ -35,7 +35,7 @@ public:
         return panel;
     }
 
-    SpriteJobInfoHarvest(Kresource& kresource, double dyBottom);
+    SpriteJobInfoHarvest(std::shared_ptr<ScreenContext> context, Kresource& kresource, double dyBottom);
 
     // The title row and the value line arrive with the icon; none until then.
     const std::shared_ptr<plat::TextField>& labelValue() const { return _labelValue; }

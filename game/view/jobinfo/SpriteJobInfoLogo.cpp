@@ -37,7 +37,8 @@ double xCentred(const plat::DisplayObject& dob) { return (StageHelper::stageWidt
 
 }  // namespace
 
-SpriteJobInfoLogo::SpriteJobInfoLogo(double dyBottom) : SpriteJobInfoBase(dyBottom) {
+SpriteJobInfoLogo::SpriteJobInfoLogo(std::shared_ptr<ScreenContext> context, double dyBottom)
+    : SpriteJobInfoBase(std::move(context), dyBottom) {
     if (Tutorial::fEnabled) {
         setVisible(false);
         setTouchable(false);

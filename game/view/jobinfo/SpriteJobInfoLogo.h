@@ -14,7 +14,7 @@ class DisplayObject;
 // While the first-game tutorial runs the panel is hidden and takes no taps.
 class SpriteJobInfoLogo : public SpriteJobInfoBase {
 public:
-    explicit SpriteJobInfoLogo(double dyBottom);
+    SpriteJobInfoLogo(std::shared_ptr<ScreenContext> context, double dyBottom);
 
     const std::shared_ptr<plat::Button>& buttonStats() const { return _buttonStats; }
     const std::shared_ptr<plat::Button>& buttonNews() const { return _buttonNews; }

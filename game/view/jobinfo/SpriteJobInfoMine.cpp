@@ -22,7 +22,8 @@ double W() { return StageHelper::stageWidth(); }
 
 }  // namespace
 
-SpriteJobInfoMine::SpriteJobInfoMine(Mine& mine, double dyBottom) : SpriteJobInfo(&mine, dyBottom), _mine(mine) {
+SpriteJobInfoMine::SpriteJobInfoMine(std::shared_ptr<ScreenContext> context, Mine& mine, double dyBottom)
+    : SpriteJobInfo(std::move(context), &mine, dyBottom), _mine(mine) {
     _labelName = DisplayH::makeTextFieldScale(mine.kmine().nameDisplay(), 0.9 * dyName / S(), static_cast<int>(0.6 * W()),
                                               static_cast<int>(dyName / S()), Kfont::KoriganBold);
     _labelName->setHAlign(plat::HAlign::Center);

@@ -18,7 +18,7 @@ class TextField;
 // the resource, never the count.
 class SpriteJobInfoMine : public SpriteJobInfo {
 public:
-    SpriteJobInfoMine(Mine& mine, double dyBottom);
+    SpriteJobInfoMine(std::shared_ptr<ScreenContext> context, Mine& mine, double dyBottom);
 
     const std::shared_ptr<plat::TextField>& labelName() const { return _labelName; }
     const std::shared_ptr<plat::TextField>& labelValue() const { return _labelValue; }

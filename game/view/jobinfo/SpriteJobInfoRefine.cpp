@@ -20,7 +20,9 @@
 #include "platform/display/TextField.h"
 #include "platform/input/Touch.h"
 #include "view/ResourceIcon.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
 #include "view/TextFieldVH.h"
 
 namespace {
@@ -42,8 +44,8 @@ std::string stCount(double count) {
 
 }  // namespace
 
-SpriteJobInfoRefine::SpriteJobInfoRefine(Building& building, double dyBottom)
-    : SpriteJobInfo(&building, dyBottom), _building(building) {
+SpriteJobInfoRefine::SpriteJobInfoRefine(std::shared_ptr<ScreenContext> context, Building& building, double dyBottom)
+    : SpriteJobInfo(std::move(context), &building, dyBottom), _building(building) {
     build();
 }
 
@@ -176,13 +178,14 @@ void SpriteJobInfoRefine::buildRatio() {
     _buttonChange->setPosition(_spriteRatio->x() + dxBox + dxChange / S(),
                                _spriteRatio->y() + (_spriteRatio->height() - _buttonChange->height()) / 2);
     Building* building = &_building;
-    _buttonChange->addEventListener(plat::events::kTriggered, [building](plat::Event&) {
+    _buttonChange->addEventListener(plat::events::kTriggered, [context = context(), building](plat::Event&) {
         const std::vector<Kresource*> allowed = Player::rgkresourceBrickworks();
-        ScreenMan::openMenuResource(
-            [building, allowed](Kresource& kresource) {
+        if (!context->hud) return;
+        context->hud->openMenuResource(
+            [context, building, allowed](Kresource& kresource) {
                 if (std::count(allowed.begin(), allowed.end(), &kresource) == 0) return;
                 Player::inst().kresourceBrickworks = &kresource;
-                if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(*building, true);
+                if (context->screens) context->screens->switchToBuildFinished(*building, true);
             },
             allowed);
     });

@@ -20,7 +20,7 @@ class TextField;
 // which shows the building's scene anew.
 class SpriteJobInfoRefine : public SpriteJobInfo {
 public:
-    SpriteJobInfoRefine(Building& building, double dyBottom);
+    SpriteJobInfoRefine(std::shared_ptr<ScreenContext> context, Building& building, double dyBottom);
 
     const std::shared_ptr<TextFieldVH>& lineSource() const { return _lineSource; }
     const std::shared_ptr<TextFieldVH>& lineFuel() const { return _lineFuel; }

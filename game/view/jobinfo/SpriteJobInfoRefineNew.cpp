@@ -25,8 +25,9 @@ double H() { return StageHelper::stageHeight(); }
 
 }  // namespace
 
-SpriteJobInfoRefineNew::SpriteJobInfoRefineNew(Building& building, BuildPhaseRefinery& buildphase, double dyBottom)
-    : SpriteJobInfo(&building, dyBottom), _buildphase(buildphase), _building(building) {
+SpriteJobInfoRefineNew::SpriteJobInfoRefineNew(std::shared_ptr<ScreenContext> context, Building& building,
+                                               BuildPhaseRefinery& buildphase, double dyBottom)
+    : SpriteJobInfo(std::move(context), &building, dyBottom), _buildphase(buildphase), _building(building) {
     auto name = DisplayH::makeTextFieldScale(building.getNameFull(), H() / 18, static_cast<int>(0.66 * W()),
                                              static_cast<int>(H() / 17), Kfont::KoriganBold);
     name->setHAlign(plat::HAlign::Center);

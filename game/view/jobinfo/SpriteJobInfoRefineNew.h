@@ -14,7 +14,8 @@ class TextFieldVH;
 // business; the block never grows taller than a fifth of the stage.
 class SpriteJobInfoRefineNew : public SpriteJobInfo {
 public:
-    SpriteJobInfoRefineNew(Building& building, BuildPhaseRefinery& buildphase, double dyBottom);
+    SpriteJobInfoRefineNew(std::shared_ptr<ScreenContext> context, Building& building, BuildPhaseRefinery& buildphase,
+                           double dyBottom);
 
     const std::shared_ptr<plat::Sprite>& block() const { return _block; }
     const std::vector<std::shared_ptr<TextFieldVH>>& linesFrom() const { return _rglineFrom; }

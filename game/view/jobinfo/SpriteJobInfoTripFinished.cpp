@@ -14,6 +14,7 @@
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/display/TextField.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteCityValues.h"
 #include "platform/display/Button.h"
@@ -29,8 +30,9 @@ double S() { return AssetScale::scale(); }
 
 }  // namespace
 
-SpriteJobInfoTripFinished::SpriteJobInfoTripFinished(Ship& ship, double dyBottom)
-    : SpriteJobInfo(&ship, dyBottom), _ship(&ship) {
+SpriteJobInfoTripFinished::SpriteJobInfoTripFinished(std::shared_ptr<ScreenContext> context, Ship& ship,
+                                                     double dyBottom)
+    : SpriteJobInfo(std::move(context), &ship, dyBottom), _ship(&ship) {
     if (const ExploreData* explore = ship.getExploredata()) {
         if (explore->fCity()) showCityFound(ship);
         else if (explore->fPlunder()) DlgPlunderFound::show(ship);
@@ -52,9 +54,9 @@ std::shared_ptr<Dlg> SpriteJobInfoTripFinished::makeCard(const std::string& stme
 
 void SpriteJobInfoTripFinished::addButtonOkay(Ship& ship) {
     std::weak_ptr<plat::DisplayObject> weakSelf = weak_from_this();
-    _dlgShown->addButtonOkay([weakSelf, &ship] {
+    _dlgShown->addButtonOkay([context = context(), weakSelf, &ship] {
         if (auto self = weakSelf.lock()) self->removeFromParent(true);
-        if (ScreenMan::current) ScreenMan::current->switchToShip(ship);
+        if (context->screens) context->screens->switchToShip(ship);
     });
 }
 
@@ -113,8 +115,8 @@ void SpriteJobInfoTripFinished::showMineFound(Ship& ship) {
 }
 
 void SpriteJobInfoTripFinished::showSale(Ship& ship) {
-    auto dlg = std::make_shared<DlgSellGoods>(ship, [&ship] {
-        if (ScreenMan::current) ScreenMan::current->switchToShip(ship, true);
+    auto dlg = std::make_shared<DlgSellGoods>(ship, [context = context(), &ship] {
+        if (context->screens) context->screens->switchToShip(ship, true);
     });
     dlg->setHeight(dyBottom());
     dlg->setX((StageHelper::stageWidth() - dlg->dxPanel()) / 2);

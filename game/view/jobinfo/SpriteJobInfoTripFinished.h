@@ -22,7 +22,7 @@ class DisplayObject;
 // once; plunder and treasure open their own dialogs. Every road out leads to the resting ship.
 class SpriteJobInfoTripFinished : public SpriteJobInfo {
 public:
-    SpriteJobInfoTripFinished(Ship& ship, double dyBottom);
+    SpriteJobInfoTripFinished(std::shared_ptr<ScreenContext> context, Ship& ship, double dyBottom);
 
     // The discovery card or the sale, inside the panel; none for plunder and treasure.
     const std::shared_ptr<Dlg>& dlgShown() const { return _dlgShown; }

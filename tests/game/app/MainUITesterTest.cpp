@@ -103,5 +103,5 @@ TEST(MainUITesterStart, RefusesToStartWithoutTheNotices) {
     ASSERT_TRUE(engine) << engine.error();
     MainUITester entry(**engine);
     EXPECT_NE(entry.init().find("notices"), std::string::npos);
-    EXPECT_EQ(MainUITester::stageGlobal, nullptr) << "nothing of the start ran";
+    EXPECT_EQ(entry.game(), nullptr) << "nothing of the start ran";
 }

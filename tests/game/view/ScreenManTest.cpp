@@ -14,6 +14,8 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "helpers/AutoClicker.h"
+#include "platform/display/Quad.h"
+#include "view/ScreenContext.h"
 #include "view/SpriteTimeLeft.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/KspriteBackground.h"
@@ -45,7 +47,7 @@ protected:
                                                           SpriteBackgroundBuildFinished::SpriteCallback callback) {
             callback(std::make_shared<plat::Sprite>());
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     std::string panelType() const { return hud.hud->spriteJob() ? hud.hud->spriteJob()->typeName() : "none"; }
 
@@ -143,6 +145,33 @@ TEST_F(ScreenManTest, TheHomeScreenIsBuiltOnceUnlessForced) {
     EXPECT_EQ(cCalled, 2);
     EXPECT_NE(hud.hud->spriteJob(), panel) << "rebuilt";
     EXPECT_TRUE(panel->isDisposed());
+}
+
+TEST_F(ScreenManTest, AnotherContextsScreenManagerPutsItsPanelsOnItsOwnHud) {
+    // As an event brings its own screen manager and HUD.
+    auto eventContext = std::make_shared<ScreenContext>();
+    eventContext->engine = hud.world.engine.get();
+    eventContext->hud = std::make_shared<SpriteUI>(eventContext);
+    eventContext->hud->setTopbar(std::make_shared<plat::Quad>(hud.world.stage().stageWidth(), 50));
+    {
+        ScreenMan eventScreens(eventContext);
+        EXPECT_EQ(eventContext->screens, &eventScreens);
+        EXPECT_EQ(hud.context->screens, ScreenMan::current.get()) << "the base game's context keeps its own";
+        eventScreens.gotoHomeScreen();
+        arrive();
+        ASSERT_TRUE(eventContext->hud->spriteJob());
+        EXPECT_EQ(eventContext->hud->spriteJob()->typeName(), "SpriteJobInfoLogo");
+        EXPECT_EQ(panelType(), "none") << "the base game's HUD is left alone";
+
+        Mine mine(Kmine::Normal, 100);
+        ScreenMan::current->switchToMine(mine);
+        arrive();
+        EXPECT_EQ(panelType(), "SpriteJobInfoMine");
+        EXPECT_EQ(eventContext->hud->spriteJob()->typeName(), "SpriteJobInfoLogo");
+        hud.hud->addSpriteJob(nullptr);
+    }
+    EXPECT_EQ(eventContext->screens, nullptr) << "a screen manager that goes leaves its context";
+    eventContext->hud->addSpriteJob(nullptr);
 }
 
 TEST_F(ScreenManTest, AJobSwitchStopsTheAutoClickerAndKeepsTheHudsLayers) {

@@ -68,7 +68,7 @@ protected:
         AvatarPictures::pictureSource = [](int, AvatarPictures::Deliver deliver) {
             deliver(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(80, 120))));
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
         hud.world.stage().addChild(hud.hud);
     }
     void TearDown() override {

@@ -26,6 +26,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
@@ -49,7 +50,7 @@ protected:
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(200, 300))));
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
         Player::inst().setMultiplierBuilding(4);
         rulesBefore = building.getClickHelper();
         building.setClickHelper(ClickHelper::Game);
@@ -117,6 +118,28 @@ TEST_F(SpriteBackgroundBuildingTest, TapsPayTheCostGrowTheBandAndTheLastAsksForT
     EXPECT_NE(dynamic_cast<SpriteBackgroundBuildFinished*>(layer().spriteMain().get()), nullptr);
     picture->onTap();
     EXPECT_NEAR(Kresource::Stone.getValue(), 90, 1e-9) << "a finished level takes nothing more";
+}
+
+// Remembers the finished buildings it was asked to show.
+class RecordingScreenMan : public ScreenMan {
+public:
+    using ScreenMan::ScreenMan;
+    void switchToBuildFinished(Building& building, bool) override { rgshown.push_back(&building); }
+    std::vector<Building*> rgshown;
+};
+
+TEST_F(SpriteBackgroundBuildingTest, TheFinishedLevelGoesToTheScreenManagerTheSceneWasMadeFor) {
+    Kresource::Stone.setValue(100);
+    auto otherContext = std::make_shared<ScreenContext>();
+    otherContext->engine = hud.world.engine.get();
+    RecordingScreenMan other(otherContext);
+    other.switchToBuilding(building);
+    auto* screen = dynamic_cast<SpriteBackgroundBuilding*>(layer().spriteMain().get());
+    ASSERT_NE(screen, nullptr);
+    for (int i = 0; i < 3; ++i) screen->spriteClickable()->onTap();
+    ASSERT_TRUE(building.fPhaseFinished());
+    EXPECT_EQ(other.rgshown, std::vector<Building*>{&building});
+    EXPECT_EQ(layer().spriteMain().get(), screen) << "the base game's screen manager was not asked";
 }
 
 TEST_F(SpriteBackgroundBuildingTest, WithoutTheResourceATapPaysNothingAndSaysSo) {

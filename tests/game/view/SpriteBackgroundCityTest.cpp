@@ -16,9 +16,10 @@ namespace {
 class SpriteBackgroundCityTest : public CityTest {
 protected:
     // The screen, which lives while the layer shows it.
-    static SpriteBackgroundCity& show(City& city) { return *showKept(city); }
-    static std::shared_ptr<SpriteBackgroundCity> showKept(City& city) {
-        SpriteScreenBack::inst()->addSpriteBackgroundCity(city, false, [] { SpriteScreenBack::inst()->fCallbackCalled = true; });
+    SpriteBackgroundCity& show(City& city) { return *showKept(city); }
+    std::shared_ptr<SpriteBackgroundCity> showKept(City& city) {
+        SpriteScreenBack::inst()->addSpriteBackgroundCity(hud.context, city, false,
+                                                          [] { SpriteScreenBack::inst()->fCallbackCalled = true; });
         auto screen = std::dynamic_pointer_cast<SpriteBackgroundCity>(SpriteScreenBack::inst()->spriteMain());
         EXPECT_NE(screen, nullptr);
         return screen;
@@ -147,7 +148,7 @@ TEST_F(SpriteBackgroundCityTest, LeavingTheCityNeverFadesWhateverTheCallerAsked)
     ASSERT_TRUE(city);
     SpriteScreenBack& layer = *SpriteScreenBack::inst();
     // The home screen asks for a fade.
-    layer.addSpriteBackgroundLogo([&layer] { layer.fCallbackCalled = true; });
+    layer.addSpriteBackgroundLogo(hud.context, [&layer] { layer.fCallbackCalled = true; });
     ASSERT_NE(layer.spriteMain(), city);
     EXPECT_EQ(city->parent(), nullptr) << "the city is gone at once";
     EXPECT_DOUBLE_EQ(layer.spriteMain()->alpha(), 1) << "the home screen shows at once";

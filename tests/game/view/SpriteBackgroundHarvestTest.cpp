@@ -70,7 +70,7 @@ protected:
         SceneLayerTest::TearDown();
     }
     SpriteBackgroundHarvest& show(Kresource& kresource) {
-        layer().addSpriteBackgroundHarvest(kresource, [] { layer().fCallbackCalled = true; });
+        layer().addSpriteBackgroundHarvest(hud.context, kresource, [] { layer().fCallbackCalled = true; });
         auto* screen = dynamic_cast<SpriteBackgroundHarvest*>(layer().spriteMain().get());
         EXPECT_NE(screen, nullptr);
         EXPECT_TRUE(screen->fFullyLoaded());
@@ -427,7 +427,7 @@ protected:
     }
     // Shows the resource's screen and waits until its pictures are in.
     SpriteBackgroundHarvest& visit(Kresource& kresource) {
-        layer().addSpriteBackgroundHarvest(kresource, [] { layer().fCallbackCalled = true; });
+        layer().addSpriteBackgroundHarvest(hud.context, kresource, [] { layer().fCallbackCalled = true; });
         auto screen = std::dynamic_pointer_cast<SpriteBackgroundHarvest>(layer().spriteMain());
         EXPECT_TRUE(screen && &screen->kresource() == &kresource);
         EXPECT_TRUE(testsupport::waitUntil([&] { return screen->fFullyLoaded(); }, [this] { hud.world.advance(0.02); }));

@@ -48,7 +48,7 @@ protected:
         SceneLayerTest::TearDown();
     }
     std::shared_ptr<SpriteBackgroundLogo> goHome() {
-        layer().addSpriteBackgroundLogo([] { layer().fCallbackCalled = true; });
+        layer().addSpriteBackgroundLogo(hud.context, [] { layer().fCallbackCalled = true; });
         auto screen = std::dynamic_pointer_cast<SpriteBackgroundLogo>(layer().spriteMain());
         EXPECT_TRUE(screen);
         return screen;

@@ -91,7 +91,7 @@ protected:
         };
     }
     SpriteBackgroundMine& show(bool fTouchable = true) {
-        layer().addSpriteBackgroundMine(*mine, fTouchable, [] { layer().fCallbackCalled = true; });
+        layer().addSpriteBackgroundMine(hud.context, *mine, fTouchable, [] { layer().fCallbackCalled = true; });
         auto* screen = dynamic_cast<SpriteBackgroundMine*>(layer().spriteMain().get());
         EXPECT_NE(screen, nullptr);
         EXPECT_TRUE(screen->fFullyLoaded());
@@ -323,8 +323,8 @@ TEST_F(SpriteBackgroundMineTest, AnotherMineOfTheSameKindSharesThePictures) {
     auto& first = show();
     Mine other(Kmine::Normal, 5, true);
     Mine coal(Kmine::CoalMine, 5, true);
-    auto same = SpriteBackground::create<SpriteBackgroundMine>(other, nullptr);
-    auto different = SpriteBackground::create<SpriteBackgroundMine>(coal, nullptr);
+    auto same = SpriteBackground::create<SpriteBackgroundMine>(hud.context, other, nullptr);
+    auto different = SpriteBackground::create<SpriteBackgroundMine>(hud.context, coal, nullptr);
     EXPECT_TRUE(first.compareAssets(*same));
     EXPECT_FALSE(first.compareAssets(*different));
 }
@@ -349,7 +349,7 @@ TEST_F(SpriteBackgroundMineTest, TheDropSpendsTheStoneAndChangesTheKindAtOnceAnd
     })) << stones.dump();
     ASSERT_EQ(player.at("mines").size(), 1u);
     EXPECT_EQ(player.at("mines").at("0").value("kmine", ""), Kmine::CoalMine.stname());
-    layer().addSpriteBackgroundHarvest(KresourceSupply::Lumber,
+    layer().addSpriteBackgroundHarvest(hud.context, KresourceSupply::Lumber,
                                        [] { layer().fCallbackCalled = true; });
     burnOut();
     EXPECT_EQ(&mine->kmine(), &Kmine::CoalMine) << "switched once";

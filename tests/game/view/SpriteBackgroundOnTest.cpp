@@ -53,7 +53,7 @@ protected:
         SceneLayerTest::TearDown();
     }
     SpriteBackgroundMine& show() {
-        layer().addSpriteBackgroundMine(*mine, true, [] { layer().fCallbackCalled = true; });
+        layer().addSpriteBackgroundMine(hud.context, *mine, true, [] { layer().fCallbackCalled = true; });
         auto* screen = dynamic_cast<SpriteBackgroundMine*>(layer().spriteMain().get());
         EXPECT_NE(screen, nullptr);
         return *screen;

@@ -72,7 +72,7 @@ TEST_F(SpriteJobInfoBuildFinishedTest, AnOrdinaryBuildingShowsOnlyItsName) {
     const auto kind = makeTestKind({{&Kresource::Stone, 10}});
     Building building(*kind, 0, false);
     building.autoComplete(1, true);
-    SpriteJobInfoBuildFinished panel(&building, 500);
+    SpriteJobInfoBuildFinished panel(hud.context, &building, 500);
     ASSERT_TRUE(panel.labelName());
     EXPECT_EQ(panel.labelName()->text(), building.getNameFull());
     EXPECT_EQ(panel.numChildren(), 1);
@@ -307,7 +307,7 @@ TEST_F(SpriteJobInfoBuildFinishedTest, TheInnAddsItsCoinBarUnderItsName) {
     Building inn(*Kbuilding::Inn, 0, false);
     inn.autoComplete(1, true);
     {
-        SpriteJobInfoBuildFinished shown(&inn, 500);
+        SpriteJobInfoBuildFinished shown(hud.context, &inn, 500);
         EXPECT_TRUE(shown.coinbar());
         if (shown.coinbar()) {
             EXPECT_GT(shown.coinbar()->y(), shown.labelName()->y());

@@ -87,7 +87,7 @@ TEST_F(SpriteJobInfoBuildTest, EachCostShowsWhatIsHeldAndWhatIsPaidOfWhatIsRequi
     Building building(*kind, 0, false);
     Kresource::Stone.setValue(7);
     Kresource::Clay.setValue(50);
-    SpriteJobInfoBuild panel(&building, 500);
+    SpriteJobInfoBuild panel(hud.context, &building, 500);
     EXPECT_EQ(rgiconAsked, (std::vector<const Kresource*>{&Kresource::Stone, &Kresource::Clay})) << "each row's icon";
     EXPECT_EQ(panel.rowTexts(), (std::vector<std::string>{"7  >  0 / 10", "50  >  0 / 20"}));
     EXPECT_EQ(panel.rowFractionsFilled(), (std::vector<double>{0, 0}));
@@ -106,7 +106,7 @@ TEST_F(SpriteJobInfoBuildTest, EachCostShowsWhatIsHeldAndWhatIsPaidOfWhatIsRequi
 TEST_F(SpriteJobInfoBuildTest, EachRowKeepsItsIconArrowAndBarInsideItsColumn) {
     const auto kind = makeSixCostKind();
     Building building(*kind, 0, false);
-    SpriteJobInfoBuild panel(&building, 500);
+    SpriteJobInfoBuild panel(hud.context, &building, 500);
     const auto positions = panel.rowPositions();
     ASSERT_EQ(positions.size(), 6u);
     const double dxColumn = positions[5].first - positions[0].first;
@@ -123,7 +123,7 @@ TEST_F(SpriteJobInfoBuildTest, EachRowKeepsItsIconArrowAndBarInsideItsColumn) {
 TEST_F(SpriteJobInfoBuildTest, CostsPastFiveGoToASecondColumn) {
     const auto kind = makeSixCostKind();
     Building building(*kind, 0, false);
-    SpriteJobInfoBuild panel(&building, 500);
+    SpriteJobInfoBuild panel(hud.context, &building, 500);
     const auto positions = panel.rowPositions();
     ASSERT_EQ(positions.size(), 6u);
     for (int i = 1; i < 5; ++i) {
@@ -153,7 +153,7 @@ TEST_F(SpriteJobInfoBuildTest, TheStoneRowStandsUnderTheResourceRowsAndFollowsSt
         };
         const auto kind = makeTestKind(c.costs, {}, &Kbuildcat::Basic, {}, 3);
         Building building(*kind, 0, false);
-        SpriteJobInfoBuild panel(&building, 500);
+        SpriteJobInfoBuild panel(hud.context, &building, 500);
         ASSERT_TRUE(panel.stoneLabel());
         EXPECT_EQ(panel.stoneLabel()->text(), "0 / 3");
         EXPECT_NEAR(panel.stoneFractionFilled(), 0, 1e-9);
@@ -180,7 +180,7 @@ TEST_F(SpriteJobInfoBuildTest, TheStoneRowStandsUnderTheResourceRowsAndFollowsSt
 TEST_F(SpriteJobInfoBuildTest, ALevelWithoutStonesHasNoStoneRow) {
     const auto kind = makeTestKind({{&Kresource::Stone, 10}});
     Building building(*kind, 0, false);
-    SpriteJobInfoBuild panel(&building, 500);
+    SpriteJobInfoBuild panel(hud.context, &building, 500);
     EXPECT_FALSE(panel.stoneLabel());
 }
 
@@ -201,7 +201,7 @@ TEST_F(SpriteJobInfoBuildTest, OnlyTheUpgradeOfASailingShipCanBeCancelled) {
         SCOPED_TRACE(c.name);
         Building building(*c.kind, 0, false);
         if (c.fUpgrade) upgradeOnce(building);
-        SpriteJobInfoBuild panel(&building, 500);
+        SpriteJobInfoBuild panel(hud.context, &building, 500);
         EXPECT_EQ(panel.buttonCancel() != nullptr, c.fCancel);
         if (!panel.buttonCancel()) continue;
         std::string caption = LS("building.upgrade.cancel");
@@ -226,7 +226,7 @@ protected:
         SpriteClickable::pictureSource = [](AssetBlock&, int, SpriteClickable::PictureCallback callback) {
             callback(std::make_shared<plat::Quad>(100, 100));
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     void TearDown() override {
         while (auto* dlg = topYesNo()) dlg->close();

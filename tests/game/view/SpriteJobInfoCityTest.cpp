@@ -31,7 +31,7 @@ class SpriteJobInfoCityTest : public CityTest {
 protected:
     void SetUp() override {
         CityTest::SetUp();
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     // The city's scene with its panel, as the cities menu opens them.
     std::shared_ptr<SpriteJobInfoCity> open(City& city) {
@@ -213,7 +213,7 @@ TEST_F(SpriteJobInfoCityTest, APlunderGrantsItsGemAndTurnsTheShipsBackWhateverSc
         ship.addCargo(KresourceSupply::Lumber, 10);
         ASSERT_TRUE(ship.setSail(city));
         auto panel = open(city);
-        if (c.fLeaveTheScreen) SpriteScreenBack::inst()->addSpriteBackgroundLogo([] { SpriteScreenBack::inst()->fCallbackCalled = true; });
+        if (c.fLeaveTheScreen) SpriteScreenBack::inst()->addSpriteBackgroundLogo(hud.context, [] { SpriteScreenBack::inst()->fCallbackCalled = true; });
         const int cGem = Player::inst().getStoneValue(KstoneOther::Gem);
 
         press(*panel->buttonPlunder());

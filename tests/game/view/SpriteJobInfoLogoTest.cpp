@@ -71,7 +71,7 @@ protected:
         WidgetTest::TearDown();
     }
     SpriteJobInfoLogo& show() {
-        panel = std::make_shared<SpriteJobInfoLogo>(stage().stageHeight() - 200);
+        panel = std::make_shared<SpriteJobInfoLogo>(hud.context, stage().stageHeight() - 200);
         stage().addChild(panel);
         return *panel;
     }

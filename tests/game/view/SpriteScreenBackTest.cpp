@@ -27,8 +27,9 @@ public:
         int count = 0;
         bool fDisposeBackground = false, fDisposeAssets = false;
     };
-    ScreenProbe(KspriteBackground& row, int assets, std::shared_ptr<Cleanup> cleanup)
-        : SpriteBackground(row, nullptr), _assets(assets), _cleanup(std::move(cleanup)) {}
+    ScreenProbe(std::shared_ptr<ScreenContext> context, KspriteBackground& row, int assets,
+                std::shared_ptr<Cleanup> cleanup)
+        : SpriteBackground(std::move(context), row, nullptr), _assets(assets), _cleanup(std::move(cleanup)) {}
     void cleanup(bool fDisposeBackground, bool fDisposeAssets) override {
         *_cleanup = {_cleanup->count + 1, fDisposeBackground, fDisposeAssets};
     }
@@ -58,7 +59,7 @@ protected:
         };
     }
     std::shared_ptr<ScreenProbe> probe(KspriteBackground& row, int assets, std::shared_ptr<ScreenProbe::Cleanup> c = {}) {
-        return SpriteBackground::create<ScreenProbe>(row, assets, c ? c : std::make_shared<ScreenProbe::Cleanup>());
+        return SpriteBackground::create<ScreenProbe>(hud.context, row, assets, c ? c : std::make_shared<ScreenProbe::Cleanup>());
     }
     // The "Loading..." dialogs on show.
     int cLoadingShown() {
@@ -106,13 +107,13 @@ TEST_F(SpriteScreenBackTest, ABackgroundAtHandShowsAndCallsBackWithinTheRequest)
 }
 
 TEST_F(SpriteScreenBackTest, ARequestDuringASwapIsDroppedAndNothingOfItRemains) {
-    layer().addSpriteBackgroundLogo([] { layer().fCallbackCalled = true; });
+    layer().addSpriteBackgroundLogo(hud.context, [] { layer().fCallbackCalled = true; });
     arrive();
     ASSERT_TRUE(layer().fCurrentScreenLoaded());
     int cLumber = 0, cWool = 0;
-    layer().addSpriteBackgroundHarvest(KresourceSupply::Lumber, [&] { ++cLumber; });
+    layer().addSpriteBackgroundHarvest(hud.context, KresourceSupply::Lumber, [&] { ++cLumber; });
     EXPECT_FALSE(layer().fCurrentScreenLoaded());
-    layer().addSpriteBackgroundHarvest(KresourceConfined::Wool, [&] { ++cWool; });
+    layer().addSpriteBackgroundHarvest(hud.context, KresourceConfined::Wool, [&] { ++cWool; });
     EXPECT_EQ(pending.size(), 1u) << "the second request built nothing";
     arrive();
     EXPECT_EQ(cLumber, 1);
@@ -176,8 +177,8 @@ TEST_F(SpriteScreenBackTest, AScreenWithoutFadeReplacesTheOldAtOnce) {
 
 TEST_F(SpriteScreenBackTest, BeforeTheFirstScreenEveryRequestIsTaken) {
     int cLumber = 0, cWool = 0;
-    layer().addSpriteBackgroundHarvest(KresourceSupply::Lumber, [&] { ++cLumber; });
-    layer().addSpriteBackgroundHarvest(KresourceConfined::Wool, [&] { ++cWool; });
+    layer().addSpriteBackgroundHarvest(hud.context, KresourceSupply::Lumber, [&] { ++cLumber; });
+    layer().addSpriteBackgroundHarvest(hud.context, KresourceConfined::Wool, [&] { ++cWool; });
     ASSERT_EQ(pending.size(), 2u);
     arrive();
     arrive();

@@ -45,7 +45,7 @@ protected:
         ResourceIcon::source = [](const Kresource&, bool, ResourceIcon::Callback callback) {
             callback(std::make_shared<plat::Image>(plat::Texture::fromSource(plat::TextureSource::blank(100, 50))));
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     void TearDown() override {
         closeOpenDialogs();
@@ -59,7 +59,7 @@ protected:
     // The building's finished scene, shown at once.
     template <class Screen = SpriteBackgroundBuildFinished>
     Screen& show(Building& building) {
-        layer().addSpriteBackgroundBuildFinished(building, false, 0, [] { layer().fCallbackCalled = true; });
+        layer().addSpriteBackgroundBuildFinished(hud.context, building, false, 0, [] { layer().fCallbackCalled = true; });
         auto* screen = dynamic_cast<Screen*>(layer().spriteMain().get());
         EXPECT_NE(screen, nullptr);
         if (screen) {

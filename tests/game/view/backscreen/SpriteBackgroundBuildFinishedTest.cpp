@@ -292,7 +292,9 @@ TEST_F(SpriteBackgroundBuildFinishedTest, ScenesShareTheirPicturesOnlyForTheSame
     Building& farmBuilding = *rgbuilding.back();
     rgbuilding.push_back(std::make_unique<Building>(hall, 1, false));
     Building& hallBuilding1 = *rgbuilding.back();
-    auto make = [](Building& building) { return SpriteBackground::create<SpriteBackgroundBuildFinished>(building, nullptr); };
+    auto make = [this](Building& building) {
+        return SpriteBackground::create<SpriteBackgroundBuildFinished>(hud.context, building, nullptr);
+    };
     auto farmScene = make(farm0);
     Mine mine(Kmine::Normal, 10);
     const struct Case {
@@ -301,11 +303,11 @@ TEST_F(SpriteBackgroundBuildFinishedTest, ScenesShareTheirPicturesOnlyForTheSame
         bool fSame;
     } cases[] = {
         {"the same kind and level", make(finished(farm, true)), true},
-        {"its construction scene", SpriteBackground::create<SpriteBackgroundBuilding>(farmBuilding, nullptr, 0), true},
+        {"its construction scene", SpriteBackground::create<SpriteBackgroundBuilding>(hud.context, farmBuilding, nullptr, 0), true},
         {"another kind", make(hall0), false},
-        {"another level's construction", SpriteBackground::create<SpriteBackgroundBuilding>(hallBuilding1, nullptr, 0),
+        {"another level's construction", SpriteBackground::create<SpriteBackgroundBuilding>(hud.context, hallBuilding1, nullptr, 0),
          false},
-        {"a mine", SpriteBackground::create<SpriteBackgroundMine>(mine, nullptr), false},
+        {"a mine", SpriteBackground::create<SpriteBackgroundMine>(hud.context, mine, nullptr), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -313,7 +315,7 @@ TEST_F(SpriteBackgroundBuildFinishedTest, ScenesShareTheirPicturesOnlyForTheSame
     }
     auto hallScene1 = make(hall1);
     EXPECT_FALSE(make(hall0)->compareAssets(*hallScene1)) << "the same kind at another level";
-    EXPECT_TRUE(SpriteBackground::create<SpriteBackgroundBuilding>(hallBuilding1, nullptr, 0)->compareAssets(*hallScene1));
+    EXPECT_TRUE(SpriteBackground::create<SpriteBackgroundBuilding>(hud.context, hallBuilding1, nullptr, 0)->compareAssets(*hallScene1));
     for (const auto& c : cases) c.other->cleanup(false, false);
 }
 

@@ -20,6 +20,7 @@
 #include "platform/display/Texture.h"
 #include "platform/ui/CheckBox.h"
 #include "view/support/StageWorld.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/dialog/DlgDob.h"
@@ -35,7 +36,7 @@ protected:
     void TearDown() override {
         DisplayH::resetMenuForTests();
         PlatHelper::fWidescreen = false;
-        ScreenMan::setSpriteUI(nullptr);
+        ScreenMan::current.reset();
     }
 };
 
@@ -55,6 +56,8 @@ std::string textOf(plat::DisplayObject* dob) {
 
 TEST_F(DisplayFactories, DialogWidthIsTheStageWidthUnlessAWideScreenHasANarrowerTopBar) {
     StageWorld world;
+    auto context = std::make_shared<ScreenContext>();
+    ScreenMan::current = std::make_unique<ScreenMan>(context);
     const double stage = StageHelper::stageWidth();
     const struct {
         bool fWidescreen;
@@ -68,11 +71,11 @@ TEST_F(DisplayFactories, DialogWidthIsTheStageWidthUnlessAWideScreenHasANarrower
     for (const auto& c : cases) {
         PlatHelper::fWidescreen = c.fWidescreen;
         if (c.dxTopbar > 0) {
-            auto hud = std::make_shared<SpriteUI>();
+            auto hud = std::make_shared<SpriteUI>(context);
             hud->setTopbar(std::make_shared<plat::Quad>(c.dxTopbar, 10));
-            ScreenMan::setSpriteUI(hud);
+            context->hud = hud;
         } else {
-            ScreenMan::setSpriteUI(nullptr);
+            context->hud.reset();
         }
         EXPECT_DOUBLE_EQ(ScreenMan::getWidthTopbar(), c.dxTopbar > 0 ? c.dxTopbar : stage);
         EXPECT_DOUBLE_EQ(StageHelper::getWidthDlg(), c.width) << c.fWidescreen << " " << c.dxTopbar;

@@ -35,7 +35,7 @@ protected:
                                                           SpriteBackgroundBuildFinished::SpriteCallback callback) {
             callback(std::make_shared<plat::Sprite>());
         };
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
         Kbuilding::ensureCatalogue();
     }
     void TearDown() override {

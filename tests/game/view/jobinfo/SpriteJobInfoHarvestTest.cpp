@@ -41,7 +41,7 @@ protected:
     static KresourceConfined& wool() { return KresourceConfined::Wool; }
     // Shown on the HUD's stage, as the screen manager shows it.
     SpriteJobInfoHarvest& show(Kresource& kresource) {
-        panel = SpriteJobInfoHarvest::create(kresource, 900);
+        panel = SpriteJobInfoHarvest::create(hud.context, kresource, 900);
         stage().addChild(panel);
         return *panel;
     }
@@ -54,8 +54,8 @@ protected:
 // A derived panel that adds a row of its own from data it is given.
 class PanelWithExtra : public SpriteJobInfoHarvest {
 public:
-    PanelWithExtra(Kresource& kresource, double dyBottom, std::string stExtra)
-        : SpriteJobInfoHarvest(kresource, dyBottom), _stExtra(std::move(stExtra)) {}
+    PanelWithExtra(std::shared_ptr<ScreenContext> context, Kresource& kresource, double dyBottom, std::string stExtra)
+        : SpriteJobInfoHarvest(std::move(context), kresource, dyBottom), _stExtra(std::move(stExtra)) {}
     std::string stSeen;
     bool fRowsBuilt = false;
 
@@ -172,7 +172,7 @@ TEST_F(SpriteJobInfoHarvestTest, TheTitleAndValueWaitForTheIconAndAPanelGoneMean
         << "centred on the supply bar";
 
     panel->removeFromParent(true);
-    panel = SpriteJobInfoHarvest::create(lumber(), 900);
+    panel = SpriteJobInfoHarvest::create(hud.context, lumber(), 900);
     std::weak_ptr<SpriteJobInfoHarvest> weak = panel;
     panel.reset();
     ASSERT_TRUE(weak.expired());
@@ -204,7 +204,7 @@ TEST_F(SpriteJobInfoHarvestTest, TheTutorialCountsLumberToFiftyAndThenLeavesForG
 }
 
 TEST_F(SpriteJobInfoHarvestTest, ADerivedPanelAddsItsRowsLastWithItsOwnDataInPlace) {
-    auto extra = SpriteJobInfoHarvest::create<PanelWithExtra>(lumber(), 900, "trade");
+    auto extra = SpriteJobInfoHarvest::create<PanelWithExtra>(hud.context, lumber(), 900, "trade");
     EXPECT_EQ(extra->stSeen, "trade Lumber");
     EXPECT_TRUE(extra->fRowsBuilt);
     extra->dispose();

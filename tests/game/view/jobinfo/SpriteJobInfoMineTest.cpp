@@ -22,7 +22,7 @@ protected:
         WidgetTest::TearDown();
     }
     SpriteJobInfoMine& show(Mine& mine) {
-        panel = std::make_shared<SpriteJobInfoMine>(mine, 900);
+        panel = std::make_shared<SpriteJobInfoMine>(hud.context, mine, 900);
         stage().addChild(panel);
         return *panel;
     }

@@ -25,7 +25,7 @@ protected:
     }
     SpriteJobInfoRefineNew& show(Building& building) {
         panel = std::make_shared<SpriteJobInfoRefineNew>(
-            building, static_cast<BuildPhaseRefinery&>(*building.getBuildPhaseCurrent()), 900);
+            hud.context, building, static_cast<BuildPhaseRefinery&>(*building.getBuildPhaseCurrent()), 900);
         stage().addChild(panel);
         return *panel;
     }

@@ -32,6 +32,7 @@ namespace {
 // Remembers which buildings it was asked to show finished.
 class RecordingScreenMan : public ScreenMan {
 public:
+    using ScreenMan::ScreenMan;
     void switchToBuildFinished(Building& building, bool fAnimate) override {
         rgshown.push_back(&building);
         fAnimated = fAnimate;
@@ -57,7 +58,7 @@ protected:
     }
     SpriteJobInfoRefine& show(Building& building) {
         if (panel) panel->removeFromParent(true);
-        panel = std::make_shared<SpriteJobInfoRefine>(building, 900);
+        panel = std::make_shared<SpriteJobInfoRefine>(hud.context, building, 900);
         stage().addChild(panel);
         return *panel;
     }
@@ -221,7 +222,7 @@ TEST_F(SpriteJobInfoRefineTest, TheFirstTapOnTheRatioBoxExplainsIt) {
 }
 
 TEST_F(SpriteJobInfoRefineTest, ChangeOffersOnlyTheMinedResourcesButClayAndShowsTheBrickworksAgain) {
-    auto screenman = std::make_unique<RecordingScreenMan>();
+    auto screenman = std::make_unique<RecordingScreenMan>(hud.context);
     RecordingScreenMan& recorder = *screenman;
     ScreenMan::current = std::move(screenman);
     Building brickworks(*Kbuilding::BrickWorks, 0, false);

@@ -34,7 +34,7 @@ protected:
         SceneLayerTest::SetUp();
         AssetHost::setJuggler(&hud.world.engine->juggler());
         installSources();
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     void installSources() {
         auto picture = [] { return std::make_shared<plat::Image>(DisplayH::menuTexture("Gem")); };

@@ -34,6 +34,7 @@ namespace {
 // Remembers where the menu sent the player instead of building the scenes.
 class RecordingScreenMan : public ScreenMan {
 public:
+    using ScreenMan::ScreenMan;
     void switchToBuildFinished(Building& building, bool) override { buildingShown = &building; }
     void switchToHarvest(const Kresource& kresource) override { kresourceHarvest = &kresource; }
     Building* buildingShown = nullptr;
@@ -46,7 +47,7 @@ protected:
         WidgetTest::SetUp();
         ItemRendererVH::resetStandardSize();
         Kbuilding::ensureCatalogue();
-        ScreenMan::current = std::make_unique<RecordingScreenMan>();
+        ScreenMan::current = std::make_unique<RecordingScreenMan>(hud.context);
         paperHidden = KresourceRefined::Paper.fHidden();
         // Every resource known, as later in a game; the mystery case makes its own.
         for (Kresource* kresource : Kresource::rgMenu()) {

@@ -240,7 +240,7 @@ TEST_F(SpriteBuildingDescriptionTest, BuildAndUseCloseTheMenuThenLeadToTheRightS
         EXPECT_EQ(panelShown(), c.panel);
         EXPECT_EQ(SpriteUI::workableCurrent, expected);
         panel->removeFromParent(true);
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
         dropScreens();
         Player::inst().clearOut();
         buildings.clear();
@@ -266,7 +266,7 @@ TEST_F(SpriteBuildingDescriptionTest, BuildingAShipMakesASailableShipAtItsFirstL
     EXPECT_EQ(panelShown(), "SpriteJobInfoBuild");
     EXPECT_EQ(SpriteUI::workableCurrent, ship);
     panel->removeFromParent(true);
-    ScreenMan::current = std::make_unique<ScreenMan>();
+    ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     dropScreens();
     Player::inst().clearOut();
 }

@@ -26,7 +26,7 @@ protected:
         ItemRendererVH::resetStandardSize();
         Player::inst().rgcity.clear();
         stage().addChild(hud.hud);
-        ScreenMan::current = std::make_unique<ScreenMan>();
+        ScreenMan::current = std::make_unique<ScreenMan>(hud.context);
     }
     void TearDown() override {
         hud.hud->closeMenus();

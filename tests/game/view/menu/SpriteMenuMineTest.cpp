@@ -31,6 +31,7 @@ namespace {
 // Remembers the mine the menu sent the player to instead of building its scene.
 class RecordingScreenMan : public ScreenMan {
 public:
+    using ScreenMan::ScreenMan;
     void switchToMine(Mine& mine) override { mineShown = &mine; }
     Mine* mineShown = nullptr;
 };
@@ -41,7 +42,7 @@ protected:
         WidgetTest::SetUp();
         ASSERT_EQ(language.load(), "");
         ItemRendererVH::resetStandardSize();
-        ScreenMan::current = std::make_unique<RecordingScreenMan>();
+        ScreenMan::current = std::make_unique<RecordingScreenMan>(hud.context);
         ListMine::pictureSource = [this](AssetBlock&, int level, ListMine::PictureCallback callback) {
             ++cPicturesAsked;
             auto picture = std::make_shared<plat::Quad>(120, 80);

@@ -44,6 +44,7 @@ namespace {
 // Remembers the building the inbox sent the player to instead of building its scene.
 class UpdatesScreenMan : public ScreenMan {
 public:
+    using ScreenMan::ScreenMan;
     void switchToBuildFinished(Building& building, bool) override { buildingShown = &building; }
     Building* buildingShown = nullptr;
 };
@@ -57,7 +58,7 @@ protected:
         StartupState::fInit = true;
         // The bottom bar's badge, which the counter needs before it tells anyone of a change.
         NotMan::Game.setSpriteNotify(&barBadge);
-        ScreenMan::current = std::make_unique<UpdatesScreenMan>();
+        ScreenMan::current = std::make_unique<UpdatesScreenMan>(hud.context);
     }
     void TearDown() override {
         closeOpenDialogs();

@@ -38,6 +38,7 @@ namespace {
 // Remembers where Go sent the player instead of building the scenes.
 class WorkersScreenMan : public ScreenMan {
 public:
+    using ScreenMan::ScreenMan;
     void switchToWorkable(Workable& workable) override { workableShown = &workable; }
     Workable* workableShown = nullptr;
 };
@@ -52,7 +53,7 @@ protected:
         DispatcherHooks hooks;
         hooks.fCheevoLoaded = [] { return true; };
         Dispatcher::setHooks(hooks);
-        ScreenMan::current = std::make_unique<WorkersScreenMan>();
+        ScreenMan::current = std::make_unique<WorkersScreenMan>(hud.context);
         WorkerPicture::source = [](const Workable&, WorkerPicture::Callback callback) {
             callback(plat::Texture::fromSource(plat::TextureSource::blank(40, 60)));
         };
