@@ -18,12 +18,18 @@
 #include "DriverTree.h"
 #include "OnePictureFrame.h"
 #include "ScreenCatalogue.h"
+#include "ShownNodes.h"
 
 namespace {
 
 using drivertest::CatalogueEntry;
 using drivertest::ChildDriver;
 using drivertest::City;
+using drivertest::atShownNodes;
+using drivertest::fShows;
+using drivertest::shownNode;
+using drivertest::textsOf;
+using drivertest::treeOf;
 
 constexpr int kWidth = 540, kHeight = 960, kFrames = 30;
 // As in the catalogue test: each city's entries are split into two runs, every other entry.
@@ -36,69 +42,11 @@ double median(std::vector<double> ms) {
     return ms[ms.size() / 2];
 }
 
-std::vector<std::string> textsOf(ChildDriver& game) {
-    std::vector<std::string> texts;
-    if (auto answer = game.ask("texts"))
-        for (const auto& text : answer->at("texts")) texts.push_back(text.get<std::string>());
-    return texts;
-}
 
-bool fShows(ChildDriver& game, const std::string& text) {
-    const auto texts = textsOf(game);
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
-nlohmann::json treeOf(ChildDriver& game) {
-    auto tree = game.ask("tree");
-    return tree ? std::move(tree->at("tree")) : nlohmann::json::object({{"children", nlohmann::json::array()}});
-}
 
-const nlohmann::json* shownNode(const nlohmann::json& node, const std::function<bool(const nlohmann::json&)>& fWanted) {
-    if (!node.value("visible", true)) return nullptr;
-    if (fWanted(node)) return &node;
-    if (!node.contains("children")) return nullptr;
-    for (const auto& child : node.at("children"))
-        if (const auto* found = shownNode(child, fWanted)) return found;
-    return nullptr;
-}
 
-// The shown node of the type (and name) nearest a shown text, as the catalogue test finds a row's button.
-const nlohmann::json* shownNear(const nlohmann::json& root, const std::string& type, const std::string& name, const std::string& text) {
-    const auto* found = shownNode(root, [&](const nlohmann::json& node) {
-        return node.value("type", "") == type && (name.empty() || node.value("name", "") == name);
-    });
-    if (text.empty() || !found) return found;
-    if (!shownNode(root, [&text](const nlohmann::json& node) { return node.value("text", "") == text; })) return nullptr;
-    for (const auto& child : root.at("children")) {
-        if (const auto* inner = child.contains("children") && child.value("visible", true) ? shownNear(child, type, name, text) : nullptr)
-            return inner;
-    }
-    return found;
-}
 
-// The line with each "@TYPE/NAME[TEXT]" put as the middle of that shown node; none while one is not shown.
-std::optional<std::string> atShownNodes(ChildDriver& game, std::string line) {
-    if (line.find('@') == std::string::npos) return line;
-    const nlohmann::json tree = treeOf(game);
-    for (auto at = line.find('@'); at != std::string::npos; at = line.find('@', at)) {
-        auto end = std::min(line.find(' ', at), line.size());
-        std::string text;
-        if (const auto open = line.find('[', at); open < end) {
-            end = std::min(line.find(']', open), line.size());
-            text = line.substr(open + 1, end - open - 1);
-            end = std::min(end + 1, line.size());
-        }
-        std::string node = line.substr(at + 1, end - at - 1);
-        node = node.substr(0, node.find('['));
-        const auto slash = node.find('/');
-        const auto* shown = shownNear(tree, node.substr(0, slash), slash == std::string::npos ? "" : node.substr(slash + 1), text);
-        if (!shown) return std::nullopt;
-        const std::string middle = drivertest::tapOn(*shown).substr(4);
-        line.replace(at, end - at, middle);
-        at += middle.size();
-    }
-    return line;
-}
 
 // One run of the catalogue test played by one game: a city and every other entry of it. The
 // entries are brought up in order; one asked for further on has those before it opened and

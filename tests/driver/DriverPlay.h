@@ -10,33 +10,13 @@
 #include "DriverHarness.h"
 #include "DriverScreen.h"
 #include "DriverTree.h"
+#include "ShownNodes.h"
 
 namespace drivertest {
 
-inline nlohmann::json treeOf(ChildDriver& game) {
-    auto tree = game.ask("tree");
-    return tree ? std::move(tree->at("tree")) : nlohmann::json::object({{"children", nlohmann::json::array()}});
-}
 
-// The first shown node that fits, depth first: hidden nodes and all they hold are skipped.
-inline const nlohmann::json* shownNode(const nlohmann::json& node, const std::function<bool(const nlohmann::json&)>& fWanted) {
-    if (!node.value("visible", true)) return nullptr;
-    if (fWanted(node)) return &node;
-    if (!node.contains("children")) return nullptr;
-    for (const auto& child : node.at("children"))
-        if (const auto* found = shownNode(child, fWanted)) return found;
-    return nullptr;
-}
 
-inline const nlohmann::json* shownOfType(const nlohmann::json& root, const std::string& type, const std::string& name = "") {
-    return shownNode(root, [&](const nlohmann::json& node) {
-        return node.value("type", "") == type && (name.empty() || node.value("name", "") == name);
-    });
-}
 
-inline const nlohmann::json* shownWithText(const nlohmann::json& root, const std::string& text) {
-    return shownNode(root, [&text](const nlohmann::json& node) { return node.value("text", "") == text; });
-}
 
 // Taps the text shown exactly so inside the first shown object of that type.
 inline bool tapTextIn(ChildDriver& game, const std::string& type, const std::string& text) {

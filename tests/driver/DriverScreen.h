@@ -9,21 +9,11 @@
 
 #include "DriverHarness.h"
 #include "DriverTree.h"
+#include "ShownNodes.h"
 
 namespace drivertest {
 
-// The texts on the game's screen now.
-inline std::vector<std::string> textsOf(ChildDriver& game) {
-    std::vector<std::string> texts;
-    if (auto answer = game.ask("texts"))
-        for (const auto& text : answer->at("texts")) texts.push_back(text.get<std::string>());
-    return texts;
-}
 
-inline bool fShows(ChildDriver& game, const std::string& text) {
-    const auto texts = textsOf(game);
-    return std::find(texts.begin(), texts.end(), text) != texts.end();
-}
 
 // Sends a command that must succeed: answered, no error, and found or done where it says.
 inline void ask(ChildDriver& game, const std::string& line) {

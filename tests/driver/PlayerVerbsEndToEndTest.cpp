@@ -21,6 +21,7 @@
 #include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
 #include "data/worker/WorkerCommands.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -130,16 +131,5 @@ TEST_P(PlayerVerbsEndToEnd, AnswerAsTheCommandTheyStandFor) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryPlayerVerb, PlayerVerbsEndToEnd, testing::ValuesIn(cases), [](const testing::TestParamInfo<VerbCase>& param) {
-    std::string name;
-    bool fUpper = true;
-    for (const char ch : std::string(param.param.name)) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            fUpper = true;
-            continue;
-        }
-        name += fUpper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-        fUpper = false;
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryPlayerVerb, PlayerVerbsEndToEnd, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<VerbCase>& param) { return caseName(param.param.name); });

@@ -24,6 +24,7 @@
 #include "DriverTree.h"
 #include "ScreenCatalogue.h"
 #include "ScreenClassTable.h"
+#include "ShownNodes.h"
 
 using drivertest::AllowedFinding;
 using drivertest::CatalogueEntry;
@@ -114,44 +115,7 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     return prefixOf(info.param.city) + size + "_" + std::to_string(info.param.shard);
 }
 
-// The shown node of the type (and name) that shares the nearest holder with a shown text, as a
-// row's button goes with the row's label; the first such node without a text.
-const nlohmann::json* shownNear(const nlohmann::json& root, const std::string& type, const std::string& name, const std::string& text) {
-    const auto* found = drivertest::shownOfType(root, type, name);
-    if (text.empty() || !found) return found;
-    if (!drivertest::shownWithText(root, text)) return nullptr;
-    for (const auto& child : root.at("children")) {
-        if (const auto* inner = child.contains("children") && child.value("visible", true) ? shownNear(child, type, name, text) : nullptr)
-            return inner;
-    }
-    return found;
-}
 
-// The line with each "@TYPE/NAME" or "@TYPE/NAME[TEXT]" in it put as the middle of that shown
-// node (see shownNear), "X Y", for the lines that tap or drag on what stands at no fixed point;
-// none while one is not shown.
-std::optional<std::string> atShownNodes(ChildDriver& game, std::string line) {
-    if (line.find('@') == std::string::npos) return line;
-    const nlohmann::json tree = drivertest::treeOf(game);
-    for (auto at = line.find('@'); at != std::string::npos; at = line.find('@', at)) {
-        auto end = std::min(line.find(' ', at), line.size());
-        std::string text;
-        if (const auto open = line.find('[', at); open < end) {
-            end = std::min(line.find(']', open), line.size());
-            text = line.substr(open + 1, end - open - 1);
-            end = std::min(end + 1, line.size());
-        }
-        std::string node = line.substr(at + 1, end - at - 1);
-        node = node.substr(0, node.find('['));
-        const auto slash = node.find('/');
-        const auto* shown = shownNear(tree, node.substr(0, slash), slash == std::string::npos ? "" : node.substr(slash + 1), text);
-        if (!shown) return std::nullopt;
-        const std::string middle = drivertest::tapOn(*shown).substr(4);
-        line.replace(at, end - at, middle);
-        at += middle.size();
-    }
-    return line;
-}
 
 // A line "server asset-delay SECONDS" is the test's own: every picture and data file the game asks
 // for from then on is answered that late, as over a slow network, to look at what waits on one.

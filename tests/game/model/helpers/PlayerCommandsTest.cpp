@@ -51,6 +51,7 @@
 #include "helpers/Tutorial.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
+#include "support/CaseName.h"
 
 namespace {
 
@@ -857,16 +858,5 @@ TEST_P(PlayerCommands, ReturnWhatTheyDidAndLeaveItDone) {
     if (c.check) c.check(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCommand, PlayerCommands, testing::ValuesIn(cases), [](const testing::TestParamInfo<CommandCase>& param) {
-    std::string name;
-    bool fUpper = true;
-    for (const char ch : std::string(param.param.name)) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            fUpper = true;
-            continue;
-        }
-        name += fUpper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-        fUpper = false;
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryCommand, PlayerCommands, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<CommandCase>& param) { return caseName(param.param.name); });

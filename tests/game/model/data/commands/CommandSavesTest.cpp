@@ -17,6 +17,7 @@
 #include "data/worker/WorkerCommands.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
+#include "support/CaseName.h"
 #include "support/GuestSaveStore.h"
 #include "support/TempDir.h"
 
@@ -122,16 +123,5 @@ TEST_P(CommandSaves, SaveWhatTheyDoAndNothingWhenRefused) {
     if (c.check) c.check(*this);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandSaves, testing::ValuesIn(cases), [](const testing::TestParamInfo<SaveCase>& param) {
-    std::string name;
-    bool fUpper = true;
-    for (const char ch : std::string(param.param.name)) {
-        if (!std::isalnum(static_cast<unsigned char>(ch))) {
-            fUpper = true;
-            continue;
-        }
-        name += fUpper ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
-        fUpper = false;
-    }
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryCommand, CommandSaves, testing::ValuesIn(cases),
+                         [](const testing::TestParamInfo<SaveCase>& param) { return caseName(param.param.name); });
