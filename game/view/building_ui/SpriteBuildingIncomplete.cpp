@@ -10,10 +10,8 @@
 #include "data/ship/Kship.h"
 #include "data/worker/Kworker.h"
 #include "platform/display/Image.h"
-#include "platform/display/SurfaceDraw.h"
-#include "platform/display/SurfaceFilters.h"
 #include "platform/display/Texture.h"
-#include "platform/display/TextureSource.h"
+#include "view/building_ui/ErasedPictures.h"
 #include "view/menu/BuildablePictures.h"
 
 namespace {
@@ -91,11 +89,7 @@ void SpriteBuildingIncomplete::update() {
 void SpriteBuildingIncomplete::draw() {
     const double progress = std::clamp(_building->getPercentComplete(), 0.0, 1.0);
     _dyErased = _textureFull->height() * (1 - progress);
-    auto source = plat::copyPixels(*_textureFull);
-    const double scale = _textureFull->scale();
-    plat::eraseRect(source->surface(), 0, 0, source->pixelWidth(), _dyErased * scale);
-    source->pixelsChanged();
-    auto texture = plat::Texture::fromSource(std::move(source), scale);
+    auto texture = ErasedPictures::get(_textureFull, _dyErased);
     if (_imageRevealed) {
         _imageRevealed->setTexture(texture);
         return;

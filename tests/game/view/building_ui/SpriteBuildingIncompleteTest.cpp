@@ -19,6 +19,7 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "support/TempDir.h"
+#include "view/building_ui/ErasedPictures.h"
 #include "view/building_ui/SpriteBuildingIncomplete.h"
 #include "view/menu/BuildablePictures.h"
 #include "assets/AssetScale.h"
@@ -221,6 +222,42 @@ TEST_F(SpriteBuildingIncompleteTest, ItGoesOnlyOnceOffItsParentAndThenFollowsThe
     pay(0.3 * kCost);
     building->events().dispatchEventWith(Kworker::EVENT_CHANGE);
     EXPECT_EQ(shown->dyErased(), dyErased);
+}
+
+// The erased looks are drawn once per look and kept only while their finished picture lives and
+// something may show them.
+std::shared_ptr<plat::Texture> fullPicture() { return plat::Texture::fromSource(plat::TextureSource::blank(20, 20)); }
+
+TEST(ErasedPictures, ALookIsDrawnOnceAndSharedUntilItsBandMoves) {
+    const auto full = fullPicture();
+    const auto half = ErasedPictures::get(full, 10);
+    const std::size_t cBase = ErasedPictures::count();
+    EXPECT_EQ(ErasedPictures::get(full, 10), half) << "the same look again is the same picture";
+    EXPECT_EQ(ErasedPictures::get(full, 10 + 1e-6), half) << "a band moved by far less than a pixel looks the same";
+    EXPECT_EQ(ErasedPictures::count(), cBase);
+
+    const auto quarter = ErasedPictures::get(full, 5);
+    EXPECT_NE(quarter, half);
+    EXPECT_EQ(ErasedPictures::count(), cBase + 1) << "both looks are shown, so both are kept";
+    EXPECT_EQ(ErasedPictures::get(full, 5), quarter);
+}
+
+TEST(ErasedPictures, LooksNothingShowsGiveWayToANewOneAndGoWithTheirPicture) {
+    auto full = fullPicture();
+    auto shown = ErasedPictures::get(full, 4);
+    const std::size_t cBase = ErasedPictures::count();
+    ErasedPictures::get(full, 8);  // not held: nothing shows it
+    ASSERT_EQ(ErasedPictures::count(), cBase + 1);
+    ErasedPictures::get(full, 12);
+    EXPECT_EQ(ErasedPictures::count(), cBase + 1) << "the unshown look made way; the shown one stays";
+    EXPECT_EQ(ErasedPictures::get(full, 4), shown);
+
+    // Once the finished picture is gone, its looks go at the next look made, even one still held.
+    full.reset();
+    const auto other = fullPicture();
+    ErasedPictures::get(other, 2);
+    EXPECT_EQ(ErasedPictures::count(), cBase) << "its two looks went, the new one came";
+    EXPECT_EQ(shown.use_count(), 1) << "the look held here is no longer kept";
 }
 
 }  // namespace

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
 #include <algorithm>
+#include <map>
 #include <memory>
 #include <ostream>
 #include <random>
@@ -25,12 +28,16 @@
 #include "data/worker/Kworker.h"
 #include "helpers/Dispatcher.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/PickerList.h"
 #include "view/PickerListVH.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/WorkerPicture.h"
+#include "view/building_ui/ErasedPictures.h"
+#include "view/building_ui/SpriteBuildingIncomplete.h"
+#include "view/menu/BuildablePictures.h"
 #include "view/menu/ListWorkers.h"
 
 namespace {
@@ -76,6 +83,7 @@ protected:
         Player::inst().rgbuilding.clear();
         building.reset();
         ListWorkers::pictureSource = {};
+        BuildablePictures::imageSource = {};
         WorkerPicture::source = {};
         ScreenMan::current.reset();
         ItemRendererVH::resetStandardSize();
@@ -122,6 +130,18 @@ protected:
         for (const auto& shown : list.rowsInView())
             if (auto* renderer = dynamic_cast<ItemRendererWorkable*>(shown.get()); renderer && renderer->workable() == &workable)
                 return renderer;
+        return nullptr;
+    }
+    // The revealed layer of the job's row picture, when it is a building's.
+    std::shared_ptr<plat::Texture> look(const Workable& workable) const {
+        for (const auto& item : menu->listWork()->listcollection()->items()) {
+            const auto& row = static_cast<const ItemWorkable&>(*item);
+            if (row.workable != &workable) continue;
+            const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(row.dobIcon.get());
+            if (!container || container->numChildren() == 0) return nullptr;
+            const auto* picture = dynamic_cast<const SpriteBuildingIncomplete*>(container->getChildAt(0).get());
+            return picture && picture->imageRevealed() ? picture->imageRevealed()->texture() : nullptr;
+        }
         return nullptr;
     }
     static void press(const std::shared_ptr<plat::Button>& button) {
@@ -266,6 +286,49 @@ TEST_F(WorkersMenuTest, GoLeadsToTheJobAndTheListIgnoresTouchesUntilItIsRebuilt)
     building->finishBuild();
     EXPECT_FALSE(buildingRow->spriteWorker()->visible());
     EXPECT_EQ(rows().front(), building.get());
+}
+
+TEST_F(WorkersMenuTest, ABuildingRowsPictureIsDrawnOnceAndDrawnAgainOnlyForANewLook) {
+    // One finished picture per level, kept as the picture sets keep theirs.
+    constexpr std::uint32_t kLevel0 = 0xFFCC2200u, kLevel1 = 0xFF22CC00u;
+    std::map<int, std::shared_ptr<plat::Texture>> finished;
+    BuildablePictures::imageSource = [&finished](const Kbuildable&, int level, auto deliver) {
+        auto& texture = finished[level];
+        if (!texture) {
+            auto source = plat::TextureSource::blank(40, 40);
+            SDL_FillRect(source->surface(), nullptr, level == 0 ? kLevel0 : kLevel1);
+            texture = plat::Texture::fromSource(source);
+        }
+        deliver(std::make_shared<plat::Image>(texture));
+    };
+    ListWorkers::pictureSource = [](Workable& workable, ItemVH::Deliver deliver) {
+        if (auto* placed = dynamic_cast<Building*>(&workable)) BuildablePictures::getBuilding(*placed, std::move(deliver));
+        else deliver(nullptr);
+    };
+    open();
+    const auto first = look(*building);
+    ASSERT_NE(first, nullptr);
+    const std::size_t cLooks = ErasedPictures::count();
+
+    open();
+    EXPECT_EQ(look(*building), first) << "a second opening";
+    filter(Kworker::Builder.nameDisplay());
+    EXPECT_EQ(look(*building), first) << "the rows filled again";
+    building->events().dispatchEventWith(Kworker::EVENT_CHANGE);
+    EXPECT_EQ(look(*building), first) << "the workers changed, the share paid did not";
+    EXPECT_EQ(ErasedPictures::count(), cLooks) << "no picture was drawn again";
+
+    building->finishBuild();
+    building->upgrade();
+    ASSERT_EQ(building->level(), 1);
+    ASSERT_TRUE(building->fWorkableCurrent());
+    open();
+    const auto upgraded = look(*building);
+    ASSERT_NE(upgraded, nullptr);
+    EXPECT_NE(upgraded, first);
+    const SDL_Surface& pixels = *upgraded->source().surface();
+    const std::uint32_t bottom = static_cast<const std::uint32_t*>(pixels.pixels)[(pixels.h - 1) * pixels.pitch / 4];
+    EXPECT_EQ(bottom & 0xFFFFFF, kLevel1 & 0xFFFFFF) << "the row shows the new level";
 }
 
 }  // namespace
