@@ -380,7 +380,7 @@ SpriteMenuBackground& SpriteUI::showMenuClass(const MenuClass& classMenu) {
     if (menu) {
         menu->reinit();
     } else {
-        menu = classMenu.make(*_assetman);
+        menu = classMenu.make(*_assetman, _context.lock());
         SpriteMenuBackground* raw = menu.get();
         std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
         menu->addEventListener(plat::events::kAddedToStage, [weak, raw](plat::Event&) {
@@ -473,7 +473,7 @@ void SpriteUI::linkToMenuCity(std::function<void(City&)> callbackCity) {
 
 void SpriteUI::openMenuResource(std::function<void(Kresource&)> callbackKresourceChoose,
                                 std::vector<Kresource*> rgkresourceAllow) {
-    if (!_spriteMenuTop) _spriteMenuTop = std::make_shared<SpriteMenuResources>(*_assetman);
+    if (!_spriteMenuTop) _spriteMenuTop = std::make_shared<SpriteMenuResources>(*_assetman, _context.lock());
     static_cast<SpriteMenuResources&>(*_spriteMenuTop).update(std::move(callbackKresourceChoose),
                                                               std::move(rgkresourceAllow));
     _spriteMenuTop->setY(-0.0055 * _spriteMenuTop->height());

@@ -8,6 +8,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteCityValues.h"
 #include "view/menu/SpriteMenuCities.h"
@@ -19,7 +20,10 @@ constexpr double kValuesScale = 0.9;
 constexpr double kTradeScale = 0.8;
 }  // namespace
 
-ItemRendererCity::ItemRendererCity(AssetStore& assetman) : ItemRendererVH(assetman) { fAlignDobBottom = true; }
+ItemRendererCity::ItemRendererCity(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : ItemRendererVH(assetman), _context(context) {
+    fAlignDobBottom = true;
+}
 
 void ItemRendererCity::initialize() {
     ItemRendererVH::initialize();
@@ -79,7 +83,7 @@ void ItemRendererCity::onButtonTriggered(plat::Event& event) {
     if (_fSelectable || event.target() != _button.get() || !_city) return;
     City* city = _city;
     auto close = _callbackClose;
-    if (ScreenMan::current) ScreenMan::current->switchToCity(*city, true);
+    if (auto context = _context.lock(); context && context->screens) context->screens->switchToCity(*city, true);
     if (close) close();
 }
 

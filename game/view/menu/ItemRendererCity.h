@@ -8,6 +8,7 @@
 #include "view/menu/ItemVH.h"
 
 class City;
+struct ScreenContext;
 class SpriteCityValues;
 
 namespace plat {
@@ -27,7 +28,7 @@ struct ItemCity : ItemVH {
 // check button at its right end reacts, and it hands the city to the picker.
 class ItemRendererCity : public ItemRendererVH {
 public:
-    explicit ItemRendererCity(AssetStore& assetman);
+    ItemRendererCity(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
 
     City* city() const { return _city; }
     const std::shared_ptr<plat::TextField>& labelDistance() const { return _labelDistance; }
@@ -54,4 +55,6 @@ private:
     std::shared_ptr<SpriteCityValues> _spriteValues;
     std::shared_ptr<plat::TextField> _labelTrade;
     std::shared_ptr<plat::Button> _buttonChoose;
+    // Held weakly: the context's HUD holds the menu that holds the row.
+    std::weak_ptr<ScreenContext> _context;
 };

@@ -12,9 +12,10 @@
 #include "view/menu/ItemRendererCity.h"
 #include "view/menu/SpriteMenuCities.h"
 
-ListCity::ListCity(AssetStore& assetman, double width, double height, std::function<void()> callbackClose)
-    : ListVH(assetman, width, height), _callbackClose(std::move(callbackClose)) {
-    setItemRendererFactory([this] { return std::make_shared<ItemRendererCity>(_assetman); });
+ListCity::ListCity(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                   std::function<void()> callbackClose)
+    : ListVH(assetman, width, height), _callbackClose(std::move(callbackClose)), _context(context) {
+    setItemRendererFactory([this] { return std::make_shared<ItemRendererCity>(_assetman, _context.lock()); });
     initData();
 }
 

@@ -23,7 +23,8 @@
 #include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
-#include "view/ScreenMan.h"
+#include "view/ScreenContext.h"
+#include "view/SpriteUI.h"
 #include "view/dialog/Dlg.h"
 #include "view/effects/SpriteNumberFlipper.h"
 #include "view/menu/BuildablePictures.h"
@@ -47,14 +48,16 @@ std::vector<Kbuildable*> ListKbuildableCat::rgkbuildableSorted(const Kbuildcat& 
     return list;
 }
 
-ListKbuildableCat::ListKbuildableCat(AssetStore& assetman, const Kbuildcat& kbuildcat, double height, double width,
+ListKbuildableCat::ListKbuildableCat(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                     const Kbuildcat& kbuildcat, double height, double width,
                                      FunctionSelect functionSelect)
     : ListVH(assetman, width, height),
       _kbuildcat(&kbuildcat),
       _rgkbuildable(rgkbuildableSorted(kbuildcat, iNGP)),
       _functionSelect(std::move(functionSelect)),
       _heightFull(height),
-      _self(std::make_shared<ListKbuildableCat*>(this)) {
+      _self(std::make_shared<ListKbuildableCat*>(this)),
+      _context(context) {
     if (!tutstep) tutstep = Tutorial::getTutStep();
     setItemRendererFactory([this] {
         return std::make_shared<ItemRendererKbuildable>(
@@ -187,7 +190,7 @@ void ListKbuildableCat::onFlipperChange() {
 }
 
 void ListKbuildableCat::onSell() {
-    ScreenMan::closeMenus();
+    if (auto context = _context.lock(); context && context->hud) context->hud->closeMenus();
     NewGamePlus::sell(_iNGPDisplay - NewGamePlus::iNewNewGamePlus,
                       [weak = std::weak_ptr<ListKbuildableCat*>(_self)](bool fSuccess) {
                           auto self = weak.lock();

@@ -17,6 +17,7 @@ class ItemRendererKbuildable;
 class Kbuildable;
 class Kbuildcat;
 class SpriteNumberFlipper;
+struct ScreenContext;
 
 // The build menu's list: the kinds of one category at one new-game-plus level, one row each.
 // From new game plus 1 on a selector above the rows picks the level and offers to sell old ones.
@@ -36,8 +37,9 @@ public:
     // own place.
     static std::vector<Kbuildable*> rgkbuildableSorted(const Kbuildcat& kbuildcat, int iNGPShown);
 
-    ListKbuildableCat(AssetStore& assetman, const Kbuildcat& kbuildcat, double height, double width,
-                      FunctionSelect functionSelect);
+    // Selling closes the menus of context's HUD.
+    ListKbuildableCat(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, const Kbuildcat& kbuildcat,
+                      double height, double width, FunctionSelect functionSelect);
     ~ListKbuildableCat() override;
 
     const Kbuildcat* kbuildcat() const { return _kbuildcat; }
@@ -75,4 +77,6 @@ private:
     plat::ScopedListener _listenNGP;
     // What delayed calls reach the list through; cleared when the list goes.
     std::shared_ptr<ListKbuildableCat*> _self;
+    // Held weakly: the context's HUD holds the menu that holds the list.
+    std::weak_ptr<ScreenContext> _context;
 };

@@ -17,6 +17,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/TutorialArrow.h"
 #include "view/menu/SpriteMenuResources.h"
@@ -46,11 +47,13 @@ std::shared_ptr<plat::Button> makeButton(std::shared_ptr<plat::Button> button, c
 }
 }  // namespace
 
-ItemRendererResource::ItemRendererResource(AssetStore& assetman)
-    : ItemRendererVH(assetman, false, false, false, [this](plat::DisplayObject& icon) {
-          if (auto* image = dynamic_cast<plat::Image*>(&icon))
-              image->setColor(_kresource && _kresource->fMystery() ? 0x000000 : 0xFFFFFF);
-      }) {}
+ItemRendererResource::ItemRendererResource(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : ItemRendererVH(assetman, false, false, false,
+                     [this](plat::DisplayObject& icon) {
+                         if (auto* image = dynamic_cast<plat::Image*>(&icon))
+                             image->setColor(_kresource && _kresource->fMystery() ? 0x000000 : 0xFFFFFF);
+                     }),
+      _context(context) {}
 
 void ItemRendererResource::initialize() {
     ItemRendererVH::initialize();
@@ -163,7 +166,8 @@ void ItemRendererResource::onCheck() {
 void ItemRendererResource::onHarvest() {
     Kresource* kresource = _kresource;
     auto close = _functionClose;
-    ScreenMan* screenman = ScreenMan::current.get();
+    const auto context = _context.lock();
+    ScreenMan* screenman = context ? context->screens : nullptr;
     if (!kresource || !screenman) return;
     const Player& player = Player::inst();
     if (auto* refined = dynamic_cast<KresourceRefined*>(kresource)) {
@@ -186,12 +190,14 @@ void ItemRendererResource::disposeExtra() {
     ItemRendererVH::disposeExtra();
 }
 
-ListResources::ListResources(AssetStore& assetman, double width, double height, std::function<void()> functionClose,
+ListResources::ListResources(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                             double height, std::function<void()> functionClose,
                              std::vector<Kresource*> rgkresourceTotal)
     : ListVH(assetman, width, height),
       _functionClose(std::move(functionClose)),
-      _rgkresourceTotal(rgkresourceTotal.empty() ? Kresource::rgMenu() : std::move(rgkresourceTotal)) {
-    setItemRendererFactory([this] { return std::make_shared<ItemRendererResource>(_assetman); });
+      _rgkresourceTotal(rgkresourceTotal.empty() ? Kresource::rgMenu() : std::move(rgkresourceTotal)),
+      _context(context) {
+    setItemRendererFactory([this] { return std::make_shared<ItemRendererResource>(_assetman, _context.lock()); });
     if (Tutorial::fEnabled) setVerticalScrollPolicy(plat::ScrollPolicy::Off);
     initData();
 }

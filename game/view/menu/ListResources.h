@@ -14,6 +14,7 @@ class Button;
 class TextField;
 }  // namespace plat
 class Kresource;
+struct ScreenContext;
 
 // A row item of the resources list.
 struct ItemResource : ItemVH {
@@ -26,7 +27,7 @@ struct ItemResource : ItemVH {
 // picker the check that chooses it.
 class ItemRendererResource : public ItemRendererVH {
 public:
-    explicit ItemRendererResource(AssetStore& assetman);
+    ItemRendererResource(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
 
     const std::shared_ptr<plat::Button>& buttonHarvest() const { return _buttonHarvest; }
     const std::shared_ptr<plat::Button>& buttonCheck() const { return _buttonCheck; }
@@ -55,6 +56,8 @@ private:
     std::shared_ptr<plat::Button> _buttonCheck;
     plat::ScopedListener _listenChange;
     plat::ScopedListener _listenTotal;
+    // Held weakly: the context's HUD holds the menu that holds the row.
+    std::weak_ptr<ScreenContext> _context;
 };
 
 // The player's resources in the menu's order, one row each; a resource still hidden gets its row
@@ -64,9 +67,10 @@ public:
     // The guided tutorial's step at the last fill or refresh; the rows read it.
     static inline std::optional<TutStep> tutstep;
 
-    // An empty list of resources lists the menu's usual ones.
-    ListResources(AssetStore& assetman, double width, double height, std::function<void()> functionClose = {},
-                  std::vector<Kresource*> rgkresourceTotal = {});
+    // An empty list of resources lists the menu's usual ones. Its rows go to the scenes of context's
+    // screen manager.
+    ListResources(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                  std::function<void()> functionClose = {}, std::vector<Kresource*> rgkresourceTotal = {});
     void initData() override;
     // Redraws every row; the argument is not used.
     void update(bool fRemoveAll = true) override;
@@ -77,4 +81,6 @@ private:
 
     std::function<void()> _functionClose;
     std::vector<Kresource*> _rgkresourceTotal;
+    // Held weakly: the context's HUD holds the menu that holds the list.
+    std::weak_ptr<ScreenContext> _context;
 };

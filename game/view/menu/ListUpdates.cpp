@@ -22,6 +22,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "view/DobDailyStone.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/building_ui/SpriteBuildingComplete.h"
 #include "view/dialog/AvatarPictures.h"
@@ -69,7 +70,8 @@ std::function<void(ItemVH::Deliver)> pictureOfStone(const Kstone& kstone, std::u
 }
 }  // namespace
 
-ItemRendererListUpdate::ItemRendererListUpdate(AssetStore& assetman) : ItemRendererVH(assetman) {}
+ItemRendererListUpdate::ItemRendererListUpdate(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : ItemRendererVH(assetman), _context(context) {}
 
 void ItemRendererListUpdate::initialize() {
     ItemRendererVH::initialize();
@@ -190,7 +192,8 @@ void ItemRendererListUpdate::onButtonTriggered(plat::Event&) {
         case KupdateItem::Altar: collectAltarGifts(); break;
         case KupdateItem::Research:
         case KupdateItem::Collect:
-            if (ScreenMan::current) ScreenMan::current->switchToBuildFinished(*_item->building);
+            if (auto context = _context.lock(); context && context->screens)
+                context->screens->switchToBuildFinished(*_item->building);
             break;
         case KupdateItem::LevelBonus:
             if (player.fHasLevelBonusSpecific(*_item->levelbonus)) DlgLevelBonus::show(*_item->levelbonus);
@@ -223,12 +226,13 @@ void ItemRendererListUpdate::disposeExtra() {
     ItemRendererVH::disposeExtra();
 }
 
-ListUpdates::ListUpdates(AssetStore& assetman, double width, double height, NotMan& notman)
-    : ListVH(assetman, width, height) {
+ListUpdates::ListUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                         double height, NotMan& notman)
+    : ListVH(assetman, width, height), _context(context) {
     _labelEmpty = DisplayH::makeTextFieldSmall(LS("updates.none"), 64 / s(), Kfont::Korigan, 0xFFFFFF);
     _labelEmpty->setName("updatesEmpty");
     _labelEmpty->setPosition(50 / s(), 50 / s());
-    setItemRendererFactory([this] { return std::make_shared<ItemRendererListUpdate>(_assetman); });
+    setItemRendererFactory([this] { return std::make_shared<ItemRendererListUpdate>(_assetman, _context.lock()); });
     initData();
     _listenCount = notman.addCallbackChange([this] { update(); });
 }

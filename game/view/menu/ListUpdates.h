@@ -17,6 +17,7 @@ class DailyReward;
 class Kavatar;
 class LevelBonus;
 class NotMan;
+struct ScreenContext;
 
 // What a row of the inbox stands for.
 enum class KupdateItem { XmasGift, EarthDay, Avatar, ResetBonus, DailyStone, Blueprint, LevelupWork, LevelBonus, Altar, Research, Collect };
@@ -36,7 +37,7 @@ struct ItemUpdate : ItemVH {
 // deals with it. The inbox changes nothing itself: a settled item leaves at the next recount.
 class ItemRendererListUpdate : public ItemRendererVH {
 public:
-    explicit ItemRendererListUpdate(AssetStore& assetman);
+    ItemRendererListUpdate(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
 
     const std::shared_ptr<plat::TextField>& textfield() const { return _textfield; }
     const std::shared_ptr<plat::TextField>& textfieldMain() const { return _textfieldMain; }
@@ -61,13 +62,17 @@ private:
     std::shared_ptr<plat::TextField> _textfield;
     std::shared_ptr<plat::TextField> _textfieldMain;
     std::shared_ptr<plat::TextField> _textfieldNum;
+    // Held weakly: the context's HUD holds the menu that holds the row.
+    std::weak_ptr<ScreenContext> _context;
 };
 
 // The inbox of the Updates menu: one row per thing that waits for the player, in a fixed order
 // of kinds, rebuilt from the player's state at every recount of the pending-items counter.
 class ListUpdates : public ListVH {
 public:
-    ListUpdates(AssetStore& assetman, double width, double height, NotMan& notman);
+    // Its rows go to the scenes of context's screen manager.
+    ListUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                NotMan& notman);
     void initData() override;
 
     const std::shared_ptr<plat::TextField>& labelEmpty() const { return _labelEmpty; }
@@ -78,4 +83,6 @@ private:
 
     std::shared_ptr<plat::TextField> _labelEmpty;
     plat::ScopedListener _listenCount;
+    // Held weakly: the context's HUD holds the menu that holds the list.
+    std::weak_ptr<ScreenContext> _context;
 };

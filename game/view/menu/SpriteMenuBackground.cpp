@@ -40,7 +40,8 @@ std::shared_ptr<plat::Image> imageScaledToWidth(const std::shared_ptr<plat::Text
 
 }  // namespace
 
-SpriteMenuBackground::SpriteMenuBackground(AssetStore& assetman) : _assetman(assetman) {
+SpriteMenuBackground::SpriteMenuBackground(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : _assetman(assetman), _context(context) {
     buildMain();
     buildButtonClose();
 }

@@ -15,6 +15,7 @@ class ToggleButton;
 }  // namespace plat
 class AssetStore;
 class KlabelTabbar;
+struct ScreenContext;
 
 // One tab of a menu's tab bar: the label picture that names it. A menu reads back the tab it
 // finds selected.
@@ -27,10 +28,11 @@ struct MenuTab {
 // unlocked carry a lock and take no taps) and one content slot for the menu's own list or panel.
 // Built once per menu class and kept: closing only takes the menu off the display tree, and each
 // later showing calls reinit. Lengths are written for the largest pictures and divided by the
-// asset scale.
+// asset scale. A menu is made for the context of the HUD that shows it and switches scenes on that
+// context's screen manager.
 class SpriteMenuBackground : public plat::Sprite {
 public:
-    explicit SpriteMenuBackground(AssetStore& assetman);
+    SpriteMenuBackground(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
     ~SpriteMenuBackground() override;
 
     // The width of the whole menu area: the stage, or beside a wide screen's top bar a little more
@@ -61,6 +63,9 @@ public:
     std::string typeName() const override { return "SpriteMenuBackground"; }
 
 protected:
+    // The context the menu was made for; none once it has gone.
+    std::shared_ptr<ScreenContext> context() const { return _context.lock(); }
+
     AssetStore& _assetman;
     std::shared_ptr<plat::Sprite> _spriteMain;
     std::shared_ptr<plat::Button> _buttonClose;
@@ -77,4 +82,6 @@ private:
     std::vector<std::shared_ptr<plat::Image>> _rgimageLock;
     std::vector<plat::ToggleButton*> _rgtabbarSpecial;
     std::vector<plat::ScopedListener> _rglistenUnlock;
+    // Held weakly: the context's HUD holds its menus.
+    std::weak_ptr<ScreenContext> _context;
 };

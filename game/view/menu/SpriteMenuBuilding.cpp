@@ -8,7 +8,8 @@
 #include "data/building/Kbuildcat.h"
 #include "helpers/Tutorial.h"
 #include "platform/ui/TabBar.h"
-#include "view/ScreenMan.h"
+#include "view/ScreenContext.h"
+#include "view/SpriteUI.h"
 #include "view/TutorialArrow.h"
 #include "view/menu/ListKbuildableCat.h"
 #include "view/menu/SpriteBuildingData.h"
@@ -22,7 +23,8 @@ const KlabelTabbar* klabelOf(const Kbuildcat& kbuildcat) {
 }
 }  // namespace
 
-SpriteMenuBuilding::SpriteMenuBuilding(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+SpriteMenuBuilding::SpriteMenuBuilding(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() == this) ensureBuilt();
     });
@@ -62,7 +64,7 @@ void SpriteMenuBuilding::showContent(const std::shared_ptr<plat::DisplayObject>&
 
 void SpriteMenuBuilding::showList(const Kbuildcat& kbuildcat) {
     if (!_list) {
-        _list = std::make_shared<ListKbuildableCat>(_assetman, kbuildcat, heightMax(), widthMax(),
+        _list = std::make_shared<ListKbuildableCat>(_assetman, context(), kbuildcat, heightMax(), widthMax(),
                                                     [this](Kbuildable& kbuildable) { choose(kbuildable, 0); });
         showContent(_list);
         return;
@@ -80,7 +82,7 @@ void SpriteMenuBuilding::choose(const Kbuildable& kbuildable, int level) {
     // Named after what it shows, so the inspection tree tells the page's kind and level.
     _spriteData->setName(kbuildable.getName() + "@" + std::to_string(level));
     showContent(_spriteData);
-    ScreenMan::openMenuResource();
+    if (auto shown = context(); shown && shown->hud) shown->hud->openMenuResource();
 }
 
 void SpriteMenuBuilding::linkToBuild(const Kbuildable* kbuildable, int level) {

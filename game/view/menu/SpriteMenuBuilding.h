@@ -13,7 +13,7 @@ class SpriteBuildingData;
 // and kept, and the tab chosen stays from one opening to the next.
 class SpriteMenuBuilding : public SpriteMenuBackground {
 public:
-    explicit SpriteMenuBuilding(AssetStore& assetman);
+    SpriteMenuBuilding(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
 
     // Each later opening shows the list again, except while the tutorial waits for the refining tab.
     void reinit() override;

@@ -3,8 +3,9 @@
 #include "platform/display/Button.h"
 #include "view/menu/SpriteBuildingData.h"
 
-SpriteMenuBuildingSingle::SpriteMenuBuildingSingle(const Kbuildable& kbuildable, AssetStore& assetman)
-    : SpriteMenuBackground(assetman), _kbuildable(kbuildable) {
+SpriteMenuBuildingSingle::SpriteMenuBuildingSingle(const Kbuildable& kbuildable, AssetStore& assetman,
+                                                   const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context), _kbuildable(kbuildable) {
     _buttonClose->setX(widthMax() - _buttonClose->width() / 2);
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this || _spriteData) return;

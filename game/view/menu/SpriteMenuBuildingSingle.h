@@ -10,7 +10,8 @@ class SpriteBuildingData;
 // Whoever opens it opens the resources menu beside it.
 class SpriteMenuBuildingSingle : public SpriteMenuBackground {
 public:
-    SpriteMenuBuildingSingle(const Kbuildable& kbuildable, AssetStore& assetman);
+    SpriteMenuBuildingSingle(const Kbuildable& kbuildable, AssetStore& assetman,
+                             const std::shared_ptr<ScreenContext>& context);
 
     const std::shared_ptr<SpriteBuildingData>& spriteBuildingData() const { return _spriteData; }
     std::string typeName() const override { return "SpriteMenuBuildingSingle"; }

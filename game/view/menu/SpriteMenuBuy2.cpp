@@ -4,7 +4,8 @@
 #include "view/menu/ListBuy.h"
 #include "view/menu/SpriteSaleBuyHeader.h"
 
-SpriteMenuBuy2::SpriteMenuBuy2(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+SpriteMenuBuy2::SpriteMenuBuy2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
     _listBuy = std::make_shared<ListBuy>(_assetman, widthMax(), heightMax(), [this] { close(); });
     addSpriteToMain(_listBuy);
     _listenSaleStart = Dispatcher::listen(hub::flashSaleStart, [this] { buildSaleHeader(); });

@@ -11,7 +11,7 @@ class SpriteSaleBuyHeader;
 // again at each opening and as a flash sale begins or ends.
 class SpriteMenuBuy2 : public SpriteMenuBackground {
 public:
-    explicit SpriteMenuBuy2(AssetStore& assetman);
+    SpriteMenuBuy2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
 
     void reinit() override;
     const std::shared_ptr<ListBuy>& listBuy() const { return _listBuy; }

@@ -3,8 +3,9 @@
 #include "assets/KlabelTabbar.h"
 #include "view/menu/ListCity.h"
 
-SpriteMenuCities::SpriteMenuCities(AssetStore& assetman) : SpriteMenuBackground(assetman) {
-    _listCity = std::make_shared<ListCity>(_assetman, widthMax(), heightMax(), [this] { close(); });
+SpriteMenuCities::SpriteMenuCities(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
+    _listCity = std::make_shared<ListCity>(_assetman, context, widthMax(), heightMax(), [this] { close(); });
     _listCity->validate();
     addSpriteToMain(_listCity);
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {

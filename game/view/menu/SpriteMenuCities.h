@@ -17,7 +17,7 @@ public:
     // Set while the menu picks a city.
     static inline std::function<void(City&)> callbackCity;
 
-    explicit SpriteMenuCities(AssetStore& assetman);
+    SpriteMenuCities(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
     void reinit() override;
     void close() override;
     const std::shared_ptr<ListCity>& listCity() const { return _listCity; }

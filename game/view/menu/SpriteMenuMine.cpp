@@ -5,6 +5,7 @@
 #include "assets/AssetScale.h"
 #include "assets/KlabelTabbar.h"
 #include "view/PickerListVH.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/menu/ListMine.h"
 
@@ -14,7 +15,8 @@ double s() { return AssetScale::scale(); }
 double dyFilter() { return 150 / s(); }
 }  // namespace
 
-SpriteMenuMine::SpriteMenuMine(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+SpriteMenuMine::SpriteMenuMine(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
     _listMine = std::make_shared<ListMine>(_assetman, widthMax(), heightMax() - dyFilter(),
                                            [this](Mine& mine) { onChooseMine(mine); });
     addSpriteToMain(_listMine, dyFilter());
@@ -32,6 +34,6 @@ SpriteMenuMine::SpriteMenuMine(AssetStore& assetman) : SpriteMenuBackground(asse
 void SpriteMenuMine::reinit() { _listMine->update(); }
 
 void SpriteMenuMine::onChooseMine(Mine& mine) {
-    if (ScreenMan::current) ScreenMan::current->switchToMine(mine);
+    if (auto shown = context(); shown && shown->screens) shown->screens->switchToMine(mine);
     close();
 }

@@ -11,7 +11,7 @@ class Mine;
 // to its mine. The filter stays as chosen between openings; each opening refills the list.
 class SpriteMenuMine : public SpriteMenuBackground {
 public:
-    explicit SpriteMenuMine(AssetStore& assetman);
+    SpriteMenuMine(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
     void reinit() override;
 
     const std::shared_ptr<ListMine>& listMine() const { return _listMine; }

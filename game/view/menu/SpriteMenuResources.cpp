@@ -5,14 +5,15 @@
 #include "platform/display/Button.h"
 #include "view/menu/ListResources.h"
 
-SpriteMenuResources::SpriteMenuResources(AssetStore& assetman, CallbackChoose callbackKresourceChoose,
+SpriteMenuResources::SpriteMenuResources(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                         CallbackChoose callbackKresourceChoose,
                                          std::vector<Kresource*> rgkresourceAllow,
                                          std::vector<Kresource*> rgkresourceTotal)
-    : SpriteMenuBackground(assetman) {
+    : SpriteMenuBackground(assetman, context) {
     _callbackKresourceChoose = std::move(callbackKresourceChoose);
     _rgkresourceAllow = std::move(rgkresourceAllow);
-    _listResources = std::make_shared<ListResources>(_assetman, widthMax(), 0.9 * dyFull(), [this] { close(); },
-                                                     std::move(rgkresourceTotal));
+    _listResources = std::make_shared<ListResources>(_assetman, context, widthMax(), 0.9 * dyFull(),
+                                                     [this] { close(); }, std::move(rgkresourceTotal));
     _listResources->setPosition(_spriteMain->x(), _spriteMain->y() + 0.055 * dyFull());
     // Above the panel, not in it: the panel is squeezed when the menu is shortened, the list is not.
     addChildAt(_listResources, getChildIndex(_spriteMain.get()) + 1);

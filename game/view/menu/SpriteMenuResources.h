@@ -22,9 +22,9 @@ public:
     static inline std::vector<Kresource*> _rgkresourceAllow;
 
     // An empty list of resources lists the menu's usual ones.
-    explicit SpriteMenuResources(AssetStore& assetman, CallbackChoose callbackKresourceChoose = {},
-                                 std::vector<Kresource*> rgkresourceAllow = {},
-                                 std::vector<Kresource*> rgkresourceTotal = {});
+    SpriteMenuResources(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                        CallbackChoose callbackKresourceChoose = {}, std::vector<Kresource*> rgkresourceAllow = {},
+                        std::vector<Kresource*> rgkresourceTotal = {});
     void update(CallbackChoose callbackKresourceChoose = {}, std::vector<Kresource*> rgkresourceAllow = {});
     // Ends above dyBottom, the top of the bottom menu, without its close button.
     void moveUp(double dyBottom);

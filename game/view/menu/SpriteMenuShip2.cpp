@@ -3,7 +3,8 @@
 #include "assets/KlabelTabbar.h"
 #include "view/menu/ListShip2.h"
 
-SpriteMenuShip2::SpriteMenuShip2(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+SpriteMenuShip2::SpriteMenuShip2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
     _listShips = std::make_shared<ListShip2>(_assetman, widthMax(), heightMax());
     addSpriteToMain(_listShips);
     _listenAdded = plat::ScopedListener(*this, plat::events::kAddedToStage, [this](plat::Event& event) {

@@ -10,7 +10,7 @@ class ListShip2;
 // its place. Each opening shows the grid afresh.
 class SpriteMenuShip2 : public SpriteMenuBackground {
 public:
-    explicit SpriteMenuShip2(AssetStore& assetman);
+    SpriteMenuShip2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
 
     const std::shared_ptr<ListShip2>& listShips() const { return _listShips; }
     std::string typeName() const override { return "SpriteMenuShip2"; }

@@ -38,7 +38,8 @@ const std::vector<const std::vector<Kstone*>*>& SpriteMenuStones::rgtable() {
     return rg;
 }
 
-SpriteMenuStones::SpriteMenuStones(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+SpriteMenuStones::SpriteMenuStones(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() == this) ensureBuilt();
     });

@@ -20,7 +20,7 @@ class SpriteSaleBuyHeader;
 // gem box, made again at each opening and as a flash sale begins or ends.
 class SpriteMenuStones : public SpriteMenuBackground {
 public:
-    explicit SpriteMenuStones(AssetStore& assetman);
+    SpriteMenuStones(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
 
     // Each later opening shows the first tab again; a tab already marked changes nothing.
     void reinit() override;

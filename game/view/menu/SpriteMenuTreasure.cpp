@@ -18,7 +18,8 @@ double s() { return AssetScale::scale(); }
 double dyFilter() { return 150 / s(); }
 }  // namespace
 
-SpriteMenuTreasure::SpriteMenuTreasure(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+SpriteMenuTreasure::SpriteMenuTreasure(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() == this) ensureBuilt();
     });

@@ -23,7 +23,7 @@ public:
     // Set while the menu picks a map.
     static inline MapCallback callbackChooseMap;
 
-    explicit SpriteMenuTreasure(AssetStore& assetman);
+    SpriteMenuTreasure(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
     ~SpriteMenuTreasure() override;
     void reinit() override;
     // Opens the maps tab as a picker that calls back with the chosen map.

@@ -16,10 +16,11 @@ namespace {
 double dyLeader() { return 350 / AssetScale::scale(); }
 }  // namespace
 
-SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, NotMan* notman)
-    : SpriteMenuBackground(assetman), _notman(notman ? *notman : NotMan::Game) {
+SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                     NotMan* notman)
+    : SpriteMenuBackground(assetman, context), _notman(notman ? *notman : NotMan::Game) {
     _listenCount = _notman.addCallbackChange([this] { buildSpriteNotify(); });
-    _listUpdates = std::make_shared<ListUpdates>(_assetman, widthMax(), heightMax(), _notman);
+    _listUpdates = std::make_shared<ListUpdates>(_assetman, context, widthMax(), heightMax(), _notman);
     addSpriteToMain(_listUpdates);
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this || _fTabbarBuilt) return;

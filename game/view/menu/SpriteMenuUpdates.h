@@ -17,7 +17,7 @@ class SpriteNotify;
 class SpriteMenuUpdates : public SpriteMenuBackground {
 public:
     // Without a counter, the game's.
-    explicit SpriteMenuUpdates(AssetStore& assetman, NotMan* notman = nullptr);
+    SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, NotMan* notman = nullptr);
     ~SpriteMenuUpdates() override;
 
     const std::shared_ptr<ListUpdates>& listUpdates() const { return _listUpdates; }

@@ -20,7 +20,8 @@ double s() { return AssetScale::scale(); }
 constexpr double kButtonScale = 0.88;
 }  // namespace
 
-SpriteMenuWorkers::SpriteMenuWorkers(AssetStore& assetman) : SpriteMenuBackground(assetman) {
+SpriteMenuWorkers::SpriteMenuWorkers(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+    : SpriteMenuBackground(assetman, context) {
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() == this && !tabbar()) buildTabbar({MenuTab{&KlabelTabbar::Workers}});
     });

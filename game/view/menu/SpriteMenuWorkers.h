@@ -15,7 +15,7 @@ class TimeLeft;
 // longest job lasts and after every change made here.
 class SpriteMenuWorkers : public SpriteMenuBackground {
 public:
-    explicit SpriteMenuWorkers(AssetStore& assetman);
+    SpriteMenuWorkers(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context);
     ~SpriteMenuWorkers() override;
 
     // Rebuilds the rows from the current jobs.

@@ -29,7 +29,10 @@ namespace {
 // A menu that counts its showings.
 class CountingMenu : public SpriteMenuBackground {
 public:
-    explicit CountingMenu(AssetStore& assetman) : SpriteMenuBackground(assetman) { ++cBuilt; }
+    CountingMenu(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
+        : SpriteMenuBackground(assetman, context) {
+        ++cBuilt;
+    }
     void reinit() override { ++cReinit; }
     static inline int cBuilt = 0, cReinit = 0;
 };

@@ -87,7 +87,7 @@ TEST_F(ListCheevoTest, WithoutAListItHoldsEveryAchievementNotCollected) {
 }
 
 TEST_F(ListCheevoTest, TheUpdatesMenuHasTheTabOnlyUnderTheDevelopersSwitchAndItsCollectGrantsOnce) {
-    menu = std::make_shared<SpriteMenuUpdates>(assetman);
+    menu = std::make_shared<SpriteMenuUpdates>(assetman, hud.context);
     stage().addChild(menu);
     hud.world.advance(0.1);
     ASSERT_EQ(menu->rgobject().size(), 2u);
@@ -96,7 +96,7 @@ TEST_F(ListCheevoTest, TheUpdatesMenuHasTheTabOnlyUnderTheDevelopersSwitchAndIts
 
     DebugMode::fEnabled = true;
     DebugMode::Set::fShowAchievementInBottom = true;
-    menu = std::make_shared<SpriteMenuUpdates>(assetman);
+    menu = std::make_shared<SpriteMenuUpdates>(assetman, hud.context);
     stage().addChild(menu);
     hud.world.advance(0.1);
     ASSERT_EQ(menu->rgobject().size(), 3u);

@@ -89,7 +89,8 @@ TEST_P(ListKbuildableCatSelectorTest, TheSelectorShowsFromTheFirstLevelAndSellOn
     reachNewGamePlus(c.iNewGamePlus);
     auto holder = std::make_shared<plat::Sprite>();
     stage().addChild(holder);
-    auto list = std::make_shared<ListKbuildableCat>(assetman, *c.kbuildcat, 600, 500, [](Kbuildable&) {});
+    auto list =
+        std::make_shared<ListKbuildableCat>(assetman, hud.context, *c.kbuildcat, 600, 500, [](Kbuildable&) {});
     holder->addChild(list);
     if (c.chosen >= 0) {
         list->flipper()->setValue(c.chosen);
@@ -123,7 +124,8 @@ TEST_F(BuildListTest, TheChosenLevelStaysAcrossTabsUntilTheNextNewGamePlus) {
     reachNewGamePlus(4);
     auto holder = std::make_shared<plat::Sprite>();
     stage().addChild(holder);
-    auto list = std::make_shared<ListKbuildableCat>(assetman, Kbuildcat::Basic, 600, 500, [](Kbuildable&) {});
+    auto list =
+        std::make_shared<ListKbuildableCat>(assetman, hud.context, Kbuildcat::Basic, 600, 500, [](Kbuildable&) {});
     holder->addChild(list);
     EXPECT_NEAR(list->flipper()->valueMax(), 4, 1e-9);
     list->flipper()->setValue(1);

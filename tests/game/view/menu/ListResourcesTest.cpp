@@ -73,7 +73,7 @@ protected:
 
     void open(SpriteMenuResources::CallbackChoose callback = {}, std::vector<Kresource*> allow = {}) {
         if (!menu) {
-            menu = std::make_shared<SpriteMenuResources>(assetman);
+            menu = std::make_shared<SpriteMenuResources>(assetman, hud.context);
             stage().addChild(menu);
         }
         menu->update(std::move(callback), std::move(allow));

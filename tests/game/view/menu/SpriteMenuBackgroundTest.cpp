@@ -25,7 +25,7 @@ protected:
     SpriteMenuBackgroundTest() {
         // The label pictures load through the frame loop, as in the game.
         AssetHost::setJuggler(&hud.world.engine->juggler());
-        menu = std::make_shared<SpriteMenuBackground>(assetman);
+        menu = std::make_shared<SpriteMenuBackground>(assetman, hud.context);
         hud.world.stage().addChild(menu);
     }
     ~SpriteMenuBackgroundTest() override {

@@ -105,7 +105,7 @@ TEST_F(SpriteMenuBuildingTest, AtTheRefiningTabStepReopeningPointsAtTheTabAndKee
 }
 
 TEST_F(SpriteMenuBuildingTest, TheSingleKindMenuShowsThatKindsPageWithoutTabs) {
-    auto menu = std::make_shared<SpriteMenuBuildingSingle>(*Kbuilding::FarmBasic, assetman);
+    auto menu = std::make_shared<SpriteMenuBuildingSingle>(*Kbuilding::FarmBasic, assetman, hud.context);
     stage().addChild(menu);
     ASSERT_TRUE(menu->spriteBuildingData());
     EXPECT_EQ(menu->spriteBuildingData()->kbuildable(), Kbuilding::FarmBasic);

@@ -20,7 +20,10 @@
 #include "platform/ui/List.h"
 #include "platform/ui/PickerList.h"
 #include "view/PickerListVH.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/bottombar/Koptionbottom.h"
 #include "view/TutorialArrow.h"
 #include "view/menu/ItemRendererListMine.h"
 #include "view/menu/ItemRendererVH.h"
@@ -66,7 +69,7 @@ protected:
         return *mines.back();
     }
     void open() {
-        if (!menu) menu = std::make_shared<SpriteMenuMine>(assetman);
+        if (!menu) menu = std::make_shared<SpriteMenuMine>(assetman, hud.context);
         else menu->reinit();
         stage().addChild(menu);
         hud.world.advance(0.1);
@@ -210,3 +213,26 @@ TEST_F(SpriteMenuMineTest, WhileTheTutorialRunsEachRowDrawnPointsTheMineStepAtIt
 }
 
 }  // namespace
+
+TEST_F(SpriteMenuMineTest, AMenuMadeByAnEventsHudGoesToTheEventsScreenManager) {
+    // As an event brings its own screen manager and HUD.
+    auto eventContext = std::make_shared<ScreenContext>();
+    eventContext->engine = hud.world.engine.get();
+    eventContext->hud = std::make_shared<SpriteUI>(eventContext);
+    eventContext->hud->setTopbar(std::make_shared<plat::Quad>(hud.world.stage().stageWidth(), 50));
+    RecordingScreenMan eventScreens(eventContext);
+    found(Kmine::IronMine, 500);
+    Mine& coal = found(Kmine::CoalMine, 400);
+    stage().addChild(eventContext->hud);
+    eventContext->hud->onButtonBottomClick(Koptionbottom::Mines);
+    menu = std::dynamic_pointer_cast<SpriteMenuMine>(eventContext->hud->spriteMenuBottom());
+    ASSERT_TRUE(menu);
+    hud.world.advance(0.1);
+    ItemRendererListMine* shown = row(1);
+    ASSERT_NE(shown, nullptr);
+    shown->button()->dispatchEventWith(plat::events::kTriggered, true);
+    EXPECT_EQ(eventScreens.mineShown, &coal);
+    EXPECT_EQ(static_cast<RecordingScreenMan&>(*ScreenMan::current).mineShown, nullptr) << "the base game's is left alone";
+    EXPECT_EQ(menu->parent(), nullptr);
+    eventContext->hud->removeFromParent(false);
+}

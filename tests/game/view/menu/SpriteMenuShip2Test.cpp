@@ -29,7 +29,7 @@ protected:
         ShipMenuTest::TearDown();
     }
     ListShip2& open() {
-        if (!menu) menu = std::make_shared<SpriteMenuShip2>(assetman);
+        if (!menu) menu = std::make_shared<SpriteMenuShip2>(assetman, hud.context);
         hud.world.stage().addChild(menu);
         return *menu->listShips();
     }

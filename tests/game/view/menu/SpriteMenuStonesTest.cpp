@@ -59,7 +59,7 @@ protected:
 
     void open() {
         if (!menu) {
-            menu = std::make_shared<SpriteMenuStones>(assetman);
+            menu = std::make_shared<SpriteMenuStones>(assetman, hud.context);
             menu->addEventListener(plat::events::kRemovedFromStage, [this](plat::Event& event) {
                 if (event.target() == menu.get()) ++cClosed;
             });

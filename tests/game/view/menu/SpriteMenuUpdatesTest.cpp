@@ -72,7 +72,7 @@ protected:
         WidgetTest::TearDown();
     }
     void open() {
-        if (!menu) menu = std::make_shared<SpriteMenuUpdates>(assetman);
+        if (!menu) menu = std::make_shared<SpriteMenuUpdates>(assetman, hud.context);
         stage().addChild(menu);
         hud.world.advance(0.1);
     }

@@ -92,7 +92,7 @@ protected:
 
     void open() {
         if (!menu) {
-            menu = std::make_shared<SpriteMenuWorkers>(assetman);
+            menu = std::make_shared<SpriteMenuWorkers>(assetman, hud.context);
             stage().addChild(menu);
         } else {
             menu->reinit();

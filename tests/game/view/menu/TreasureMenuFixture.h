@@ -98,7 +98,7 @@ protected:
         return false;
     }
     void open() {
-        if (!menu) menu = std::make_shared<SpriteMenuTreasure>(assetman);
+        if (!menu) menu = std::make_shared<SpriteMenuTreasure>(assetman, hud.context);
         else menu->reinit();
         stage().addChild(menu);
         hud.world.advance(0.1);
