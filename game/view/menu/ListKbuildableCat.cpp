@@ -73,6 +73,10 @@ ListKbuildableCat::ListKbuildableCat(AssetStore& assetman, const std::shared_ptr
         if (event.target() == this) freePictures();
     });
     _listenNGP = Dispatcher::listen(hub::ngp, [this](const EventData&) { onNewGamePlus(); });
+    // A building finished while the list is shown unlocks the kinds that waited on it.
+    _listenBuildComplete = Dispatcher::listen(hub::buildComplete, [this](const EventData&) {
+        if (isOnStage()) updateKbuildcat(*_kbuildcat);
+    });
     initData();
 }
 

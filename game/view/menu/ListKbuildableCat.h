@@ -75,6 +75,7 @@ private:
     std::shared_ptr<SpriteNumberFlipper> _flipper;
     std::shared_ptr<plat::Button> _buttonSell;
     plat::ScopedListener _listenNGP;
+    plat::ScopedListener _listenBuildComplete;
     // What delayed calls reach the list through; cleared when the list goes.
     std::shared_ptr<ListKbuildableCat*> _self;
     // Held weakly: the context's HUD holds the menu that holds the list.

@@ -9,6 +9,8 @@
 
 #include "BuildListWorld.h"
 #include "data/building/Kbuildcat.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "view/effects/SpriteNumberFlipper.h"
@@ -140,6 +142,35 @@ TEST_F(BuildListTest, TheChosenLevelStaysAcrossTabsUntilTheNextNewGamePlus) {
     Dispatcher::dispatch(hub::ngp);
     EXPECT_EQ(ListKbuildableCat::iNGP, 5);
     EXPECT_NEAR(list->flipper()->valueMax(), 5, 1e-9) << "a new selector for the new level";
+}
+
+// The menu stays open while a building finishes: its rows are made again for what that unlocks,
+// and a list put away does that work only when it is shown again.
+TEST_F(BuildListTest, ABuildingFinishedWhileTheListIsShownRemakesItsRows) {
+    // The finish waits for the achievement list, as in the running game once it has loaded.
+    struct CheevosLoaded {
+        DispatcherHooks saved = Dispatcher::hooks();
+        CheevosLoaded() {
+            DispatcherHooks hooks = saved;
+            hooks.fCheevoLoaded = [] { return true; };
+            Dispatcher::setHooks(hooks);
+        }
+        ~CheevosLoaded() { Dispatcher::setHooks(saved); }
+    } loaded;
+    auto holder = std::make_shared<plat::Sprite>();
+    stage().addChild(holder);
+    auto list =
+        std::make_shared<ListKbuildableCat>(assetman, hud.context, Kbuildcat::Basic, 600, 500, [](Kbuildable&) {});
+    holder->addChild(list);
+    ASSERT_GT(list->listcollection()->length(), 0u);
+    const auto before = list->listcollection()->at(0);
+    Dispatcher::dispatch(hub::buildComplete);
+    EXPECT_NE(list->listcollection()->at(0), before) << "made again for the finished building";
+
+    holder->removeFromParent();
+    const auto hidden = list->listcollection()->at(0);
+    Dispatcher::dispatch(hub::buildComplete);
+    EXPECT_EQ(list->listcollection()->at(0), hidden) << "nothing made while it is not shown";
 }
 
 }  // namespace
