@@ -5,12 +5,16 @@
 #include <vector>
 
 #include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "../HudWorld.h"
+#include "data/PlayerFixture.h"
+#include "assets/AssetHost.h"
 #include "app/FileH.h"
 #include "platform/files/Files.h"
 #include "assets/AssetScale.h"
 #include "data/Currency.h"
 #include "platform/display/LayoutCheck.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 #include "platform/display/TestPictures.h"
 #include "special/SpecialEventSave.h"
 #include "special/TestEvent.h"
@@ -38,12 +42,15 @@ protected:
     void initCheevoSidetab() override { ++cCheevoTab; }
 };
 
-// The test event running in a guest's game on a headless stage, in a context of its own whose
-// way back to the city is counted, with its HUD on the stage and its pictures on the device.
-class EventViewTest : public WidgetTest {
+// The test event running in a guest's game on a headless stage of viewWidth x viewHeight pixels,
+// in a context of its own whose way back to the city is counted, with its HUD on the stage and
+// its pictures on the device.
+template <int viewWidth, int viewHeight>
+class EventViewAt : public PlayerTest {
 protected:
     void SetUp() override {
-        WidgetTest::SetUp();
+        PlayerTest::SetUp();
+        AssetHost::setJuggler(&hud.world.engine->juggler());
         dirsBefore = {FileH::files().appDir(), FileH::files().dataDir()};
         FileH::setAppDir(dir.path() / "app");
         FileH::setDataDir(dir.path());
@@ -67,8 +74,10 @@ protected:
         SaveHelper::clearForTests();
         FileH::setAppDir(dirsBefore.first);
         FileH::setDataDir(dirsBefore.second);
-        WidgetTest::TearDown();
+        AssetHost::setJuggler(nullptr);
+        PlayerTest::TearDown();
     }
+    plat::Stage& stage() { return hud.world.stage(); }
 
     SpecialData& data() const { return *event->row.specialdata(); }
     Currency& sparks() const { return *data().currencyMain; }
@@ -82,6 +91,20 @@ protected:
             std::filesystem::create_directories(to.parent_path());
             testpics::writePng(to, 120, 90, 0x884422);
         }
+    }
+    // The menus' row panel at its size and colour in the game, which the placeholders leave out.
+    static void useRowPanel() {
+        DisplayH::setMenuTextures([](const std::string& name) -> std::shared_ptr<plat::Texture> {
+            if (name != "Bg_MenuGroup") return nullptr;
+            static const auto panel = [] {
+                auto source = plat::TextureSource::blank(static_cast<int>(1360 / AssetScale::scale()),
+                                                         static_cast<int>(342 / AssetScale::scale()));
+                SDL_FillRect(source->surface(), nullptr, 0xFFEFE2C4);
+                source->pixelsChanged();
+                return source;
+            }();
+            return plat::Texture::fromSource(panel);
+        });
     }
     // Loads the HUD's pictures and waits until it has called back.
     bool loadUI() {
@@ -100,6 +123,7 @@ protected:
         return told;
     }
 
+    HudWorld hud{viewWidth, viewHeight};
     testsupport::TempDir dir;
     std::pair<std::filesystem::path, std::filesystem::path> dirsBefore;
     std::unique_ptr<TestEvent> event;
@@ -107,3 +131,5 @@ protected:
     std::shared_ptr<TestEventHud> hudEvent;
     int cGoneHome = 0;
 };
+
+using EventViewTest = EventViewAt<800, 1280>;

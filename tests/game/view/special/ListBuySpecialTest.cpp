@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <memory>
 #include <string>
 #include <vector>
@@ -27,18 +25,7 @@ class ListBuySpecialTest : public EventViewTest {
 protected:
     void SetUp() override {
         EventViewTest::SetUp();
-        // The rows' panel at its size and colour in the game, which the placeholders leave out.
-        DisplayH::setMenuTextures([](const std::string& name) -> std::shared_ptr<plat::Texture> {
-            if (name != "Bg_MenuGroup") return nullptr;
-            static const auto panel = [] {
-                auto source = plat::TextureSource::blank(static_cast<int>(1360 / AssetScale::scale()),
-                                                         static_cast<int>(342 / AssetScale::scale()));
-                SDL_FillRect(source->surface(), nullptr, 0xFFEFE2C4);
-                source->pixelsChanged();
-                return source;
-            }();
-            return plat::Texture::fromSource(panel);
-        });
+        useRowPanel();
         std::vector<Kbuybag*> rgkbuybag;
         for (const auto& kbuybag : data().rgkbuybag) rgkbuybag.push_back(kbuybag.get());
         // In a bottom menu of the event's HUD, as the event's shop tab shows it.
