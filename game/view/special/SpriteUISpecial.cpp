@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/PayHelper.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
@@ -77,6 +78,9 @@ void SpriteUISpecial::loadUI(const std::string& stevent, std::function<void()> c
         if (self->_dlgLoading) self->_dlgLoading->close();
         self->_dlgLoading.reset();
         if (Kspecialevent::current) Kspecialevent::current->assetmanUI = self->_assetmanUI.get();
+        // A purchase of the event's bags that the store confirmed while the event was not running
+        // is still the store's: it is granted now that the event's shop is there again.
+        PayHelper::inst().checkPending();
         self->_spriteAutoClick->setY(self->getSpriteAutoY());
         if (callback) callback();
         plat::Juggler* juggler = self->_context->juggler();

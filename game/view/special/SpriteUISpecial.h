@@ -36,8 +36,9 @@ public:
     ~SpriteUISpecial() override;
 
     // The event data's interface pictures, from "special_event/<stevent>/ui/" at the large scale,
-    // with those of loadMore and the base game's home button, behind stLoading; then callback, and 0.1 s later the achievements'
-    // side tab when the event has achievements.
+    // with those of loadMore and the base game's home button, behind stLoading; then the store's
+    // purchases of the event's bags still waiting are granted, callback runs, and 0.1 s later the
+    // achievements' side tab comes when the event has achievements.
     void loadUI(const std::string& stevent, std::function<void()> callback);
     AssetStore& assetmanUI() const { return *_assetmanUI; }
 
