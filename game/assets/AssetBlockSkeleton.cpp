@@ -35,6 +35,8 @@ constexpr int kFirstPartTrack = 1;
 
 // The invisible rectangle under a full sprite's figure stands here, in scale-1 pixels.
 constexpr double kHitX = 200, kHitY = 100;
+// The still picture's size in scale-1 pixels.
+constexpr double kSnapshotWidth = 380, kSnapshotHeight = 256;
 
 std::string bytesText(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
@@ -84,8 +86,8 @@ void AssetBlockSkeleton::drawSnapshot(const AssetScale& scale) {
     const auto figure = addSkeletonAnimation(nullptr, 0, scale, false);
     if (!figure) return;
     const double device = AssetScale::scale();
-    const int width = static_cast<int>(std::ceil(snapshotWidth / device));
-    const int height = static_cast<int>(std::ceil(snapshotHeight / device));
+    const int width = static_cast<int>(std::ceil(kSnapshotWidth / device));
+    const int height = static_cast<int>(std::ceil(kSnapshotHeight / device));
     SDL_Surface* surface = plat::renderToSurface(*figure, width, height, figure->transformationMatrix());
     figure->dispose();
     auto source = plat::TextureSource::fromSurface(surface);

@@ -20,8 +20,6 @@ class AssetBlockSkeleton : public AssetBlock {
 public:
     // The name by which views find the figure inside a full sprite.
     static constexpr const char* figureName = "skeleton_figure";
-    // The snapshot's size in scale-1 pixels.
-    static constexpr double snapshotWidth = 380, snapshotHeight = 256;
 
     explicit AssetBlockSkeleton(std::string folder, std::string skin = "default", int cAssets = 1,
                                 const Kspecialevent* event = nullptr);
