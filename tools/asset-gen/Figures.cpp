@@ -96,9 +96,10 @@ struct Build {
 };
 
 // Bones: hips over the root, legs from the hips, the body up from the hips, arms at its shoulders,
-// the head on its neck; the right limbs mirror the left ones' pictures.
-FigureRig humanoid(const Build& b) {
-    const double width = std::max(b.torsoW + 2.0 * b.armW, double(b.headW)) + 80;
+// the head on its neck; the right limbs mirror the left ones' pictures. `margin` makes room for
+// wings on either side.
+FigureRig humanoid(const Build& b, double margin = 80) {
+    const double width = std::max(b.torsoW + 2.0 * b.armW, double(b.headW)) + margin;
     const double height = b.legH * 0.95 + b.torsoH * 0.95 + b.headH + 40;
     FigureRig rig(width, height);
     rig.bone("hips", "root", 0, -b.legH)
@@ -292,7 +293,7 @@ FigureRecipe zombie() {
 FigureRecipe cthulhu() {
     const Build b{320, 340, 300, 360, 120, 340, 130, 380};
     const Colour green = rgb(0x4F8F5A);
-    FigureRig rig = humanoid(b);
+    FigureRig rig = humanoid(b, 160);
     rig.bone("wingL", "body", -60, -300, 0).bone("wingR", "body", 60, -300, 0, -1);
     rig.slot("wingL", "wingL", "wing", -130, -40).slot("wingR", "wingR", "wing", -130, -40);
     humanoidSlots(rig, b);
@@ -562,7 +563,7 @@ FigureRecipe alien() {
 // --- Ghost: a floating sheet with a wavy hem, dark eyes and an open mouth ---
 
 FigureRecipe ghost() {
-    FigureRig rig(480, 620);
+    FigureRig rig(560, 620);
     rig.bone("float", "root", 0, -80).bone("sheet", "float", 0, 0).bone("armL", "sheet", -150, -300).bone("armR", "sheet", 150, -300, 0, -1);
     rig.slot("armL", "armL", "arm", -60, 30).slot("armR", "armR", "arm", -60, 30).slot("sheet", "sheet", "sheet", 0, -240);
     rig.animation("idle", 2.4,
@@ -607,7 +608,7 @@ FigureRecipe ghost() {
 FigureRecipe demon() {
     const Build b{280, 300, 280, 360, 110, 340, 120, 400};
     const Colour red = rgb(0xD0402F), crimson = rgb(0x8E1B10), horn = rgb(0x3A2A22);
-    FigureRig rig = humanoid(b);
+    FigureRig rig = humanoid(b, 200);
     rig.bone("wingL", "body", -70, -300).bone("wingR", "body", 70, -300, 0, -1).bone("tail", "hips", 40, -20);
     rig.slot("wingL", "wingL", "wing", -140, -30).slot("wingR", "wingR", "wing", -140, -30).slot("tail", "tail", "tail", 120, 60);
     humanoidSlots(rig, b);
@@ -887,11 +888,11 @@ Colour hareCoat(int coat) {
 FigureRecipe hare() {
     // The snapshot's box: the whole hare shows in a list picture.
     FigureRig rig(380, 256);
-    rig.bone("body", "root", -20, -40)
+    rig.bone("body", "root", -20, -55)
         .bone("legB", "body", -60, 0)
         .bone("legF", "body", 50, 10)
         .bone("tail", "body", -105, -40)
-        .bone("head", "body", 70, -70)
+        .bone("head", "body", 70, -60)
         .bone("earB", "head", -10, -40, -12)
         .bone("earF", "head", 12, -40, 8)
         .bone("item1", "body", 40, -60)
@@ -905,7 +906,7 @@ FigureRecipe hare() {
         .slot("legB", "legB", "haunch_1", 0, -10)
         .slot("body", "body", "body_1", 0, -30)
         .slot("item2", "item2", "basket", 0, 0)
-        .slot("legF", "legF", "leg_1", 0, 15)
+        .slot("legF", "legF", "leg_1", 0, 5)
         .slot("head", "head", "head_1", 10, 0)
         .slot("earF", "earF", "ear_1", 0, -45)
         .slot("item1", "item1", "scarf", 0, 0)

@@ -114,6 +114,13 @@ TEST_P(EveryFigure, ShowsAPictureAndMovesInEachOfItsAnimations) {
     ASSERT_TRUE(figure) << "the figure is built and named for the views";
     const std::vector<std::uint8_t> still = picture(*figure);
     EXPECT_GT(opaqueShare(still), 0.08) << "a drawing fills a fair part of the figure's box";
+    // It stands in the box its skeleton gives, which the views fit and place.
+    const plat::Rect bounds = figure->getBounds(sprite.get());
+    const double width = figure->data().width() / 2, height = figure->data().height() / 2;
+    EXPECT_GE(bounds.left(), -0.03 * width);
+    EXPECT_GE(bounds.top(), -0.03 * height);
+    EXPECT_LE(bounds.right(), 1.03 * width);
+    EXPECT_LE(bounds.bottom(), 1.03 * height) << bounds.left() << " " << bounds.top() << " " << bounds.right() << " " << bounds.bottom() << " in " << width << " x " << height;
 
     for (const Shown& shown : c.animations) {
         SCOPED_TRACE(shown.animation);
