@@ -2,6 +2,7 @@
 
 #include "tools/asset-gen/AssetGenError.h"
 #include "tools/asset-gen/AssetTree.h"
+#include "tools/asset-gen/FigureShapes.h"
 #include "tools/asset-gen/Tables.h"
 
 #include <algorithm>
@@ -153,6 +154,15 @@ FigureRig& FigureRig::skin(const std::string& name, const std::map<std::string, 
 }
 
 nlohmann::json FigureRig::json() const { return _json; }
+
+const std::vector<FigureRecipe>& figureRecipes() {
+    static const std::vector<FigureRecipe> recipes = [] {
+        std::vector<FigureRecipe> all = figures::halloweenFigures();
+        all.push_back(figures::easterHare());
+        return all;
+    }();
+    return recipes;
+}
 
 void writeFigureFiles(OutputTree& app, OutputTree& served) {
     const auto& recipes = figureRecipes();

@@ -1,74 +1,14 @@
-// The events' skeletal figures: Halloween's monsters (each with "idle" and "hit", the alien's heads
-// besides) and Easter's hare (idle and run cycles, five skins and the five level items).
-#include "tools/asset-gen/FigureRig.h"
+// Halloween's monsters: each with "idle" and "hit"; the alien's heads and helmet besides, the
+// demon's "diablo" skin.
+#include "tools/asset-gen/FigureShapes.h"
 
-#include <array>
-#include <cmath>
+#include <algorithm>
 
-namespace assetgen {
+namespace assetgen::figures {
 
-// Named apart: the generator's files are compiled as one unit, and these names are common.
-namespace figures {
+// Named apart: the generator's files are compiled as one unit.
+namespace monsters {
 namespace {
-
-constexpr Colour kBone = rgb(0xEDE6D6);
-constexpr Colour kShadowInk = rgb(0x1A1010);
-constexpr Colour kRed = rgb(0xC0392B);
-constexpr Colour kEyeYellow = rgb(0xF5D60A);
-constexpr Colour kWhite = rgb(0xFFFFFF);
-
-using Draw = std::function<void(Art&)>;
-
-// --- Shapes the monsters share ---
-
-void eye(Art& a, double x, double y, double r, Colour iris) {
-    a.circle(x, y, r);
-    a.flatInked(kWhite);
-    a.circle(x + r * 0.15, y + r * 0.1, r * 0.5);
-    a.flat(iris);
-    a.circle(x + r * 0.2, y + r * 0.15, r * 0.22);
-    a.flat(kShadowInk);
-}
-
-void glowEye(Art& a, double x, double y, double rx, double ry, Colour c) {
-    a.ellipse(x, y, rx * 1.8, ry * 1.8);
-    a.flat(c, 0.3);
-    a.ellipse(x, y, rx, ry);
-    a.flatInked(c);
-}
-
-// A row of pointed teeth along y from x0 to x1, pointing down (or up).
-void teeth(Art& a, double x0, double x1, double y, int count, double length, bool fDown = true) {
-    const double step = (x1 - x0) / count;
-    for (int i = 0; i < count; ++i) {
-        const double x = x0 + i * step;
-        a.poly({{x, y}, {x + step, y}, {x + step / 2, y + (fDown ? length : -length)}});
-        a.flatInked(kWhite);
-    }
-}
-
-// A limb hanging from the top middle of its w x h box: a rounded sleeve in `sleeve` down to
-// `sleeveShare` of its length, then the bare part and a hand or foot in `skin`.
-Draw limb(int w, int h, Colour sleeve, Colour skin, double sleeveShare, bool fClaws = false) {
-    return [=](Art& a) {
-        const double end = h * sleeveShare;
-        a.rounded(w * 0.12, w * 0.05, w * 0.76, h - w * 0.5, w * 0.3);
-        a.paint(skin);
-        if (sleeveShare > 0) {
-            a.rounded(w * 0.08, w * 0.02, w * 0.84, end, w * 0.3);
-            a.paint(sleeve);
-        }
-        a.ellipse(w * 0.5, h - w * 0.42, w * 0.46, w * 0.36);
-        a.paint(skin);
-        if (fClaws) {
-            for (int i = 0; i < 3; ++i) {
-                const double x = w * (0.22 + 0.28 * i);
-                a.poly({{x - w * 0.08, h - w * 0.2}, {x + w * 0.08, h - w * 0.2}, {x, h - 2}});
-                a.flatInked(kBone);
-            }
-        }
-    };
-}
 
 // A bone: a shaft with knuckled ends, and a hand or foot of small bones at the far end.
 Draw boneLimb(int w, int h) {
@@ -876,167 +816,16 @@ FigureRecipe trex() {
             std::move(rig)};
 }
 
-// --- The Easter hare: sitting side on, five coats, idle and run cycles, five level items ---
+}  // namespace
+}  // namespace monsters
 
-constexpr int kHareCoats = 5;
-
-Colour hareCoat(int coat) {
-    constexpr std::array<std::uint32_t, kHareCoats> coats = {0xB08050, 0x9A9A9A, 0xEDE3D0, 0xD9A441, 0x5A4636};
-    return rgb(coats[static_cast<std::size_t>(coat)]);
-}
-
-FigureRecipe hare() {
-    // The snapshot's box: the whole hare shows in a list picture.
-    FigureRig rig(380, 256);
-    rig.bone("body", "root", -20, -55)
-        .bone("legB", "body", -60, 0)
-        .bone("legF", "body", 50, 10)
-        .bone("tail", "body", -105, -40)
-        .bone("head", "body", 70, -60)
-        .bone("earB", "head", -10, -40, -12)
-        .bone("earF", "head", 12, -40, 8)
-        .bone("item1", "body", 40, -60)
-        .bone("item2", "body", 0, -25)
-        .bone("item3", "earF", 5, -55)
-        .bone("item4", "head", 0, 45)
-        .bone("item5", "head", 0, -40);
-    for (const char* item : {"item1", "item2", "item3", "item4", "item5"}) rig.hidden(item);
-    rig.slot("earB", "earB", "ear_1", 0, -45)
-        .slot("tail", "tail", "tail", 0, 0)
-        .slot("legB", "legB", "haunch_1", 0, -10)
-        .slot("body", "body", "body_1", 0, -30)
-        .slot("item2", "item2", "basket", 0, 0)
-        .slot("legF", "legF", "leg_1", 0, 5)
-        .slot("head", "head", "head_1", 10, 0)
-        .slot("earF", "earF", "ear_1", 0, -45)
-        .slot("item1", "item1", "scarf", 0, 0)
-        .slot("item3", "item3", "flower", 0, 0)
-        .slot("item4", "item4", "bow", 0, 0)
-        .slot("item5", "item5", "crown", 0, 0);
-    rig.skin("hare1", {});
-    for (int coat = 1; coat < kHareCoats; ++coat) {
-        const std::string n = "_" + std::to_string(coat + 1);
-        rig.skin("hare" + std::to_string(coat + 1), {{"earB", "ear" + n}, {"earF", "ear" + n}, {"legB", "haunch" + n},
-                                                     {"body", "body" + n}, {"legF", "leg" + n}, {"head", "head" + n}});
-    }
-    rig.animation("1. idle cycle", 2,
-                  {{"body", {{0, {{"scaleY", 1}}}, {1, {{"scaleY", 1.03}}}, {2, {{"scaleY", 1}}}}},
-                   {"head", {{0, {{"rotation", 0}}}, {1, {{"rotation", 3}}}, {2, {{"rotation", 0}}}}},
-                   {"earF", {{0, {{"rotation", 0}}}, {0.2, {{"rotation", 12}}}, {0.4, {{"rotation", 0}}}, {2, {{"rotation", 0}}}}},
-                   {"earB", {{0, {{"rotation", 0}}}, {1.2, {{"rotation", -6}}}, {2, {{"rotation", 0}}}}}});
-    rig.animation("2. run cycle", 0.5,
-                  {{"body", {{0, {{"y", 0}, {"rotation", 0}}}, {0.25, {{"y", -30}, {"rotation", -8}}}, {0.5, {{"y", 0}, {"rotation", 0}}}}},
-                   {"legB", {{0, {{"rotation", 25}}}, {0.25, {{"rotation", -35}}}, {0.5, {{"rotation", 25}}}}},
-                   {"legF", {{0, {{"rotation", -30}}}, {0.25, {{"rotation", 30}}}, {0.5, {{"rotation", -30}}}}},
-                   {"earF", {{0, {{"rotation", -30}}}, {0.25, {{"rotation", -40}}}, {0.5, {{"rotation", -30}}}}},
-                   {"earB", {{0, {{"rotation", -40}}}, {0.25, {{"rotation", -50}}}, {0.5, {{"rotation", -40}}}}}});
-    for (int item = 1; item <= 5; ++item) {
-        const std::string bone = "item" + std::to_string(item);
-        rig.animation("0. item " + std::to_string(item), 1.6,
-                      {{bone, {{0, {{"alpha", 1}, {"rotation", -4}}}, {0.8, {{"alpha", 1}, {"rotation", 4}}}, {1.6, {{"alpha", 1}, {"rotation", -4}}}}}});
-    }
-
-    std::vector<FigurePart> parts;
-    for (int coat = 0; coat < kHareCoats; ++coat) {
-        const Colour fur = hareCoat(coat);
-        const std::string n = "_" + std::to_string(coat + 1);
-        parts.push_back({"body" + n, 200, 150, [fur](Art& a) {
-                             a.ellipse(100, 80, 92, 66);
-                             a.paint(fur);
-                             a.ellipse(125, 95, 45, 40);
-                             a.flat(shade(fur, 1.35));
-                         }});
-        parts.push_back({"head" + n, 120, 100, [fur](Art& a) {
-                             a.ellipse(55, 52, 52, 44);
-                             a.paint(fur);
-                             eye(a, 68, 40, 11, rgb(0x3A2A1E));
-                             a.circle(104, 58, 8);
-                             a.flatInked(rgb(0xE88A9A));
-                             a.move(100, 72);
-                             a.line(118, 66);
-                             a.move(100, 74);
-                             a.line(118, 80);
-                             a.stroke(kInk, 2);
-                         }});
-        parts.push_back({"ear" + n, 48, 110, [fur](Art& a) {
-                             a.ellipse(24, 55, 20, 52);
-                             a.paint(fur);
-                             a.ellipse(24, 58, 9, 38);
-                             a.flat(rgb(0xF0B0B8));
-                         }});
-        parts.push_back({"haunch" + n, 120, 110, [fur](Art& a) {
-                             a.ellipse(60, 50, 56, 46);
-                             a.paint(fur);
-                             a.rounded(20, 80, 95, 26, 12);
-                             a.paint(shade(fur, 1.2));
-                         }});
-        parts.push_back({"leg" + n, 40, 70, [fur](Art& a) {
-                             a.rounded(8, 2, 24, 60, 11);
-                             a.paint(fur);
-                             a.ellipse(22, 60, 16, 9);
-                             a.paint(shade(fur, 1.25));
-                         }});
-    }
-    parts.push_back({"tail", 50, 50, [](Art& a) {
-                         a.circle(25, 25, 21);
-                         a.paint(kWhite);
-                     }});
-    parts.push_back({"scarf", 110, 60, [](Art& a) {
-                         a.rounded(5, 5, 100, 24, 10);
-                         a.paint(kFlagRed);
-                         a.rounded(60, 20, 24, 38, 8);
-                         a.paint(kFlagRed);
-                     }});
-    parts.push_back({"basket", 90, 70, [](Art& a) {
-                         a.move(15, 30);
-                         a.curve(15, -10, 75, -10, 75, 30);
-                         a.stroke(kWoodDark, 7);
-                         a.poly({{5, 30}, {85, 30}, {72, 68}, {18, 68}});
-                         a.paint(kWood);
-                         a.ellipse(30, 28, 12, 15);
-                         a.paint(rgb(0x7EC8E3));
-                         a.ellipse(58, 26, 12, 15);
-                         a.paint(rgb(0xF4A6C0));
-                     }});
-    parts.push_back({"flower", 50, 50, [](Art& a) {
-                         for (int i = 0; i < 5; ++i) {
-                             const double angle = i * 2 * kPi / 5;
-                             a.circle(25 + 13 * std::cos(angle), 25 + 13 * std::sin(angle), 10);
-                         }
-                         a.paint(rgb(0xF7F7F7));
-                         a.circle(25, 25, 8);
-                         a.paint(kGold);
-                     }});
-    parts.push_back({"bow", 70, 40, [](Art& a) {
-                         a.poly({{35, 20}, {5, 5}, {5, 35}});
-                         a.poly({{35, 20}, {65, 5}, {65, 35}});
-                         a.paint(rgb(0x3F8FD2));
-                         a.circle(35, 20, 8);
-                         a.paint(rgb(0x2F6FA2));
-                     }});
-    parts.push_back({"crown", 70, 50, [](Art& a) {
-                         a.poly({{5, 45}, {5, 12}, {20, 28}, {35, 5}, {50, 28}, {65, 12}, {65, 45}});
-                         a.paint(kGold);
-                         a.circle(35, 36, 5);
-                         a.flat(kFlagRed);
-                     }});
-    return {"special_event/easter/hare", std::move(parts), std::move(rig)};
-}
-
-std::vector<FigureRecipe> buildFigureRecipes() {
+std::vector<FigureRecipe> halloweenFigures() {
+    using namespace monsters;
     std::vector<FigureRecipe> recipes;
-    for (auto* make : {skeleton, mummy, zombie, cthulhu, werewolf, vampire, alien, ghost, demon, krampus, trex, hare}) {
+    for (auto* make : {skeleton, mummy, zombie, cthulhu, werewolf, vampire, alien, ghost, demon, krampus, trex}) {
         recipes.push_back(make());
     }
     return recipes;
 }
 
-}  // namespace
-}  // namespace figures
-
-const std::vector<FigureRecipe>& figureRecipes() {
-    static const std::vector<FigureRecipe> recipes = figures::buildFigureRecipes();
-    return recipes;
-}
-
-} // namespace assetgen
+}  // namespace assetgen::figures
