@@ -1,20 +1,14 @@
-// Easter's hare: sitting side on, five coats ("hare1" to "hare5"), idle and run cycles and the five
-// items its levels show.
+// Easter's hare: sitting side on in its coat "hare1", with idle and run cycles and the five items its
+// levels show.
 #include "tools/asset-gen/FigureShapes.h"
 
-#include <array>
 #include <cmath>
 
 namespace assetgen::figures {
 
 namespace {
 
-constexpr int kHareCoats = 5;
-
-Colour hareCoat(int coat) {
-    constexpr std::array<std::uint32_t, kHareCoats> coats = {0xB08050, 0x9A9A9A, 0xEDE3D0, 0xD9A441, 0x5A4636};
-    return rgb(coats[static_cast<std::size_t>(coat)]);
-}
+constexpr Colour kFur = rgb(0xB08050);
 
 }  // namespace
 
@@ -34,24 +28,20 @@ FigureRecipe easterHare() {
         .bone("item4", "head", 0, 45)
         .bone("item5", "head", 0, -40);
     for (const char* item : {"item1", "item2", "item3", "item4", "item5"}) rig.hidden(item);
-    rig.slot("earB", "earB", "ear_1", 0, -45)
+    rig.slot("earB", "earB", "ear", 0, -45)
         .slot("tail", "tail", "tail", 0, 0)
-        .slot("legB", "legB", "haunch_1", 0, -10)
-        .slot("body", "body", "body_1", 0, -30)
+        .slot("legB", "legB", "haunch", 0, -10)
+        .slot("body", "body", "body", 0, -30)
         .slot("item2", "item2", "basket", 0, 0)
-        .slot("legF", "legF", "leg_1", 0, 5)
-        .slot("head", "head", "head_1", 10, 0)
-        .slot("earF", "earF", "ear_1", 0, -45)
+        .slot("legF", "legF", "leg", 0, 5)
+        .slot("head", "head", "head", 10, 0)
+        .slot("earF", "earF", "ear", 0, -45)
         .slot("item1", "item1", "scarf", 0, 0)
         .slot("item3", "item3", "flower", 0, 0)
         .slot("item4", "item4", "bow", 0, 0)
         .slot("item5", "item5", "crown", 0, 0);
+    // The hare's set asks for its coat by name; it is the slots' own pictures.
     rig.skin("hare1", {});
-    for (int coat = 1; coat < kHareCoats; ++coat) {
-        const std::string n = "_" + std::to_string(coat + 1);
-        rig.skin("hare" + std::to_string(coat + 1), {{"earB", "ear" + n}, {"earF", "ear" + n}, {"legB", "haunch" + n},
-                                                     {"body", "body" + n}, {"legF", "leg" + n}, {"head", "head" + n}});
-    }
     rig.animation("1. idle cycle", 2,
                   {{"body", {{0, {{"scaleY", 1}}}, {1, {{"scaleY", 1.03}}}, {2, {{"scaleY", 1}}}}},
                    {"head", {{0, {{"rotation", 0}}}, {1, {{"rotation", 3}}}, {2, {{"rotation", 0}}}}},
@@ -70,46 +60,42 @@ FigureRecipe easterHare() {
     }
 
     std::vector<FigurePart> parts;
-    for (int coat = 0; coat < kHareCoats; ++coat) {
-        const Colour fur = hareCoat(coat);
-        const std::string n = "_" + std::to_string(coat + 1);
-        parts.push_back({"body" + n, 200, 150, [fur](Art& a) {
-                             a.ellipse(100, 80, 92, 66);
-                             a.paint(fur);
-                             a.ellipse(125, 95, 45, 40);
-                             a.flat(shade(fur, 1.35));
-                         }});
-        parts.push_back({"head" + n, 120, 100, [fur](Art& a) {
-                             a.ellipse(55, 52, 52, 44);
-                             a.paint(fur);
-                             eye(a, 68, 40, 11, rgb(0x3A2A1E));
-                             a.circle(104, 58, 8);
-                             a.flatInked(rgb(0xE88A9A));
-                             a.move(100, 72);
-                             a.line(118, 66);
-                             a.move(100, 74);
-                             a.line(118, 80);
-                             a.stroke(kInk, 2);
-                         }});
-        parts.push_back({"ear" + n, 48, 110, [fur](Art& a) {
-                             a.ellipse(24, 55, 20, 52);
-                             a.paint(fur);
-                             a.ellipse(24, 58, 9, 38);
-                             a.flat(rgb(0xF0B0B8));
-                         }});
-        parts.push_back({"haunch" + n, 120, 110, [fur](Art& a) {
-                             a.ellipse(60, 50, 56, 46);
-                             a.paint(fur);
-                             a.rounded(20, 80, 95, 26, 12);
-                             a.paint(shade(fur, 1.2));
-                         }});
-        parts.push_back({"leg" + n, 40, 70, [fur](Art& a) {
-                             a.rounded(8, 2, 24, 60, 11);
-                             a.paint(fur);
-                             a.ellipse(22, 60, 16, 9);
-                             a.paint(shade(fur, 1.25));
-                         }});
-    }
+    parts.push_back({"body", 200, 150, [](Art& a) {
+                         a.ellipse(100, 80, 92, 66);
+                         a.paint(kFur);
+                         a.ellipse(125, 95, 45, 40);
+                         a.flat(shade(kFur, 1.35));
+                     }});
+    parts.push_back({"head", 120, 100, [](Art& a) {
+                         a.ellipse(55, 52, 52, 44);
+                         a.paint(kFur);
+                         eye(a, 68, 40, 11, rgb(0x3A2A1E));
+                         a.circle(104, 58, 8);
+                         a.flatInked(rgb(0xE88A9A));
+                         a.move(100, 72);
+                         a.line(118, 66);
+                         a.move(100, 74);
+                         a.line(118, 80);
+                         a.stroke(kInk, 2);
+                     }});
+    parts.push_back({"ear", 48, 110, [](Art& a) {
+                         a.ellipse(24, 55, 20, 52);
+                         a.paint(kFur);
+                         a.ellipse(24, 58, 9, 38);
+                         a.flat(rgb(0xF0B0B8));
+                     }});
+    parts.push_back({"haunch", 120, 110, [](Art& a) {
+                         a.ellipse(60, 50, 56, 46);
+                         a.paint(kFur);
+                         a.rounded(20, 80, 95, 26, 12);
+                         a.paint(shade(kFur, 1.2));
+                     }});
+    parts.push_back({"leg", 40, 70, [](Art& a) {
+                         a.rounded(8, 2, 24, 60, 11);
+                         a.paint(kFur);
+                         a.ellipse(22, 60, 16, 9);
+                         a.paint(shade(kFur, 1.25));
+                     }});
     parts.push_back({"tail", 50, 50, [](Art& a) {
                          a.circle(25, 25, 21);
                          a.paint(kWhite);
