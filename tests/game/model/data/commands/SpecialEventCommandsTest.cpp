@@ -176,4 +176,13 @@ TEST_F(SpecialEventCommandsTest, AConfirmedPurchaseGivesBoughtCurrencyOnceSavedW
     EXPECT_EQ(sparks().getValueBought(), 97) << "a replayed confirmation gives nothing more";
 }
 
+TEST_F(SpecialEventCommandsTest, OnAFlashSaleDayABagGivesTwiceItsCurrency) {
+    // 9 March 2024, noon UTC: a sale day.
+    TimeHelper::setDateServer(1'709'985'600'000.0);
+    const auto& micro = static_cast<const KbuybagCurrency&>(bag("Special Event Micro Bag"));
+    EXPECT_EQ(micro.amountRaised(), 20);
+    ASSERT_EQ(ShopCommands::grantPurchase("order-9", micro.stid()).grant, Grant::Granted);
+    EXPECT_EQ(sparks().getValueBought(), 20);
+}
+
 }  // namespace
