@@ -46,9 +46,7 @@ void ListBuySpecial::initData() {
         auto item = std::make_shared<ItemBuy>();
         item->kbuybag = kbuybag;
         item->text = kbuybag->name();
-        item->functionDobIcon = [texture = _texturePicture](ItemVH::Deliver deliver) {
-            deliver(std::make_shared<plat::Image>(texture));
-        };
+        item->dobIcon = std::make_shared<plat::Image>(_texturePicture);
         _listcollection->add(item);
     }
 }

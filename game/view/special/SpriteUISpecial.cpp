@@ -53,9 +53,12 @@ SpriteUISpecial::SpriteUISpecial(std::shared_ptr<ScreenContext> context, Special
     _spriteBottom->addChild(_spriteAutoClick);
 }
 
-SpriteUISpecial::~SpriteUISpecial() {
-    if (Kspecialevent* event = Kspecialevent::current; event && event->assetmanUI == _assetmanUI.get())
-        event->assetmanUI = nullptr;
+SpriteUISpecial::~SpriteUISpecial() { takeBackPictures(); }
+
+void SpriteUISpecial::takeBackPictures() {
+    // The row, not the running event: the event may have been left before its HUD goes.
+    if (_eventLent && _eventLent->assetmanUI == _assetmanUI.get()) _eventLent->assetmanUI = nullptr;
+    _eventLent = nullptr;
 }
 
 std::weak_ptr<SpriteUISpecial> SpriteUISpecial::weakThis() {
@@ -77,7 +80,8 @@ void SpriteUISpecial::loadUI(const std::string& stevent, std::function<void()> c
         if (!self || self->isDisposed()) return;
         if (self->_dlgLoading) self->_dlgLoading->close();
         self->_dlgLoading.reset();
-        if (Kspecialevent::current) Kspecialevent::current->assetmanUI = self->_assetmanUI.get();
+        self->_eventLent = Kspecialevent::current;
+        if (self->_eventLent) self->_eventLent->assetmanUI = self->_assetmanUI.get();
         // A purchase of the event's bags that the store confirmed while the event was not running
         // is still the store's: it is granted now that the event's shop is there again.
         PayHelper::inst().checkPending();
@@ -211,8 +215,7 @@ void SpriteUISpecial::dispose() {
     closeMenus();
     if (_dlgLoading) _dlgLoading->close();
     _dlgLoading.reset();
-    if (Kspecialevent* event = Kspecialevent::current; event && event->assetmanUI == _assetmanUI.get())
-        event->assetmanUI = nullptr;
+    takeBackPictures();
     _assetmanUI->purge();
     plat::Sprite::dispose();
 }

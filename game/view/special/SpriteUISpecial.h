@@ -11,6 +11,7 @@ class Button;
 }  // namespace plat
 class AssetStore;
 class Dlg;
+class Kspecialevent;
 class Koptionbottom;
 class SpecialData;
 class SpecialPlayer;
@@ -92,12 +93,15 @@ protected:
 private:
     std::weak_ptr<SpriteUISpecial> weakThis();
     void placeBottombar(const std::function<void()>& ready);
+    void takeBackPictures();
     void onHome();
 
     std::shared_ptr<ScreenContext> _context;
     SpecialData& _specialdata;
     SpecialPlayer& _specialplayer;
     std::unique_ptr<AssetStore> _assetmanUI;
+    // The event row the pictures are lent to; none before they are in and once taken back.
+    Kspecialevent* _eventLent = nullptr;
     std::shared_ptr<Dlg> _dlgLoading;
     std::shared_ptr<plat::Sprite> _spriteBottom;
     std::shared_ptr<plat::Sprite> _spriteTop;

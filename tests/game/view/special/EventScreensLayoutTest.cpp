@@ -1,5 +1,7 @@
 // The event's HUD, home panel, shop and mascot dialogs at every screen size the catalogue looks
-// at, each looked at by the layout check: nothing cut, covered, overlapped or too faint.
+// at, each looked at by the layout check: nothing cut, covered, overlapped or too faint. Each size
+// is a test of its own, which ctest runs in a process of its own: the game never changes its
+// asset scale while it runs, and pictures made once per run keep the scale they were made at.
 #include <gtest/gtest.h>
 
 #include <memory>

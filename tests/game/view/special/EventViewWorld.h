@@ -94,16 +94,13 @@ protected:
     }
     // The menus' row panel at its size and colour in the game, which the placeholders leave out.
     static void useRowPanel() {
-        DisplayH::setMenuTextures([](const std::string& name) -> std::shared_ptr<plat::Texture> {
-            if (name != "Bg_MenuGroup") return nullptr;
-            static const auto panel = [] {
-                auto source = plat::TextureSource::blank(static_cast<int>(1360 / AssetScale::scale()),
-                                                         static_cast<int>(342 / AssetScale::scale()));
-                SDL_FillRect(source->surface(), nullptr, 0xFFEFE2C4);
-                source->pixelsChanged();
-                return source;
-            }();
-            return plat::Texture::fromSource(panel);
+        // At the asset scale of the stage it is made for.
+        auto panel = plat::TextureSource::blank(static_cast<int>(1360 / AssetScale::scale()),
+                                                static_cast<int>(342 / AssetScale::scale()));
+        SDL_FillRect(panel->surface(), nullptr, 0xFFEFE2C4);
+        panel->pixelsChanged();
+        DisplayH::setMenuTextures([panel](const std::string& name) -> std::shared_ptr<plat::Texture> {
+            return name == "Bg_MenuGroup" ? plat::Texture::fromSource(panel) : nullptr;
         });
     }
     // Loads the HUD's pictures and waits until it has called back.
@@ -118,9 +115,9 @@ protected:
         plat::layout::Options options;
         options.screen = screen;
         options.stage = {0, 0, stage().stageWidth(), stage().stageHeight()};
-        std::string told;
-        for (const auto& finding : plat::layout::check(dob, options)) told += plat::layout::toJson(finding).dump() + "\n";
-        return told;
+        std::string faults;
+        for (const auto& finding : plat::layout::check(dob, options)) faults += plat::layout::toJson(finding).dump() + "\n";
+        return faults;
     }
 
     HudWorld hud{viewWidth, viewHeight};

@@ -38,6 +38,8 @@ TEST_F(SpriteUISpecialTest, ItsPicturesGoToTheRunningEventWhileItLivesAndTheWait
     ASSERT_TRUE(hudEvent->assetmanUI().getTexture("buttonPlus"));
     EXPECT_EQ(hudEvent->cCheevoTab, 0) << "an event without achievements has no side tab";
 
+    // Left before its HUD goes, the event keeps no picture of a HUD that has gone.
+    event->row.leave();
     hudEvent->removeFromParent(true);
     EXPECT_EQ(event->row.assetmanUI, nullptr) << "a HUD that has gone lends nothing";
     EXPECT_FALSE(hudEvent->assetmanUI().getTexture("mascot")) << "its pictures are let go";
