@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -29,8 +30,9 @@ constexpr double kSolid = 0.5;
 constexpr double kLayerAlpha = 0.3;
 // A panel over this share of the stage is a layer of its own (a menu, a dialog).
 constexpr double kLayerShare = 0.3;
-// A picture this many times the area of a text or button it hides is a panel it lies behind.
-constexpr double kPanelShare = 4;
+// An outline is an edge the letters read against once it is this share of a line thick, and at
+// least a unit.
+constexpr double kOutlineShare = 1.0 / 16;
 
 Rect intersect(const Rect& a, const Rect& b) {
     const double l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
@@ -144,6 +146,7 @@ public:
         _top = top;
         _stage = options.stage.isEmpty() ? top->getBounds(nullptr) : options.stage;
         collect(*top, 1.0, true, false, Rect{-1e9, -1e9, 2e9, 2e9});
+        for (const auto& d : _drawn) _orderOf[d.object] = d.order;
         findLayer();
     }
 
@@ -158,6 +161,7 @@ public:
             texts.push_back(&d);
         }
         checkOverlaps(texts);
+        checkRows();
         for (const auto& d : _drawn) {
             const auto* button = dynamic_cast<const Button*>(d.object);
             if (!button || !d.inSubtree || d.order < _layerStart || !button->enabled() || !d.touchable) continue;
@@ -313,19 +317,22 @@ private:
         return area(intersect(branch->getBounds(nullptr), _stage)) >= kLayerShare * area(_stage);
     }
 
-    // A text or button all but wholly under a panel drawn later, or partly under a layer's panel,
-    // is behind it, out of the player's sight and reach. One under a picture about its own size (a
-    // bar over its count) is covered, a fault.
+    // A text or button partly under a layer's panel (a menu or dialog opened over the screen it
+    // was on) is behind it, out of the player's sight and reach. One under anything else drawn
+    // later, however much of it, is covered, a fault.
     bool fHiddenBehind(const Drawn& shown, const Rect& region, bool fExceptKeptFree = false) const {
         for (std::size_t i = static_cast<std::size_t>(shown.order) + 1; i < _drawn.size(); ++i) {
             const Drawn& d = _drawn[i];
             if (!isPaint(d) || shown.object->isAncestorOf(d.object)) continue;
             if (fExceptKeptFree && fKeptFreeOwns(*d.object)) continue;
-            const double hidden = hiddenBy(d, region);
-            const bool fPanel = area(d.bounds) > kPanelShare * area(region);
-            if ((hidden >= 0.9 && fPanel) || (hidden > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object))))
-                return true;
+            if (hiddenBy(d, region) > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object))) return true;
         }
+        return false;
+    }
+
+    bool fInButton(const DisplayObject& object) const {
+        for (const DisplayObject* p = &object; p; p = p->parent())
+            if (dynamic_cast<const Button*>(p)) return true;
         return false;
     }
 
@@ -335,6 +342,8 @@ private:
             const Drawn& d = _drawn[i];
             // The pictures that draw a sign's words are the sign.
             if (!isPaint(d) || field.isAncestorOf(d.object) || fOtherLayer(*d.object, field)) continue;
+            // A button's caption under a kept-free band's owner is the button in the band, told once.
+            if (fKeptFreeOwns(*d.object) && fInButton(field)) continue;
             const Rect over = intersect(glyphs, d.bounds);
             if (over.width <= kTolerance || over.height <= kTolerance) continue;
             // About a letter hidden is a word misread.
@@ -362,8 +371,7 @@ private:
     void checkContrast(const Drawn& d, const TextField& field, const Rect& glyphs) {
         const TextFormat& format = field.format();
         std::vector<std::pair<double, Color>> samples;
-        // An outline or glow of half a unit and more is the edge the letters are read against.
-        if (format.outline && format.outline->reach() >= 0.5 - 1e-9) {
+        if (fReadsAgainstOutline(d, format, glyphs)) {
             samples.emplace_back(contrastRatio(format.color, format.outline->color), format.outline->color);
         } else {
             for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.3}, {0.75, 0.3}, {0.25, 0.7}, {0.75, 0.7}}) {
@@ -377,6 +385,64 @@ private:
         if (ratio + 1e-9 < _options.minContrast)
             add(Kind::LowContrast, {refOf(field)}, glyphs,
                 "contrast " + number(ratio) + " of " + hex(format.color) + " on " + hex(behind) + ", needs " + number(_options.minContrast));
+    }
+
+    // An outline is the edge the letters are read against where its solid part, with half its
+    // fading rim, is thick for the letters' size; a thin glow leaves them on what is behind.
+    static bool fReadsAgainstOutline(const Drawn& d, const TextFormat& format, const Rect& glyphs) {
+        if (!format.outline) return false;
+        const double scale = std::sqrt(std::abs(d.toGlobal.determinant()));
+        const double thickness = (format.outline->width + 0.5 * format.outline->softness) * scale;
+        const double lineHeight = glyphs.height / lineCount(*d.object);
+        return thickness + 1e-9 >= std::max(kTolerance, kOutlineShare * lineHeight);
+    }
+
+    // What of a row the player sees: its texts' glyphs and its pictures, cut to what shows.
+    Rect inkOf(const DisplayObject& row) const {
+        Rect ink;
+        const auto first = static_cast<std::size_t>(_orderOf.at(&row));
+        for (std::size_t i = first; i < _drawn.size() && (i == first || row.isAncestorOf(_drawn[i].object)); ++i) {
+            const Drawn& d = _drawn[i];
+            if (d.alpha < 0.1) continue;
+            Rect part;
+            if (dynamic_cast<const TextField*>(d.object) && !wordsOf(*d.object).empty()) part = glyphsOf(d);
+            else if (isPaint(d)) part = d.bounds;
+            if (part.isEmpty()) continue;
+            ink = ink.isEmpty() ? part : Rect{std::min(ink.left(), part.left()), std::min(ink.top(), part.top()),
+                                              std::max(ink.right(), part.right()) - std::min(ink.left(), part.left()),
+                                              std::max(ink.bottom(), part.bottom()) - std::min(ink.top(), part.top())};
+        }
+        return ink;
+    }
+
+    bool fHoldsWords(const DisplayObject& row) const {
+        const auto first = static_cast<std::size_t>(_orderOf.at(&row));
+        for (std::size_t i = first + 1; i < _drawn.size() && row.isAncestorOf(_drawn[i].object); ++i)
+            if (_drawn[i].alpha >= 0.1 && !wordsOf(*_drawn[i].object).empty()) return true;
+        return false;
+    }
+
+    // Rows of one panel, its children of one kind and name that hold words (a description's cost
+    // rows), laid over each other.
+    void checkRows() {
+        for (const auto& d : _drawn) {
+            const auto* panel = dynamic_cast<const DisplayObjectContainer*>(d.object);
+            if (!panel || !d.inSubtree || d.order < _layerStart) continue;
+            std::vector<const DisplayObject*> rows;
+            for (const auto& child : panel->children())
+                if (_orderOf.contains(child.get()) && dynamic_cast<const DisplayObjectContainer*>(child.get()) && fHoldsWords(*child))
+                    rows.push_back(child.get());
+            std::vector<Rect> inks;
+            for (const DisplayObject* row : rows) inks.push_back(inkOf(*row));
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                    if (rows[i]->typeName() != rows[j]->typeName() || rows[i]->name() != rows[j]->name()) continue;
+                    const Rect over = intersect(inks[i], inks[j]);
+                    if (over.width <= 2 * kTolerance || over.height <= 2 * kTolerance) continue;
+                    add(Kind::RowsOverlap, {refOf(*rows[j]), refOf(*rows[i])}, over,
+                        number(over.height) + " units of the rows lie over each other");
+                }
+        }
     }
 
     void checkOverlaps(const std::vector<const Drawn*>& texts) {
@@ -424,8 +490,9 @@ private:
             if (!fInSight) break;
             const DisplayObject* hit = hitAt({b.x + b.width * fx, b.y + b.height * fy});
             if (!hit || d.object->isAncestorOf(hit) || hit->isAncestorOf(d.object)) continue;
-            // Behind a panel or a menu as a whole: out of sight and out of reach on purpose.
-            if (contains(hit->getBounds(nullptr), b, kTolerance) || fOtherLayer(*hit, *d.object)) continue;
+            // Behind a menu or a dialog as a whole: out of sight and out of reach on purpose; under
+            // the band's owner, told as lying in the band.
+            if (fOtherLayer(*hit, *d.object) || fKeptFreeOwns(*hit)) continue;
             ++lost;
             fCentreLost = fCentreLost || (fx == 0.5 && fy == 0.5);
             if (!coverer) coverer = hit;
@@ -448,6 +515,7 @@ private:
     const Options& _options;
     Rect _stage;
     std::vector<Drawn> _drawn;
+    std::unordered_map<const DisplayObject*, int> _orderOf;
     int _layerStart = -1;
     std::vector<Finding> _findings;
 };
@@ -467,6 +535,7 @@ std::string kindName(Kind kind) {
         case Kind::TextPastPanel: return "text-past-panel";
         case Kind::TextPastStage: return "text-past-stage";
         case Kind::TextsOverlap: return "texts-overlap";
+        case Kind::RowsOverlap: return "rows-overlap";
         case Kind::TextCovered: return "text-covered";
         case Kind::ControlCovered: return "control-covered";
         case Kind::ControlInKeptFree: return "control-in-kept-free";

@@ -266,6 +266,47 @@ const Fixture kFixtures[] = {
     {"white text on a cream panel", [](Screen& s) {
          s.text("Barely legible", 10, 10, 280, 30, 0xFFFFFF);
      }, {Kind::LowContrast}},
+    {"white text with a thin glow on a cream panel", [](Screen& s) {
+         auto field = s.text("Glowing", 10, 10, 280, 30, 0xFFFFFF);
+         TextFormat format = field->format();
+         format.outline = TextOutline{0x000000, 1.0 / 6, 1.0 / 3};
+         field->setFormat(format);
+     }, {Kind::LowContrast}},
+    {"a caption wholly under a picture drawn over its button", [](Screen& s) {
+         s.button("GO", 90, 200);
+         auto cover = solidPicture(140, 60, 0x808080);
+         cover->setPosition(80, 190);
+         s.panel->addChild(cover);
+     }, {Kind::TextCovered, Kind::ControlCovered}},
+    {"a label wholly under a picture many times its size", [](Screen& s) {
+         s.text("Workers", 10, 10, 200, 30);
+         auto cover = std::make_shared<Quad>(240, 50, 0x808080);
+         s.panel->addChild(cover);
+     }, {Kind::TextCovered}},
+    {"a panel's cost rows laid over each other", [](Screen& s) {
+         for (double y : {100.0, 105.0}) {
+             auto row = std::make_shared<Sprite>();
+             row->setName("costRow");
+             row->addChild(std::make_shared<Quad>(260, 40, 0xE0D0A0));
+             auto count = std::make_shared<TextField>(fonts(), 150, 30, "Wood 25", TextFormat{"Sans", 20, 0x302010});
+             count->setPosition(60, 5);
+             row->addChild(count);
+             row->setPosition(20, y);
+             s.panel->addChild(row);
+         }
+     }, {Kind::RowsOverlap, Kind::TextCovered, Kind::TextsOverlap}},
+    {"a panel's cost rows one under the other", [](Screen& s) {
+         for (double y : {100.0, 141.0}) {
+             auto row = std::make_shared<Sprite>();
+             row->setName("costRow");
+             row->addChild(std::make_shared<Quad>(260, 40, 0xE0D0A0));
+             auto count = std::make_shared<TextField>(fonts(), 150, 30, "Wood 25", TextFormat{"Sans", 20, 0x302010});
+             count->setPosition(60, 5);
+             row->addChild(count);
+             row->setPosition(20, y);
+             s.panel->addChild(row);
+         }
+     }, {}},
     {"white text with a dark outline on a cream panel", [](Screen& s) {
          auto field = s.text("Outlined", 10, 10, 280, 30, 0xFFFFFF);
          TextFormat format = field->format();
