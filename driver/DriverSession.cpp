@@ -590,6 +590,15 @@ bool DriverSession::perform(const Command& command) {
                 if (hud && option) hud->onButtonBottomClick(*option);
                 else if (hud) hud->onStoneClick();
                 reply = {{"ok", hud != nullptr}};
+            } else if constexpr (std::is_same_v<T, Describe>) {
+                const auto& hud = ScreenMan::spriteUI();
+                Kbuildable* kind = Kbuildable::fromName(c.kind);
+                if (!kind) reply = {{"error", "no building kind " + c.kind}};
+                else if (c.level >= kind->levelMax) reply = {{"error", c.kind + " has levels 0 to " + std::to_string(kind->levelMax - 1)}};
+                else {
+                    if (hud) hud->linkToMenuBuilding(kind, c.level);
+                    reply = {{"ok", hud != nullptr}};
+                }
             } else if constexpr (std::is_same_v<T, Hire>) {
                 const auto& rgmine = Player::inst().rgmine;
                 Workable* workable = Kresource::fromName(c.resource);

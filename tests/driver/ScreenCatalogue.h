@@ -3,8 +3,12 @@
 // up and take it down again. The catalogue test looks at each for layout faults at every screen
 // size, scripts/screenshots.sh photographs each and bench/ScreenFrameBench.cpp times its frame. A
 // new screen or dialog gets its line here when it is built.
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "data/building/Kbuildable.h"
+#include "data/building/Kbuildcat.h"
 
 namespace drivertest {
 
@@ -268,23 +272,52 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"key Escape", "wait 1"}, "DlgNewNewGame"},
 };
 
-// A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
-// entry's name), a part of a node's path or text, and why it is right. A fault not mended yet
-// stays here only with "known fault" in its reason.
+// The pages of the menus, looked at in the late city in runs of their own: every tab, every kind's
+// page in the build menu (its description and costs), a ship's page from the ships menu and
+// every drop-down opened.
+inline std::vector<CatalogueEntry> menuPages() {
+    const std::vector<std::string> close = {"tap-node PickerList", "wait 1", "tap-node Button close", "wait 1", "tap-node Button close", "wait 1"};
+    std::vector<CatalogueEntry> pages;
+    auto page = [&](std::string name, std::vector<std::string> open) {
+        open.push_back("wait 2");
+        pages.push_back({std::move(name), City::Late, std::move(open), close});
+    };
+    for (int tab = 0; tab < 4; ++tab) page("build-tab-" + std::to_string(tab), {"menu build", "wait 1", "tap-node ToggleButton tab_" + std::to_string(tab)});
+    for (const Kbuildable* kind : Kbuildable::rg()) {
+        const auto& tabs = Kbuildcat::rgMenuBuild();
+        if (std::find(tabs.begin(), tabs.end(), kind->kbuildcat) != tabs.end())
+            page("describe-" + kind->getName(), {"describe " + kind->getName()});
+    }
+    page("ship-page-knarr", {"menu ships", "wait 1", "tap-node SpriteShipMenuSmall slot Knarr 0"});
+    page("ship-page-clipper", {"menu ships", "wait 1", "tap-node SpriteShipMenuSmall slot Clipper 0"});
+    page("ship-page-free-slot", {"menu ships", "wait 1", "tap-node SpriteShipMenuSmall slot Knarr 1"});
+    for (int tab = 0; tab < 3; ++tab) page("treasure-tab-" + std::to_string(tab), {"menu treasure", "wait 1", "tap-node ToggleButton tab_" + std::to_string(tab)});
+    for (int tab = 0; tab < 2; ++tab) page("stones-tab-" + std::to_string(tab), {"menu stones", "wait 1", "tap-node ToggleButton tab_" + std::to_string(tab)});
+    for (const char* menu : {"mines", "treasure", "workers"})
+        page(std::string("picker-") + menu, {std::string("menu ") + menu, "wait 1", "tap-node PickerList"});
+    page("picker-leaderboard", {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2", "tap-node PickerList"});
+    // The Updates menu keeps the tab it showed; the inbox again for the pages after.
+    pages.back().close.insert(pages.back().close.begin() + 2, "tap-node ToggleButton tab_0");
+    page("resources", {"tap-node ButtonTouchExtendable resources"});
+    return pages;
+}
+
+// A finding a player accepts, allowed by name: its kind, the screen (the entry's name; "*" for
+// every screen where the same thing stands on purpose), a part of the faulty node's path or text,
+// for what clashes with it (what is drawn over it, the other text or row) a part of its path or
+// text, and why a player would accept it. What stands over a screen on purpose is allowed only
+// over the nodes it was meant to cover.
 struct AllowedFinding {
     std::string kind;
     std::string screen;
     std::string node;
+    std::string over;
     std::string reason;
 };
 
 inline const std::vector<AllowedFinding> kAllowedFindings = {
-    {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField",
-     "the next-level numbers of the worker kinds not chosen are faded on purpose, and still read at a contrast of 3"},
-    {"text-covered", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
-    {"texts-overlap", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
-    {"text-covered", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
-    {"texts-overlap", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
+    {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField", "",
+     "the next-level numbers of the worker kinds not chosen are faded so the chosen kind stands out, and still read at a contrast of 3"},
 };
 
 }  // namespace drivertest
