@@ -859,8 +859,9 @@ bool DriverSession::perform(const Command& command) {
                 options.stage = {0, 0, stage.stageWidth(), stage.stageHeight()};
                 if (const auto& hud = ScreenMan::spriteUI(); hud && hud->spriteBottomBar() && hud->spriteBottomBar()->isOnStage() &&
                                                              hud->spriteBottomBar()->visible()) {
-                    const double dy = hud->dyBottomHeight();
-                    options.keptFree.push_back({{0, stage.stageHeight() - dy, stage.stageWidth(), dy}, hud->spriteBottomBar().get(), "bottom bar"});
+                    // From where the bar is drawn, which a HUD moved up or down takes along.
+                    const double top = hud->spriteBottomBar()->localToGlobal({0, 0}).y;
+                    options.keptFree.push_back({{0, top, stage.stageWidth(), stage.stageHeight() - top}, hud->spriteBottomBar().get(), "bottom bar"});
                 }
                 nlohmann::json findings = nlohmann::json::array();
                 for (const auto& finding : plat::layout::check(stage, options)) findings.push_back(plat::layout::toJson(finding));

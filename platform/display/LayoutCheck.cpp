@@ -164,11 +164,13 @@ public:
         checkRows();
         for (const auto& d : _drawn) {
             const auto* button = dynamic_cast<const Button*>(d.object);
-            if (!button || !d.inSubtree || d.order < _layerStart || !button->enabled() || !d.touchable) continue;
+            if (!button || !d.inSubtree || d.order < _layerStart) continue;
             if (d.bounds.width <= 2 || d.bounds.height <= 2) continue;
             // One hidden under a band kept free (a button under the bar) is in the band all the same.
             if (fHiddenBehind(d, d.bounds, true)) continue;
-            checkControl(d, !fHiddenBehind(d, d.bounds));
+            // A disabled button takes no taps, but under the bar it is cut all the same.
+            if (button->enabled() && d.touchable) checkControl(d, !fHiddenBehind(d, d.bounds));
+            checkKeptFree(d);
         }
         return std::move(_findings);
     }
@@ -405,7 +407,7 @@ private:
             const Drawn& d = _drawn[i];
             if (d.alpha < 0.1) continue;
             Rect part;
-            if (dynamic_cast<const TextField*>(d.object) && !wordsOf(*d.object).empty()) part = glyphsOf(d);
+            if (dynamic_cast<const TextField*>(d.object) && !wordsOf(*d.object).empty()) part = inkedGlyphsOf(d);
             else if (isPaint(d)) part = d.bounds;
             if (part.isEmpty()) continue;
             ink = ink.isEmpty() ? part : Rect{std::min(ink.left(), part.left()), std::min(ink.top(), part.top()),
@@ -445,13 +447,25 @@ private:
         }
     }
 
+    bool fPaintedBetween(const Drawn& under, const Drawn& over, const Rect& region) const {
+        for (int i = under.order + 1; i < over.order; ++i) {
+            const Drawn& d = _drawn[static_cast<std::size_t>(i)];
+            if (isPaint(d) && !under.object->isAncestorOf(d.object) && !d.object->isAncestorOf(over.object) && hiddenBy(d, region) >= 0.5)
+                return true;
+        }
+        return false;
+    }
+
+    // The glyphs without the air above and below the letters.
+    Rect inkedGlyphsOf(const Drawn& d) const {
+        const Rect g = glyphsOf(d);
+        const double air = verticalSlack(*d.object, g) / 2;
+        return {g.x, g.y + air, g.width, std::max(0.0, g.height - 2 * air)};
+    }
+
     void checkOverlaps(const std::vector<const Drawn*>& texts) {
         std::vector<Rect> inked;
-        for (const Drawn* d : texts) {
-            Rect g = glyphsOf(*d);
-            const double air = verticalSlack(*d->object, g) / 2;
-            inked.push_back({g.x, g.y + air, g.width, std::max(0.0, g.height - 2 * air)});
-        }
+        for (const Drawn* d : texts) inked.push_back(inkedGlyphsOf(*d));
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 const Rect over = intersect(inked[i], inked[j]);
@@ -460,6 +474,8 @@ private:
                 const DisplayObject& b = *texts[j]->object;
                 // A sign's own words (a badge's number) are written on it.
                 if (fOtherLayer(b, a) || a.isAncestorOf(&b) || b.isAncestorOf(&a)) continue;
+                // Under a picture drawn between them the first is covered, told as such.
+                if (fPaintedBetween(*texts[i], *texts[j], over)) continue;
                 // A shadow: the same words a few units off.
                 if (wordsOf(a) == wordsOf(b) && std::abs(inked[i].x - inked[j].x) <= 4 &&
                     std::abs(inked[i].y - inked[j].y) <= 4)
@@ -500,6 +516,10 @@ private:
         if (coverer && (fCentreLost || lost >= 2))
             add(Kind::ControlCovered, {refOf(*d.object), refOf(*coverer)}, intersect(b, coverer->getBounds(nullptr)),
                 std::to_string(lost) + " of 5 points tapped go to " + label(*coverer));
+    }
+
+    void checkKeptFree(const Drawn& d) {
+        const Rect& b = d.bounds;
         for (const auto& kept : _options.keptFree) {
             if (kept.owner && kept.owner->isAncestorOf(d.object)) continue;
             const Rect over = intersect(b, kept.area);

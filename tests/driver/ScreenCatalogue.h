@@ -315,7 +315,17 @@ struct AllowedFinding {
     std::string reason;
 };
 
+// The resources menu hangs from the top of the screen over the top bar, the job panel and the
+// HUD's buttons beside them while it is open, by the player's own asking (its icon, a kind's page).
+inline const std::string kResourcesMenuOverTheBar =
+    "the resources menu the player opened hangs over the top bar and the job panel; its rows tell what they told, and closing it brings them back";
+
 inline const std::vector<AllowedFinding> kAllowedFindings = {
+    {"text-covered", "*", "Game/SpriteUI/SpriteTopbar/", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"text-covered", "*", "Game/SpriteUI/SpriteJobInfo", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"control-covered", "*", "Game/SpriteUI/SpriteTopbar/", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"control-covered", "*", "Game/SpriteUI/SpriteJobInfo", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"control-covered", "*", "Game/SpriteUI/ButtonTouchExtendable", "SpriteMenuResources", kResourcesMenuOverTheBar},
     {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField", "",
      "the next-level numbers of the worker kinds not chosen are faded so the chosen kind stands out, and still read at a contrast of 3"},
 };

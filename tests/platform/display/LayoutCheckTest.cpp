@@ -228,7 +228,7 @@ const Fixture kFixtures[] = {
          s.panel->addChild(row);
          s.text("Lumber 150 gained", 20, 110, 260, 30);
          s.button("OK", 150, 105, 80, 40);
-     }, {Kind::TextCovered, Kind::TextsOverlap}},
+     }, {Kind::TextCovered}},
     {"a ship's stats written across its picture", [](Screen& s) {
          auto ship = solidPicture(120, 80, 0x8B5A2B);
          ship->setPosition(100, 150);
@@ -249,6 +249,10 @@ const Fixture kFixtures[] = {
     {"a button under the bottom bar", [](Screen& s) {
          s.panel->setY(300);
          s.button("Build", 90, 260);
+     }, {Kind::ControlInKeptFree}},
+    {"a disabled button under the bottom bar", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build", 90, 260)->setEnabled(false);
      }, {Kind::ControlInKeptFree}},
     {"a button hidden under the bottom bar's picture", [](Screen& s) {
          s.panel->setY(300);
@@ -294,7 +298,7 @@ const Fixture kFixtures[] = {
              row->setPosition(20, y);
              s.panel->addChild(row);
          }
-     }, {Kind::RowsOverlap, Kind::TextCovered, Kind::TextsOverlap}},
+     }, {Kind::RowsOverlap, Kind::TextCovered}},
     {"a panel's cost rows one under the other", [](Screen& s) {
          for (double y : {100.0, 141.0}) {
              auto row = std::make_shared<Sprite>();
