@@ -857,6 +857,8 @@ bool DriverSession::perform(const Command& command) {
                 plat::layout::Options options;
                 options.screen = c.screen.empty() ? "screen" : c.screen;
                 options.stage = {0, 0, stage.stageWidth(), stage.stageHeight()};
+                const auto view = _host.engine().viewport();
+                options.pixelsPerUnit = std::sqrt(std::abs(view.scaleX * view.scaleY));
                 if (const auto& hud = ScreenMan::spriteUI(); hud && hud->spriteBottomBar() && hud->spriteBottomBar()->isOnStage() &&
                                                              hud->spriteBottomBar()->visible()) {
                     // From where the bar is drawn, which a HUD moved up or down takes along.

@@ -30,9 +30,9 @@ constexpr double kSolid = 0.5;
 constexpr double kLayerAlpha = 0.3;
 // A panel over this share of the stage is a layer of its own (a menu, a dialog).
 constexpr double kLayerShare = 0.3;
-// An outline is an edge the letters read against once it is this share of a line thick, and at
-// least a unit.
-constexpr double kOutlineShare = 1.0 / 16;
+// An outline is an edge the letters read against once its solid part is this share of a line
+// thick, and at least a pixel.
+constexpr double kOutlineShare = 1.0 / 24;
 
 Rect intersect(const Rect& a, const Rect& b) {
     const double l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
@@ -345,8 +345,8 @@ private:
             // The pictures that draw a sign's words are the sign.
             if (!isPaint(d) || field.isAncestorOf(d.object) || fOtherLayer(*d.object, field)) continue;
             // A button's caption under a kept-free band's owner is the button in the band, told once.
-            if (fKeptFreeOwns(*d.object) && fInButton(field)) continue;
             const Rect over = intersect(glyphs, d.bounds);
+            if (fKeptFreeOwnsAt(*d.object, over) && fInButton(field)) continue;
             if (over.width <= kTolerance || over.height <= kTolerance) continue;
             // About a letter hidden is a word misread.
             const double hidden = hiddenBy(d, glyphs) * area(glyphs);
@@ -389,14 +389,14 @@ private:
                 "contrast " + number(ratio) + " of " + hex(format.color) + " on " + hex(behind) + ", needs " + number(_options.minContrast));
     }
 
-    // An outline is the edge the letters are read against where its solid part, with half its
-    // fading rim, is thick for the letters' size; a thin glow leaves them on what is behind.
-    static bool fReadsAgainstOutline(const Drawn& d, const TextFormat& format, const Rect& glyphs) {
+    // An outline is the edge the letters are read against where its solid part, in the pixels it
+    // is drawn in, is thick for the letters' size; a glow that fades out from the glyphs' edge
+    // leaves them on what is behind.
+    bool fReadsAgainstOutline(const Drawn& d, const TextFormat& format, const Rect& glyphs) const {
         if (!format.outline) return false;
-        const double scale = std::sqrt(std::abs(d.toGlobal.determinant()));
-        const double thickness = (format.outline->width + 0.5 * format.outline->softness) * scale;
-        const double lineHeight = glyphs.height / lineCount(*d.object);
-        return thickness + 1e-9 >= std::max(kTolerance, kOutlineShare * lineHeight);
+        const double pixelsPerUnit = std::sqrt(std::abs(d.toGlobal.determinant())) * _options.pixelsPerUnit;
+        const double linePixels = glyphs.height / lineCount(*d.object) * _options.pixelsPerUnit;
+        return format.outline->solidPixels(pixelsPerUnit) >= std::max(1.0, kOutlineShare * linePixels);
     }
 
     // What of a row the player sees: its texts' glyphs and its pictures, cut to what shows.
@@ -415,6 +415,31 @@ private:
                                               std::max(ink.bottom(), part.bottom()) - std::min(ink.top(), part.top())};
         }
         return ink;
+    }
+
+    // Whether a row shows something at a point: a solid part of its pictures, or its letters.
+    bool fShowsAt(const DisplayObject& row, Point p) const {
+        const auto first = static_cast<std::size_t>(_orderOf.at(&row));
+        for (std::size_t i = first; i < _drawn.size() && (i == first || row.isAncestorOf(_drawn[i].object)); ++i) {
+            const Drawn& d = _drawn[i];
+            if (d.alpha < 0.1) continue;
+            if (isPaint(d) && paintAt(d, p).alpha >= kSolid) return true;
+            if (dynamic_cast<const TextField*>(d.object) && !wordsOf(*d.object).empty() && inkedGlyphsOf(d).contains(p)) return true;
+        }
+        return false;
+    }
+
+    // Two rows are laid over each other where both show something, not where only their clear
+    // margins meet.
+    bool fBothShowIn(const DisplayObject& a, const DisplayObject& b, const Rect& region) const {
+        constexpr int kGrid = 4;
+        int both = 0;
+        for (int gx = 0; gx < kGrid; ++gx)
+            for (int gy = 0; gy < kGrid; ++gy) {
+                const Point p{region.x + region.width * (gx + 0.5) / kGrid, region.y + region.height * (gy + 0.5) / kGrid};
+                if (fShowsAt(a, p) && fShowsAt(b, p)) ++both;
+            }
+        return both >= 2;
     }
 
     bool fHoldsWords(const DisplayObject& row) const {
@@ -441,6 +466,7 @@ private:
                     if (rows[i]->typeName() != rows[j]->typeName() || rows[i]->name() != rows[j]->name()) continue;
                     const Rect over = intersect(inks[i], inks[j]);
                     if (over.width <= 2 * kTolerance || over.height <= 2 * kTolerance) continue;
+                    if (!fBothShowIn(*rows[i], *rows[j], over)) continue;
                     add(Kind::RowsOverlap, {refOf(*rows[j]), refOf(*rows[i])}, over,
                         number(over.height) + " units of the rows lie over each other");
                 }
@@ -496,6 +522,14 @@ private:
         return false;
     }
 
+    // Drawn there by a band's owner inside its band: a badge the bar holds up above the band
+    // stands over what is there.
+    bool fKeptFreeOwnsAt(const DisplayObject& object, const Rect& region) const {
+        for (const auto& kept : _options.keptFree)
+            if (kept.owner && kept.owner->isAncestorOf(&object) && contains(kept.area, region, kTolerance)) return true;
+        return false;
+    }
+
     // fInSight: not hidden behind what a kept-free band's owner draws, so its taps are looked at.
     void checkControl(const Drawn& d, bool fInSight) {
         const Rect& b = d.bounds;
@@ -504,11 +538,12 @@ private:
         bool fCentreLost = false;
         for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
             if (!fInSight) break;
-            const DisplayObject* hit = hitAt({b.x + b.width * fx, b.y + b.height * fy});
+            const Point at{b.x + b.width * fx, b.y + b.height * fy};
+            const DisplayObject* hit = hitAt(at);
             if (!hit || d.object->isAncestorOf(hit) || hit->isAncestorOf(d.object)) continue;
             // Behind a menu or a dialog as a whole: out of sight and out of reach on purpose; under
-            // the band's owner, told as lying in the band.
-            if (fOtherLayer(*hit, *d.object) || fKeptFreeOwns(*hit)) continue;
+            // the band's owner in its band, told as lying in the band.
+            if (fOtherLayer(*hit, *d.object) || fKeptFreeOwnsAt(*hit, {at.x, at.y, 0, 0})) continue;
             ++lost;
             fCentreLost = fCentreLost || (fx == 0.5 && fy == 0.5);
             if (!coverer) coverer = hit;

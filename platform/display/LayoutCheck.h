@@ -31,6 +31,8 @@ struct Options {
     std::string screen;       // named in every finding
     Rect stage;               // global; texts reaching past it are cut
     std::vector<KeptFree> keptFree;
+    // Pixels a stage unit is drawn at: an outline's solid part counts in the whole pixels drawn.
+    double pixelsPerUnit = 1.0;
     // WCAG 2 contrast ratio a text must reach against what is behind it: 3 is the level for large
     // text, which the game's type sizes are.
     double minContrast = 3.0;

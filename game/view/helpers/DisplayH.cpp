@@ -58,7 +58,7 @@ std::shared_ptr<plat::TextField> makeLabel(const std::string& text, double size,
     format.vAlign = plat::VAlign::Top;
     auto field = std::make_shared<plat::TextField>(fonts(), width, height, text, format);
     // Light letters on the cream panels, the green buttons or the sky read only with a dark edge.
-    if (plat::layout::luminance(color) > kLightLuminance) DisplayH::addGlow(*field);
+    if (plat::layout::luminance(color) > kLightLuminance) DisplayH::addOutline(*field);
     return field;
 }
 
@@ -297,6 +297,14 @@ void DisplayH::addGlow(plat::TextField& textField, plat::Color color) {
     const double blur = 4 / s();
     plat::TextFormat format = textField.format();
     format.outline = plat::TextOutline{color, blur * (0.5 - 1 / kStrength), blur / kStrength};
+    textField.setFormat(std::move(format));
+}
+
+void DisplayH::addOutline(plat::TextField& textField, plat::Color color) {
+    // A twelfth of the letters' size: an edge as thick as a stroke of the letters reads on any ground.
+    constexpr double kShare = 1.0 / 12;
+    plat::TextFormat format = textField.format();
+    format.outline = plat::TextOutline{color, kShare * format.size, 0.0};
     textField.setFormat(std::move(format));
 }
 

@@ -259,6 +259,14 @@ const Fixture kFixtures[] = {
          s.button("Build Another", 90, 280);
          s.addBar();
      }, {Kind::ControlInKeptFree}},
+    {"a badge the bottom bar holds up over a button above the bar", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build", 90, 235);
+         s.addBar();
+         auto badge = solidPicture(40, 40, 0xCC0000);
+         badge->setPosition(190, -30);
+         s.bar->addChild(badge);
+     }, {Kind::TextCovered, Kind::ControlCovered}},
     {"a button hidden under a panel that stands over the bottom bar too", [](Screen& s) {
          s.panel->setY(300);
          s.button("Build Another", 90, 280);
@@ -270,12 +278,24 @@ const Fixture kFixtures[] = {
     {"white text on a cream panel", [](Screen& s) {
          s.text("Barely legible", 10, 10, 280, 30, 0xFFFFFF);
      }, {Kind::LowContrast}},
-    {"white text with a thin glow on a cream panel", [](Screen& s) {
-         auto field = s.text("Glowing", 10, 10, 280, 30, 0xFFFFFF);
+    {"large white text with a glow a pixel thin on a cream panel", [](Screen& s) {
+         auto field = s.text("Glowing", 10, 10, 280, 60, 0xFFFFFF, 44);
          TextFormat format = field->format();
          format.outline = TextOutline{0x000000, 1.0 / 6, 1.0 / 3};
          field->setFormat(format);
      }, {Kind::LowContrast}},
+    {"white text with a glow that only fades out, on a cream panel", [](Screen& s) {
+         auto field = s.text("Glowing", 10, 10, 280, 30, 0xFFFFFF);
+         TextFormat format = field->format();
+         format.outline = TextOutline{0x000000, 0, 2};
+         field->setFormat(format);
+     }, {Kind::LowContrast}},
+    {"white text with a glow a pixel thin on a cream panel", [](Screen& s) {
+         auto field = s.text("Glowing", 10, 10, 280, 30, 0xFFFFFF);
+         TextFormat format = field->format();
+         format.outline = TextOutline{0x000000, 1.0 / 6, 1.0 / 3};
+         field->setFormat(format);
+     }, {}},
     {"a caption wholly under a picture drawn over its button", [](Screen& s) {
          s.button("GO", 90, 200);
          auto cover = solidPicture(140, 60, 0x808080);
