@@ -128,7 +128,8 @@ std::shared_ptr<plat::TextField> rowLabel(const std::string& text, double size) 
 }
 
 // Lays the parts out left to right with the given gaps before each, centred on one line, and
-// centres the row on the button's skin.
+// centres the row on the button's skin, shrunk to the skin's height where its labels' edges
+// would stand out of it.
 void placeRow(plat::Button& button, double dxSkin, double dySkin, plat::Sprite& row,
               const std::vector<std::pair<std::shared_ptr<plat::DisplayObject>, double>>& parts) {
     double height = 0;
@@ -140,7 +141,9 @@ void placeRow(plat::Button& button, double dxSkin, double dySkin, plat::Sprite& 
         x += part->width();
         row.addChild(part);
     }
-    row.setPosition((dxSkin - x) / 2, (dySkin - height) / 2);
+    const double scale = height > dySkin ? dySkin / height : 1.0;
+    row.setScale(scale);
+    row.setPosition((dxSkin - scale * x) / 2, (dySkin - scale * height) / 2);
     button.addChild(std::static_pointer_cast<plat::DisplayObject>(row.shared_from_this()));
 }
 
