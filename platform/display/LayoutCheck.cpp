@@ -344,8 +344,8 @@ private:
             const Drawn& d = _drawn[i];
             // The pictures that draw a sign's words are the sign.
             if (!isPaint(d) || field.isAncestorOf(d.object) || fOtherLayer(*d.object, field)) continue;
-            // A button's caption under a kept-free band's owner is the button in the band, told once.
             const Rect over = intersect(glyphs, d.bounds);
+            // A button's caption under a kept-free band's owner is the button in the band, told once.
             if (fKeptFreeOwnsAt(*d.object, over) && fInButton(field)) continue;
             if (over.width <= kTolerance || over.height <= kTolerance) continue;
             // About a letter hidden is a word misread.
@@ -473,6 +473,7 @@ private:
         }
     }
 
+    // Whether a quad or picture drawn after one text and before another hides the region.
     bool fPaintedBetween(const Drawn& under, const Drawn& over, const Rect& region) const {
         for (int i = under.order + 1; i < over.order; ++i) {
             const Drawn& d = _drawn[static_cast<std::size_t>(i)];
