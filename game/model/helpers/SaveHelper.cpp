@@ -602,6 +602,10 @@ bool SaveHelper::flush() {
     return noteWrite(s.store->flush());
 }
 
+void SaveHelper::waitForBackgroundWrite() {
+    if (state().store) state().store->waitForBackgroundWrite();
+}
+
 // ---- Load -------------------------------------------------------------------------------
 
 void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
