@@ -64,7 +64,7 @@ public:
     // own; changes made meanwhile wait for the next flush, as do all while a write is in flight.
     // In the browser, which gives the page one thread, the write is made at once.
     void flushInBackground();
-    // A background write was started and its outcome not yet taken.
+    // A background write was started and has not been waited for, or found ended, since.
     bool writing() const { return writing_.valid(); }
     // Waits for the background write in flight, if any.
     void waitForBackgroundWrite();
