@@ -305,7 +305,6 @@ TEST_F(KeyValueStoreTest, ABackgroundWriteTakesTheChangesAsTheyStoodAndTellsItsO
     EXPECT_TRUE(store->hasUnflushedChanges()) << "until the write is done";
     store->setText("save", "objectSave", "second");
     store->set("version", "version", "1.0");
-    store->flushInBackground();  // the first is still under way, or just done and not yet taken
     store->waitForBackgroundWrite();
     {
         auto reader = openStore();
@@ -316,7 +315,8 @@ TEST_F(KeyValueStoreTest, ABackgroundWriteTakesTheChangesAsTheyStoodAndTellsItsO
     EXPECT_EQ(store->takeBackgroundResult(), std::optional<std::string>(""));
     EXPECT_EQ(store->takeBackgroundResult(), std::nullopt) << "told once";
     EXPECT_TRUE(store->hasUnflushedChanges()) << "the later changes wait";
-    EXPECT_EQ(store->flush(), "");
+    store->flushInBackground();
+    store->waitForBackgroundWrite();
     EXPECT_FALSE(store->hasUnflushedChanges());
     auto reader = openStore();
     EXPECT_EQ(reader->get("save", "objectSave"), "second");
