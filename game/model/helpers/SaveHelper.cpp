@@ -454,6 +454,8 @@ void flushInBackground() {
     if (!s.store) return;
     noteBackgroundWrite();
     s.store->flushInBackground();
+    // A browser's write is made at once, and kept in its storage at once.
+    noteBackgroundWrite();
 }
 
 void onAutosaveTick() {
