@@ -303,6 +303,9 @@ DriverSession::DriverSession(AppHost& host, std::ostream& out) : _host(host), _o
 DriverSession::~DriverSession() { plat::onAddedToStage = nullptr; }
 
 bool DriverSession::answer(const std::string& json) {
+    // Frames in virtual time take none of the real time the autosave's write on its own thread
+    // has between real frames: it is let end before the answer, which a script may act on.
+    SaveHelper::waitForBackgroundWrite();
     _out << json << '\n';
     if (_host.fExited()) {
         _out << R"({"exited":true})" << '\n';
