@@ -372,9 +372,10 @@ private:
 
     void checkContrast(const Drawn& d, const TextField& field, const Rect& glyphs) {
         const TextFormat& format = field.format();
+        const std::optional<TextOutline>& outline = field.drawnOutline();
         std::vector<std::pair<double, Color>> samples;
-        if (fReadsAgainstOutline(d, format, glyphs)) {
-            samples.emplace_back(contrastRatio(format.color, format.outline->color), format.outline->color);
+        if (fReadsAgainstOutline(d, outline, glyphs)) {
+            samples.emplace_back(contrastRatio(format.color, outline->color), outline->color);
         } else {
             for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.3}, {0.75, 0.3}, {0.25, 0.7}, {0.75, 0.7}}) {
                 const Point p{glyphs.x + glyphs.width * fx, glyphs.y + glyphs.height * fy};
@@ -392,11 +393,11 @@ private:
     // An outline is the edge the letters are read against where its solid part, in the pixels it
     // is drawn in, is thick for the letters' size; a glow that fades out from the glyphs' edge
     // leaves them on what is behind.
-    bool fReadsAgainstOutline(const Drawn& d, const TextFormat& format, const Rect& glyphs) const {
-        if (!format.outline) return false;
+    bool fReadsAgainstOutline(const Drawn& d, const std::optional<TextOutline>& outline, const Rect& glyphs) const {
+        if (!outline) return false;
         const double pixelsPerUnit = std::sqrt(std::abs(d.toGlobal.determinant())) * _options.pixelsPerUnit;
         const double linePixels = glyphs.height / lineCount(*d.object) * _options.pixelsPerUnit;
-        return format.outline->solidPixels(pixelsPerUnit) >= std::max(1.0, kOutlineShare * linePixels);
+        return outline->solidPixels(pixelsPerUnit) >= std::max(1.0, kOutlineShare * linePixels);
     }
 
     // What of a row the player sees: its texts' glyphs and its pictures, cut to what shows.

@@ -191,7 +191,9 @@ TextField::Layout TextField::layOutAt(double size) const {
     }
     double textHeight = text_.empty() ? 0.0 : out.lineHeight * static_cast<double>(out.lines.size());
     if (format_.outline && !text_.empty()) {
-        out.outlineReach = std::max(format_.outline->reach(), 0.0);
+        const double share = size / std::max(format_.size, 1.0);
+        out.outline = TextOutline{format_.outline->color, format_.outline->width * share, format_.outline->softness * share};
+        out.outlineReach = std::max(out.outline->reach(), 0.0);
         textWidth += 2 * out.outlineReach;
         textHeight += 2 * out.outlineReach;
     }
@@ -276,8 +278,8 @@ void TextField::rasterise(double resolution) {
         SDL_BlitSurface(drawn[i], nullptr, source->surface(), &to);
         SDL_FreeSurface(drawn[i]);
     }
-    if (format_.outline) {
-        const TextOutline& outline = *format_.outline;
+    if (l.outline) {
+        const TextOutline& outline = *l.outline;
         const int softness = static_cast<int>(std::lround(std::max(outline.softness, 0.0) * pixelsPerUnit));
         renderedOutline_ = Texture::fromSource(outlineOf(*source, outline.solidPixels(pixelsPerUnit), softness), pixelsPerUnit);
     }

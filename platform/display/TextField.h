@@ -29,6 +29,8 @@ public:
     const std::string& text() const { return text_; }
     void setText(std::string text);
     const TextFormat& format() const { return format_; }
+    // The outline as drawn, at the size the text is laid out at.
+    const std::optional<TextOutline>& drawnOutline() const { return layout().outline; }
     void setFormat(TextFormat format);
     void setFont(std::string font);
     void setFontSize(double size);
@@ -67,6 +69,7 @@ private:
         double lineHeight = 0;
         double boxWidth = 0;
         double boxHeight = 0;
+        std::optional<TextOutline> outline;  // as drawn: a text shrunk to fit shrinks its outline too
         double outlineReach = 0;
         Rect textBounds;  // the glyphs and their outline
     };

@@ -28,10 +28,10 @@ struct TextOutline {
 
     // How far beyond the glyphs the outline shows.
     double reach() const { return width + softness; }
-    // The solid part's whole pixels at a density: an outline with any solid part keeps a pixel of
-    // it, so a thin glow still edges the letters where it is drawn small.
+    // The solid part's whole pixels at a density, rounded up: a partly covered pixel is drawn, so a
+    // thin glow still edges the letters where it is drawn small.
     int solidPixels(double pixelsPerUnit) const {
-        return width > 0 ? std::max(1, static_cast<int>(std::lround(width * pixelsPerUnit))) : 0;
+        return width > 0 ? std::max(1, static_cast<int>(std::ceil(width * pixelsPerUnit - 1e-9))) : 0;
     }
     bool operator==(const TextOutline&) const = default;
 };

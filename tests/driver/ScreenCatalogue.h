@@ -335,14 +335,6 @@ inline const std::vector<AllowedFinding> kAllowedFindings = {
     {"text-covered", "late-worker-info", "Game/SpriteUI/SpriteTopbar/", "worker_info", "the worker's pop-up the player tapped for covers the top bar for a few seconds"},
     {"text-covered", "late-worker-info", "Game/SpriteUI/SpriteJobInfo", "worker_info", "the worker's pop-up the player tapped for covers the job panel for a few seconds"},
     {"text-covered", "late-worker-info", "SpriteMenuWorkers/TabBar", "worker_info", "the worker's pop-up the player tapped for covers the menu's one tab for a few seconds"},
-    // Known faults: tiles' captions drawn with the thin dark glow the tiles are given, too thin to
-    // read against on the light tiles once the screen is drawn large.
-    {"low-contrast", "casino-card-scratched", "DlgScratchCasino/", "",
-     "known fault: the scratched tiles' white captions have only the tiles' thin dark glow; they read at the small sizes"},
-    {"low-contrast", "reset-bonus", "DlgResetBonus/SpriteSelector/TextField", "",
-     "known fault: the bonus tiles' white captions have only the tiles' thin dark glow; they read at the small sizes"},
-    {"low-contrast", "level-bonus", "DlgLevelBonus/SpriteSelector/TextField", "",
-     "known fault: the reward tiles' white captions have only the tiles' thin dark glow; they read at the small sizes"},
     // The guided tutorial lets only its arrow's target take taps.
     {"control-covered", "tutorial-resources", "SpriteMenuResources/Button \"close\"", "tutorialBlock",
      "the guided tutorial keeps every tap for its arrow's target, which the player is asked to tap"},

@@ -57,7 +57,8 @@ SpriteSelector::SpriteSelector(std::shared_ptr<plat::DisplayObject> dobIcon, con
     }
     _label->setHAlign(plat::HAlign::Center);
     _label->setTouchable(false);
-    if (options.colorText != 0x000000) DisplayH::addGlow(*_label);
+    // Light captions already carry the labels' solid edge, which reads on the light tiles at any size.
+    if (options.colorText != 0x000000 && !_label->format().outline) DisplayH::addGlow(*_label);
     addChild(_label);
     if (fCaptionOnly) return;
 
