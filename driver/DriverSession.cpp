@@ -66,6 +66,7 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
+#include "data/ship/ShipCommands.h"
 #include "data/worker/WorkerCommands.h"
 #include "assets/AssetBlock.h"
 #include "helpers/DelayedSeconds.h"
@@ -182,10 +183,8 @@ nlohmann::json resultJson(const CommandResult<Changed>& result) {
 }
 
 nlohmann::json collectJson(const CheevoCollect& result) {
-    static const char* const outcomes[] = {"collected", "not completed", "already collected", "not current"};
-    nlohmann::json reply = {{"done", result.outcome == CheevoCollect::Outcome::Collected},
-                            {"outcome", outcomes[static_cast<int>(result.outcome)]}};
-    reply["next"] = result.next ? nlohmann::json(result.next->name()) : nlohmann::json(nullptr);
+    nlohmann::json reply = resultJson(result);
+    reply["next"] = result.changed ? nlohmann::json(result.changed->name()) : nlohmann::json(nullptr);
     return reply;
 }
 
@@ -648,17 +647,18 @@ bool DriverSession::perform(const Command& command) {
                 });
                 const MapTreasure* map = nearest == rgmap.end() ? nullptr : nearest->get();
                 const double dtickMine = c.seconds ? *c.seconds * 1000 : DlgExplore::dtickMin;
-                const Ship::ExploreResult result =
-                    ship ? ship->explore(c.target, dtickMine, map) : Ship::ExploreResult::NotResting;
-                static const char* const kResults[] = {"sent", "not resting", "not offered", "no map"};
-                // The chooser offers neither a sailing ship nor a target it lacks: asking for them is a script's error.
-                if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
-                else if (result == Ship::ExploreResult::NoMap) reply = {{"done", false}, {"refused", LS("explore.no_map")}};
-                else if (result != Ship::ExploreResult::Sent) reply = {{"error", kResults[static_cast<int>(result)]}};
-                else reply = {{"done", true}, {"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
-                // As the chooser, which stands in the ship's panel, the ship is shown sailing.
-                if (ship && result == Ship::ExploreResult::Sent && ScreenMan::current)
-                    ScreenMan::current->switchToShip(*ship, true);
+                if (!ship) {
+                    reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
+                } else {
+                    const CommandResult<> sent = ShipCommands::explore(*ship, c.target, dtickMine, map);
+                    reply = resultJson(sent);
+                    if (sent.fDone) {
+                        reply["meters"] = ship->getMetersTotalTravel();
+                        reply["seconds"] = ship->getSecondsArrive();
+                        // As the chooser, which stands in the ship's panel, the ship is shown sailing.
+                        if (ScreenMan::current) ScreenMan::current->switchToShip(*ship, true);
+                    }
+                }
             } else if constexpr (std::is_same_v<T, TripEnd>) {
                 Ship* ship = shipNumbered(c.n);
                 if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};

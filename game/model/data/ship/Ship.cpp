@@ -198,22 +198,6 @@ bool Ship::fCanExploreFor(const std::string& stExplore) const {
     return stExplore == ExploreData::stMine;
 }
 
-Ship::ExploreResult Ship::explore(const std::string& stExplore, double dtickMine, const MapTreasure* map) {
-    if (!fResting() || !fPhaseFinished()) return ExploreResult::NotResting;
-    if (!fCanExploreFor(stExplore)) return ExploreResult::NotOffered;
-    const Player& player = Player::inst();
-    double dtick = dtickMine;
-    if (stExplore == ExploreData::stTreasure) {
-        const auto held = std::find_if(player.rgmap.begin(), player.rgmap.end(), [map](const auto& each) { return each.get() == map; });
-        if (!map || held == player.rgmap.end()) return ExploreResult::NoMap;
-    } else if (stExplore != ExploreData::stMine) {
-        const double meters = stExplore == ExploreData::stPlunder ? player.meterNearestShip : player.meterNearestCity;
-        dtick = meters / getMps() * 1000;
-    }
-    setExplore(dtick, stExplore, stExplore == ExploreData::stTreasure ? map : nullptr);
-    return ExploreResult::Sent;
-}
-
 void Ship::takePlunder() {
     Player& player = Player::inst();
     player.meterNearestShip *= 100;

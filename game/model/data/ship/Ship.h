@@ -80,10 +80,6 @@ public:
     // Battleship alone, while a ship kind is left to find; Mine and City on every other ship, City
     // once unlocked; Treasure on all once maps are unlocked.
     bool fCanExploreFor(const std::string& stExplore) const;
-    enum class ExploreResult { Sent, NotResting, NotOffered, NoMap };
-    // The chooser's Explore: a mine trip lasts dtickMine, a city or plunder trip as long as the
-    // nearest one takes, a treasure trip follows the map, which must still be the player's.
-    ExploreResult explore(const std::string& stExplore, double dtickMine, const MapTreasure* map = nullptr);
     // A plunder handed out: the next ship kind may be built once more, and the next ship to
     // plunder lies a hundred times as far.
     static void takePlunder();

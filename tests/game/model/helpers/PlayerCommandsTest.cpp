@@ -686,9 +686,9 @@ const std::vector<CommandCase> cases{
          EXPECT_TRUE(elsewhere.setSail(other));
          int cHeard = 0;
          plat::ScopedListener going(city.events(), plat::events::kComplete, [&cHeard](plat::Event&) { ++cHeard; });
-         const CityCommands::Plundered plundered = CityCommands::plunder(city);
+         const CommandResult<CityCommands::Recalled> plundered = CityCommands::plunder(city);
          EXPECT_EQ(cHeard, 1) << "its screen hears it go";
-         EXPECT_EQ(plundered.rgstRecalled,
+         EXPECT_EQ(plundered.changed,
                    std::vector<std::string>{"Your " + bound.getNameFull() +
                                             " has cancelled its trip to this City and all Resources have been returned."});
          EXPECT_TRUE(bound.fResting());
@@ -701,18 +701,19 @@ const std::vector<CommandCase> cases{
     {"a city is not plundered before the ability",
      [](PlayerCommandsTest&) {
          City& city = PlayerCommandsTest::cityAt(5000);
-         const bool fDone = CityCommands::plunder(city).fDone;
+         const CommandResult<CityCommands::Recalled> plundered = CityCommands::plunder(city);
          EXPECT_TRUE(PlayerCommandsTest::fHeld(&city));
-         return Outcome{fDone, static_cast<double>(Player::inst().cGem()), ""};
+         return Outcome{plundered.fDone, static_cast<double>(Player::inst().cGem()), plundered.refusal};
      },
-     false, 0},
+     false, 0, said("city.refused.plunder_locked")},
     {"a city that is not the player's is not plundered",
      [](PlayerCommandsTest&) {
          Kability::CityPlunder.unlock();
          City stranger(Kcity::Basic, 5000);
-         return Outcome{CityCommands::plunder(stranger).fDone, static_cast<double>(Player::inst().cGem()), ""};
+         const CommandResult<CityCommands::Recalled> plundered = CityCommands::plunder(stranger);
+         return Outcome{plundered.fDone, static_cast<double>(Player::inst().cGem()), plundered.refusal};
      },
-     false, 0},
+     false, 0, said("city.refused.not_held")},
 
     // Choosing a reward.
     {"a chosen level reward spends the bonus and grants the picks",
