@@ -64,6 +64,10 @@ struct Outcome {
 };
 
 Outcome of(const TapResult& tap) { return {tap.fCounted, tap.gained(), tap.stRefusal}; }
+template <class Changed>
+Outcome of(const CommandResult<Changed>& result, double gained) {
+    return {result.fDone, gained, result.refusal};
+}
 
 class PlayerCommandsTest : public BuildingFixture {
 public:
@@ -625,9 +629,9 @@ const std::vector<CommandCase> cases{
          Player& player = Player::inst();
          player.fNewLevelSystem = true;
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 0));
-         const TreasureCommands::Opened opened = TreasureCommands::open(*player.rgtreasure.back());
-         EXPECT_FALSE(opened.rgloot.empty());
-         return Outcome{opened.fOpened(), player.cTreasureOpened(), ""};
+         const auto opened = TreasureCommands::open(*player.rgtreasure.back());
+         EXPECT_FALSE(opened.changed.rgloot.empty());
+         return of(opened, player.cTreasureOpened());
      },
      true, 1, {},
      [](PlayerCommandsTest&) {
@@ -638,23 +642,23 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 1));
-         return Outcome{TreasureCommands::open(*player.rgtreasure.back()).fOpened(), player.cTreasureOpened(), ""};
+         return of(TreasureCommands::open(*player.rgtreasure.back()), player.cTreasureOpened());
      },
-     false, 0, {},
+     false, 0, said("treasure.refused.locked"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().rgtreasure.size(), 1U); }},
     {"a chest that is not the player's opens nothing",
      [](PlayerCommandsTest&) {
          Treasure chest(Ktreasure::Gold, 0);
-         return Outcome{TreasureCommands::open(chest).fOpened(), Player::inst().cTreasureOpened(), ""};
+         return of(TreasureCommands::open(chest), Player::inst().cTreasureOpened());
      },
-     false, 0},
+     false, 0, said("treasure.refused.not_held")},
     {"a Treasure stone opens a locked chest for one stone",
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.addStone(KstoneOther::Treasure, 2, false);
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
-         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
-         return Outcome{fOpened, static_cast<double>(player.getStoneValue(KstoneOther::Treasure)), ""};
+         const auto opened = TreasureCommands::openWithStone(*player.rgtreasure.back());
+         return of(opened, player.getStoneValue(KstoneOther::Treasure));
      },
      true, 1, {},
      [](PlayerCommandsTest&) {
@@ -665,10 +669,10 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
-         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
-         return Outcome{fOpened, static_cast<double>(player.rgtreasure.back()->getcLockCurrent()), ""};
+         const auto opened = TreasureCommands::openWithStone(*player.rgtreasure.back());
+         return of(opened, player.rgtreasure.back()->getcLockCurrent());
      },
-     false, Ktreasure::cLock, {},
+     false, Ktreasure::cLock, said("treasure.refused.no_stone"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().cTreasureOpened(), 0); }},
 
     // Plundering a city.
