@@ -803,12 +803,12 @@ const std::vector<CommandCase> cases{
     // The New Game+ stone.
     {"the New Game+ round without its stone is refused by the stone",
      [](PlayerCommandsTest& t) {
-         const NewGameBuild::Result result = NewGameBuild::buy(NewGameBuild::price());
+         const CommandResult<> result = NewGameBuild::buy(NewGameBuild::price());
          EXPECT_NE(std::find(t.told->messages.begin(), t.told->messages.end(), "Error: Trying to use a stone you don't have"),
                    t.told->messages.end());
-         return Outcome{result.fDone, 0, result.stRefusal};
+         return of(result, 0);
      },
-     false, 0, {},
+     false, 0, [] { return std::string("Error: Trying to use a stone you don't have"); },
      [](PlayerCommandsTest&) { EXPECT_TRUE(Player::inst().rgbuilding.empty()); }},
     {"the New Game+ round names the first resource short of the price and takes nothing",
      [](PlayerCommandsTest& t) {
@@ -816,9 +816,9 @@ const std::vector<CommandCase> cases{
          for (Kresource* kresource : NewGameBuild::rgkresourceCharged()) kresource->setValue(2 * price);
          KresourceRefined::Cloth.setValue(price);
          Player::inst().addStone(KstoneOther::NewGameBuild, 1, false);
-         const NewGameBuild::Result result = NewGameBuild::buy(price);
-         EXPECT_EQ(t.told->messages.back(), result.stRefusal);
-         return Outcome{result.fDone, KresourceSupply::Lumber.getValue() - 2 * price, result.stRefusal};
+         const CommandResult<> result = NewGameBuild::buy(price);
+         EXPECT_EQ(t.told->messages.back(), result.refusal);
+         return of(result, KresourceSupply::Lumber.getValue() - 2 * price);
      },
      false, 0, [] { return "Sorry, you don't currently have enough " + KresourceRefined::Cloth.getNameDisplay(); },
      [](PlayerCommandsTest&) { EXPECT_EQ(NewGamePlus::iNewGamePlus, 0); }},
