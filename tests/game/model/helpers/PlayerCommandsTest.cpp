@@ -725,9 +725,9 @@ const std::vector<CommandCase> cases{
          Player& player = Player::inst();
          player.addLevelBonus(5);
          LevelBonus& bonus = *player.rglevelbonus.back();
-         const bool fPaid = LevelBonusOffers::collect(bonus, {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)});
+         const CommandResult<> paid = LevelBonusOffers::collect(bonus, {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)});
          EXPECT_TRUE(player.rglevelbonus.empty());
-         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+         return of(paid, player.cGem());
      },
      true, 3},
     {"a level reward chosen twice pays once",
@@ -736,26 +736,24 @@ const std::vector<CommandCase> cases{
          player.addLevelBonus(5);
          LevelBonus& bonus = *player.rglevelbonus.back();
          const LevelBonusOffers::RgAttrB picks{std::make_shared<AttrBStone>(KstoneOther::Gem, 3)};
-         EXPECT_TRUE(LevelBonusOffers::collect(bonus, picks));
-         const bool fPaidAgain = LevelBonusOffers::collect(bonus, picks);
-         return Outcome{fPaidAgain, static_cast<double>(player.cGem()), ""};
+         EXPECT_TRUE(LevelBonusOffers::collect(bonus, picks).fDone);
+         return of(LevelBonusOffers::collect(bonus, picks), player.cGem());
      },
-     false, 3},
+     false, 3, said("level_bonus.refused.spent")},
     {"a reset bonus picked spends one bonus and grants the pick",
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.cResetBonus = 2;
-         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
+         const CommandResult<> paid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
          EXPECT_EQ(player.cResetBonus, 1);
-         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+         return of(paid, player.cGem());
      },
      true, 2},
     {"without a reset bonus pending a pick grants nothing",
      [](PlayerCommandsTest&) {
-         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
-         return Outcome{fPaid, static_cast<double>(Player::inst().cGem()), ""};
+         return of(ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2)), Player::inst().cGem());
      },
-     false, 0},
+     false, 0, said("reset_bonus.refused.none")},
 
     // Stones dropped on a scene.
     {"the Sheep stone refills the flock for one stone",
