@@ -64,9 +64,10 @@ struct Outcome {
 };
 
 Outcome of(const TapResult& tap) { return {tap.fCounted, tap.gained(), tap.stRefusal}; }
-template <class Changed>
-Outcome of(const CommandResult<Changed>& result, double gained) {
-    return {result.fDone, gained, result.refusal};
+// gained is read once the command has run.
+template <class Changed, class Gained>
+Outcome of(const CommandResult<Changed>& result, Gained gained) {
+    return {result.fDone, static_cast<double>(gained()), result.refusal};
 }
 
 class PlayerCommandsTest : public BuildingFixture {
@@ -545,11 +546,10 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest& t) {
          t.fund(1000, 50);
          WorkerCommands::hire(Kresource::Stone);
-         const bool fFirst = WorkerCommands::dismiss(Kresource::Stone);
-         EXPECT_FALSE(WorkerCommands::dismiss(Kresource::Stone));
-         return Outcome{fFirst, static_cast<double>(Kresource::Stone.getCWorker()), ""};
+         EXPECT_TRUE(WorkerCommands::dismiss(Kresource::Stone).fDone);
+         return of(WorkerCommands::dismiss(Kresource::Stone), [&] { return Kresource::Stone.getCWorker(); });
      },
-     true, 0},
+     false, 0, said("worker.refused.none")},
 
     {"buying back the worker levels takes the gems and resets every kind",
      [](PlayerCommandsTest& t) {
@@ -557,8 +557,7 @@ const std::vector<CommandCase> cases{
          Kworker::Miner.workerType().levelup();
          EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          Player::inst().addStone(KstoneOther::Gem, 15, false);
-         const std::string stRefusal = WorkerCommands::buyBackLevels(15);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cGem()), stRefusal};
+         return of(WorkerCommands::buyBackLevels(15), [&] { return Player::inst().cGem(); });
      },
      true, 0, {},
      [](PlayerCommandsTest&) {
@@ -569,8 +568,7 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest&) {
          Kworker::Miner.workerType().levelup();
          Player::inst().addStone(KstoneOther::Gem, 14, false);
-         const std::string stRefusal = WorkerCommands::buyBackLevels(15);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cGem()), stRefusal};
+         return of(WorkerCommands::buyBackLevels(15), [&] { return Player::inst().cGem(); });
      },
      false, 14, said("worker_levelup.gems_short"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 2); }},
@@ -582,8 +580,7 @@ const std::vector<CommandCase> cases{
          Player::inst().addLevelupWork(12);
          EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          EXPECT_TRUE(WorkerCommands::fLevelupDismisses(Kworker::Miner)) << "the player is asked first";
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 10);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 10), [&] { return Player::inst().cLevelupWork(); });
      },
      true, 2, {},
      [](PlayerCommandsTest&) {
@@ -598,8 +595,7 @@ const std::vector<CommandCase> cases{
          EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          EXPECT_EQ(WorkerCommands::levelupRefusal(Kworker::Miner, 1), "") << "allowed when asked";
          EXPECT_TRUE(Player::inst().removeLevelupWork(1));
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
-         return Outcome{stRefusal.empty(), static_cast<double>(Kworker::Miner.workerType().level), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 1), [&] { return Kworker::Miner.workerType().level; });
      },
      false, 1, said("worker_levelup.error_pool"),
      [](PlayerCommandsTest&) { EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 1U) << "the workers stay on their jobs"; }},
@@ -607,8 +603,7 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest& t) {
          t.fund(1e6, 0);
          Player::inst().addLevelupWork(100);
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 100);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 100), [&] { return Player::inst().cLevelupWork(); });
      },
      false, 100, said("worker_levelup.error_population"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 1); }},
@@ -618,8 +613,7 @@ const std::vector<CommandCase> cases{
          t.fund(0, 1e6);
          KresourceRefined::Coin.setValue(miner.getDcoinNextLevel(1) * WorkerCommands::secondsCoinHeld * 0.99);
          Player::inst().addLevelupWork(1);
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 1), [&] { return Player::inst().cLevelupWork(); });
      },
      false, 1, said("worker_levelup.error_coin")},
 
@@ -631,7 +625,7 @@ const std::vector<CommandCase> cases{
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 0));
          const auto opened = TreasureCommands::open(*player.rgtreasure.back());
          EXPECT_FALSE(opened.changed.rgloot.empty());
-         return of(opened, player.cTreasureOpened());
+         return of(opened, [&] { return player.cTreasureOpened(); });
      },
      true, 1, {},
      [](PlayerCommandsTest&) {
@@ -642,14 +636,14 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 1));
-         return of(TreasureCommands::open(*player.rgtreasure.back()), player.cTreasureOpened());
+         return of(TreasureCommands::open(*player.rgtreasure.back()), [&] { return player.cTreasureOpened(); });
      },
      false, 0, said("treasure.refused.locked"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().rgtreasure.size(), 1U); }},
     {"a chest that is not the player's opens nothing",
      [](PlayerCommandsTest&) {
          Treasure chest(Ktreasure::Gold, 0);
-         return of(TreasureCommands::open(chest), Player::inst().cTreasureOpened());
+         return of(TreasureCommands::open(chest), [&] { return Player::inst().cTreasureOpened(); });
      },
      false, 0, said("treasure.refused.not_held")},
     {"a Treasure stone opens a locked chest for one stone",
@@ -658,7 +652,7 @@ const std::vector<CommandCase> cases{
          player.addStone(KstoneOther::Treasure, 2, false);
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
          const auto opened = TreasureCommands::openWithStone(*player.rgtreasure.back());
-         return of(opened, player.getStoneValue(KstoneOther::Treasure));
+         return of(opened, [&] { return player.getStoneValue(KstoneOther::Treasure); });
      },
      true, 1, {},
      [](PlayerCommandsTest&) {
@@ -670,7 +664,7 @@ const std::vector<CommandCase> cases{
          Player& player = Player::inst();
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
          const auto opened = TreasureCommands::openWithStone(*player.rgtreasure.back());
-         return of(opened, player.rgtreasure.back()->getcLockCurrent());
+         return of(opened, [&] { return player.rgtreasure.back()->getcLockCurrent(); });
      },
      false, Ktreasure::cLock, said("treasure.refused.no_stone"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().cTreasureOpened(), 0); }},
@@ -727,7 +721,7 @@ const std::vector<CommandCase> cases{
          LevelBonus& bonus = *player.rglevelbonus.back();
          const CommandResult<> paid = LevelBonusOffers::collect(bonus, {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)});
          EXPECT_TRUE(player.rglevelbonus.empty());
-         return of(paid, player.cGem());
+         return of(paid, [&] { return player.cGem(); });
      },
      true, 3},
     {"a level reward chosen twice pays once",
@@ -737,7 +731,7 @@ const std::vector<CommandCase> cases{
          LevelBonus& bonus = *player.rglevelbonus.back();
          const LevelBonusOffers::RgAttrB picks{std::make_shared<AttrBStone>(KstoneOther::Gem, 3)};
          EXPECT_TRUE(LevelBonusOffers::collect(bonus, picks).fDone);
-         return of(LevelBonusOffers::collect(bonus, picks), player.cGem());
+         return of(LevelBonusOffers::collect(bonus, picks), [&] { return player.cGem(); });
      },
      false, 3, said("level_bonus.refused.spent")},
     {"a reset bonus picked spends one bonus and grants the pick",
@@ -746,12 +740,12 @@ const std::vector<CommandCase> cases{
          player.cResetBonus = 2;
          const CommandResult<> paid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
          EXPECT_EQ(player.cResetBonus, 1);
-         return of(paid, player.cGem());
+         return of(paid, [&] { return player.cGem(); });
      },
      true, 2},
     {"without a reset bonus pending a pick grants nothing",
      [](PlayerCommandsTest&) {
-         return of(ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2)), Player::inst().cGem());
+         return of(ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2)), [&] { return Player::inst().cGem(); });
      },
      false, 0, said("reset_bonus.refused.none")},
 
@@ -804,7 +798,7 @@ const std::vector<CommandCase> cases{
          const CommandResult<> result = NewGameBuild::buy(NewGameBuild::price());
          EXPECT_NE(std::find(t.told->messages.begin(), t.told->messages.end(), "Error: Trying to use a stone you don't have"),
                    t.told->messages.end());
-         return of(result, 0);
+         return of(result, [&] { return 0; });
      },
      false, 0, [] { return std::string("Error: Trying to use a stone you don't have"); },
      [](PlayerCommandsTest&) { EXPECT_TRUE(Player::inst().rgbuilding.empty()); }},
@@ -816,7 +810,7 @@ const std::vector<CommandCase> cases{
          Player::inst().addStone(KstoneOther::NewGameBuild, 1, false);
          const CommandResult<> result = NewGameBuild::buy(price);
          EXPECT_EQ(t.told->messages.back(), result.refusal);
-         return of(result, KresourceSupply::Lumber.getValue() - 2 * price);
+         return of(result, [&] { return KresourceSupply::Lumber.getValue() - 2 * price; });
      },
      false, 0, [] { return "Sorry, you don't currently have enough " + KresourceRefined::Cloth.getNameDisplay(); },
      [](PlayerCommandsTest&) { EXPECT_EQ(NewGamePlus::iNewGamePlus, 0); }},
