@@ -36,7 +36,7 @@ CommandResult<TreasureCommands::Opened> TreasureCommands::open(Treasure& chest) 
 
 CommandResult<TreasureCommands::Opened> TreasureCommands::openWithStone(Treasure& chest) {
     if (!fHeld(chest)) return CommandResult<Opened>::refused(LS("treasure.refused.not_held"));
-    if (!Player::inst().removeStone(KstoneOther::Treasure)) return CommandResult<Opened>::refused(LS("treasure.refused.no_stone"));
+    if (!Player::inst().removeStone(KstoneOther::Treasure)) return CommandResult<Opened>::refused(Kstone::stNotHeld);
     return takeAndGrant(chest);
 }
 

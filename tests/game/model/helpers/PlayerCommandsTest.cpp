@@ -666,7 +666,7 @@ const std::vector<CommandCase> cases{
          const auto opened = TreasureCommands::openWithStone(*player.rgtreasure.back());
          return of(opened, [&] { return player.rgtreasure.back()->getcLockCurrent(); });
      },
-     false, Ktreasure::cLock, said("treasure.refused.no_stone"),
+     false, Ktreasure::cLock, [] { return std::string(Kstone::stNotHeld); },
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().cTreasureOpened(), 0); }},
 
     // Plundering a city.
@@ -755,10 +755,10 @@ const std::vector<CommandCase> cases{
          auto& wool = KresourceConfined::Wool;
          PlayerCommandsTest::shearFlockOf(10);
          Player::inst().addStone(KstoneOther::Sheep, 2, false);
-         const bool fUsed = StoneDrops::sheep();
+         const CommandResult<> used = StoneDrops::sheep();
          PlayerCommandsTest::tick();
          EXPECT_NEAR(wool.getValueCanHarvest(), wool.getValueCanHarvestTotal(), 1e-9);
-         return Outcome{fUsed, static_cast<double>(Player::inst().getStoneValue(KstoneOther::Sheep)), ""};
+         return of(used, [] { return Player::inst().getStoneValue(KstoneOther::Sheep); });
      },
      true, 1},
     {"the Sheep stone on a full flock is kept",
@@ -766,31 +766,30 @@ const std::vector<CommandCase> cases{
          PlayerCommandsTest::shearFlockOf(10);
          KresourceConfined::Wool.setValueCanHarvest(10);
          Player::inst().addStone(KstoneOther::Sheep, 1, false);
-         return Outcome{StoneDrops::sheep(), static_cast<double>(Player::inst().getStoneValue(KstoneOther::Sheep)), ""};
+         return of(StoneDrops::sheep(), [] { return Player::inst().getStoneValue(KstoneOther::Sheep); });
      },
-     false, 1},
+     false, 1, said("stone.refused.flock_full")},
     {"without a Sheep stone the flock stays shorn",
      [](PlayerCommandsTest&) {
          auto& wool = KresourceConfined::Wool;
          PlayerCommandsTest::shearFlockOf(10);
-         const bool fUsed = StoneDrops::sheep();
-         return Outcome{fUsed, wool.getValueCanHarvest(), ""};
+         return of(StoneDrops::sheep(), [&wool] { return wool.getValueCanHarvest(); });
      },
-     false, 0},
+     false, 0, [] { return std::string(Kstone::stNotHeld); }},
     {"the City stone redraws a new city's prices for one stone",
      [](PlayerCommandsTest&) {
          Player::inst().addStone(KstoneOther::City, 1, false);
-         return Outcome{StoneDrops::city(PlayerCommandsTest::cityAt(2 * StoneDrops::metersCityStoneMin)),
-                        static_cast<double>(Player::inst().getStoneValue(KstoneOther::City)), ""};
+         return of(StoneDrops::city(PlayerCommandsTest::cityAt(2 * StoneDrops::metersCityStoneMin)),
+                   [] { return Player::inst().getStoneValue(KstoneOther::City); });
      },
      true, 0},
     {"the City stone does not work on a city near home and is kept",
      [](PlayerCommandsTest&) {
          Player::inst().addStone(KstoneOther::City, 1, false);
-         return Outcome{StoneDrops::city(PlayerCommandsTest::cityAt(StoneDrops::metersCityStoneMin / 2)),
-                        static_cast<double>(Player::inst().getStoneValue(KstoneOther::City)), ""};
+         return of(StoneDrops::city(PlayerCommandsTest::cityAt(StoneDrops::metersCityStoneMin / 2)),
+                   [] { return Player::inst().getStoneValue(KstoneOther::City); });
      },
-     false, 1},
+     false, 1, [] { return std::string(StoneDrops::stCityLocked); }},
 
     // The New Game+ stone.
     {"the New Game+ round without its stone is refused by the stone",
