@@ -573,7 +573,7 @@ bool DriverSession::perform(const Command& command) {
                                               : *city.rgkresource().front();
                         good.setValue(good.getValue() + 1);
                         ship.addCargo(good, 1);
-                        fSailing = ship.setSail(city);
+                        fSailing = ship.setSail(city).fDone;
                         if (!fSailing) ship.resetShipGoodsData();
                         reply["cargo"] = good.getName();
                     }

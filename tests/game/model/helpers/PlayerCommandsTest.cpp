@@ -383,7 +383,7 @@ const std::vector<CommandCase> cases{
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(10);
          ship.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)));
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)).fDone);
          const TapResult tap = Taps::row(ship);
          EXPECT_NEAR(tap.progress, ship.getMeterPerClick(), 1e-9);
          EXPECT_NEAR(ship.getMetersCurrentTravel(), ship.getMeterPerClick(), 1e-9);
@@ -395,7 +395,7 @@ const std::vector<CommandCase> cases{
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(100);
          ship.addCargo(KresourceSupply::Lumber, 100);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)));
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)).fDone);
          ship.finishTrip(false);
          MpKresourceValue prices;
          auto listening = Dispatcher::listen(hub::sellValue, [&prices](const EventData& data) { prices = *data.mpkresource_value; });
@@ -414,24 +414,37 @@ const std::vector<CommandCase> cases{
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(10);
          ship.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)));
-         const bool fCancelled = ship.cancelVoyage();
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)).fDone);
+         const CommandResult<> cancelled = ship.cancelVoyage();
          EXPECT_TRUE(ship.fResting());
-         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+         return of(cancelled, [] { return KresourceSupply::Lumber.getValue(); });
      },
      true, 10},
+    {"a resting ship has no voyage to cancel",
+     [](PlayerCommandsTest& t) { return of(t.shipAt(*Kship::Knarr).cancelVoyage(), [] { return 0; }); },
+     false, 0, said("ship.refused.resting")},
+    {"a cargo the city does not buy does not sail, and the player is told which",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         Kresource::Stone.setValue(10);
+         ship.addCargo(Kresource::Stone, 10);
+         const CommandResult<> sailed = ship.setSail(PlayerCommandsTest::cityAt(1e6));
+         EXPECT_EQ(t.told->messages.back(), sailed.refusal);
+         return of(sailed, [] { return Kresource::Stone.getValue(); });
+     },
+     false, 10, [] { return LS("ship.city_not_buying", Kresource::Stone.getNameDisplay()); }},
     {"an arrived voyage is not cancelled: its outcome waits to be collected",
      [](PlayerCommandsTest& t) {
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(10);
          ship.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)));
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)).fDone);
          ship.finishTrip(false);
-         const bool fCancelled = ship.cancelVoyage();
+         const CommandResult<> cancelled = ship.cancelVoyage();
          EXPECT_TRUE(ship.fTripFinished());
-         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+         return of(cancelled, [] { return KresourceSupply::Lumber.getValue(); });
      },
-     false, 0},
+     false, 0, said("ship.refused.arrived")},
 
     // Chests and the Inn.
     {"a chest tap that may not break a lock counts and breaks none",
@@ -680,8 +693,8 @@ const std::vector<CommandCase> cases{
          KresourceSupply::Lumber.setValue(20);
          bound.addCargo(KresourceSupply::Lumber, 10);
          elsewhere.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(bound.setSail(city));
-         EXPECT_TRUE(elsewhere.setSail(other));
+         EXPECT_TRUE(bound.setSail(city).fDone);
+         EXPECT_TRUE(elsewhere.setSail(other).fDone);
          int cHeard = 0;
          plat::ScopedListener going(city.events(), plat::events::kComplete, [&cHeard](plat::Event&) { ++cHeard; });
          const CommandResult<CityCommands::Recalled> plundered = CityCommands::plunder(city);
