@@ -126,7 +126,7 @@ double Ship::getCoinPayout(const City* city) const {
 
 // Trips.
 
-bool Ship::setSail(City& city) {
+CommandResult<> Ship::setSail(City& city) {
     // A city pays only for what it buys; a cargo it has no price for could never be sold.
     for (const Cargo& cargo : _rgresvalCargo) {
         if (city.fBuys(*cargo.kresource)) continue;
