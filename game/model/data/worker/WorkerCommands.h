@@ -20,6 +20,8 @@ void dismissAll();
 // Tells the hub the job's crew, as a worker count shown or changed does, so that a goal of
 // workers already reached is met.
 void reportCrew(Workable& workable);
+// The Gem stones the level-up dialog asks for buying back every worker level.
+inline constexpr int cGemBuyBack = 15;
 // Every worker level bought back for the gems: each worker leaves its job and every kind is at
 // its first level again, with its level-ups to spend anew, saved at once. Refused short of gems.
 CommandResult<> buyBackLevels(int cGem);
