@@ -179,7 +179,7 @@ void CheevoSideTab::buildSpriteAllComplete() {
             auto pressed = weakButton.lock();
             if (!pressed || !pressed->enabled()) return;
             pressed->setEnabled(false);
-            if (!_cheevoman.collectMagicLamp()) return;
+            if (!_cheevoman.collectMagicLamp().fDone) return;
             // Rebuilt on the next frame: the press is still being told to the button.
             std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
             auto rebuild = [weak] {

@@ -215,10 +215,10 @@ bool CheevoMan::fOffersMagicLamp() const {
     return _rgCurrent.empty() && NewGamePlus::iNewGamePlus >= kLevelCurrentMax && !KartifactPower::MagicLamp.fCollected();
 }
 
-bool CheevoMan::collectMagicLamp() {
-    if (!fOffersMagicLamp()) return false;
+CommandResult<> CheevoMan::collectMagicLamp() {
+    if (!fOffersMagicLamp()) return CommandResult<>::refused(LS("cheevo.refused.no_lamp"));
     KartifactPower::MagicLamp.setCollected();
-    return true;
+    return CommandResult<>::done();
 }
 
 void CheevoMan::reset(bool fCompleteErase) {

@@ -87,9 +87,9 @@ public:
     // Whether the all-complete card offers the Magic Lamp: no achievement current from level 10
     // on, and the lamp not owned yet.
     bool fOffersMagicLamp() const;
-    // Grants the lamp the all-complete card offers (saved as it is granted); false, changing
+    // Grants the lamp the all-complete card offers (saved as it is granted); refused, changing
     // nothing, when the card does not offer it.
-    bool collectMagicLamp();
+    CommandResult<> collectMagicLamp();
 
     void reset(bool fCompleteErase);
     void resetSoft();

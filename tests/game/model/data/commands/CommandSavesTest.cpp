@@ -108,12 +108,12 @@ const std::vector<SaveCase> cases{
      true, true},
     {"a mine stone used is saved with the mine's new kind",
      [](CommandSavesTest&) { Player::inst().addStone(KstoneOther::Mine, 1, false, false); },
-     [](CommandSavesTest& t) { return t.mine->useStone(KstoneOther::Mine) != nullptr; },
+     [](CommandSavesTest& t) { return t.mine->useStone(KstoneOther::Mine).fDone; },
      true, true, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Mine), 0); }},
     {"a mine stone not held changes and saves nothing", {},
      [](CommandSavesTest& t) {
          const Kmine* before = &t.mine->kmine();
-         const bool fUsed = t.mine->useStone(KstoneOther::Mine) != nullptr;
+         const bool fUsed = t.mine->useStone(KstoneOther::Mine).fDone;
          EXPECT_EQ(&t.mine->kmine(), before);
          return fUsed;
      },
