@@ -17,7 +17,7 @@ bool fOfferGemScales(int cGemExtra) {
 }
 
 bool useGemScales(int cGemExtra) {
-    if (!fOfferGemScales(cGemExtra) || !KartifactClick::Gem_Scales.useItem()) return false;
+    if (!fOfferGemScales(cGemExtra) || !KartifactClick::Gem_Scales.useItem().fDone) return false;
     Player::inst().addStone(KstoneOther::Gem, cGemExtra);
     SaveHelper::save();
     SaveHelper::flush();

@@ -156,7 +156,7 @@ void DlgUnlockArtifact::onUse() {
     std::weak_ptr<Dlg> weak = std::static_pointer_cast<Dlg>(shared_from_this());
     DlgYesNo::show("Are you sure you want to use this Power now? " + power->descPower() + ".", [weak, artifact] {
         if (auto dlg = weak.lock()) dlg->close();
-        if (!artifact->useItem()) return;
+        if (!artifact->useItem().fDone) return;
         Ksound::AchievementBig.play();
     });
 }

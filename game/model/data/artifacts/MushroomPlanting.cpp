@@ -19,7 +19,7 @@ CommandResult<> MushroomPlanting::plant(Workable* workable) {
     {
         // The use and the finished level reach the save together.
         Kartifact::GrantBatch batch;
-        if (!mushrooms.useItem()) return CommandResult<>::refused(LS("mushroom.refused.no_use"));
+        if (!mushrooms.useItem().fDone) return CommandResult<>::refused(LS("mushroom.refused.no_use"));
         building->addBuildProgress(building->getPhaseCurrent().getTotalResourcesRequired(), true, nullptr, false);
     }
     SaveHelper::save();

@@ -182,7 +182,7 @@ TEST_F(LootRevealsTest, NoOfferWithoutMissingGemsOrWithoutAUseAndTheFirstBagClos
     press(*dlg->buttonOkay());
     EXPECT_TRUE(KartifactPower::Crown.fCollected()) << "the first bag brings the Crown";
 
-    while (KartifactClick::Gem_Scales.useItem()) {
+    while (KartifactClick::Gem_Scales.useItem().fDone) {
     }
     const TwoOfThreeGems bag;
     auto second = DlgBuyBag::show(bag);
