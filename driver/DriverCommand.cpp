@@ -213,6 +213,15 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (verb == "plunder") return {Plunder{static_cast<int>(*n)}, {}};
         return {VoyageCancel{static_cast<int>(*n)}, {}};
     }
+    if (verb == "take-deal") {
+        std::istringstream in(rest);
+        std::string city, how, extra;
+        in >> city >> how >> extra;
+        auto n = number(city);
+        if (!n || *n < 1 || *n != std::floor(*n) || (!how.empty() && how != "rose") || !extra.empty())
+            return fail("needs the city's number, from 1, and, for the Love Rose, rose");
+        return {DealTake{static_cast<int>(*n), how == "rose"}, {}};
+    }
     if (verb == "open-chest") {
         std::istringstream in(rest);
         std::string chest, how, extra;

@@ -106,6 +106,9 @@ struct Explore { int n; std::string target; std::optional<double> seconds; };
 struct TripEnd { int n; };
 // Cancels the trip of the player's Nth ship (from 1; 0 for "last") as its panel's Cancel does.
 struct VoyageCancel { int n; };
+// Takes the deal of the player's Nth found city as its dialog's Pay does, or with `rose` for a use
+// of the Love Rose: `take-deal 1`.
+struct DealTake { int n; bool fRose; };
 // Plunders the player's Nth found city (from 1; 0 for "last", the newest) as its panel's Plunder does.
 struct Plunder { int n; };
 // Opens the player's Nth chest (from 1) as its last broken lock does, or with `stone` for a
@@ -209,7 +212,7 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, EventState, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Dismiss, WorkerLevelup, LevelsBuyBack,
-                             VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound>;
+                             VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound, DealTake>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -643,6 +643,11 @@ bool DriverSession::perform(const Command& command) {
                     reply = resultJson(plundered);
                     if (plundered.fDone) reply["recalled"] = plundered.changed;
                 }
+            } else if constexpr (std::is_same_v<T, DealTake>) {
+                const auto& rgcity = Player::inst().rgcity;
+                City* city = c.n <= static_cast<int>(rgcity.size()) ? rgcity[c.n - 1].get() : nullptr;
+                reply = city ? resultJson(CityDeal::take(*city, c.fRose))
+                             : nlohmann::json{{"error", "the player has no city " + std::to_string(c.n)}};
             } else if constexpr (std::is_same_v<T, ChestOpen>) {
                 const auto& rgtreasure = Player::inst().rgtreasure;
                 Treasure* chest = c.n <= static_cast<int>(rgtreasure.size()) ? rgtreasure[c.n - 1].get() : nullptr;

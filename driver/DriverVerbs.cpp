@@ -20,6 +20,7 @@ constexpr std::array kVerbs{
     Verb{"cancel-voyage", "cancel-voyage N|last", P},
     Verb{"plunder", "plunder N|last", P},
     Verb{"open-chest", "open-chest N [stone]", P},
+    Verb{"take-deal", "take-deal N [rose]", P},
     Verb{"free-gem", "free-gem", P},
     Verb{"new-game-round", "new-game-round", P},
 

@@ -108,7 +108,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "collect-achievement 1.5", "collect-achievement first", "reset-bonus", "reset-bonus 0", "reset-bonus 1.5",
                              "dismiss", "levelup-workers Miner", "levelup-workers Miner 0", "levelup-workers 5", "buy-back-levels 15",
                              "cancel-voyage", "cancel-voyage 0", "plunder", "plunder 0", "plunder 1.5", "open-chest",
-                             "open-chest 0", "open-chest 1 gems", "open-chest 1 stone 2", "free-gem now", "new-game-round 2"}) {
+                             "open-chest 0", "open-chest 1 gems", "take-deal", "take-deal 0", "take-deal 1 gems", "open-chest 1 stone 2", "free-gem now", "new-game-round 2"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;

@@ -25,6 +25,7 @@
 #include "data/building/PlaceBuilding.h"
 #include "data/city/City.h"
 #include "data/city/CityCommands.h"
+#include "data/city/CityDeal.h"
 #include "data/city/Kcity.h"
 #include "data/commands/BuildCommands.h"
 #include "data/mine/Mine.h"
@@ -224,6 +225,23 @@ const std::vector<VerbCase> cases{
          return answerOf(TreasureCommands::openWithStone(*Player::inst().rgtreasure.front()));
      },
      {chests}},
+    {"taking a city's map deal pays its Gem stones", [] { return std::vector<std::string>{"ship Knarr 600", "city-deal 2 compass", "stone 100 Gem"}; },
+     [] { return std::string("take-deal 2"); },
+     [] {
+         sailingKnarr(600);
+         Player::inst().rgcity.back()->addCityDeal(CityDeal::fixed("compass"));
+         Player::inst().addStone(KstoneOther::Gem, 100, false, false);
+         return answerOf(CityDeal::take(*Player::inst().rgcity.back()));
+     },
+     {gems}},
+    {"taking a map deal short of its Gem stones is refused", [] { return std::vector<std::string>{"ship Knarr 600", "city-deal 2 compass"}; },
+     [] { return std::string("take-deal 2"); },
+     [] {
+         sailingKnarr(600);
+         Player::inst().rgcity.back()->addCityDeal(CityDeal::fixed("compass"));
+         return answerOf(CityDeal::take(*Player::inst().rgcity.back()));
+     },
+     {gems}},
     {"the New Game+ round without its stone is refused", none, [] { return std::string("new-game-round"); },
      [] { return answerOf(NewGameBuild::buy(NewGameBuild::price())); }, {ngpLevel}},
 };
