@@ -11,6 +11,7 @@
 #include "../data/building/BuildingFixture.h"
 #include "../data/building/TestKinds.h"
 #include "app/LangH.h"
+#include "data/BagRewards.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
@@ -22,6 +23,8 @@
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/Kability.h"
+#include "data/artifacts/KartifactClick.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/city/City.h"
 #include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
@@ -826,6 +829,29 @@ const std::vector<CommandCase> cases{
      },
      false, 0, [] { return "Sorry, you don't currently have enough " + KresourceRefined::Cloth.getNameDisplay(); },
      [](PlayerCommandsTest&) { EXPECT_EQ(NewGamePlus::iNewGamePlus, 0); }},
+
+    // What a bag's reveal adds.
+    {"the Gem Scales add the bag's missing gems for one use",
+     [](PlayerCommandsTest&) {
+         KartifactClick::Gem_Scales.setCollected(true);
+         const int usesBefore = KartifactClick::Gem_Scales.cUse();
+         const CommandResult<> used = BagRewards::useGemScales(3);
+         EXPECT_EQ(KartifactClick::Gem_Scales.cUse(), usesBefore - 1);
+         KartifactClick::Gem_Scales.reset();
+         return of(used, [] { return Player::inst().cGem(); });
+     },
+     true, 3},
+    {"the Gem Scales not owned add nothing",
+     [](PlayerCommandsTest&) { return of(BagRewards::useGemScales(3), [] { return Player::inst().cGem(); }); },
+     false, 0, said("bag.refused.gem_scales")},
+    {"the Crown comes once",
+     [](PlayerCommandsTest&) {
+         EXPECT_TRUE(BagRewards::collectCrown().fDone);
+         const CommandResult<> again = BagRewards::collectCrown();
+         KartifactPower::Crown.reset();
+         return of(again, [] { return 0; });
+     },
+     false, 0, said("bag.refused.crown")},
 
     // Offers and reports.
     {"the starter pack stays shut during an event",
