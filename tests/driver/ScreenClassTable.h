@@ -150,6 +150,8 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgSettingsHallow", "the Halloween edition's settings; the base edition opens DlgSettings"},
     // Events and holidays: they follow the real date, which the play-through pins to a quiet day.
     {"DlgEventNotify", "the reminder of a special event, only while one runs"},
+    {"DlgSpecialUpsell", "an event's offer of its offer bag, only inside an event (EventScreensLayoutTest looks at it)"},
+    {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},
     {"DlgXmasGift", "the Christmas holiday's gift"},
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},

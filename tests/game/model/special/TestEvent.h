@@ -7,13 +7,15 @@
 #include "app/Ktimespecial.h"
 #include "data/SaveFields.h"
 #include "data/stones/Kstone.h"
+#include "helpers/CouponH.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialData.h"
 #include "special/SpecialPlayer.h"
 
 // A tiny seasonal event, built apart from the game as every event is: it registers its row with
 // the framework and keeps one number of its own, its candies, which its workers make while the
-// player is away. Each step the framework takes is written to `steps`, with "+" when kind tables
+// player is away. Its currency, Sparks, comes in the shared currency bags and for its two codes,
+// "SPARKLE" and "Glow". Each step the framework takes is written to `steps`, with "+" when kind tables
 // were redirected to the event's lists at that moment.
 class TestEvent {
 public:
@@ -28,6 +30,11 @@ public:
         explicit Data(TestEvent& event) : SpecialData(true), _event(event) {
             stEvent = "Test Event";
             rgkstone = {&KstoneOther::Gem, &KstoneOther::Sheep};
+            initCurrency("Sparks");
+            initBuyBag({"Pinch of Sparks", "Pouch of Sparks", "Jar of Sparks", "Crate of Sparks", "Cart of Sparks",
+                        "Hoard of Sparks"});
+            stCodeTitle = "Spark";
+            rgstCode = {CouponH::digest("SPARKLE"), CouponH::digest("Glow")};
             _event.step("data");
         }
         void setSpecialPlayer(SpecialPlayer& specialplayer) override {
