@@ -7,6 +7,7 @@
 #include "../PlayerFixture.h"
 #include "../building/TestKinds.h"
 #include "data/Gconst.h"
+#include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
 #include "data/ShopCommands.h"
@@ -164,6 +165,18 @@ const std::vector<SaveCase> cases{
      [](CommandSavesTest&) { Player::inst().addStone(KstoneOther::Gem, WorkerCommands::cGemBuyBack, false, false); },
      [](CommandSavesTest&) { return WorkerCommands::buyBackLevels(WorkerCommands::cGemBuyBack).fDone; },
      true, true},
+    {"a New Game+ round paid is saved with the next level and the stone used",
+     [](CommandSavesTest&) {
+         for (Kresource* kresource : NewGameBuild::rgkresourceCharged()) kresource->setValue(2 * NewGameBuild::price());
+         Player::inst().addStone(KstoneOther::NewGameBuild, 1, false, false);
+     },
+     [](CommandSavesTest&) { return NewGameBuild::buy(NewGameBuild::price()).fDone; },
+     true, true,
+     [](CommandSavesTest&) {
+         EXPECT_EQ(NewGamePlus::iNewGamePlus, 1);
+         EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::NewGameBuild), 0);
+         NewGamePlus::initNewGamePlus(0, false);
+     }},
     {"a New Game+ round without its stone changes and saves nothing", {},
      [](CommandSavesTest&) { return NewGameBuild::buy(NewGameBuild::price()).fDone; },
      false, false, [](CommandSavesTest&) { EXPECT_EQ(NewGamePlus::iNewGamePlus, 0); }},
