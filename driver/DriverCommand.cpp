@@ -205,6 +205,40 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!count || *count < 1 || *count != std::floor(*count)) return fail("needs a resource name and a count from 1");
         return {Hire{trim(rest.substr(0, last)), static_cast<int>(*count)}, {}};
     }
+    if (verb == "dismiss") {
+        if (rest.empty()) return fail("needs a resource name or mine N");
+        return {Dismiss{rest}, {}};
+    }
+    if (verb == "levelup-workers") {
+        const auto last = rest.find_last_of(" \t");
+        const auto count = last == std::string::npos ? std::nullopt : number(rest.substr(last + 1));
+        if (!count || *count < 1 || *count != std::floor(*count)) return fail("needs a worker kind and a count from 1");
+        return {WorkerLevelup{trim(rest.substr(0, last)), static_cast<int>(*count)}, {}};
+    }
+    if (verb == "cancel-voyage" || verb == "plunder") {
+        auto n = rest == "last" ? std::optional<double>(0) : number(rest);
+        if (!n || (*n < 1 && rest != "last") || *n != std::floor(*n)) return fail("needs a number, from 1, or last");
+        if (verb == "plunder") return {Plunder{static_cast<int>(*n)}, {}};
+        return {VoyageCancel{static_cast<int>(*n)}, {}};
+    }
+    if (verb == "take-deal") {
+        std::istringstream in(rest);
+        std::string city, how, extra;
+        in >> city >> how >> extra;
+        auto n = number(city);
+        if (!n || *n < 1 || *n != std::floor(*n) || (!how.empty() && how != "rose") || !extra.empty())
+            return fail("needs the city's number, from 1, and, for the Love Rose, rose");
+        return {DealTake{static_cast<int>(*n), how == "rose"}, {}};
+    }
+    if (verb == "open-chest") {
+        std::istringstream in(rest);
+        std::string chest, how, extra;
+        in >> chest >> how >> extra;
+        auto n = number(chest);
+        if (!n || *n < 1 || *n != std::floor(*n) || (!how.empty() && how != "stone") || !extra.empty())
+            return fail("needs the chest's number, from 1, and, for a Treasure stone, stone");
+        return {ChestOpen{static_cast<int>(*n), how == "stone"}, {}};
+    }
     if (verb == "build" || verb == "place") {
         if (rest.empty()) return fail("needs a building kind");
         return {Build{rest, verb == "place"}, {}};
@@ -367,6 +401,9 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "event") return {EventState{}, {}};
     if (verb == "achievements") return {Achievements{}, {}};
     if (verb == "tutorial") return {TutorialState{}, {}};
+    if (verb == "buy-back-levels") return {LevelsBuyBack{}, {}};
+    if (verb == "free-gem") return {FreeGem{}, {}};
+    if (verb == "new-game-round") return {NewGameRound{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }
 

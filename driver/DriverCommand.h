@@ -87,6 +87,13 @@ struct Describe { std::string kind; int level = 0; };
 // Puts up to that many more workers on a resource's job as its arrow does, each held to the hire
 // rules, until one is refused: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
 struct Hire { std::string resource; int count = 0; };
+// Takes the last worker off a resource's job as its left arrow does: `dismiss Lumber`, `dismiss mine 1`.
+struct Dismiss { std::string resource; };
+// Spends that many pending worker level-ups on a worker kind by its shown name, as the level-up
+// dialog's buttons do: `levelup-workers Miner 5`.
+struct WorkerLevelup { std::string kind; int count; };
+// Buys every worker level back for the dialog's gems, as its Reset does.
+struct LevelsBuyBack {};
 
 // The player's ships in order, each with its kind, its state (building, resting, shipping,
 // exploring, arrived), the metres covered of the trip's, the cargo and what it will fetch.
@@ -100,6 +107,20 @@ struct Explore { int n; std::string target; std::optional<double> seconds; };
 // Brings the trip of the player's Nth ship (from 1; 0 for "last") to its end, as the cheat panel's Finish
 // Current Trip does: the ship arrives at its next second of sailing: `arrive 1`.
 struct TripEnd { int n; };
+// Cancels the trip of the player's Nth ship (from 1; 0 for "last") as its panel's Cancel does.
+struct VoyageCancel { int n; };
+// Takes the deal of the player's Nth found city as its dialog's Pay does, or with `rose` for a use
+// of the Love Rose: `take-deal 1`.
+struct DealTake { int n; bool fRose; };
+// Plunders the player's Nth found city (from 1; 0 for "last", the newest) as its panel's Plunder does.
+struct Plunder { int n; };
+// Opens the player's Nth chest (from 1) as its last broken lock does, or with `stone` for a
+// Treasure stone as dropping one on it does: `open-chest 1 stone`.
+struct ChestOpen { int n; bool fStone; };
+// Collects the day's free gem as the shop's free row does.
+struct FreeGem {};
+// Goes to the next New Game+ for the New Game+ stone's price, as its dialog's Yes does.
+struct NewGameRound {};
 // Gives the player's Nth city (from 1) a deal of a kind, as a City stone may: one of the fixed
 // secret maps (extractor, compass, skull), or the first generated trade or gem map: `city-deal 2 gems`.
 struct CityDealGive { int n; std::string kind; };
@@ -193,7 +214,8 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, EventState, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
-                             StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Describe>;
+                             StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Describe, Dismiss, WorkerLevelup,
+                             LevelsBuyBack, VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound, DealTake>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -66,6 +66,11 @@
 #include "data/city/Kcity.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
+#include "data/ship/ShipCommands.h"
+#include "data/NewGameBuild.h"
+#include "data/ShopCommands.h"
+#include "data/city/CityCommands.h"
+#include "data/treasure/TreasureCommands.h"
 #include "data/worker/WorkerCommands.h"
 #include "assets/AssetBlock.h"
 #include "helpers/DelayedSeconds.h"
@@ -182,10 +187,8 @@ nlohmann::json resultJson(const CommandResult<Changed>& result) {
 }
 
 nlohmann::json collectJson(const CheevoCollect& result) {
-    static const char* const outcomes[] = {"collected", "not completed", "already collected", "not current"};
-    nlohmann::json reply = {{"done", result.outcome == CheevoCollect::Outcome::Collected},
-                            {"outcome", outcomes[static_cast<int>(result.outcome)]}};
-    reply["next"] = result.next ? nlohmann::json(result.next->name()) : nlohmann::json(nullptr);
+    nlohmann::json reply = resultJson(result);
+    reply["next"] = result.changed ? nlohmann::json(result.changed->name()) : nlohmann::json(nullptr);
     return reply;
 }
 
@@ -232,6 +235,16 @@ const plat::DisplayObject* shownNode(const plat::DisplayObject& object, const st
 }
 
 // The player's Nth ship, from 1; 0 for the newest. None when there is no such ship.
+// The job a hire or dismiss names: a resource's, or with "mine N" the Nth mine's.
+Workable* workableNamed(const std::string& name) {
+    if (name.rfind("mine ", 0) != 0) return Kresource::fromName(name);
+    const auto& rgmine = Player::inst().rgmine;
+    const std::size_t n = std::strtoul(name.c_str() + 5, nullptr, 10);
+    return n >= 1 && n <= rgmine.size() ? rgmine[n - 1] : nullptr;
+}
+
+std::string noJob(const std::string& name) { return name.rfind("mine ", 0) == 0 ? "no " + name : "no resource " + name; }
+
 Ship* shipNumbered(int n) {
     const auto& rgship = Player::inst().rgship;
     if (n == 0) n = static_cast<int>(rgship.size());
@@ -577,7 +590,7 @@ bool DriverSession::perform(const Command& command) {
                                               : *city.rgkresource().front();
                         good.setValue(good.getValue() + 1);
                         ship.addCargo(good, 1);
-                        fSailing = ship.setSail(city);
+                        fSailing = ship.setSail(city).fDone;
                         if (!fSailing) ship.resetShipGoodsData();
                         reply["cargo"] = good.getName();
                     }
@@ -603,13 +616,7 @@ bool DriverSession::perform(const Command& command) {
                     reply = {{"ok", hud != nullptr}};
                 }
             } else if constexpr (std::is_same_v<T, Hire>) {
-                const auto& rgmine = Player::inst().rgmine;
-                Workable* workable = Kresource::fromName(c.resource);
-                if (c.resource.rfind("mine ", 0) == 0) {
-                    const std::size_t n = std::strtoul(c.resource.c_str() + 5, nullptr, 10);
-                    workable = n >= 1 && n <= rgmine.size() ? rgmine[n - 1] : nullptr;
-                }
-                if (workable) {
+                if (Workable* workable = workableNamed(c.resource)) {
                     // As the job's arrow pressed again and again: the first refusal ends the presses.
                     CommandResult<> hired = CommandResult<>::done();
                     int cHired = 0;
@@ -618,8 +625,55 @@ bool DriverSession::perform(const Command& command) {
                     reply["workers"] = workable->getCWorker();
                     reply["hired"] = cHired;
                 } else {
-                    reply = {{"error", c.resource.rfind("mine ", 0) == 0 ? "no " + c.resource : "no resource " + c.resource}};
+                    reply = {{"error", noJob(c.resource)}};
                 }
+            } else if constexpr (std::is_same_v<T, Dismiss>) {
+                Workable* workable = workableNamed(c.resource);
+                reply = workable ? resultJson(WorkerCommands::dismiss(*workable)) : nlohmann::json{{"error", noJob(c.resource)}};
+                if (workable) reply["workers"] = workable->getCWorker();
+            } else if constexpr (std::is_same_v<T, WorkerLevelup>) {
+                // By its name, such as Miner I, or without the level's numeral.
+                const auto& rg = Kworker::rg();
+                const auto found = std::find_if(rg.begin(), rg.end(), [&](const Kworker* kworker) {
+                    return kworker->name() == c.kind || kworker->name().rfind(c.kind + " ", 0) == 0;
+                });
+                reply = found != rg.end() ? resultJson(WorkerCommands::spendLevelups(**found, c.count))
+                                          : nlohmann::json{{"error", "no worker kind " + c.kind}};
+            } else if constexpr (std::is_same_v<T, LevelsBuyBack>) {
+                reply = resultJson(WorkerCommands::buyBackLevels(WorkerCommands::cGemBuyBack));
+            } else if constexpr (std::is_same_v<T, VoyageCancel>) {
+                Ship* ship = shipNumbered(c.n);
+                reply = ship ? resultJson(ship->cancelVoyage()) : nlohmann::json{{"error", "the player has no ship " + std::to_string(c.n)}};
+            } else if constexpr (std::is_same_v<T, Plunder>) {
+                const auto& rgcity = Player::inst().rgcity;
+                const int n = c.n == 0 ? static_cast<int>(rgcity.size()) : c.n;
+                City* city = n >= 1 && n <= static_cast<int>(rgcity.size()) ? rgcity[n - 1].get() : nullptr;
+                if (!city) {
+                    reply = {{"error", "the player has no city " + std::to_string(c.n)}};
+                } else {
+                    const auto plundered = CityCommands::plunder(*city);
+                    reply = resultJson(plundered);
+                    if (plundered.fDone) reply["recalled"] = plundered.changed;
+                }
+            } else if constexpr (std::is_same_v<T, DealTake>) {
+                const auto& rgcity = Player::inst().rgcity;
+                City* city = c.n <= static_cast<int>(rgcity.size()) ? rgcity[c.n - 1].get() : nullptr;
+                reply = city ? resultJson(CityDeal::take(*city, c.fRose))
+                             : nlohmann::json{{"error", "the player has no city " + std::to_string(c.n)}};
+            } else if constexpr (std::is_same_v<T, ChestOpen>) {
+                const auto& rgtreasure = Player::inst().rgtreasure;
+                Treasure* chest = c.n <= static_cast<int>(rgtreasure.size()) ? rgtreasure[c.n - 1].get() : nullptr;
+                if (!chest) {
+                    reply = {{"error", "the player has no chest " + std::to_string(c.n)}};
+                } else {
+                    const auto opened = c.fStone ? TreasureCommands::openWithStone(*chest) : TreasureCommands::open(*chest);
+                    reply = resultJson(opened);
+                    if (opened.fDone) reply["loot"] = opened.changed.rgloot.size();
+                }
+            } else if constexpr (std::is_same_v<T, FreeGem>) {
+                reply = resultJson(ShopCommands::collectFreeGem());
+            } else if constexpr (std::is_same_v<T, NewGameRound>) {
+                reply = resultJson(NewGameBuild::buy(NewGameBuild::price()));
             } else if constexpr (std::is_same_v<T, Ships>) {
                 nlohmann::json ships = nlohmann::json::array();
                 for (Building* building : Player::inst().rgship) {
@@ -660,17 +714,18 @@ bool DriverSession::perform(const Command& command) {
                 });
                 const MapTreasure* map = nearest == rgmap.end() ? nullptr : nearest->get();
                 const double dtickMine = c.seconds ? *c.seconds * 1000 : DlgExplore::dtickMin;
-                const Ship::ExploreResult result =
-                    ship ? ship->explore(c.target, dtickMine, map) : Ship::ExploreResult::NotResting;
-                static const char* const kResults[] = {"sent", "not resting", "not offered", "no map"};
-                // The chooser offers neither a sailing ship nor a target it lacks: asking for them is a script's error.
-                if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
-                else if (result == Ship::ExploreResult::NoMap) reply = {{"done", false}, {"refused", LS("explore.no_map")}};
-                else if (result != Ship::ExploreResult::Sent) reply = {{"error", kResults[static_cast<int>(result)]}};
-                else reply = {{"done", true}, {"ok", true}, {"meters", ship->getMetersTotalTravel()}, {"seconds", ship->getSecondsArrive()}};
-                // As the chooser, which stands in the ship's panel, the ship is shown sailing.
-                if (ship && result == Ship::ExploreResult::Sent && ScreenMan::current)
-                    ScreenMan::current->switchToShip(*ship, true);
+                if (!ship) {
+                    reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
+                } else {
+                    const CommandResult<> sent = ShipCommands::explore(*ship, c.target, dtickMine, map);
+                    reply = resultJson(sent);
+                    if (sent.fDone) {
+                        reply["meters"] = ship->getMetersTotalTravel();
+                        reply["seconds"] = ship->getSecondsArrive();
+                        // As the chooser, which stands in the ship's panel, the ship is shown sailing.
+                        if (ScreenMan::current) ScreenMan::current->switchToShip(*ship, true);
+                    }
+                }
             } else if constexpr (std::is_same_v<T, TripEnd>) {
                 Ship* ship = shipNumbered(c.n);
                 if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};

@@ -43,17 +43,20 @@ void PayHelper::buyBuyBag(const Kbuybag& kbuybag, std::function<void()> callback
 }
 
 void PayHelper::finalizeBuy(const plat::StorePurchase& purchase, std::function<void()> callback) {
-    ShopCommands::Granted granted = ShopCommands::grantPurchase(purchase.idPurchase, purchase.idProduct);
-    switch (granted.grant) {
-        case ShopCommands::Grant::Refused:
-            plat::log("purchase {}: no product {} to grant; kept with the store", purchase.idPurchase, purchase.idProduct);
-            return;
-        case ShopCommands::Grant::AlreadyGranted: consumeOnceRecorded(purchase.idPurchase); return;
-        case ShopCommands::Grant::Waiting:
-            if (callback) _mpid_callback[purchase.idPurchase] = std::move(callback);
-            retryLater();
-            return;
-        case ShopCommands::Grant::Granted: break;
+    CommandResult<ShopCommands::Granted> result = ShopCommands::grantPurchase(purchase.idPurchase, purchase.idProduct);
+    if (!result.fDone && ShopCommands::fGrantWaits()) {
+        if (callback) _mpid_callback[purchase.idPurchase] = std::move(callback);
+        retryLater();
+        return;
+    }
+    if (!result.fDone) {
+        plat::log("purchase {}: no product {} to grant; kept with the store", purchase.idPurchase, purchase.idProduct);
+        return;
+    }
+    ShopCommands::Granted& granted = result.changed;
+    if (granted.fGrantedBefore) {
+        consumeOnceRecorded(purchase.idPurchase);
+        return;
     }
     if (auto waiting = _mpid_callback.extract(purchase.idPurchase); waiting && !callback) callback = std::move(waiting.mapped());
     auto consume = [this, idPurchase = purchase.idPurchase] { consumeOnceRecorded(idPurchase); };

@@ -179,7 +179,7 @@ void CheevoSideTab::buildSpriteAllComplete() {
             auto pressed = weakButton.lock();
             if (!pressed || !pressed->enabled()) return;
             pressed->setEnabled(false);
-            if (!_cheevoman.collectMagicLamp()) return;
+            if (!_cheevoman.collectMagicLamp().fDone) return;
             // Rebuilt on the next frame: the press is still being told to the button.
             std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
             auto rebuild = [weak] {
@@ -285,11 +285,11 @@ void CheevoSideTab::onCheevoDailyCreated() {
 
 void CheevoSideTab::collect(SpriteCheevo& card, Cheevo& cheevo) {
     const CheevoCollect result = _cheevoman.collect(cheevo);
-    if (result.outcome != CheevoCollect::Outcome::Collected) return;
+    if (!result.fDone) return;
     auto shown = std::static_pointer_cast<SpriteCheevo>(card.shared_from_this());
     const auto place = std::find(_rgsprite.begin(), _rgsprite.end(), shown);
-    if (result.next) {
-        auto fresh = makeCard(*result.next);
+    if (result.changed) {
+        auto fresh = makeCard(*result.changed);
         if (place != _rgsprite.end()) *place = fresh;
         else _rgsprite.push_back(fresh);
         tweenInSpriteNew(fresh, shown->x(), shown->y());
@@ -298,11 +298,11 @@ void CheevoSideTab::collect(SpriteCheevo& card, Cheevo& cheevo) {
     }
     fadeOut(shown);
     // A replacement that is complete already stays in view to be collected at once.
-    if (!result.next || !result.next->fCompleted()) closeLater();
+    if (!result.changed || !result.changed->fCompleted()) closeLater();
 }
 
 void CheevoSideTab::collectDaily(SpriteCheevo& card) {
-    if (CheevoDaily::collect().outcome != CheevoCollect::Outcome::Collected) return;
+    if (!CheevoDaily::collect().fDone) return;
     auto shown = card.shared_from_this();
     fadeOut(shown);
     if (!_fCheevoDaily) return;

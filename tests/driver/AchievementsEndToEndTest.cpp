@@ -87,7 +87,7 @@ TEST(AchievementsEndToEnd, ANewGameCompletesCollectsOnceAndARestartRestoresTheSt
         const double before = lumberOf(game);
         auto collected = game.ask("collect-achievement 1");
         ASSERT_TRUE(collected);
-        EXPECT_EQ(collected->value("outcome", ""), "collected");
+        EXPECT_TRUE(collected->value("done", false)) << collected->dump();
         EXPECT_EQ(collected->value("next", ""), "VH Certificate");
         EXPECT_GT(lumberOf(game), before) << "the reward was granted";
         const double after = lumberOf(game);
@@ -281,7 +281,7 @@ TEST(AchievementsEndToEnd, OneDateGivesOneQuestAndANewDayOnTheServerClockBringsT
     ASSERT_TRUE(daily.at("completed").get<bool>()) << daily.dump();
     auto collected = game.ask("collect-achievement 0");
     ASSERT_TRUE(collected);
-    EXPECT_EQ(collected->value("outcome", ""), "collected");
+    EXPECT_TRUE(collected->value("done", false)) << collected->dump();
     EXPECT_TRUE(achievements(game).at("daily").is_null()) << "today's quest collected leaves none until tomorrow";
     // Past midnight of the game's clock.
     for (int i = 0; i < 80 && achievements(game).at("daily").is_null(); ++i) drivertest::ask(game, "wait 10");

@@ -76,7 +76,7 @@ TEST_F(CityDealsEndToEnd, AShipSentForACityComesBackWithTheCityAndItsDeal) {
     ask(game, "ship-scene 1");
     ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished"));
     auto sent = game.ask("explore 1 City");
-    ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
+    ASSERT_TRUE(sent && sent->value("done", false)) << (sent ? sent->dump() : "no answer");
     EXPECT_EQ(shipAt(game, 0).value("state", ""), "exploring");
     const std::string state = waitTripEnds(game, 0, 24 * 3600);
     EXPECT_EQ(state, "resting") << "shown as it arrives, the find is handed out";
@@ -109,7 +109,7 @@ TEST(CityDealsInTheBackground, ATripEndedDuringADayAwayShowsTheSameCardOnReturn)
     startFleet(game);
     const std::size_t cCities = cities(game).size();
     auto sent = game.ask("explore 1 City");
-    ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
+    ASSERT_TRUE(sent && sent->value("done", false)) << (sent ? sent->dump() : "no answer");
     // Away from the ship's scene, the trip waits to be shown.
     ask(game, "tap-node ButtonTouchExtendable home");
     ask(game, "wait 1");
@@ -165,7 +165,7 @@ TEST_P(SecretMapsEndToEnd, ASecretMapIsBoughtByTapsAndAShipFollowsItToItsReward)
     ask(game, "tap-text OKAY");
 
     auto sent = game.ask("explore 1 Treasure");
-    ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
+    ASSERT_TRUE(sent && sent->value("done", false)) << (sent ? sent->dump() : "no answer");
     // Shown sailing as the chooser leaves it, the ship's end shows as it arrives.
     EXPECT_EQ(waitTripEnds(game, 0, 30 * 3600), "arrived") << "the find waits under the map";
     ASSERT_TRUE(waitForNode(game, "DlgTreasureFound")) << "the treasure's end";
@@ -223,7 +223,7 @@ TEST_P(TripEndsEndToEnd, TheEndsOkayLeadsBackToTheRestingShip) {
     ask(game, "ship-scene last");
     ASSERT_TRUE(waitForNode(game, "SpriteJobInfoBuildFinished"));
     auto sent = game.ask(std::string("explore last ") + c.target + (std::string(c.target) == "Mine" ? " 60" : ""));
-    ASSERT_TRUE(sent && sent->value("ok", false)) << (sent ? sent->dump() : "no answer");
+    ASSERT_TRUE(sent && sent->value("done", false)) << (sent ? sent->dump() : "no answer");
     // A scene still taking its pictures in lets no switch through: the ship is opened again
     // until it shows sailing, so its end shows as it comes.
     for (int i = 0; i < 30 && !shownOfType(treeOf(game), "Button", "shipCancel"); ++i) {

@@ -108,11 +108,28 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "explore 1 Mine -5", "explore 1 Mine 5 6", "arrive", "arrive 0", "arrive 1.5", "arrive one", "city-deal", "city-deal 1", "city-deal 1 gold", "city-deal 0 gems", "ability", "ability city explore", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",
                              "reset-chooser now", "achievements all", "collect-achievement", "collect-achievement 4",
-                             "collect-achievement 1.5", "collect-achievement first", "reset-bonus", "reset-bonus 0", "reset-bonus 1.5"}) {
+                             "collect-achievement 1.5", "collect-achievement first", "reset-bonus", "reset-bonus 0", "reset-bonus 1.5",
+                             "dismiss", "levelup-workers Miner", "levelup-workers Miner 0", "levelup-workers 5", "buy-back-levels 15",
+                             "cancel-voyage", "cancel-voyage 0", "plunder", "plunder 0", "plunder 1.5", "open-chest",
+                             "open-chest 0", "open-chest 1 gems", "take-deal", "take-deal 0", "take-deal 1 gems", "open-chest 1 stone 2", "free-gem now", "new-game-round 2"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;
     }
+}
+
+TEST(DriverCommand, ThePlayerVerbsOfJobsShipsCitiesAndChestsNameWhatTheyActOn) {
+    EXPECT_EQ(std::get<Dismiss>(*parseCommand("dismiss mine 2").command).resource, "mine 2");
+    const WorkerLevelup levelup = std::get<WorkerLevelup>(*parseCommand("levelup-workers Miner 5").command);
+    EXPECT_EQ(levelup.kind, "Miner");
+    EXPECT_EQ(levelup.count, 5);
+    EXPECT_EQ(std::get<VoyageCancel>(*parseCommand("cancel-voyage last").command).n, 0);
+    EXPECT_EQ(std::get<Plunder>(*parseCommand("plunder 3").command).n, 3);
+    const ChestOpen withStone = std::get<ChestOpen>(*parseCommand("open-chest 2 stone").command);
+    EXPECT_EQ(withStone.n, 2);
+    EXPECT_TRUE(withStone.fStone);
+    EXPECT_FALSE(std::get<ChestOpen>(*parseCommand("open-chest 1").command).fStone);
+    EXPECT_TRUE(std::holds_alternative<NewGameRound>(*parseCommand("new-game-round").command));
 }
 
 TEST(DriverCommand, TheChestVerbsTakeAKindOrATapCount) {

@@ -1,5 +1,6 @@
 #include "data/BagRewards.h"
 
+#include "app/LangH.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactClick.h"
 #include "data/artifacts/KartifactPower.h"
@@ -16,20 +17,22 @@ bool fOfferGemScales(int cGemExtra) {
     return cGemExtra > 0 && scales.fCollected() && scales.fCanUse() && Kspecialevent::current == nullptr;
 }
 
-bool useGemScales(int cGemExtra) {
-    if (!fOfferGemScales(cGemExtra) || !KartifactClick::Gem_Scales.useItem()) return false;
+CommandResult<> useGemScales(int cGemExtra) {
+    if (!fOfferGemScales(cGemExtra) || !KartifactClick::Gem_Scales.useItem().fDone)
+        return CommandResult<>::refused(LS("bag.refused.gem_scales"));
     Player::inst().addStone(KstoneOther::Gem, cGemExtra);
     SaveHelper::save();
     SaveHelper::flush();
-    return true;
+    return CommandResult<>::done();
 }
 
-bool collectCrown() {
-    if (KartifactPower::Crown.fCollected() || Kspecialevent::current != nullptr) return false;
+CommandResult<> collectCrown() {
+    if (KartifactPower::Crown.fCollected() || Kspecialevent::current != nullptr)
+        return CommandResult<>::refused(LS("bag.refused.crown"));
     KartifactPower::Crown.setCollected();
     SaveHelper::save();
     SaveHelper::flush();
-    return true;
+    return CommandResult<>::done();
 }
 
 }  // namespace BagRewards

@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class Loot;
 
 // What a bag's reveal may add to the bag: more gem stones from the Gem Scales, and the Crown
@@ -15,11 +17,11 @@ int cGemExtra(int cstoneMax, int cloot);
 // no event runs.
 bool fOfferGemScales(int cGemExtra);
 // Spends a use of the Gem Scales for that many more gem stones, both saved in one step written
-// out at once; false, changing nothing, when the offer does not stand.
-bool useGemScales(int cGemExtra);
+// out at once; refused, changing nothing, when the offer does not stand.
+CommandResult<> useGemScales(int cGemExtra);
 
-// The first bag outside an event brings the Crown: collected and saved at once. False when it
+// The first bag outside an event brings the Crown: collected and saved at once. Refused when it
 // is owned already or an event runs.
-bool collectCrown();
+CommandResult<> collectCrown();
 
 }  // namespace BagRewards

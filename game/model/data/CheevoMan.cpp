@@ -6,6 +6,7 @@
 
 #include <pugixml.hpp>
 
+#include "app/LangH.h"
 #include "data/Kgame.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
@@ -193,25 +194,31 @@ void CheevoMan::topUpCurrent() {
 }
 
 CheevoCollect CheevoMan::collect(Cheevo& cheevo) {
-    if (!fCurrent(cheevo)) return {CheevoCollect::Outcome::NotCurrent};
-    if (cheevo.fCollected()) return {CheevoCollect::Outcome::AlreadyCollected};
-    if (!cheevo.fCompleted()) return {CheevoCollect::Outcome::NotCompleted};
+    if (std::string refusal = collectRefusal(&cheevo, fCurrent(cheevo)); !refusal.empty())
+        return CheevoCollect::refused(std::move(refusal));
     for (const auto& attrb : cheevo.rgattrB()) attrb->trigger();
     cheevo.setFCollected(true);
     Cheevo* next = triggerCheevoComplete(&cheevo);
     SaveHelper::save();
     SaveHelper::flush();
-    return {CheevoCollect::Outcome::Collected, next};
+    return CheevoCollect::done(next);
+}
+
+std::string CheevoMan::collectRefusal(const Cheevo* cheevo, bool fCurrent) {
+    if (!cheevo || !fCurrent) return LS("cheevo.refused.not_current");
+    if (cheevo->fCollected()) return LS("cheevo.refused.collected");
+    if (!cheevo->fCompleted()) return LS("cheevo.refused.not_completed");
+    return {};
 }
 
 bool CheevoMan::fOffersMagicLamp() const {
     return _rgCurrent.empty() && NewGamePlus::iNewGamePlus >= kLevelCurrentMax && !KartifactPower::MagicLamp.fCollected();
 }
 
-bool CheevoMan::collectMagicLamp() {
-    if (!fOffersMagicLamp()) return false;
+CommandResult<> CheevoMan::collectMagicLamp() {
+    if (!fOffersMagicLamp()) return CommandResult<>::refused(LS("cheevo.refused.no_lamp"));
     KartifactPower::MagicLamp.setCollected();
-    return true;
+    return CommandResult<>::done();
 }
 
 void CheevoMan::reset(bool fCompleteErase) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "data/Savable.h"
+#include "data/commands/CommandResult.h"
 
 namespace pugi {
 class xml_document;
@@ -14,13 +15,10 @@ class xml_document;
 
 class Cheevo;
 
-// The outcome of collecting an achievement, for the view that asked.
-struct CheevoCollect {
-    enum class Outcome { Collected, NotCompleted, AlreadyCollected, NotCurrent };
-    Outcome outcome;
-    // The achievement that took the collected one's place among the current ones; none when none did.
-    Cheevo* next = nullptr;
-};
+// What collecting an achievement answers: done with the achievement that took the collected one's
+// place among the current ones (none when none did), or refused for one not current, collected
+// already or not completed yet.
+using CheevoCollect = CommandResult<Cheevo*>;
 
 // The achievement list and the few current achievements the side tab shows. The list holds the
 // achievements read from the file, then their copies for each new-game-plus level reached, in
@@ -84,12 +82,14 @@ public:
     // one in its place and saves, all in one step: a save never holds the rewards without the
     // mark or the mark without the rewards.
     CheevoCollect collect(Cheevo& cheevo);
+    // Why an achievement is not collected now, or "" when it may be.
+    static std::string collectRefusal(const Cheevo* cheevo, bool fCurrent);
     // Whether the all-complete card offers the Magic Lamp: no achievement current from level 10
     // on, and the lamp not owned yet.
     bool fOffersMagicLamp() const;
-    // Grants the lamp the all-complete card offers (saved as it is granted); false, changing
+    // Grants the lamp the all-complete card offers (saved as it is granted); refused, changing
     // nothing, when the card does not offer it.
-    bool collectMagicLamp();
+    CommandResult<> collectMagicLamp();
 
     void reset(bool fCompleteErase);
     void resetSoft();

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "app/LangH.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/NewGamePlus.h"
@@ -16,6 +17,7 @@
 #include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/PlayerNotices.h"
+#include "helpers/SaveHelper.h"
 
 namespace {
 
@@ -50,29 +52,26 @@ std::vector<Kresource*> NewGameBuild::rgkresourceCharged() {
     return list;
 }
 
-NewGameBuild::Result NewGameBuild::buy(double cost, const std::function<void()>& onPaid) {
+CommandResult<> NewGameBuild::buy(double cost, const std::function<void()>& onPaid) {
     // Every condition before anything is taken: a refusal leaves the resources, the buildings
     // and the stone as they were.
-    if (Player::inst().getStoneValue(KstoneOther::NewGameBuild) <= 0) {
-        KstoneOther::NewGameBuild.trigger();  // tells the player the stone is missing
-        return {};
-    }
-    if (!NewGamePlus::fCanAddNewGamePlus()) return {};
+    const auto refused = [](std::string text) {
+        PlayerNotices::get().message(text);
+        return CommandResult<>::refused(std::move(text));
+    };
+    if (Player::inst().getStoneValue(KstoneOther::NewGameBuild) <= 0) return refused(Kstone::stNotHeld);
+    if (NewGamePlus::fWindowFull()) return refused(LS("ngp.window_full"));
+    if (!NewGamePlus::fCanAddNewGamePlus()) return refused(LS("ngp.level_max"));
     const std::vector<Kresource*> charged = rgkresourceCharged();
-    for (Kresource* kresource : charged) {
-        if (kresource->getValue() > cost) continue;
-        Result refused;
-        refused.stRefusal = "Sorry, you don't currently have enough " + kresource->getNameDisplay();
-        PlayerNotices::get().message(refused.stRefusal);
-        return refused;
-    }
+    for (Kresource* kresource : charged)
+        if (kresource->getValue() <= cost) return refused("Sorry, you don't currently have enough " + kresource->getNameDisplay());
     for (Kresource* kresource : charged) kresource->subtractValue(cost);
     if (onPaid) onPaid();
     buildRound();
     if (NewGamePlus::addNewGamePlus(true)) KstoneOther::NewGameBuild.trigger();
-    Result done;
-    done.fDone = true;
-    return done;
+    SaveHelper::save();
+    SaveHelper::flush();
+    return CommandResult<>::done();
 }
 
 void NewGameBuild::buildRound() {

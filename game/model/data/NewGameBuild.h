@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class Kresource;
 
 // The New Game+ stone's whole round: pay a large amount of every menu resource, have everything
@@ -15,17 +17,11 @@ public:
     static double price();
     // The menu's resources without Inn Coins, in the order they are checked.
     static std::vector<Kresource*> rgkresourceCharged();
-    struct Result {
-        bool fDone = false;
-        // The message of a resource short of the cost; a missing stone and a full window of new
-        // game plus levels are told by their own notices.
-        std::string stRefusal;
-    };
-    // Pays the cost fixed when the offer opened, builds the round and starts the next new game
-    // plus, using the stone. Nothing is charged unless the stone is held, the next new game plus
-    // can start and every resource covers the cost; a refusal tells the player why. onPaid runs
-    // between the payment and the building.
-    static Result buy(double cost, const std::function<void()>& onPaid = {});
+    // Pays the cost fixed when the offer opened, builds the round, starts the next new game plus
+    // using the stone, and saves it all at once. Nothing is charged unless the stone is held, the
+    // next new game plus can start and every resource covers the cost; a refusal is also told as
+    // a notice. onPaid runs between the payment and the building.
+    static CommandResult<> buy(double cost, const std::function<void()>& onPaid = {});
     // Builds and finishes every building level of the current new-game-plus tier the player has
     // not finished, adds every ship kind the player has none of, and raises every ship to the
     // tier's top level; on the new level system the costs come back as experience. The cheat

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "app/LangH.h"
 #include "data/Gconst.h"
 #include "data/Kbuybag.h"
 #include "data/Player.h"
@@ -52,20 +53,20 @@ bool ShopCommands::fRecorded(const std::string& idPurchase) {
     return it != player.end() && it->is_string() && fListed(it->get<std::string>(), idPurchase);
 }
 
-ShopCommands::Granted ShopCommands::grantPurchase(const std::string& idPurchase, const std::string& idProduct) {
+bool ShopCommands::fGrantWaits() { return SaveHelper::fSaveLocked() || !SaveHelper::fGameInPlay(); }
+
+CommandResult<ShopCommands::Granted> ShopCommands::grantPurchase(const std::string& idPurchase, const std::string& idProduct) {
+    using Result = CommandResult<Granted>;
     Granted granted;
     granted.kbuybag = Kbuybag::fromProductId(idProduct);
-    if (!granted.kbuybag || !fRecordable(idPurchase)) return granted;
+    if (!granted.kbuybag || !fRecordable(idPurchase)) return Result::refused(LS("shop.refused.unknown"));
     if (fGranted(idPurchase)) {
-        granted.grant = Grant::AlreadyGranted;
-        return granted;
+        granted.fGrantedBefore = true;
+        return Result::done(std::move(granted));
     }
     // Granted now, the loot could not be saved with its purchase id: a kill would lose it after
     // the store had forgotten the purchase.
-    if (SaveHelper::fSaveLocked() || !SaveHelper::fGameInPlay()) {
-        granted.grant = Grant::Waiting;
-        return granted;
-    }
+    if (fGrantWaits()) return Result::refused(LS("shop.refused.waiting"));
     granted.rgloot = granted.kbuybag->generateLoot();
     {
         const Kartifact::GrantBatch batch;
@@ -77,17 +78,16 @@ ShopCommands::Granted ShopCommands::grantPurchase(const std::string& idPurchase,
     player.stPurchaseGranted += idPurchase;
     player.stSpent += granted.kbuybag->stPrice() + ",";
     saveNow();
-    granted.grant = Grant::Granted;
-    return granted;
+    return Result::done(std::move(granted));
 }
 
-bool ShopCommands::collectFreeGem() {
+CommandResult<> ShopCommands::collectFreeGem() {
     Player& player = Player::inst();
     const auto dateBefore = player.dateFreeGem;
     player.collectFreeGem();
-    if (player.dateFreeGem == dateBefore) return false;
+    if (player.dateFreeGem == dateBefore) return CommandResult<>::refused(LS("shop.refused.free_gem"));
     saveNow();
-    return true;
+    return CommandResult<>::done();
 }
 
 void ShopCommands::collectGemBar() {

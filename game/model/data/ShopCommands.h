@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class Kbuybag;
 class Loot;
 
@@ -10,32 +12,27 @@ class Loot;
 // free gem. Each grant and the save that records it are one step.
 namespace ShopCommands {
 
-enum class Grant {
-    // The bag's loot and extras are the player's and saved, with the purchase's id.
-    Granted,
-    // This purchase id was granted before: nothing more is given; the store may forget it.
-    AlreadyGranted,
-    // A save lock holds, or no game is loaded yet: nothing changed; ask again once it is gone.
-    Waiting,
-    // No bag, item or pack of the shop has the product id, or the id cannot be recorded: kept
-    // for a later version of the game to grant, never consumed.
-    Refused,
-};
-
 struct Granted {
-    Grant grant = Grant::Refused;
     const Kbuybag* kbuybag = nullptr;
     // What the bag held, already the player's, for the reveal to show.
     std::vector<std::shared_ptr<Loot>> rgloot;
+    // The purchase id was granted before: nothing more was given; the store may forget it.
+    bool fGrantedBefore = false;
 };
 
-Granted grantPurchase(const std::string& idPurchase, const std::string& idProduct);
+// A purchase the store confirmed: the bag's loot and extras are the player's and saved with the
+// purchase's id, or were so before. Refused, changing nothing, while the grant waits (ask again
+// then), and for a product id no bag, item or pack of the shop has or a purchase id that cannot
+// be recorded: that purchase is kept for a later version of the game, never consumed.
+CommandResult<Granted> grantPurchase(const std::string& idPurchase, const std::string& idProduct);
+// A save lock holds, or no game is loaded yet: a grant now could not be saved with its purchase.
+bool fGrantWaits();
 bool fGranted(const std::string& idPurchase);
 // Whether the save in the store records the grant: only then may the store forget the purchase.
 bool fRecorded(const std::string& idPurchase);
 
-// The daily free gem: given, dated and saved at once. False when none is ready now.
-bool collectFreeGem();
+// The daily free gem: given, dated and saved at once. Refused when none is ready now.
+CommandResult<> collectFreeGem();
 
 // The gem bar of the HUD has filled: one Gem stone is given, the bar starts again and both are
 // saved at once.

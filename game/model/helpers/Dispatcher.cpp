@@ -1,4 +1,4 @@
-#include "Dispatcher.h"
+#include "helpers/Dispatcher.h"
 
 #include <memory>
 #include <string>

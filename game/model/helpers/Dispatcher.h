@@ -3,9 +3,9 @@
 #include <type_traits>
 #include <utility>
 
-#include "DispatcherHooks.h"
-#include "Event.h"
-#include "HubEvent.h"
+#include "helpers/DispatcherHooks.h"
+#include "helpers/Event.h"
+#include "helpers/HubEvent.h"
 #include "platform/core/EventDispatcher.h"
 
 // The game-wide event hub between subsystems that hold no reference to each other. The events are

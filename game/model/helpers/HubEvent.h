@@ -1,8 +1,8 @@
 #pragma once
 #include <string_view>
 
-#include "Event.h"
-#include "EventStrings.h"
+#include "helpers/Event.h"
+#include "helpers/EventStrings.h"
 
 // Whether a listener of an event hears every one or only the first that answers its wish.
 enum class Hearing { Every, Once };

@@ -123,7 +123,7 @@ void SpriteBackgroundCity::buildLock() {
 void SpriteBackgroundCity::onStoneDrop() {
     if (!_city) return;
     const std::size_t cPrice = _city->rgresval().size();
-    if (!StoneDrops::city(*_city)) return;
+    if (!StoneDrops::city(*_city).fDone) return;
     plat::Juggler* j = context()->juggler();
     if (auto* picture = dynamic_cast<plat::Image*>(_spriteStone->numChildren() > 0 ? _spriteStone->getChildAt(0).get()
                                                                                    : nullptr);

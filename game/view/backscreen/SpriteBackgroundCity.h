@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "data/stones/StoneDrops.h"
 #include "platform/core/EventDispatcher.h"
 #include "view/backscreen/SpriteBackground.h"
 
@@ -50,7 +51,7 @@ public:
     // How long the stone rests after a use, for n prices: twice the panel's fade-out of them.
     static double secondsStoneRest(std::size_t cPrice) { return 2 * (0.3 * static_cast<double>(cPrice) + 0.8); }
     static constexpr double secondsFade = 1;
-    static constexpr const char* stLocked = "City Stones can only be used on New Cities";
+    static constexpr const char* stLocked = StoneDrops::stCityLocked;
     static constexpr const char* stGem = "You Received a Gem Stone!";
 
 protected:

@@ -105,7 +105,7 @@ void SpriteBackgroundHarvest::buildSheepStone() {
 }
 
 void SpriteBackgroundHarvest::onSheepStoneDrop() {
-    if (!StoneDrops::sheep()) return;
+    if (!StoneDrops::sheep().fDone) return;
     // After the stone change, which would let the picture take touches again at once.
     _spriteSheepStone->setTouchable(false);
     plat::Juggler* juggler = context()->juggler();

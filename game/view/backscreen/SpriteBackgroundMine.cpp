@@ -154,10 +154,10 @@ std::shared_ptr<SpriteKstoneDraggable> SpriteBackgroundMine::buildStone(Kstone& 
 void SpriteBackgroundMine::onMineStoneDrop() {
     if (fSwitching()) return;
     const Kmine& kmineOld = _mine->kmine();
-    Kmine* kmine = _mine->useStone(KstoneOther::Mine);
-    if (!kmine) return;
+    const CommandResult<Kmine*> used = _mine->useStone(KstoneOther::Mine);
+    if (!used.fDone) return;
     if (!_spriteMineStone->fDraggable()) _spriteMineStone->setTouchable(false);
-    switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()), kmineOld, *kmine);
+    switchMine(_spriteMine->globalToLocal(_spriteMineStone->pointDropped()), kmineOld, *used.changed);
 }
 
 void SpriteBackgroundMine::onSuperMineStoneDrop() {
@@ -169,7 +169,7 @@ void SpriteBackgroundMine::onSuperMineStoneDrop() {
         // A switch begun or an emptied mine meanwhile would take the stone for nothing.
         if (!self || self->fSwitching()) return;
         const Kmine& kmineOld = self->_mine->kmine();
-        if (!self->_mine->useStone(KstoneOther::SuperMine, &kmine)) return;
+        if (!self->_mine->useStone(KstoneOther::SuperMine, &kmine).fDone) return;
         if (!self->_spriteSuperMineStone->fDraggable()) self->_spriteSuperMineStone->setTouchable(false);
         self->switchMine(pointDrop, kmineOld, kmine);
     });

@@ -80,7 +80,7 @@ void DlgBlueprint::place(const std::shared_ptr<plat::DisplayObject>& silhouette)
 }
 
 void DlgBlueprint::onTouchBlueprint() {
-    if (_fSpent || BlueprintUnlock::spend(_level) != BlueprintUnlock::Result::Unlocked) return;
+    if (_fSpent || !BlueprintUnlock::spend(_level).fDone) return;
     _fSpent = true;
     if (_onSpent) _onSpent();
     Ksound::Fireup_Bonus.play();

@@ -114,7 +114,7 @@ void DlgBuyBag::askGemScales() {
 }
 
 void DlgBuyBag::onUseGemScales() {
-    if (!BagRewards::useGemScales(_cGemExtra)) return;
+    if (!BagRewards::useGemScales(_cGemExtra).fDone) return;
     // The kinds are static; each item only points at its kind.
     showMore(RgLoot(static_cast<std::size_t>(_cGemExtra), std::shared_ptr<Loot>(std::shared_ptr<Loot>{}, &KstoneOther::Gem)));
 }

@@ -232,8 +232,7 @@ void DlgCityDeal::onFree() {
 
 void DlgCityDeal::take(bool fRose) {
     const std::shared_ptr<CityDeal> deal = _deal;
-    const CityDeal::TakeResult result = CityDeal::take(*_city, fRose);
-    if (result != CityDeal::TakeResult::Taken) {
+    if (!CityDeal::take(*_city, fRose).fDone) {
         // What changed since the dialog was built (gems spent elsewhere) shows on a fresh look.
         if (_buttonPay) _buttonPay->setEnabled(false);
         return;

@@ -47,9 +47,8 @@ void DlgEarthDay::build(std::shared_ptr<plat::Image> picture) {
 }
 
 void DlgEarthDay::onTrade() {
-    switch (EarthDayTrade::trade(_price)) {
-        case EarthDayTrade::Result::Traded:
-        case EarthDayTrade::Result::NotOffered: close(); break;
-        case EarthDayTrade::Result::NotEnoughLumber: DlgOkay::show(stTooLittle); break;
-    }
+    // A trade no longer offered (its day over while the dialog was open) only closes it.
+    const CommandResult<> traded = EarthDayTrade::trade(_price);
+    if (traded.fDone || !EarthDayTrade::fOffered()) close();
+    else DlgOkay::show(traded.refusal);
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "data/artifacts/EarthDayTrade.h"
 #include "view/dialog/Dlg.h"
 
 namespace plat {
@@ -15,7 +16,7 @@ class DlgEarthDay : public Dlg {
 public:
     static constexpr const char* stTitle =
         "You've cut down so many trees... Trade in some of them to become more Eco friendly.";
-    static constexpr const char* stTooLittle = "You don't have enough Lumber to trade! Come back later!";
+    static constexpr const char* stTooLittle = EarthDayTrade::stTooLittle;
 
     // Shows itself once the artifact's picture has loaded.
     static std::shared_ptr<DlgEarthDay> show();

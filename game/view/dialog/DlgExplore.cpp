@@ -19,6 +19,7 @@
 #include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
+#include "data/ship/ShipCommands.h"
 #include "data/treasure/MapTreasure.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
@@ -280,9 +281,11 @@ void DlgExplore::onTimeChange() {
 
 void DlgExplore::onButtonExploreClick() {
     // A map spent or lost while the dialog was open is no longer the player's, and sends nothing.
-    const Ship::ExploreResult result = _ship->explore(stSelected(), _timeChooser->getDtick(), _mapChosen);
-    if (result == Ship::ExploreResult::NoMap) DlgOkay::show(LS("explore.no_map"));
-    if (result != Ship::ExploreResult::Sent) return;
+    const CommandResult<> sent = ShipCommands::explore(*_ship, stSelected(), _timeChooser->getDtick(), _mapChosen);
+    if (!sent.fDone) {
+        DlgOkay::show(sent.refusal);
+        return;
+    }
     Ksound::Ship_Sail.play();
     if (ScreenMan::current) ScreenMan::current->switchToShip(*_ship, true);
 }

@@ -25,7 +25,7 @@ double S() { return AssetScale::scale(); }
 
 // The button has charged: the trip is paid and made, and the game shows the holiday from home.
 void arrive(const RedButtonTrips::Holiday& holiday) {
-    if (RedButtonTrips::go(holiday) != RedButtonTrips::Result::Gone) return;
+    if (!RedButtonTrips::go(holiday).fDone) return;
     ScreenMan::closeMenus();
     DlgPopupBottom::show(std::make_shared<DlgLabel>("It's " + holiday.name + "!"));
     if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();

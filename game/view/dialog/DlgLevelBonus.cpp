@@ -119,7 +119,7 @@ void DlgLevelBonus::choose() {
         if (auto dlg = weak->lock()) dlg->close();
         // Only a bonus still held pays: a second call back for a spent one gives nothing.
         const double level = levelbonus->level;
-        if (!LevelBonusOffers::collect(*levelbonus, picks)) return;
+        if (!LevelBonusOffers::collect(*levelbonus, picks).fDone) return;
         if (level == levelRegisterInvite && DlgRegisterUpsell::fShouldAsk())
             DlgRegisterUpsell::show(LS("register_upsell.high_level"));
     });

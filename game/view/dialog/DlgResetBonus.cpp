@@ -37,7 +37,7 @@ void DlgResetBonus::choose() {
     auto collect = std::make_shared<DlgAttrBCollect>(ResetBonusOffers::RgAttrB{attrb}, [weak] {
         if (auto dlg = weak->lock()) dlg->close();
     });
-    if (!ResetBonusOffers::collect(attrb)) return;
+    if (!ResetBonusOffers::collect(attrb).fDone) return;
     *weak = collect;
     collect->showModal();
     close();

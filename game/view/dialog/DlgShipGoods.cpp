@@ -212,7 +212,7 @@ void DlgShipGoods::onKresourcePicked(Kresource& kresource) {
 
 void DlgShipGoods::onSail() {
     if (!_city || !_buttonSail->enabled()) return;
-    if (!_ship->setSail(*_city)) {
+    if (!_ship->setSail(*_city).fDone) {
         buildGoods();
         return;
     }

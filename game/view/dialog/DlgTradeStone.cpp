@@ -128,7 +128,7 @@ std::string DlgTradeStone::question(int amount) const {
 void DlgTradeStone::onForge() {
     const int amount = amountChosen();
     if (amount <= 0) {
-        DlgOkay::show("Please choose a value greater than 0");
+        DlgOkay::show(StoneForge::stNothingChosen);
         return;
     }
     auto keep = shared_from_this();
@@ -151,11 +151,11 @@ void DlgTradeStone::onForge() {
         Ksound::fMute = true;
         const ForgeResult result = StoneForge::forgeLevelups(amount);
         Ksound::fMute = fMuteBefore;
-        if (!result.fDone()) {
-            DlgOkay::show(stGemsGone);
+        if (!result.fDone) {
+            DlgOkay::show(result.refusal);
             return;
         }
         Ksound::Big_Horns.play();
-        DlgOkay::show("You traded " + number(result.cost) + " Gem Stones for " + number(amount) + " Bonus Levelups!");
+        DlgOkay::show("You traded " + number(result.changed.cost) + " Gem Stones for " + number(amount) + " Bonus Levelups!");
     });
 }

@@ -2,6 +2,7 @@
 #include <memory>
 #include <string>
 
+#include "data/stones/StoneForge.h"
 #include "view/dialog/Dlg.h"
 
 class Kstone;
@@ -29,7 +30,7 @@ public:
     std::string typeName() const override { return "DlgTradeStone"; }
 
     // What the dialogs say when the Gem stones are gone by the time the trade is made.
-    static constexpr const char* stGemsGone = "You no longer have enough Gem Stones for this trade.";
+    static constexpr const char* stGemsGone = StoneForge::stGemsGone;
 
 private:
     std::string question(int amount) const;

@@ -81,9 +81,9 @@ void DlgTradeStoneFinish::onOkay() {
 void DlgTradeStoneFinish::onCounted() {
     auto keep = shared_from_this();
     const ForgeResult result = StoneForge::forgeStones(*_kstone, _amount);
-    if (Ksound* ksound = Ksound::fromName(_kstone->getKsound()); result.fDone() && ksound) ksound->play();
+    if (Ksound* ksound = Ksound::fromName(_kstone->getKsound()); result.fDone && ksound) ksound->play();
     close();
     // The count showed a trade the Gem stones no longer pay for: the player hears why nothing changed.
-    if (!result.fDone()) DlgOkay::show(DlgTradeStone::stGemsGone);
+    if (!result.fDone) DlgOkay::show(result.refusal);
     else if (StoneForge::fGemOfferDue()) Offers::openWhenFree([] { DlgApprenticeUpsell::show(); });
 }

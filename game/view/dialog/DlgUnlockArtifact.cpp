@@ -156,7 +156,7 @@ void DlgUnlockArtifact::onUse() {
     std::weak_ptr<Dlg> weak = std::static_pointer_cast<Dlg>(shared_from_this());
     DlgYesNo::show("Are you sure you want to use this Power now? " + power->descPower() + ".", [weak, artifact] {
         if (auto dlg = weak.lock()) dlg->close();
-        if (!artifact->useItem()) return;
+        if (!artifact->useItem().fDone) return;
         Ksound::AchievementBig.play();
     });
 }
@@ -175,8 +175,7 @@ void DlgUnlockArtifact::onPlant() {
     if (!KartifactPower::MagicMushroom.fCanUse()) return;
     Building* building = MushroomPlanting::plantable(SpriteUI::workableCurrent);
     if (!building) {
-        DlgOkay::show("Your main screen isn't currently showing an incomplete building.  Change your screen to a "
-                      "building that's not finished to plant these mushrooms!");
+        DlgOkay::show(MushroomPlanting::stNothingToPlant);
         return;
     }
     std::weak_ptr<Dlg> weak = std::static_pointer_cast<Dlg>(shared_from_this());
@@ -185,7 +184,7 @@ void DlgUnlockArtifact::onPlant() {
     while (!name.empty() && name.back() == ' ') name.pop_back();
     DlgYesNo::show("Are you sure you want to finish your " + name + " immediately and for NO resources?",
                    [weak] {
-                       if (MushroomPlanting::plant(SpriteUI::workableCurrent) != MushroomPlanting::Result::Planted) return;
+                       if (!MushroomPlanting::plant(SpriteUI::workableCurrent).fDone) return;
                        if (auto dlg = weak.lock()) dlg->close();
                        ScreenMan::closeMenus();
                    });

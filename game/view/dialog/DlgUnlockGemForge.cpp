@@ -195,7 +195,7 @@ void DlgUnlockGemForge::placeStones(double yTop) {
 void DlgUnlockGemForge::onDrop(SpriteForgeStone& stone) {
     playSound(stone.kstone());
     playSound(KstoneOther::Gem);
-    if (!StoneForge::forgeGem(stone.kstone()).fDone()) return;
+    if (!StoneForge::forgeGem(stone.kstone()).fDone) return;
     showGemRising();
     // The dragged copy bursts where it was let go; the drag takes the copy itself away.
     const plat::Image& dragged = *stone.dragdrop().imageDrag();

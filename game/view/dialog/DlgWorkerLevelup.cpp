@@ -97,8 +97,8 @@ void DlgWorkerLevelup::levelup(int c) {
 }
 
 void DlgWorkerLevelup::applyLevelup(Kworker& kworker, int c) {
-    if (const std::string stRefusal = WorkerCommands::spendLevelups(kworker, c); !stRefusal.empty()) {
-        DlgOkay::show(stRefusal);
+    if (const CommandResult<> spent = WorkerCommands::spendLevelups(kworker, c); !spent.fDone) {
+        DlgOkay::show(spent.refusal);
     } else {
         Ksound::Achievement6.play();
         for (const auto& tile : _rgtile)
@@ -127,8 +127,8 @@ void DlgWorkerLevelup::askReset() {
 }
 
 void DlgWorkerLevelup::reset() {
-    if (const std::string stRefusal = WorkerCommands::buyBackLevels(cGemReset); !stRefusal.empty()) {
-        DlgOkay::show(stRefusal);
+    if (const CommandResult<> bought = WorkerCommands::buyBackLevels(cGemReset); !bought.fDone) {
+        DlgOkay::show(bought.refusal);
         return;
     }
     close();

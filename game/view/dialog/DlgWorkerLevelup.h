@@ -20,7 +20,7 @@ class SpriteSelectorWork;
 class DlgWorkerLevelup : public Dlg {
 public:
     static constexpr std::array<int, 3> rgcLevelup{1, 10, 100};
-    static constexpr int cGemReset = 15;
+    static constexpr int cGemReset = WorkerCommands::cGemBuyBack;
     static constexpr double secondsCoinHeld = WorkerCommands::secondsCoinHeld;
 
     static std::shared_ptr<DlgWorkerLevelup> show();

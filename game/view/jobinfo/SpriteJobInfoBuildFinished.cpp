@@ -182,7 +182,7 @@ void SpriteJobInfoBuildFinished::buildButtonCancel(Ship& ship) {
         DlgYesNo::show(LS("ship.cancel.confirm"), [context = context(), weakSelf, &ship] {
             if (ship.fTripFinished()) return;
             if (auto self = std::static_pointer_cast<SpriteJobInfoBuildFinished>(weakSelf.lock())) self->_rgsubShip.clear();
-            if (ship.cancelVoyage() && context->screens) context->screens->switchToShip(ship);
+            if (ship.cancelVoyage().fDone && context->screens) context->screens->switchToShip(ship);
         });
     });
     addChild(_buttonCancel);

@@ -133,7 +133,7 @@ void SpriteJobInfoCity::plunder() {
     // The plunder removes the city: the panel lets go of it first.
     City* city = std::exchange(_city, nullptr);
     _subChange.reset();
-    for (const std::string& stRecalled : CityCommands::plunder(*city).rgstRecalled) DlgOkay::show(stRecalled);
+    for (const std::string& stRecalled : CityCommands::plunder(*city).changed) DlgOkay::show(stRecalled);
 }
 
 void SpriteJobInfoCity::onChange() {

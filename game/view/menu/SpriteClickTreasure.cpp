@@ -110,7 +110,9 @@ void SpriteClickTreasure::showChest() {
     if (!_treasure) return;
     if (_treasure->getcLockCurrent() <= 0) {
         if (_spriteTreasure) _spriteHolder->setTouchable(false);
-        if (!_fOpening) showOpening(std::make_shared<TreasureCommands::Opened>(TreasureCommands::open(*_treasure)));
+        if (_fOpening) return;
+        CommandResult<TreasureCommands::Opened> opened = TreasureCommands::open(*_treasure);
+        if (opened.fDone) showOpening(std::make_shared<TreasureCommands::Opened>(std::move(opened.changed)));
         return;
     }
     _fLoading = true;
@@ -192,8 +194,8 @@ void SpriteClickTreasure::popupLoot(const std::shared_ptr<Loot>& loot, int cRepe
 void SpriteClickTreasure::onStoneDrop() {
     if (!_spriteStone->touchable() || _fOpening || !_treasure) return;
     // The stone is paid as the chest opens, so a stone that cannot be taken opens nothing.
-    auto opened = std::make_shared<TreasureCommands::Opened>(TreasureCommands::openWithStone(*_treasure));
-    if (!opened->fOpened()) return;
+    CommandResult<TreasureCommands::Opened> opened = TreasureCommands::openWithStone(*_treasure);
+    if (!opened.fDone) return;
     _buttonBack->setTouchable(false);
     _spriteStone->setTouchable(false);
     if (plat::Juggler* j = juggler()) {
@@ -203,7 +205,7 @@ void SpriteClickTreasure::onStoneDrop() {
     } else {
         _spriteStone->setAlpha(0);
     }
-    showOpening(std::move(opened));
+    showOpening(std::make_shared<TreasureCommands::Opened>(std::move(opened.changed)));
 }
 
 void SpriteClickTreasure::onBack() {
@@ -214,7 +216,7 @@ void SpriteClickTreasure::onBack() {
 }
 
 void SpriteClickTreasure::showOpening(std::shared_ptr<TreasureCommands::Opened> opened) {
-    if (_fOpening || !opened->fOpened()) return;
+    if (_fOpening) return;
     _fOpening = true;
     AutoClicker::deactivate();
     Ksound::Chest_Open.play();

@@ -5,6 +5,7 @@
 #include <pugixml.hpp>
 
 #include "WidgetWorld.h"
+#include "app/LangH.h"
 #include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/CheevoDaily.h"
@@ -200,7 +201,7 @@ TEST_F(CheevoSideTabTest, WithEveryAchievementDoneFromLevelTenTheDrawerOffersThe
     hud.world.advance(0.1);
     ASSERT_TRUE(allDone());
     EXPECT_FALSE(findIn<plat::Button>(*allDone(), [](plat::Button&) { return true; })) << "no lamp left to collect";
-    EXPECT_FALSE(man().collectMagicLamp()) << "the model grants it once";
+    EXPECT_EQ(man().collectMagicLamp().refusal, LS("cheevo.refused.no_lamp")) << "the model grants it once";
     NewGamePlus::iNewGamePlus = iNGPBefore;
     ArtifactPictures::imageSource = {};
     Kartifact::resetAll();

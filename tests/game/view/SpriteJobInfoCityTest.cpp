@@ -211,7 +211,7 @@ TEST_F(SpriteJobInfoCityTest, APlunderGrantsItsGemAndTurnsTheShipsBackWhateverSc
         ship.autoComplete(1, true);
         KresourceSupply::Lumber.setValue(50);
         ship.addCargo(KresourceSupply::Lumber, 10);
-        ASSERT_TRUE(ship.setSail(city));
+        ASSERT_TRUE(ship.setSail(city).fDone);
         auto panel = open(city);
         if (c.fLeaveTheScreen) SpriteScreenBack::inst()->addSpriteBackgroundLogo(hud.context, [] { SpriteScreenBack::inst()->fCallbackCalled = true; });
         const int cGem = Player::inst().getStoneValue(KstoneOther::Gem);

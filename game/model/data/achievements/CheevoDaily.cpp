@@ -90,16 +90,15 @@ bool CheevoDaily::fCanMakeNew() const {
 
 CheevoCollect CheevoDaily::collect() {
     CheevoDaily* quest = cheevo();
-    if (!quest) return {CheevoCollect::Outcome::NotCurrent};
-    if (quest->fCollected()) return {CheevoCollect::Outcome::AlreadyCollected};
-    if (!quest->fCompleted()) return {CheevoCollect::Outcome::NotCompleted};
+    if (std::string refusal = CheevoMan::collectRefusal(quest, true); !refusal.empty())
+        return CheevoCollect::refused(std::move(refusal));
     for (const auto& attrb : quest->rgattrB()) attrb->trigger();
     quest->setFCollected(true);
     if (quest->fCanMakeNew()) buildCheevoDaily();
     else clear();
     SaveHelper::save();
     SaveHelper::flush();
-    return {CheevoCollect::Outcome::Collected, cheevo()};
+    return CheevoCollect::done(cheevo());
 }
 
 SaveObject CheevoDaily::getObjectSave() const {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/Ktimespecial.h"
+#include "app/LangH.h"
 #include "data/KresourceSupply.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
@@ -20,15 +21,15 @@ double price() {
     return std::min({KresourceSupply::Lumber.valueMaxSupply(), byLevel, player.multiplierMining() * 500});
 }
 
-Result trade(double price) {
-    if (!fOffered()) return Result::NotOffered;
-    if (!(price >= 0) || !KresourceSupply::Lumber.subtractValueFull(price)) return Result::NotEnoughLumber;
+CommandResult<> trade(double price) {
+    if (!fOffered()) return CommandResult<>::refused(LS("earth_day.refused.not_offered"));
+    if (!(price >= 0) || !KresourceSupply::Lumber.subtractValueFull(price)) return CommandResult<>::refused(stTooLittle);
     KartifactPower::Earth.setCollected();
     NotMan::Game.reset();
     // The Lumber paid and the artifact in one save, on disk before the player sees the artifact.
     SaveHelper::save();
     SaveHelper::flush();
-    return Result::Traded;
+    return CommandResult<>::done();
 }
 
 }  // namespace EarthDayTrade

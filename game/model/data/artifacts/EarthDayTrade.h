@@ -1,4 +1,5 @@
 #pragma once
+#include "data/commands/CommandResult.h"
 
 // The Earth Day trade of the Updates menu: Lumber for the Green Energy artifact, offered while
 // the Earth Day period runs and the artifact is not owned.
@@ -11,10 +12,11 @@ bool fOffered();
 // multiplier (a running power stone's included).
 double price();
 
-enum class Result { Traded, NotEnoughLumber, NotOffered };
+// What the player is told of a trade short of the Lumber.
+inline constexpr const char* stTooLittle = "You don't have enough Lumber to trade! Come back later!";
 // Takes the price in Lumber, all or nothing, and collects the artifact, both saved in the same
 // save written out at once. Refused, changing nothing, with too little Lumber or when the trade
 // is not offered.
-Result trade(double price);
+CommandResult<> trade(double price);
 
 }  // namespace EarthDayTrade

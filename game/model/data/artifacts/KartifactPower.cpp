@@ -38,13 +38,13 @@ std::string KartifactPower::descPower() const {
     return _power->arg ? LS(_power->text, *_power->arg) : LS(_power->text);
 }
 
-bool KartifactPower::useItem() {
-    if (!fCanUse()) return false;
+CommandResult<> KartifactPower::useItem() {
+    if (!fCanUse()) return CommandResult<>::refused(LS("artifact.refused.no_use"));
     if (_actions.use) _actions.use();
     --_cUse;
     raiseChange();
     saveGrant();
-    return true;
+    return CommandResult<>::done();
 }
 
 void KartifactPower::resetSoft() {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/artifacts/Kartifact.h"
+#include "data/commands/CommandResult.h"
 
 // A powered artifact's actions: collect when it is collected (a lasting change to saved
 // values), start at collection and at every save load while it is owned (a change to values that
@@ -78,9 +79,9 @@ public:
     bool fCanUseOriginal() const { return _cUseOriginal > 0; }
     bool fPowerInDialog() const { return _fPowerInDialog; }
     const Action& functionCollect() const { return _actions.collect; }
-    // Spends a use: runs the use action; false, changing nothing, with no use left. The save is
+    // Spends a use: runs the use action; refused, changing nothing, with no use left. The save is
     // written out with the use.
-    bool useItem();
+    CommandResult<> useItem();
     // All uses back; it stays collected.
     void resetSoft();
 

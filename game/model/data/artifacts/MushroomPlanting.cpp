@@ -1,5 +1,6 @@
 #include "data/artifacts/MushroomPlanting.h"
 
+#include "app/LangH.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/building/BuildPhase.h"
 #include "data/building/Building.h"
@@ -10,18 +11,18 @@ Building* MushroomPlanting::plantable(Workable* workable) {
     return building && !building->fPhaseFinished() ? building : nullptr;
 }
 
-MushroomPlanting::Result MushroomPlanting::plant(Workable* workable) {
+CommandResult<> MushroomPlanting::plant(Workable* workable) {
     Building* building = plantable(workable);
-    if (!building) return Result::NothingToPlant;
+    if (!building) return CommandResult<>::refused(stNothingToPlant);
     KartifactPower& mushrooms = KartifactPower::MagicMushroom;
-    if (!mushrooms.fCollected()) return Result::NoUseLeft;
+    if (!mushrooms.fCollected()) return CommandResult<>::refused(LS("mushroom.refused.no_use"));
     {
         // The use and the finished level reach the save together.
         Kartifact::GrantBatch batch;
-        if (!mushrooms.useItem()) return Result::NoUseLeft;
+        if (!mushrooms.useItem().fDone) return CommandResult<>::refused(LS("mushroom.refused.no_use"));
         building->addBuildProgress(building->getPhaseCurrent().getTotalResourcesRequired(), true, nullptr, false);
     }
     SaveHelper::save();
     SaveHelper::flush();
-    return Result::Planted;
+    return CommandResult<>::done();
 }

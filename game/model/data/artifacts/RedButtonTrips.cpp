@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/Ktimespecial.h"
+#include "app/LangH.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/artifacts/ArtifactChampagne.h"
@@ -49,16 +50,17 @@ std::string RedButtonTrips::stDates(const Holiday& holiday) {
     return day(yearly->monthBegin, yearly->dayBegin) + " - " + day(yearly->monthEnd, yearly->dayEnd);
 }
 
-RedButtonTrips::Result RedButtonTrips::go(const Holiday& holiday) {
+CommandResult<> RedButtonTrips::go(const Holiday& holiday) {
     ArtifactRedButton& button = ArtifactRedButton::RedButton;
-    if (!button.fCollected() || !button.fCanUse()) return Result::NotCharged;
-    if (fBlockedByPeriod()) return Result::Blocked;
+    if (!button.fCollected() || !button.fCanUse()) return CommandResult<>::refused(LS("red_button.refused.not_charged"));
+    if (fBlockedByPeriod()) return CommandResult<>::refused(LS("red_button.refused.blocked"));
     const std::vector<Holiday> offered = rgOffered();
     if (std::none_of(offered.begin(), offered.end(),
                      [&](const Holiday& row) { return row.ktimespecial == holiday.ktimespecial; }))
-        return Result::NotOffered;
+        return CommandResult<>::refused(LS("red_button.refused.not_offered"));
     Player& player = Player::inst();
-    if (player.cGem() < cGemCost || !player.removeStone(KstoneOther::Gem, cGemCost)) return Result::NotEnoughGems;
+    if (player.cGem() < cGemCost || !player.removeStone(KstoneOther::Gem, cGemCost))
+        return CommandResult<>::refused(LS("red_button.refused.gems", cGemCost));
     {
         // What the trip changes and what it grants reach the store in the one save below.
         Kartifact::GrantBatch batch;
@@ -72,5 +74,5 @@ RedButtonTrips::Result RedButtonTrips::go(const Holiday& holiday) {
     SaveHelper::save();
     SaveHelper::flush();
     Dispatcher::dispatch(hub::useRedButton, {.ktimespecial = holiday.ktimespecial});
-    return Result::Gone;
+    return CommandResult<>::done();
 }

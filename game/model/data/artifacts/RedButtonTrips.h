@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class Kartifact;
 class Ktimespecial;
 
@@ -26,11 +28,10 @@ public:
     // "December 29 - January 5": the holiday's first and last day.
     static std::string stDates(const Holiday& holiday);
 
-    enum class Result { Gone, NotEnoughGems, NotCharged, Blocked, NotOffered };
     // The trip, paid when the button's charging ends: with the button owned and charged, no
     // period running, the holiday offered and the Gem stones held, it takes the Gem stones, marks
     // the button used, forces the holiday on for a day and tests the holiday artifacts and
     // mini-events, all in one save written out at once, and announces "use_red_button".
-    // Otherwise nothing changes.
-    static Result go(const Holiday& holiday);
+    // Otherwise it is refused and nothing changes.
+    static CommandResult<> go(const Holiday& holiday);
 };

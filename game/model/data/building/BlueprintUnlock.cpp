@@ -1,5 +1,6 @@
 #include "data/building/BlueprintUnlock.h"
 
+#include "app/LangH.h"
 #include "data/Player.h"
 #include "data/building/BuildPhase.h"
 #include "data/building/Kbuildable.h"
@@ -55,16 +56,16 @@ int cLocked() {
     return c;
 }
 
-Result spend(const BuildableLevel& level) {
+CommandResult<> spend(const BuildableLevel& level) {
     BuildPhase* phase = level.kbuildable ? level.kbuildable->getBuildPhaseAt(level.level) : nullptr;
-    if (!phase || !phase->fBlueprintLocked()) return Result::NotLocked;
-    if (!Player::inst().removeBlueprint()) return Result::NoBlueprint;
+    if (!phase || !phase->fBlueprintLocked()) return CommandResult<>::refused(LS("blueprint.refused.not_locked"));
+    if (!Player::inst().removeBlueprint()) return CommandResult<>::refused(LS("blueprint.refused.none"));
     phase->setBlueprintLockedNow(false);
     // The blueprint count and the level's lock are both in the player's section: one save
     // writes them together, and the store has them before the player sees the level.
     SaveHelper::save(true);
     SaveHelper::flush();
-    return Result::Unlocked;
+    return CommandResult<>::done();
 }
 
 }  // namespace BlueprintUnlock

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "data/BuildableLevel.h"
+#include "data/commands/CommandResult.h"
 
 // Spending a blueprint: it lifts the blueprint lock of one building level. Which level is drawn
 // when the blueprint dialog opens, and spent when the player touches the blueprint.
@@ -18,10 +19,9 @@ std::optional<BuildableLevel> getRandomLocked();
 // Blueprint-locked levels of the kinds registered now.
 int cLocked();
 
-enum class Result { Unlocked, NoBlueprint, NotLocked };
 // Spends one of the player's blueprints on the level and lifts its lock, and saves both in the
 // same save, written out at once: a game killed at any moment has either both or neither. Refused, changing nothing,
 // without a blueprint or when the level is no longer locked.
-Result spend(const BuildableLevel& level);
+CommandResult<> spend(const BuildableLevel& level);
 
 }  // namespace BlueprintUnlock

@@ -228,18 +228,18 @@ const MapTreasureSecret* CityDeal::map() const {
 
 bool CityDeal::fRoseCanPay() { return KartifactTime::Rose.fCollected() && KartifactTime::Rose.fCanUse(); }
 
-CityDeal::TakeResult CityDeal::take(City& city, bool fRose) {
+CommandResult<> CityDeal::take(City& city, bool fRose) {
     // Held here: the city lets go of the deal before its loot is handed out.
     const std::shared_ptr<CityDeal> deal = city.citydeal();
-    if (!deal) return TakeResult::NoDeal;
-    if (fRose && !fRoseCanPay()) return TakeResult::NoRose;
+    if (!deal) return CommandResult<>::refused(LS("city_deal.refused.none"));
+    if (fRose && !fRoseCanPay()) return CommandResult<>::refused(LS("city_deal.refused.rose"));
     Player& player = Player::inst();
     const ResVal* cost = deal->resvalCost();
     Kresource* kresourceCost = cost ? Kresource::fromName(cost->stkresource) : nullptr;
     if (!fRose) {
-        if (deal->fCoinGemCost() && player.cGem() < deal->costGems()) return TakeResult::LacksGems;
+        if (deal->fCoinGemCost() && player.cGem() < deal->costGems()) return CommandResult<>::refused(LS("city_deal.refused.gems"));
         if (deal->fResourceTrade() && (!kresourceCost || kresourceCost->getValue() < cost->value))
-            return TakeResult::LacksResource;
+            return CommandResult<>::refused(LS("city_deal.refused.resource", kresourceCost ? kresourceCost->getNameDisplay() : cost->stkresource));
     }
     if (fRose) KartifactTime::Rose.useItem();
     else if (deal->fCoinGemCost()) player.removeStone(KstoneOther::Gem, deal->costGems());
@@ -255,5 +255,5 @@ CityDeal::TakeResult CityDeal::take(City& city, bool fRose) {
     }
     if (!fRose && deal->fResourceTrade()) kresourceCost->addValueDirect(-cost->value);
     SaveHelper::save(true);
-    return TakeResult::Taken;
+    return CommandResult<>::done();
 }

@@ -6,6 +6,7 @@
 
 #include "data/ResVal.h"
 #include "data/Savable.h"
+#include "data/commands/CommandResult.h"
 
 class City;
 class FunctionCollect;
@@ -44,12 +45,12 @@ public:
     // or followed by a ship. At most one city at a time offers each fixed deal.
     static bool fPlayerHas(const std::string& stidReward);
 
-    enum class TakeResult { Taken, NoDeal, LacksGems, LacksResource, NoRose };
     // The city's deal becomes the player's and leaves the city, saved in the same step: a map
     // deal is paid in Gem stones and its map joins the player's maps (the caller shows it, as
     // the map's picture is the caller's), a trade gives the resource
-    // received and takes the one given. With fRose a use of the Love Rose pays instead.
-    static TakeResult take(City& city, bool fRose = false);
+    // received and takes the one given. With fRose a use of the Love Rose pays instead. Refused,
+    // changing nothing, without a deal, short of the gems or the resource, or with no Rose to pay.
+    static CommandResult<> take(City& city, bool fRose = false);
     // The Love Rose can pay for a deal now.
     static bool fRoseCanPay();
 

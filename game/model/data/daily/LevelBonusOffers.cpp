@@ -4,6 +4,7 @@
 #include <cmath>
 #include <typeinfo>
 
+#include "app/LangH.h"
 #include "data/KgenStat.h"
 #include "data/Kability.h"
 #include "data/Kresource.h"
@@ -242,9 +243,9 @@ void LevelBonusOffers::installPool() {
     LevelBonusPool::install([](double level, const RgAttrB& rgattrbAvoid) { return getRandomAttrB(level, rgattrbAvoid); });
 }
 
-bool LevelBonusOffers::collect(LevelBonus& levelbonus, const RgAttrB& picks) {
+CommandResult<> LevelBonusOffers::collect(LevelBonus& levelbonus, const RgAttrB& picks) {
     Player& player = Player::inst();
-    if (!player.fHasLevelBonusSpecific(levelbonus)) return false;
+    if (!player.fHasLevelBonusSpecific(levelbonus)) return CommandResult<>::refused(LS("level_bonus.refused.spent"));
     {
         const Kartifact::GrantBatch batch;
         player.removeLevelBonus(levelbonus);
@@ -252,13 +253,13 @@ bool LevelBonusOffers::collect(LevelBonus& levelbonus, const RgAttrB& picks) {
     }
     SaveHelper::save();
     SaveHelper::flush();
-    return true;
+    return CommandResult<>::done();
 }
 
-bool LevelBonusOffers::collectEvent(SpecialPlayer& specialplayer, LevelBonus& levelbonus, const RgAttrB& picks) {
-    if (!specialplayer.removeLevelBonus(levelbonus)) return false;
+CommandResult<> LevelBonusOffers::collectEvent(SpecialPlayer& specialplayer, LevelBonus& levelbonus, const RgAttrB& picks) {
+    if (!specialplayer.removeLevelBonus(levelbonus)) return CommandResult<>::refused(LS("level_bonus.refused.spent"));
     for (const auto& attrb : picks) attrb->trigger();
     SaveHelper::save();
     SaveHelper::flush();
-    return true;
+    return CommandResult<>::done();
 }

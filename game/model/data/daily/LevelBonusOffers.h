@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class AttrB;
 class LevelBonus;
 class SpecialPlayer;
@@ -41,11 +43,11 @@ public:
     static bool fAlreadyIn(const std::shared_ptr<AttrB>& attrb, const RgAttrB& rgattrb);
 
     // The player's choice for a bonus they hold: the bonus is spent, the picks are granted and the
-    // save records both. False, granting nothing, for a bonus no longer held (spent by another
+    // save records both. Refused, granting nothing, for a bonus no longer held (spent by another
     // chooser of it).
-    static bool collect(LevelBonus& levelbonus, const RgAttrB& picks);
+    static CommandResult<> collect(LevelBonus& levelbonus, const RgAttrB& picks);
     // The same for a bonus of an event, held by the event's player.
-    static bool collectEvent(SpecialPlayer& specialplayer, LevelBonus& levelbonus, const RgAttrB& picks);
+    static CommandResult<> collectEvent(SpecialPlayer& specialplayer, LevelBonus& levelbonus, const RgAttrB& picks);
 
     // Hands the ladder to random building benefits.
     static void installPool();

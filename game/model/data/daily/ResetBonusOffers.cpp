@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <typeinfo>
 
+#include "app/LangH.h"
 #include "data/NotMan.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
@@ -43,14 +44,14 @@ std::shared_ptr<AttrB> ResetBonusOffers::drawOne() {
     return std::make_shared<AttrBStone>(KstoneOther::Gem, 8);
 }
 
-bool ResetBonusOffers::collect(const std::shared_ptr<AttrB>& attrb) {
+CommandResult<> ResetBonusOffers::collect(const std::shared_ptr<AttrB>& attrb) {
     {
         const Kartifact::GrantBatch batch;
-        if (!Player::inst().removeResetBonus()) return false;
+        if (!Player::inst().removeResetBonus()) return CommandResult<>::refused(LS("reset_bonus.refused.none"));
         attrb->trigger();
     }
     NotMan::Game.reset();
     SaveHelper::save();
     SaveHelper::flush();
-    return true;
+    return CommandResult<>::done();
 }

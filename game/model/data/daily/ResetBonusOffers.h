@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class AttrB;
 
 // The three tiles a pending reset bonus offers: three different kinds out of five, drawn from the
@@ -16,6 +18,6 @@ public:
     // One tile: one draw of 60 slots, and one more for the stone tile's kind.
     static std::shared_ptr<AttrB> drawOne();
     // The player's pick of a pending reset bonus: one bonus is spent, the pick granted and the save
-    // records both. False, granting nothing, without a bonus pending.
-    static bool collect(const std::shared_ptr<AttrB>& attrb);
+    // records both. Refused, granting nothing, without a bonus pending.
+    static CommandResult<> collect(const std::shared_ptr<AttrB>& attrb);
 };

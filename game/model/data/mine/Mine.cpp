@@ -10,6 +10,7 @@
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
 #include "data/mine/Kmine.h"
+#include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "data/worker/WorkerType.h"
 #include "helpers/ClickHelper.h"
@@ -155,13 +156,16 @@ void Mine::switchKmine(Kmine& kmine) {
     dispatch(EventStrings::KMINE_CHANGE);
 }
 
-Kmine* Mine::useStone(Kstone& kstone, Kmine* kmine) {
-    if (_fDepleted || kmine == _kmine || !Player::inst().removeStone(kstone)) return nullptr;
+CommandResult<Kmine*> Mine::useStone(Kstone& kstone, Kmine* kmine) {
+    using Result = CommandResult<Kmine*>;
+    if (_fDepleted) return Result::refused(LS("mine.refused.depleted"));
+    if (kmine == _kmine) return Result::refused(LS("mine.refused.same_kind"));
+    if (!Player::inst().removeStone(kstone)) return Result::refused(Kstone::stNotHeld);
     Kmine& kmineNew = kmine ? *kmine : Kmine::getRandom(_kmine);
     switchKmine(kmineNew);
     // The stone spent and the new kind are kept at once, together.
     SaveHelper::save();
-    return &kmineNew;
+    return Result::done(&kmineNew);
 }
 
 void Mine::divideValues(double n) {

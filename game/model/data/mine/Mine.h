@@ -4,6 +4,7 @@
 
 #include "data/Savable.h"
 #include "data/Workable.h"
+#include "data/commands/CommandResult.h"
 
 class Kmine;
 class Kresource;
@@ -52,9 +53,9 @@ public:
     // A Mine stone: the kind changes, the resources stay.
     void switchKmine(Kmine& kmine);
     // One stone of the kind used on the mine: it is taken and the mine becomes the kind given,
-    // else a random other kind, in one step, and saved. The new kind, or none with nothing taken when the
-    // mine is empty, no such stone is held or the kind given is the mine's own.
-    Kmine* useStone(Kstone& kstone, Kmine* kmine = nullptr);
+    // else a random other kind, in one step, and saved; done with the new kind. Refused, taking
+    // nothing, when the mine is empty, no such stone is held or the kind given is the mine's own.
+    CommandResult<Kmine*> useStone(Kstone& kstone, Kmine* kmine = nullptr);
     // New-game-plus division of resources left and total.
     void divideValues(double n);
     std::string getStringValue(bool fWithTotal = false) const;

@@ -126,20 +126,22 @@ double Ship::getCoinPayout(const City* city) const {
 
 // Trips.
 
-bool Ship::setSail(City& city) {
+CommandResult<> Ship::setSail(City& city) {
     // A city pays only for what it buys; a cargo it has no price for could never be sold.
     for (const Cargo& cargo : _rgresvalCargo) {
         if (city.fBuys(*cargo.kresource)) continue;
-        PlayerNotices::get().message(LS("ship.city_not_buying", cargo.kresource->getNameDisplay()));
-        return false;
+        std::string refusal = LS("ship.city_not_buying", cargo.kresource->getNameDisplay());
+        PlayerNotices::get().message(refusal);
+        return CommandResult<>::refused(std::move(refusal));
     }
     _fTripFinished = false;
     const bool fAnyHeld = std::any_of(_rgresvalCargo.begin(), _rgresvalCargo.end(),
                                       [](const Cargo& cargo) { return cargo.kresource->getValue() > 0; });
     if (!fAnyHeld) {
         _rgresvalCargo.clear();
-        PlayerNotices::get().message(LS("ship.no_resources"));
-        return false;
+        std::string refusal = LS("ship.no_resources");
+        PlayerNotices::get().message(refusal);
+        return CommandResult<>::refused(std::move(refusal));
     }
     _cityTravel = &city;
     for (Cargo& cargo : _rgresvalCargo) {
@@ -153,7 +155,7 @@ bool Ship::setSail(City& city) {
     startTripTick();
     Dispatcher::dispatch(hub::shipStartSail, {.workable = this});
     Dispatcher::dispatch(hub::shipGoodsStart, {.workable = this});
-    return true;
+    return CommandResult<>::done();
 }
 
 void Ship::startTripTick() {
@@ -198,22 +200,6 @@ bool Ship::fCanExploreFor(const std::string& stExplore) const {
     return stExplore == ExploreData::stMine;
 }
 
-Ship::ExploreResult Ship::explore(const std::string& stExplore, double dtickMine, const MapTreasure* map) {
-    if (!fResting() || !fPhaseFinished()) return ExploreResult::NotResting;
-    if (!fCanExploreFor(stExplore)) return ExploreResult::NotOffered;
-    const Player& player = Player::inst();
-    double dtick = dtickMine;
-    if (stExplore == ExploreData::stTreasure) {
-        const auto held = std::find_if(player.rgmap.begin(), player.rgmap.end(), [map](const auto& each) { return each.get() == map; });
-        if (!map || held == player.rgmap.end()) return ExploreResult::NoMap;
-    } else if (stExplore != ExploreData::stMine) {
-        const double meters = stExplore == ExploreData::stPlunder ? player.meterNearestShip : player.meterNearestCity;
-        dtick = meters / getMps() * 1000;
-    }
-    setExplore(dtick, stExplore, stExplore == ExploreData::stTreasure ? map : nullptr);
-    return ExploreResult::Sent;
-}
-
 void Ship::takePlunder() {
     Player& player = Player::inst();
     player.meterNearestShip *= 100;
@@ -246,10 +232,11 @@ void Ship::cancelTrip() {
     removeWorkers(true);
 }
 
-bool Ship::cancelVoyage() {
-    if (_fTripFinished || fResting()) return false;
+CommandResult<> Ship::cancelVoyage() {
+    if (fResting()) return CommandResult<>::refused(LS("ship.refused.resting"));
+    if (_fTripFinished) return CommandResult<>::refused(LS("ship.refused.arrived"));
     cancelTrip();
-    return true;
+    return CommandResult<>::done();
 }
 
 void Ship::collectTreasureFound(Ktreasure& kchest) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/building/Building.h"
+#include "data/commands/CommandResult.h"
 #include "data/ship/ExploreData.h"
 #include "helpers/Event.h"
 
@@ -61,13 +62,13 @@ public:
     double getCoinPayout(const City* city = nullptr) const;
 
     // Trips.
-    // Sends the cargo to the city. Refused, with a message, when the city does not buy every kind
-    // of the cargo or none of it is held.
-    bool setSail(City& city);
+    // Sends the cargo to the city. Refused, also told as a notice, when the city does not buy
+    // every kind of the cargo or none of it is held.
+    CommandResult<> setSail(City& city);
     void cancelTrip();
     // The player's cancel from the ship's panel: refused once the trip has arrived (its outcome
     // waits to be collected) or for a resting ship; else the trip is cancelled, cargo and map back.
-    bool cancelVoyage();
+    CommandResult<> cancelVoyage();
     void finishTrip(bool fDlg = true);
     // A cargo trip collected: its payout goes to the player and into the sales total, and the sale
     // is reported on the hub with the city's prices before any drop. Returns the kinds sold.
@@ -80,10 +81,6 @@ public:
     // Battleship alone, while a ship kind is left to find; Mine and City on every other ship, City
     // once unlocked; Treasure on all once maps are unlocked.
     bool fCanExploreFor(const std::string& stExplore) const;
-    enum class ExploreResult { Sent, NotResting, NotOffered, NoMap };
-    // The chooser's Explore: a mine trip lasts dtickMine, a city or plunder trip as long as the
-    // nearest one takes, a treasure trip follows the map, which must still be the player's.
-    ExploreResult explore(const std::string& stExplore, double dtickMine, const MapTreasure* map = nullptr);
     // A plunder handed out: the next ship kind may be built once more, and the next ship to
     // plunder lies a hundred times as far.
     static void takePlunder();

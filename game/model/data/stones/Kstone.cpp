@@ -100,7 +100,7 @@ bool Kstone::fCanDrag() const { return Player::inst().getStoneValue(*this) > 0; 
 bool Kstone::useOne() {
     Player& player = Player::inst();
     if (player.getStoneValue(*this) <= 0) {
-        PlayerNotices::get().message("Error: Trying to use a stone you don't have");
+        PlayerNotices::get().message(stNotHeld);
         return false;
     }
     return player.removeStone(*this);

@@ -62,6 +62,9 @@ public:
     // Raises plat::events::kChange when the stock of the kind changes.
     plat::EventDispatcher& events() { return _events; }
 
+    // What the player is told on using a stone of a kind they hold none of.
+    static constexpr const char* stNotHeld = "Error: Trying to use a stone you don't have";
+
 protected:
     const std::string& key() const { return _key; }
     // The first step of every use: true when a stone was taken.

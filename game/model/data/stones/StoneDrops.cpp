@@ -1,5 +1,6 @@
 #include "data/stones/StoneDrops.h"
 
+#include "app/LangH.h"
 #include "data/KresourceConfined.h"
 #include "data/Player.h"
 #include "data/city/City.h"
@@ -7,20 +8,21 @@
 #include "data/stones/Kstone.h"
 #include "helpers/SaveHelper.h"
 
-bool StoneDrops::sheep() {
+CommandResult<> StoneDrops::sheep() {
     KresourceConfined& wool = KresourceConfined::Wool;
-    if (wool.getValueCanHarvest() >= wool.getValueCanHarvestTotal()) return false;
-    if (!Player::inst().removeStone(KstoneOther::Sheep, 1)) return false;
+    if (wool.getValueCanHarvest() >= wool.getValueCanHarvestTotal()) return CommandResult<>::refused(LS("stone.refused.flock_full"));
+    if (!Player::inst().removeStone(KstoneOther::Sheep, 1)) return CommandResult<>::refused(Kstone::stNotHeld);
     wool.regenerateResourceFull();
-    return true;
+    return CommandResult<>::done();
 }
 
 bool StoneDrops::fCityLocked(const City& city) { return city.metersAway() < metersCityStoneMin; }
 
-bool StoneDrops::city(City& city) {
-    if (fCityLocked(city) || !Player::inst().removeStone(KstoneOther::City, 1)) return false;
+CommandResult<> StoneDrops::city(City& city) {
+    if (fCityLocked(city)) return CommandResult<>::refused(stCityLocked);
+    if (!Player::inst().removeStone(KstoneOther::City, 1)) return CommandResult<>::refused(Kstone::stNotHeld);
     city.addCityDeal(CityDeal::getRandom(city, true));
     city.changeSellValues();
     SaveHelper::save(true);
-    return true;
+    return CommandResult<>::done();
 }

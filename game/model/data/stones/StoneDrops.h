@@ -1,4 +1,5 @@
 #pragma once
+#include "data/commands/CommandResult.h"
 
 class City;
 
@@ -6,14 +7,16 @@ class City;
 // the effect cannot happen.
 namespace StoneDrops {
 
-// The Sheep stone on the flock: the pool of Wool is full again. False when it is full already or
+// The Sheep stone on the flock: the pool of Wool is full again. Refused when it is full already or
 // no stone is held.
-bool sheep();
+CommandResult<> sheep();
 // Cities nearer than this keep their prices: the City stone does not work there.
 inline constexpr double metersCityStoneMin = 1000;
 bool fCityLocked(const City& city);
-// The City stone on a city: its prices are drawn anew, and saved. False when the city is locked or
-// no stone is held.
-bool city(City& city);
+// What the player is told of the City stone on such a city.
+inline constexpr const char* stCityLocked = "City Stones can only be used on New Cities";
+// The City stone on a city: its prices are drawn anew, and saved. Refused when the city is locked
+// or no stone is held.
+CommandResult<> city(City& city);
 
 }  // namespace StoneDrops

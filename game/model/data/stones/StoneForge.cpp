@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/LangH.h"
 #include "data/Player.h"
 #include "data/artifacts/ArtifactGemForge.h"
 #include "data/stones/Kstone.h"
@@ -11,18 +12,23 @@
 
 namespace {
 
+void saveNow() {
+    SaveHelper::save();
+    SaveHelper::flush();
+}
+
 // Checks the amount against the player's Gem stones, then takes them; `grant` gives what they buy.
 template <class Grant>
 ForgeResult payAndGrant(int price, int amount, Grant grant) {
     Player& player = Player::inst();
-    ForgeResult result{.kind = ForgeResult::Kind::Done, .amount = amount, .cost = amount * price};
-    if (amount <= 0) result.kind = ForgeResult::Kind::NothingChosen;
-    else if (amount > StoneForge::cMaxPerTrade) result.kind = ForgeResult::Kind::TooMany;
-    else if (!player.removeStone(KstoneOther::Gem, result.cost)) result.kind = ForgeResult::Kind::NotEnough;
-    if (!result.fDone()) return result;
-    player.setCGemsUsedTraded(player.cGemsUsedTraded() + result.cost);
+    if (amount <= 0) return ForgeResult::refused(StoneForge::stNothingChosen);
+    if (amount > StoneForge::cMaxPerTrade) return ForgeResult::refused(LS("stone_forge.refused.too_many", StoneForge::cMaxPerTrade));
+    const Forged forged{.amount = amount, .cost = amount * price};
+    if (!player.removeStone(KstoneOther::Gem, forged.cost)) return ForgeResult::refused(StoneForge::stGemsGone);
+    player.setCGemsUsedTraded(player.cGemsUsedTraded() + forged.cost);
     grant();
-    return result;
+    saveNow();
+    return ForgeResult::done(forged);
 }
 
 }  // namespace
@@ -34,7 +40,7 @@ int StoneForge::cMax(int price) {
 
 ForgeResult StoneForge::forgeStones(Kstone& kstone, int amount) {
     if (!kstone.fCanTradeForGem() || kstone.ratioGem() <= 0 || &kstone == &KstoneOther::Gem)
-        return {.kind = ForgeResult::Kind::NotForgeable, .amount = amount};
+        return ForgeResult::refused(LS("stone_forge.refused.not_forgeable"));
     return payAndGrant(kstone.ratioGem(), amount, [&] { Player::inst().addStone(kstone, amount); });
 }
 
@@ -50,16 +56,13 @@ bool StoneForge::fForgeableToGem(const Kstone& kstone) {
 }
 
 ForgeResult StoneForge::forgeGem(Kstone& kstone) {
-    ForgeResult result{.kind = ForgeResult::Kind::NotForgeable, .amount = 1};
-    if (!ArtifactGemForge::GemForge.fCollected() || !fForgeableToGem(kstone)) return result;
+    if (!ArtifactGemForge::GemForge.fCollected() || !fForgeableToGem(kstone))
+        return ForgeResult::refused(LS("stone_forge.refused.not_forgeable"));
     Player& player = Player::inst();
-    if (!player.removeStone(kstone, 1)) {
-        result.kind = ForgeResult::Kind::NotEnough;
-        return result;
-    }
+    if (!player.removeStone(kstone, 1)) return ForgeResult::refused(Kstone::stNotHeld);
     player.addStone(KstoneOther::Gem, 1, false);
-    result.kind = ForgeResult::Kind::Done;
-    return result;
+    saveNow();
+    return ForgeResult::done({.amount = 1, .cost = 0});
 }
 
 bool StoneForge::fGemOfferDue() {

@@ -1,24 +1,27 @@
 #pragma once
+#include "data/commands/CommandResult.h"
 
 class Kstone;
 
-// What a forge answers: done, or why nothing changed. `cost` is the Gem stones the trade asks.
-struct ForgeResult {
-    // NotEnough: the player lacks the payment (Gem stones, or the stone the Gem Forge takes).
-    enum class Kind { Done, NothingChosen, TooMany, NotEnough, NotForgeable };
-    Kind kind = Kind::NotForgeable;
+// What a done trade made, and the Gem stones it took.
+struct Forged {
     int amount = 0;
     int cost = 0;
-    bool fDone() const { return kind == Kind::Done; }
 };
+// What a forge answers: done with what it made, or refused with why nothing changed.
+using ForgeResult = CommandResult<Forged>;
 
 // The player's forges: Gem stones into stones of a kind or into bonus level-ups (the Stones
 // menu), and any stone into a Gem stone (the Gem Forge artifact). Each trade checks, pays and
-// grants in one step, so no moment holds the payment without what it bought.
+// grants in one step, saved at once, so no moment holds the payment without what it bought.
 class StoneForge {
 public:
     // A trade never makes more than this at once.
     static constexpr int cMaxPerTrade = 999;
+    // What the player is told of a trade of nothing.
+    static constexpr const char* stNothingChosen = "Please choose a value greater than 0";
+    // What the player is told of a trade the Gem stones no longer pay for.
+    static constexpr const char* stGemsGone = "You no longer have enough Gem Stones for this trade.";
     // Gem stones one bonus level-up costs.
     static constexpr int cGemLevelup = 10;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "app/LangH.h"
 #include "data/Player.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/stones/Kstone.h"
@@ -15,25 +16,27 @@ bool fHeld(const Treasure& chest) {
     return std::any_of(rg.begin(), rg.end(), [&chest](const auto& held) { return held.get() == &chest; });
 }
 
-TreasureCommands::Opened takeAndGrant(Treasure& chest) {
+CommandResult<TreasureCommands::Opened> takeAndGrant(Treasure& chest) {
     Player& player = Player::inst();
     TreasureCommands::Opened opened;
     opened.chest = player.removeTreasure(chest);
     player.setCTreasureOpened(player.cTreasureOpened() + 1);
     opened.rgloot = opened.chest->generateLoot();
     TreasureCommands::grant(opened.rgloot);
-    return opened;
+    return CommandResult<TreasureCommands::Opened>::done(std::move(opened));
 }
 
 }  // namespace
 
-TreasureCommands::Opened TreasureCommands::open(Treasure& chest) {
-    if (!fHeld(chest) || chest.getcLockCurrent() > 0) return {};
+CommandResult<TreasureCommands::Opened> TreasureCommands::open(Treasure& chest) {
+    if (!fHeld(chest)) return CommandResult<Opened>::refused(LS("treasure.refused.not_held"));
+    if (chest.getcLockCurrent() > 0) return CommandResult<Opened>::refused(LS("treasure.refused.locked"));
     return takeAndGrant(chest);
 }
 
-TreasureCommands::Opened TreasureCommands::openWithStone(Treasure& chest) {
-    if (!fHeld(chest) || !Player::inst().removeStone(KstoneOther::Treasure)) return {};
+CommandResult<TreasureCommands::Opened> TreasureCommands::openWithStone(Treasure& chest) {
+    if (!fHeld(chest)) return CommandResult<Opened>::refused(LS("treasure.refused.not_held"));
+    if (!Player::inst().removeStone(KstoneOther::Treasure)) return CommandResult<Opened>::refused(Kstone::stNotHeld);
     return takeAndGrant(chest);
 }
 

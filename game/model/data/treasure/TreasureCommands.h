@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class Loot;
 class Treasure;
 
@@ -11,18 +13,17 @@ class Treasure;
 namespace TreasureCommands {
 
 struct Opened {
-    // The chest taken from the player; none when the command was refused.
+    // The chest taken from the player.
     std::unique_ptr<Treasure> chest;
     // What it held, already the player's, for the reveal to show.
     std::vector<std::shared_ptr<Loot>> rgloot;
-    bool fOpened() const { return chest != nullptr; }
 };
 
 // A held chest whose locks are all broken. Refused for a chest not the player's or still locked.
-Opened open(Treasure& chest);
-// A held chest, whatever its locks, for one Treasure stone. Refused without a stone: then the
-// stone is kept and so is the chest.
-Opened openWithStone(Treasure& chest);
+CommandResult<Opened> open(Treasure& chest);
+// A held chest, whatever its locks, for one Treasure stone. Refused for a chest not the player's
+// and without a stone: then the stone is kept and so is the chest.
+CommandResult<Opened> openWithStone(Treasure& chest);
 // Every item becomes the player's and the save is written through at once. Callers grant once.
 void grant(const std::vector<std::shared_ptr<Loot>>& rgloot);
 

@@ -28,11 +28,11 @@ CommandResult<> WorkerCommands::hire(Workable& workable, bool fFromMenu) {
     return fHired ? CommandResult<>::done() : CommandResult<>::refused(workable.refusalLast());
 }
 
-bool WorkerCommands::dismiss(Workable& workable, bool fFromMenu) {
+CommandResult<> WorkerCommands::dismiss(Workable& workable, bool fFromMenu) {
     const bool fHad = workable.getCWorker() > 0;
     if (fHad) workable.removeWorker(false);
     reportManaged(workable, fFromMenu);
-    return fHad;
+    return fHad ? CommandResult<>::done() : CommandResult<>::refused(LS("worker.refused.none"));
 }
 
 void WorkerCommands::dismissAll() { Player::inst().removeAllWorkers(); }
@@ -44,15 +44,16 @@ void WorkerCommands::reportCrew(Workable& workable) {
                                        .value = workable.getPopulationCurrent()});
 }
 
-std::string WorkerCommands::buyBackLevels(int cGem) {
+CommandResult<> WorkerCommands::buyBackLevels(int cGem) {
     Player& player = Player::inst();
-    if (player.cGem() < cGem) return LS("worker_levelup.gems_short");
-    if (!player.removeStone(KstoneOther::Gem, cGem)) return LS("worker_levelup.gems_short");
+    if (player.cGem() < cGem || !player.removeStone(KstoneOther::Gem, cGem))
+        return CommandResult<>::refused(LS("worker_levelup.gems_short"));
     player.removeAllWorkers();
     Kworker::reset(true, true, true);
     // The gems are spent: the save must not give them back.
     SaveHelper::save();
-    return {};
+    SaveHelper::flush();
+    return CommandResult<>::done();
 }
 
 std::string WorkerCommands::levelupRefusal(const Kworker& kworker, int c) {
@@ -68,13 +69,13 @@ bool WorkerCommands::fLevelupDismisses(const Kworker& kworker) {
     return Player::inst().fWorkerTypeAssigned(kworker.workerType());
 }
 
-std::string WorkerCommands::spendLevelups(Kworker& kworker, int c) {
-    if (std::string stRefusal = levelupRefusal(kworker, c); !stRefusal.empty()) return stRefusal;
-    if (!Player::inst().removeLevelupWork(c)) return LS("worker_levelup.error_pool");
+CommandResult<> WorkerCommands::spendLevelups(Kworker& kworker, int c) {
+    if (std::string stRefusal = levelupRefusal(kworker, c); !stRefusal.empty()) return CommandResult<>::refused(std::move(stRefusal));
+    if (!Player::inst().removeLevelupWork(c)) return CommandResult<>::refused(LS("worker_levelup.error_pool"));
     WorkerType& workertype = kworker.workerType();
     for (int i = 0; i < c; ++i) workertype.levelup();
     // Spent level-ups are not handed out again by a game that ends before the next autosave.
     SaveHelper::save();
     SaveHelper::flush();
-    return {};
+    return CommandResult<>::done();
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "PlayerFixture.h"
+#include "app/LangH.h"
 #include "data/Kbuybag.h"
 #include "data/KbuybagItem.h"
 #include "data/KbuybagStarterPack.h"
@@ -21,7 +22,11 @@
 
 namespace {
 
-using ShopCommands::Grant;
+// What a grant answered, in a word.
+std::string answer(const CommandResult<ShopCommands::Granted>& result) {
+    if (result.fDone) return result.changed.fGrantedBefore ? "granted before" : "granted";
+    return result.refusal == LS("shop.refused.waiting") ? "waiting" : result.refusal == LS("shop.refused.unknown") ? "refused" : result.refusal;
+}
 
 // A guest's game saving to a store of its own, on a known day.
 class ShopCommandsTest : public PlayerTest {
@@ -70,12 +75,12 @@ protected:
 TEST_F(ShopCommandsTest, APurchaseGrantsItsBagOnceSavedWithItsId) {
     const Kbuybag& pouch = bag("Pouch of Gems");
     const auto granted = ShopCommands::grantPurchase("test-1", pouch.stid());
-    ASSERT_EQ(granted.grant, Grant::Granted);
-    EXPECT_EQ(granted.kbuybag, &pouch);
+    ASSERT_EQ(answer(granted), "granted");
+    EXPECT_EQ(granted.changed.kbuybag, &pouch);
     const double cGem = gems();
     EXPECT_GE(cGem, 13);
     EXPECT_LE(cGem, 15) << "10 to 12 raised by 30%";
-    EXPECT_EQ(static_cast<double>(granted.rgloot.size()), cGem);
+    EXPECT_EQ(static_cast<double>(granted.changed.rgloot.size()), cGem);
     EXPECT_DOUBLE_EQ(gemsSaved(), cGem) << "written out with the grant";
     EXPECT_EQ(grantedSaved(), "test-1");
     EXPECT_TRUE(ShopCommands::fRecorded("test-1"));
@@ -83,9 +88,9 @@ TEST_F(ShopCommandsTest, APurchaseGrantsItsBagOnceSavedWithItsId) {
     EXPECT_EQ(Player::inst().stSpent, "$1.99,") << "a paying player";
 
     const auto again = ShopCommands::grantPurchase("test-1", pouch.stid());
-    EXPECT_EQ(again.grant, Grant::AlreadyGranted);
+    EXPECT_EQ(answer(again), "granted before");
     EXPECT_DOUBLE_EQ(gems(), cGem);
-    EXPECT_EQ(ShopCommands::grantPurchase("test-2", pouch.stid()).grant, Grant::Granted) << "another purchase of the same bag";
+    EXPECT_EQ(answer(ShopCommands::grantPurchase("test-2", pouch.stid())), "granted") << "another purchase of the same bag";
     EXPECT_EQ(grantedSaved(), "test-1,test-2");
     EXPECT_TRUE(ShopCommands::fGranted("test-2"));
     EXPECT_FALSE(ShopCommands::fGranted("test-"));
@@ -95,13 +100,13 @@ TEST_F(ShopCommandsTest, UnderASaveLockAPurchaseWaitsAndThenGrants) {
     const Kbuybag& pouch = bag("Pouch of Gems");
     SaveHelper::addSaveLock("progressreset");
     const auto waiting = ShopCommands::grantPurchase("test-7", pouch.stid());
-    EXPECT_EQ(waiting.grant, Grant::Waiting);
-    EXPECT_TRUE(waiting.rgloot.empty());
+    EXPECT_EQ(answer(waiting), "waiting");
+    EXPECT_TRUE(waiting.changed.rgloot.empty());
     EXPECT_DOUBLE_EQ(gems(), 0) << "nothing the save could not record";
     EXPECT_FALSE(ShopCommands::fGranted("test-7"));
     EXPECT_FALSE(ShopCommands::fRecorded("test-7"));
     SaveHelper::removeSaveLock("progressreset");
-    EXPECT_EQ(ShopCommands::grantPurchase("test-7", pouch.stid()).grant, Grant::Granted);
+    EXPECT_EQ(answer(ShopCommands::grantPurchase("test-7", pouch.stid())), "granted");
     EXPECT_GT(gemsSaved(), 0);
     EXPECT_EQ(grantedSaved(), "test-7");
 }
@@ -114,9 +119,9 @@ TEST_F(ShopCommandsTest, UnknownProductsAndIdsThatCannotBeRecordedAreRefused) {
     const std::string pouch = bag("Pouch of Gems").stid();
     for (const Case& c : {Case{"test-1", "vornhall.no_such_bag"}, Case{"", pouch}, Case{"a,b", pouch},
                           Case{"id with blanks", pouch}}) {
-        EXPECT_EQ(ShopCommands::grantPurchase(c.idPurchase, c.idProduct).grant, Grant::Refused) << c.idPurchase;
+        EXPECT_EQ(answer(ShopCommands::grantPurchase(c.idPurchase, c.idProduct)), "refused") << c.idPurchase;
     }
-    EXPECT_EQ(ShopCommands::grantPurchase(std::string(201, 'x'), pouch).grant, Grant::Refused);
+    EXPECT_EQ(answer(ShopCommands::grantPurchase(std::string(201, 'x'), pouch)), "refused");
     EXPECT_DOUBLE_EQ(gems(), 0);
     EXPECT_TRUE(Player::inst().stPurchaseGranted.empty());
 }
@@ -135,18 +140,18 @@ TEST_F(ShopCommandsTest, ItemsGrantTheirArtifactsAndTheStarterPackItsGemsCoinAnd
         return names;
     };
     EXPECT_EQ(autoClickOnSale(), "Auto Click 1;");
-    ASSERT_EQ(ShopCommands::grantPurchase("test-1", items[2]->stid()).grant, Grant::Granted);
+    ASSERT_EQ(answer(ShopCommands::grantPurchase("test-1", items[2]->stid())), "granted");
     EXPECT_EQ(autoClick.level(), 1);
     EXPECT_EQ(autoClickOnSale(), "Auto Click 2;");
-    ASSERT_EQ(ShopCommands::grantPurchase("test-2", items[3]->stid()).grant, Grant::Granted);
+    ASSERT_EQ(answer(ShopCommands::grantPurchase("test-2", items[3]->stid())), "granted");
     EXPECT_EQ(autoClick.level(), 2);
-    ASSERT_EQ(ShopCommands::grantPurchase("test-3", items[0]->stid()).grant, Grant::Granted);
+    ASSERT_EQ(answer(ShopCommands::grantPurchase("test-3", items[0]->stid())), "granted");
     EXPECT_TRUE(KartifactPower::ShipBottle.fCollected());
     EXPECT_FALSE(items[0]->fShow()) << "owned, off sale";
 
     const KbuybagStarterPack& pack = *KbuybagStarterPack::rg().at(0);
     EXPECT_FALSE(pack.fShow()) << "only while its offer runs";
-    ASSERT_EQ(ShopCommands::grantPurchase("test-4", pack.stid()).grant, Grant::Granted);
+    ASSERT_EQ(answer(ShopCommands::grantPurchase("test-4", pack.stid())), "granted");
     EXPECT_DOUBLE_EQ(gems(), 104) << "80 raised by 30%";
     EXPECT_TRUE(KartifactPower::SupportCoin.fCollected());
     EXPECT_EQ(autoClick.level(), KbuybagStarterPack::levelAutoClick);
@@ -157,16 +162,16 @@ TEST_F(ShopCommandsTest, TheFreeGemIsCollectedOnceADayAndSaved) {
     Player& player = Player::inst();
     tick();
     ASSERT_TRUE(player.fFreeGemReady());
-    EXPECT_TRUE(ShopCommands::collectFreeGem());
+    EXPECT_TRUE(ShopCommands::collectFreeGem().fDone);
     EXPECT_FALSE(player.fFreeGemReady());
     EXPECT_DOUBLE_EQ(gems(), 1);
     EXPECT_DOUBLE_EQ(gemsSaved(), 1);
-    EXPECT_FALSE(ShopCommands::collectFreeGem()) << "a second tap the same day";
+    EXPECT_EQ(ShopCommands::collectFreeGem().refusal, LS("shop.refused.free_gem")) << "a second tap the same day";
     EXPECT_DOUBLE_EQ(gems(), 1);
     TimeHelper::setDateServer(dateNoon + 86'400'000);
     tick();
     EXPECT_TRUE(player.fFreeGemReady()) << "back the next day";
-    EXPECT_TRUE(ShopCommands::collectFreeGem());
+    EXPECT_TRUE(ShopCommands::collectFreeGem().fDone);
     EXPECT_DOUBLE_EQ(gemsSaved(), 2);
 }
 

@@ -11,6 +11,7 @@
 #include "../data/building/BuildingFixture.h"
 #include "../data/building/TestKinds.h"
 #include "app/LangH.h"
+#include "data/BagRewards.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
@@ -22,6 +23,8 @@
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/BuildPhaseResearch.h"
 #include "data/Kability.h"
+#include "data/artifacts/KartifactClick.h"
+#include "data/artifacts/KartifactPower.h"
 #include "data/city/City.h"
 #include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
@@ -64,6 +67,11 @@ struct Outcome {
 };
 
 Outcome of(const TapResult& tap) { return {tap.fCounted, tap.gained(), tap.stRefusal}; }
+// gained is read once the command has run.
+template <class Changed, class Gained>
+Outcome of(const CommandResult<Changed>& result, Gained gained) {
+    return {result.fDone, static_cast<double>(gained()), result.refusal};
+}
 
 class PlayerCommandsTest : public BuildingFixture {
 public:
@@ -378,7 +386,7 @@ const std::vector<CommandCase> cases{
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(10);
          ship.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)));
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)).fDone);
          const TapResult tap = Taps::row(ship);
          EXPECT_NEAR(tap.progress, ship.getMeterPerClick(), 1e-9);
          EXPECT_NEAR(ship.getMetersCurrentTravel(), ship.getMeterPerClick(), 1e-9);
@@ -390,7 +398,7 @@ const std::vector<CommandCase> cases{
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(100);
          ship.addCargo(KresourceSupply::Lumber, 100);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)));
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)).fDone);
          ship.finishTrip(false);
          MpKresourceValue prices;
          auto listening = Dispatcher::listen(hub::sellValue, [&prices](const EventData& data) { prices = *data.mpkresource_value; });
@@ -409,24 +417,37 @@ const std::vector<CommandCase> cases{
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(10);
          ship.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)));
-         const bool fCancelled = ship.cancelVoyage();
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(1e6)).fDone);
+         const CommandResult<> cancelled = ship.cancelVoyage();
          EXPECT_TRUE(ship.fResting());
-         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+         return of(cancelled, [] { return KresourceSupply::Lumber.getValue(); });
      },
      true, 10},
+    {"a resting ship has no voyage to cancel",
+     [](PlayerCommandsTest& t) { return of(t.shipAt(*Kship::Knarr).cancelVoyage(), [] { return 0; }); },
+     false, 0, said("ship.refused.resting")},
+    {"a cargo the city does not buy does not sail, and the player is told which",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         Kresource::Stone.setValue(10);
+         ship.addCargo(Kresource::Stone, 10);
+         const CommandResult<> sailed = ship.setSail(PlayerCommandsTest::cityAt(1e6));
+         EXPECT_EQ(t.told->messages.back(), sailed.refusal);
+         return of(sailed, [] { return Kresource::Stone.getValue(); });
+     },
+     false, 10, [] { return LS("ship.city_not_buying", Kresource::Stone.getNameDisplay()); }},
     {"an arrived voyage is not cancelled: its outcome waits to be collected",
      [](PlayerCommandsTest& t) {
          Ship& ship = t.shipAt(*Kship::Knarr);
          KresourceSupply::Lumber.setValue(10);
          ship.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)));
+         EXPECT_TRUE(ship.setSail(PlayerCommandsTest::cityAt(10)).fDone);
          ship.finishTrip(false);
-         const bool fCancelled = ship.cancelVoyage();
+         const CommandResult<> cancelled = ship.cancelVoyage();
          EXPECT_TRUE(ship.fTripFinished());
-         return Outcome{fCancelled, KresourceSupply::Lumber.getValue(), ""};
+         return of(cancelled, [] { return KresourceSupply::Lumber.getValue(); });
      },
-     false, 0},
+     false, 0, said("ship.refused.arrived")},
 
     // Chests and the Inn.
     {"a chest tap that may not break a lock counts and breaks none",
@@ -541,11 +562,10 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest& t) {
          t.fund(1000, 50);
          WorkerCommands::hire(Kresource::Stone);
-         const bool fFirst = WorkerCommands::dismiss(Kresource::Stone);
-         EXPECT_FALSE(WorkerCommands::dismiss(Kresource::Stone));
-         return Outcome{fFirst, static_cast<double>(Kresource::Stone.getCWorker()), ""};
+         EXPECT_TRUE(WorkerCommands::dismiss(Kresource::Stone).fDone);
+         return of(WorkerCommands::dismiss(Kresource::Stone), [&] { return Kresource::Stone.getCWorker(); });
      },
-     true, 0},
+     false, 0, said("worker.refused.none")},
 
     {"buying back the worker levels takes the gems and resets every kind",
      [](PlayerCommandsTest& t) {
@@ -553,8 +573,7 @@ const std::vector<CommandCase> cases{
          Kworker::Miner.workerType().levelup();
          EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          Player::inst().addStone(KstoneOther::Gem, 15, false);
-         const std::string stRefusal = WorkerCommands::buyBackLevels(15);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cGem()), stRefusal};
+         return of(WorkerCommands::buyBackLevels(15), [&] { return Player::inst().cGem(); });
      },
      true, 0, {},
      [](PlayerCommandsTest&) {
@@ -565,8 +584,7 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest&) {
          Kworker::Miner.workerType().levelup();
          Player::inst().addStone(KstoneOther::Gem, 14, false);
-         const std::string stRefusal = WorkerCommands::buyBackLevels(15);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cGem()), stRefusal};
+         return of(WorkerCommands::buyBackLevels(15), [&] { return Player::inst().cGem(); });
      },
      false, 14, said("worker_levelup.gems_short"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 2); }},
@@ -578,8 +596,7 @@ const std::vector<CommandCase> cases{
          Player::inst().addLevelupWork(12);
          EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          EXPECT_TRUE(WorkerCommands::fLevelupDismisses(Kworker::Miner)) << "the player is asked first";
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 10);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 10), [&] { return Player::inst().cLevelupWork(); });
      },
      true, 2, {},
      [](PlayerCommandsTest&) {
@@ -594,8 +611,7 @@ const std::vector<CommandCase> cases{
          EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
          EXPECT_EQ(WorkerCommands::levelupRefusal(Kworker::Miner, 1), "") << "allowed when asked";
          EXPECT_TRUE(Player::inst().removeLevelupWork(1));
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
-         return Outcome{stRefusal.empty(), static_cast<double>(Kworker::Miner.workerType().level), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 1), [&] { return Kworker::Miner.workerType().level; });
      },
      false, 1, said("worker_levelup.error_pool"),
      [](PlayerCommandsTest&) { EXPECT_EQ(KresourceSupply::Lumber.getCWorker(), 1U) << "the workers stay on their jobs"; }},
@@ -603,8 +619,7 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest& t) {
          t.fund(1e6, 0);
          Player::inst().addLevelupWork(100);
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 100);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 100), [&] { return Player::inst().cLevelupWork(); });
      },
      false, 100, said("worker_levelup.error_population"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 1); }},
@@ -614,8 +629,7 @@ const std::vector<CommandCase> cases{
          t.fund(0, 1e6);
          KresourceRefined::Coin.setValue(miner.getDcoinNextLevel(1) * WorkerCommands::secondsCoinHeld * 0.99);
          Player::inst().addLevelupWork(1);
-         const std::string stRefusal = WorkerCommands::spendLevelups(Kworker::Miner, 1);
-         return Outcome{stRefusal.empty(), static_cast<double>(Player::inst().cLevelupWork()), stRefusal};
+         return of(WorkerCommands::spendLevelups(Kworker::Miner, 1), [&] { return Player::inst().cLevelupWork(); });
      },
      false, 1, said("worker_levelup.error_coin")},
 
@@ -625,9 +639,9 @@ const std::vector<CommandCase> cases{
          Player& player = Player::inst();
          player.fNewLevelSystem = true;
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 0));
-         const TreasureCommands::Opened opened = TreasureCommands::open(*player.rgtreasure.back());
-         EXPECT_FALSE(opened.rgloot.empty());
-         return Outcome{opened.fOpened(), player.cTreasureOpened(), ""};
+         const auto opened = TreasureCommands::open(*player.rgtreasure.back());
+         EXPECT_FALSE(opened.changed.rgloot.empty());
+         return of(opened, [&] { return player.cTreasureOpened(); });
      },
      true, 1, {},
      [](PlayerCommandsTest&) {
@@ -638,23 +652,23 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Silver, 1));
-         return Outcome{TreasureCommands::open(*player.rgtreasure.back()).fOpened(), player.cTreasureOpened(), ""};
+         return of(TreasureCommands::open(*player.rgtreasure.back()), [&] { return player.cTreasureOpened(); });
      },
-     false, 0, {},
+     false, 0, said("treasure.refused.locked"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().rgtreasure.size(), 1U); }},
     {"a chest that is not the player's opens nothing",
      [](PlayerCommandsTest&) {
          Treasure chest(Ktreasure::Gold, 0);
-         return Outcome{TreasureCommands::open(chest).fOpened(), Player::inst().cTreasureOpened(), ""};
+         return of(TreasureCommands::open(chest), [&] { return Player::inst().cTreasureOpened(); });
      },
-     false, 0},
+     false, 0, said("treasure.refused.not_held")},
     {"a Treasure stone opens a locked chest for one stone",
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.addStone(KstoneOther::Treasure, 2, false);
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
-         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
-         return Outcome{fOpened, static_cast<double>(player.getStoneValue(KstoneOther::Treasure)), ""};
+         const auto opened = TreasureCommands::openWithStone(*player.rgtreasure.back());
+         return of(opened, [&] { return player.getStoneValue(KstoneOther::Treasure); });
      },
      true, 1, {},
      [](PlayerCommandsTest&) {
@@ -665,10 +679,10 @@ const std::vector<CommandCase> cases{
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold));
-         const bool fOpened = TreasureCommands::openWithStone(*player.rgtreasure.back()).fOpened();
-         return Outcome{fOpened, static_cast<double>(player.rgtreasure.back()->getcLockCurrent()), ""};
+         const auto opened = TreasureCommands::openWithStone(*player.rgtreasure.back());
+         return of(opened, [&] { return player.rgtreasure.back()->getcLockCurrent(); });
      },
-     false, Ktreasure::cLock, {},
+     false, Ktreasure::cLock, [] { return std::string(Kstone::stNotHeld); },
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().cTreasureOpened(), 0); }},
 
     // Plundering a city.
@@ -682,13 +696,13 @@ const std::vector<CommandCase> cases{
          KresourceSupply::Lumber.setValue(20);
          bound.addCargo(KresourceSupply::Lumber, 10);
          elsewhere.addCargo(KresourceSupply::Lumber, 10);
-         EXPECT_TRUE(bound.setSail(city));
-         EXPECT_TRUE(elsewhere.setSail(other));
+         EXPECT_TRUE(bound.setSail(city).fDone);
+         EXPECT_TRUE(elsewhere.setSail(other).fDone);
          int cHeard = 0;
          plat::ScopedListener going(city.events(), plat::events::kComplete, [&cHeard](plat::Event&) { ++cHeard; });
-         const CityCommands::Plundered plundered = CityCommands::plunder(city);
+         const CommandResult<CityCommands::Recalled> plundered = CityCommands::plunder(city);
          EXPECT_EQ(cHeard, 1) << "its screen hears it go";
-         EXPECT_EQ(plundered.rgstRecalled,
+         EXPECT_EQ(plundered.changed,
                    std::vector<std::string>{"Your " + bound.getNameFull() +
                                             " has cancelled its trip to this City and all Resources have been returned."});
          EXPECT_TRUE(bound.fResting());
@@ -701,18 +715,19 @@ const std::vector<CommandCase> cases{
     {"a city is not plundered before the ability",
      [](PlayerCommandsTest&) {
          City& city = PlayerCommandsTest::cityAt(5000);
-         const bool fDone = CityCommands::plunder(city).fDone;
+         const CommandResult<CityCommands::Recalled> plundered = CityCommands::plunder(city);
          EXPECT_TRUE(PlayerCommandsTest::fHeld(&city));
-         return Outcome{fDone, static_cast<double>(Player::inst().cGem()), ""};
+         return Outcome{plundered.fDone, static_cast<double>(Player::inst().cGem()), plundered.refusal};
      },
-     false, 0},
+     false, 0, said("city.refused.plunder_locked")},
     {"a city that is not the player's is not plundered",
      [](PlayerCommandsTest&) {
          Kability::CityPlunder.unlock();
          City stranger(Kcity::Basic, 5000);
-         return Outcome{CityCommands::plunder(stranger).fDone, static_cast<double>(Player::inst().cGem()), ""};
+         const CommandResult<CityCommands::Recalled> plundered = CityCommands::plunder(stranger);
+         return Outcome{plundered.fDone, static_cast<double>(Player::inst().cGem()), plundered.refusal};
      },
-     false, 0},
+     false, 0, said("city.refused.not_held")},
 
     // Choosing a reward.
     {"a chosen level reward spends the bonus and grants the picks",
@@ -720,9 +735,9 @@ const std::vector<CommandCase> cases{
          Player& player = Player::inst();
          player.addLevelBonus(5);
          LevelBonus& bonus = *player.rglevelbonus.back();
-         const bool fPaid = LevelBonusOffers::collect(bonus, {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)});
+         const CommandResult<> paid = LevelBonusOffers::collect(bonus, {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)});
          EXPECT_TRUE(player.rglevelbonus.empty());
-         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+         return of(paid, [&] { return player.cGem(); });
      },
      true, 3},
     {"a level reward chosen twice pays once",
@@ -731,26 +746,24 @@ const std::vector<CommandCase> cases{
          player.addLevelBonus(5);
          LevelBonus& bonus = *player.rglevelbonus.back();
          const LevelBonusOffers::RgAttrB picks{std::make_shared<AttrBStone>(KstoneOther::Gem, 3)};
-         EXPECT_TRUE(LevelBonusOffers::collect(bonus, picks));
-         const bool fPaidAgain = LevelBonusOffers::collect(bonus, picks);
-         return Outcome{fPaidAgain, static_cast<double>(player.cGem()), ""};
+         EXPECT_TRUE(LevelBonusOffers::collect(bonus, picks).fDone);
+         return of(LevelBonusOffers::collect(bonus, picks), [&] { return player.cGem(); });
      },
-     false, 3},
+     false, 3, said("level_bonus.refused.spent")},
     {"a reset bonus picked spends one bonus and grants the pick",
      [](PlayerCommandsTest&) {
          Player& player = Player::inst();
          player.cResetBonus = 2;
-         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
+         const CommandResult<> paid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
          EXPECT_EQ(player.cResetBonus, 1);
-         return Outcome{fPaid, static_cast<double>(player.cGem()), ""};
+         return of(paid, [&] { return player.cGem(); });
      },
      true, 2},
     {"without a reset bonus pending a pick grants nothing",
      [](PlayerCommandsTest&) {
-         const bool fPaid = ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2));
-         return Outcome{fPaid, static_cast<double>(Player::inst().cGem()), ""};
+         return of(ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2)), [&] { return Player::inst().cGem(); });
      },
-     false, 0},
+     false, 0, said("reset_bonus.refused.none")},
 
     // Stones dropped on a scene.
     {"the Sheep stone refills the flock for one stone",
@@ -758,10 +771,10 @@ const std::vector<CommandCase> cases{
          auto& wool = KresourceConfined::Wool;
          PlayerCommandsTest::shearFlockOf(10);
          Player::inst().addStone(KstoneOther::Sheep, 2, false);
-         const bool fUsed = StoneDrops::sheep();
+         const CommandResult<> used = StoneDrops::sheep();
          PlayerCommandsTest::tick();
          EXPECT_NEAR(wool.getValueCanHarvest(), wool.getValueCanHarvestTotal(), 1e-9);
-         return Outcome{fUsed, static_cast<double>(Player::inst().getStoneValue(KstoneOther::Sheep)), ""};
+         return of(used, [] { return Player::inst().getStoneValue(KstoneOther::Sheep); });
      },
      true, 1},
     {"the Sheep stone on a full flock is kept",
@@ -769,41 +782,40 @@ const std::vector<CommandCase> cases{
          PlayerCommandsTest::shearFlockOf(10);
          KresourceConfined::Wool.setValueCanHarvest(10);
          Player::inst().addStone(KstoneOther::Sheep, 1, false);
-         return Outcome{StoneDrops::sheep(), static_cast<double>(Player::inst().getStoneValue(KstoneOther::Sheep)), ""};
+         return of(StoneDrops::sheep(), [] { return Player::inst().getStoneValue(KstoneOther::Sheep); });
      },
-     false, 1},
+     false, 1, said("stone.refused.flock_full")},
     {"without a Sheep stone the flock stays shorn",
      [](PlayerCommandsTest&) {
          auto& wool = KresourceConfined::Wool;
          PlayerCommandsTest::shearFlockOf(10);
-         const bool fUsed = StoneDrops::sheep();
-         return Outcome{fUsed, wool.getValueCanHarvest(), ""};
+         return of(StoneDrops::sheep(), [&wool] { return wool.getValueCanHarvest(); });
      },
-     false, 0},
+     false, 0, [] { return std::string(Kstone::stNotHeld); }},
     {"the City stone redraws a new city's prices for one stone",
      [](PlayerCommandsTest&) {
          Player::inst().addStone(KstoneOther::City, 1, false);
-         return Outcome{StoneDrops::city(PlayerCommandsTest::cityAt(2 * StoneDrops::metersCityStoneMin)),
-                        static_cast<double>(Player::inst().getStoneValue(KstoneOther::City)), ""};
+         return of(StoneDrops::city(PlayerCommandsTest::cityAt(2 * StoneDrops::metersCityStoneMin)),
+                   [] { return Player::inst().getStoneValue(KstoneOther::City); });
      },
      true, 0},
     {"the City stone does not work on a city near home and is kept",
      [](PlayerCommandsTest&) {
          Player::inst().addStone(KstoneOther::City, 1, false);
-         return Outcome{StoneDrops::city(PlayerCommandsTest::cityAt(StoneDrops::metersCityStoneMin / 2)),
-                        static_cast<double>(Player::inst().getStoneValue(KstoneOther::City)), ""};
+         return of(StoneDrops::city(PlayerCommandsTest::cityAt(StoneDrops::metersCityStoneMin / 2)),
+                   [] { return Player::inst().getStoneValue(KstoneOther::City); });
      },
-     false, 1},
+     false, 1, [] { return std::string(StoneDrops::stCityLocked); }},
 
     // The New Game+ stone.
     {"the New Game+ round without its stone is refused by the stone",
      [](PlayerCommandsTest& t) {
-         const NewGameBuild::Result result = NewGameBuild::buy(NewGameBuild::price());
+         const CommandResult<> result = NewGameBuild::buy(NewGameBuild::price());
          EXPECT_NE(std::find(t.told->messages.begin(), t.told->messages.end(), "Error: Trying to use a stone you don't have"),
                    t.told->messages.end());
-         return Outcome{result.fDone, 0, result.stRefusal};
+         return of(result, [&] { return 0; });
      },
-     false, 0, {},
+     false, 0, [] { return std::string("Error: Trying to use a stone you don't have"); },
      [](PlayerCommandsTest&) { EXPECT_TRUE(Player::inst().rgbuilding.empty()); }},
     {"the New Game+ round names the first resource short of the price and takes nothing",
      [](PlayerCommandsTest& t) {
@@ -811,12 +823,35 @@ const std::vector<CommandCase> cases{
          for (Kresource* kresource : NewGameBuild::rgkresourceCharged()) kresource->setValue(2 * price);
          KresourceRefined::Cloth.setValue(price);
          Player::inst().addStone(KstoneOther::NewGameBuild, 1, false);
-         const NewGameBuild::Result result = NewGameBuild::buy(price);
-         EXPECT_EQ(t.told->messages.back(), result.stRefusal);
-         return Outcome{result.fDone, KresourceSupply::Lumber.getValue() - 2 * price, result.stRefusal};
+         const CommandResult<> result = NewGameBuild::buy(price);
+         EXPECT_EQ(t.told->messages.back(), result.refusal);
+         return of(result, [&] { return KresourceSupply::Lumber.getValue() - 2 * price; });
      },
      false, 0, [] { return "Sorry, you don't currently have enough " + KresourceRefined::Cloth.getNameDisplay(); },
      [](PlayerCommandsTest&) { EXPECT_EQ(NewGamePlus::iNewGamePlus, 0); }},
+
+    // What a bag's reveal adds.
+    {"the Gem Scales add the bag's missing gems for one use",
+     [](PlayerCommandsTest&) {
+         KartifactClick::Gem_Scales.setCollected(true);
+         const int usesBefore = KartifactClick::Gem_Scales.cUse();
+         const CommandResult<> used = BagRewards::useGemScales(3);
+         EXPECT_EQ(KartifactClick::Gem_Scales.cUse(), usesBefore - 1);
+         KartifactClick::Gem_Scales.reset();
+         return of(used, [] { return Player::inst().cGem(); });
+     },
+     true, 3},
+    {"the Gem Scales not owned add nothing",
+     [](PlayerCommandsTest&) { return of(BagRewards::useGemScales(3), [] { return Player::inst().cGem(); }); },
+     false, 0, said("bag.refused.gem_scales")},
+    {"the Crown comes once",
+     [](PlayerCommandsTest&) {
+         EXPECT_TRUE(BagRewards::collectCrown().fDone);
+         const CommandResult<> again = BagRewards::collectCrown();
+         KartifactPower::Crown.reset();
+         return of(again, [] { return 0; });
+     },
+     false, 0, said("bag.refused.crown")},
 
     // Offers and reports.
     {"the starter pack stays shut during an event",

@@ -79,7 +79,7 @@ protected:
         Ship& ship = restingKnarr(true);
         KresourceSupply::Lumber.setValue(50);
         ship.addCargo(KresourceSupply::Lumber, 10);
-        EXPECT_TRUE(ship.setSail(*Player::inst().rgcity.back()));
+        EXPECT_TRUE(ship.setSail(*Player::inst().rgcity.back()).fDone);
         return ship;
     }
     static std::string floated(double value) { return "x " + Kfont::formatInteger(value, nullptr, true, true); }

@@ -36,7 +36,7 @@ protected:
             kresource->setValue(value);
             knarr->addCargo(*kresource, value);
         }
-        ASSERT_TRUE(knarr->setSail(city));
+        ASSERT_TRUE(knarr->setSail(city).fDone);
         tick(11);
         ASSERT_TRUE(knarr->fTripFinished());
     }

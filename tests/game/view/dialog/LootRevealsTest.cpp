@@ -85,8 +85,9 @@ TEST_F(LootRevealsTest, AnOpenedChestRevealsOneItemATapOverItsOpenPicture) {
 TEST_F(LootRevealsTest, AnOpenedChestRevealsOnItsKindWhatItsCommandGranted) {
     Player& player = Player::inst();
     player.rgtreasure.push_back(std::make_unique<Treasure>(Ktreasure::Gold, 0));
-    const TreasureCommands::Opened opened = TreasureCommands::open(*player.rgtreasure.back());
-    ASSERT_TRUE(opened.fOpened());
+    const auto result = TreasureCommands::open(*player.rgtreasure.back());
+    ASSERT_TRUE(result.fDone);
+    const TreasureCommands::Opened& opened = result.changed;
     const double experience = Kresource::Experience.getValue();
     EXPECT_GT(experience, 0) << "the chest's experience came with the opening";
     auto dlg = DlgOpenTreasure::show(opened);
@@ -181,7 +182,7 @@ TEST_F(LootRevealsTest, NoOfferWithoutMissingGemsOrWithoutAUseAndTheFirstBagClos
     press(*dlg->buttonOkay());
     EXPECT_TRUE(KartifactPower::Crown.fCollected()) << "the first bag brings the Crown";
 
-    while (KartifactClick::Gem_Scales.useItem()) {
+    while (KartifactClick::Gem_Scales.useItem().fDone) {
     }
     const TwoOfThreeGems bag;
     auto second = DlgBuyBag::show(bag);

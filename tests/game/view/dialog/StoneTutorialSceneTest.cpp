@@ -243,7 +243,7 @@ TEST_F(StoneTutorialSceneTest, TheCityExamplesRerollSavesNothingAndTheStoneUsedF
     EXPECT_EQ(Rndm::shared().pointer(), pointer) << "nor drew from the game's stream";
 
     City& city = City::makeFound(Kcity::Tech, 2 * StoneDrops::metersCityStoneMin);
-    ASSERT_TRUE(StoneDrops::city(city));
+    ASSERT_TRUE(StoneDrops::city(city).fDone);
     SaveHelper::flush();
     const auto after = SaveHelper::getObjectSave();
     ASSERT_TRUE(after);

@@ -78,7 +78,7 @@ TEST_F(ListCheevoTest, ReadyToCollectComesFirstThenListOrderAndTheCallersListFol
 TEST_F(ListCheevoTest, WithoutAListItHoldsEveryAchievementNotCollected) {
     Cheevo& lumberjack = *man().getByName("Lumberjack");
     KresourceSupply::Lumber.harvestValue(50);
-    ASSERT_EQ(man().collect(lumberjack).outcome, CheevoCollect::Outcome::Collected);
+    ASSERT_TRUE(man().collect(lumberjack).fDone);
     ListCheevo list(assetman, 800, 600);
     const auto shown = rows(list);
     EXPECT_EQ(shown.size(), man().rgShow().size());

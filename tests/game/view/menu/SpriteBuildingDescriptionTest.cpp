@@ -328,7 +328,7 @@ TEST_F(SpriteBuildingDescriptionTest, UpgradingASailingShipWarnsThatItsTripEndsA
     ship->autoComplete(1, true);
     KresourceSupply::Lumber.setValue(50);
     ship->addCargo(KresourceSupply::Lumber, 10);
-    ASSERT_TRUE(ship->setSail(*Player::inst().rgcity.back()));
+    ASSERT_TRUE(ship->setSail(*Player::inst().rgcity.back()).fDone);
     ASSERT_EQ(KresourceSupply::Lumber.getValue(), 40);
     auto panel = makePanel(*Kship::Knarr, 0, ship.get());
 

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "app/LangH.h"
 #include "CheevoFixture.h"
 #include "data/achievements/ConditionDaily.h"
 #include "data/stones/Kstone.h"
@@ -115,21 +116,21 @@ TEST_F(CheevoDailyTest, CollectingGrantsOnceAndDrawsTodaysWhenTheQuestWasFromAnE
     TimeHelper::setDateServer(dateOf(2026, 12, 28));
     const double yesterday = dateOf(2026, 12, 27);
     CheevoDaily& old = drawFor(yesterday);
-    EXPECT_EQ(CheevoDaily::collect().outcome, CheevoCollect::Outcome::NotCompleted);
+    EXPECT_EQ(CheevoDaily::collect().refusal, LS("cheevo.refused.not_completed"));
     old.conditionDaily().setValueProgress(old.conditionDaily().valueCondition());
     old.setFCompleted(true);
     ASSERT_TRUE(old.fCanMakeNew());
     const CheevoCollect result = CheevoDaily::collect();
-    EXPECT_EQ(result.outcome, CheevoCollect::Outcome::Collected);
+    EXPECT_TRUE(result.fDone);
     ASSERT_NE(CheevoDaily::cheevo(), nullptr);
     EXPECT_EQ(CheevoDaily::cheevo()->seed(), CheevoDaily::seedFromDate(dateOf(2026, 12, 28)));
     EXPECT_FALSE(CheevoDaily::cheevo()->fCompleted());
 
     CheevoDaily& today = *CheevoDaily::cheevo();
     today.setFCompleted(true);
-    EXPECT_EQ(CheevoDaily::collect().outcome, CheevoCollect::Outcome::Collected);
+    EXPECT_TRUE(CheevoDaily::collect().fDone);
     EXPECT_EQ(CheevoDaily::cheevo(), nullptr) << "today's quest collected leaves none until tomorrow";
-    EXPECT_EQ(CheevoDaily::collect().outcome, CheevoCollect::Outcome::NotCurrent);
+    EXPECT_EQ(CheevoDaily::collect().refusal, LS("cheevo.refused.not_current"));
     TimeHelper::resetForTests();
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 #include <typeinfo>
 
+#include "app/LangH.h"
 #include "CheevoFixture.h"
 #include "data/achievements/ConditionKinds.h"
 #include "data/building/Kbuildable.h"
@@ -26,7 +27,7 @@ TEST_F(CheevoManTest, PlayingToTheGoalCompletesOnceAndCollectingGrantsOnceAndBri
     Kresource& lumber = KresourceSupply::Lumber;
     lumber.harvestValue(49);
     EXPECT_FALSE(lumberjack.fCompleted());
-    EXPECT_EQ(man().collect(lumberjack).outcome, CheevoCollect::Outcome::NotCompleted);
+    EXPECT_EQ(man().collect(lumberjack).refusal, LS("cheevo.refused.not_completed"));
     lumber.harvestValue(1);
     lumber.harvestValue(30);
     EXPECT_TRUE(lumberjack.fCompleted());
@@ -34,15 +35,15 @@ TEST_F(CheevoManTest, PlayingToTheGoalCompletesOnceAndCollectingGrantsOnceAndBri
 
     const double before = lumber.getValue();
     const CheevoCollect result = man().collect(lumberjack);
-    EXPECT_EQ(result.outcome, CheevoCollect::Outcome::Collected);
+    EXPECT_TRUE(result.fDone);
     EXPECT_NEAR(lumber.getValue(), before + 200, 1e-9);
     EXPECT_TRUE(lumberjack.fCollected());
-    ASSERT_NE(result.next, nullptr);
-    EXPECT_EQ(result.next->name(), "VH Certificate");
-    EXPECT_TRUE(result.next->fCompleted()) << "met already when it became current";
+    ASSERT_NE(result.changed, nullptr);
+    EXPECT_EQ(result.changed->name(), "VH Certificate");
+    EXPECT_TRUE(result.changed->fCompleted()) << "met already when it became current";
     EXPECT_EQ(currentNames(), (std::vector<std::string>{"A New Beginning", "Sealegs", "VH Certificate"}));
 
-    EXPECT_EQ(man().collect(lumberjack).outcome, CheevoCollect::Outcome::NotCurrent);
+    EXPECT_EQ(man().collect(lumberjack).refusal, LS("cheevo.refused.not_current"));
     EXPECT_NEAR(lumber.getValue(), before + 200, 1e-9) << "a second collect grants nothing";
 }
 

@@ -52,7 +52,7 @@ public:
         Player::inst().rgcity.push_back(City::createFromObject(record));
         KresourceSupply::Lumber.setValue(10);
         ship.addCargo(KresourceSupply::Lumber, 10);
-        ASSERT_TRUE(ship.setSail(*Player::inst().rgcity.back()));
+        ASSERT_TRUE(ship.setSail(*Player::inst().rgcity.back()).fDone);
     }
 
     std::vector<std::unique_ptr<Building>> owned;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "app/Ktimespecial.h"
+#include "app/LangH.h"
 #include "data/artifacts/ArtifactChampagne.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/artifacts/KartifactTime.h"
@@ -30,8 +31,6 @@ protected:
     }
 };
 
-using Result = MushroomPlanting::Result;
-
 }  // namespace
 
 // One use finishes a building level that is not finished, at no cost; a finished one, no building
@@ -43,16 +42,18 @@ TEST_F(ArtifactUsesTest, MushroomsFinishTheUnfinishedBuildingOnScreenOneUseEach)
         int cUseSpent;   // before planting
         bool fBuilding;  // a building is on screen
         bool fFinished;  // its level is finished already
-        Result result;
+        std::string refusal;  // "" when planted
         int cUseAfter;
     };
+    const std::string noUse = LS("mushroom.refused.no_use");
+    const std::string nothing = MushroomPlanting::stNothingToPlant;
     const std::vector<Case> cases = {
-        {"three uses, unfinished", true, 0, true, false, Result::Planted, 2},
-        {"the last use", true, 2, true, false, Result::Planted, 0},
-        {"no use left", true, 3, true, false, Result::NoUseLeft, 0},
-        {"not owned", false, 0, true, false, Result::NoUseLeft, 3},
-        {"finished building", true, 0, true, true, Result::NothingToPlant, 3},
-        {"no building", true, 0, false, false, Result::NothingToPlant, 3},
+        {"three uses, unfinished", true, 0, true, false, "", 2},
+        {"the last use", true, 2, true, false, "", 0},
+        {"no use left", true, 3, true, false, noUse, 0},
+        {"not owned", false, 0, true, false, noUse, 3},
+        {"finished building", true, 0, true, true, nothing, 3},
+        {"no building", true, 0, false, false, nothing, 3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -64,9 +65,11 @@ TEST_F(ArtifactUsesTest, MushroomsFinishTheUnfinishedBuildingOnScreenOneUseEach)
         if (c.fFinished) building.autoComplete();
         const double lumberBefore = KresourceSupply::Lumber.getValue();
 
-        EXPECT_EQ(MushroomPlanting::plant(c.fBuilding ? &building : nullptr), c.result);
+        const CommandResult<> planted = MushroomPlanting::plant(c.fBuilding ? &building : nullptr);
+        EXPECT_EQ(planted.fDone, c.refusal.empty());
+        EXPECT_EQ(planted.refusal, c.refusal);
         EXPECT_EQ(mushrooms.cUse(), c.cUseAfter);
-        EXPECT_EQ(building.fPhaseFinished(), c.result == Result::Planted || c.fFinished);
+        EXPECT_EQ(building.fPhaseFinished(), planted.fDone || c.fFinished);
         EXPECT_DOUBLE_EQ(KresourceSupply::Lumber.getValue(), lumberBefore) << "planting takes nothing";
     }
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/Ktimespecial.h"
+#include "app/LangH.h"
 #include "data/KresourceSupply.h"
 #include "data/NewGamePlus.h"
 #include "data/artifacts/EarthDayTrade.h"
@@ -69,22 +70,22 @@ TEST_F(EarthDayTradeTest, ThePriceIsTheSmallestOfTheSupplyCapTheLevelBoundAndThe
 TEST_F(EarthDayTradeTest, TheTradeTakesAllThePriceOrNothingAndIsOfferedOnlyDuringEarthDayUntilMade) {
     EXPECT_TRUE(EarthDayTrade::fOffered());
     KresourceSupply::Lumber.setValue(299);
-    EXPECT_EQ(EarthDayTrade::trade(300), EarthDayTrade::Result::NotEnoughLumber);
+    EXPECT_EQ(EarthDayTrade::trade(300).refusal, EarthDayTrade::stTooLittle);
     EXPECT_DOUBLE_EQ(KresourceSupply::Lumber.getValue(), 299) << "nothing taken";
     EXPECT_FALSE(KartifactPower::Earth.fCollected());
 
     KresourceSupply::Lumber.setValue(300);
-    EXPECT_EQ(EarthDayTrade::trade(300), EarthDayTrade::Result::Traded) << "exactly the price";
+    EXPECT_TRUE(EarthDayTrade::trade(300).fDone) << "exactly the price";
     EXPECT_DOUBLE_EQ(KresourceSupply::Lumber.getValue(), 0);
     EXPECT_TRUE(KartifactPower::Earth.fCollected());
     EXPECT_FALSE(EarthDayTrade::fOffered()) << "once the artifact is owned";
 
     KresourceSupply::Lumber.setValue(1000);
-    EXPECT_EQ(EarthDayTrade::trade(300), EarthDayTrade::Result::NotOffered);
+    EXPECT_EQ(EarthDayTrade::trade(300).refusal, LS("earth_day.refused.not_offered"));
     EXPECT_DOUBLE_EQ(KresourceSupply::Lumber.getValue(), 1000);
     Kartifact::resetAll();
     Ktimespecial::EarthDay.fActive = false;
     EXPECT_FALSE(EarthDayTrade::fOffered()) << "outside the period";
-    EXPECT_EQ(EarthDayTrade::trade(300), EarthDayTrade::Result::NotOffered);
+    EXPECT_EQ(EarthDayTrade::trade(300).refusal, LS("earth_day.refused.not_offered"));
     EXPECT_DOUBLE_EQ(KresourceSupply::Lumber.getValue(), 1000);
 }

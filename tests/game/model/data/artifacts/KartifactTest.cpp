@@ -215,10 +215,10 @@ TEST_F(KartifactTest, UsesAreSpentAndComeBackAtASoftReset) {
     Player::inst().addDailyRewardLevel(6);
     Player::inst().addDailyRewardLevel(1);
     EXPECT_EQ(KartifactPower::Dragon.cUse(), 1);
-    EXPECT_TRUE(KartifactPower::Dragon.useItem());
+    EXPECT_TRUE(KartifactPower::Dragon.useItem().fDone);
     EXPECT_EQ(Player::inst().rgdailyreward[0]->levelCurrent(), 7) << "capped at 7";
     EXPECT_EQ(Player::inst().rgdailyreward[1]->levelCurrent(), 3);
-    EXPECT_FALSE(KartifactPower::Dragon.useItem()) << "no use left";
+    EXPECT_EQ(KartifactPower::Dragon.useItem().refusal, LS("artifact.refused.no_use")) << "no use left";
     EXPECT_EQ(KartifactPower::Dragon.cUse(), 0);
     EXPECT_EQ(Player::inst().rgdailyreward[1]->levelCurrent(), 3);
     // An artifact not collected keeps its count.

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "app/Ktimespecial.h"
+#include "app/LangH.h"
 #include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/KartifactTime.h"
 #include "data/artifacts/RedButtonTrips.h"
@@ -59,7 +60,7 @@ TEST_F(RedButtonTripsTest, ATripTakesTenGemsAndForcesItsHolidayOnForADay) {
     Player& player = Player::inst();
     player.addStone(KstoneOther::Gem, 12, false);
     HubRecorder hub({"use_red_button"});
-    EXPECT_EQ(RedButtonTrips::go(holidayOf(Ktimespecial::Valentines)), RedButtonTrips::Result::Gone);
+    EXPECT_TRUE(RedButtonTrips::go(holidayOf(Ktimespecial::Valentines)).fDone);
     EXPECT_EQ(player.cGem(), 2);
     EXPECT_FALSE(ArtifactRedButton::RedButton.fCanUse());
     EXPECT_EQ(Ktimespecial::ktimespecialOverride(), &Ktimespecial::Valentines);
@@ -80,18 +81,19 @@ TEST_F(RedButtonTripsTest, ARefusedTripChangesNothing) {
         int cGem;
         std::function<void()> arrange;
         const Ktimespecial* holiday;
-        RedButtonTrips::Result result;
+        std::string refusal;
     };
+    const std::string gems = LS("red_button.refused.gems", RedButtonTrips::cGemCost);
     const Case cases[] = {
-        {"nine Gem stones", 9, [] {}, &Ktimespecial::Halloween, RedButtonTrips::Result::NotEnoughGems},
-        {"no Gem stone", 0, [] {}, &Ktimespecial::NewYear, RedButtonTrips::Result::NotEnoughGems},
+        {"nine Gem stones", 9, [] {}, &Ktimespecial::Halloween, gems},
+        {"no Gem stone", 0, [] {}, &Ktimespecial::NewYear, gems},
         {"the button not owned", 10, [] { ArtifactRedButton::RedButton.reset(); }, &Ktimespecial::Halloween,
-         RedButtonTrips::Result::NotCharged},
+         LS("red_button.refused.not_charged")},
         // 25 April: Earth Day.
         {"a period running", 10, [] { Ktimespecial::init(june() - 51 * 86400000.0); }, &Ktimespecial::Halloween,
-         RedButtonTrips::Result::Blocked},
+         LS("red_button.refused.blocked")},
         {"its artifact owned", 10, [] { KartifactTime::Cornucopia.setCollected(true); }, &Ktimespecial::Thanksgiving,
-         RedButtonTrips::Result::NotOffered},
+         LS("red_button.refused.not_offered")},
     };
     Player& player = Player::inst();
     for (const Case& c : cases) {
@@ -99,7 +101,7 @@ TEST_F(RedButtonTripsTest, ARefusedTripChangesNothing) {
         player.removeStone(KstoneOther::Gem, player.cGem(), false);
         player.addStone(KstoneOther::Gem, c.cGem, false);
         c.arrange();
-        EXPECT_EQ(RedButtonTrips::go(holidayOf(*c.holiday)), c.result);
+        EXPECT_EQ(RedButtonTrips::go(holidayOf(*c.holiday)).refusal, c.refusal);
         EXPECT_EQ(player.cGem(), c.cGem);
         EXPECT_FALSE(ArtifactRedButton::RedButton.dateUsed());
         EXPECT_FALSE(Ktimespecial::fHasOverride());
@@ -112,10 +114,10 @@ TEST_F(RedButtonTripsTest, ARefusedTripChangesNothing) {
 TEST_F(RedButtonTripsTest, TheButtonTakesOneTripAWeek) {
     Player& player = Player::inst();
     player.addStone(KstoneOther::Gem, 20, false);
-    ASSERT_EQ(RedButtonTrips::go(holidayOf(Ktimespecial::Halloween)), RedButtonTrips::Result::Gone);
+    ASSERT_TRUE(RedButtonTrips::go(holidayOf(Ktimespecial::Halloween)).fDone);
     Ktimespecial::updateSinceSave(86400);
     ASSERT_FALSE(Ktimespecial::fHasOverride()) << "the day is over";
-    EXPECT_EQ(RedButtonTrips::go(holidayOf(Ktimespecial::Easter)), RedButtonTrips::Result::NotCharged);
+    EXPECT_EQ(RedButtonTrips::go(holidayOf(Ktimespecial::Easter)).refusal, LS("red_button.refused.not_charged"));
     EXPECT_EQ(player.cGem(), 10);
 }
 

@@ -3,6 +3,7 @@
 #include <set>
 
 #include "BenefitFixture.h"
+#include "app/LangH.h"
 #include "data/Player.h"
 #include "data/building/BlueprintUnlock.h"
 #include "data/building/BuildPhase.h"
@@ -78,19 +79,19 @@ TEST_F(BlueprintUnlockTest, ASpendTakesOneBlueprintAndLiftsOneLockOrChangesNothi
     const int cLocked = BlueprintUnlock::cLocked();
     const int cUsed = player.cBlueprintUsed();
 
-    EXPECT_EQ(BlueprintUnlock::spend(level), BlueprintUnlock::Result::NoBlueprint);
+    EXPECT_EQ(BlueprintUnlock::spend(level).refusal, LS("blueprint.refused.none"));
     EXPECT_TRUE(phaseOf(level).fBlueprintLocked()) << "no blueprint, no unlock";
     EXPECT_EQ(player.cBlueprintUsed(), cUsed);
 
     player.addBlueprint();
     player.addBlueprint();
-    EXPECT_EQ(BlueprintUnlock::spend(level), BlueprintUnlock::Result::Unlocked);
+    EXPECT_TRUE(BlueprintUnlock::spend(level).fDone);
     EXPECT_FALSE(phaseOf(level).fBlueprintLocked());
     EXPECT_EQ(BlueprintUnlock::cLocked(), cLocked - 1);
     EXPECT_EQ(player.cBlueprintUnclaimed(), 1);
     EXPECT_EQ(player.cBlueprintUsed(), cUsed + 1);
 
-    EXPECT_EQ(BlueprintUnlock::spend(level), BlueprintUnlock::Result::NotLocked) << "a level unlocks once";
+    EXPECT_EQ(BlueprintUnlock::spend(level).refusal, LS("blueprint.refused.not_locked")) << "a level unlocks once";
     EXPECT_EQ(player.cBlueprintUnclaimed(), 1) << "and the blueprint is kept";
     EXPECT_EQ(BlueprintUnlock::cLocked(), cLocked - 1);
 }

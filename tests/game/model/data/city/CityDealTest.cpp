@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../PlayerFixture.h"
+#include "app/LangH.h"
 #include "data/Kability.h"
 #include "data/Kresource.h"
 #include "data/artifacts/KartifactPower.h"
@@ -193,19 +194,19 @@ TEST_F(CityDealTest, AMapDealIsPaidInGemsOnceAndItsMapJoinsThePlayer) {
     const int price = city.citydeal()->costGems();
     const double reward = city.citydeal()->map()->functionCollect()->value();
     holdGems(price - 1);
-    EXPECT_EQ(CityDeal::take(city), CityDeal::TakeResult::LacksGems);
+    EXPECT_EQ(CityDeal::take(city).refusal, LS("city_deal.refused.gems"));
     EXPECT_TRUE(city.fHasDeal());
     EXPECT_EQ(Player::inst().cGem(), price - 1) << "nothing taken";
     EXPECT_TRUE(Player::inst().rgmap.empty());
     holdGems(price + 2);
-    EXPECT_EQ(CityDeal::take(city), CityDeal::TakeResult::Taken);
+    EXPECT_TRUE(CityDeal::take(city).fDone);
     EXPECT_FALSE(city.fHasDeal());
     EXPECT_EQ(Player::inst().cGem(), 2);
     ASSERT_EQ(Player::inst().rgmap.size(), 1u);
     const auto* map = dynamic_cast<const MapTreasureSecret*>(Player::inst().rgmap.front().get());
     ASSERT_NE(map, nullptr);
     EXPECT_EQ(map->functionCollect()->value(), reward);
-    EXPECT_EQ(CityDeal::take(city), CityDeal::TakeResult::NoDeal) << "bought once";
+    EXPECT_EQ(CityDeal::take(city).refusal, LS("city_deal.refused.none")) << "bought once";
     EXPECT_EQ(Player::inst().rgmap.size(), 1u);
 }
 
@@ -219,11 +220,11 @@ TEST_F(CityDealTest, ATradeNeedsTheWholeAmountGivenAndExchangesBothAtOnce) {
     Kresource& received = *Kresource::fromName(gain.stkresource);
     received.setValue(0);
     given.setValue(cost.value - 1);
-    EXPECT_EQ(CityDeal::take(city), CityDeal::TakeResult::LacksResource);
+    EXPECT_EQ(CityDeal::take(city).refusal, LS("city_deal.refused.resource", given.getNameDisplay()));
     EXPECT_TRUE(city.fHasDeal());
     EXPECT_CLOSE(received.getValue(), 0);
     given.setValue(cost.value + 10);
-    EXPECT_EQ(CityDeal::take(city), CityDeal::TakeResult::Taken);
+    EXPECT_TRUE(CityDeal::take(city).fDone);
     EXPECT_FALSE(city.fHasDeal());
     EXPECT_CLOSE(given.getValue(), 10);
     EXPECT_CLOSE(received.getValue(), gain.value);
@@ -236,11 +237,11 @@ TEST_F(CityDealTest, TheLoveRosePaysForADealWhileItHasUsesLeft) {
     };
     city.addCityDeal(gemMap());
     holdGems(0);
-    EXPECT_EQ(CityDeal::take(city, true), CityDeal::TakeResult::NoRose) << "not collected";
+    EXPECT_EQ(CityDeal::take(city, true).refusal, LS("city_deal.refused.rose")) << "not collected";
     KartifactTime::Rose.setCollected(true);
     const int uses = KartifactTime::Rose.cUse();
     ASSERT_GT(uses, 0);
-    EXPECT_EQ(CityDeal::take(city, true), CityDeal::TakeResult::Taken);
+    EXPECT_TRUE(CityDeal::take(city, true).fDone);
     EXPECT_EQ(KartifactTime::Rose.cUse(), uses - 1);
     EXPECT_EQ(Player::inst().cGem(), 0);
     EXPECT_EQ(Player::inst().rgmap.size(), 1u);

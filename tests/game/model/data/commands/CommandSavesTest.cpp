@@ -7,11 +7,31 @@
 #include "../PlayerFixture.h"
 #include "../building/TestKinds.h"
 #include "data/Gconst.h"
+#include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/Player.h"
 #include "data/ShopCommands.h"
 #include "data/commands/BuildCommands.h"
+#include "data/Kability.h"
+#include "data/NewGameBuild.h"
+#include "data/NewGamePlus.h"
+#include "data/building/AttrBStone.h"
+#include "data/building/PlaceBuilding.h"
+#include "data/city/City.h"
+#include "data/city/CityCommands.h"
+#include "data/city/Kcity.h"
+#include "data/daily/LevelBonus.h"
+#include "data/daily/LevelBonusOffers.h"
+#include "data/daily/ResetBonusOffers.h"
 #include "data/mine/Kmine.h"
+#include "data/ship/Kship.h"
+#include "data/ship/Ship.h"
+#include "data/ship/ShipCommands.h"
+#include "data/stones/StoneDrops.h"
+#include "data/treasure/Ktreasure.h"
+#include "data/treasure/TreasureCommands.h"
+#include "data/worker/Kworker.h"
+#include "data/worker/WorkerType.h"
 #include "data/mine/Mine.h"
 #include "data/stones/Kstone.h"
 #include "data/worker/WorkerCommands.h"
@@ -44,6 +64,12 @@ public:
     using EconomyTest::fund;
     std::vector<std::unique_ptr<Kbuilding>> kinds;
     std::unique_ptr<Mine> mine;
+    // A finished ship, resting.
+    Ship& ship() {
+        auto& ship = static_cast<Ship&>(placeBuilding(*Kship::Knarr, 0));
+        ship.autoComplete(1, true);
+        return ship;
+    }
 
 private:
     testsupport::TempDir folder;
@@ -83,12 +109,12 @@ const std::vector<SaveCase> cases{
      true, true},
     {"a mine stone used is saved with the mine's new kind",
      [](CommandSavesTest&) { Player::inst().addStone(KstoneOther::Mine, 1, false, false); },
-     [](CommandSavesTest& t) { return t.mine->useStone(KstoneOther::Mine) != nullptr; },
+     [](CommandSavesTest& t) { return t.mine->useStone(KstoneOther::Mine).fDone; },
      true, true, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Mine), 0); }},
     {"a mine stone not held changes and saves nothing", {},
      [](CommandSavesTest& t) {
          const Kmine* before = &t.mine->kmine();
-         const bool fUsed = t.mine->useStone(KstoneOther::Mine) != nullptr;
+         const bool fUsed = t.mine->useStone(KstoneOther::Mine).fDone;
          EXPECT_EQ(&t.mine->kmine(), before);
          return fUsed;
      },
@@ -103,6 +129,67 @@ const std::vector<SaveCase> cases{
     {"a hire refused for its coin saves nothing", [](CommandSavesTest& t) { t.fund(0, 50); },
      [](CommandSavesTest& t) { return WorkerCommands::hire(*t.mine).fDone; },
      false, false, [](CommandSavesTest& t) { EXPECT_EQ(t.mine->getCWorker(), 0U); }},
+    {"a plundered city's Gem stone is saved with its going", [](CommandSavesTest&) {
+         Kability::CityPlunder.unlock();
+         City::makeFound(Kcity::Basic, 600);
+     },
+     [](CommandSavesTest&) { return CityCommands::plunder(*Player::inst().rgcity.front()).fDone; },
+     true, true, [](CommandSavesTest&) { EXPECT_TRUE(Player::inst().rgcity.empty()); }},
+    {"a plunder before the ability saves nothing", [](CommandSavesTest&) { City::makeFound(Kcity::Basic, 600); },
+     [](CommandSavesTest&) { return CityCommands::plunder(*Player::inst().rgcity.front()).fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().rgcity.size(), 1U); }},
+    {"an opened chest is saved gone with its loot the player's",
+     [](CommandSavesTest&) { Player::inst().addTreasure(std::make_unique<Treasure>(Ktreasure::Silver, 0)); },
+     [](CommandSavesTest&) { return TreasureCommands::open(*Player::inst().rgtreasure.front()).fDone; },
+     true, true, [](CommandSavesTest&) { EXPECT_TRUE(Player::inst().rgtreasure.empty()); }},
+    {"a chest without the Treasure stone stays shut and saves nothing",
+     [](CommandSavesTest&) { Player::inst().addTreasure(std::make_unique<Treasure>(Ktreasure::Gold)); },
+     [](CommandSavesTest&) { return TreasureCommands::openWithStone(*Player::inst().rgtreasure.front()).fDone; },
+     false, false},
+    {"a chosen level reward is saved spent with its picks", [](CommandSavesTest&) { Player::inst().addLevelBonus(5); },
+     [](CommandSavesTest&) {
+         return LevelBonusOffers::collect(*Player::inst().rglevelbonus.back(), {std::make_shared<AttrBStone>(KstoneOther::Gem, 3)}).fDone;
+     },
+     true, true},
+    {"a reset reward without a bonus pending saves nothing", {},
+     [](CommandSavesTest&) { return ResetBonusOffers::collect(std::make_shared<AttrBStone>(KstoneOther::Gem, 2)).fDone; },
+     false, false},
+    {"spent worker level-ups are saved with the level",
+     [](CommandSavesTest& t) {
+         t.fund(1e6, 1e6);
+         Player::inst().addLevelupWork(2);
+     },
+     [](CommandSavesTest&) { return WorkerCommands::spendLevelups(Kworker::Miner, 2).fDone; },
+     true, true, [](CommandSavesTest&) { EXPECT_EQ(Kworker::Miner.workerType().level, 3); }},
+    {"worker levels bought back are saved without the gems",
+     [](CommandSavesTest&) { Player::inst().addStone(KstoneOther::Gem, WorkerCommands::cGemBuyBack, false, false); },
+     [](CommandSavesTest&) { return WorkerCommands::buyBackLevels(WorkerCommands::cGemBuyBack).fDone; },
+     true, true},
+    {"a New Game+ round paid is saved with the next level and the stone used",
+     [](CommandSavesTest&) {
+         for (Kresource* kresource : NewGameBuild::rgkresourceCharged()) kresource->setValue(2 * NewGameBuild::price());
+         Player::inst().addStone(KstoneOther::NewGameBuild, 1, false, false);
+     },
+     [](CommandSavesTest&) { return NewGameBuild::buy(NewGameBuild::price()).fDone; },
+     true, true,
+     [](CommandSavesTest&) {
+         EXPECT_EQ(NewGamePlus::iNewGamePlus, 1);
+         EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::NewGameBuild), 0);
+         NewGamePlus::initNewGamePlus(0, false);
+     }},
+    {"a New Game+ round without its stone changes and saves nothing", {},
+     [](CommandSavesTest&) { return NewGameBuild::buy(NewGameBuild::price()).fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_EQ(NewGamePlus::iNewGamePlus, 0); }},
+    {"a City stone on a city near home is kept and saves nothing",
+     [](CommandSavesTest&) {
+         Player::inst().addStone(KstoneOther::City, 1, false, false);
+         City::makeFound(Kcity::Basic, StoneDrops::metersCityStoneMin / 2);
+     },
+     [](CommandSavesTest&) { return StoneDrops::city(*Player::inst().rgcity.front()).fDone; },
+     false, false},
+    {"a refused trip saves nothing", {},
+     [](CommandSavesTest& t) { return ShipCommands::explore(t.ship(), "City", 0).fDone; },
+     false, false},
 };
 
 }  // namespace

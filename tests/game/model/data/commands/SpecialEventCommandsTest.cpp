@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../PlayerFixture.h"
+#include "app/LangH.h"
 #include "data/Currency.h"
 #include "data/Kbuybag.h"
 #include "data/Player.h"
@@ -23,7 +24,6 @@
 
 namespace {
 
-using ShopCommands::Grant;
 
 // A guest's game saving to a store of its own, with the test event running in it.
 class SpecialEventCommandsTest : public PlayerTest {
@@ -120,7 +120,7 @@ TEST_F(SpecialEventCommandsTest, NothingIsDoneForAnEventThatIsNotRunning) {
     }
     EXPECT_FALSE(event->player()->rgfCodeRedeem[0]);
     // A purchase confirmed while no event runs stays the store's, for when the event runs again.
-    EXPECT_EQ(ShopCommands::grantPurchase("order-1", micro.stid()).grant, Grant::Refused);
+    EXPECT_EQ(ShopCommands::grantPurchase("order-1", micro.stid()).refusal, LS("shop.refused.unknown"));
     EXPECT_EQ(sparks().value(), 0);
 }
 
@@ -165,14 +165,15 @@ TEST_F(SpecialEventCommandsTest, TheShopSellsSixCurrencyBagsOverTheSharedProduct
 TEST_F(SpecialEventCommandsTest, AConfirmedPurchaseGivesBoughtCurrencyOnceSavedWithItsId) {
     const Kbuybag& novice = bag("Special Event Novice Bag");
     const auto granted = ShopCommands::grantPurchase("order-7", novice.stid());
-    ASSERT_EQ(granted.grant, Grant::Granted);
-    EXPECT_TRUE(granted.rgloot.empty()) << "currency has no reveal";
+    ASSERT_TRUE(granted.fDone);
+    EXPECT_FALSE(granted.changed.fGrantedBefore);
+    EXPECT_TRUE(granted.changed.rgloot.empty()) << "currency has no reveal";
     EXPECT_EQ(sparks().getValueBought(), 97) << "75 raised by 30 %, cut to a whole number";
     EXPECT_EQ(sparks().getValueEarned(), 0);
     EXPECT_EQ(recordSaved().at("currencyMainBought"), 97);
     EXPECT_TRUE(ShopCommands::fRecorded("order-7")) << "the store may forget it only now";
 
-    EXPECT_EQ(ShopCommands::grantPurchase("order-7", novice.stid()).grant, Grant::AlreadyGranted);
+    EXPECT_TRUE(ShopCommands::grantPurchase("order-7", novice.stid()).changed.fGrantedBefore);
     EXPECT_EQ(sparks().getValueBought(), 97) << "a replayed confirmation gives nothing more";
 }
 
@@ -181,7 +182,7 @@ TEST_F(SpecialEventCommandsTest, OnAFlashSaleDayABagGivesTwiceItsCurrency) {
     TimeHelper::setDateServer(1'709'985'600'000.0);
     const auto& micro = static_cast<const KbuybagCurrency&>(bag("Special Event Micro Bag"));
     EXPECT_EQ(micro.amountRaised(), 20);
-    ASSERT_EQ(ShopCommands::grantPurchase("order-9", micro.stid()).grant, Grant::Granted);
+    ASSERT_TRUE(ShopCommands::grantPurchase("order-9", micro.stid()).fDone);
     EXPECT_EQ(sparks().getValueBought(), 20);
 }
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -366,8 +367,9 @@ struct StoneUseCase {
     int cHeld;
     Kmine* kmineChosen;
     bool fEmpty;
-    // None: refused.
+    // None: refused, with the reason.
     const Kmine* expected;
+    std::function<std::string()> refusal = {};
 };
 void PrintTo(const StoneUseCase& c, std::ostream* os) { *os << c.name; }
 
@@ -376,9 +378,9 @@ TEST_F(MineTest, AStoneUsedOnAMineIsTakenOnlyWithTheKindItChanges) {
     const StoneUseCase cases[] = {
         {"a Mine stone: the other unlocked kind", &KstoneOther::Mine, 1, nullptr, false, &Kmine::CoalMine},
         {"a Super Mine stone: the kind chosen", &KstoneOther::SuperMine, 1, &Kmine::GoldMine, false, &Kmine::GoldMine},
-        {"the mine's own kind chosen", &KstoneOther::SuperMine, 1, &Kmine::Normal, false, nullptr},
-        {"no stone held", &KstoneOther::Mine, 0, nullptr, false, nullptr},
-        {"an emptied mine", &KstoneOther::Mine, 1, nullptr, true, nullptr},
+        {"the mine's own kind chosen", &KstoneOther::SuperMine, 1, &Kmine::Normal, false, nullptr, [] { return LS("mine.refused.same_kind"); }},
+        {"no stone held", &KstoneOther::Mine, 0, nullptr, false, nullptr, [] { return std::string(Kstone::stNotHeld); }},
+        {"an emptied mine", &KstoneOther::Mine, 1, nullptr, true, nullptr, [] { return LS("mine.refused.depleted"); }},
     };
     for (const StoneUseCase& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c));
@@ -388,7 +390,9 @@ TEST_F(MineTest, AStoneUsedOnAMineIsTakenOnlyWithTheKindItChanges) {
         Mine mine(Kmine::Normal, 100);
         if (c.fEmpty) mine.harvest(100);
         Heard heard(mine, {std::string(EventStrings::KMINE_CHANGE)});
-        EXPECT_EQ(mine.useStone(*c.kstone, c.kmineChosen), c.expected);
+        const CommandResult<Kmine*> used = mine.useStone(*c.kstone, c.kmineChosen);
+        EXPECT_EQ(used.fDone ? used.changed : nullptr, c.expected);
+        EXPECT_EQ(used.refusal, c.refusal ? c.refusal() : std::string());
         EXPECT_EQ(&mine.kmine(), c.expected ? c.expected : &Kmine::Normal);
         EXPECT_EQ(player.getStoneValue(*c.kstone), c.expected ? c.cHeld - 1 : c.cHeld);
         EXPECT_EQ(heard.counts[std::string(EventStrings::KMINE_CHANGE)], c.expected ? 1 : 0);

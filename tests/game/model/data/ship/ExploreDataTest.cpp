@@ -12,6 +12,7 @@
 #include "data/mine/Kmine.h"
 #include "data/mine/Mine.h"
 #include "data/ship/ExploreData.h"
+#include "data/ship/ShipCommands.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/stones/Kstone.h"
 #include "data/treasure/FunctionCollect.h"
@@ -348,8 +349,9 @@ TEST_F(ExploreTest, PlunderIsOfferedToTheBattleshipAloneAndMinesAndCitiesToTheOt
         EXPECT_EQ(ship->fCanExploreFor(c.stExplore), c.fOffered);
         Player::inst().addMapMeters(900);
         const MapTreasure* map = Player::inst().rgmap.back().get();
-        const Ship::ExploreResult result = ship->explore(c.stExplore, dtickSevenMinutes, map);
-        EXPECT_EQ(result == Ship::ExploreResult::Sent, c.fOffered);
+        const CommandResult<> sent = ShipCommands::explore(*ship, c.stExplore, dtickSevenMinutes, map);
+        EXPECT_EQ(sent.fDone, c.fOffered);
+        EXPECT_EQ(sent.refusal, c.fOffered ? "" : LS("explore.not_offered"));
         EXPECT_EQ(ship->fExploring(), c.fOffered);
         Player::inst().rgmap.clear();
     }
@@ -365,13 +367,13 @@ TEST_F(ExploreTest, ATreasureTripUsesItsMapOnce) {
     auto first = finished(*Kship::Knarr);
     auto second = finished(*Kship::Knarr);
     MapTreasure& map = mapHeld(5000);
-    EXPECT_EQ(first->explore("Treasure", 0, nullptr), Ship::ExploreResult::NoMap) << "a treasure trip needs a map";
-    ASSERT_EQ(first->explore("Treasure", 0, &map), Ship::ExploreResult::Sent);
+    EXPECT_EQ(ShipCommands::explore(*first, "Treasure", 0, nullptr).refusal, LS("explore.no_map")) << "a treasure trip needs a map";
+    ASSERT_TRUE(ShipCommands::explore(*first, "Treasure", 0, &map).fDone);
     EXPECT_CLOSE(first->getMetersTotalTravel(), 5000);
     EXPECT_TRUE(Player::inst().rgmap.empty()) << "the map went with the ship";
-    EXPECT_EQ(second->explore("Treasure", 0, &map), Ship::ExploreResult::NoMap) << "and leads no second ship";
+    EXPECT_EQ(ShipCommands::explore(*second, "Treasure", 0, &map).refusal, LS("explore.no_map")) << "and leads no second ship";
     EXPECT_FALSE(second->fExploring());
-    EXPECT_EQ(first->explore("Mine", dtickSevenMinutes), Ship::ExploreResult::NotResting);
+    EXPECT_EQ(ShipCommands::explore(*first, "Mine", dtickSevenMinutes).refusal, LS("explore.not_resting"));
     Kability::TreasureMap.lock();
 }
 

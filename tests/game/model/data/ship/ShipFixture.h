@@ -58,6 +58,6 @@ protected:
     static void sail(Ship& ship, City& city, double lumberLoaded) {
         lumber().setValue(std::max(lumber().getValue(), lumberLoaded));
         ship.addCargo(lumber(), lumberLoaded);
-        ASSERT_TRUE(ship.setSail(city));
+        ASSERT_TRUE(ship.setSail(city).fDone);
     }
 };

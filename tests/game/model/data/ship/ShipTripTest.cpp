@@ -143,7 +143,7 @@ TEST_F(ShipTest, SailingWithLessThanLoadedTellsWhatWasShortAndWithNothingDoesNot
     ship->addCargo(Kresource::Clay, 50);
     lumber().setValue(300);
     Kresource::Clay.setValue(0);
-    ASSERT_TRUE(ship->setSail(city));
+    ASSERT_TRUE(ship->setSail(city).fDone);
     EXPECT_EQ(told->messages, (std::vector<std::string>{LS("ship.less_resources", "300", lumber().getNameDisplay()),
                                                         LS("ship.lack_resources", Kresource::Clay.getNameDisplay())}));
     EXPECT_CLOSE(ship->getCargoTotal(), 300);
@@ -152,7 +152,7 @@ TEST_F(ShipTest, SailingWithLessThanLoadedTellsWhatWasShortAndWithNothingDoesNot
     Kresource::Stone.setValue(10);
     idle->addCargo(Kresource::Stone, 10);
     Kresource::Stone.setValue(0);
-    EXPECT_FALSE(idle->setSail(city));
+    EXPECT_FALSE(idle->setSail(city).fDone);
     EXPECT_EQ(told->messages.back(), LS("ship.no_resources"));
     EXPECT_TRUE(idle->getRgCargo().empty());
     EXPECT_TRUE(idle->fResting());
@@ -166,7 +166,7 @@ TEST_F(ShipTest, SailingToACityThatDoesNotBuyACargoKindIsRefusedAndTakesNothing)
     Kresource::Clay.setValue(50);
     ship->addCargo(lumber(), 100);
     ship->addCargo(Kresource::Clay, 50);
-    EXPECT_FALSE(ship->setSail(city));
+    EXPECT_FALSE(ship->setSail(city).fDone);
     EXPECT_EQ(told->messages.back(), LS("ship.city_not_buying", Kresource::Clay.getNameDisplay()));
     EXPECT_TRUE(ship->fResting());
     EXPECT_CLOSE(lumber().getValue(), 100);

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "../PlayerFixture.h"
+#include "app/LangH.h"
 #include "data/artifacts/ArtifactGemForge.h"
 #include "data/stones/Kstone.h"
 #include "data/stones/KstonePower.h"
@@ -24,15 +27,17 @@ protected:
     }
 };
 
-using Kind = ForgeResult::Kind;
-
 struct TradeCase {
     const char* name;
     int gems;
     int amount;
-    Kind kind;
+    // "" when done.
+    std::function<std::string()> refusal;
     int cost;
 };
+
+std::string done() { return ""; }
+std::string gemsGone() { return StoneForge::stGemsGone; }
 
 }  // namespace
 
@@ -40,13 +45,13 @@ struct TradeCase {
 // the Gem stones pay for. Anything refused leaves every count as it was.
 TEST_F(StoneForgeTest, AStoneForgedCostsItsPriceTimesTheAmountUpToWhatTheGemsPayForAnd999) {
     const std::vector<TradeCase> cases = {
-        {"nothing chosen", 100, 0, Kind::NothingChosen, 0},
-        {"one", 100, 1, Kind::Done, 4},
-        {"the most 100 gems pay for", 100, 25, Kind::Done, 100},
-        {"one more than they pay for", 100, 26, Kind::NotEnough, 104},
-        {"999 with too few gems", 100, 999, Kind::NotEnough, 3996},
-        {"999 when the gems pay for more", 10000, 999, Kind::Done, 3996},
-        {"above 999", 10000, 1000, Kind::TooMany, 4000},
+        {"nothing chosen", 100, 0, [] { return std::string(StoneForge::stNothingChosen); }, 0},
+        {"one", 100, 1, done, 4},
+        {"the most 100 gems pay for", 100, 25, done, 100},
+        {"one more than they pay for", 100, 26, gemsGone, 0},
+        {"999 with too few gems", 100, 999, gemsGone, 0},
+        {"999 when the gems pay for more", 10000, 999, done, 3996},
+        {"above 999", 10000, 1000, [] { return LS("stone_forge.refused.too_many", StoneForge::cMaxPerTrade); }, 0},
     };
     Player& player = Player::inst();
     for (const TradeCase& c : cases) {
@@ -56,9 +61,10 @@ TEST_F(StoneForgeTest, AStoneForgedCostsItsPriceTimesTheAmountUpToWhatTheGemsPay
         player.setCGemsUsedTraded(0);
         const double usedBefore = player.getValueStoneUsed(KstoneOther::Gem);
         const ForgeResult result = StoneForge::forgeStones(KstoneOther::Treasure, c.amount);
-        EXPECT_EQ(result.kind, c.kind);
-        EXPECT_EQ(result.cost, c.cost);
-        const bool fDone = c.kind == Kind::Done;
+        EXPECT_EQ(result.refusal, c.refusal());
+        EXPECT_EQ(result.changed.cost, c.cost);
+        const bool fDone = result.fDone;
+        EXPECT_EQ(fDone, c.refusal().empty());
         EXPECT_EQ(player.cGem(), fDone ? c.gems - c.cost : c.gems);
         EXPECT_EQ(player.getStoneValue(KstoneOther::Treasure), fDone ? c.amount : 0);
         EXPECT_EQ(player.cGemsUsedTraded(), fDone ? c.cost : 0);
@@ -78,7 +84,7 @@ TEST_F(StoneForgeTest, TheLargestTradeIsWhatTheGemsPayForAtMost999) {
 TEST_F(StoneForgeTest, OnlyKindsWithAGemPriceAreForged) {
     giveGems(1000);
     for (Kstone* kstone : {static_cast<Kstone*>(&KstoneOther::Gem), static_cast<Kstone*>(&KstoneTime::Common)}) {
-        EXPECT_EQ(StoneForge::forgeStones(*kstone, 1).kind, Kind::NotForgeable) << kstone->name();
+        EXPECT_EQ(StoneForge::forgeStones(*kstone, 1).refusal, LS("stone_forge.refused.not_forgeable")) << kstone->name();
     }
     EXPECT_EQ(Player::inst().cGem(), 1000);
 }
@@ -89,12 +95,12 @@ TEST_F(StoneForgeTest, BonusLevelupsCostTenGemsEach) {
     giveGems(125);
     const std::size_t before = player.rglevelbonus.size();
     const ForgeResult result = StoneForge::forgeLevelups(12);
-    ASSERT_TRUE(result.fDone());
-    EXPECT_EQ(result.cost, 120);
+    ASSERT_TRUE(result.fDone);
+    EXPECT_EQ(result.changed.cost, 120);
     EXPECT_EQ(player.cGem(), 5);
     EXPECT_EQ(player.cGemsUsedTraded(), 120);
     ASSERT_EQ(player.rglevelbonus.size(), before + 12);
-    EXPECT_EQ(StoneForge::forgeLevelups(1).kind, Kind::NotEnough);
+    EXPECT_EQ(StoneForge::forgeLevelups(1).refusal, StoneForge::stGemsGone);
     EXPECT_EQ(player.rglevelbonus.size(), before + 12);
     EXPECT_EQ(player.cGem(), 5);
 }
@@ -104,20 +110,20 @@ TEST_F(StoneForgeTest, BonusLevelupsCostTenGemsEach) {
 TEST_F(StoneForgeTest, TheGemForgeTurnsAStoneIntoAGemOnceOwned) {
     Player& player = Player::inst();
     player.addStone(KstonePower::CommonPower, 2, false);
-    EXPECT_EQ(StoneForge::forgeGem(KstonePower::CommonPower).kind, Kind::NotForgeable) << "not owned yet";
+    EXPECT_EQ(StoneForge::forgeGem(KstonePower::CommonPower).refusal, LS("stone_forge.refused.not_forgeable")) << "not owned yet";
     EXPECT_EQ(player.getStoneValue(KstonePower::CommonPower), 2);
 
     ArtifactGemForge::GemForge.setCollected();
     const int gems = player.cGem();
-    EXPECT_TRUE(StoneForge::forgeGem(KstonePower::CommonPower).fDone());
+    EXPECT_TRUE(StoneForge::forgeGem(KstonePower::CommonPower).fDone);
     EXPECT_EQ(player.getStoneValue(KstonePower::CommonPower), 1);
     EXPECT_EQ(player.cGem(), gems + 1);
     EXPECT_EQ(player.getValueStoneUsed(KstonePower::CommonPower), 1) << "the stone counts as used";
 
-    EXPECT_EQ(StoneForge::forgeGem(KstoneTime::Rare).kind, Kind::NotEnough) << "none held";
+    EXPECT_EQ(StoneForge::forgeGem(KstoneTime::Rare).refusal, Kstone::stNotHeld) << "none held";
     ASSERT_TRUE(KstoneOther::Reset.fHidden());
-    EXPECT_EQ(StoneForge::forgeGem(KstoneOther::Reset).kind, Kind::NotForgeable) << "a hidden kind";
-    EXPECT_EQ(StoneForge::forgeGem(KstoneOther::Gem).kind, Kind::NotForgeable);
+    EXPECT_EQ(StoneForge::forgeGem(KstoneOther::Reset).refusal, LS("stone_forge.refused.not_forgeable")) << "a hidden kind";
+    EXPECT_EQ(StoneForge::forgeGem(KstoneOther::Gem).refusal, LS("stone_forge.refused.not_forgeable"));
     EXPECT_EQ(player.cGem(), gems + 1);
 }
 
