@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "data/Currency.h"
 #include "data/NotMan.h"
 #include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
@@ -18,6 +19,13 @@ SpecialData::~SpecialData() = default;
 bool SpecialData::fHasLogo() const {
     return std::any_of(rgsttextureUI.begin(), rgsttextureUI.end(),
                        [](const std::string& name) { return name == "logo" || name == "logoStandalone"; });
+}
+
+int SpecialData::getLevelEvent() const {
+    const double value = valueGoal();
+    const auto reached = std::count_if(rgcvalueLevel.begin(), rgcvalueLevel.end(),
+                                       [value](double threshold) { return value >= threshold; });
+    return std::max(1, static_cast<int>(reached));
 }
 
 ClickHelper& SpecialData::getClickHelper() const {
