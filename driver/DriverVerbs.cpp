@@ -14,6 +14,8 @@ constexpr std::array kVerbs{
     Verb{"hire", "hire RESOURCE|mine N COUNT", P},
     Verb{"explore", "explore N|last City|Mine|Treasure|Plunder [SECONDS]", P},
     Verb{"collect-achievement", "collect-achievement N", P},
+    Verb{"goto-event", "goto-event [ID]", P},
+    Verb{"leave-event", "leave-event", P},
 
     Verb{"place", "place KIND", T},
     Verb{"finish", "finish [uncollected]", T},
@@ -36,6 +38,7 @@ constexpr std::array kVerbs{
     Verb{"store", "store [confirm|cancel|fail]", T},
     Verb{"save-lock", "save-lock REASON", T},
     Verb{"save-unlock", "save-unlock REASON", T},
+    Verb{"clock", "clock [YYYY-MM-DD[THH:MM]|+SECONDS]", T},
 
     Verb{"wait", "wait S", L},
     Verb{"until", "until TEXT [S]", L},
