@@ -121,10 +121,11 @@ CommandResult<> SpecialEventEntry::gotoEvent(Kspecialevent* event, std::function
         return CommandResult<>::refused(LS("event.not_available"));
     }
     st.callbackShown = std::move(callback);
-    const auto result = EventCommands::enter(event, percent);
+    bool fTold = false;
+    const auto result = EventCommands::enter(event, percent, &fTold);
     if (!result.fDone) {
         st.callbackShown = {};
-        showRefusal(result.refusal);
+        if (!fTold) showRefusal(result.refusal);
         return CommandResult<>::refused(result.refusal);
     }
     // Entered again in the same run, the event's HUD comes back at once.

@@ -27,7 +27,7 @@ void saveNow() {
 
 }  // namespace
 
-CommandResult<bool> EventCommands::enter(Kspecialevent* kspecialevent, std::optional<int> percentDownloading) {
+CommandResult<bool> EventCommands::enter(Kspecialevent* kspecialevent, std::optional<int> percentDownloading, bool* fTold) {
     using Result = CommandResult<bool>;
     Kspecialevent* event = kspecialevent ? kspecialevent : Kspecialevent::eligible;
     if (!event) return Result::refused(LS("home.go.expired"));
@@ -39,6 +39,7 @@ CommandResult<bool> EventCommands::enter(Kspecialevent* kspecialevent, std::opti
     if (!fFinishing && Kspecialevent::eventToFinish()) return Result::refused({});
     if (Kspecialevent::current) return Result::refused(LS("event.already_in"));
     const EventStart started = event->start();
+    if (fTold) *fTold = started.outcome == EventStart::Outcome::RecordRefused;
     if (!started.fStarted()) return Result::refused(started.message);
     return Result::done(started.outcome == EventStart::Outcome::Resumed);
 }

@@ -17,8 +17,9 @@ inline constexpr int levelEvent = 7;
 // the event was made earlier in the run and is entered again at once, false when its start goes
 // on through its download pass to its HUD. Refused when none is eligible, below level 7 (unless
 // debugging), while files download (percentDownloading, none when no pass walks), while an event
-// runs, and, with no text, while an event waits for its finish.
-CommandResult<bool> enter(Kspecialevent* kspecialevent, std::optional<int> percentDownloading);
+// runs, and, with no text, while an event waits for its finish. fTold is set when the event's own
+// start refused and has told the player why already (a saved record it cannot use).
+CommandResult<bool> enter(Kspecialevent* kspecialevent, std::optional<int> percentDownloading, bool* fTold = nullptr);
 // Back to the city: the running event lets its pictures go and its player stays for the run.
 CommandResult<> leave();
 

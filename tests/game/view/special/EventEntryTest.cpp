@@ -15,7 +15,9 @@
 #include "../OpenDialogs.h"
 #include "../WidgetWorld.h"
 #include "TestEventView.h"
+#include "app/DialogNotices.h"
 #include "app/Ktimespecial.h"
+#include "helpers/PlayerNotices.h"
 #include "app/LangH.h"
 #include "data/CheevoMan.h"
 #include "data/Kgame.h"
@@ -266,6 +268,49 @@ TEST_F(EventEntryTest, AfterTheWindowTheFinishRunsOnceWithItsEndDialogAndGoesHom
     SpecialEventEntry::checkFinish();
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 33) << "once";
 }
+
+struct BrokenCase {
+    const char* name;
+    double date;  // inside the window: Go; after it: the finish at start-up
+    friend void PrintTo(const BrokenCase& c, std::ostream* os) { *os << c.name; }
+};
+
+// The player is told through the game's own dialogs, as in the running game.
+class BrokenRecordTest : public EventEntryTest, public ::testing::WithParamInterface<BrokenCase> {
+protected:
+    void SetUp() override {
+        EventEntryTest::SetUp();
+        PlayerNotices::install(std::make_shared<DialogNotices>());
+    }
+    void TearDown() override {
+        PlayerNotices::install(nullptr);
+        EventEntryTest::TearDown();
+    }
+};
+
+TEST_P(BrokenRecordTest, ABrokenRecordIsToldAndKeptWithTheCityShownAndNothingStarted) {
+    const SaveObject broken = {{"cCandy", "lots"}, {"dtickSave", noon(3, 2)}};
+    SpecialEventSave::section().load({{"test_event", broken}});
+    at(GetParam().date);
+    reachLevel(7);
+    if (Kspecialevent::eligible) ASSERT_FALSE(SpecialEventEntry::gotoEvent(nullptr).fDone);
+    else SpecialEventEntry::checkFinish();
+    hud.world.advance(1);
+    EXPECT_EQ(Kspecialevent::current, nullptr);
+    EXPECT_FALSE(row().fMade());
+    EXPECT_EQ(hud.hud->parent(), root.get()) << "the city stays";
+    const auto texts = dialogTexts();
+    EXPECT_EQ(std::count_if(texts.begin(), texts.end(),
+                            [](const std::string& text) { return text.find("cannot be used (cCandy") != std::string::npos; }),
+              1)
+        << "told once";
+    ASSERT_TRUE(SpecialEventSave::record("test_event"));
+    EXPECT_EQ(*SpecialEventSave::record("test_event"), broken) << "kept as it was";
+}
+
+INSTANTIATE_TEST_SUITE_P(ByDate, BrokenRecordTest,
+                         ::testing::Values(BrokenCase{"EnteredInItsWindow", noon(3, 5)}, BrokenCase{"FinishedAfterIt", noon(3, 20)}),
+                         [](const auto& each) { return std::string(each.param.name); });
 
 TEST_F(EventEntryTest, TheMascotsQuestionAnswersYesOnlyByItsButtonAndTheProgressShowsEveryLevel) {
     at(noon(3, 5));
