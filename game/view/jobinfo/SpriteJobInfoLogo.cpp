@@ -19,6 +19,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Transitions.h"
 #include "special/Kspecialevent.h"
@@ -142,31 +143,44 @@ void SpriteJobInfoLogo::onEarlyAccessHit() {
 void SpriteJobInfoLogo::buildButtonWinterSale() {
     _buttonWinterSale = DisplayH::makeButton("", 2);
     _buttonWinterSale->setName("buttonWinterSale");
-    _buttonWinterSale->setPosition(xCentred(*_buttonWinterSale), (StageHelper::stageHeight() - _buttonWinterSale->height()) / 2);
+    // Centred across, above the News button and its badge with the room the panel's other rows keep.
+    const double yAbove = _badgeNews ? std::min(_badgeNews->y(), _buttonNews->y()) : _buttonNews->y();
+    _buttonWinterSale->setPosition(xCentred(*_buttonWinterSale), yAbove - 30 / s() - _buttonWinterSale->height());
     _buttonWinterSale->addEventListener(plat::events::kTriggered, [context = context()](plat::Event&) {
         if (context && context->hud) context->hud->linkToMenuBuy();
     });
     addChild(_buttonWinterSale);
-    auto label2x = DisplayH::makeTextFieldSmall(LS("home.winter_sale.2x"), 90 / s(), Kfont::KoriganBold);
-    auto labelSale = DisplayH::makeTextFieldSmall(LS("home.winter_sale.gem"), 90 / s(), Kfont::KoriganBold);
-    std::vector<std::shared_ptr<plat::DisplayObject>> row{label2x};
+    // The button is drawn at twice its size, its children with it: they are laid out in its own units.
+    const double k = _buttonWinterSale->scaleX();
+    const double dxFace = _buttonWinterSale->width() / k, dyFace = _buttonWinterSale->height() / k;
+    // White reads on the button's dark green face, where black does not.
+    auto label2x = DisplayH::makeTextFieldSmall(LS("home.winter_sale.2x"), 90 / s() / k, Kfont::KoriganBold, 0xFFFFFF);
+    auto labelSale = DisplayH::makeTextFieldSmall(LS("home.winter_sale.gem"), 90 / s() / k, Kfont::KoriganBold, 0xFFFFFF);
+    auto row = std::make_shared<plat::Sprite>();
+    row->setName("winterSaleRow");
+    row->setTouchable(false);
+    std::vector<std::shared_ptr<plat::DisplayObject>> parts{label2x};
     // The gem stands between the two as high as the labels and 20/S more.
     if (auto texture = DisplayH::menuTexture("Gem")) {
         auto gem = std::make_shared<plat::Image>(texture);
-        gem->setScale((label2x->height() + 20 / s()) / std::max(1.0, gem->height()));
-        row.push_back(gem);
+        gem->setScale((label2x->height() + 20 / s() / k) / std::max(1.0, gem->height()));
+        parts.push_back(gem);
     }
-    row.push_back(labelSale);
-    const double dxGap = 10 / s();
-    double dxRow = -dxGap;
-    for (const auto& dob : row) dxRow += dob->width() + dxGap;
-    double x = (_buttonWinterSale->width() - dxRow) / 2;
-    for (const auto& dob : row) {
-        dob->setTouchable(false);
-        dob->setPosition(x, (_buttonWinterSale->height() - dob->height()) / 2);
-        _buttonWinterSale->addChild(dob);
-        x += dob->width() + dxGap;
+    parts.push_back(labelSale);
+    double x = 0;
+    const double dyRow = label2x->height() + 20 / s() / k;
+    const double dxGap = 10 / s() / k;
+    for (const auto& part : parts) {
+        part->setPosition(x, (dyRow - part->height()) / 2);
+        row->addChild(part);
+        x += part->width() + dxGap;
     }
+    // The row keeps inside the button's face, whatever the language's words.
+    const double dxRow = x - dxGap;
+    const double f = std::min({1.0, dxFace * 0.85 / dxRow, dyFace * 0.8 / dyRow});
+    row->setScale(f);
+    row->setPosition((dxFace - dxRow * f) / 2, (dyFace - dyRow * f) / 2);
+    _buttonWinterSale->addChild(row);
 }
 
 double SpriteJobInfoLogo::yRegister(double dyButton) const {
