@@ -1,7 +1,8 @@
 // The base edition's side of an event, with the test event as the running game has it: the home
 // screen's entry inside the window only (early access the week before, at a gem stone an hour),
-// entering in place of the city and leaving back to it, and after the window the finish once,
-// with its end dialog, back home when it closes.
+// entering in place of the city and leaving back to it, after the window the finish once, with
+// its end dialog, back home when it closes; a saved record it cannot use told once; the mascot's
+// question, the progress dialog and the end display.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -41,6 +42,11 @@
 #include "view/special/DlgSpecialEventFinish.h"
 #include "view/special/DlgSpecialEventProgress.h"
 #include "view/special/DlgSpecialEventYesNo.h"
+#include "view/special/SpriteSpecialEndDisplay.h"
+#include "helpers/TimeLeft.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/input/Touch.h"
 
 namespace {
 
@@ -332,6 +338,32 @@ TEST_F(EventEntryTest, TheMascotsQuestionAnswersYesOnlyByItsButtonAndTheProgress
     DlgSpecialEventProgress::show(*view->event.data());
     const auto texts = dialogTexts();
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Hurry, Test Event is ending soon!"), 1);
+}
+
+TEST_F(EventEntryTest, TheEndDisplayFillsWithTheWindowGoneByAndShowsTheGoalEachSecond) {
+    at(noon(3, 5));
+    Kresource::Experience.setValue(1234);
+    int cTap = 0;
+    auto display = std::make_shared<SpriteSpecialEndDisplay>(nullptr, nullptr, &Kresource::Experience, view->event.period,
+                                                             SpriteSpecialEndDisplay::Colors{0xFFFFFF, 0x9386E6, 0xF298F4},
+                                                             [&cTap] { ++cTap; });
+    root->addChild(display);
+    display->build();
+    // 4.5 of the window's 14 days are gone; 9.5 are left.
+    EXPECT_NEAR(display->quadTimeFill()->height(), SpriteSpecialEndDisplay::dyBar() * 4.5 / 14, 1e-6);
+    EXPECT_EQ(display->labelTime()->text(), TimeLeft(9.5 * 86'400'000).getStringShort());
+    EXPECT_EQ(display->labelGoal()->text(), "1,234");
+
+    Kresource::Experience.setValue(5678);
+    hud.world.advance(1.05);
+    EXPECT_EQ(display->labelGoal()->text(), "5,678");
+
+    const plat::Rect bounds = display->getBounds(nullptr);
+    plat::Touch touch{.id = 1, .phase = plat::TouchPhase::Ended, .global = {bounds.x + 1, bounds.y + 1},
+                      .previousGlobal = {bounds.x + 1, bounds.y + 1}, .timestamp = 0, .target = display.get()};
+    plat::TouchEvent event(touch);
+    display->dispatchEvent(event);
+    EXPECT_EQ(cTap, 1);
 }
 
 }  // namespace
