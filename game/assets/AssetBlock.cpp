@@ -175,9 +175,10 @@ void AssetBlock::loadTexture(int level, const AssetScale& scale, bool fOn, Textu
     FileList files;
     if (fSkeleton) {
         files.emplace_back(folder + "0.atlas", "0_" + std::to_string(scaleNumber(scale)));
-        if (!_assetman.getObject("anim")) {
+        // Kept as the file's bytes: the figure's reader bounds their depth and reads them once.
+        if (!_assetman.getByteArray("anim")) {
             const std::string anim = getFolderXMLInternal() + "anim.json";
-            PictureLoader::queueFromDevice(_assetman, anim, "anim", AssetStore::Kind::Json);
+            PictureLoader::queueFromDevice(_assetman, anim, "anim", AssetStore::Kind::Bytes);
         }
     }
     if (!(fOn && fOnlyLoadOn)) files.emplace_back(folder + std::to_string(level) + ".png", getStTexture(level, scale));

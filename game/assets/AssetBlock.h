@@ -174,6 +174,8 @@ protected:
     // Called at the end of every load, after its own caller has its answer.
     void answerWaiting();
 
+    void setCurrentFullSprite(std::shared_ptr<plat::Sprite> sprite);
+
     bool _fLoading = false;
 
 private:

@@ -93,6 +93,8 @@ const AssetBlock::RgAnimFunc& AssetBlock::getRgAnimFunc(int level) {
 
 // --- Assembly ---
 
+void AssetBlock::setCurrentFullSprite(std::shared_ptr<plat::Sprite> sprite) { _sprite = std::move(sprite); }
+
 void AssetBlock::getFullSprite(int level, const AssetScale& scale, bool fOn, SpriteCallback callback, int iPlus) {
     auto sprite = std::make_shared<plat::Sprite>();
     _sprite = sprite;

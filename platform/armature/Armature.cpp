@@ -15,15 +15,26 @@ Matrix localMatrix(double x, double y, double degrees, double scaleX, double sca
 }
 }  // namespace
 
-Result<std::shared_ptr<Armature>> Armature::create(std::shared_ptr<const ArmatureData> data, const TextureAtlas& atlas) {
+double AnimationMixes::seconds(const std::string& from, const std::string& to) const {
+    const auto it = seconds_.find({from, to});
+    return it == seconds_.end() ? 0.0 : it->second;
+}
+
+Result<std::shared_ptr<Armature>> Armature::create(std::shared_ptr<const ArmatureData> data, const TextureAtlas& atlas,
+                                                   const std::string& skin, AnimationMixes mixes) {
     if (!data) return Error{"armature without a skeleton"};
+    auto regions = data->slotRegions(skin);
+    if (!regions) return Error{regions.error()};
     std::vector<std::shared_ptr<Texture>> pictures;
-    for (const SlotData& slot : data->slots()) {
-        auto texture = atlas.getTexture(slot.region);
-        if (!texture) return Error{"armature slot \"" + slot.name + "\": the atlas has no region \"" + slot.region + "\""};
+    for (std::size_t i = 0; i < data->slots().size(); ++i) {
+        const std::string& region = (*regions)[i];
+        auto texture = atlas.getTexture(region);
+        if (!texture) {
+            return Error{"armature slot \"" + data->slots()[i].name + "\": the atlas has no region \"" + region + "\""};
+        }
         pictures.push_back(std::move(texture));
     }
-    return std::shared_ptr<Armature>(new Armature(std::move(data), std::move(pictures)));
+    return std::shared_ptr<Armature>(new Armature(std::move(data), std::move(pictures), std::move(mixes)));
 }
 
 Result<std::shared_ptr<Armature>> Armature::load(const std::string& skeletonPath, const std::string& atlasPath,
@@ -35,46 +46,161 @@ Result<std::shared_ptr<Armature>> Armature::load(const std::string& skeletonPath
     return create(std::move(data.value()), **atlas);
 }
 
-Armature::Armature(std::shared_ptr<const ArmatureData> data, std::vector<std::shared_ptr<Texture>> pictures)
-    : data_(std::move(data)), pictures_(std::move(pictures)) {
+Armature::Armature(std::shared_ptr<const ArmatureData> data, std::vector<std::shared_ptr<Texture>> pictures,
+                   AnimationMixes mixes)
+    : data_(std::move(data)), pictures_(std::move(pictures)), mixes_(std::move(mixes)) {
     data_->setupPose(poses_);
+}
+
+Result<const AnimationData*> Armature::find(int track, const std::string& animation) const {
+    if (track < 0 || track >= trackCount) {
+        return Error{"armature has no track " + std::to_string(track) + ", only 0 to " + std::to_string(trackCount - 1)};
+    }
+    const AnimationData* found = data_->findAnimation(animation);
+    if (!found) return Error{"armature has no animation \"" + animation + "\""};
+    return found;
+}
+
+void Armature::start(Track& track, const AnimationData& animation, bool loop, double speed) {
+    track.previous = nullptr;
+    track.mixTime = track.mixDuration = 0;
+    if (track.animation) {
+        const double mix = mixes_.seconds(track.animation->name, animation.name);
+        if (mix > 0) {
+            track.previous = track.animation;
+            track.previousTime = track.time;
+            track.previousLoop = track.loop;
+            track.mixDuration = mix;
+        }
+    }
+    track.animation = &animation;
+    track.time = track.elapsed = 0;
+    track.speed = speed;
+    track.loop = loop;
+    track.playing = true;
+    stopped_ = false;
 }
 
 Result<void> Armature::play(const std::string& animation, double runSeconds, std::optional<bool> loop) {
-    const AnimationData* found = data_->findAnimation(animation);
-    if (!found) return Error{"armature has no animation \"" + animation + "\""};
-    current_ = found;
-    time_ = 0;
-    speed_ = runSeconds > 0 ? found->duration / runSeconds : 1.0;
-    loop_ = loop.value_or(found->loop);
-    playing_ = true;
-    data_->sample(*current_, 0, poses_);
+    auto found = find(0, animation);
+    if (!found) return Error{found.error()};
+    tracks_[0].queue.clear();
+    start(tracks_[0], **found, loop.value_or((*found)->loop), runSeconds > 0 ? (*found)->duration / runSeconds : 1.0);
+    pose();
     return {};
 }
 
+Result<void> Armature::setAnimation(int track, const std::string& animation, bool loop) {
+    auto found = find(track, animation);
+    if (!found) return Error{found.error()};
+    Track& t = tracks_[static_cast<std::size_t>(track)];
+    t.queue.clear();
+    start(t, **found, loop, 1.0);
+    pose();
+    return {};
+}
+
+Result<void> Armature::addAnimation(int track, const std::string& animation, bool loop, double delay) {
+    auto found = find(track, animation);
+    if (!found) return Error{found.error()};
+    Track& t = tracks_[static_cast<std::size_t>(track)];
+    if (!t.animation && t.queue.empty()) t.elapsed = 0;
+    t.queue.push_back({*found, loop, delay});
+    if (!t.animation && delay <= 0) {
+        advanceTrack(t, 0);
+        pose();
+    }
+    return {};
+}
+
+void Armature::clearTrack(int track) {
+    if (track < 0 || track >= trackCount) return;
+    tracks_[static_cast<std::size_t>(track)] = Track{};
+    pose();
+}
+
 void Armature::setToSetupPose() {
-    playing_ = false;
-    current_ = nullptr;
-    time_ = 0;
+    for (Track& track : tracks_) track = Track{};
     data_->setupPose(poses_);
 }
 
-void Armature::advanceTime(double seconds) {
-    if (!playing_ || !current_ || isDisposed() || !(seconds > 0)) return;
-    double duration = current_->duration;
-    time_ += seconds * speed_;
+const std::string& Armature::currentAnimation(int track) const {
+    if (track < 0 || track >= trackCount) return noAnimation_;
+    const AnimationData* animation = tracks_[static_cast<std::size_t>(track)].animation;
+    return animation ? animation->name : noAnimation_;
+}
+
+bool Armature::advanceTrack(Track& track, double seconds) {
     bool completed = false;
-    if (time_ >= duration - kTimeSlack) {
-        if (loop_) {
-            double runs = std::floor((time_ + kTimeSlack) / duration);
-            time_ = std::max(0.0, time_ - runs * duration);
-        } else {
-            time_ = duration;
-            playing_ = false;
+    track.elapsed += seconds;
+    if (track.animation && track.playing) {
+        const double duration = track.animation->duration;
+        track.time += seconds * track.speed;
+        if (track.time >= duration - kTimeSlack) {
+            if (track.loop) {
+                const double runs = std::floor((track.time + kTimeSlack) / duration);
+                track.time = std::max(0.0, track.time - runs * duration);
+            } else {
+                track.time = duration;
+                track.playing = false;
+            }
+            completed = true;
         }
-        completed = true;
     }
-    data_->sample(*current_, time_, poses_);
+    if (track.previous) {
+        track.mixTime += seconds;
+        track.previousTime += seconds;
+        if (track.previousLoop) track.previousTime = std::fmod(track.previousTime, track.previous->duration);
+        if (track.mixTime >= track.mixDuration) track.previous = nullptr;
+    }
+    if (!track.queue.empty()) {
+        const Queued& next = track.queue.front();
+        // The delay counts from the start of the run of the one playing, or from the queueing.
+        const double startsAt = track.animation && next.delay <= 0 ? track.animation->duration / track.speed + next.delay
+                                                                   : next.delay;
+        if (track.elapsed >= startsAt - kTimeSlack) {
+            const Queued started = next;
+            track.queue.pop_front();
+            start(track, *started.animation, started.loop, 1.0);
+        }
+    }
+    return completed;
+}
+
+void Armature::pose() {
+    data_->setupPose(poses_);
+    for (const Track& track : tracks_) {
+        if (!track.animation) continue;
+        if (!track.previous) {
+            data_->apply(*track.animation, track.time, 1.0, poses_);
+            continue;
+        }
+        // Each value moves from the old animation's pose to the new one's; a value only one of
+        // them keys comes from or goes to the pose below this track.
+        fadingOut_ = poses_;
+        fadingIn_ = poses_;
+        data_->apply(*track.previous, track.previousTime, 1.0, fadingOut_);
+        data_->apply(*track.animation, track.time, 1.0, fadingIn_);
+        const double t = std::clamp(track.mixTime / track.mixDuration, 0.0, 1.0);
+        auto mix = [t](double from, double to) { return from + (to - from) * t; };
+        for (std::size_t i = 0; i < poses_.size(); ++i) {
+            const BonePose& a = fadingOut_[i];
+            const BonePose& b = fadingIn_[i];
+            poses_[i] = {mix(a.x, b.x),           mix(a.y, b.y),           mix(a.rotation, b.rotation),
+                         mix(a.scaleX, b.scaleX), mix(a.scaleY, b.scaleY), mix(a.alpha, b.alpha)};
+        }
+    }
+}
+
+void Armature::advanceTime(double seconds) {
+    if (stopped_ || isDisposed() || !(seconds > 0)) return;
+    const double scaled = seconds * timeScale_;
+    bool completed = false;
+    for (std::size_t i = 0; i < tracks_.size(); ++i) {
+        const bool ended = advanceTrack(tracks_[i], scaled);
+        completed = completed || (i == 0 && ended);
+    }
+    pose();
     // A listener may play another animation; it is told once per frame however many runs ended.
     if (completed && onComplete_) {
         auto onComplete = onComplete_;
@@ -141,7 +267,7 @@ void Armature::render(Painter& painter, const Matrix& toTarget, double parentAlp
 }
 
 void Armature::dispose() {
-    playing_ = false;
+    stopped_ = true;
     onComplete_ = nullptr;
     pictures_.clear();
     DisplayObject::dispose();

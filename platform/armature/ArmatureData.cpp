@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/display/TextFile.h"
 
 namespace plat {
@@ -40,6 +41,8 @@ constexpr std::size_t kMaxSlots = 256;
 constexpr std::size_t kMaxAnimations = 64;
 constexpr std::size_t kMaxTimelines = 256;
 constexpr std::size_t kMaxKeys = 1000;
+constexpr std::size_t kMaxSkins = 64;
+constexpr const char* kDefaultSkin = "default";
 
 }  // namespace
 
@@ -96,6 +99,11 @@ public:
                 for (const Json& a : *animations) data->animations_.push_back(animation(a, *data));
             }
         }
+        if (root.contains("skins")) {
+            if (const Json* skins = array(root, "skins", "skeleton", kMaxSkins)) {
+                for (const Json& k : *skins) data->skins_.push_back(skin(k, *data));
+            }
+        }
         if (!error_.empty()) return Error{"skeleton description: " + error_};
         return std::shared_ptr<const ArmatureData>(std::move(data));
     }
@@ -147,6 +155,28 @@ private:
         anim.duration = number(a, "duration", lastKey, where);
         if (!(anim.duration >= kMinDuration) && error_.empty()) fail(where + " needs a duration of at least 0.001 s");
         return anim;
+    }
+
+    SkinData skin(const Json& k, const ArmatureData& data) {
+        SkinData skin;
+        skin.name = text(k, "name", "skin");
+        std::string where = "skin \"" + skin.name + "\"";
+        if (skin.name == kDefaultSkin) fail(where + " is the slots' own regions");
+        for (const SkinData& other : data.skins_) {
+            if (other.name == skin.name) fail(where + " is named twice");
+        }
+        if (const Json* regions = array(k, "regions", where, kMaxSlots)) {
+            for (const Json& r : *regions) {
+                std::string slot = text(r, "slot", where);
+                int index = -1;
+                for (std::size_t i = 0; i < data.slots_.size(); ++i) {
+                    if (data.slots_[i].name == slot) index = static_cast<int>(i);
+                }
+                if (index < 0 && error_.empty()) fail(where + ": no slot \"" + slot + "\"");
+                skin.regions.emplace_back(index, text(r, "region", where));
+            }
+        }
+        return skin;
     }
 
     const Json* array(const Json& object, const char* key, const std::string& where, std::size_t sizeMax) {
@@ -207,7 +237,9 @@ namespace {
 Json attributeValue(const pugi::xml_attribute& attribute, ArmatureReader& reader) {
     std::string_view name = attribute.name();
     std::string_view value = attribute.value();
-    if (name == "name" || name == "parent" || name == "bone" || name == "region") return std::string(value);
+    if (name == "name" || name == "parent" || name == "bone" || name == "region" || name == "slot") {
+        return std::string(value);
+    }
     if (name == "loop") {
         if (value == "true") return true;
         if (value == "false") return false;
@@ -231,7 +263,11 @@ Json attributes(const pugi::xml_node& node, ArmatureReader& reader) {
 }  // namespace
 
 Result<std::shared_ptr<const ArmatureData>> ArmatureData::fromJson(std::string_view text) {
-    Json root = Json::parse(text.begin(), text.end(), nullptr, false);
+    bool fTooDeep = false;
+    Json root = BoundedJson::parse(text, BoundedJson::depthMax, fTooDeep);
+    if (fTooDeep) {
+        return Error{"skeleton description nests deeper than " + std::to_string(BoundedJson::depthMax) + " levels"};
+    }
     if (root.is_discarded()) return Error{"skeleton description is not JSON"};
     return ArmatureReader{}.build(root);
 }
@@ -261,6 +297,13 @@ Result<std::shared_ptr<const ArmatureData>> ArmatureData::fromXml(std::string_vi
             a["timelines"].push_back(std::move(t));
         }
         tree["animations"].push_back(std::move(a));
+    }
+    tree["skins"] = Json::array();
+    for (pugi::xml_node skin : root.children("skin")) {
+        Json k = attributes(skin, reader);
+        k["regions"] = Json::array();
+        for (pugi::xml_node region : skin.children("region")) k["regions"].push_back(attributes(region, reader));
+        tree["skins"].push_back(std::move(k));
     }
     return reader.build(tree);
 }
@@ -315,16 +358,35 @@ std::optional<double> sampleProperty(const std::vector<BoneKey>& keys, double ti
 
 void ArmatureData::sample(const AnimationData& animation, double time, std::vector<BonePose>& poses) const {
     setupPose(poses);
+    apply(animation, time, 1.0, poses);
+}
+
+void ArmatureData::apply(const AnimationData& animation, double time, double weight, std::vector<BonePose>& poses) const {
     time = std::clamp(time, 0.0, animation.duration);
+    auto blend = [weight](double& value, std::optional<double> target) {
+        if (target) value = weight >= 1.0 ? *target : value + (*target - value) * weight;
+    };
     for (const BoneTimeline& timeline : animation.timelines) {
         BonePose& pose = poses[static_cast<std::size_t>(timeline.bone)];
-        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::x)) pose.x = *v;
-        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::y)) pose.y = *v;
-        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::rotation)) pose.rotation = *v;
-        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::scaleX)) pose.scaleX = *v;
-        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::scaleY)) pose.scaleY = *v;
-        if (auto v = sampleProperty(timeline.keys, time, &BoneKey::alpha)) pose.alpha = *v;
+        blend(pose.x, sampleProperty(timeline.keys, time, &BoneKey::x));
+        blend(pose.y, sampleProperty(timeline.keys, time, &BoneKey::y));
+        blend(pose.rotation, sampleProperty(timeline.keys, time, &BoneKey::rotation));
+        blend(pose.scaleX, sampleProperty(timeline.keys, time, &BoneKey::scaleX));
+        blend(pose.scaleY, sampleProperty(timeline.keys, time, &BoneKey::scaleY));
+        blend(pose.alpha, sampleProperty(timeline.keys, time, &BoneKey::alpha));
     }
+}
+
+Result<std::vector<std::string>> ArmatureData::slotRegions(std::string_view skin) const {
+    std::vector<std::string> regions;
+    for (const SlotData& slot : slots_) regions.push_back(slot.region);
+    if (skin == kDefaultSkin) return regions;
+    for (const SkinData& other : skins_) {
+        if (other.name != skin) continue;
+        for (const auto& [slot, region] : other.regions) regions[static_cast<std::size_t>(slot)] = region;
+        return regions;
+    }
+    return Error{"skeleton has no skin \"" + std::string(skin) + "\""};
 }
 
 }  // namespace plat

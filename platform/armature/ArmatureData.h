@@ -30,6 +30,13 @@ struct SlotData {
     double x = 0, y = 0, rotation = 0;
 };
 
+// Another look of the figure: listed slots show other regions of the atlas, the rest their own.
+// The slots' own regions are the skin "default".
+struct SkinData {
+    std::string name;
+    std::vector<std::pair<int, std::string>> regions;  // slot index, region
+};
+
 // A key sets any of a bone's values at a time; a value no key of the timeline sets keeps the setup
 // pose. Between keys values move linearly; before the first and after the last they hold.
 struct BoneKey {
@@ -61,7 +68,8 @@ struct AnimationData {
 //     "animations": [ {"name": "anim", "duration": 4, "loop": true,
 //                      "timelines": [ {"bone": "sails",
 //                                      "keys": [ {"time": 0, "rotation": 0},
-//                                                {"time": 4, "rotation": 360} ]} ]} ] }
+//                                                {"time": 4, "rotation": 360} ]} ]} ],
+//     "skins": [ {"name": "night", "regions": [ {"slot": "tower", "region": "dark_tower"} ]} ] }
 // XML:
 //   <armature width="200" height="240">
 //     <bone name="root"/>  <bone name="sails" parent="root" y="-150"/>
@@ -69,6 +77,7 @@ struct AnimationData {
 //     <animation name="anim" duration="4" loop="true">
 //       <timeline bone="sails"> <key time="0" rotation="0"/> <key time="4" rotation="360"/> </timeline>
 //     </animation>
+//     <skin name="night"> <region slot="tower" region="dark_tower"/> </skin>
 //   </armature>
 //
 // A parent is named before its children. Keys are sorted by time; an animation without a
@@ -78,7 +87,8 @@ struct AnimationData {
 // scaleX and scaleY within +-100, width and height 0 to 100000, key times 0 or more and durations
 // at least 0.001 s. Rotations may be any number of degrees; alpha is clamped to [0, 1] as drawn.
 // So is a description with longer lists than a figure needs: more than 256 bones, 256 slots,
-// 64 animations, 256 timelines in an animation or 1000 keys in a timeline.
+// 64 animations, 256 timelines in an animation, 1000 keys in a timeline or 64 skins; and a JSON
+// text nested deeper than BoundedJson::depthMax, which is never built into a tree.
 class ArmatureData {
 public:
     static Result<std::shared_ptr<const ArmatureData>> fromJson(std::string_view text);
@@ -89,6 +99,7 @@ public:
     const std::vector<BoneData>& bones() const { return bones_; }
     const std::vector<SlotData>& slots() const { return slots_; }
     const std::vector<AnimationData>& animations() const { return animations_; }
+    const std::vector<SkinData>& skins() const { return skins_; }
     double width() const { return width_; }
     double height() const { return height_; }
 
@@ -98,12 +109,18 @@ public:
     // Every bone's pose at `time` seconds into `animation` (clamped to the run).
     void sample(const AnimationData& animation, double time, std::vector<BonePose>& poses) const;
     void setupPose(std::vector<BonePose>& poses) const;
+    // Moves every value the animation keys from where `poses` stand towards its value at `time`,
+    // by `weight` (1 takes it all the way): later tracks are laid over earlier ones this way.
+    void apply(const AnimationData& animation, double time, double weight, std::vector<BonePose>& poses) const;
+    // The region each slot shows under the skin; an error naming an unknown skin.
+    Result<std::vector<std::string>> slotRegions(std::string_view skin) const;
 
 private:
     friend class ArmatureReader;
     std::vector<BoneData> bones_;
     std::vector<SlotData> slots_;
     std::vector<AnimationData> animations_;
+    std::vector<SkinData> skins_;
     double width_ = 0, height_ = 0;
 };
 

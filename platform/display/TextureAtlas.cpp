@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -34,7 +35,132 @@ std::optional<double> number(const pugi::xml_node& node, const char* name, bool&
     return value;
 }
 
+// A line of the atlas text split at its colon: "xy: 2, 4" into "xy" and the numbers 2 and 4.
+struct TextLine {
+    std::string_view key;
+    std::string_view value;
+    bool fProperty = false;
+};
+
+std::string_view trimmed(std::string_view s) {
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && std::isspace(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+TextLine splitLine(std::string_view line) {
+    const std::size_t colon = line.find(':');
+    if (colon == std::string_view::npos) return {trimmed(line), {}, false};
+    return {trimmed(line.substr(0, colon)), trimmed(line.substr(colon + 1)), true};
+}
+
+// Two whole numbers "a, b", each 0 to 100000 (offsets may be negative); nothing when malformed.
+std::optional<std::pair<int, int>> twoNumbers(std::string_view value, bool fSigned) {
+    const std::size_t comma = value.find(',');
+    if (comma == std::string_view::npos) return std::nullopt;
+    auto one = [fSigned](std::string_view text) -> std::optional<int> {
+        text = trimmed(text);
+        int n = 0;
+        auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), n);
+        if (text.empty() || ec != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+        if (n > 100000 || n < (fSigned ? -100000 : 0)) return std::nullopt;
+        return n;
+    };
+    auto a = one(value.substr(0, comma)), b = one(value.substr(comma + 1));
+    if (!a || !b) return std::nullopt;
+    return std::pair{*a, *b};
+}
+
+constexpr std::size_t kMaxTextRegions = 1024;
+
 }  // namespace
+
+Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromText(std::string_view text, std::shared_ptr<Texture> page) {
+    if (!page) return Error{"atlas without a picture"};
+    struct Pending {
+        std::string name;
+        int line = 0;
+        std::optional<std::pair<int, int>> xy, size, orig, offset;
+    };
+    std::vector<Pending> regions;
+    bool fPageNamed = false, fGap = false;
+    int lineNumber = 0;
+    std::string error;
+    auto refuse = [&](const std::string& why) {
+        if (error.empty()) error = "atlas line " + std::to_string(lineNumber) + ": " + why;
+    };
+    std::size_t begin = 0;
+    while (begin <= text.size() && error.empty()) {
+        std::size_t end = text.find('\n', begin);
+        if (end == std::string_view::npos) end = text.size();
+        const std::string_view raw = text.substr(begin, end - begin);
+        begin = end + 1;
+        ++lineNumber;
+        const TextLine line = splitLine(raw);
+        if (line.key.empty() && !line.fProperty) {
+            fGap = fPageNamed;
+            continue;
+        }
+        if (!fPageNamed) {
+            if (line.fProperty) refuse("the atlas starts with a property, not its page");
+            fPageNamed = true;
+            continue;
+        }
+        if (fGap) {
+            refuse("a second page; a figure's atlas has one");
+            break;
+        }
+        if (!line.fProperty) {
+            if (regions.size() == kMaxTextRegions) {
+                refuse("more than " + std::to_string(kMaxTextRegions) + " regions");
+                break;
+            }
+            regions.push_back({std::string(line.key), lineNumber});
+            continue;
+        }
+        if (regions.empty()) continue;  // a page property: size, format, filter, repeat
+        Pending& region = regions.back();
+        auto numbers = [&](std::optional<std::pair<int, int>>& into, bool fSigned) {
+            into = twoNumbers(line.value, fSigned);
+            if (!into) refuse(std::string(line.key) + " of \"" + region.name + "\" is not two whole numbers in range");
+        };
+        if (line.key == "rotate") {
+            if (line.value != "false") refuse("region \"" + region.name + "\" is turned; turned regions are not read");
+        } else if (line.key == "xy") {
+            numbers(region.xy, false);
+        } else if (line.key == "size") {
+            numbers(region.size, false);
+        } else if (line.key == "orig") {
+            numbers(region.orig, false);
+        } else if (line.key == "offset") {
+            numbers(region.offset, true);
+        }
+    }
+    if (!error.empty()) return Error{error};
+    if (!fPageNamed) return Error{"atlas text names no page"};
+
+    auto atlas = std::make_shared<TextureAtlas>(page);
+    const double toLogical = 1.0 / page->scale();
+    const double pageWidth = page->region().width * page->scale(), pageHeight = page->region().height * page->scale();
+    for (const Pending& region : regions) {
+        lineNumber = region.line;
+        if (atlas->hasRegion(region.name)) return Error{"atlas line " + std::to_string(lineNumber) + ": region \"" + region.name + "\" is named twice"};
+        if (!region.xy || !region.size) return Error{"atlas line " + std::to_string(lineNumber) + ": region \"" + region.name + "\" needs xy and size"};
+        const auto [x, y] = *region.xy;
+        const auto [w, h] = *region.size;
+        if (x + w > pageWidth + 1e-9 || y + h > pageHeight + 1e-9) {
+            return Error{"atlas line " + std::to_string(lineNumber) + ": region \"" + region.name + "\" lies outside the page"};
+        }
+        std::optional<Rect> frame;
+        if (region.orig) {
+            const auto [ow, oh] = *region.orig;
+            const auto [ox, oy] = region.offset.value_or(std::pair{0, 0});
+            frame = Rect{-ox * toLogical, -(oh - h - oy) * toLogical, ow * toLogical, oh * toLogical};
+        }
+        atlas->addRegion(region.name, {x * toLogical, y * toLogical, w * toLogical, h * toLogical}, frame);
+    }
+    return atlas;
+}
 
 Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromXml(std::string_view xml, std::shared_ptr<Texture> texture,
                                                             double unitsPerPixel) {

@@ -26,6 +26,18 @@ public:
                                                          double unitsPerPixel = 1.0);
     static Result<std::shared_ptr<TextureAtlas>> fromXmlFile(const std::string& xmlPath, std::shared_ptr<Texture> texture,
                                                              double unitsPerPixel = 1.0);
+    // The skeletal figures' atlas text, one page and its regions in pixels of the page:
+    //   0.png
+    //   size: 256, 128
+    //   head
+    //     rotate: false
+    //     xy: 2, 2
+    //     size: 100, 120
+    //     orig: 104, 124      (optional: the untrimmed size)
+    //     offset: 2, 2        (optional: where the trimmed picture sits in it, from the bottom left)
+    // A description with a second page, a turned region, a region outside the page, a name given
+    // twice or more than 1024 regions is refused, naming the line.
+    static Result<std::shared_ptr<TextureAtlas>> fromText(std::string_view text, std::shared_ptr<Texture> page);
     // Loads the description and the picture its imagePath names (relative to the description's folder).
     static Result<std::shared_ptr<TextureAtlas>> load(const std::string& xmlPath, double textureScale = 1.0,
                                                       double unitsPerPixel = 1.0);

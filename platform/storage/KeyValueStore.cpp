@@ -72,21 +72,6 @@ bool tableExists(sqlite3* db, const char* table, bool& exists, std::string& erro
     return true;
 }
 
-// The row's value; discarded when it is no JSON or nests deeper than depthMax.
-nlohmann::json parseBounded(const char* text, int depthMax, bool& fTooDeep) {
-    fTooDeep = false;
-    // The depth handed over counts the levels above the one that opens, from 0.
-    auto bound = [&fTooDeep, depthMax](int depth, nlohmann::json::parse_event_t event, nlohmann::json&) {
-        const bool fOpens = event == nlohmann::json::parse_event_t::object_start ||
-                            event == nlohmann::json::parse_event_t::array_start;
-        if (fOpens && depth >= depthMax) fTooDeep = true;
-        return !fTooDeep;
-    };
-    nlohmann::json value = nlohmann::json::parse(text, bound, false);
-    if (fTooDeep) return nlohmann::json(nlohmann::json::value_t::discarded);
-    return value;
-}
-
 bool loadObjects(sqlite3* db, int depthMax, std::map<std::string, nlohmann::json>& objects, std::string& error) {
     Statement query;
     if (sqlite3_prepare_v2(db, "SELECT name, data FROM objects", -1, &query.stmt, nullptr) != SQLITE_OK) {
@@ -99,7 +84,7 @@ bool loadObjects(sqlite3* db, int depthMax, std::map<std::string, nlohmann::json
         const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(query.stmt, 1));
         const std::string objectName = name ? name : "";
         bool fTooDeep = false;
-        auto value = parseBounded(data ? data : "", depthMax, fTooDeep);
+        auto value = BoundedJson::parse(data ? data : "", depthMax, fTooDeep);
         if (fTooDeep) {
             error = "the stored object \"" + objectName + "\" is nested deeper than " + std::to_string(depthMax) +
                     " levels";

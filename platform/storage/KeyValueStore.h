@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "platform/core/BoundedJson.h"
 #include "platform/core/Result.h"
 
 struct sqlite3;
@@ -22,7 +23,7 @@ class KeyValueStore {
 public:
     // How deep a stored object may nest by default: copying or printing a value takes a stack
     // frame per level, so a row nested far deeper would end the program each time it is read.
-    static constexpr int depthMaxDefault = 256;
+    static constexpr int depthMaxDefault = BoundedJson::depthMax;
 
     // Creates the file (and its folder) when missing. A file that is not a readable store, or
     // with a row nested deeper than depthMax, gives an error and is left exactly as it was; the

@@ -2,6 +2,7 @@
 
 #include "tools/asset-gen/AssetGenError.h"
 #include "tools/asset-gen/EffectFiles.h"
+#include "tools/asset-gen/FigureRig.h"
 #include "tools/asset-gen/LivingPictures.h"
 #include "tools/asset-gen/OutputTree.h"
 #include "tools/asset-gen/ServerConfig.h"
@@ -147,6 +148,7 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
 
     writeParticleFiles(app);
     writeArmatureFiles(served);
+    writeFigureFiles(app, served);
     writeBackgroundFiles(app, served);
 
     return {app.cWritten() + served.cWritten(), app.cUnchanged() + served.cUnchanged()};

@@ -8,6 +8,7 @@
 
 #include "platform/app/Engine.h"
 #include "platform/armature/Armature.h"
+#include "platform/core/BoundedJson.h"
 #include "platform/display/TextureSource.h"
 #include "support/TempDir.h"
 
@@ -230,6 +231,11 @@ TEST(ArmatureData, MalformedDescriptionsAreRefusedWithAReason) {
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "timelines": [{"bone": "a", "keys": [{"rotation": 1}]}]}]})",
          false, "time"},
         {R"({"bones": [{"name": "a"}], "animations": [{"name": "n", "loop": 1, "timelines": []}]})", false, "loop"},
+        {R"({"bones": [{"name": "a"}], "skins": [{"name": "default", "regions": []}]})", false, "slots' own"},
+        {R"({"bones": [{"name": "a"}], "skins": [{"name": "k", "regions": [{"slot": "z", "region": "r"}]}]})", false,
+         "skin \"k\": no slot \"z\""},
+        {R"({"bones": [{"name": "a"}], "skins": [{"name": "k", "regions": []}, {"name": "k", "regions": []}]})", false,
+         "twice"},
         {"<armature><bone name='a'>", true, "not XML"},
         {"<skeleton/>", true, "<armature>"},
         {"<armature><bone name='a' rotation='half'/></armature>", true, "rotation is not a number"},
@@ -300,6 +306,7 @@ TEST(ArmatureData, ListsLongerThanAFigureNeedsAreRefused) {
         {"timelines", 256, "animation \"a0\""},
         {"keys", 1000, "animation \"a0\" bone \"b0\""},
     };
+    static_assert(plat::BoundedJson::depthMax == 256);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.list);
         auto atLimit = ArmatureData::fromJson(figureWithList(c.list, c.max));
@@ -330,6 +337,179 @@ TEST(Armature, MissingRegionsAndFilesAreErrors) {
     EXPECT_FALSE(Armature::load((folder / "none.json").string(), (folder / "fig_texture.xml").string()));
     auto noPicture = Armature::load((folder / "fig.json").string(), (folder / "fig_texture.xml").string());
     EXPECT_FALSE(noPicture);
+}
+
+// A downloaded skeleton nested far beyond any figure is refused without building its tree, whose
+// copy or release would take a stack frame per level.
+TEST(ArmatureData, ADocumentNestedDeeperThanASaveMayBeIsRefused) {
+    auto nested = [](std::size_t depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+    auto deep = ArmatureData::fromJson(nested(100000));
+    ASSERT_FALSE(deep);
+    EXPECT_EQ(deep.error(), "skeleton description nests deeper than 256 levels");
+    auto deepInside = ArmatureData::fromJson(R"({"bones": [{"name": "a"}], "width": )" + nested(300) + "}");
+    ASSERT_FALSE(deepInside);
+    EXPECT_EQ(deepInside.error(), "skeleton description nests deeper than 256 levels");
+    auto shallow = ArmatureData::fromJson(R"({"bones": [{"name": "a"}], "extra": )" + nested(250) + "}");
+    EXPECT_TRUE(shallow) << "a depth a save may have is read: " << shallow.error();
+}
+
+// Two swinging parts on two tracks: "swing" turns the arm, "fade" fades the root; "lift" scales
+// the root on the track above "fade" and wins where both key a value.
+constexpr const char* kTracksJson = R"({
+  "bones": [ {"name": "root"}, {"name": "arm", "parent": "root", "x": 50} ],
+  "slots": [ {"name": "base", "bone": "root", "region": "red"},
+             {"name": "hand", "bone": "arm", "region": "blue", "x": 30} ],
+  "animations": [
+    {"name": "swing", "duration": 2, "timelines": [
+      {"bone": "arm", "keys": [ {"time": 0, "rotation": 0}, {"time": 2, "rotation": 180} ]} ]},
+    {"name": "raise", "duration": 1, "timelines": [
+      {"bone": "arm", "keys": [ {"time": 0, "rotation": -90} ]} ]},
+    {"name": "fade", "duration": 1, "timelines": [
+      {"bone": "root", "keys": [ {"time": 0, "alpha": 1, "scaleX": 2}, {"time": 1, "alpha": 0, "scaleX": 2} ]} ]},
+    {"name": "lift", "duration": 1, "timelines": [
+      {"bone": "root", "keys": [ {"time": 0, "scaleX": 3} ]} ]} ],
+  "skins": [ {"name": "swapped", "regions": [ {"slot": "base", "region": "blue"}, {"slot": "hand", "region": "red"} ]} ]
+})";
+
+TEST(Armature, TracksLayerQueueFadeAndFollowTheTimeScale) {
+    auto data = ArmatureData::fromJson(kTracksJson);
+    ASSERT_TRUE(data) << data.error();
+    plat::AnimationMixes mixes;
+    mixes.set("swing", "raise", 0.5);
+    auto made = Armature::create(*data, *twoColourAtlas(), "default", mixes);
+    ASSERT_TRUE(made) << made.error();
+    auto figure = *made;
+    auto rotation = [&] { return figure->bonePose("arm").rotation; };
+    auto root = [&] { return figure->bonePose("root"); };
+
+    ASSERT_TRUE(figure->setAnimation(0, "swing", true));
+    ASSERT_TRUE(figure->setAnimation(1, "fade", true));
+    figure->advanceTime(0.5);
+    EXPECT_NEAR(rotation(), 45, 1e-9);
+    EXPECT_NEAR(root().alpha, 0.5, 1e-9) << "track 1 runs beside track 0";
+    ASSERT_TRUE(figure->setAnimation(2, "lift", true));
+    EXPECT_NEAR(root().scaleX, 3, 1e-9) << "the higher track wins a value both key";
+    EXPECT_NEAR(root().alpha, 0.5, 1e-9) << "and leaves the values it does not key";
+    figure->clearTrack(2);
+    EXPECT_NEAR(root().scaleX, 2, 1e-9);
+    figure->clearTrack(1);
+    EXPECT_NEAR(root().alpha, 1, 1e-9) << "a cleared track's bones go back to the setup pose";
+
+    // From "swing" (at 90 degrees after one second) to "raise" (-90) over half a second.
+    figure->advanceTime(0.5);
+    EXPECT_NEAR(rotation(), 90, 1e-9);
+    ASSERT_TRUE(figure->setAnimation(0, "raise", true));
+    EXPECT_NEAR(rotation(), 90, 1e-9) << "the fade starts from where the old animation stood";
+    figure->advanceTime(0.25);
+    EXPECT_NEAR(rotation(), (90 + 22.5 - 90) / 2, 1e-9) << "halfway between the old, still running, and the new";
+    figure->advanceTime(0.25);
+    EXPECT_NEAR(rotation(), -90, 1e-9);
+    ASSERT_TRUE(figure->setAnimation(0, "swing", true));
+    EXPECT_NEAR(rotation(), 0, 1e-9) << "no mix set from raise to swing: the new pose at once";
+
+    // Queued: on an empty track after its delay; on a busy one at the end of the run.
+    ASSERT_TRUE(figure->addAnimation(3, "lift", true, 0.5));
+    EXPECT_EQ(figure->currentAnimation(3), "");
+    figure->advanceTime(0.5);
+    EXPECT_EQ(figure->currentAnimation(3), "lift");
+    ASSERT_TRUE(figure->addAnimation(0, "raise", false));
+    figure->advanceTime(1.0);
+    EXPECT_EQ(figure->currentAnimation(0), "swing");
+    figure->advanceTime(0.5);
+    EXPECT_EQ(figure->currentAnimation(0), "raise") << "after the 2 s run of swing";
+    figure->clearTrack(3);
+    ASSERT_TRUE(figure->addAnimation(3, "lift", true));
+    EXPECT_EQ(figure->currentAnimation(3), "lift") << "no delay on an empty track: at once";
+
+    ASSERT_TRUE(figure->play("swing"));
+    figure->setTimeScale(2);
+    figure->advanceTime(0.5);
+    EXPECT_NEAR(rotation(), 90, 1e-9) << "twice as fast";
+    figure->stop();
+    figure->advanceTime(0.5);
+    EXPECT_NEAR(rotation(), 90, 1e-9) << "a stopped figure holds its pose";
+
+    EXPECT_FALSE(figure->setAnimation(Armature::trackCount, "swing", true));
+    EXPECT_FALSE(figure->addAnimation(-1, "swing", true));
+    auto unknown = figure->addAnimation(1, "dance", true);
+    ASSERT_FALSE(unknown);
+    EXPECT_EQ(unknown.error(), "armature has no animation \"dance\"");
+    figure->setToSetupPose();
+    EXPECT_EQ(figure->currentAnimation(0), "");
+    EXPECT_EQ(rotation(), 0);
+}
+
+TEST(Armature, ASkinShowsOtherRegionsInTheSameSlots) {
+    auto engine = plat::Engine::create({.mode = plat::EngineOptions::Mode::Headless, .pixelWidth = 200, .pixelHeight = 100});
+    ASSERT_TRUE(engine) << engine.error();
+    auto& stage = (*engine)->stage();
+    stage.setStageSize(200, 100);
+    stage.setColor(0x000000);
+    auto data = ArmatureData::fromJson(kTracksJson);
+    ASSERT_TRUE(data) << data.error();
+    auto swapped = Armature::create(*data, *twoColourAtlas(), "swapped");
+    ASSERT_TRUE(swapped) << swapped.error();
+    (*swapped)->setPosition(50, 50);
+    stage.addChild(*swapped);
+    (*engine)->render();
+    auto rgb = [&](int x, int y) { return (*engine)->pixelAt(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(rgb(50, 50), 0x0000FFu) << "the base shows the blue region under this skin";
+    EXPECT_EQ(rgb(130, 50), 0xFF0000u);
+
+    auto none = Armature::create(*data, *twoColourAtlas(), "night");
+    ASSERT_FALSE(none);
+    EXPECT_EQ(none.error(), "skeleton has no skin \"night\"");
+    auto xml = ArmatureData::fromXml("<armature><bone name='a'/><slot name='s' bone='a' region='red'/>"
+                                     "<skin name='k'><region slot='s' region='gone'/></skin></armature>");
+    ASSERT_TRUE(xml) << xml.error();
+    auto missing = Armature::create(*xml, *twoColourAtlas(), "k");
+    ASSERT_FALSE(missing);
+    EXPECT_NE(missing.error().find("no region \"gone\""), std::string::npos) << missing.error();
+}
+
+TEST(TextureAtlasText, RegionsAreReadInThePagesPixelsWithTheirUntrimmedFrames) {
+    auto page = plat::Texture::fromSource(plat::TextureSource::blank(64, 32), 0.5);  // drawn at half size
+    auto atlas = plat::TextureAtlas::fromText("0.png\nsize: 64, 32\nfilter: Linear, Linear\n"
+                                              "head\n  rotate: false\n  xy: 2, 4\n  size: 10, 8\n"
+                                              "  orig: 14, 12\n  offset: 1, 3\n  index: -1\n"
+                                              "tail\n  xy: 20, 0\n  size: 44, 32\n",
+                                              page);
+    ASSERT_TRUE(atlas) << atlas.error();
+    auto head = (*atlas)->getTexture("head");
+    ASSERT_TRUE(head);
+    auto same = [](const plat::Rect& r, double x, double y, double w, double h) {
+        return r.x == x && r.y == y && r.width == w && r.height == h;
+    };
+    EXPECT_TRUE(same(head->region(), 4, 8, 20, 16)) << "in the page's logical units, twice its pixels";
+    ASSERT_TRUE(head->frame());
+    // 1 pixel from the left and 3 from the bottom of a 14 x 12 frame: 1 from its top.
+    EXPECT_TRUE(same(*head->frame(), -2, -2, 28, 24));
+    EXPECT_EQ((*atlas)->getTexture("tail")->width(), 88);
+
+    struct Case {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"", "atlas text names no page"},
+        {"size: 1, 1\n", "atlas line 1: the atlas starts with a property, not its page"},
+        {"0.png\na\n xy: 0, 0\n size: 4, 4\n\n1.png\nb\n", "atlas line 6: a second page; a figure's atlas has one"},
+        {"0.png\na\n rotate: true\n xy: 0, 0\n size: 4, 4\n", "atlas line 3: region \"a\" is turned; turned regions are not read"},
+        {"0.png\na\n xy: 0\n", "atlas line 3: xy of \"a\" is not two whole numbers in range"},
+        {"0.png\na\n xy: 0, 1e9\n", "atlas line 3: xy of \"a\" is not two whole numbers in range"},
+        {"0.png\na\n size: 4, 4\n", "atlas line 2: region \"a\" needs xy and size"},
+        {"0.png\na\n xy: 60, 0\n size: 8, 4\n", "atlas line 2: region \"a\" lies outside the page"},
+        {"0.png\na\n xy: 0, 0\n size: 4, 4\na\n xy: 0, 0\n size: 4, 4\n", "atlas line 5: region \"a\" is named twice"},
+    };
+    for (const auto& c : cases) {
+        auto refused = plat::TextureAtlas::fromText(c.text, page);
+        ASSERT_FALSE(refused) << c.text;
+        EXPECT_EQ(refused.error(), c.error) << c.text;
+    }
+    std::string many = "0.png\n";
+    for (int i = 0; i <= 1024; ++i) many += "r" + std::to_string(i) + "\n xy: 0, 0\n size: 1, 1\n";
+    auto tooMany = plat::TextureAtlas::fromText(many, page);
+    ASSERT_FALSE(tooMany);
+    EXPECT_EQ(tooMany.error(), "atlas line 3074: more than 1024 regions");
 }
 
 }  // namespace

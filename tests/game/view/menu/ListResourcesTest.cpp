@@ -32,7 +32,7 @@
 namespace {
 
 // Remembers where the menu sent the player instead of building the scenes.
-class RecordingScreenMan : public ScreenMan {
+class ResourceListScreenMan : public ScreenMan {
 public:
     using ScreenMan::ScreenMan;
     void switchToBuildFinished(Building& building, bool) override { buildingShown = &building; }
@@ -47,7 +47,7 @@ protected:
         WidgetTest::SetUp();
         ItemRendererVH::resetStandardSize();
         Kbuilding::ensureCatalogue();
-        ScreenMan::current = std::make_unique<RecordingScreenMan>(hud.context);
+        ScreenMan::current = std::make_unique<ResourceListScreenMan>(hud.context);
         paperHidden = KresourceRefined::Paper.fHidden();
         // Every resource known, as later in a game; the mystery case makes its own.
         for (Kresource* kresource : Kresource::rgMenu()) {
@@ -69,7 +69,7 @@ protected:
         ListResources::tutstep.reset();
         WidgetTest::TearDown();
     }
-    RecordingScreenMan& screenman() { return static_cast<RecordingScreenMan&>(*ScreenMan::current); }
+    ResourceListScreenMan& screenman() { return static_cast<ResourceListScreenMan&>(*ScreenMan::current); }
 
     void open(SpriteMenuResources::CallbackChoose callback = {}, std::vector<Kresource*> allow = {}) {
         if (!menu) {
