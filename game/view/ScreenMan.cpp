@@ -64,8 +64,6 @@ void ScreenMan::gotoEvent(const std::function<void()>& callback, Kspecialevent* 
     SpecialEventEntry::gotoEvent(kspecialevent, callback);
 }
 
-void ScreenMan::goHomeFromEvent(const std::function<void()>& callback) { SpecialEventEntry::goHomeFromEvent(callback); }
-
 std::shared_ptr<SpriteUI> ScreenMan::spriteUI() { return hudBase(); }
 
 void ScreenMan::resetCheevoSidetab() {

@@ -28,8 +28,6 @@ public:
     // Enters the event (or, for none, the eligible one) in place of the city, then calls back once
     // its HUD stands; a refusal is shown instead.
     static void gotoEvent(const std::function<void()>& callback, Kspecialevent* kspecialevent);
-    // Leaves the running event for the city's home screen.
-    static void goHomeFromEvent(const std::function<void()>& callback = {});
     // The current screen manager's HUD; none without either.
     static std::shared_ptr<SpriteUI> spriteUI();
     static bool fHasTopbar();
