@@ -211,12 +211,23 @@ void Kspecialevent::catchUp() {
     const auto now = TimeHelper::getDateNow();
     if (!now) return;
     const double dtickSave = _specialplayer->dtickSave;
-    // The event's workers stop with its window: time away after its end is not the event's.
-    double dateUntil = *now;
-    if (_ktimespecial)
-        if (const auto window = _ktimespecial->windowAt(dtickSave)) dateUntil = std::min(dateUntil, window->dateEnd);
-    _specialplayer->updateGameSinceLastLoadSpecial(dtickSave, std::max(0.0, dateUntil - dtickSave));
-    _specialplayer->dtickSave = *now;
+    // A gap longer than the catch-up's limit, or into the past, changes nothing, whatever its windows.
+    if (*now > dtickSave && *now - dtickSave <= SpecialPlayer::dtickCatchUpMax)
+        _specialplayer->updateGameSinceLastLoadSpecial(dtickSave, dtickInWindows(dtickSave, *now));
+    _specialplayer->dtickSave = std::max(dtickSave, *now);
+}
+
+double Kspecialevent::dtickInWindows(double dateFrom, double dateTo) const {
+    if (!_ktimespecial) return dateTo - dateFrom;
+    // The event's workers work while its window is open: up to the end of the one the time
+    // began in, and from the begin of the one it ends in.
+    const auto windowFrom = _ktimespecial->windowAt(dateFrom);
+    const auto windowTo = _ktimespecial->windowAt(dateTo);
+    if (windowFrom && windowTo && windowFrom->dateBegin == windowTo->dateBegin) return dateTo - dateFrom;
+    double dtick = 0;
+    if (windowFrom) dtick += windowFrom->dateEnd - dateFrom;
+    if (windowTo) dtick += dateTo - std::max(windowTo->dateBegin, dateFrom);
+    return dtick;
 }
 
 int Kspecialevent::getStoneValue(const Kstone& kstone) {

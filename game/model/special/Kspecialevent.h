@@ -177,9 +177,10 @@ public:
     AssetStore* assetmanUI = nullptr;
 
 private:
-    // The player catches up the time since its record's save, up to the end of the window that
-    // save fell in, and counts from now on.
+    // The player catches up the time since its record's save that its windows were open, and
+    // counts from now on.
     void catchUp();
+    double dtickInWindows(double dateFrom, double dateTo) const;
 
     std::string _id;
     Ktimespecial* _ktimespecial;

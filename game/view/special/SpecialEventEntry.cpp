@@ -9,6 +9,7 @@
 #include "data/commands/EventCommands.h"
 #include "helpers/Dispatcher.h"
 #include "platform/app/Engine.h"
+#include "platform/display/DelayedCall.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Juggler.h"
 #include "special/Kspecialevent.h"
@@ -31,6 +32,8 @@ struct EntryState {
     // A finish is under way: entering the event, or its end dialog open.
     bool fFinishing = false;
     plat::ScopedListener listenPeriodEnd;
+    // The next look for an event to finish, when one is waited for.
+    std::shared_ptr<plat::DelayedCall> callCheckFinish;
 };
 
 EntryState& state() {
@@ -42,6 +45,18 @@ void showRefusal(const std::string& refusal) {
     if (refusal.empty()) return;
     if (S3Helper::fDownloading()) DlgPopupBottom::show(std::make_shared<DlgLabel>(refusal));
     else DlgOkay::show(refusal);
+}
+
+// Looks for an event to finish after the delay, once, however often it is asked.
+void checkFinishLater(double seconds) {
+    auto& st = state();
+    plat::Juggler* juggler = st.context ? st.context->juggler() : nullptr;
+    if (!juggler) {
+        SpecialEventEntry::checkFinish();
+        return;
+    }
+    if (st.callCheckFinish) st.callCheckFinish->cancel();
+    st.callCheckFinish = juggler->delayCall(seconds, [] { SpecialEventEntry::checkFinish(); });
 }
 
 void putBaseHudBack() {
@@ -91,15 +106,12 @@ void SpecialEventEntry::install(std::shared_ptr<ScreenContext> context,
     Kspecialevent::setHooks(std::move(hooks));
     // A window that closes while the game runs finishes its event; the calendar is worked out
     // whole before the event looks at it.
-    st.listenPeriodEnd = Dispatcher::listen(hub::timeSpecialEnd, [](const EventData&) {
-        const auto& ctx = state().context;
-        if (plat::Juggler* juggler = ctx ? ctx->juggler() : nullptr) juggler->delayCall(0, [] { checkFinish(); });
-        else checkFinish();
-    });
+    st.listenPeriodEnd = Dispatcher::listen(hub::timeSpecialEnd, [](const EventData&) { checkFinishLater(0); });
 }
 
 void SpecialEventEntry::uninstall() {
     auto& st = state();
+    if (st.callCheckFinish) st.callCheckFinish->cancel();
     if (st.hudEvent) st.hudEvent->removeFromParent(true);
     Kspecialevent::setHooks({});
     st = {};
@@ -108,8 +120,6 @@ void SpecialEventEntry::uninstall() {
 void SpecialEventEntry::setView(Kspecialevent& event, SpecialEventView view) { state().views[&event] = std::move(view); }
 
 bool SpecialEventEntry::fHasView(const Kspecialevent& event) { return state().views.contains(&event); }
-
-std::shared_ptr<plat::DisplayObject> SpecialEventEntry::hudEvent() { return state().hudEvent; }
 
 CommandResult<> SpecialEventEntry::gotoEvent(Kspecialevent* event, std::function<void()> callback) {
     auto& st = state();
@@ -155,7 +165,7 @@ void SpecialEventEntry::checkFinish() {
     if (Kspecialevent::current && Kspecialevent::current != due) return;
     // The event's start waits for the files on their way, as the Go button does.
     if (S3Helper::fDownloading()) {
-        if (plat::Juggler* juggler = st.context->juggler()) juggler->delayCall(0.5, [] { checkFinish(); });
+        checkFinishLater(0.5);
         return;
     }
     st.fFinishing = true;

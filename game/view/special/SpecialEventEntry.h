@@ -39,6 +39,4 @@ public:
     // An event whose window is over and whose record is not finished is entered, finished and
     // its end dialog shown; closing the dialog goes home. Does nothing when none waits.
     static void checkFinish();
-    // The event HUD on the stage; none in the city.
-    static std::shared_ptr<plat::DisplayObject> hudEvent();
 };

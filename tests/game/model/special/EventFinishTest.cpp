@@ -102,6 +102,19 @@ TEST_F(EventFinishTest, AfterTheWindowTheFinishGrantsItsRewardOnceAndSavesItWith
     EXPECT_EQ(Kspecialevent::eventToFinish(), nullptr);
 }
 
+TEST_F(EventFinishTest, TimeAwayIsTheEventsOnlyWhileItsWindowIsOpen) {
+    writeStore({{"test_event", recordPlayed()}});
+    // 2025-03-01 12:00 UTC: half a day into next year's window.
+    constexpr double kNextYear = 1'740'830'400'000.0;
+    startRun(kNextYear);
+    Ktimespecial::init(kNextYear);
+    Kspecialevent::init();
+    ASSERT_EQ(Kspecialevent::eligible, &event->row);
+    ASSERT_TRUE(event->row.start().fStarted());
+    // The last second of last year's window and the days of this one, not the year between.
+    EXPECT_DOUBLE_EQ(event->player()->cCandy, 150 + (1 + 0.5 * 86'400) * TestEvent::Player::cCandyPerSecond);
+}
+
 struct DueCase {
     const char* name;
     double dateNow;
