@@ -52,6 +52,14 @@ void Ksound::play(int cRepeat, bool fRandomStart, bool) {
     request(cRepeat, fRandomStart, false);
 }
 
+void Ksound::forgetDecodedForTests() {
+    for (Ksound* ksound : rgksound()) {
+        ksound->stop();
+        ksound->sound = nullptr;
+        ksound->_fLoadTried = false;
+    }
+}
+
 void Ksound::request(int cRepeat, bool fRandomStart, bool fDownloadTried) {
     // A sound already decoded plays from memory; only one not yet loaded looks for its file.
     if (!sound && !SoundH::fExists(_fMusic, fSheep(), _url)) {

@@ -83,6 +83,8 @@ public:
     // Stops this one ambient sound and drops it from the ambient list, so no resume restarts it.
     void stopAmbient();
     static bool fNoAmbient() { return _rgksoundAmbient.empty(); }
+    // Every sound stopped and its decoded audio dropped, as before its first play.
+    static void forgetDecodedForTests();
     static const std::vector<Ksound*>& rgksoundAmbient() { return _rgksoundAmbient; }
 
     static bool fMuteMusic() { return _fMuteMusic; }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 namespace plat {
@@ -7,6 +8,7 @@ class Juggler;
 }  // namespace plat
 class ScreenMan;
 class SpriteUI;
+class SpriteUISpecial;
 
 // What a screen manager, its scenes, their panels and the HUD are made with, handed in by their
 // maker instead of found through globals: the display engine (its stage and juggler), the screen
@@ -20,6 +22,11 @@ struct ScreenContext {
     ScreenMan* screens = nullptr;
     // None until the HUD is built.
     std::shared_ptr<SpriteUI> hud;
+    // The running event's HUD, over the scenes of its screen manager; none outside events.
+    std::shared_ptr<SpriteUISpecial> hudSpecial;
+    // Back from the event to the city, for the event HUD's home button in the base edition; set
+    // by what enters the event, and checked when the HUD is made.
+    std::function<void()> goHomeFromEvent;
 
     // The engine's juggler; none without an engine.
     plat::Juggler* juggler() const;

@@ -15,6 +15,8 @@
 #include "DriverHarness.h"
 #include "DriverPlay.h"
 #include "DriverScreen.h"
+#include "DriverTree.h"
+#include "ShownNodes.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
@@ -206,6 +208,29 @@ TEST_F(TutorialEndToEndTest, APlayerWhoClosesEveryDialogSlowlyReachesTheEnd) {
     EXPECT_FALSE(end.value("running", true)) << end.dump();
     for (const char* step : {"BuildButton", "HarvestWoolClick", "ExploreButton", "UseCommonPower"})
         EXPECT_TRUE(rgstepSeen.contains(step)) << step;
+}
+
+// The build menu the arrow opens after the first Farm stood keeps the Farm's page it was left on
+// before the Farm was finished, drawn as the Farm stands now: one built, its picture in place of
+// the silhouette.
+TEST_F(TutorialEndToEndTest, TheBuildMenuOpenedAfterTheFirstFarmShowsTheFarmAsItStands) {
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    waitForFirstArrow(game);
+    followTheArrow(game, {}, "ClothFactoryClick");
+    ASSERT_EQ(tutorialOf(game).value("step", ""), "ClothFactoryClick");
+    ASSERT_TRUE(game.ask("wait 1"));
+    const nlohmann::json tree = drivertest::treeOf(game);
+    const nlohmann::json* page = drivertest::shownOfType(tree, "SpriteBuildingData", "Farm@0");
+    ASSERT_TRUE(page) << "the page left open";
+    const nlohmann::json* level = drivertest::shownNode(*page, [](const nlohmann::json& node) {
+        return node.value("type", "") == "ItemRendererBuildLevel" && drivertest::shownWithText(node, "x1");
+    });
+    ASSERT_TRUE(level) << "the first level counts the Farm built";
+    EXPECT_FALSE(drivertest::findNode(*level, "Image", "lock")) << "without a padlock";
+    const nlohmann::json* tile = drivertest::findNode(*level, "CheckBox", "tile");
+    ASSERT_TRUE(tile);
+    EXPECT_TRUE(tile->value("touchable", false));
 }
 
 TEST_F(TutorialEndToEndTest, AGameRestartedDuringTheTutorialEarnsNotItsAchievement) {

@@ -14,6 +14,8 @@
 #include "helpers/FlashSaleH.h"
 #include "helpers/Rndm.h"
 #include "platform/core/Log.h"
+#include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ Kbuybag::Kbuybag(std::string name, Kstone& kstone, int cstoneMin, int cstoneMax,
     : Kbuybag(std::move(name), &kstone, cstoneMin, cstoneMax, cblueprint, {}) {}
 
 Kbuybag::Kbuybag(std::string name, Kstone* kstone, int cstoneMin, int cstoneMax, int cblueprint, Sale sale)
-    : _name(std::move(name)), _stid(productIdOf(_name)), _kstone(kstone), _cstoneMin(cstoneMin),
+    : _name(std::move(name)), _nameShown(std::move(sale.nameShown)), _stid(productIdOf(_name)), _kstone(kstone), _cstoneMin(cstoneMin),
       _cstoneMax(cstoneMax), _cblueprint(cblueprint), _stPrice(std::move(sale.stPrice)), _dollars(sale.dollars),
       _iasset(sale.iasset), _fOfferOnly(sale.fOfferOnly) {}
 
@@ -62,7 +64,10 @@ Kbuybag* Kbuybag::fromProductId(std::string_view stid) {
     };
     if (Kbuybag* bag = find(rg())) return bag;
     if (Kbuybag* item = find(KbuybagItem::rg())) return item;
-    return find(KbuybagStarterPack::rg());
+    if (Kbuybag* pack = find(KbuybagStarterPack::rg())) return pack;
+    // The running event's bags share their products with every event's.
+    const Kspecialevent* event = Kspecialevent::current;
+    return event && event->specialdata() ? event->specialdata()->kbuybagFromProductId(stid) : nullptr;
 }
 
 std::string Kbuybag::productIdOf(std::string_view name) {

@@ -19,14 +19,17 @@ public:
 
     // The shop's gem bags, from its table, in shop order.
     static const std::vector<Kbuybag*>& rg();
-    // The bag, item or pack the shop sells under the product id; none for an unknown id.
+    // The bag, item or pack the shop or the running event sells under the product id; none for
+    // an unknown id.
     static Kbuybag* fromProductId(std::string_view stid);
     // The shop's rule: "vornhall." and the name in lower case with "_" for every other character.
     static std::string productIdOf(std::string_view name);
     // The bags of a table's JSON text; none, and why in error, for a table that cannot be read.
     static std::vector<std::unique_ptr<Kbuybag>> parseTable(std::string_view json, std::string& error);
 
-    const std::string& name() const { return _name; }
+    // What the shop shows: the shown name when the bag has one, else the name its product id
+    // comes from.
+    const std::string& name() const { return _nameShown.empty() ? _name : _nameShown; }
     const std::string& stid() const { return _stid; }
     // What the shop shows; the built-in one until the store has answered with its own.
     const std::string& stPrice() const { return _stPrice; }
@@ -59,12 +62,15 @@ protected:
         double dollars = 0;
         int iasset = 0;
         bool fOfferOnly = false;
+        // Several bags sold under one product each can show names of their own.
+        std::string nameShown;
     };
     Kbuybag(std::string name, Kstone* kstone, int cstoneMin, int cstoneMax, int cblueprint, Sale sale);
     static int cRaised(int cstone);
 
 private:
     std::string _name;
+    std::string _nameShown;
     std::string _stid;
     Kstone* _kstone;
     int _cstoneMin;

@@ -4,10 +4,15 @@
 #include <stdexcept>
 
 #include "data/Currency.h"
+#include "data/Kbuybag.h"
 #include "data/NotMan.h"
 #include "data/stones/Kstone.h"
 #include "helpers/ClickHelper.h"
+#include "helpers/CouponH.h"
+#include "helpers/NumberText.h"
+#include "helpers/PlayerNotices.h"
 #include "special/CheevoManSpecial.h"
+#include "special/KbuybagCurrency.h"
 #include "special/SpecialPlayer.h"
 
 SpecialData::SpecialData(bool fAddSharedPictures) : notman(std::make_unique<NotMan>()) {
@@ -43,4 +48,39 @@ Kstone* SpecialData::getKstoneFromName(const std::string& name) const {
 void SpecialData::resetProgress(bool fFullReset, bool fDifferentAccount) {
     timeleftExploreMax = timeleftExploreMaxStart;
     if (_specialplayer) _specialplayer->resetProgress(fFullReset, fDifferentAccount);
+}
+
+int SpecialData::indexCode(const std::string& typed) const {
+    if (typed.empty() || typed.size() > cCodeTypedMax) return -1;
+    const std::string digest = CouponH::digest(typed);
+    for (std::size_t i = 0; i < rgstCode.size(); ++i)
+        if (rgstCode[i] == digest) return static_cast<int>(i);
+    return -1;
+}
+
+void SpecialData::initCurrency(std::string name) { currencyMain = std::make_unique<Currency>(std::move(name)); }
+
+void SpecialData::initBuyBag(const std::array<std::string, 6>& rgnameShown) {
+    if (!currencyMain) throw std::logic_error("the event's currency bags are made before its currency");
+    const BagProduct& offer = rgbagproduct[ibagproductOffer];
+    rgkbuybag.push_back(std::make_unique<KbuybagCurrency>(offer.name, "", *currencyMain, cCurrencyOffer, offer.stPrice,
+                                                          offer.dollars, true));
+    kbuybagOfferCurrency = rgkbuybag.back().get();
+    for (std::size_t i = 0; i < rgnameShown.size(); ++i) {
+        const BagProduct& product = rgbagproduct[i];
+        rgkbuybag.push_back(std::make_unique<KbuybagCurrency>(product.name, rgnameShown[i], *currencyMain,
+                                                              rgcCurrencyBag[i], product.stPrice, product.dollars));
+    }
+}
+
+Kbuybag* SpecialData::kbuybagFromProductId(std::string_view stid) const {
+    for (const auto& kbuybag : rgkbuybag)
+        if (kbuybag->stid() == stid) return kbuybag.get();
+    return nullptr;
+}
+
+void SpecialData::codeRedeem() {
+    if (!currencyMain) return;
+    currencyMain->add(cCurrencyCodeRedeem);
+    PlayerNotices::get().message("You earned " + toStNumber(cCurrencyCodeRedeem) + " " + currencyMain->name + "! Cool!");
 }

@@ -1,11 +1,14 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class CheevoManSpecial;
 class ClickHelper;
 class Currency;
+class Kbuybag;
 class Kresource;
 class Kstone;
 class NotMan;
@@ -27,10 +30,48 @@ public:
     std::vector<Kstone*> rgkstone;
     std::vector<std::string> rgsttextureUI;
     std::string nameTextureWorker = "elfsmall";
-    // The codes the event accepts, the title its code button shows, and the currency one pays.
+    // The title the event's code button shows, the codes it accepts as their salted digests
+    // (CouponH::digest: the client never holds a code itself), and the currency one pays.
     std::string stCodeTitle;
     std::vector<std::string> rgstCode;
     double cCurrencyCodeRedeem = 5;
+    // The position in rgstCode of the code typed, letter for letter; none as -1.
+    int indexCode(const std::string& typed) const;
+    static constexpr std::size_t cCodeTypedMax = 64;
+
+    // The event's own currency; none for an event whose stones take its place. What was bought
+    // of it and not spent becomes gem stones at the finish.
+    std::unique_ptr<Currency> currencyMain;
+    void initCurrency(std::string name);
+
+    // The products every event sells its bags under, by index: the six bags of the shop, then
+    // the offer bag.
+    struct BagProduct {
+        const char* name;
+        const char* stPrice;
+        double dollars;
+    };
+    static constexpr std::array<BagProduct, 7> rgbagproduct = {{
+        {"Special Event Micro Bag", "$1.99", 2},
+        {"Special Event Mini Bag", "$4.99", 5},
+        {"Special Event Novice Bag", "$9.99", 10},
+        {"Special Event Pro Bag", "$19.99", 20},
+        {"Special Event Mega Bag", "$49.99", 50},
+        {"Special Event King Bag", "$99.99", 100},
+        {"Special Event Offer Bag", "$4.99", 5},
+    }};
+    static constexpr std::size_t ibagproductOffer = 6;
+    // The currency in each of the six bags, and in the offer bag.
+    static constexpr std::array<int, 6> rgcCurrencyBag = {10, 30, 75, 200, 600, 1250};
+    static constexpr int cCurrencyOffer = 75;
+
+    // The event's shop, in its order; the offer bag is sold only by its dialog.
+    std::vector<std::unique_ptr<Kbuybag>> rgkbuybag;
+    Kbuybag* kbuybagOfferCurrency = nullptr;
+    // The offer bag and six currency bags over the shared products, under the names given.
+    void initBuyBag(const std::array<std::string, 6>& rgnameShown);
+    // The event's bag sold under the product id; none when the event sells none.
+    Kbuybag* kbuybagFromProductId(std::string_view stid) const;
     // The longest exploration trip, in milliseconds.
     double timeleftExploreMax = timeleftExploreMaxStart;
     static constexpr double timeleftExploreMaxStart = 432'000'000;
@@ -38,9 +79,6 @@ public:
     std::unique_ptr<NotMan> notman;
     // The event's achievements; none for an event without.
     std::unique_ptr<CheevoManSpecial> cheevoman;
-    // The event's own currency; none for an event without. What was bought of it and not spent
-    // becomes gem stones at the finish.
-    std::unique_ptr<Currency> currencyMain;
 
     // The rating at the finish: the goal the player reached against the thresholds of
     // rgcvalueLevel, lowest first; each threshold reached is one level, at least 1.
@@ -72,6 +110,8 @@ public:
     // "Reset Game" of the event (fFullReset) or a change of account: the limits of the data,
     // then the player's reset.
     virtual void resetProgress(bool fFullReset = true, bool fDifferentAccount = false);
+    // What an accepted code gives: cCurrencyCodeRedeem earned currency, and the player is told.
+    virtual void codeRedeem();
 
 private:
     SpecialPlayer* _specialplayer = nullptr;

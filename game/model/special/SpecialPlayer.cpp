@@ -1,8 +1,10 @@
 #include "special/SpecialPlayer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
+#include "data/Currency.h"
 #include "data/Kgame.h"
 #include "data/NotMan.h"
 #include "data/SaveFields.h"
@@ -19,6 +21,8 @@ constexpr const char* kStoneBought = "stoneBought";
 constexpr const char* kLevelBonus = "levelbonus";
 constexpr const char* kCodeRedeem = "rgfCodeRedeem";
 constexpr const char* kCheevo = "cheevo";
+// The event currency's earned, bought and spent counts.
+constexpr std::array<const char*, 3> kCurrency = {"currencyMain", "currencyMainBought", "currencyUsed"};
 
 // The shared keys that hold one value each.
 const SaveFields<SpecialPlayer>& fields() {
@@ -133,8 +137,11 @@ void SpecialPlayer::resetProgress(bool fFullReset, bool fDifferentAccount) {
         _mpkstone_earned.clear();
     }
     resetBuildings(fFullReset, fDifferentAccount);
+    Currency* currency = _specialdata ? _specialdata->currencyMain.get() : nullptr;
+    if (currency && fFullReset) currency->resetNonBought();
     if (fDifferentAccount) {
         _mpkstone_bought.clear();
+        if (currency) currency->resetAll();
         fFBLiked = false;
     }
     resetCheevo(fFullReset, fDifferentAccount);
@@ -159,6 +166,11 @@ SaveObject SpecialPlayer::getObjectSave() const {
     for (const auto& levelbonus : rglevelbonus) bonuses.push_back(levelbonus->getObjectSave());
     record[kLevelBonus] = std::move(bonuses);
     if (_specialdata && _specialdata->cheevoman) record[kCheevo] = _specialdata->cheevoman->getObjectSave();
+    if (const Currency* currency = _specialdata ? _specialdata->currencyMain.get() : nullptr) {
+        record[kCurrency[0]] = currency->getValueEarned();
+        record[kCurrency[1]] = currency->getValueBought();
+        record[kCurrency[2]] = currency->valueUsed();
+    }
     fields().write(*this, record);
     // The edition the record was saved by, for the stand-alone edition's first run.
     record["fHasRanStandalone"] = fHasRanStandalone || Kgame::fStandalone();
@@ -175,6 +187,12 @@ std::string SpecialPlayer::checkObject(const SaveObject& record) {
     }
     for (const char* key : {kStone, kStoneBought})
         if (std::string why = checkStones(record, key); !why.empty()) return why;
+    for (const char* key : kCurrency) {
+        const auto it = record.find(key);
+        if (it != record.end() && (!it->is_number() || !std::isfinite(it->get<double>()) || it->get<double>() < 0 ||
+                                   it->get<double>() > saveRange(SaveGroup::Amount).max))
+            return std::string(key) + " is no amount of the event's currency";
+    }
     if (const auto bonuses = record.find(kLevelBonus); bonuses != record.end()) {
         if (!bonuses->is_array()) return std::string(kLevelBonus) + " is not a list";
         for (const auto& bonus : *bonuses)
@@ -199,6 +217,15 @@ void SpecialPlayer::loadFromObject(const SaveObject& record) {
     };
     stones(kStone, _mpkstone_earned);
     stones(kStoneBought, _mpkstone_bought);
+    if (Currency* currency = _specialdata ? _specialdata->currencyMain.get() : nullptr) {
+        auto amount = [&record](const char* key) {
+            const auto it = record.find(key);
+            return it == record.end() ? 0.0 : it->get<double>();
+        };
+        currency->setValue(amount(kCurrency[0]));
+        currency->setValueBought(amount(kCurrency[1]));
+        currency->setValueUsed(amount(kCurrency[2]));
+    }
     rglevelbonus.clear();
     if (const auto bonuses = record.find(kLevelBonus); bonuses != record.end())
         for (const auto& bonus : *bonuses) rglevelbonus.push_back(LevelBonus::createFromObject(bonus));

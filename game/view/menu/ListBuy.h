@@ -31,9 +31,11 @@ public:
 
 protected:
     void build() override;
+    // The price button's tap: the store is asked for the bag, or the free gem is collected.
+    virtual void onBuy();
+    const std::function<void()>& functionClose() const { return _functionClose; }
 
 private:
-    void onBuy();
     void buildAdNotice();
 
     const Kbuybag* _kbuybag = nullptr;

@@ -49,9 +49,18 @@ void SpriteMenuBuilding::reinit() {
     ensureBuilt();
     if (Tutorial::getTutStep() == TutStep::RefineryTab && tabbar() && tabbar()->tabCount() > 1) {
         TutorialArrow::point(tabbar()->tab(1), "top", TutStep::RefineryTab);
+        // The content last shown stays, though it was made before what was built meanwhile.
+        redrawContent();
         return;
     }
     showList(kbuildcatSelected());
+}
+
+void SpriteMenuBuilding::redrawContent() {
+    if (_spriteData && _spriteData->parent() == _spriteMain.get())
+        _spriteData->update(_spriteData->kbuildable(), _spriteData->level());
+    else if (_list)
+        _list->updateKbuildcat(*_list->kbuildcat());
 }
 
 void SpriteMenuBuilding::showContent(const std::shared_ptr<plat::DisplayObject>& dob) {

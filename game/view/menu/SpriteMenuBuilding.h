@@ -28,6 +28,8 @@ private:
     void ensureBuilt();
     const Kbuildcat& kbuildcatSelected() const;
     void showList(const Kbuildcat& kbuildcat);
+    // The content shown drawn again as things stand now, the same page or list.
+    void redrawContent();
     void choose(const Kbuildable& kbuildable, int level);
     void showContent(const std::shared_ptr<plat::DisplayObject>& dob);
 

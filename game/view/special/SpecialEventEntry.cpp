@@ -20,6 +20,7 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/special/DlgSpecialEventFinish.h"
+#include "view/special/SpriteUISpecial.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ struct EntryState {
     std::shared_ptr<ScreenContext> context;
     std::weak_ptr<plat::DisplayObjectContainer> root;
     std::map<const Kspecialevent*, SpecialEventView> views;
-    std::shared_ptr<plat::DisplayObject> hudEvent;
+    std::shared_ptr<SpriteUISpecial> hudEvent;
     std::function<void()> callbackShown;
     // A finish is under way: entering the event, or its end dialog open.
     bool fFinishing = false;
@@ -72,6 +73,7 @@ void addUI(Kspecialevent& event) {
     if (view == st.views.end() || !st.context) return;
     if (st.context->hud) st.context->hud->removeFromParent();
     st.hudEvent = view->second.makeHud(event, st.context);
+    st.context->hudSpecial = st.hudEvent;
     if (const auto root = st.root.lock(); root && st.hudEvent) root->addChild(st.hudEvent);
     if (auto callback = std::exchange(st.callbackShown, {})) callback();
 }
@@ -100,6 +102,7 @@ void SpecialEventEntry::install(std::shared_ptr<ScreenContext> context,
     auto& st = state();
     st.context = std::move(context);
     st.root = root;
+    st.context->goHomeFromEvent = [] { SpecialEventEntry::goHomeFromEvent(); };
     SpecialEventHooks hooks;
     hooks.downloadPass = downloadPass;
     hooks.addUI = addUI;
@@ -113,6 +116,10 @@ void SpecialEventEntry::uninstall() {
     auto& st = state();
     if (st.callCheckFinish) st.callCheckFinish->cancel();
     if (st.hudEvent) st.hudEvent->removeFromParent(true);
+    if (st.context) {
+        st.context->hudSpecial.reset();
+        st.context->goHomeFromEvent = {};
+    }
     Kspecialevent::setHooks({});
     st = {};
 }
@@ -148,6 +155,7 @@ CommandResult<> SpecialEventEntry::goHomeFromEvent(std::function<void()> callbac
     auto result = EventCommands::leave();
     if (st.hudEvent) st.hudEvent->removeFromParent(true);
     st.hudEvent.reset();
+    if (st.context) st.context->hudSpecial.reset();
     putBaseHudBack();
     if (!st.context) return result;
     // The event may have put its own screen manager in place; the city's comes back.

@@ -5,17 +5,18 @@
 #include "data/commands/CommandResult.h"
 
 class Kspecialevent;
+class SpriteUISpecial;
 struct ScreenContext;
 
 namespace plat {
-class DisplayObject;
 class DisplayObjectContainer;
 }  // namespace plat
 
 // What an event's view library brings when it registers: its HUD, made when the event starts
-// with the base game's context, and put on the stage in place of the city's HUD.
+// with the base game's context (whose way back to the city its home button takes), and put on
+// the stage in place of the city's HUD.
 struct SpecialEventView {
-    std::function<std::shared_ptr<plat::DisplayObject>(Kspecialevent& event, const std::shared_ptr<ScreenContext>& context)>
+    std::function<std::shared_ptr<SpriteUISpecial>(Kspecialevent& event, const std::shared_ptr<ScreenContext>& context)>
         makeHud;
 };
 

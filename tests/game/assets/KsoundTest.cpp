@@ -18,12 +18,14 @@ protected:
     void SetUp() override {
         Device::SetUp();
         startServer();
-        // A sprite of an earlier test in this process may have left its loop on the ambient list.
+        // A sprite of an earlier test in this process may have left its loop on the ambient list,
+        // and the sounds it played decoded.
         Ksound::stopAllAmbient();
+        Ksound::forgetDecodedForTests();
     }
     void TearDown() override {
         Ksound::stopAllAmbient();
-        for (Ksound* ksound : Ksound::rgksound()) ksound->stop();
+        Ksound::forgetDecodedForTests();
         Ksound::setFMuteSound(false);
         if (Ksound::fMuteMusic()) Ksound::unmuteMusic();
         Ksound::fMute = false;

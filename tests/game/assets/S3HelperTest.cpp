@@ -37,8 +37,10 @@ class Pass : public Device {
 protected:
     void SetUp() override {
         Device::SetUp();
-        // Sets that earlier tests of this run made for good would join every pass.
+        // Sets that earlier tests of this run made for good would join every pass, and what the
+        // menus of earlier tests made the label table's set read would be fetched with it.
         _setAside = AssetBlock::setAsideForTests({&KlabelTabbar::assetblock()});
+        forgetLabelPictures();
         S3Helper::resetForTests();
         S3HelperHooks device;
         device.readSavedStage = [this] { return _stage; };
@@ -57,11 +59,15 @@ protected:
         S3Helper::resetForTests();
         NativeAppStartup::setExitHandler(nullptr);
         ScriptedDialogs::uninstall();
-        // The label table's set lives for the whole program; what a test made it read goes.
-        KlabelTabbar::assetblock().removeAll();
-        KlabelTabbar::assetblock().mplevel_assetxml.clear();
+        forgetLabelPictures();
         AssetBlock::bringBackForTests(_setAside);
         Device::TearDown();
+    }
+
+    // The label table's set lives for the whole program; what a test made it read goes.
+    static void forgetLabelPictures() {
+        KlabelTabbar::assetblock().removeAll();
+        KlabelTabbar::assetblock().mplevel_assetxml.clear();
     }
 
     // A set whose numbered pictures exist only at the device's scale.

@@ -5,6 +5,7 @@
 
 #include "../model/data/PlayerFixture.h"
 #include "HudWorld.h"
+#include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
@@ -29,6 +30,9 @@ protected:
     void TearDown() override {
         ResourceIcon::source = {};
         AssetHost::setJuggler(nullptr);
+        // What the widgets made the picture sets read goes with the test, the stand-ins of
+        // pictures that could not come among it.
+        for (AssetBlock* block : AssetBlock::rgassetblock()) block->removeAll();
         PlayerTest::TearDown();
     }
     // Hands out the oldest icon held back.

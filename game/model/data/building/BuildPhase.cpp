@@ -39,8 +39,12 @@ BuildPhase::BuildPhase(std::vector<std::shared_ptr<AttrB>> rgattrBIn, std::vecto
       _fSecret(fSecret),
       _fSecretOriginal(fSecret),
       _fBlueprintLockedOriginal(fBlueprintLocked),
-      _keyOverride(std::move(keyOverride)) {
-    if (_keyOverride) nameOverride = LS(*_keyOverride) + stConcat;
+      _keyOverride(std::move(keyOverride)),
+      _stConcat(stConcat) {}
+
+std::optional<std::string> BuildPhase::nameOverride() const {
+    if (!_keyOverride) return std::nullopt;
+    return LS(*_keyOverride) + _stConcat;
 }
 
 bool BuildPhase::fLockedBuilding() const {

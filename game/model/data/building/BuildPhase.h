@@ -26,13 +26,14 @@ public:
 
     std::vector<std::shared_ptr<AttrB>> rgattrB;
     std::vector<std::shared_ptr<AttrC>> rgattrC;
-    // The level's own shown name, with the "+" signs of a copy; none without a key override.
-    std::optional<std::string> nameOverride;
 
     // The catalogues append to it; the same pair may stand there more than once.
     std::vector<BuildableLevel>& rgbuildablelevel() { return _rgbuildablelevel; }
     const std::vector<BuildableLevel>& rgbuildablelevel() const { return _rgbuildablelevel; }
     const std::optional<std::string>& keyOverride() const { return _keyOverride; }
+    // The level's own shown name in the language read now, with the "+" signs of a copy; none
+    // without a key override.
+    std::optional<std::string> nameOverride() const;
 
     bool fBlueprintLocked() const { return _fBlueprintLocked; }
     // Changes only the current lock; a reset brings back the initial one.
@@ -96,4 +97,5 @@ private:
     bool _fSecretOriginal;
     bool _fBlueprintLockedOriginal;
     std::optional<std::string> _keyOverride;
+    std::string _stConcat;
 };

@@ -259,7 +259,7 @@ std::string Kbuildable::getNameFull(int level) const {
     int v = level >= levelMax ? level / levelMax : iPlus();
     v += NewGamePlus::iNewNewGamePlus;
     const std::string numeral = Kfont::toRoman(v);
-    if (phase->nameOverride) return withoutPlus(*phase->nameOverride) + " " + numeral;
+    if (const auto name = phase->nameOverride()) return withoutPlus(*name) + " " + numeral;
     return getStPrefix(level % levelMax) + withoutPlus(getNameDisplay()) + " " + numeral;
 }
 

@@ -7,7 +7,9 @@
 #include "app/FacebookH.h"
 #include "app/Ktimespecial.h"
 #include "data/Kmultipliercat.h"
+#include "data/NewGamePlus.h"
 #include "data/NotMan.h"
+#include "data/building/Kbuildable.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/StartupState.h"
@@ -50,6 +52,9 @@ protected:
         player.setCGemsUsedTraded(0);
         player.stCode.clear();
         player.cHighestNGP = 0;
+        // A later round's copies of the kinds and of the ship levels outlive the player.
+        Kbuildable::removeNewGamePlus(0);
+        NewGamePlus::iNewGamePlus = 0;
         // The stone table as shipped: a load hides the retired kind, a first stone shows the
         // Reset and New Game+ kinds.
         KstoneOther::SuperSailing.unhide();

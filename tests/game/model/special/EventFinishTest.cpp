@@ -81,7 +81,7 @@ TEST_F(EventFinishTest, AfterTheWindowTheFinishGrantsItsRewardOnceAndSavesItWith
     ASSERT_TRUE(finished.fDone) << finished.refusal;
     EXPECT_EQ(finished.changed.rating, 2) << "152 candies pass the thresholds 0 and 100";
     EXPECT_DOUBLE_EQ(finished.changed.valueGoal, 152) << "the last second of the window is caught up, no more";
-    EXPECT_EQ(finished.changed.cGemConverted, 7) << "the bought sprinkles only";
+    EXPECT_EQ(finished.changed.cGemConverted, 7) << "the bought sparks only";
     EXPECT_EQ(event->data()->currencyMain->value(), 0);
     EXPECT_EQ(KartifactLevel::XmasBells.level(), 2);
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 2 * 10 + 7);

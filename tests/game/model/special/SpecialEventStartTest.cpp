@@ -101,6 +101,9 @@ TEST_F(SpecialEventStartTest, ABrokenRecordIsRefusedWithAMessageAndKeptWithTheCi
         {"codes that are no flags", {{"rgfCodeRedeem", {1, 2, 3}}}, "rgfCodeRedeem"},
         {"a level bonus that is no record", {{"levelbonus", {"six"}}}, "levelbonus"},
         {"the event's own key broken", {{"cCandy", "lots"}}, "cCandy"},
+        {"currency below none", {{"currencyMain", -5}}, "currencyMain"},
+        {"bought currency that is text", {{"currencyMainBought", "lots"}}, "currencyMainBought"},
+        {"spent currency below none", {{"currencyUsed", -1}}, "currencyUsed"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

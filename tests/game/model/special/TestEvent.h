@@ -9,13 +9,15 @@
 #include "data/SaveFields.h"
 #include "data/artifacts/KartifactLevel.h"
 #include "data/stones/Kstone.h"
+#include "helpers/CouponH.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialData.h"
 #include "special/SpecialPlayer.h"
 
 // A tiny seasonal event, built apart from the game as every event is: it registers its row with
 // the framework and keeps one number of its own, its candies, which its workers make while the
-// player is away. Each step the framework takes is written to `steps`, with "+" when kind tables
+// player is away. Its currency, Sparks, comes in the shared currency bags and for its two codes,
+// "SPARKLE" and "Glow". Each step the framework takes is written to `steps`, with "+" when kind tables
 // were redirected to the event's lists at that moment.
 class TestEvent {
 public:
@@ -31,8 +33,12 @@ public:
             stEvent = "Test Event";
             stGoal = "Candies";
             rgcvalueLevel = {0, 100, 1000};
-            currencyMain = std::make_unique<Currency>("Sprinkles");
             rgkstone = {&KstoneOther::Gem, &KstoneOther::Sheep};
+            initCurrency("Sparks");
+            initBuyBag({"Pinch of Sparks", "Pouch of Sparks", "Jar of Sparks", "Crate of Sparks", "Cart of Sparks",
+                        "Hoard of Sparks"});
+            stCodeTitle = "Spark";
+            rgstCode = {CouponH::digest("SPARKLE"), CouponH::digest("Glow")};
             _event.step("data");
         }
         // The candies made are the event's goal.

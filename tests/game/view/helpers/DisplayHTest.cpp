@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <memory>
+
 #include <string>
 #include <vector>
 
@@ -39,6 +42,7 @@ TEST(DisplayH, EmailTestAcceptsWhatTheRuleAllowsAndRefusesTheRest) {
 }
 
 TEST(DisplayH, FactorySizesFollowTheAssetScale) {
+    std::shared_ptr<plat::Texture> textureList;
     for (const auto& [view, scale] : std::vector<std::pair<int, int>>{{400, 4}, {800, 2}}) {
         StageWorld world(view, view * 8 / 5);
         ASSERT_EQ(AssetScale::scale(), scale);
@@ -59,7 +63,11 @@ TEST(DisplayH, FactorySizesFollowTheAssetScale) {
         EXPECT_TRUE(boxed->shrinkToFit());
         EXPECT_LT(boxed->fontSizeUsed(), 40);
 
-        EXPECT_NEAR(DisplayH::textureList()->width(), 600.0 / 4, 1) << "made once, at the first scale asked";
+        // Made once in the run, at the scale of its first use, which may be an earlier test's.
+        if (!textureList) textureList = DisplayH::textureList();
+        EXPECT_EQ(DisplayH::textureList(), textureList) << "made once";
+        const double dxList = textureList->width();
+        EXPECT_TRUE(std::abs(dxList - 600.0 / 4) < 1 || std::abs(dxList - 600.0 / 2) < 1) << dxList;
     }
 }
 

@@ -260,7 +260,7 @@ TEST_F(EventEntryTest, AfterTheWindowTheFinishRunsOnceWithItsEndDialogAndGoesHom
     for (const std::string& line : {std::string("Thanks a ton for helping us out during Test Event!"),
                                     std::string("Let's see how you did..."), std::string("You made me 3 kinds of happy!"),
                                     std::string("Candies: 1,641,750"), std::string("Test Event Level: 3"),
-                                    std::string("All of your bought unused Sprinkles have been converted to Gem Stones!")})
+                                    std::string("All of your bought unused Sparks have been converted to Gem Stones!")})
         EXPECT_EQ(std::count(texts.begin(), texts.end(), line), 1) << line;
     EXPECT_EQ(KartifactLevel::XmasBells.level(), 3) << "granted before the dialog shows";
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 3 * 10 + 3);

@@ -9,6 +9,15 @@
 #include "platform/display/TextureSource.h"
 #include "view/ScreenContext.h"
 #include "view/special/SpecialEventEntry.h"
+#include "view/special/SpriteUISpecial.h"
+
+// The test event's HUD as the base of every event's HUD is, with no menus of its own.
+class TestEventViewHud : public SpriteUISpecial {
+public:
+    using SpriteUISpecial::SpriteUISpecial;
+    void openMenu(Koptionbottom&) override {}
+    void linkToMenuBuySpecial() override {}
+};
 
 // The test event as the running game has it: its row answered by the game's own download and HUD
 // hooks, and a view of its own, a HUD of one sprite ("hudTestEvent") and its mascot's picture.
@@ -19,11 +28,11 @@ public:
         : event(false) {
         pictures.addTexture("mascot", plat::Texture::fromSource(plat::TextureSource::blank(200, 240)));
         SpecialEventEntry::install(context, std::move(root));
-        SpecialEventEntry::setView(event.row, {[this](Kspecialevent& row, const std::shared_ptr<ScreenContext>&) {
+        SpecialEventEntry::setView(event.row, {[this](Kspecialevent& row, const std::shared_ptr<ScreenContext>& base) {
             row.assetmanUI = &pictures;
-            auto hud = std::make_shared<plat::Sprite>();
+            auto hud = std::make_shared<TestEventViewHud>(base, *row.specialdata(), *row.specialplayer);
             hud->setName("hudTestEvent");
-            return std::static_pointer_cast<plat::DisplayObject>(hud);
+            return hud;
         }});
     }
     ~TestEventView() {

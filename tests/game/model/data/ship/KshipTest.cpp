@@ -53,11 +53,23 @@ std::vector<LevelCase> levelCases() {
     };
 }
 
+// The ship levels wired as start-up wires them; afterwards their prerequisites and blueprint
+// locks go back to the table's, since start-up wires them only once in the game.
 class KshipTest : public NewGamePlusFixture {
 protected:
     void SetUp() override {
         NewGamePlusFixture::SetUp();
+        for (Kship* kind : Kship::rg())
+            for (const auto& phase : kind->getRgbuildPhase())
+                _rgtable.push_back({phase.get(), phase->rgbuildablelevel(), phase->fBlueprintLockedOriginal()});
         BuildPhaseShip::init();
+    }
+    void TearDown() override {
+        for (auto& [phase, rgbuildablelevel, fBlueprintLocked] : _rgtable) {
+            phase->rgbuildablelevel() = std::move(rgbuildablelevel);
+            phase->setFBlueprintLocked(fBlueprintLocked);
+        }
+        NewGamePlusFixture::TearDown();
     }
 
     static BuildPhaseShip& levelOf(const Kship& kind, int level) { return *kind.getBuildPhaseShipAt(level); }
@@ -67,6 +79,14 @@ protected:
             if (pair.kbuildable == kind && pair.level == level) return true;
         return false;
     }
+
+private:
+    struct LevelAsMade {
+        BuildPhase* phase;
+        std::vector<BuildableLevel> rgbuildablelevel;
+        bool fBlueprintLocked;
+    };
+    std::vector<LevelAsMade> _rgtable;
 };
 
 TEST_F(KshipTest, LevelsCarryTheirSpeedCrewCargoFuelAndCostsInOrder) {
