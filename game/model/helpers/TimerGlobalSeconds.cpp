@@ -18,7 +18,7 @@ struct TimerState {
 };
 
 // Never destroyed, so static objects may still register or end a registration while the program exits.
-TimerState& state() {
+TimerState& timerState() {
     static auto* s = new TimerState;
     return *s;
 }
@@ -26,7 +26,7 @@ TimerState& state() {
 }  // namespace
 
 plat::ScopedListener TimerGlobalSeconds::listen(plat::Listener listener) {
-    auto& s = state();
+    auto& s = timerState();
     if (!s.fExists) {
         s.fExists = true;
         s.fRunning = true;
@@ -36,21 +36,21 @@ plat::ScopedListener TimerGlobalSeconds::listen(plat::Listener listener) {
 }
 
 void TimerGlobalSeconds::pause() {
-    if (state().fExists) state().fRunning = false;
+    if (timerState().fExists) timerState().fRunning = false;
 }
 
 void TimerGlobalSeconds::start() {
-    if (state().fExists) state().fRunning = true;
+    if (timerState().fExists) timerState().fRunning = true;
 }
 
-bool TimerGlobalSeconds::exists() { return state().fExists; }
+bool TimerGlobalSeconds::exists() { return timerState().fExists; }
 
-bool TimerGlobalSeconds::running() { return state().fExists && state().fRunning; }
+bool TimerGlobalSeconds::running() { return timerState().fExists && timerState().fRunning; }
 
-std::size_t cSecondListener() { return state().tick->listenerCount(kTick); }
+std::size_t cSecondListener() { return timerState().tick->listenerCount(kTick); }
 
 void TimerGlobalSeconds::advanceTime(double seconds) {
-    auto& s = state();
+    auto& s = timerState();
     if (!running() || !(seconds > 0)) return;
     // Frame times summed in floating point fall a hair short of a whole second (sixty frames of
     // 1/60 s add up to 0.9999999999999999), which would put each tick a frame late and lose one
@@ -63,7 +63,7 @@ void TimerGlobalSeconds::advanceTime(double seconds) {
 }
 
 void TimerGlobalSeconds::resetForTests() {
-    auto& s = state();
+    auto& s = timerState();
     s.tick = std::make_unique<plat::EventDispatcher>();
     s.fExists = s.fRunning = false;
     s.elapsed = 0;

@@ -87,6 +87,7 @@ std::shared_ptr<plat::TextField> SpriteSpecialEndDisplay::makeUprightLabel(plat:
 }
 
 void SpriteSpecialEndDisplay::buildQuadResource(double x, double y) {
+    _xGoal = x;
     auto bar = std::make_shared<plat::Quad>(dxBar(), dyBar(), _colors.goalBar);
     bar->setAlpha(0.7);
     bar->setPosition(x, y);
@@ -99,7 +100,15 @@ void SpriteSpecialEndDisplay::update() {
     _quadTimeFill->setQuadSize(dxBar(), dyBar() * percent);
     _quadTimeFill->setY(_yBars + dyBar() * (1 - percent));
     _labelTime->setText(_period.getTimeLeftEnd()->getStringShort());
-    // Centred across the bar it is written up.
-    _labelTime->setX(_quadTimeFill->x() + (dxBar() - _labelTime->height()) / 2);
-    if (_labelGoal && _kresourceGoal) _labelGoal->setText(Kfont::formatInteger(_kresourceGoal->getValue(), nullptr, false, false));
+    centreAcross(*_labelTime, _quadTimeFill->x());
+    if (_labelGoal && _kresourceGoal) {
+        _labelGoal->setText(Kfont::formatInteger(_kresourceGoal->getValue(), nullptr, false, false));
+        centreAcross(*_labelGoal, _xGoal);
+    }
+}
+
+void SpriteSpecialEndDisplay::centreAcross(plat::TextField& label, double xBar) {
+    // Measured as it stands, turned up the bar.
+    const plat::Rect bounds = label.getBounds(this);
+    label.setX(label.x() + xBar + (dxBar() - bounds.width) / 2 - bounds.x);
 }

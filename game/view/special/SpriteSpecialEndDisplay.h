@@ -50,6 +50,9 @@ protected:
     virtual void update();
     const Colors& colors() const { return _colors; }
 
+    // Centres the upright label across the bar at xBar.
+    void centreAcross(plat::TextField& label, double xBar);
+
 private:
     std::shared_ptr<plat::TextField> makeUprightLabel(plat::Color color, double x, double y);
 
@@ -61,4 +64,5 @@ private:
     std::shared_ptr<plat::Quad> _quadTimeFill;
     std::shared_ptr<plat::TextField> _labelTime, _labelGoal;
     double _yBars = 0;
+    double _xGoal = 0;
 };
