@@ -5,6 +5,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <ctime>
 #include <utility>
 #include <set>
 #include <sstream>
@@ -18,6 +20,23 @@ std::string trim(const std::string& s) {
     if (begin == std::string::npos) return {};
     auto end = s.find_last_not_of(" \t\r\n");
     return s.substr(begin, end - begin + 1);
+}
+
+// Milliseconds since 1970 of "YYYY-MM-DD" or "YYYY-MM-DDTHH:MM", in UTC.
+std::optional<double> dateUtc(const std::string& text) {
+    std::tm utc{};
+    int consumed = 0;
+    const bool fDay = text.size() == 10 &&
+                      std::sscanf(text.c_str(), "%4d-%2d-%2d%n", &utc.tm_year, &utc.tm_mon, &utc.tm_mday, &consumed) == 3;
+    const bool fMinute = text.size() == 16 && std::sscanf(text.c_str(), "%4d-%2d-%2dT%2d:%2d%n", &utc.tm_year, &utc.tm_mon,
+                                                          &utc.tm_mday, &utc.tm_hour, &utc.tm_min, &consumed) == 5;
+    if ((!fDay && !fMinute) || consumed != static_cast<int>(text.size())) return std::nullopt;
+    if (utc.tm_year < 1970 || utc.tm_mon < 1 || utc.tm_mon > 12 || utc.tm_mday < 1 || utc.tm_mday > 31 ||
+        utc.tm_hour > 23 || utc.tm_min > 59)
+        return std::nullopt;
+    utc.tm_year -= 1900;
+    utc.tm_mon -= 1;
+    return static_cast<double>(timegm(&utc)) * 1000;
 }
 
 std::optional<double> number(const std::string& token) {
@@ -374,11 +393,24 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (rest.empty()) return fail("needs a reason");
         return {SaveLock{rest, verb == "save-lock"}, {}};
     }
+    if (verb == "goto-event") return {GotoEvent{unquote(rest)}, {}};
+    if (verb == "clock") {
+        if (rest.empty()) return {Clock{}, {}};
+        if (rest.front() == '+') {
+            auto seconds = number(rest.substr(1));
+            if (!seconds || *seconds < 0) return fail("needs +SECONDS, at least 0");
+            return {Clock{std::nullopt, *seconds}, {}};
+        }
+        auto date = dateUtc(rest);
+        if (!date) return fail("needs a date as YYYY-MM-DD or YYYY-MM-DDTHH:MM (UTC), or +SECONDS");
+        return {Clock{*date, std::nullopt}, {}};
+    }
     if (!rest.empty()) return fail("takes no arguments");
     if (verb == "texts") return {Texts{}, {}};
     if (verb == "tree") return {Tree{}, {}};
     if (verb == "shown-classes") return {ShownClasses{}, {}};
     if (verb == "save") return {Save{}, {}};
+    if (verb == "leave-event") return {LeaveEvent{}, {}};
     if (verb == "flush") return {Flush{}, {}};
     if (verb == "finish") return {Finish{}, {}};
     if (verb == "notices") return {Notices{}, {}};

@@ -172,6 +172,18 @@ struct Calendar {};
 // The events: the edition played, the event that runs with its calendar period and the time left
 // to the period's end, the event the calendar offers, and every event window open now.
 struct EventState {};
+// Enters the event the calendar offers, or the one of that id, as the home screen's Go button
+// does: `goto-event`, `goto-event test`.
+struct GotoEvent { std::string id; };
+// Leaves the running event for the city's home screen, as the event HUD's home button does.
+struct LeaveEvent {};
+// The game's clock: with a UTC date (`clock 2026-10-20`, `clock 2026-10-20T12:00`) or seconds on
+// (`clock +3600`) the game time moves there as a reload of the server's time brings it, and the
+// time away is caught up as on a return to the game; always tells the game time.
+struct Clock {
+    std::optional<double> date;
+    std::optional<double> secondsAdd;
+};
 // The achievements as the side tab has them: whether the list has loaded, the current ones in
 // order with their task, progress and state, and the daily quest.
 struct Achievements {};
@@ -213,7 +225,7 @@ struct SaveLock { std::string reason; bool fHold = true; };
 using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, Shot, Save, Flush, Deactivate, Activate, Quit, Type, Key,
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
-                             Artifacts, ArtifactGrant, Calendar, EventState, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
+                             Artifacts, ArtifactGrant, Calendar, EventState, GotoEvent, LeaveEvent, Clock, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Describe, Dismiss, WorkerLevelup,
                              LevelsBuyBack, VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound, DealTake>;
 

@@ -49,6 +49,7 @@
 #include "data/mine/Mine.h"
 #include "app/Ktimespecial.h"
 #include "special/Kspecialevent.h"
+#include "view/special/SpecialEventEntry.h"
 #include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/avatar/Kavatar.h"
@@ -906,6 +907,28 @@ bool DriverSession::perform(const Command& command) {
                          {"redButtonCharged", ArtifactRedButton::RedButton.fCanUse()}};
             } else if constexpr (std::is_same_v<T, EventState>) {
                 reply = eventState();
+            } else if constexpr (std::is_same_v<T, GotoEvent>) {
+                Kspecialevent* event = c.id.empty() ? nullptr : Kspecialevent::fromStid(c.id);
+                if (!c.id.empty() && !event) reply = {{"error", "no event " + c.id}};
+                else reply = resultJson(SpecialEventEntry::gotoEvent(event));
+            } else if constexpr (std::is_same_v<T, LeaveEvent>) {
+                reply = resultJson(SpecialEventEntry::goHomeFromEvent());
+            } else if constexpr (std::is_same_v<T, Clock>) {
+                const auto now = TimeHelper::getDateNow();
+                if (!now) {
+                    reply = {{"error", "the game has no time yet"}};
+                } else {
+                    if (c.date || c.secondsAdd) {
+                        const std::optional<double> dateSave = SaveHelper::getDateSave();
+                        TimeHelper::setDateReloaded(c.date ? *c.date : *now + *c.secondsAdd * 1000);
+                        // As on a return to the game: the events and the city catch up, a new day begins.
+                        for (Kspecialevent* event : Kspecialevent::rg()) event->updateGameOnActivate();
+                        TimeHelper::updateGameSinceLastTimeLoaded(dateSave);
+                        TimeHelper::onSeconds({}, dateSave);
+                    }
+                    const double date = *TimeHelper::getDateNow();
+                    reply = {{"date", SaveHelper::dateToText(date)}, {"ms", date}};
+                }
             } else if constexpr (std::is_same_v<T, ArtifactGrant>) {
                 Kartifact* kartifact = Kartifact::fromID(c.id);
                 if (kartifact) kartifact->setCollected();

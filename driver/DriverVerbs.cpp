@@ -23,6 +23,8 @@ constexpr std::array kVerbs{
     Verb{"take-deal", "take-deal N [rose]", P},
     Verb{"free-gem", "free-gem", P},
     Verb{"new-game-round", "new-game-round", P},
+    Verb{"goto-event", "goto-event [ID]", P},
+    Verb{"leave-event", "leave-event", P},
 
     Verb{"place", "place KIND", T},
     Verb{"finish", "finish [uncollected]", T},
@@ -45,6 +47,7 @@ constexpr std::array kVerbs{
     Verb{"store", "store [confirm|cancel|fail]", T},
     Verb{"save-lock", "save-lock REASON", T},
     Verb{"save-unlock", "save-unlock REASON", T},
+    Verb{"clock", "clock [YYYY-MM-DD[THH:MM]|+SECONDS]", T},
 
     Verb{"wait", "wait S", L},
     Verb{"until", "until TEXT [S]", L},

@@ -33,6 +33,7 @@
 #include "platform/display/TextureSource.h"
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
+#include "view/special/SpecialEventEntry.h"
 #include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "app/PayHelper.h"
@@ -102,12 +103,14 @@ Game::~Game() {
     if (inst == this) {
         inst = nullptr;
         PopupManMine::uninstall();
+        SpecialEventEntry::uninstall();
     }
 }
 
 void Game::setup() {
     inst = this;
     PopupManMine::install(_engine.stage());
+    SpecialEventEntry::install(_context, std::static_pointer_cast<plat::DisplayObjectContainer>(shared_from_this()));
     if (MainUITester::scaleX < 1 || MainUITester::scaleY < 1) {
         setScaleX(MainUITester::scaleX < 1 ? MainUITester::scaleX : 1);
         setScaleY(MainUITester::scaleY < 1 ? MainUITester::scaleY : 1);
@@ -163,6 +166,8 @@ void Game::onStartupDone() {
                     if (auto shown = weakSelf.lock()) shown->startAfterHomeScreen();
                     if (auto hudShown = weakHud.lock()) hudShown->enableTutorial();
                     Kspecialevent::initBegin();
+                    // An event whose window closed while the game was away finishes now.
+                    SpecialEventEntry::checkFinish();
                     Startup::loadMenuPicturesInBackground();
                     // What the store confirmed in an earlier run and the game did not grant.
                     PayHelper::inst().checkPending();

@@ -38,6 +38,7 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/SaveHooks.h"
 #include "helpers/TimeHelper.h"
+#include "special/Kspecialevent.h"
 #include "platform/display/Juggler.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
@@ -108,6 +109,7 @@ void connectCatchUp() {
     hooks.openReturnUpdates = [](double dtick) { DlgReturnUpdates::open(dtick); };
     hooks.showReturnUpdates = [] { DlgReturnUpdates::showInst(); };
     hooks.closeReturnUpdates = [] { DlgReturnUpdates::closeInst(); };
+    hooks.initSpecialEvent = [] { Kspecialevent::init(); };
     hooks.fFlashSaleNew = [] { return FlashSaleH::fFlashSaleNew(); };
     hooks.fFlashSaleEnd = [] { return FlashSaleH::fFlashSaleEnd(); };
     hooks.openFlashSale = [] {
@@ -250,5 +252,6 @@ std::vector<std::string> unsetStartupLinks() {
     append(all, KstoneTime::hooks());
     append(all, AdMan::hooks());
     append(all, KfunctionClickAction::hooks());
+    append(all, Kspecialevent::hooks());
     return all;
 }

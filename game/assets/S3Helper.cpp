@@ -187,6 +187,11 @@ void S3Helper::Pass::start() {
 }
 
 void S3Helper::Pass::walkBlock() {
+    // An event without picture sets of its own walks its stages with nothing to fetch.
+    if (_iblock >= _rgblock.size()) {
+        endStage();
+        return;
+    }
     auto self = shared_from_this();
     _rgblock[_iblock]->getAllFileUrlsInternal(
         AssetScale::scale(), [self](std::vector<std::string> list) { self->onList(std::move(list)); }, *_stage);
@@ -275,7 +280,8 @@ void S3Helper::Pass::endStage() {
     if (_event != nullptr || (_fShowing && (fTutorial || (_stage == &Kloadtype::All && _fLoadAll)))) closeScreen();
     if (fTutorial) callContinuation();
     _stage = &_stage->getNext();
-    hooks().writeSavedStage(_stage->stdesc());
+    // The stage kept is the base game's; an event's pass leaves it as it was.
+    if (_event == nullptr) hooks().writeSavedStage(_stage->stdesc());
     if (_stage == &Kloadtype::Complete && _fLoadAll) {
         if (FileDownload::fError) _stage = &Kloadtype::All;
         callContinuation();

@@ -10,6 +10,7 @@
 #include "data/ship/Ship.h"
 #include "view/helpers/StageHelper.h"
 #include "special/Kspecialevent.h"
+#include "view/special/SpecialEventEntry.h"
 #include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
@@ -60,8 +61,7 @@ double ScreenMan::dyBottom() const {
 }
 
 void ScreenMan::gotoEvent(const std::function<void()>& callback, Kspecialevent* kspecialevent) {
-    Kspecialevent::current = kspecialevent ? kspecialevent : Kspecialevent::eligible;
-    if (callback) callback();
+    SpecialEventEntry::gotoEvent(kspecialevent, callback);
 }
 
 std::shared_ptr<SpriteUI> ScreenMan::spriteUI() { return hudBase(); }

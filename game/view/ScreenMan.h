@@ -25,8 +25,8 @@ class ScreenMan {
 public:
     static inline std::unique_ptr<ScreenMan> current;
 
-    // Makes the event (or, for none, the eligible one) the running event, then calls back. The
-    // event's own screens and HUD come with the event framework.
+    // Enters the event (or, for none, the eligible one) in place of the city, then calls back once
+    // its HUD stands; a refusal is shown instead.
     static void gotoEvent(const std::function<void()>& callback, Kspecialevent* kspecialevent);
     // The current screen manager's HUD; none without either.
     static std::shared_ptr<SpriteUI> spriteUI();

@@ -270,6 +270,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"reset-summary", City::New, {"ngp-state 6", "reset-chooser", "wait 1", "tap-text \"PROGRESS RESET\"", "wait 2"}, {"key Escape", "wait 1"}, "DlgPreReset"},
     {"new-new-game", City::New, {"ngp-state 50", "job Lumber", "wait 2", "maybe tap-text NO", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2", "tap-text \"New New Game Plus\"", "wait 2"},
      {"key Escape", "wait 1"}, "DlgNewNewGame"},
+    // Last of the new city's, as it leaves the game in December: the home screen of the Winter
+    // period with its gem sale, at a date before the run's own, so no time away is caught up.
+    {"home-winter-sale", City::New, {"clock 2025-12-20T12:00", "job Lumber", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, {}},
 };
 
 // The pages of the menus, looked at in the late city in runs of their own: every tab, every kind's

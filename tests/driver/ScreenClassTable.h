@@ -150,6 +150,9 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgSettingsHallow", "the Halloween edition's settings; the base edition opens DlgSettings"},
     // Events and holidays: they follow the real date, which the play-through pins to a quiet day.
     {"DlgEventNotify", "the reminder of a special event, only while one runs"},
+    {"DlgSpecialEventYesNo", "an event's question; no event is built into the base game yet (EventEntryTest opens it)"},
+    {"DlgSpecialEventProgress", "an event's progress; no event is built into the base game yet (EventEntryTest opens it)"},
+    {"DlgSpecialEventFinish", "an event's end; no event is built into the base game yet (EventEntryTest opens it)"},
     {"DlgSpecialUpsell", "an event's offer of its offer bag, only inside an event (EventScreensLayoutTest looks at it)"},
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},

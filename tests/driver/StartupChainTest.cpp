@@ -455,7 +455,6 @@ TEST_F(StartupChainTest, EveryStartupLinkIsFilledButThoseOfPartsStillToCome) {
         {"SaveHooks.initSaveArtifactLevel", "artifacts"},
         {"FloxLinks.clearEventSaves", "special events"},
         {"FloxLinks.loadEventSaves", "special events"},
-        {"TimeHelperHooks.initSpecialEvent", "special events"},
         {"DispatcherHooks.kstoneMine", "stones"},
         {"DispatcherHooks.showSuperMineHint", "stones"},
     };

@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <map>
 #include <memory>
 #include <optional>
@@ -174,6 +175,12 @@ public:
     void switchKresourceRefine();
     // What the Brickworks may make of clay: the mined resources but Clay itself.
     static std::vector<Kresource*> rgkresourceBrickworks();
+
+    // The events, by their period's id, whose early access was bought.
+    std::vector<std::string> rgstEventEarlyAccess;
+    bool fEarlyAccess(const std::string& stidEvent) const {
+        return std::find(rgstEventEarlyAccess.begin(), rgstEventEarlyAccess.end(), stidEvent) != rgstEventEarlyAccess.end();
+    }
 
     // One-time flags.
     bool fFirstGemStone() const { return _fFirstGemStone; }

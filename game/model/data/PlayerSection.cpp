@@ -153,6 +153,23 @@ std::string checkLeaderInfo(const SaveObject& section) {
     return {};
 }
 
+std::string joinIds(const std::vector<std::string>& rgst) {
+    std::string joined;
+    for (const std::string& st : rgst) joined += (joined.empty() ? "" : ",") + st;
+    return joined;
+}
+
+std::vector<std::string> splitIds(const std::string& joined) {
+    std::vector<std::string> rgst;
+    std::size_t begin = 0;
+    while (begin < joined.size()) {
+        const std::size_t end = std::min(joined.find(',', begin), joined.size());
+        if (end > begin) rgst.push_back(joined.substr(begin, end - begin));
+        begin = end + 1;
+    }
+    return rgst;
+}
+
 int shipKindCount() {
     int c = 0;
     for (const Kbuildable* kind : Kbuildable::rg())
@@ -167,6 +184,11 @@ const PlayerSection::Fields& PlayerSection::fields() {
     // its own place in the order.
     static const Fields table({
         Fields::flag("fSeenUpdate", &Player::fSeenUpdate),
+        // The periods' ids joined by commas; none bought when missing.
+        Fields::text(
+            "stEventEarlyAccess", [](const Player& player) { return joinIds(player.rgstEventEarlyAccess); },
+            [](Player& player, const std::optional<std::string>& st) { player.rgstEventEarlyAccess = splitIds(st.value_or("")); })
+            .nullAllowed(),
         Fields::flag("fUpsellBattleSeen", &Player::fUpsellBattleSeen),
         Fields::flag("fDivideNGP", [](const Player& player) { return player.fDivideNGP(); }, nullptr),
         Fields::flag("fUseNewLevelPercent", &Player::fUseNewLevelPercent).missingReads(false),

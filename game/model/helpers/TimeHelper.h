@@ -105,6 +105,9 @@ public:
     static void ensureDateServer(DateCallback functionCallback);
     // The fetch on each return to the foreground; game time becomes the server's time again.
     static void reloadDate(DateCallback callbackDate);
+    // A reloaded time becomes the game time: the calendar and the events are worked out again,
+    // the holiday artifacts and mini-events tested.
+    static void setDateReloaded(double date);
     // Calls back as soon as a server date exists: at once, or when it arrives.
     static void ensureDate(std::function<void()> callback);
 

@@ -80,15 +80,7 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
         [callbackDate](double dateReply) {
             try {
                 const double date = debugDate(dateReply, 30);
-                setDateServer(date);
-                if (!Ktimespecial::fHasOverride()) {
-                    Ktimespecial::init(date);
-                    Kspecialevent::init();
-                    if (StartupState::fInit) {
-                        KartifactTime::checkUnlock();
-                        Ktimespecial::checkAdded();
-                    }
-                }
+                setDateReloaded(date);
                 if (callbackDate) callbackDate(date);
             } catch (const std::exception& e) {
                 // There is no stack trace to show; the error's own message stands in for it.
@@ -106,6 +98,17 @@ void TimeHelper::reloadDate(DateCallback callbackDate) {
                 "Error", "Could not update the time in your game.  Please check connection.  Would you like to try again?",
                 [callbackDate] { reloadDate(callbackDate); }, [] { NativeAppStartup::exit(); });
         });
+}
+
+void TimeHelper::setDateReloaded(double date) {
+    setDateServer(date);
+    if (Ktimespecial::fHasOverride()) return;
+    Ktimespecial::init(date);
+    Kspecialevent::init();
+    if (StartupState::fInit) {
+        KartifactTime::checkUnlock();
+        Ktimespecial::checkAdded();
+    }
 }
 
 void TimeHelper::resetClockForTests() {

@@ -5,6 +5,7 @@
 
 #include "app/Ktimespecial.h"
 #include "data/KgenStat.h"
+#include "data/artifacts/KartifactLevel.h"
 #include "data/Player.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
@@ -36,14 +37,17 @@ public:
 
 }  // namespace
 
-Kspecialevent Kspecialevent::Christmas("christmas", &Ktimespecial::ChristmasEvent);
-Kspecialevent Kspecialevent::Bake("bake", nullptr);
-Kspecialevent Kspecialevent::Easter("easter", &Ktimespecial::EasterEvent);
-Kspecialevent Kspecialevent::Halloween("halloween", &Ktimespecial::HalloweenEvent);
-Kspecialevent Kspecialevent::Mafia("mafia", nullptr);
+Kspecialevent Kspecialevent::Christmas("christmas", &Ktimespecial::ChristmasEvent, "Christmas Event",
+                                        &KartifactLevel::XmasBells);
+Kspecialevent Kspecialevent::Bake("bake", nullptr, "Bake Event", &KartifactLevel::EasterEvent);
+Kspecialevent Kspecialevent::Easter("easter", &Ktimespecial::EasterEvent, "Easter Event", &KartifactLevel::EasterEvent);
+Kspecialevent Kspecialevent::Halloween("halloween", &Ktimespecial::HalloweenEvent, "Halloween Event",
+                                        &KartifactLevel::HalloweenEvent);
+Kspecialevent Kspecialevent::Mafia("mafia", nullptr, "Mafia Event", &KartifactLevel::HalloweenEvent);
 
-Kspecialevent::Kspecialevent(std::string id, Ktimespecial* ktimespecial)
-    : _id(std::move(id)), _ktimespecial(ktimespecial) {
+Kspecialevent::Kspecialevent(std::string id, Ktimespecial* ktimespecial, std::string name,
+                             KartifactLevel* kartifactLevel)
+    : _id(std::move(id)), _ktimespecial(ktimespecial), _name(std::move(name)), _kartifactLevel(kartifactLevel) {
     table().push_back(this);
 }
 
@@ -72,16 +76,54 @@ void Kspecialevent::setPlugin(SpecialEventPlugin plugin) { _plugin = std::move(p
 void Kspecialevent::init() {
     eligible = nullptr;
     for (Kspecialevent* row : table()) {
-        if (row->fAvailable() && row->_ktimespecial && Ktimespecial::fHas(*row->_ktimespecial)) {
+        if (!row->fAvailable() || !row->_ktimespecial) continue;
+        if (Ktimespecial::fHas(*row->_ktimespecial) || (row->fEarlyAccess() && row->dateBeginSoon())) {
             eligible = row;
             return;
         }
     }
 }
 
+std::optional<double> Kspecialevent::dateBeginSoon() const {
+    const auto now = TimeHelper::getDateNow();
+    if (!_ktimespecial || !now) return std::nullopt;
+    const auto window = _ktimespecial->windowAt(*now + dtickEarlyAccess);
+    if (!window || window->dateBegin <= *now) return std::nullopt;
+    return window->dateBegin;
+}
+
+Kspecialevent* Kspecialevent::getEventWeekEarly() {
+    for (Kspecialevent* row : table())
+        if (row->fAvailable() && !row->fEarlyAccess() && row->dateBeginSoon()) return row;
+    return nullptr;
+}
+
+bool Kspecialevent::fEarlyAccess() const { return Player::inst().fEarlyAccess(stidSave()); }
+
+bool Kspecialevent::fNeedsFinish() const {
+    if (!fAvailable()) return false;
+    // Inside its window, or ahead of it with early access, the event is still played.
+    if (_ktimespecial && (Ktimespecial::fHas(*_ktimespecial) || (fEarlyAccess() && dateBeginSoon()))) return false;
+    if (_specialplayer) return !_specialplayer->fFinishedEvent || !_specialplayer->fCollected;
+    const SaveObject* record = SpecialEventSave::record(stidSave());
+    if (!record || !record->is_object()) return false;
+    const auto flag = [record](const char* key) {
+        const auto it = record->find(key);
+        return it != record->end() && it->is_boolean() && it->get<bool>();
+    };
+    return !flag("fFinishedEvent") || !flag("fCollected");
+}
+
+Kspecialevent* Kspecialevent::eventToFinish() {
+    for (Kspecialevent* row : table())
+        if (row->fNeedsFinish()) return row;
+    return nullptr;
+}
+
 EventStart Kspecialevent::start() {
     if (_specialdata) {
         current = this;
+        catchUp();
         _specialdata->initAgain();
         return {EventStart::Outcome::Resumed, {}};
     }
@@ -107,7 +149,7 @@ EventStart Kspecialevent::start() {
         if (record) {
             const SaveObject copy = *record;
             _specialplayer->loadFromObject(copy);
-            _specialplayer->updateGameSinceLastLoadSpecial(_specialplayer->dtickSave);
+            catchUp();
             SaveHelper::save();
             SaveHelper::flush();
         } else {
@@ -160,8 +202,32 @@ void Kspecialevent::discard() {
 }
 
 void Kspecialevent::updateGameOnActivate() {
-    if (current != this || !_specialplayer) return;
-    _specialplayer->updateGameSinceLastLoadSpecial(_specialplayer->dtickSave);
+    if (current != this) return;
+    catchUp();
+}
+
+void Kspecialevent::catchUp() {
+    if (!_specialplayer) return;
+    const auto now = TimeHelper::getDateNow();
+    if (!now) return;
+    const double dtickSave = _specialplayer->dtickSave;
+    // A gap longer than the catch-up's limit, or into the past, changes nothing, whatever its windows.
+    if (*now > dtickSave && *now - dtickSave <= SpecialPlayer::dtickCatchUpMax)
+        _specialplayer->updateGameSinceLastLoadSpecial(dtickSave, dtickInWindows(dtickSave, *now));
+    _specialplayer->dtickSave = std::max(dtickSave, *now);
+}
+
+double Kspecialevent::dtickInWindows(double dateFrom, double dateTo) const {
+    if (!_ktimespecial) return dateTo - dateFrom;
+    // The event's workers work while its window is open: up to the end of the one the time
+    // began in, and from the begin of the one it ends in.
+    const auto windowFrom = _ktimespecial->windowAt(dateFrom);
+    const auto windowTo = _ktimespecial->windowAt(dateTo);
+    if (windowFrom && windowTo && windowFrom->dateBegin == windowTo->dateBegin) return dateTo - dateFrom;
+    double dtick = 0;
+    if (windowFrom) dtick += windowFrom->dateEnd - dateFrom;
+    if (windowTo) dtick += dateTo - std::max(windowTo->dateBegin, dateFrom);
+    return dtick;
 }
 
 int Kspecialevent::getStoneValue(const Kstone& kstone) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "helpers/HookSlots.h"
 
 class AssetStore;
+class KartifactLevel;
 class Kspecialevent;
 class KgenStat;
 class Kstone;
@@ -69,8 +71,10 @@ public:
     static Kspecialevent* fromStid(const std::string& stid);
 
     // A row of its own (an event built apart from the game's, or a test's), under the period's
-    // id in the save, or under id when it has no period.
-    Kspecialevent(std::string id, Ktimespecial* ktimespecial);
+    // id in the save, or under id when it has no period. name is what the player calls its period
+    // ("Halloween Event"); kartifactLevel the artifact its finish grants, a level per rating step.
+    Kspecialevent(std::string id, Ktimespecial* ktimespecial, std::string name = {},
+                  KartifactLevel* kartifactLevel = nullptr);
     ~Kspecialevent();
     Kspecialevent(const Kspecialevent&) = delete;
     Kspecialevent& operator=(const Kspecialevent&) = delete;
@@ -88,15 +92,30 @@ public:
     bool fAvailable() const { return static_cast<bool>(_plugin.makeData) && static_cast<bool>(_plugin.makePlayer); }
 
     static void initStatic() {}
-    // Works out the eligible event: the first available one whose window is open.
+    // Works out the eligible event: the first available one whose window is open, or whose early
+    // access was bought and whose window begins within a week.
     static void init();
+    static constexpr double dtickEarlyAccess = 7 * 86'400'000.0;
+    // The first available event not bought early whose window begins within the next week; none
+    // when none.
+    static Kspecialevent* getEventWeekEarly();
+    // When the event's coming window begins; none when it does not begin within the next week.
+    std::optional<double> dateBeginSoon() const;
+    // Bought early access to this event, kept in the city's save.
+    bool fEarlyAccess() const;
+    // The event's record waits for its finish: the window it was played in is over and it is not
+    // finished, or it was finished and its reward not collected.
+    bool fNeedsFinish() const;
+    // The first available event whose record waits for its finish; none when none.
+    static Kspecialevent* eventToFinish();
     static void initBegin() {}
 
     // Starts the event: kind tables are redirected to the event's lists while its data is made,
     // then the player is made and handed to the data, the record is loaded (caught up from its
     // save time and saved at once) or the first-time set-up runs, the download pass runs, then
     // the data's init, the end of the redirect and the HUD. A later start in the same run enters
-    // the event again through the data's initAgain.
+    // the event again through the data's initAgain, after the player caught up the time since
+    // it left.
     EventStart start();
     // Leaving the event for the city: the data lets its pictures go; the player stays for the run.
     void leave();
@@ -116,7 +135,9 @@ public:
     // The key of the event's record in the events' section: its period's id.
     const std::string& stidSave() const;
     const std::string& id() const { return _id; }
+    const std::string& name() const { return _name; }
     Ktimespecial* ktimespecial() const { return _ktimespecial; }
+    KartifactLevel* kartifactLevel() const { return _kartifactLevel; }
 
     // Stones held: the running event's stock, the base player's outside events.
     static int getStoneValue(const Kstone& kstone);
@@ -156,11 +177,15 @@ public:
     AssetStore* assetmanUI = nullptr;
 
 private:
-    // The rest of the start, once the download pass is over.
-    void finishStart();
+    // The player catches up the time since its record's save that its windows were open, and
+    // counts from now on.
+    void catchUp();
+    double dtickInWindows(double dateFrom, double dateTo) const;
 
     std::string _id;
     Ktimespecial* _ktimespecial;
+    std::string _name;
+    KartifactLevel* _kartifactLevel;
     SpecialEventPlugin _plugin;
     std::unique_ptr<SpecialData> _specialdata;
     std::unique_ptr<SpecialPlayer> _specialplayer;

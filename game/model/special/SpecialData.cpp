@@ -26,6 +26,13 @@ bool SpecialData::fHasLogo() const {
                        [](const std::string& name) { return name == "logo" || name == "logoStandalone"; });
 }
 
+int SpecialData::getLevelEvent() const {
+    const double value = valueGoal();
+    const auto reached = std::count_if(rgcvalueLevel.begin(), rgcvalueLevel.end(),
+                                       [value](double threshold) { return value >= threshold; });
+    return std::max(1, static_cast<int>(reached));
+}
+
 ClickHelper& SpecialData::getClickHelper() const {
     if (_clickhelper) return *_clickhelper;
     if (!ClickHelper::Empty) throw std::logic_error("the event's click rules are asked for before start-up made any");

@@ -39,7 +39,8 @@ public:
     int indexCode(const std::string& typed) const;
     static constexpr std::size_t cCodeTypedMax = 64;
 
-    // The event's own currency; none for an event whose stones take its place.
+    // The event's own currency; none for an event whose stones take its place. What was bought
+    // of it and not spent becomes gem stones at the finish.
     std::unique_ptr<Currency> currencyMain;
     void initCurrency(std::string name);
 
@@ -78,6 +79,15 @@ public:
     std::unique_ptr<NotMan> notman;
     // The event's achievements; none for an event without.
     std::unique_ptr<CheevoManSpecial> cheevoman;
+
+    // The rating at the finish: the goal the player reached against the thresholds of
+    // rgcvalueLevel, lowest first; each threshold reached is one level, at least 1.
+    std::string stGoal;
+    std::vector<double> rgcvalueLevel;
+    virtual double valueGoal() const { return 0; }
+    int getLevelEvent() const;
+    // What the event's mascot says at the finish for the rating.
+    virtual std::vector<std::string> linesFinish(int /*rating*/) const { return {}; }
 
     // The event's UI pictures hold a logo for the home screen.
     bool fHasLogo() const;

@@ -1,4 +1,6 @@
 #include "view/jobinfo/SpriteJobInfoLogo.h"
+#include <algorithm>
+#include <vector>
 
 #include "app/LangH.h"
 #include "assets/AssetHost.h"
@@ -17,9 +19,19 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Transitions.h"
 #include "special/Kspecialevent.h"
+#include "app/Ktimespecial.h"
+#include "data/commands/EventCommands.h"
+#include "data/stones/Kstone.h"
+#include "helpers/PlatHelper.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/TimeLeft.h"
+#include "view/ScreenContext.h"
+#include "view/SpriteUI.h"
+#include "view/dialog/DlgYesNo.h"
 #include "view/ScreenMan.h"
 #include "view/bottombar/SpriteNotify.h"
 #include "view/dialog/DlgLabel.h"
@@ -48,7 +60,9 @@ SpriteJobInfoLogo::SpriteJobInfoLogo(std::shared_ptr<ScreenContext> context, dou
 
 void SpriteJobInfoLogo::buildOptions() {
     AssetHost::delayCall(secondsGoDelay, [this, shown = whileShown()] {
-        if (!shown.expired() && Kspecialevent::eligible && !Tutorial::fEnabled) buildButtonGo();
+        if (shown.expired()) return;
+        buildSoonEvent();
+        if (Kspecialevent::eligible && !Tutorial::fEnabled) buildButtonGo();
     });
 
     _buttonStats = DisplayH::makeButton(LS("home.stats"));
@@ -68,7 +82,105 @@ void SpriteJobInfoLogo::buildOptions() {
         addChild(_badgeNews);
     }
 
+    if (Ktimespecial::fHas(Ktimespecial::Winter) && !PlatHelper::fUnderground()) buildButtonWinterSale();
+
     if (NewGamePlus::fShowNewNew()) makeNewGameButton();
+}
+
+void SpriteJobInfoLogo::buildSoonEvent() {
+    _eventSoon = Kspecialevent::getEventWeekEarly();
+    if (!_eventSoon) return;
+    _labelSoon = DisplayH::makeTextFieldSmall("", 60 / s(), Kfont::KoriganBold, 0xFFFFFF);
+    _labelSoon->setName("labelEarlyAccess");
+    DisplayH::addGlow(*_labelSoon);
+    addChild(_labelSoon);
+    updateSoonEvent();
+    if (plat::Juggler* juggler = AssetHost::juggler())
+        juggler->repeatCall(1, [this, shown = whileShown()] {
+            if (!shown.expired()) updateSoonEvent();
+        })->setOwner(_labelSoon);
+}
+
+void SpriteJobInfoLogo::updateSoonEvent() {
+    const auto begin = _eventSoon ? _eventSoon->dateBeginSoon() : std::nullopt;
+    const auto now = TimeHelper::getDateNow();
+    if (!begin || !now) {
+        if (ScreenMan::current) ScreenMan::current->gotoHomeScreen({}, true);
+        return;
+    }
+    const int price = EventCommands::priceEarlyAccess(*_eventSoon);
+    // The button shows its price in its row, made once per price.
+    if (!_buttonEarlyAccess || price != _priceEarlyAccess) {
+        if (_buttonEarlyAccess) _buttonEarlyAccess->removeFromParent(true);
+        _priceEarlyAccess = price;
+        _buttonEarlyAccess = DisplayH::makeButtonTime(price, LS("event.early"));
+        _buttonEarlyAccess->setName("buttonEarlyAccess");
+        _buttonEarlyAccess->setPosition(30 / s(), 540 / s());
+        _buttonEarlyAccess->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onEarlyAccessHit(); });
+        addChild(_buttonEarlyAccess);
+    }
+    _labelSoon->setText(TimeLeft(*begin - *now).getStringShort());
+    _labelSoon->setPosition(_buttonEarlyAccess->x(), _buttonEarlyAccess->y() + _buttonEarlyAccess->height() + 10 / s());
+}
+
+void SpriteJobInfoLogo::onEarlyAccessHit() {
+    if (!_eventSoon) return;
+    Kspecialevent& event = *_eventSoon;
+    const int price = EventCommands::priceEarlyAccess(event);
+    if (Kspecialevent::getStoneValue(KstoneOther::Gem) < price) {
+        DlgOkay::show(LS("event.early.more_gems", event.name(), price), [context = context()] {
+            if (context && context->hud) context->hud->linkToMenuBuy();
+        });
+        return;
+    }
+    DlgYesNo::show(LS("event.early.ask", event.name(), price), [&event] {
+        const auto result = EventCommands::buyEarlyAccess(event);
+        if (!result.fDone) DlgOkay::show(result.refusal);
+        else if (ScreenMan::current) ScreenMan::current->gotoHomeScreen({}, true);
+    });
+}
+
+void SpriteJobInfoLogo::buildButtonWinterSale() {
+    _buttonWinterSale = DisplayH::makeButton("", 2);
+    _buttonWinterSale->setName("buttonWinterSale");
+    // Centred across, above the News button and its badge with the room the panel's other rows keep.
+    const double yAbove = _badgeNews ? std::min(_badgeNews->y(), _buttonNews->y()) : _buttonNews->y();
+    _buttonWinterSale->setPosition(xCentred(*_buttonWinterSale), yAbove - 30 / s() - _buttonWinterSale->height());
+    _buttonWinterSale->addEventListener(plat::events::kTriggered, [context = context()](plat::Event&) {
+        if (context && context->hud) context->hud->linkToMenuBuy();
+    });
+    addChild(_buttonWinterSale);
+    // The button is drawn at twice its size, its children with it: they are laid out in its own units.
+    const double k = _buttonWinterSale->scaleX();
+    const double dxFace = _buttonWinterSale->width() / k, dyFace = _buttonWinterSale->height() / k;
+    // White reads on the button's dark green face, where black does not.
+    auto label2x = DisplayH::makeTextFieldSmall(LS("home.winter_sale.2x"), 90 / s() / k, Kfont::KoriganBold, 0xFFFFFF);
+    auto labelSale = DisplayH::makeTextFieldSmall(LS("home.winter_sale.gem"), 90 / s() / k, Kfont::KoriganBold, 0xFFFFFF);
+    auto row = std::make_shared<plat::Sprite>();
+    row->setName("winterSaleRow");
+    row->setTouchable(false);
+    std::vector<std::shared_ptr<plat::DisplayObject>> parts{label2x};
+    // The gem stands between the two as high as the labels and 20/S more.
+    if (auto texture = DisplayH::menuTexture("Gem")) {
+        auto gem = std::make_shared<plat::Image>(texture);
+        gem->setScale((label2x->height() + 20 / s() / k) / std::max(1.0, gem->height()));
+        parts.push_back(gem);
+    }
+    parts.push_back(labelSale);
+    double x = 0;
+    const double dyRow = label2x->height() + 20 / s() / k;
+    const double dxGap = 10 / s() / k;
+    for (const auto& part : parts) {
+        part->setPosition(x, (dyRow - part->height()) / 2);
+        row->addChild(part);
+        x += part->width() + dxGap;
+    }
+    // The row keeps inside the button's face, whatever the language's words.
+    const double dxRow = x - dxGap;
+    const double f = std::min({1.0, dxFace * 0.85 / dxRow, dyFace * 0.8 / dyRow});
+    row->setScale(f);
+    row->setPosition((dxFace - dxRow * f) / 2, (dyFace - dyRow * f) / 2);
+    _buttonWinterSale->addChild(row);
 }
 
 double SpriteJobInfoLogo::yRegister(double dyButton) const {
@@ -89,17 +201,7 @@ void SpriteJobInfoLogo::buildButtonGo() {
                        {.transition = plat::transitions::easeInOut, .repeatCount = 0, .reverse = true});
 }
 
-void SpriteJobInfoLogo::onGoHit() {
-    if (!Kspecialevent::eligible) {
-        DlgOkay::show(LS("home.go.expired"));
-    } else if (ClickHelper::Game && ClickHelper::Game->getLevel() < levelEvent && !DebugMode::fEnabled) {
-        DlgOkay::show(LS("home.go.level", levelEvent));
-    } else if (S3Helper::fDownloading()) {
-        DlgPopupBottom::show(std::make_shared<DlgLabel>(LS("home.go.downloading", static_cast<int>(S3Helper::getPercent()))));
-    } else {
-        ScreenMan::gotoEvent({}, nullptr);
-    }
-}
+void SpriteJobInfoLogo::onGoHit() { ScreenMan::gotoEvent({}, nullptr); }
 
 void SpriteJobInfoLogo::onNewsHit() {
     Player::inst().fSeenUpdate = true;

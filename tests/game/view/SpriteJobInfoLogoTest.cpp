@@ -367,43 +367,7 @@ TEST_F(HomePanelTest, ANewNewGamePlusDoneTakesItsHomeButtonAway) {
     NewGamePlus::iNewNewGamePlus = 0;
 }
 
-struct GoCase {
-    const char* name;
-    int level;
-    bool fStillEligible;
-    const char* keyMessage;  // none: the event is entered
-    friend void PrintTo(const GoCase& c, std::ostream* os) { *os << c.name; }
-};
-
-class GoButtonTest : public HomePanelTest, public ::testing::WithParamInterface<GoCase> {};
-
-TEST_P(GoButtonTest, GoEntersTheEligibleEventFromLevelSeven) {
-    const GoCase& c = GetParam();
-    Kresource::Experience.setValue(ClickHelper::Game->getExpForLevel(c.level));
-    ASSERT_EQ(static_cast<int>(ClickHelper::Game->getLevel()), c.level);
-    closeOpenDialogs();
-    Kspecialevent::eligible = &Kspecialevent::Halloween;
-    SpriteJobInfoLogo& home = show();
-    EXPECT_FALSE(home.buttonGo()) << "it comes after a moment";
-    hud.world.advance(SpriteJobInfoLogo::secondsGoDelay + 0.05);
-    ASSERT_TRUE(home.buttonGo());
-    if (!c.fStillEligible) Kspecialevent::eligible = nullptr;
-    tap(home.buttonGo());
-    if (c.keyMessage) {
-        const auto texts = dialogTexts();
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), LS(c.keyMessage, SpriteJobInfoLogo::levelEvent)), 1)
-            << c.keyMessage;
-        EXPECT_EQ(Kspecialevent::current, nullptr) << "nothing entered";
-    } else {
-        EXPECT_EQ(Kspecialevent::current, &Kspecialevent::Halloween);
-    }
-}
-
-INSTANTIATE_TEST_SUITE_P(ByLevelAndCalendar, GoButtonTest,
-                         ::testing::Values(GoCase{"BelowLevelSeven", 6, true, "home.go.level"},
-                                           GoCase{"AtLevelSeven", 7, true, nullptr},
-                                           GoCase{"ExpiredWhileShown", 7, false, "home.go.expired"}),
-                         [](const auto& each) { return std::string(each.param.name); });
+// What Go does, by level and calendar, is told with an event built in: EventEntryTest.cpp.
 
 TEST_F(HomePanelTest, WithoutAnEligibleEventThereIsNoGoButton) {
     SpriteJobInfoLogo& home = show();

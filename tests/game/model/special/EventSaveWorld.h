@@ -65,8 +65,11 @@ protected:
         restart();
         TimeHelper::setDateServer(dateNow);
         connectEvents();
+        connectMore();
         SaveHelper::initNormal(false, {});
     }
+    // More sections of the city a test saves beside the events'.
+    virtual void connectMore() {}
 
     SaveObject storedSave() const {
         const nlohmann::json text = storedOnDisk("objectSave");

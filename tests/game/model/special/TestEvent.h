@@ -5,7 +5,9 @@
 #include <vector>
 
 #include "app/Ktimespecial.h"
+#include "data/Currency.h"
 #include "data/SaveFields.h"
+#include "data/artifacts/KartifactLevel.h"
 #include "data/stones/Kstone.h"
 #include "helpers/CouponH.h"
 #include "special/Kspecialevent.h"
@@ -29,6 +31,8 @@ public:
     public:
         explicit Data(TestEvent& event) : SpecialData(true), _event(event) {
             stEvent = "Test Event";
+            stGoal = "Candies";
+            rgcvalueLevel = {0, 100, 1000};
             rgkstone = {&KstoneOther::Gem, &KstoneOther::Sheep};
             initCurrency("Sparks");
             initBuyBag({"Pinch of Sparks", "Pouch of Sparks", "Jar of Sparks", "Crate of Sparks", "Cart of Sparks",
@@ -36,6 +40,11 @@ public:
             stCodeTitle = "Spark";
             rgstCode = {CouponH::digest("SPARKLE"), CouponH::digest("Glow")};
             _event.step("data");
+        }
+        // The candies made are the event's goal.
+        double valueGoal() const override;
+        std::vector<std::string> linesFinish(int rating) const override {
+            return {"You made me " + std::to_string(rating) + " kinds of happy!"};
         }
         void setSpecialPlayer(SpecialPlayer& specialplayer) override {
             SpecialData::setSpecialPlayer(specialplayer);
@@ -83,17 +92,21 @@ public:
         TestEvent& _event;
     };
 
-    // The event's calendar window and its row, registered with the framework.
+    // The event's calendar window and its row, registered with the framework; its finish grants
+    // the Christmas Bells, 10 gem stones a level.
     Ktimespecial period{"test_event", [](int year) {
                             return Ktimespecial::Window{Ktimespecial::dateLocalMidnight(year, 3, 1),
                                                         Ktimespecial::dateLocalMidnight(year, 3, 15)};
                         }};
-    Kspecialevent row{"test", &period};
+    Kspecialevent row{"test", &period, "Test Event", &KartifactLevel::XmasBells};
 
-    TestEvent() {
+    // With fOwnHooks the event answers the framework's download pass and HUD itself; without, the
+    // game's own hooks do, as in the running game.
+    explicit TestEvent(bool fOwnHooks = true) : _fOwnHooks(fOwnHooks) {
         row.setPlugin({[this] { return std::make_unique<Data>(*this); },
                        [this](SpecialData& data) { return std::make_unique<Player>(*this, data); },
                        [](const SaveObject& record) { return Player::fields().check(record); }});
+        if (!fOwnHooks) return;
         SpecialEventHooks hooks;
         hooks.downloadPass = [this](const Kspecialevent&, std::function<void()> done) {
             step("download");
@@ -105,12 +118,21 @@ public:
     }
     ~TestEvent() {
         row.discard();
-        Kspecialevent::setHooks({});
+        if (_fOwnHooks) Kspecialevent::setHooks({});
     }
     TestEvent(const TestEvent&) = delete;
     TestEvent& operator=(const TestEvent&) = delete;
 
     Player* player() const { return dynamic_cast<Player*>(row.specialplayer); }
+    Data* data() const { return dynamic_cast<Data*>(row.specialdata()); }
 
     void step(const std::string& name) { steps.push_back(name + (Kspecialevent::fOverrideInit ? "+" : "")); }
+
+private:
+    bool _fOwnHooks;
 };
+
+inline double TestEvent::Data::valueGoal() const {
+    const auto* player = dynamic_cast<const Player*>(getSpecialPlayer());
+    return player ? player->cCandy : 0;
+}

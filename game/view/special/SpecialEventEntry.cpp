@@ -1,0 +1,187 @@
+#include "view/special/SpecialEventEntry.h"
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/LangH.h"
+#include "assets/S3Helper.h"
+#include "data/commands/EventCommands.h"
+#include "helpers/Dispatcher.h"
+#include "platform/app/Engine.h"
+#include "platform/display/DelayedCall.h"
+#include "platform/display/DisplayObjectContainer.h"
+#include "platform/display/Juggler.h"
+#include "special/Kspecialevent.h"
+#include "view/ScreenContext.h"
+#include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
+#include "view/dialog/DlgLabel.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/dialog/DlgPopupBottom.h"
+#include "view/special/DlgSpecialEventFinish.h"
+#include "view/special/SpriteUISpecial.h"
+
+namespace {
+
+struct EntryState {
+    std::shared_ptr<ScreenContext> context;
+    std::weak_ptr<plat::DisplayObjectContainer> root;
+    std::map<const Kspecialevent*, SpecialEventView> views;
+    std::shared_ptr<SpriteUISpecial> hudEvent;
+    std::function<void()> callbackShown;
+    // A finish is under way: entering the event, or its end dialog open.
+    bool fFinishing = false;
+    plat::ScopedListener listenPeriodEnd;
+    // The next look for an event to finish, when one is waited for.
+    std::shared_ptr<plat::DelayedCall> callCheckFinish;
+};
+
+EntryState& state() {
+    static EntryState entry;
+    return entry;
+}
+
+void showRefusal(const std::string& refusal) {
+    if (refusal.empty()) return;
+    if (S3Helper::fDownloading()) DlgPopupBottom::show(std::make_shared<DlgLabel>(refusal));
+    else DlgOkay::show(refusal);
+}
+
+// Looks for an event to finish after the delay, once, however often it is asked.
+void checkFinishLater(double seconds) {
+    auto& st = state();
+    plat::Juggler* juggler = st.context ? st.context->juggler() : nullptr;
+    if (!juggler) {
+        SpecialEventEntry::checkFinish();
+        return;
+    }
+    if (st.callCheckFinish) st.callCheckFinish->cancel();
+    st.callCheckFinish = juggler->delayCall(seconds, [] { SpecialEventEntry::checkFinish(); });
+}
+
+void putBaseHudBack() {
+    auto& st = state();
+    const auto root = st.root.lock();
+    if (st.context && st.context->hud && root && !st.context->hud->parent()) root->addChild(st.context->hud);
+}
+
+// The framework's last step of a start: the event's HUD in place of the city's.
+void addUI(Kspecialevent& event) {
+    auto& st = state();
+    const auto view = st.views.find(&event);
+    if (view == st.views.end() || !st.context) return;
+    if (st.context->hud) st.context->hud->removeFromParent();
+    st.hudEvent = view->second.makeHud(event, st.context);
+    st.context->hudSpecial = st.hudEvent;
+    if (const auto root = st.root.lock(); root && st.hudEvent) root->addChild(st.hudEvent);
+    if (auto callback = std::exchange(st.callbackShown, {})) callback();
+}
+
+void downloadPass(const Kspecialevent& event, std::function<void()> done) {
+    S3Helper(std::move(done), nullptr, false, &event);
+}
+
+void runFinish(Kspecialevent& event) {
+    const auto result = EventCommands::finish(event);
+    if (!result.fDone) {
+        state().fFinishing = false;
+        showRefusal(result.refusal);
+        return;
+    }
+    DlgSpecialEventFinish::show(event, result.changed, [] {
+        SpecialEventEntry::goHomeFromEvent();
+        state().fFinishing = false;
+    });
+}
+
+}  // namespace
+
+void SpecialEventEntry::install(std::shared_ptr<ScreenContext> context,
+                                std::shared_ptr<plat::DisplayObjectContainer> root) {
+    auto& st = state();
+    st.context = std::move(context);
+    st.root = root;
+    st.context->goHomeFromEvent = [] { SpecialEventEntry::goHomeFromEvent(); };
+    SpecialEventHooks hooks;
+    hooks.downloadPass = downloadPass;
+    hooks.addUI = addUI;
+    Kspecialevent::setHooks(std::move(hooks));
+    // A window that closes while the game runs finishes its event; the calendar is worked out
+    // whole before the event looks at it.
+    st.listenPeriodEnd = Dispatcher::listen(hub::timeSpecialEnd, [](const EventData&) { checkFinishLater(0); });
+}
+
+void SpecialEventEntry::uninstall() {
+    auto& st = state();
+    if (st.callCheckFinish) st.callCheckFinish->cancel();
+    if (st.hudEvent) st.hudEvent->removeFromParent(true);
+    if (st.context) {
+        st.context->hudSpecial.reset();
+        st.context->goHomeFromEvent = {};
+    }
+    Kspecialevent::setHooks({});
+    st = {};
+}
+
+void SpecialEventEntry::setView(Kspecialevent& event, SpecialEventView view) { state().views[&event] = std::move(view); }
+
+bool SpecialEventEntry::fHasView(const Kspecialevent& event) { return state().views.contains(&event); }
+
+CommandResult<> SpecialEventEntry::gotoEvent(Kspecialevent* event, std::function<void()> callback) {
+    auto& st = state();
+    const std::optional<int> percent =
+        S3Helper::fDownloading() ? std::optional<int>(static_cast<int>(S3Helper::getPercent())) : std::nullopt;
+    Kspecialevent* target = event ? event : Kspecialevent::eligible;
+    if (target && !fHasView(*target)) {
+        DlgOkay::show(LS("event.not_available"));
+        return CommandResult<>::refused(LS("event.not_available"));
+    }
+    st.callbackShown = std::move(callback);
+    bool fTold = false;
+    const auto result = EventCommands::enter(event, percent, &fTold);
+    if (!result.fDone) {
+        st.callbackShown = {};
+        if (!fTold) showRefusal(result.refusal);
+        return CommandResult<>::refused(result.refusal);
+    }
+    // Entered again in the same run, the event's HUD comes back at once.
+    if (result.changed && Kspecialevent::current) addUI(*Kspecialevent::current);
+    return CommandResult<>::done();
+}
+
+CommandResult<> SpecialEventEntry::goHomeFromEvent(std::function<void()> callback) {
+    auto& st = state();
+    auto result = EventCommands::leave();
+    if (st.hudEvent) st.hudEvent->removeFromParent(true);
+    st.hudEvent.reset();
+    if (st.context) st.context->hudSpecial.reset();
+    putBaseHudBack();
+    if (!st.context) return result;
+    // The event may have put its own screen manager in place; the city's comes back.
+    if (!ScreenMan::current || ScreenMan::current->context() != st.context)
+        ScreenMan::current = std::make_unique<ScreenMan>(st.context);
+    ScreenMan::current->gotoHomeScreen(std::move(callback), true);
+    return result;
+}
+
+void SpecialEventEntry::checkFinish() {
+    auto& st = state();
+    if (st.fFinishing || !st.context) return;
+    Kspecialevent* due = Kspecialevent::eventToFinish();
+    if (!due || !fHasView(*due)) return;
+    if (Kspecialevent::current && Kspecialevent::current != due) return;
+    // The event's start waits for the files on their way, as the Go button does.
+    if (S3Helper::fDownloading()) {
+        checkFinishLater(0.5);
+        return;
+    }
+    st.fFinishing = true;
+    if (Kspecialevent::current == due) {
+        runFinish(*due);
+        return;
+    }
+    gotoEvent(due, [due] { runFinish(*due); });
+    // Refused: nothing is under way, and the next look tries again.
+    if (!Kspecialevent::current) st.fFinishing = false;
+}
