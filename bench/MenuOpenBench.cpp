@@ -9,19 +9,17 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 #include <functional>
 #include <vector>
 
 #include "app/CatchUpOwners.h"
-#include "app/FileH.h"
-#include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
 #include "view/helpers/DisplayH.h"
 #include "data/treasure/Ktreasure.h"
 #include "helpers/Rndm.h"
 #include "helpers/TimeHelper.h"
 #include "platform/input/Touch.h"
+#include "GamePictures.h"
 #include "OnePictureFrame.h"
 #include "support/LateGameCity.h"
 #include "view/HudWorld.h"
@@ -34,21 +32,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// The downloads are the served tree, so every picture is at hand, as in a game that has run once.
-bool usePictures(HudWorld& hud) {
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / "menu-frame-bench";
-    std::error_code ignored;
-    fs::create_directories(data, ignored);
-    fs::remove(data / "downloads", ignored);
-    fs::create_directory_symlink(GAME_SERVED_DIR, data / "downloads", ignored);
-    FileH::setAppDir(GAME_APP_DIR);
-    FileH::setDataDir(data);
-    DisplayH::loadMenuAssets({});
-    for (int frame = 0; frame < 600 && !DisplayH::fMenuLoaded(); ++frame) hud.world.advance(1.0 / 60);
-    return DisplayH::fMenuLoaded();
-}
-
 double msFrame(plat::Engine& engine) {
     constexpr int kFrames = 20;
     double best = 1e300;
@@ -58,22 +41,6 @@ double msFrame(plat::Engine& engine) {
         best = std::min(best, std::chrono::duration<double, std::milli>(Clock::now() - start).count());
     }
     return best;
-}
-
-bool fPicturesLoading() {
-    const auto& blocks = AssetBlock::rgassetblock();
-    return std::any_of(blocks.begin(), blocks.end(), [](const AssetBlock* block) { return block->fLoading(); });
-}
-
-// Frames of play, each drawn, until no picture is loading two frames running, as the game shows
-// the menu coming in; at most ten seconds of them.
-void drawUntilPicturesIn(HudWorld& hud) {
-    plat::Engine& engine = *hud.world.engine;
-    for (int frame = 0, cquiet = 0; frame < 600 && cquiet < 2; ++frame) {
-        engine.step(1.0 / 60);
-        engine.render();
-        cquiet = fPicturesLoading() ? 0 : cquiet + 1;
-    }
 }
 
 double msSince(Clock::time_point start) { return std::chrono::duration<double, std::milli>(Clock::now() - start).count(); }
@@ -105,19 +72,19 @@ void BM_FirstOpeningOfAMenuOfALateGameCity(benchmark::State& state) {
     for (auto _ : state) {
         HudWorld hud(kWidth, kHeight);
         AssetHost::setJuggler(&hud.world.engine->juggler());
-        if (!usePictures(hud)) {
+        if (!game_pictures::use(hud)) {
             state.SkipWithError("the menu pictures did not load: build the game content first");
             break;
         }
         SpriteScreenBack::inst()->reset();
         late_game::setUpCity(1e12);
         hud.world.stage().addChild(hud.hud);
-        drawUntilPicturesIn(hud);
+        game_pictures::drawUntilIn(hud);
         msPicture = yardstick.msMedian(20);
         const auto start = Clock::now();
         hud.hud->onButtonBottomClick(option);
         msFirst = msSince(start);
-        drawUntilPicturesIn(hud);
+        game_pictures::drawUntilIn(hud);
         msPictures = msSince(start);
         msAgain = msReopening(hud, option);
         state.SetIterationTime(msFirst / 1000);
@@ -163,7 +130,7 @@ void BM_FrameOfTheLootRevealOfALateGameCity(benchmark::State& state) {
     for (auto _ : state) {
         HudWorld hud(500, 800);
         AssetHost::setJuggler(&hud.world.engine->juggler());
-        if (!usePictures(hud)) {
+        if (!game_pictures::use(hud)) {
             state.SkipWithError("the menu pictures did not load: build the game content first");
             break;
         }

@@ -191,6 +191,14 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!kMenus.contains(rest)) return fail("needs one of build, ships, mines, treasure, cities, workers, updates, cart, stones");
         return {MenuOpen{rest}, {}};
     }
+    if (verb == "describe") {
+        const auto last = rest.find_last_of(" \t");
+        const auto level = last == std::string::npos ? std::nullopt : number(rest.substr(last + 1));
+        if (level && (*level < 0 || *level != std::floor(*level))) return fail("needs a kind's name and a level from 0");
+        const std::string kind = level ? trim(rest.substr(0, last)) : rest;
+        if (kind.empty()) return fail("needs a kind's name and a level from 0");
+        return {Describe{kind, level ? static_cast<int>(*level) : 0}, {}};
+    }
     if (verb == "hire") {
         const auto last = rest.find_last_of(" \t");
         const auto count = last == std::string::npos ? std::nullopt : number(rest.substr(last + 1));

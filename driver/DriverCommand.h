@@ -81,6 +81,9 @@ struct ShipPlace { std::string kind; std::optional<double> meters; };
 // Opens a menu of the HUD as its button does: `menu build`, `menu workers`, `menu stones`; the
 // bottom bar's menus are named by their buttons.
 struct MenuOpen { std::string menu; };
+// Opens the build menu on a kind's page at a level (the first when not given), as a link to the
+// kind does: `describe Farm`, `describe Paper Mill 2`.
+struct Describe { std::string kind; int level = 0; };
 // Puts up to that many more workers on a resource's job as its arrow does, each held to the hire
 // rules, until one is refused: `hire Lumber 3`; `hire mine 1 2` puts them on the first mine.
 struct Hire { std::string resource; int count = 0; };
@@ -190,7 +193,7 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, EventState, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
-                             StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold>;
+                             StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Describe>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

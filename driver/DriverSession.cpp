@@ -303,6 +303,9 @@ DriverSession::DriverSession(AppHost& host, std::ostream& out) : _host(host), _o
 DriverSession::~DriverSession() { plat::onAddedToStage = nullptr; }
 
 bool DriverSession::answer(const std::string& json) {
+    // Frames in virtual time take none of the real time the autosave's write on its own thread
+    // has between real frames: it is let end before the answer, which a script may act on.
+    SaveHelper::waitForBackgroundWrite();
     _out << json << '\n';
     if (_host.fExited()) {
         _out << R"({"exited":true})" << '\n';
@@ -590,6 +593,15 @@ bool DriverSession::perform(const Command& command) {
                 if (hud && option) hud->onButtonBottomClick(*option);
                 else if (hud) hud->onStoneClick();
                 reply = {{"ok", hud != nullptr}};
+            } else if constexpr (std::is_same_v<T, Describe>) {
+                const auto& hud = ScreenMan::spriteUI();
+                Kbuildable* kind = Kbuildable::fromName(c.kind);
+                if (!kind) reply = {{"error", "no building kind " + c.kind}};
+                else if (c.level >= kind->levelMax) reply = {{"error", c.kind + " has levels 0 to " + std::to_string(kind->levelMax - 1)}};
+                else {
+                    if (hud) hud->linkToMenuBuilding(kind, c.level);
+                    reply = {{"ok", hud != nullptr}};
+                }
             } else if constexpr (std::is_same_v<T, Hire>) {
                 const auto& rgmine = Player::inst().rgmine;
                 Workable* workable = Kresource::fromName(c.resource);
@@ -848,10 +860,13 @@ bool DriverSession::perform(const Command& command) {
                 plat::layout::Options options;
                 options.screen = c.screen.empty() ? "screen" : c.screen;
                 options.stage = {0, 0, stage.stageWidth(), stage.stageHeight()};
+                const auto view = _host.engine().viewport();
+                options.pixelsPerUnit = std::sqrt(std::abs(view.scaleX * view.scaleY));
                 if (const auto& hud = ScreenMan::spriteUI(); hud && hud->spriteBottomBar() && hud->spriteBottomBar()->isOnStage() &&
                                                              hud->spriteBottomBar()->visible()) {
-                    const double dy = hud->dyBottomHeight();
-                    options.keptFree.push_back({{0, stage.stageHeight() - dy, stage.stageWidth(), dy}, hud->spriteBottomBar().get(), "bottom bar"});
+                    // From where the bar is drawn, which a HUD moved up or down takes along.
+                    const double top = hud->spriteBottomBar()->localToGlobal({0, 0}).y;
+                    options.keptFree.push_back({{0, top, stage.stageWidth(), stage.stageHeight() - top}, hud->spriteBottomBar().get(), "bottom bar"});
                 }
                 nlohmann::json findings = nlohmann::json::array();
                 for (const auto& finding : plat::layout::check(stage, options)) findings.push_back(plat::layout::toJson(finding));

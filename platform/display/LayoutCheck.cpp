@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 #include <optional>
+#include <unordered_map>
 
 #include "platform/display/Button.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -29,8 +30,9 @@ constexpr double kSolid = 0.5;
 constexpr double kLayerAlpha = 0.3;
 // A panel over this share of the stage is a layer of its own (a menu, a dialog).
 constexpr double kLayerShare = 0.3;
-// A picture this many times the area of a text or button it hides is a panel it lies behind.
-constexpr double kPanelShare = 4;
+// An outline is an edge the letters read against once its solid part is this share of a line
+// thick, and at least a pixel.
+constexpr double kOutlineShare = 1.0 / 24;
 
 Rect intersect(const Rect& a, const Rect& b) {
     const double l = std::max(a.left(), b.left()), t = std::max(a.top(), b.top());
@@ -144,6 +146,7 @@ public:
         _top = top;
         _stage = options.stage.isEmpty() ? top->getBounds(nullptr) : options.stage;
         collect(*top, 1.0, true, false, Rect{-1e9, -1e9, 2e9, 2e9});
+        for (const auto& d : _drawn) _orderOf[d.object] = d.order;
         findLayer();
     }
 
@@ -158,13 +161,16 @@ public:
             texts.push_back(&d);
         }
         checkOverlaps(texts);
+        checkRows();
         for (const auto& d : _drawn) {
             const auto* button = dynamic_cast<const Button*>(d.object);
-            if (!button || !d.inSubtree || d.order < _layerStart || !button->enabled() || !d.touchable) continue;
+            if (!button || !d.inSubtree || d.order < _layerStart) continue;
             if (d.bounds.width <= 2 || d.bounds.height <= 2) continue;
             // One hidden under a band kept free (a button under the bar) is in the band all the same.
             if (fHiddenBehind(d, d.bounds, true)) continue;
-            checkControl(d, !fHiddenBehind(d, d.bounds));
+            // A disabled button takes no taps, but under the bar it is cut all the same.
+            if (button->enabled() && d.touchable) checkControl(d, !fHiddenBehind(d, d.bounds));
+            checkKeptFree(d);
         }
         return std::move(_findings);
     }
@@ -313,19 +319,22 @@ private:
         return area(intersect(branch->getBounds(nullptr), _stage)) >= kLayerShare * area(_stage);
     }
 
-    // A text or button all but wholly under a panel drawn later, or partly under a layer's panel,
-    // is behind it, out of the player's sight and reach. One under a picture about its own size (a
-    // bar over its count) is covered, a fault.
+    // A text or button partly under a layer's panel (a menu or dialog opened over the screen it
+    // was on) is behind it, out of the player's sight and reach. One under anything else drawn
+    // later, however much of it, is covered, a fault.
     bool fHiddenBehind(const Drawn& shown, const Rect& region, bool fExceptKeptFree = false) const {
         for (std::size_t i = static_cast<std::size_t>(shown.order) + 1; i < _drawn.size(); ++i) {
             const Drawn& d = _drawn[i];
             if (!isPaint(d) || shown.object->isAncestorOf(d.object)) continue;
             if (fExceptKeptFree && fKeptFreeOwns(*d.object)) continue;
-            const double hidden = hiddenBy(d, region);
-            const bool fPanel = area(d.bounds) > kPanelShare * area(region);
-            if ((hidden >= 0.9 && fPanel) || (hidden > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object))))
-                return true;
+            if (hiddenBy(d, region) > 0.02 && (fLayerPanel(d) || fOtherLayer(*d.object, *shown.object))) return true;
         }
+        return false;
+    }
+
+    bool fInButton(const DisplayObject& object) const {
+        for (const DisplayObject* p = &object; p; p = p->parent())
+            if (dynamic_cast<const Button*>(p)) return true;
         return false;
     }
 
@@ -336,6 +345,8 @@ private:
             // The pictures that draw a sign's words are the sign.
             if (!isPaint(d) || field.isAncestorOf(d.object) || fOtherLayer(*d.object, field)) continue;
             const Rect over = intersect(glyphs, d.bounds);
+            // A button's caption under a kept-free band's owner is the button in the band, told once.
+            if (fKeptFreeOwnsAt(*d.object, over) && fInButton(field)) continue;
             if (over.width <= kTolerance || over.height <= kTolerance) continue;
             // About a letter hidden is a word misread.
             const double hidden = hiddenBy(d, glyphs) * area(glyphs);
@@ -362,8 +373,7 @@ private:
     void checkContrast(const Drawn& d, const TextField& field, const Rect& glyphs) {
         const TextFormat& format = field.format();
         std::vector<std::pair<double, Color>> samples;
-        // An outline or glow of half a unit and more is the edge the letters are read against.
-        if (format.outline && format.outline->reach() >= 0.5 - 1e-9) {
+        if (fReadsAgainstOutline(d, format, glyphs)) {
             samples.emplace_back(contrastRatio(format.color, format.outline->color), format.outline->color);
         } else {
             for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.3}, {0.75, 0.3}, {0.25, 0.7}, {0.75, 0.7}}) {
@@ -379,13 +389,110 @@ private:
                 "contrast " + number(ratio) + " of " + hex(format.color) + " on " + hex(behind) + ", needs " + number(_options.minContrast));
     }
 
+    // An outline is the edge the letters are read against where its solid part, in the pixels it
+    // is drawn in, is thick for the letters' size; a glow that fades out from the glyphs' edge
+    // leaves them on what is behind.
+    bool fReadsAgainstOutline(const Drawn& d, const TextFormat& format, const Rect& glyphs) const {
+        if (!format.outline) return false;
+        const double pixelsPerUnit = std::sqrt(std::abs(d.toGlobal.determinant())) * _options.pixelsPerUnit;
+        const double linePixels = glyphs.height / lineCount(*d.object) * _options.pixelsPerUnit;
+        return format.outline->solidPixels(pixelsPerUnit) >= std::max(1.0, kOutlineShare * linePixels);
+    }
+
+    // What of a row the player sees: its texts' glyphs and its pictures, cut to what shows.
+    Rect inkOf(const DisplayObject& row) const {
+        Rect ink;
+        const auto first = static_cast<std::size_t>(_orderOf.at(&row));
+        for (std::size_t i = first; i < _drawn.size() && (i == first || row.isAncestorOf(_drawn[i].object)); ++i) {
+            const Drawn& d = _drawn[i];
+            if (d.alpha < 0.1) continue;
+            Rect part;
+            if (dynamic_cast<const TextField*>(d.object) && !wordsOf(*d.object).empty()) part = inkedGlyphsOf(d);
+            else if (isPaint(d)) part = d.bounds;
+            if (part.isEmpty()) continue;
+            ink = ink.isEmpty() ? part : Rect{std::min(ink.left(), part.left()), std::min(ink.top(), part.top()),
+                                              std::max(ink.right(), part.right()) - std::min(ink.left(), part.left()),
+                                              std::max(ink.bottom(), part.bottom()) - std::min(ink.top(), part.top())};
+        }
+        return ink;
+    }
+
+    // Whether a row shows something at a point: a solid part of its pictures, or its letters.
+    bool fShowsAt(const DisplayObject& row, Point p) const {
+        const auto first = static_cast<std::size_t>(_orderOf.at(&row));
+        for (std::size_t i = first; i < _drawn.size() && (i == first || row.isAncestorOf(_drawn[i].object)); ++i) {
+            const Drawn& d = _drawn[i];
+            if (d.alpha < 0.1) continue;
+            if (isPaint(d) && paintAt(d, p).alpha >= kSolid) return true;
+            if (dynamic_cast<const TextField*>(d.object) && !wordsOf(*d.object).empty() && inkedGlyphsOf(d).contains(p)) return true;
+        }
+        return false;
+    }
+
+    // Two rows are laid over each other where both show something, not where only their clear
+    // margins meet.
+    bool fBothShowIn(const DisplayObject& a, const DisplayObject& b, const Rect& region) const {
+        constexpr int kGrid = 4;
+        int both = 0;
+        for (int gx = 0; gx < kGrid; ++gx)
+            for (int gy = 0; gy < kGrid; ++gy) {
+                const Point p{region.x + region.width * (gx + 0.5) / kGrid, region.y + region.height * (gy + 0.5) / kGrid};
+                if (fShowsAt(a, p) && fShowsAt(b, p)) ++both;
+            }
+        return both >= 2;
+    }
+
+    bool fHoldsWords(const DisplayObject& row) const {
+        const auto first = static_cast<std::size_t>(_orderOf.at(&row));
+        for (std::size_t i = first + 1; i < _drawn.size() && row.isAncestorOf(_drawn[i].object); ++i)
+            if (_drawn[i].alpha >= 0.1 && !wordsOf(*_drawn[i].object).empty()) return true;
+        return false;
+    }
+
+    // Rows of one panel, its children of one kind and name that hold words (a description's cost
+    // rows), laid over each other.
+    void checkRows() {
+        for (const auto& d : _drawn) {
+            const auto* panel = dynamic_cast<const DisplayObjectContainer*>(d.object);
+            if (!panel || !d.inSubtree || d.order < _layerStart) continue;
+            std::vector<const DisplayObject*> rows;
+            for (const auto& child : panel->children())
+                if (_orderOf.contains(child.get()) && dynamic_cast<const DisplayObjectContainer*>(child.get()) && fHoldsWords(*child))
+                    rows.push_back(child.get());
+            std::vector<Rect> inks;
+            for (const DisplayObject* row : rows) inks.push_back(inkOf(*row));
+            for (std::size_t i = 0; i < rows.size(); ++i)
+                for (std::size_t j = i + 1; j < rows.size(); ++j) {
+                    if (rows[i]->typeName() != rows[j]->typeName() || rows[i]->name() != rows[j]->name()) continue;
+                    const Rect over = intersect(inks[i], inks[j]);
+                    if (over.width <= 2 * kTolerance || over.height <= 2 * kTolerance) continue;
+                    if (!fBothShowIn(*rows[i], *rows[j], over)) continue;
+                    add(Kind::RowsOverlap, {refOf(*rows[j]), refOf(*rows[i])}, over,
+                        number(over.height) + " units of the rows lie over each other");
+                }
+        }
+    }
+
+    // Whether a quad or picture drawn after one text and before another hides the region.
+    bool fPaintedBetween(const Drawn& under, const Drawn& over, const Rect& region) const {
+        for (int i = under.order + 1; i < over.order; ++i) {
+            const Drawn& d = _drawn[static_cast<std::size_t>(i)];
+            if (isPaint(d) && !under.object->isAncestorOf(d.object) && !d.object->isAncestorOf(over.object) && hiddenBy(d, region) >= 0.5)
+                return true;
+        }
+        return false;
+    }
+
+    // The glyphs without the air above and below the letters.
+    Rect inkedGlyphsOf(const Drawn& d) const {
+        const Rect g = glyphsOf(d);
+        const double air = verticalSlack(*d.object, g) / 2;
+        return {g.x, g.y + air, g.width, std::max(0.0, g.height - 2 * air)};
+    }
+
     void checkOverlaps(const std::vector<const Drawn*>& texts) {
         std::vector<Rect> inked;
-        for (const Drawn* d : texts) {
-            Rect g = glyphsOf(*d);
-            const double air = verticalSlack(*d->object, g) / 2;
-            inked.push_back({g.x, g.y + air, g.width, std::max(0.0, g.height - 2 * air)});
-        }
+        for (const Drawn* d : texts) inked.push_back(inkedGlyphsOf(*d));
         for (std::size_t i = 0; i < texts.size(); ++i)
             for (std::size_t j = i + 1; j < texts.size(); ++j) {
                 const Rect over = intersect(inked[i], inked[j]);
@@ -394,6 +501,8 @@ private:
                 const DisplayObject& b = *texts[j]->object;
                 // A sign's own words (a badge's number) are written on it.
                 if (fOtherLayer(b, a) || a.isAncestorOf(&b) || b.isAncestorOf(&a)) continue;
+                // Under a picture drawn between them the first is covered, told as such.
+                if (fPaintedBetween(*texts[i], *texts[j], over)) continue;
                 // A shadow: the same words a few units off.
                 if (wordsOf(a) == wordsOf(b) && std::abs(inked[i].x - inked[j].x) <= 4 &&
                     std::abs(inked[i].y - inked[j].y) <= 4)
@@ -414,6 +523,14 @@ private:
         return false;
     }
 
+    // Drawn there by a band's owner inside its band: a badge the bar holds up above the band
+    // stands over what is there.
+    bool fKeptFreeOwnsAt(const DisplayObject& object, const Rect& region) const {
+        for (const auto& kept : _options.keptFree)
+            if (kept.owner && kept.owner->isAncestorOf(&object) && contains(kept.area, region, kTolerance)) return true;
+        return false;
+    }
+
     // fInSight: not hidden behind what a kept-free band's owner draws, so its taps are looked at.
     void checkControl(const Drawn& d, bool fInSight) {
         const Rect& b = d.bounds;
@@ -422,10 +539,12 @@ private:
         bool fCentreLost = false;
         for (const auto& [fx, fy] : {std::pair{0.5, 0.5}, {0.25, 0.25}, {0.75, 0.25}, {0.25, 0.75}, {0.75, 0.75}}) {
             if (!fInSight) break;
-            const DisplayObject* hit = hitAt({b.x + b.width * fx, b.y + b.height * fy});
+            const Point at{b.x + b.width * fx, b.y + b.height * fy};
+            const DisplayObject* hit = hitAt(at);
             if (!hit || d.object->isAncestorOf(hit) || hit->isAncestorOf(d.object)) continue;
-            // Behind a panel or a menu as a whole: out of sight and out of reach on purpose.
-            if (contains(hit->getBounds(nullptr), b, kTolerance) || fOtherLayer(*hit, *d.object)) continue;
+            // Behind a menu or a dialog as a whole: out of sight and out of reach on purpose; under
+            // the band's owner in its band, told as lying in the band.
+            if (fOtherLayer(*hit, *d.object) || fKeptFreeOwnsAt(*hit, {at.x, at.y, 0, 0})) continue;
             ++lost;
             fCentreLost = fCentreLost || (fx == 0.5 && fy == 0.5);
             if (!coverer) coverer = hit;
@@ -433,6 +552,10 @@ private:
         if (coverer && (fCentreLost || lost >= 2))
             add(Kind::ControlCovered, {refOf(*d.object), refOf(*coverer)}, intersect(b, coverer->getBounds(nullptr)),
                 std::to_string(lost) + " of 5 points tapped go to " + label(*coverer));
+    }
+
+    void checkKeptFree(const Drawn& d) {
+        const Rect& b = d.bounds;
         for (const auto& kept : _options.keptFree) {
             if (kept.owner && kept.owner->isAncestorOf(d.object)) continue;
             const Rect over = intersect(b, kept.area);
@@ -448,6 +571,7 @@ private:
     const Options& _options;
     Rect _stage;
     std::vector<Drawn> _drawn;
+    std::unordered_map<const DisplayObject*, int> _orderOf;
     int _layerStart = -1;
     std::vector<Finding> _findings;
 };
@@ -467,6 +591,7 @@ std::string kindName(Kind kind) {
         case Kind::TextPastPanel: return "text-past-panel";
         case Kind::TextPastStage: return "text-past-stage";
         case Kind::TextsOverlap: return "texts-overlap";
+        case Kind::RowsOverlap: return "rows-overlap";
         case Kind::TextCovered: return "text-covered";
         case Kind::ControlCovered: return "control-covered";
         case Kind::ControlInKeptFree: return "control-in-kept-free";

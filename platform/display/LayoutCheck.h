@@ -1,8 +1,9 @@
 #pragma once
 // Finds what a player would see as a layout fault on a screen: text cut at its box, its panel or
-// the stage edge, texts written over each other, text hidden under a picture, text too faint
-// against what is behind it, and buttons whose taps go to something else or that lie where the
-// caller keeps the screen free. Words drawn as pictures (an object with a drawnText: a tab's
+// the stage edge, texts or rows written over each other, text hidden under a picture however
+// little or much, text too faint against what is behind it (an outline counts only where it is
+// thick enough to read against), and buttons whose taps go to something else or that lie where
+// the caller keeps the screen free. Words drawn as pictures (an object with a drawnText: a tab's
 // label, a badge) are read as a text filling the object's bounds.
 //
 // Only the top layer is looked at: whatever lies behind the last picture or quad that covers the
@@ -30,6 +31,8 @@ struct Options {
     std::string screen;       // named in every finding
     Rect stage;               // global; texts reaching past it are cut
     std::vector<KeptFree> keptFree;
+    // Pixels a stage unit is drawn at: an outline's solid part counts in the whole pixels drawn.
+    double pixelsPerUnit = 1.0;
     // WCAG 2 contrast ratio a text must reach against what is behind it: 3 is the level for large
     // text, which the game's type sizes are.
     double minContrast = 3.0;
@@ -40,6 +43,7 @@ enum class Kind {
     TextPastPanel,   // ... past the picture or quad the text is drawn on
     TextPastStage,   // ... past the edge of the stage
     TextsOverlap,    // two texts written over each other
+    RowsOverlap,     // two rows of one panel (children of one kind and name) laid over each other
     TextCovered,     // a picture or quad drawn above hides part of the glyphs
     ControlCovered,  // another object above a button takes its taps
     ControlInKeptFree,

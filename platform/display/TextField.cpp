@@ -278,10 +278,8 @@ void TextField::rasterise(double resolution) {
     }
     if (format_.outline) {
         const TextOutline& outline = *format_.outline;
-        const int reach = static_cast<int>(std::lround(l.outlineReach * pixelsPerUnit));
-        const int softness =
-            std::min(static_cast<int>(std::lround(std::max(outline.softness, 0.0) * pixelsPerUnit)), reach);
-        renderedOutline_ = Texture::fromSource(outlineOf(*source, reach - softness, softness), pixelsPerUnit);
+        const int softness = static_cast<int>(std::lround(std::max(outline.softness, 0.0) * pixelsPerUnit));
+        renderedOutline_ = Texture::fromSource(outlineOf(*source, outline.solidPixels(pixelsPerUnit), softness), pixelsPerUnit);
     }
     rendered_ = Texture::fromSource(std::move(source), pixelsPerUnit);
 }

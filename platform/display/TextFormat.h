@@ -1,4 +1,6 @@
 #pragma once
+#include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -26,6 +28,11 @@ struct TextOutline {
 
     // How far beyond the glyphs the outline shows.
     double reach() const { return width + softness; }
+    // The solid part's whole pixels at a density: an outline with any solid part keeps a pixel of
+    // it, so a thin glow still edges the letters where it is drawn small.
+    int solidPixels(double pixelsPerUnit) const {
+        return width > 0 ? std::max(1, static_cast<int>(std::lround(width * pixelsPerUnit))) : 0;
+    }
     bool operator==(const TextOutline&) const = default;
 };
 

@@ -2,9 +2,12 @@
 
 #include <sqlite3.h>
 
+#include <chrono>
 #include <initializer_list>
 #include <string_view>
 #include <system_error>
+
+#include "platform/core/Background.h"
 
 namespace plat {
 
@@ -179,6 +182,8 @@ KeyValueStore::KeyValueStore(sqlite3* db, std::filesystem::path file, std::map<s
     : db_(db), file_(std::move(file)), objects_(std::move(objects)), texts_(std::move(texts)) {}
 
 KeyValueStore::~KeyValueStore() {
+    // The write in flight uses the file and its statements until it ends.
+    if (writing_.valid()) writing_.wait();
     dropTextStatements();
     sqlite3_finalize(upsert_);
     sqlite3_close(db_);
@@ -241,9 +246,8 @@ void KeyValueStore::clear(const std::string& name) {
     objectForWrite(name) = nlohmann::json::object();
 }
 
-std::string KeyValueStore::writeObject(const std::string& name, sqlite3_stmt* upsert) {
+std::string KeyValueStore::encodeObject(const std::string& name, std::string& data) const {
     const nlohmann::json& object = objects_.at(name);
-    std::string data;
     try {
         const auto first = texts_.lower_bound({name, std::string()});
         if (first == texts_.end() || first->first != name) {
@@ -257,32 +261,41 @@ std::string KeyValueStore::writeObject(const std::string& name, sqlite3_stmt* up
     } catch (const nlohmann::json::exception& e) {
         return "cannot encode \"" + name + "\": " + e.what();
     }
-    std::string error;
-    bindAndStep(db_, upsert, {name, data}, error, "cannot write \"" + name + "\"");
-    return error;
+    return {};
 }
 
-std::string KeyValueStore::flush() {
-    if (!hasUnflushedChanges()) return {};
+Result<KeyValueStore::Batch> KeyValueStore::takeChanges() {
+    Batch batch;
+    for (const std::string& name : dirty_) {
+        std::string data;
+        if (std::string error = encodeObject(name, data); !error.empty()) return Error{std::move(error)};
+        batch.objects.emplace_back(name, std::move(data));
+    }
+    for (const TextKey& key : textsDirty_)
+        batch.texts.emplace_back(key, objects_.at(key.first).at(key.second).get_ref<const std::string&>());
+    batch.dropped.assign(textsDropped_.begin(), textsDropped_.end());
+    dirty_.clear();
+    textsDirty_.clear();
+    textsDropped_.clear();
+    return batch;
+}
+
+std::string KeyValueStore::write(const Batch& batch) {
     std::string error;
     if (!exec(db_, "BEGIN IMMEDIATE", error)) return error;
     bool ok = upsert_ || sqlite3_prepare_v2(db_, kUpsert, -1, &upsert_, nullptr) == SQLITE_OK;
-    const bool fTexts = !textsDirty_.empty() || !textsDropped_.empty();
+    const bool fTexts = !batch.texts.empty() || !batch.dropped.empty();
     if (ok && fTexts && !upsertText_)
         ok = exec(db_, kCreateTexts, error) &&
              sqlite3_prepare_v2(db_, kUpsertText, -1, &upsertText_, nullptr) == SQLITE_OK &&
              sqlite3_prepare_v2(db_, kDeleteText, -1, &deleteText_, nullptr) == SQLITE_OK;
     if (!ok && error.empty()) error = sqliteError(db_, "cannot prepare the write");
-    for (auto it = dirty_.begin(); ok && it != dirty_.end(); ++it) {
-        error = writeObject(*it, upsert_);
-        ok = error.empty();
-    }
-    for (auto it = textsDirty_.begin(); ok && it != textsDirty_.end(); ++it) {
-        const auto& text = objects_.at(it->first).at(it->second).get_ref<const std::string&>();
-        ok = bindAndStep(db_, upsertText_, {it->first, it->second, text}, error,
-                         "cannot write \"" + it->first + "\" " + it->second);
-    }
-    for (auto it = textsDropped_.begin(); ok && it != textsDropped_.end(); ++it)
+    for (auto it = batch.objects.begin(); ok && it != batch.objects.end(); ++it)
+        ok = bindAndStep(db_, upsert_, {it->first, it->second}, error, "cannot write \"" + it->first + "\"");
+    for (auto it = batch.texts.begin(); ok && it != batch.texts.end(); ++it)
+        ok = bindAndStep(db_, upsertText_, {it->first.first, it->first.second, it->second}, error,
+                         "cannot write \"" + it->first.first + "\" " + it->first.second);
+    for (auto it = batch.dropped.begin(); ok && it != batch.dropped.end(); ++it)
         ok = bindAndStep(db_, deleteText_, {it->first, it->second}, error,
                          "cannot delete \"" + it->first + "\" " + it->second);
     if (ok && !exec(db_, "COMMIT", error)) ok = false;
@@ -291,12 +304,58 @@ std::string KeyValueStore::flush() {
         exec(db_, "ROLLBACK", ignored);
         // The rollback may take back the texts table their first flush made.
         dropTextStatements();
-        return error;
     }
-    dirty_.clear();
-    textsDirty_.clear();
-    textsDropped_.clear();
-    return {};
+    return error;
+}
+
+void KeyValueStore::giveBack(const Batch& batch) {
+    for (const auto& [name, data] : batch.objects) dirty_.insert(name);
+    // A text dropped since is deleted by the next flush; one made a text again is written by it.
+    for (const auto& [key, text] : batch.texts)
+        if (texts_.contains(key)) textsDirty_.insert(key);
+    for (const TextKey& key : batch.dropped)
+        if (!texts_.contains(key)) textsDropped_.insert(key);
+}
+
+std::string KeyValueStore::flush() {
+    waitForBackgroundWrite();
+    if (!hasUnflushedChanges()) return {};
+    auto batch = takeChanges();
+    if (!batch) return batch.error();
+    std::string error = write(*batch);
+    if (!error.empty()) giveBack(*batch);
+    return error;
+}
+
+void KeyValueStore::flushInBackground() {
+    if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) settle(writing_.get());
+    if (writing_.valid() || !hasUnflushedChanges()) return;
+    auto batch = takeChanges();
+    if (!batch) {
+        backgroundResult_ = batch.error();
+        return;
+    }
+    batchWriting_ = std::make_shared<const Batch>(std::move(*batch));
+    if (backgroundLaunch() == std::launch::deferred) {
+        settle(write(*batchWriting_));
+        return;
+    }
+    writing_ = std::async(std::launch::async, [this, batch = batchWriting_] { return write(*batch); });
+}
+
+void KeyValueStore::waitForBackgroundWrite() {
+    if (writing_.valid()) settle(writing_.get());
+}
+
+std::optional<std::string> KeyValueStore::takeBackgroundResult() {
+    if (writing_.valid() && writing_.wait_for(std::chrono::seconds(0)) == std::future_status::ready) settle(writing_.get());
+    return std::exchange(backgroundResult_, std::nullopt);
+}
+
+void KeyValueStore::settle(std::string error) {
+    if (!error.empty()) giveBack(*batchWriting_);
+    batchWriting_.reset();
+    backgroundResult_ = std::move(error);
 }
 
 }  // namespace plat

@@ -65,6 +65,9 @@ TEST(DriverCommand, ParsesEachVerb) {
     EXPECT_EQ(hire.count, 3);
     EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene 2").command).n, 2);
     EXPECT_EQ(std::get<ShipOpen>(*parseCommand("ship-scene last").command).n, 0);
+    EXPECT_EQ(std::get<Describe>(*parseCommand("describe Paper Mill 2").command).kind, "Paper Mill");
+    EXPECT_EQ(std::get<Describe>(*parseCommand("describe Paper Mill 2").command).level, 2);
+    EXPECT_EQ(std::get<Describe>(*parseCommand("describe Farm").command).level, 0);
     const Explore explore = std::get<Explore>(*parseCommand("explore 2 Mine 600").command);
     EXPECT_EQ(explore.n, 2);
     EXPECT_EQ(explore.target, "Mine");
@@ -100,7 +103,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "drag 1 2 3", "mine", "mine 0", "mine 1.5", "reward-mine Stone",
                              "reward-mine Stone -4", "stone", "stone 2", "stone Mine", "stone -1 Gem", "artifact", "ship", "ship Knarr far",
                              "ship Knarr 0", "ship Knarr 5 6",
-                             "menu", "menu shop", "offer", "offer gems", "tap-node", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0",
+                             "menu", "menu shop", "offer", "offer gems", "tap-node", "hire Lumber", "hire Lumber 0", "hire Lumber 1.5", "ship-scene", "ship-scene 0", "describe", "describe Farm -1", "describe Farm 1.5",
                              "ship-scene 1.5", "explore", "explore 1", "explore 0 Mine", "explore 1 Gold",
                              "explore 1 Mine -5", "explore 1 Mine 5 6", "arrive", "arrive 0", "arrive 1.5", "arrive one", "city-deal", "city-deal 1", "city-deal 1 gold", "city-deal 0 gems", "ability", "ability city explore", "ships 1", "cities all", "ngp-state -1", "ngp-state 1.5", "ngp-state high",
                              "worker-levels 0", "worker-levels 2.5", "worker-levels many",

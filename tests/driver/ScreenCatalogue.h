@@ -3,8 +3,12 @@
 // up and take it down again. The catalogue test looks at each for layout faults at every screen
 // size, scripts/screenshots.sh photographs each and bench/ScreenFrameBench.cpp times its frame. A
 // new screen or dialog gets its line here when it is built.
+#include <algorithm>
 #include <string>
 #include <vector>
+
+#include "data/building/Kbuildable.h"
+#include "data/building/Kbuildcat.h"
 
 namespace drivertest {
 
@@ -268,23 +272,82 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"key Escape", "wait 1"}, "DlgNewNewGame"},
 };
 
-// A finding that is right on purpose, allowed by name: its kind, the screen ("*": any; else the
-// entry's name), a part of a node's path or text, and why it is right. A fault not mended yet
-// stays here only with "known fault" in its reason.
+// The pages of the menus, looked at in the late city in runs of their own: every tab, every kind's
+// page in the build menu (its description and costs), a ship's page from the ships menu and
+// every drop-down opened.
+inline std::vector<CatalogueEntry> menuPages() {
+    const std::vector<std::string> close = {"tap-node PickerList", "wait 1", "tap-node Button close", "wait 1", "tap-node Button close", "wait 1"};
+    std::vector<CatalogueEntry> pages;
+    auto page = [&](std::string name, std::vector<std::string> open) {
+        open.push_back("wait 2");
+        pages.push_back({std::move(name), City::Late, std::move(open), close});
+    };
+    for (int tab = 0; tab < 4; ++tab) page("build-tab-" + std::to_string(tab), {"menu build", "wait 1", "tap-node ToggleButton tab_" + std::to_string(tab)});
+    for (const Kbuildable* kind : Kbuildable::rg()) {
+        const auto& tabs = Kbuildcat::rgMenuBuild();
+        if (std::find(tabs.begin(), tabs.end(), kind->kbuildcat) != tabs.end())
+            page("describe-" + kind->getName(), {"describe " + kind->getName()});
+    }
+    page("ship-page-knarr", {"menu ships", "wait 1", "tap-node SpriteShipMenuSmall slot Knarr 0"});
+    page("ship-page-clipper", {"menu ships", "wait 1", "tap-node SpriteShipMenuSmall slot Clipper 0"});
+    page("ship-page-free-slot", {"menu ships", "wait 1", "tap-node SpriteShipMenuSmall slot Knarr 1"});
+    for (int tab = 0; tab < 3; ++tab) page("treasure-tab-" + std::to_string(tab), {"menu treasure", "wait 1", "tap-node ToggleButton tab_" + std::to_string(tab)});
+    for (int tab = 0; tab < 2; ++tab) page("stones-tab-" + std::to_string(tab), {"menu stones", "wait 1", "tap-node ToggleButton tab_" + std::to_string(tab)});
+    for (const char* menu : {"mines", "treasure", "workers"})
+        page(std::string("picker-") + menu, {std::string("menu ") + menu, "wait 1", "tap-node PickerList"});
+    page("picker-leaderboard", {"menu updates", "wait 1", "tap-node ToggleButton tab_1", "wait 2", "tap-node PickerList"});
+    // The Updates menu keeps the tab it showed; the inbox again for the pages after.
+    pages.back().close.insert(pages.back().close.begin() + 2, "tap-node ToggleButton tab_0");
+    page("resources", {"tap-node ButtonTouchExtendable resources"});
+    return pages;
+}
+
+// A finding a player accepts, allowed by name: its kind, the screen (the entry's name; "*" for
+// every screen where the same thing stands on purpose), a part of the faulty node's path or text,
+// for what clashes with it (what is drawn over it, the other text or row) a part of its path or
+// text, and why a player would accept it. What stands over a screen on purpose is allowed only
+// over the nodes it was meant to cover.
 struct AllowedFinding {
     std::string kind;
     std::string screen;
     std::string node;
+    std::string over;
     std::string reason;
 };
 
+// The resources menu hangs from the top of the screen over the top bar, the job panel and the
+// HUD's buttons beside them while it is open, by the player's own asking (its icon, a kind's page).
+inline const std::string kResourcesMenuOverTheBar =
+    "the resources menu the player opened hangs over the top bar and the job panel; its rows tell what they told, and closing it brings them back";
+
 inline const std::vector<AllowedFinding> kAllowedFindings = {
-    {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField",
-     "the next-level numbers of the worker kinds not chosen are faded on purpose, and still read at a contrast of 3"},
-    {"text-covered", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
-    {"texts-overlap", "*", "DlgLabel", "the level-up toast stands over the screen for its few seconds on purpose"},
-    {"text-covered", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
-    {"texts-overlap", "late-worker-info", "worker_info", "the worker pop-up stands over the HUD for its few seconds on purpose"},
+    {"text-covered", "*", "Game/SpriteUI/SpriteTopbar/", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"text-covered", "*", "Game/SpriteUI/SpriteJobInfo", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"control-covered", "*", "Game/SpriteUI/SpriteTopbar/", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"control-covered", "*", "Game/SpriteUI/SpriteJobInfo", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    {"control-covered", "*", "Game/SpriteUI/ButtonTouchExtendable", "SpriteMenuResources", kResourcesMenuOverTheBar},
+    // A drop-down opened lies over the rows of the list it filters until a choice closes it.
+    {"text-covered", "*", "/rows/", "pickerDropDown", "the drop-down the player opened lies over the list it filters, and a choice closes it"},
+    {"text-covered", "picker-leaderboard", "leaderPanel/leaderTop/TextField", "pickerDropDown",
+     "the drop-down the player opened lies over the list it filters, and a choice closes it"},
+    {"control-covered", "*", "/rows/", "pickerDropDown", "the drop-down the player opened takes the taps over the list it filters until a choice closes it"},
+    // The pop-up of a worker tapped stands over the HUD above the workers menu for its few seconds.
+    {"text-covered", "late-worker-info", "Game/SpriteUI/SpriteTopbar/", "worker_info", "the worker's pop-up the player tapped for covers the top bar for a few seconds"},
+    {"text-covered", "late-worker-info", "Game/SpriteUI/SpriteJobInfo", "worker_info", "the worker's pop-up the player tapped for covers the job panel for a few seconds"},
+    {"text-covered", "late-worker-info", "SpriteMenuWorkers/TabBar", "worker_info", "the worker's pop-up the player tapped for covers the menu's one tab for a few seconds"},
+    // Known faults: tiles' captions drawn with the thin dark glow the tiles are given, too thin to
+    // read against on the light tiles once the screen is drawn large.
+    {"low-contrast", "casino-card-scratched", "DlgScratchCasino/", "",
+     "known fault: the scratched tiles' white captions have only the tiles' thin dark glow; they read at the small sizes"},
+    {"low-contrast", "reset-bonus", "DlgResetBonus/SpriteSelector/TextField", "",
+     "known fault: the bonus tiles' white captions have only the tiles' thin dark glow; they read at the small sizes"},
+    {"low-contrast", "level-bonus", "DlgLevelBonus/SpriteSelector/TextField", "",
+     "known fault: the reward tiles' white captions have only the tiles' thin dark glow; they read at the small sizes"},
+    // The guided tutorial lets only its arrow's target take taps.
+    {"control-covered", "tutorial-resources", "SpriteMenuResources/Button \"close\"", "tutorialBlock",
+     "the guided tutorial keeps every tap for its arrow's target, which the player is asked to tap"},
+    {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField", "",
+     "the next-level numbers of the worker kinds not chosen are faded so the chosen kind stands out, and still read at a contrast of 3"},
 };
 
 }  // namespace drivertest

@@ -2,7 +2,9 @@
 // by the layout check: a text cut, overlapped or too faint, or a button whose taps go elsewhere or
 // that lies under the bottom bar fails the test unless it is allowed by name with its reason.
 //
-// With CATALOGUE_SHOTS=FOLDER each screen is also photographed there (scripts/screenshots.sh).
+// Each screen at 500x800 is photographed into catalogue-shots in the build tree, so the look of
+// every screen can be seen at a glance; with CATALOGUE_SHOTS=FOLDER every screen at every size is
+// photographed there instead (scripts/screenshots.sh).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -38,17 +40,34 @@ namespace {
 // game's few in one, as they follow from its start.
 constexpr int kShards = 2;
 int shardsOf(City city) { return city == City::Away ? 1 : kShards; }
+// The menus' pages are many and alike: split into runs of a few minutes each.
+constexpr int kPageShards = 4;
+// The phones' screens, and a desktop window of another shape, letterboxed.
+const std::vector<std::string> kSizes = {"400x640", "500x800", "540x960", "720x1280", "800x1280", "768x1024"};
+constexpr const char* kShotSize = "500x800";
 constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
 constexpr const char* kGot = "What you Got:";
 
 bool fContains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
-const AllowedFinding* allowing(const nlohmann::json& finding, const std::string& entry) {
-    for (const auto& allowed : drivertest::kAllowedFindings) {
+bool fNames(const nlohmann::json& node, const std::string& part) {
+    return fContains(node.value("path", ""), part) || fContains(node.value("text", ""), part);
+}
+
+// The kinds of finding where one node clashes with another: an allowance names both.
+bool fClash(const std::string& kind) {
+    return kind == "text-covered" || kind == "texts-overlap" || kind == "rows-overlap" || kind == "control-covered";
+}
+
+const AllowedFinding* allowing(const nlohmann::json& finding, const std::string& entry,
+                               const std::vector<AllowedFinding>& allowances = drivertest::kAllowedFindings) {
+    const auto& nodes = finding.at("nodes");
+    for (const auto& allowed : allowances) {
         if (allowed.kind != finding.value("kind", "")) continue;
         if (allowed.screen != "*" && allowed.screen != entry) continue;
-        for (const auto& node : finding.at("nodes"))
-            if (fContains(node.value("path", ""), allowed.node) || fContains(node.value("text", ""), allowed.node)) return &allowed;
+        if (nodes.empty() || !fNames(nodes.at(0), allowed.node)) continue;
+        if (!allowed.over.empty() && (nodes.size() < 2 || !fNames(nodes.at(1), allowed.over))) continue;
+        return &allowed;
     }
     return nullptr;
 }
@@ -97,10 +116,28 @@ struct CatalogueRun {
     std::string size;
     City city;
     int shard;
+    bool fPages = false;  // the menus' pages rather than the catalogue's screens
     friend void PrintTo(const CatalogueRun& run, std::ostream* os) {
-        *os << labelOf(run.city) << " at " << run.size << ", part " << run.shard;
+        *os << (run.fPages ? "the menus' pages in " : "") << labelOf(run.city) << " at " << run.size << ", part " << run.shard;
     }
 };
+
+// The screens a run looks at, in order.
+std::vector<CatalogueEntry> entriesOf(const CatalogueRun& run) {
+    std::vector<CatalogueEntry> entries;
+    const int shards = run.fPages ? kPageShards : shardsOf(run.city);
+    int index = 0;
+    for (const CatalogueEntry& entry : run.fPages ? drivertest::menuPages() : drivertest::kCatalogue)
+        if (entry.city == run.city && index++ % shards == run.shard) entries.push_back(entry);
+    return entries;
+}
+
+// Where a run's photographs go, if anywhere.
+std::optional<std::filesystem::path> shotsFolder(const CatalogueRun& run) {
+    if (const char* shots = std::getenv("CATALOGUE_SHOTS")) return std::filesystem::path(shots);
+    if (run.size == kShotSize) return std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
+    return std::nullopt;
+}
 
 // A screen size as a test's name has it: 400_640.
 std::string sizeName(const testing::TestParamInfo<std::string>& size) {
@@ -112,7 +149,7 @@ std::string sizeName(const testing::TestParamInfo<std::string>& size) {
 std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     std::string size = info.param.size;
     std::replace(size.begin(), size.end(), 'x', '_');
-    return prefixOf(info.param.city) + size + "_" + std::to_string(info.param.shard);
+    return (info.param.fPages ? "Pages" : "") + prefixOf(info.param.city) + size + "_" + std::to_string(info.param.shard);
 }
 
 
@@ -198,11 +235,9 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         ASSERT_FALSE(fOffersReward(game)) << "the level rewards are all taken";
     }
 
-    const char* shots = std::getenv("CATALOGUE_SHOTS");
+    const auto shots = shotsFolder(run);
     std::vector<std::string> faults;
-    int index = 0;
-    for (const CatalogueEntry& entry : drivertest::kCatalogue) {
-        if (entry.city != run.city || index++ % shardsOf(run.city) != run.shard) continue;
+    for (const CatalogueEntry& entry : entriesOf(run)) {
         SCOPED_TRACE(entry.name + " at " + run.size);
         for (const auto& line : entry.open) askOnceShown(game, setup.server, line);
         drivertest::ask(game, "wait 1");
@@ -214,8 +249,8 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         for (const auto& finding : answer->at("findings"))
             if (!allowing(finding, entry.name)) faults.push_back(finding.dump());
         if (shots) {
-            std::filesystem::create_directories(shots);
-            drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (entry.name + "_" + run.size + ".png")).string());
+            std::filesystem::create_directories(*shots);
+            drivertest::ask(game, "shot " + (*shots / (entry.name + "_" + run.size + ".png")).string());
         }
         // What the screen opened along the way (a find, a tutorial's note) may be gone already.
         for (const auto& line : entry.close) {
@@ -271,8 +306,7 @@ TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
     EXPECT_EQ(game.waitExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::Values("400x640", "500x800", "800x1280"),
-                         sizeName);
+INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::ValuesIn(kSizes), sizeName);
 
 // The shop's sale header and its notice about ads need a flash-sale day and a phone's rules, which
 // the catalogue's runs have not: the Cart's shop and the Stones menu's buy mode, as the flash
@@ -325,14 +359,15 @@ TEST_P(SaleScreensEndToEnd, TheShopOnAFlashSaleDayOnAPhoneReadsWell) {
     EXPECT_EQ(game.waitExit(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(AtEverySize, SaleScreensEndToEnd, testing::Values("400x640", "500x800", "800x1280"),
-                         sizeName);
+INSTANTIATE_TEST_SUITE_P(AtEverySize, SaleScreensEndToEnd, testing::ValuesIn(kSizes), sizeName);
 
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
-    for (const char* size : {"400x640", "500x800", "800x1280"})
+    for (const auto& size : kSizes) {
         for (City city : {City::New, City::Late, City::Tutorial, City::Away})
             for (int shard = 0; shard < shardsOf(city); ++shard) out.push_back({size, city, shard});
+        for (int shard = 0; shard < kPageShards; ++shard) out.push_back({size, City::Late, shard, true});
+    }
     return out;
 }
 
@@ -342,10 +377,39 @@ INSTANTIATE_TEST_SUITE_P(AtEverySize, ScreenCatalogueEndToEnd, testing::ValuesIn
 TEST(ScreenCatalogue, NamesEveryScreenOnce) {
     std::set<std::string> names;
     for (const auto& entry : drivertest::kCatalogue) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
+    for (const auto& entry : drivertest::menuPages()) EXPECT_TRUE(names.insert(entry.name).second) << entry.name;
     for (const auto& allowed : drivertest::kAllowedFindings) {
         EXPECT_FALSE(allowed.reason.empty()) << allowed.kind << " " << allowed.node;
+        EXPECT_FALSE(allowed.node.empty()) << allowed.kind << " " << allowed.reason;
+        EXPECT_TRUE(!fClash(allowed.kind) || !allowed.over.empty()) << allowed.kind << " " << allowed.node << " names what is over it";
         EXPECT_TRUE(allowed.screen == "*" || names.contains(allowed.screen)) << allowed.screen;
     }
+}
+
+// An allowance for what stands over a screen on purpose covers the nodes it names and no other:
+// the same pop-up over another text, or another thing over the text it names, is a fault.
+TEST(ScreenCatalogue, AnAllowanceCoversOnlyTheNodesItNames) {
+    const std::vector<AllowedFinding> allowances = {
+        {"text-covered", "late-worker-info", "SpriteUI/topBar", "worker_info", "the pop-up is asked for over the top bar"},
+    };
+    auto finding = [](const std::string& under, const std::string& over) {
+        return nlohmann::json{{"kind", "text-covered"},
+                              {"nodes", {{{"path", under}, {"text", ""}}, {{"path", over}, {"text", ""}}}}};
+    };
+    struct Case {
+        const char* what;
+        nlohmann::json finding;
+        std::string screen;
+        bool fAllowed;
+    };
+    const Case cases[] = {
+        {"the named pop-up over the named text", finding("SpriteUI/topBar/TextField", "worker_info/Image"), "late-worker-info", true},
+        {"the pop-up over another text", finding("SpriteMenuWorkers/TextField", "worker_info/Image"), "late-worker-info", false},
+        {"another picture over the named text", finding("SpriteUI/topBar/TextField", "lock"), "late-worker-info", false},
+        {"the pop-up written under the named text", finding("worker_info/TextField", "SpriteUI/topBar/Image"), "late-worker-info", false},
+        {"the same on another screen", finding("SpriteUI/topBar/TextField", "worker_info/Image"), "menu-workers", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(allowing(c.finding, c.screen, allowances) != nullptr, c.fAllowed) << c.what;
 }
 
 // Every menu and dialog class a base game opens is looked at by an entry.

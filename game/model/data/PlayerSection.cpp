@@ -350,6 +350,9 @@ bool PlayerSection::fShipStageUnwritten(const Player& player, const Kbuildable& 
 SaveObject PlayerSection::write(const Player& player) {
     SaveObject section = SaveObject::object();
     const SaveObject& carried = player._sectionCarried;
+    // Room for every key from the start: a map's records are copied, not moved, as it grows
+    // (their keys are const), and the chest list alone can hold tens of thousands.
+    section.get_ref<SaveObject::object_t&>().reserve(keysOwned().size() + carried.size());
     // Kept as maps keyed by list index, each key new, so appended without a lookup.
     SaveObject ships = SaveObject::object();
     std::size_t iShip = 0;
@@ -365,6 +368,7 @@ SaveObject PlayerSection::write(const Player& player) {
     section["mines"] = std::move(mines);
     auto keyed = [](const auto& list) {
         SaveObject records = SaveObject::object();
+        records.get_ref<SaveObject::object_t&>().reserve(list.size());
         for (std::size_t i = 0; i < list.size(); ++i) JsonH::appendNew(records, std::to_string(i), list[i]->getObjectSave());
         return records;
     };

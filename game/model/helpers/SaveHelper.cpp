@@ -425,13 +425,47 @@ void refuse(const std::function<void(bool)>& callbackSaveServer) {
     if (s.cRefused > 5 && s.locks.front() == "reload") s.locks.erase(s.locks.begin());
 }
 
+// What a write of the store came to: a fault is told once while it lasts.
+bool noteWrite(const std::string& error) {
+    auto& s = state();
+    if (!error.empty()) {
+        // Every autosave tries again; the player hears of the fault once, not at each of them.
+        if (!std::exchange(s.fFlushFailing, true)) showMessage("Error Saving file: Error " + error);
+        return false;
+    }
+    s.fFlushFailing = false;
+    plat::keepWrites([](const std::string& reason) {
+        showMessage("Error Saving file: this browser's storage refused the save (" + reason +
+                    "). Your city is still in play, and the next save tries again.");
+    });
+    return true;
+}
+
+// The outcome of the autosave's write, once it has ended.
+void noteBackgroundWrite() {
+    auto& s = state();
+    if (!s.store) return;
+    if (const auto error = s.store->takeBackgroundResult()) noteWrite(*error);
+}
+
+// The autosave's write goes on beside the frames, so no frame waits for the disk.
+void flushInBackground() {
+    auto& s = state();
+    if (!s.store) return;
+    noteBackgroundWrite();
+    s.store->flushInBackground();
+    // A browser's write is made at once, and kept in its storage at once.
+    noteBackgroundWrite();
+}
+
 void onAutosaveTick() {
     auto& s = state();
+    noteBackgroundWrite();
     const int every = PlatHelper::fWeb() ? Gconst::ctickAutosaveWeb : Gconst::ctickAutosave;
     if (s.counterAutosave % every == 0) {
         TimeHelper::onSeconds();
         SaveHelper::save(s.counterAutosave == 0);
-        s.flushLater = DelayedSeconds::call(Gconst::secondsFlushAfterSave, SaveHelper::flush);
+        s.flushLater = DelayedSeconds::call(Gconst::secondsFlushAfterSave, flushInBackground);
     }
     s.counterAutosave = (s.counterAutosave + 1) % Gconst::ctickAutosaveServer;
 }
@@ -564,18 +598,14 @@ bool SaveHelper::flush() {
         if (answer(s.hooks.fAtlasLoaded)) showMessage("Trying to save but Shared Object is null");
         return false;
     }
-    const std::string error = s.store->flush();
-    if (!error.empty()) {
-        // Every autosave tries again; the player hears of the fault once, not at each of them.
-        if (!std::exchange(s.fFlushFailing, true)) showMessage("Error Saving file: Error " + error);
-        return false;
-    }
-    s.fFlushFailing = false;
-    plat::keepWrites([](const std::string& reason) {
-        showMessage("Error Saving file: this browser's storage refused the save (" + reason +
-                    "). Your city is still in play, and the next save tries again.");
-    });
-    return true;
+    // The autosave's write in flight ends first; what it wrote is written no second time.
+    s.store->waitForBackgroundWrite();
+    noteBackgroundWrite();
+    return noteWrite(s.store->flush());
+}
+
+void SaveHelper::waitForBackgroundWrite() {
+    if (state().store) state().store->waitForBackgroundWrite();
 }
 
 // ---- Load -------------------------------------------------------------------------------
@@ -842,6 +872,7 @@ void SaveHelper::markInPlayForTests() { state().fGameInPlay = true; }
 
 void SaveHelper::clearForTests() {
     auto& s = state();
+    s.flushLater.reset();
     s.store.reset();
     s.storeFile.reset();
     s.fStoreFailed = false;

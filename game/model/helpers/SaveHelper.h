@@ -40,6 +40,8 @@ public:
     // Writes the store to disk; false when it could not (the player is told once while the
     // fault lasts, and the next flush tries again).
     static bool flush();
+    // Waits for the autosave's write under way, if any; its outcome is told at the next tick.
+    static void waitForBackgroundWrite();
 
     static void addSaveLock(std::string reason);
     // Removes the first occurrence; an absent reason changes nothing.

@@ -214,7 +214,7 @@ void SpriteScreenBack::popupMultiplier(const Kresource& kresource, double valueA
                                              static_cast<int>(500 / S()), static_cast<int>(150 / S()),
                                              Kfont::KoriganBold, color);
     // Dark letters over a scene that may be sea or night read only with a light edge.
-    DisplayH::addGlow(*text, 0xFFFFFF);
+    DisplayH::addOutline(*text, 0xFFFFFF);
     const plat::Point spot = spotOnLayer(*spriteClickable, text->width(), text->height());
     label->setPosition(spot.x, spot.y);
     label->setTouchable(false);

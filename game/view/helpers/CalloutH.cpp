@@ -161,7 +161,7 @@ std::size_t CalloutH::cOpen() {
 }
 
 std::shared_ptr<plat::DisplayObject> CalloutH::makeOverlayModal() {
-    auto quad = std::make_shared<plat::Quad>(StageHelper::stageWidth(), StageHelper::stageHeight(), 0x000000);
+    auto quad = std::make_shared<plat::Quad>(StageHelper::screenWidth(), StageHelper::screenHeight(), 0x000000);
     quad->setAlpha(0.4);
     return quad;
 }

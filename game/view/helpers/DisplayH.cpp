@@ -58,7 +58,7 @@ std::shared_ptr<plat::TextField> makeLabel(const std::string& text, double size,
     format.vAlign = plat::VAlign::Top;
     auto field = std::make_shared<plat::TextField>(fonts(), width, height, text, format);
     // Light letters on the cream panels, the green buttons or the sky read only with a dark edge.
-    if (plat::layout::luminance(color) > kLightLuminance) DisplayH::addGlow(*field);
+    if (plat::layout::luminance(color) > kLightLuminance) DisplayH::addOutline(*field);
     return field;
 }
 
@@ -128,7 +128,8 @@ std::shared_ptr<plat::TextField> rowLabel(const std::string& text, double size) 
 }
 
 // Lays the parts out left to right with the given gaps before each, centred on one line, and
-// centres the row on the button's skin.
+// centres the row on the button's skin, shrunk to the skin's height where its labels' edges
+// would stand out of it.
 void placeRow(plat::Button& button, double dxSkin, double dySkin, plat::Sprite& row,
               const std::vector<std::pair<std::shared_ptr<plat::DisplayObject>, double>>& parts) {
     double height = 0;
@@ -140,7 +141,9 @@ void placeRow(plat::Button& button, double dxSkin, double dySkin, plat::Sprite& 
         x += part->width();
         row.addChild(part);
     }
-    row.setPosition((dxSkin - x) / 2, (dySkin - height) / 2);
+    const double scale = height > dySkin ? dySkin / height : 1.0;
+    row.setScale(scale);
+    row.setPosition((dxSkin - scale * x) / 2, (dySkin - scale * height) / 2);
     button.addChild(std::static_pointer_cast<plat::DisplayObject>(row.shared_from_this()));
 }
 
@@ -297,6 +300,14 @@ void DisplayH::addGlow(plat::TextField& textField, plat::Color color) {
     const double blur = 4 / s();
     plat::TextFormat format = textField.format();
     format.outline = plat::TextOutline{color, blur * (0.5 - 1 / kStrength), blur / kStrength};
+    textField.setFormat(std::move(format));
+}
+
+void DisplayH::addOutline(plat::TextField& textField, plat::Color color) {
+    // A twelfth of the letters' size: an edge as thick as a stroke of the letters reads on any ground.
+    constexpr double kShare = 1.0 / 12;
+    plat::TextFormat format = textField.format();
+    format.outline = plat::TextOutline{color, kShare * format.size, 0.0};
     textField.setFormat(std::move(format));
 }
 

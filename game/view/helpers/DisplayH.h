@@ -62,6 +62,8 @@ public:
     // The glow the game puts around coloured captions so they read on any picture: strength 3,
     // blurred over 4/S, drawn as the label's outline.
     static void addGlow(plat::TextField& textField, plat::Color color = 0x000000);
+    // A solid edge round the letters, thick enough to read them on any ground.
+    static void addOutline(plat::TextField& textField, plat::Color color = 0x000000);
 
     // What the display engine's button labels are sized at, before the asset scale.
     static constexpr double kButtonLabelSize = 12;

@@ -8,7 +8,8 @@
 void PopupH::setPopupAlpha(double alpha) { _alpha = std::clamp(alpha, 0.0, 1.0); }
 
 std::shared_ptr<plat::DisplayObject> PopupH::makeOverlay() {
-    auto quad = std::make_shared<plat::Quad>(StageHelper::stageWidth(), StageHelper::stageHeight(), 0x000000);
+    // Over the screen and no further: the logical stage reaches past it in its longer direction.
+    auto quad = std::make_shared<plat::Quad>(StageHelper::screenWidth(), StageHelper::screenHeight(), 0x000000);
     quad->setAlpha(_alpha);
     quad->setName("overlay");
     return quad;

@@ -13,7 +13,7 @@ public:
     static void init() { setPopupAlpha(0.4); }
     static void setPopupAlpha(double alpha);
     static double popupAlpha() { return _alpha; }
-    // A new black overlay of the logical stage's size at the current alpha.
+    // A new black overlay over the screen at the current alpha.
     static std::shared_ptr<plat::DisplayObject> makeOverlay();
 
 private:

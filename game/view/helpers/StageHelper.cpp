@@ -17,6 +17,14 @@ double StageHelper::stageHeight() {
     return MainUITester::engine->stage().stageHeight() / MainUITester::scaleY;
 }
 
+double StageHelper::screenWidth() {
+    return MainUITester::engine ? MainUITester::engine->stage().stageWidth() : 0;
+}
+
+double StageHelper::screenHeight() {
+    return MainUITester::engine ? MainUITester::engine->stage().stageHeight() : 0;
+}
+
 bool StageHelper::fFourThirds() {
     const double width = stageWidth();
     return width > 0 && stageHeight() / width <= 2.333333333333333;

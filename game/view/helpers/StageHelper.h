@@ -6,6 +6,9 @@ class StageHelper {
 public:
     static double stageWidth();
     static double stageHeight();
+    // The display engine's stage itself, which the pop-ups stand on: what the screen shows of it.
+    static double screenWidth();
+    static double screenHeight();
     // Screens no taller than 7 : 3.
     static bool fFourThirds();
     // How wide dialogs are: the stage width, but on a wide screen no more than 1.2 times the top

@@ -110,6 +110,8 @@ void ItemRendererWorkable::build() {
     const plat::Rect bg = _imageBg->getBounds(_sprite.get());
     _buttonGo->setPosition(bg.x, bg.bottom() - _buttonGo->height());
     _buttonGo->setTouchable(true);
+    // In front of the row's picture, which the row puts down afresh with each item.
+    _sprite->addChild(_buttonGo);
     _label->setText(_workable->getStringTitle());
 
     const double yBelow = _label->y() + 1.02 * _label->height();

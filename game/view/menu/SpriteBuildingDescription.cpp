@@ -84,6 +84,13 @@ void centreAt(plat::DisplayObject& dob, double x, double y) {
     dob.setPosition(dob.x() + x - (bounds.x + bounds.width / 2), dob.y() + y - (bounds.y + bounds.height / 2));
 }
 
+// A button's middle at that share of the panel's height, as far up as keeps it whole on the
+// panel: on a short panel the bar below would cut it.
+double yButtonOn(const plat::DisplayObject& button, double height, double share) {
+    const double dyMargin = 0.02 * height;
+    return std::min(share * height, height - dyMargin - button.getBounds(button.parent()).height / 2);
+}
+
 }  // namespace
 
 SpriteBuildingDescription::SpriteBuildingDescription(AssetStore& /*assetman*/, Kbuildable& kbuildable, int level,
@@ -196,7 +203,7 @@ void SpriteBuildingDescription::buildButtonBuild() {
     auto button = _fButtonUse ? _buttonUse : _buttonBuild;
     button->setEnabled(!fLockedNew());
     addChild(button);
-    centreAt(*button, xCentre * _width, yButton * _height);
+    centreAt(*button, xCentre * _width, yButtonOn(*button, _height, yButton));
     if (!_fButtonUse) registerTutorialBuild(button);
 }
 
@@ -233,9 +240,11 @@ void SpriteBuildingDescription::buildButtonsShip() {
     addChild(_buttonShipUse);
     addChild(_buttonUpgrade);
     const double spacing = (_width - 2 * _buttonShipUse->width()) / 5;
-    centreAt(*_buttonShipUse, 0, yButton * _height);
+    const double dyUpgrade = 10 / s();
+    const double y = std::min(yButtonOn(*_buttonShipUse, _height, yButton), yButtonOn(*_buttonUpgrade, _height, yButton) - dyUpgrade);
+    centreAt(*_buttonShipUse, 0, y);
     _buttonShipUse->setX(2 * spacing);
-    centreAt(*_buttonUpgrade, 0, yButton * _height + 10 / s());
+    centreAt(*_buttonUpgrade, 0, y + dyUpgrade);
     _buttonUpgrade->setX(_width - spacing - _buttonUpgrade->width());
     _buttonUpgrade->setTouchable(true);
     if (BuildPhase* next = _building->getBuildPhaseNext()) addLock(*_buttonUpgrade, *next);
@@ -312,13 +321,14 @@ void SpriteBuildingDescription::buildResourceSprites() {
         // A building still being built shows what it has received of each cost.
         Building* building = _building && !_building->fPhaseFinished() ? _building : nullptr;
         const auto rgattrc = _buildphaseCost->getRgAttrCRes();
-        double dxColumn = 0, yBottom = 0;
+        double dxColumn = 0, dyStep = 0, yBottom = 0;
         for (std::size_t i = 0; i < rgattrc.size(); ++i) {
             auto row = std::make_shared<SpriteAttrCRes>(*rgattrc[i], building);
             row->setName("costRow");
             if (dxColumn == 0) dxColumn = row->width() + 10 / s();
-            row->setPosition(static_cast<double>(i / cRowColumn) * dxColumn,
-                             static_cast<double>(i % cRowColumn) * dyRow * _height);
+            // A step of the panel's height, or of the row's own where the panel is short for it.
+            if (dyStep == 0) dyStep = std::max(dyRow * _height, row->dyHeight() + 4 / s());
+            row->setPosition(static_cast<double>(i / cRowColumn) * dxColumn, static_cast<double>(i % cRowColumn) * dyStep);
             yBottom = std::max(yBottom, row->y() + row->height());
             _spriteCost->addChild(row);
         }
@@ -339,7 +349,12 @@ void SpriteBuildingDescription::buildResourceSprites() {
         }
     }
     addChild(_spriteCost);
-    DisplayH::scaleToSize(*_spriteCost, _width, percentCostMax * _height);
+    // No lower than the buttons' tops: on a short panel the rows would run into them.
+    double yButtonsTop = _height;
+    for (const auto& button : {_buttonBuild, _buttonUse, _buttonShipUse, _buttonUpgrade})
+        if (button && button->parent() == this) yButtonsTop = std::min(yButtonsTop, button->getBounds(this).y);
+    const double dyRoom = std::min(percentCostMax * _height, yButtonsTop - 0.01 * _height - yLower * _height);
+    DisplayH::scaleToSize(*_spriteCost, _width, std::max(0.0, dyRoom));
     const plat::Rect bounds = _spriteCost->getBounds(this);
     _spriteCost->setPosition(_spriteCost->x() + xCentre * _width - (bounds.x + bounds.width / 2),
                              _spriteCost->y() + yLower * _height - bounds.y);
@@ -394,14 +409,17 @@ void SpriteBuildingDescription::buildBuildAttributes() {
     _spriteBenefits = std::make_shared<plat::Sprite>();
     _spriteBenefits->setName("benefits");
     const double dyLine = 60 / s();
+    const int fontsize = static_cast<int>(62 / s());
+    // Lines are 0.9 of a line's height apart, which the letters' size sets and the box does not.
+    const double dyStep = 0.9 * std::max(dyLine, DisplayH::makeTextFieldSmall("X", fontsize, Kfont::Korigan)->height());
     double y = 0;
     for (const auto& attrb : _buildphase->rgattrB) {
         const std::string st = attrb->getStDescriptor();
         if (st.empty()) continue;
-        auto line = std::make_shared<TextFieldVH>(st, 0.8 * _width, dyLine, Kfont::Korigan, 0, static_cast<int>(62 / s()));
+        auto line = std::make_shared<TextFieldVH>(st, 0.8 * _width, dyLine, Kfont::Korigan, 0, fontsize);
         line->setName("benefit");
         line->setPosition(0.1 * _width, y);
-        y += 0.9 * dyLine;
+        y += dyStep;
         _spriteBenefits->addChild(line);
     }
     addChild(_spriteBenefits);

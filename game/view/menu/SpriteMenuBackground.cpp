@@ -11,6 +11,7 @@
 #include "data/Kability.h"
 #include "helpers/Dispatcher.h"
 #include "view/helpers/DisplayH.h"
+#include "view/helpers/NineSlice.h"
 #include "helpers/PlatHelper.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/display/Button.h"
@@ -66,9 +67,11 @@ void SpriteMenuBackground::buildMain() {
     const double dx = widthMax(), dy = 0.55 * StageHelper::stageHeight();
     std::shared_ptr<plat::DisplayObject> panel;
     if (auto texture = _assetman.getTexture("Bg_Menu")) {
-        panel = std::make_shared<plat::Image>(texture);
-        panel->setWidth(dx);
-        panel->setHeight(dy);
+        // Its rounded corners kept whole, its edges and its solid middle stretched: the middle,
+        // most of the panel, is drawn without blending.
+        const double corner = 80 / s();
+        panel = makeNineSlice(texture, {corner, corner, texture->width() - 2 * corner, texture->height() - 2 * corner},
+                              dx, dy);
     } else {
         // Without its picture the panel keeps its place and size.
         panel = std::make_shared<plat::Quad>(dx, dy, 0xE8D8B0);

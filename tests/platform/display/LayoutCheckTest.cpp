@@ -228,7 +228,7 @@ const Fixture kFixtures[] = {
          s.panel->addChild(row);
          s.text("Lumber 150 gained", 20, 110, 260, 30);
          s.button("OK", 150, 105, 80, 40);
-     }, {Kind::TextCovered, Kind::TextsOverlap}},
+     }, {Kind::TextCovered}},
     {"a ship's stats written across its picture", [](Screen& s) {
          auto ship = solidPicture(120, 80, 0x8B5A2B);
          ship->setPosition(100, 150);
@@ -250,11 +250,23 @@ const Fixture kFixtures[] = {
          s.panel->setY(300);
          s.button("Build", 90, 260);
      }, {Kind::ControlInKeptFree}},
+    {"a disabled button under the bottom bar", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build", 90, 260)->setEnabled(false);
+     }, {Kind::ControlInKeptFree}},
     {"a button hidden under the bottom bar's picture", [](Screen& s) {
          s.panel->setY(300);
          s.button("Build Another", 90, 280);
          s.addBar();
      }, {Kind::ControlInKeptFree}},
+    {"a badge the bottom bar holds up over a button above the bar", [](Screen& s) {
+         s.panel->setY(300);
+         s.button("Build", 90, 235);
+         s.addBar();
+         auto badge = solidPicture(40, 40, 0xCC0000);
+         badge->setPosition(190, -30);
+         s.bar->addChild(badge);
+     }, {Kind::TextCovered, Kind::ControlCovered}},
     {"a button hidden under a panel that stands over the bottom bar too", [](Screen& s) {
          s.panel->setY(300);
          s.button("Build Another", 90, 280);
@@ -266,6 +278,59 @@ const Fixture kFixtures[] = {
     {"white text on a cream panel", [](Screen& s) {
          s.text("Barely legible", 10, 10, 280, 30, 0xFFFFFF);
      }, {Kind::LowContrast}},
+    {"large white text with a glow a pixel thin on a cream panel", [](Screen& s) {
+         auto field = s.text("Glowing", 10, 10, 280, 60, 0xFFFFFF, 44);
+         TextFormat format = field->format();
+         format.outline = TextOutline{0x000000, 1.0 / 6, 1.0 / 3};
+         field->setFormat(format);
+     }, {Kind::LowContrast}},
+    {"white text with a glow that only fades out, on a cream panel", [](Screen& s) {
+         auto field = s.text("Glowing", 10, 10, 280, 30, 0xFFFFFF);
+         TextFormat format = field->format();
+         format.outline = TextOutline{0x000000, 0, 2};
+         field->setFormat(format);
+     }, {Kind::LowContrast}},
+    {"white text with a glow a pixel thin on a cream panel", [](Screen& s) {
+         auto field = s.text("Glowing", 10, 10, 280, 30, 0xFFFFFF);
+         TextFormat format = field->format();
+         format.outline = TextOutline{0x000000, 1.0 / 6, 1.0 / 3};
+         field->setFormat(format);
+     }, {}},
+    {"a caption wholly under a picture drawn over its button", [](Screen& s) {
+         s.button("GO", 90, 200);
+         auto cover = solidPicture(140, 60, 0x808080);
+         cover->setPosition(80, 190);
+         s.panel->addChild(cover);
+     }, {Kind::TextCovered, Kind::ControlCovered}},
+    {"a label wholly under a picture many times its size", [](Screen& s) {
+         s.text("Workers", 10, 10, 200, 30);
+         auto cover = std::make_shared<Quad>(240, 50, 0x808080);
+         s.panel->addChild(cover);
+     }, {Kind::TextCovered}},
+    {"a panel's cost rows laid over each other", [](Screen& s) {
+         for (double y : {100.0, 105.0}) {
+             auto row = std::make_shared<Sprite>();
+             row->setName("costRow");
+             row->addChild(std::make_shared<Quad>(260, 40, 0xE0D0A0));
+             auto count = std::make_shared<TextField>(fonts(), 150, 30, "Wood 25", TextFormat{"Sans", 20, 0x302010});
+             count->setPosition(60, 5);
+             row->addChild(count);
+             row->setPosition(20, y);
+             s.panel->addChild(row);
+         }
+     }, {Kind::RowsOverlap, Kind::TextCovered}},
+    {"a panel's cost rows one under the other", [](Screen& s) {
+         for (double y : {100.0, 141.0}) {
+             auto row = std::make_shared<Sprite>();
+             row->setName("costRow");
+             row->addChild(std::make_shared<Quad>(260, 40, 0xE0D0A0));
+             auto count = std::make_shared<TextField>(fonts(), 150, 30, "Wood 25", TextFormat{"Sans", 20, 0x302010});
+             count->setPosition(60, 5);
+             row->addChild(count);
+             row->setPosition(20, y);
+             s.panel->addChild(row);
+         }
+     }, {}},
     {"white text with a dark outline on a cream panel", [](Screen& s) {
          auto field = s.text("Outlined", 10, 10, 280, 30, 0xFFFFFF);
          TextFormat format = field->format();

@@ -8,6 +8,7 @@
 
 #include <fstream>
 #include <functional>
+#include <optional>
 
 namespace fs = std::filesystem;
 using nlohmann::json;
@@ -292,6 +293,88 @@ TEST_F(KeyValueStoreTest, FlushReportsValuesThatCannotBeEncoded) {
     EXPECT_NE(store->flush(), "");
     store->set("save", "name", "fixed");
     EXPECT_EQ(store->flush(), "");
+}
+
+// A write on a thread of its own writes what was changed when it began; what changes meanwhile waits
+// for the next flush, and the outcome is given once.
+TEST_F(KeyValueStoreTest, ABackgroundWriteTakesTheChangesAsTheyStoodAndTellsItsOutcomeOnce) {
+    auto store = openStore();
+    store->set("save", "exists", true);
+    store->setText("save", "objectSave", "first");
+    store->flushInBackground();
+    EXPECT_TRUE(store->hasUnflushedChanges()) << "until the write is done";
+    store->setText("save", "objectSave", "second");
+    store->set("version", "version", "1.0");
+    store->waitForBackgroundWrite();
+    {
+        auto reader = openStore();
+        EXPECT_EQ(reader->get("save", "exists"), true);
+        EXPECT_EQ(reader->get("save", "objectSave"), "first");
+        EXPECT_TRUE(reader->get("version", "version").is_null());
+    }
+    EXPECT_EQ(store->takeBackgroundResult(), std::optional<std::string>(""));
+    EXPECT_EQ(store->takeBackgroundResult(), std::nullopt) << "told once";
+    EXPECT_TRUE(store->hasUnflushedChanges()) << "the later changes wait";
+    store->flushInBackground();
+    store->waitForBackgroundWrite();
+    EXPECT_FALSE(store->hasUnflushedChanges());
+    auto reader = openStore();
+    EXPECT_EQ(reader->get("save", "objectSave"), "second");
+    EXPECT_EQ(reader->get("version", "version"), "1.0");
+}
+
+// A background write that fails writes nothing; its changes count as changed again, those changed
+// since it began as they stand now.
+TEST_F(KeyValueStoreTest, AFailedBackgroundWriteGivesItsChangesBackForTheNextFlush) {
+    {
+        auto store = openStore();
+        store->setText("save", "objectSave", "first");
+        store->setText("save", "backup", "kept");
+        ASSERT_EQ(store->flush(), "");
+    }
+    rawSql("CREATE TRIGGER failText BEFORE UPDATE ON texts BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+    auto store = openStore();
+    store->setText("save", "objectSave", "second");
+    store->erase("save", "backup");
+    store->flushInBackground();
+    store->setText("save", "backup", "again");
+    store->waitForBackgroundWrite();
+    const auto outcome = store->takeBackgroundResult();
+    ASSERT_TRUE(outcome.has_value());
+    EXPECT_NE(outcome->find("disk trouble"), std::string::npos) << *outcome;
+    EXPECT_TRUE(store->hasUnflushedChanges());
+    {
+        auto reader = openStore();
+        EXPECT_EQ(reader->get("save", "objectSave"), "first");
+        EXPECT_EQ(reader->get("save", "backup"), "kept");
+    }
+    rawSql("DROP TRIGGER failText");
+    store->flushInBackground();
+    store->waitForBackgroundWrite();
+    EXPECT_EQ(store->takeBackgroundResult(), std::optional<std::string>(""));
+    EXPECT_FALSE(store->hasUnflushedChanges());
+    auto reader = openStore();
+    EXPECT_EQ(reader->get("save", "objectSave"), "second");
+    EXPECT_EQ(reader->get("save", "backup"), "again");
+}
+
+// A flush, as a quit makes, waits for the background write under way and then writes the rest;
+// a store closed meanwhile waits for it too.
+TEST_F(KeyValueStoreTest, AFlushAndAClosingStoreWaitForTheBackgroundWrite) {
+    {
+        auto store = openStore();
+        store->setText("save", "objectSave", "first");
+        store->flushInBackground();
+        store->set("save", "exists", true);
+        EXPECT_EQ(store->flush(), "");
+        EXPECT_FALSE(store->writing());
+        EXPECT_FALSE(store->hasUnflushedChanges());
+        store->setText("save", "objectSave", "second");
+        store->flushInBackground();
+    }
+    auto reader = openStore();
+    EXPECT_EQ(reader->get("save", "objectSave"), "second");
+    EXPECT_EQ(reader->get("save", "exists"), true);
 }
 
 }  // namespace

@@ -162,6 +162,44 @@ TEST_F(SaveHelperTest, AFailingDiskIsToldOnceWhileTheFaultLasts) {
     EXPECT_EQ(notices->messages.size(), 2u) << "a new fault is told again";
 }
 
+// The autosave's writes go on beside the ticks: one that fails is told once however many fail,
+// what it held is written by the next that succeeds, and a flush waits for the write under way.
+TEST_F(SaveHelperTest, FailingAutosaveWritesAreToldOnceAndTheirSaveIsWrittenLater) {
+    SaveHelper::initNormal(false, {});
+    plat::KeyValueStore* store = SaveHelper::getLocalSave();
+    SaveHelper::save();
+    ASSERT_TRUE(SaveHelper::flush());
+    auto onStore = [this](const std::string& sql) {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(storeFile().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    };
+    onStore("CREATE TRIGGER failText BEFORE UPDATE ON texts BEGIN SELECT RAISE(ABORT, 'disk trouble'); END;");
+    // Each autosave's write, started 3 s after it, is done before the next second's tick looks.
+    for (int i = 0; i < 4; ++i) {
+        player.gold = i;
+        for (int second = 0; second < 5; ++second) {
+            tick();
+            store->waitForBackgroundWrite();
+        }
+    }
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0].rfind("Error Saving file: Error ", 0), 0u) << notices->messages[0];
+    EXPECT_NE(storedSave()->at("Player").at("gold"), 3);
+
+    onStore("DROP TRIGGER failText");
+    tick(5);
+    store->waitForBackgroundWrite();
+    EXPECT_EQ(storedSave()->at("Player").at("gold"), 3) << "the next write takes what was kept";
+    player.gold = 7;
+    tick(5);
+    EXPECT_TRUE(SaveHelper::flush()) << "after the write under way, if one is";
+    EXPECT_FALSE(store->hasUnflushedChanges());
+    EXPECT_EQ(storedSave()->at("Player").at("gold"), 7);
+    EXPECT_EQ(notices->messages.size(), 1u);
+}
+
 TEST_F(SaveHelperTest, SectionsWithoutOwnerPassThroughUnchanged) {
     SaveObject object = saveWith({{"dtickPlayed", 5}, {"fClearSteamXmas", true}});
     object["Workers"] = {{"Peasant", {{"level", 3}}}};
@@ -267,7 +305,8 @@ TEST_F(SaveHelperTest, AutosaveEveryFifthTickServerAtThreeHundredFlushThreeLater
     tick(2);
     EXPECT_TRUE(storedOnDisk("exists").is_null());
     tick();
-    EXPECT_EQ(storedOnDisk("exists"), true) << "flushed 3 s after the save";
+    store->waitForBackgroundWrite();
+    EXPECT_EQ(storedOnDisk("exists"), true) << "written out from 3 s after the save, beside the frames";
     EXPECT_EQ(cServer, 0);
     tick(299 - 8);
     EXPECT_EQ(cServer, 0);
@@ -309,6 +348,7 @@ TEST_F(SaveHelperTest, AutosavePaceFollowsThePlatform) {
         EXPECT_EQ(ticksSaved.size(), static_cast<std::size_t>(300 / c.ctickEvery));
         EXPECT_EQ(ticksSaved.back(), 300);
         EXPECT_EQ(serverSaves, std::vector<double>{kNow + 300'000}) << "the 300th tick saves to the server";
+        SaveHelper::getLocalSave()->waitForBackgroundWrite();
         EXPECT_EQ(storedOnDisk("exists"), true);
     }
 }

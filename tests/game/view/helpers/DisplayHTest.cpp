@@ -99,7 +99,10 @@ TEST(DisplayH, LightLabelsAndButtonCaptionsCarryADarkEdge) {
         const auto label = DisplayH::makeTextFieldWrap("Words", 40, 200, Kfont::KoriganBold, color);
         EXPECT_EQ(label->format().outline.has_value(), fGlows) << std::hex << color;
         if (fGlows) {
+            // Solid, a twelfth of the letters' size: thick enough to read against.
             EXPECT_EQ(label->format().outline->color, 0x000000u);
+            EXPECT_NEAR(label->format().outline->width, 40.0 / 12, 1e-9);
+            EXPECT_EQ(label->format().outline->softness, 0.0);
         }
     }
     const auto button = DisplayH::makeButton("Okay");

@@ -77,6 +77,35 @@ TEST_F(PopupAndCalloutTest, EachModalPopUpKeepsTheOverlayAlphaItWasShownWith) {
     EXPECT_NE(manager.overlayOf(normal.get()), nullptr);
 }
 
+// On a screen narrower than the pictures' shape the logical stage reaches below the screen; the
+// dimming behind a modal pop-up or callout covers the screen, and no more.
+TEST(PopupOverlayTest, TheDimmingCoversTheScreenAndNoMore) {
+    StageWorld world(540, 960);
+    ASSERT_GT(StageHelper::stageHeight(), world.stage().stageHeight() + 1) << "the logical stage reaches past it";
+    PopupH::init();
+    const auto expectScreen = [&world](const char* name, const plat::DisplayObject* overlay) {
+        SCOPED_TRACE(name);
+        ASSERT_NE(overlay, nullptr);
+        const plat::Rect bounds = overlay->getBounds(nullptr);
+        EXPECT_DOUBLE_EQ(bounds.x, 0);
+        EXPECT_DOUBLE_EQ(bounds.y, 0);
+        EXPECT_DOUBLE_EQ(bounds.width, world.stage().stageWidth());
+        EXPECT_DOUBLE_EQ(bounds.height, world.stage().stageHeight());
+    };
+    auto dialog = std::make_shared<plat::Quad>(50, 50);
+    PopupManMine::inst()->addPopUp(dialog);
+    expectScreen("a dialog's", PopupManMine::inst()->overlayOf(dialog.get()));
+    PopupManMine::inst()->removePopUp(dialog.get(), true);
+
+    auto origin = std::make_shared<plat::Quad>(40, 40);
+    origin->setPosition(100, 300);
+    world.stage().addChild(origin);
+    auto content = std::make_shared<plat::Quad>(50, 20);
+    CalloutH::showDob(content, origin, true, false, "top");
+    expectScreen("a modal callout's", PopupManMine::inst()->overlayOf(content->parent()));
+    CalloutH::destroyCallouts();
+}
+
 TEST_F(PopupAndCalloutTest, AnAtOnceCalloutFadesInAndClosesItselfAfterThreeSeconds) {
     auto target = origin(100, 100);
     auto content = std::make_shared<plat::Quad>(80, 30);

@@ -1,5 +1,7 @@
 #include "view/menu/SpriteMenuBackground.h"
 
+#include <SDL.h>
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -15,6 +17,9 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/ui/TabBar.h"
 #include "special/Kspecialevent.h"
 
@@ -139,6 +144,33 @@ TEST_F(SpriteMenuBackgroundTest, TheContentSlotReplacesTheContentDirectlyAboveTh
     EXPECT_FALSE(first->isDisposed());
     EXPECT_EQ(second->parent(), menu->spriteMain().get());
     EXPECT_EQ(third->parent(), menu->spriteMain().get());
+}
+
+// The parchment, solid but for its rounded corners, is drawn in nine pieces over the panel's place:
+// the corners at their own size, the edges and the middle stretched, the middle without blending.
+TEST_F(SpriteMenuBackgroundTest, TheParchmentKeepsItsCornersWholeAndStretchesItsSolidMiddle) {
+    auto source = plat::TextureSource::blank(static_cast<int>(1536 / s()), static_cast<int>(1400 / s()));
+    SDL_FillRect(source->surface(), nullptr, 0xFFE8D8B0);
+    const SDL_Rect cornerCut{0, 0, 4, 4};
+    SDL_FillRect(source->surface(), &cornerCut, 0x00000000);
+    assetman.addTexture("Bg_Menu", plat::Texture::fromSource(source));
+    const auto withParchment = std::make_shared<SpriteMenuBackground>(assetman, hud.context);
+    const auto* panel = dynamic_cast<const plat::DisplayObjectContainer*>(withParchment->spriteMain()->getChildAt(0).get());
+    ASSERT_NE(panel, nullptr);
+    const plat::Rect bounds = panel->getBounds(withParchment->spriteMain().get());
+    EXPECT_NEAR(bounds.width, SpriteMenuBackground::widthMax(), 1e-6);
+    EXPECT_NEAR(bounds.height, 0.55 * StageHelper::stageHeight(), 1e-6);
+    EXPECT_NEAR(bounds.x, (StageHelper::stageWidth() - SpriteMenuBackground::widthMax()) / 2, 1e-6);
+    ASSERT_EQ(panel->numChildren(), 9);
+    for (int corner : {0, 2, 6, 8}) {
+        const auto& image = *panel->getChildAt(corner);
+        EXPECT_NEAR(image.width(), 80 / s(), 1e-6) << corner;
+        EXPECT_NEAR(image.height(), 80 / s(), 1e-6) << corner;
+    }
+    const auto* middle = dynamic_cast<const plat::Image*>(panel->getChildAt(4).get());
+    ASSERT_NE(middle, nullptr);
+    EXPECT_TRUE(middle->texture()->opaque());
+    EXPECT_FALSE(dynamic_cast<const plat::Image&>(*panel->getChildAt(0)).texture()->opaque());
 }
 
 TEST_F(SpriteMenuBackgroundTest, TheCloseButtonOnlyTakesTheMenuOffTheStage) {

@@ -31,7 +31,9 @@ TYPED_TEST(EventScreensLayoutTest, EveryEventScreenReadsWell) {
     Koptionbottom shop("Shop", std::string("Button_Cart")), updates("Updates", std::string("Button_Updates"));
     this->hudEvent->setupBottombar({}, {&shop, &updates}, 0, 1);
     this->hudEvent->addButtonHome();
-    this->hudEvent->addSpriteJob(std::make_shared<SpriteJobInfoHome>(this->context, 700, this->data(), "Reset the test?"));
+    // The panel's foot above the bottom bar at every size, as the screen manager puts it.
+    const double dyBottom = 0.8 * this->stage().stageHeight();
+    this->hudEvent->addSpriteJob(std::make_shared<SpriteJobInfoHome>(this->context, dyBottom, this->data(), "Reset the test?"));
     this->hud.world.advance(1);
     EXPECT_EQ(this->layoutFaults(*this->hudEvent, "event-home"), "");
 
