@@ -21,6 +21,7 @@
 #include "helpers/CouponH.h"
 #include "helpers/AutoClicker.h"
 #include "helpers/DebugMode.h"
+#include "data/CheevoMan.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/ErrorEdge.h"
 #include "helpers/PlatHelper.h"
@@ -228,8 +229,10 @@ AppHost::~AppHost() {
     _listenFrame.reset();
     _listenTouch.reset();
     _listenKey.reset();
-    // The hub's delayed calls ran on this engine's juggler.
+    // The hub's delayed calls ran on this engine's juggler, and the achievement list was read
+    // through its files.
     Dispatcher::setHooks({});
+    CheevoMan::setHooks({});
 }
 
 void AppHost::escape() {

@@ -50,6 +50,8 @@ class GameHostTest : public testing::Test {
 protected:
     void SetUp() override {
         TimerGlobalSeconds::resetForTests();
+        // A fresh start has played no sound yet; an earlier test's may still be playing.
+        Ksound::forgetDecodedForTests();
         Startup::fInit = false;
         MainUITester::fActivated = true;
         Gconst::stLoading = "Loading";

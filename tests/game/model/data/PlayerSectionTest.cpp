@@ -107,6 +107,11 @@ namespace {
 // as after a restart, the kind's next stone explains nothing.
 TEST_F(PlayerTest, EachStoneExplanationShowsOnceAlsoAcrossASaveAndLoad) {
     Player& player = Player::inst();
+    // A reset keeps the New Game+ stone's flag, so an earlier New Game+ stone of the run spent it.
+    SaveObject unexplained = player.getObjectSave();
+    unexplained["fFirstNewGameStone"] = true;
+    ASSERT_EQ(Player::checkObject(unexplained), "");
+    player.loadFromObject(unexplained);
     for (KstoneOther* kind : {&KstoneOther::Sheep, &KstoneOther::Treasure, &KstoneOther::City, &KstoneOther::Mine,
                               &KstoneOther::Gem, &KstoneOther::Sailing, &KstoneOther::NewGameBuild}) {
         player.clearOut();

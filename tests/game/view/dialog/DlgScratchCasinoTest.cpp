@@ -52,6 +52,9 @@ protected:
         ASSERT_EQ(language.load(), "");
         plat::RandomSource::seed(1234);
         Kbuilding::init();
+        // The cards as drawn from this seed, not the ones an earlier test left, which a redraw
+        // from the same seed could draw again.
+        Kbuildable::resetBuildPhase(true);
         // A phone's finger rubs the covers; the desktop's click is tried where it says so.
         PlatHelper::setMobile(true);
     }

@@ -48,6 +48,8 @@ protected:
     }
     void TearDown() override {
         Kartifact::resetAll();
+        // The button's day of use outlives a reset, as a week's wait does.
+        ArtifactRedButton::RedButton.loadFromObject(SaveObject::object());
         Tutorial::resetForTests();
         PlayerTest::TearDown();
     }

@@ -28,6 +28,8 @@ protected:
     void SetUp() override {
         NewGamePlusFixture::SetUp();
         for (Kleaderboard* board : allBoards()) fCanJoinAtStart.push_back(board->fCanJoin());
+        // A save loaded by an earlier test of the run leaves its scores on the boards.
+        clearBoards();
     }
     void TearDown() override {
         clearBoards();
