@@ -1,4 +1,5 @@
 #include "support/SaveWorld.h"
+#include "support/ForkedChild.h"
 #include "support/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <random>
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -56,15 +55,14 @@ protected:
 };
 
 TEST_F(SaveCrashTest, EveryKillLeavesACompleteRecentSave) {
-    auto* shared = static_cast<Shared*>(
-        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(shared, MAP_FAILED);
+    testsupport::SharedWithChild<Shared> page;
+    Shared* shared = page.get();
     std::mt19937 random(12345);
     std::uniform_int_distribution<int> delayMs(5, 60);
     constexpr int cRun = 25;
     int cChecked = 0;
     for (int run = 0; run < cRun; ++run) {
-        new (shared) Shared;
+        shared = page.renew();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) autosaveForever(shared, run * 1'000'000L);
@@ -72,10 +70,8 @@ TEST_F(SaveCrashTest, EveryKillLeavesACompleteRecentSave) {
         // after the first flush, however long a loaded machine takes to get there.
         const bool fFlushing = run % 2 == 1 || testsupport::waitUntil([&] { return shared->flushedTick.load() >= 0; });
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        kill(child, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+        ASSERT_TRUE(testsupport::fKilledWhileRunning(child, status)) << "the child stopped by itself, status " << status;
         ASSERT_TRUE(fFlushing) << "run " << run << ": the child never flushed";
 
         const long flushed = shared->flushedTick.load();
@@ -90,22 +86,20 @@ TEST_F(SaveCrashTest, EveryKillLeavesACompleteRecentSave) {
         EXPECT_GE(object.at("Player").at("dtickPlayed").get<long>(), flushed) << "run " << run;
         ++cChecked;
     }
-    munmap(shared, sizeof(Shared));
     EXPECT_GT(cChecked, cRun / 2) << "every other run got as far as a flush";
 }
 
 // Killed while the autosave's write runs on its thread, the store holds the whole save before that
 // write or the whole save it was writing, never part of one.
 TEST_F(SaveCrashTest, AKillDuringABackgroundWriteLeavesTheWholeSaveBeforeOrAfterIt) {
-    auto* shared = static_cast<Shared*>(
-        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(shared, MAP_FAILED);
+    testsupport::SharedWithChild<Shared> page;
+    Shared* shared = page.get();
     std::mt19937 random(6789);
     std::uniform_int_distribution<int> delayUs(0, 3000);
     constexpr int cRun = 20;
     int cInWrite = 0;
     for (int run = 0; run < cRun; ++run) {
-        new (shared) Shared;
+        shared = page.renew();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) autosaveForever(shared, run * 1'000'000L);
@@ -115,10 +109,8 @@ TEST_F(SaveCrashTest, AKillDuringABackgroundWriteLeavesTheWholeSaveBeforeOrAfter
                    shared->writingTick.load() > shared->flushedTick.load();
         })) << "run " << run << ": the child never wrote in the background";
         std::this_thread::sleep_for(std::chrono::microseconds(delayUs(random)));
-        kill(child, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself, status " << status;
+        ASSERT_TRUE(testsupport::fKilledWhileRunning(child, status)) << "the child stopped by itself, status " << status;
         if (shared->fWriting.load()) ++cInWrite;
 
         auto opened = plat::KeyValueStore::open(storeFile());
@@ -130,7 +122,6 @@ TEST_F(SaveCrashTest, AKillDuringABackgroundWriteLeavesTheWholeSaveBeforeOrAfter
         ASSERT_EQ((--object.end()).key(), "date");
         EXPECT_GE(object.at("Player").at("dtickPlayed").get<long>(), shared->flushedTick.load()) << "run " << run;
     }
-    munmap(shared, sizeof(Shared));
     EXPECT_GT(cInWrite, cRun / 2) << "most kills fell into a write";
 }
 

@@ -2,6 +2,7 @@
 // artifact a level per rating step, the bought currency back as gem stones, and all of it with
 // the event's finished mark in one write, so it runs once however often the game is killed.
 #include "EventSaveWorld.h"
+#include "support/ForkedChild.h"
 #include "support/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -9,10 +10,8 @@
 #include <atomic>
 #include <chrono>
 #include <random>
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "app/Ktimespecial.h"
 #include "data/Player.h"
@@ -152,16 +151,15 @@ TEST_F(EventFinishTest, AKillAtAnyMomentOfTheFinishNeitherLosesNorDoublesWhatCar
     struct Shared {
         std::atomic<int> cFinished{0};
     };
-    auto* shared = static_cast<Shared*>(
-        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(shared, MAP_FAILED);
+    testsupport::SharedWithChild<Shared> page;
+    Shared* shared = page.get();
     std::mt19937 random(7117);
     std::uniform_int_distribution<int> delayMs(0, 30);
     constexpr int cRun = 16;
     int cSeenFinished = 0;
     for (int run = 0; run < cRun; ++run) {
         writeStore({{"test_event", recordPlayed()}});
-        new (shared) Shared;
+        shared = page.renew();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
@@ -177,10 +175,8 @@ TEST_F(EventFinishTest, AKillAtAnyMomentOfTheFinishNeitherLosesNorDoublesWhatCar
         }
         if (run % 2 == 1) ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cFinished.load() > 0; }));
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        kill(child, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << ": status " << status;
+        ASSERT_TRUE(testsupport::fKilledWhileRunning(child, status)) << "run " << run << ": status " << status;
 
         const SaveObject object = storedSave();
         const SaveObject& record = object.at("Special_Event").at("test_event");
@@ -190,7 +186,6 @@ TEST_F(EventFinishTest, AKillAtAnyMomentOfTheFinishNeitherLosesNorDoublesWhatCar
         EXPECT_EQ(object.at("Player").at("gold"), 42) << "run " << run;
         if (fFinished) ++cSeenFinished;
     }
-    munmap(shared, sizeof(Shared));
     EXPECT_GE(cSeenFinished, cRun / 2) << "half the kills come after a finish was written";
 }
 

@@ -1,4 +1,5 @@
 #include "EventSaveWorld.h"
+#include "support/ForkedChild.h"
 #include "support/Waiting.h"
 
 #include <gtest/gtest.h>
@@ -6,10 +7,8 @@
 #include <atomic>
 #include <chrono>
 #include <random>
-#include <signal.h>
-#include <sys/mman.h>
-#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 
@@ -38,15 +37,14 @@ protected:
 
 TEST_F(SpecialEventKillTest, AKillAtAnyStepOfTheStartLosesNeitherTheCityNorTheEvent) {
     writeStore({{"test_event", {{"cCandy", 0}, {"dtickSave", kNow}}}});
-    auto* shared = static_cast<Shared*>(
-        mmap(nullptr, sizeof(Shared), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0));
-    ASSERT_NE(shared, MAP_FAILED);
+    testsupport::SharedWithChild<Shared> page;
+    Shared* shared = page.get();
     std::mt19937 random(7777);
     std::uniform_int_distribution<int> delayMs(1, 40);
     constexpr int cRun = 20;
     long cStartFlushed = 0;
     for (int run = 0; run < cRun; ++run) {
-        new (shared) Shared;
+        shared = page.renew();
         const pid_t child = fork();
         ASSERT_GE(child, 0);
         // Runs count on from the earlier children's, so the game time keeps moving forward.
@@ -54,10 +52,8 @@ TEST_F(SpecialEventKillTest, AKillAtAnyStepOfTheStartLosesNeitherTheCityNorTheEv
         // Half the kills fall anywhere from the start on, the other half after a start was flushed.
         if (run % 2 == 1) ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cStartFlushed.load() > 0; }));
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
-        kill(child, SIGKILL);
         int status = 0;
-        waitpid(child, &status, 0);
-        ASSERT_TRUE(WIFSIGNALED(status)) << "run " << run << ": the child stopped by itself, status " << status;
+        ASSERT_TRUE(testsupport::fKilledWhileRunning(child, status)) << "run " << run << ": the child stopped by itself, status " << status;
 
         const nlohmann::json text = storedOnDisk("objectSave");
         ASSERT_TRUE(text.is_string()) << "run " << run;
@@ -68,7 +64,6 @@ TEST_F(SpecialEventKillTest, AKillAtAnyStepOfTheStartLosesNeitherTheCityNorTheEv
         EXPECT_GE(record.at("cCandy").get<double>(), shared->cCandyFlushed.load()) << "run " << run;
         cStartFlushed += shared->cStartFlushed.load();
     }
-    munmap(shared, sizeof(Shared));
     // The kills fell among many starts, so at every step of one.
     EXPECT_GT(cStartFlushed, cRun) << cStartFlushed;
 }
