@@ -80,7 +80,7 @@ Result<std::shared_ptr<TextureAtlas>> TextureAtlas::fromText(std::string_view te
     struct Pending {
         std::string name;
         int line = 0;
-        std::optional<std::pair<int, int>> xy, size, orig, offset;
+        std::optional<std::pair<int, int>> xy{}, size{}, orig{}, offset{};
     };
     std::vector<Pending> regions;
     bool fPageNamed = false, fGap = false;

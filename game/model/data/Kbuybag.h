@@ -63,7 +63,7 @@ protected:
         int iasset = 0;
         bool fOfferOnly = false;
         // Several bags sold under one product each can show names of their own.
-        std::string nameShown;
+        std::string nameShown{};
     };
     Kbuybag(std::string name, Kstone* kstone, int cstoneMin, int cstoneMax, int cblueprint, Sale sale);
     static int cRaised(int cstone);

@@ -20,7 +20,7 @@ public:
     struct Options {
         // Seconds between one message's fade-in start and the next's.
         double percentDelay = 1;
-        std::optional<std::string> title;
+        std::optional<std::string> title{};
         // The close button takes no taps until the messages have appeared.
         bool fDelayClose = false;
         bool fClose = true;

@@ -114,7 +114,7 @@ protected:
         return openDialogTexts();
     }
     bool fHudOf(const std::string& name) const {
-        for (std::size_t i = 0; i < root->numChildren(); ++i)
+        for (int i = 0; i < root->numChildren(); ++i)
             if (root->getChildAt(i)->name() == name) return true;
         return false;
     }
