@@ -222,6 +222,8 @@ AppHost::~AppHost() {
     S3Helper::abandonPasses();
     handHttp(nullptr);
     _http.reset();
+    // Replies and finished passes no frame will run any more.
+    plat::MainThreadQueue::instance().discard();
     NativeAppStartup::setExitHandler({});
     PlayerNotices::install(nullptr);
     plat::NativeDialogs::setPresenter(nullptr);

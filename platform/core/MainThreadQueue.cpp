@@ -42,6 +42,15 @@ std::size_t MainThreadQueue::drain(const std::function<void(const std::exception
     return batch.size();
 }
 
+void MainThreadQueue::discard() {
+    std::vector<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(mutex_);
+        dropped.swap(tasks_);
+    }
+    // Destroyed out of the lock: what a task held may post again as it goes.
+}
+
 std::size_t MainThreadQueue::pending() const {
     std::lock_guard lock(mutex_);
     return tasks_.size();

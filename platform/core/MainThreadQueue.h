@@ -18,6 +18,9 @@ public:
     // With onError, an error thrown by one task goes there and the others still run.
     std::size_t drain(const std::function<void(const std::exception&)>& onError = {});
     std::size_t pending() const;
+    // Drops what waits without running it, while what the tasks hold can still be destroyed: left
+    // to the end of the program, they would go after the objects they refer to.
+    void discard();
     // Waits until something is posted or the seconds have passed; true when work waits. The frame
     // loop waits here between frames, so a reply runs when it comes rather than a frame later.
     bool waitForPosted(double seconds);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <thread>
 
 TEST(MainThreadQueue, RunsPostedWorkOnDrainAndDefersWorkPostedWhileDraining) {
@@ -29,4 +30,24 @@ TEST(MainThreadQueue, AWaitEndsWhenWorkIsPostedOrWhenItsTimeIsUp) {
     EXPECT_TRUE(queue.waitForPosted(600));
     worker.join();
     EXPECT_EQ(queue.drain(), 1u);
+}
+
+// Work dropped at shutdown is never run, and what it held goes at once, not with the program's
+// statics after the objects it refers to; a task that posts as it goes does not lock the queue.
+TEST(MainThreadQueue, DiscardedWorkIsNotRunAndWhatItHeldGoesAtOnce) {
+    auto& queue = plat::MainThreadQueue::instance();
+    queue.drain();
+    int ran = 0;
+    auto held = std::make_shared<int>(0);
+    struct PostsWhenDestroyed {
+        ~PostsWhenDestroyed() { plat::MainThreadQueue::instance().post([] {}); }
+    };
+    queue.post([&ran, held] { ++ran; });
+    queue.post([goes = std::make_shared<PostsWhenDestroyed>()] {});
+    queue.discard();
+    EXPECT_EQ(ran, 0);
+    EXPECT_EQ(held.use_count(), 1) << "the task's copy went with it";
+    EXPECT_EQ(queue.pending(), 1u) << "what was posted while dropping waits";
+    queue.discard();
+    EXPECT_EQ(queue.pending(), 0u);
 }
