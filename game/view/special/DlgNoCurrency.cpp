@@ -28,6 +28,8 @@ DlgNoCurrency::DlgNoCurrency(const SpecialData& specialdata, std::shared_ptr<Scr
 void DlgNoCurrency::close() {
     if (_fClosed) return;
     _fClosed = true;
+    // Closing may let go the last hold on this dialog: what follows reaches nothing of it.
+    const auto context = _context;
     DlgSpecialEvent::close();
-    if (_context && _context->hudSpecial) _context->hudSpecial->linkToMenuBuySpecial();
+    if (context && context->hudSpecial) context->hudSpecial->linkToMenuBuySpecial();
 }

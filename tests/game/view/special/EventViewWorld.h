@@ -18,6 +18,7 @@
 #include "platform/display/TestPictures.h"
 #include "special/SpecialEventSave.h"
 #include "special/TestEvent.h"
+#include "view/menu/ItemRendererVH.h"
 #include "support/GuestSaveStore.h"
 #include "support/TempDir.h"
 #include "support/Waiting.h"
@@ -50,6 +51,8 @@ class EventViewAt : public PlayerTest {
 protected:
     void SetUp() override {
         PlayerTest::SetUp();
+        // The rows of this size's lists measure themselves anew, not by an earlier size's first row.
+        ItemRendererVH::resetStandardSize();
         AssetHost::setJuggler(&hud.world.engine->juggler());
         dirsBefore = {FileH::files().appDir(), FileH::files().dataDir()};
         FileH::setAppDir(dir.path() / "app");
@@ -66,6 +69,7 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        ItemRendererVH::resetStandardSize();
         context->hudSpecial.reset();
         if (hudEvent) hudEvent->removeFromParent(true);
         hudEvent.reset();
