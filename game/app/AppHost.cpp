@@ -31,6 +31,7 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/VersionH.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/core/Log.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/core/RandomSource.h"
 #include "platform/dialogs/NativeDialogs.h"
@@ -222,8 +223,6 @@ AppHost::~AppHost() {
     S3Helper::abandonPasses();
     handHttp(nullptr);
     _http.reset();
-    // Replies and finished passes no frame will run any more.
-    plat::MainThreadQueue::instance().discard();
     NativeAppStartup::setExitHandler({});
     PlayerNotices::install(nullptr);
     plat::NativeDialogs::setPresenter(nullptr);
@@ -235,6 +234,11 @@ AppHost::~AppHost() {
     // through its files.
     Dispatcher::setHooks({});
     CheevoMan::setHooks({});
+    // The client's last replies and the passes that finished wait for a frame that never comes:
+    // they run now, while what they hold can still go, not with the program's statics after it.
+    auto& queue = plat::MainThreadQueue::instance();
+    queue.drain([](const std::exception& e) { plat::log("left at shutdown: {}", e.what()); });
+    queue.discard();
 }
 
 void AppHost::escape() {
