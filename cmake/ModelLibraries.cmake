@@ -57,6 +57,12 @@ function(add_game_event event)
 
   file(GLOB_RECURSE view_files CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/game/view/special/${event}/*.cpp ${CMAKE_SOURCE_DIR}/game/view/special/${event}/*.h)
+  # An event whose screens are not written yet has a view library of nothing but its links.
+  if(NOT view_files)
+    add_library(${event}-view INTERFACE)
+    target_link_libraries(${event}-view INTERFACE gameui ${event}-model)
+    return()
+  endif()
   add_library(${event}-view STATIC ${view_files})
   game_warnings(${event}-view)
   target_link_libraries(${event}-view PUBLIC gameui ${event}-model)
