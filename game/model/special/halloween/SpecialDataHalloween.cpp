@@ -206,7 +206,7 @@ std::string_view SpecialDataHalloween::leaderboardName(bool fDebug, bool fStanda
 }
 
 Kleaderboard* SpecialDataHalloween::getLeaderboard() {
-    return Kleaderboard::fromName(std::string(leaderboardName(DebugMode::fEnabled, Kgame::fStandalone(), platformHere())));
+    return Kleaderboard::fromGameName(std::string(leaderboardName(DebugMode::fEnabled, Kgame::fStandalone(), platformHere())));
 }
 
 void SpecialDataHalloween::onHarvest(double valueAdd) const {
