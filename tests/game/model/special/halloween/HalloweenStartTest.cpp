@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "HalloweenWorld.h"
 #include "data/Kgame.h"
+#include "data/building/AttrBAbilityUnlock.h"
+#include "data/building/AttrCStones.h"
 #include "special/halloween/KsoundHalloween.h"
 
 namespace {
@@ -131,6 +134,26 @@ TEST_F(HalloweenStartTest, KrampusFightsOnTheWinterBackgroundAndTheDemonOnTheSec
     EXPECT_EQ(winter.dyOffset, 0);
     EXPECT_EQ(hell.stAssetBlock, SpecialDataHalloween::stAssetBlockBackgrounds);
     EXPECT_EQ(hell.iPicture, 1);
+}
+
+TEST_F(HalloweenStartTest, TwentyCandiesOfAnyKindBuildThePortalToHell) {
+    startEvent();
+    const Kbuilding& portal = *data().kbuildingPortal;
+    EXPECT_EQ(portal.getName(), "portal");
+    EXPECT_EQ(portal.stfolder(), SpecialDataHalloween::stAssetBlockPortal);
+    ASSERT_EQ(portal.getRgbuildPhase().size(), 1u) << "one level";
+    const BuildPhase& level = *portal.getRgbuildPhase()[0];
+    const std::vector<AttrCStones*> costs = level.getRgAttrCStones();
+    ASSERT_EQ(costs.size(), 1u);
+    EXPECT_EQ(costs[0]->cStone(), 20);
+    EXPECT_EQ(costs[0]->rgkstoneAllow(), data().rgkstone) << "any of the seven candies";
+    ASSERT_EQ(level.rgattrB.size(), 1u);
+    const auto* unlock = dynamic_cast<const AttrBAbilityUnlock*>(level.rgattrB[0].get());
+    ASSERT_NE(unlock, nullptr);
+    EXPECT_EQ(&unlock->kability, &data().kabilityHell);
+    EXPECT_EQ(Kbuilding::fromNameBuilding("portal"), nullptr) << "the event's own, in no building list";
+    const auto& abilities = Kability::rg();
+    EXPECT_EQ(std::count(abilities.begin(), abilities.end(), &data().kabilityHell), 0) << "nor among the city's abilities";
 }
 
 TEST_F(HalloweenStartTest, TheInterfacePicturesNameTheLogoOfTheEdition) {

@@ -10,7 +10,9 @@
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/Gconst.h"
 #include "data/Kgame.h"
+#include "app/Ktimespecial.h"
 #include "helpers/CouponH.h"
+#include "helpers/FlashSaleH.h"
 
 namespace {
 
@@ -115,6 +117,51 @@ TEST_F(SpecialDataHalloweenTest, ACandyCodeIsRedeemedOncePerSave) {
     EXPECT_EQ(again.refusal, SpecialEventCommands::stCodeUsed);
     for (const char* typed : {"trick-or-treat", "TRICK-OR-TREA", "", "CANDY"})
         EXPECT_EQ(SpecialEventCommands::redeemCode(typed).refusal, "") << typed << " does nothing";
+}
+
+TEST_F(SpecialDataHalloweenTest, ADrawnCandyFollowsTheWeightsAndIsNeverALockedOne) {
+    const std::vector<std::pair<double, const char*>> cases = {
+        {0, "Pixie Sticks"},   {0.1999, "Pixie Sticks"}, {0.2, "Candy Corn"},   {0.45, "Free Cupcake"},
+        {0.5, "Power Apple"},  {0.6, "Jawbreaker"},       {0.75, "Moon Cookie"}, {0.8799, "Moon Cookie"},
+        {0.88, "Surprise Egg"}, {0.9999, "Surprise Egg"}};
+    for (const auto& [r, candy] : cases) EXPECT_EQ(data().kstoneAtDraw(r).name(), candy) << r;
+
+    ASSERT_EQ(hplayer().iNewGame, 0);
+    ASSERT_TRUE(data().kstoneFullMoon.fHidden());
+    for (int i = 0; i < 500; ++i) {
+        const Kstone& drawn = data().getKstoneRandom();
+        ASSERT_NE(&drawn, &data().kstoneSurpriseEgg) << "locked before the first new game";
+        ASSERT_NE(&drawn, &data().kstoneFullMoon) << "locked while the Werewolf is";
+    }
+    hplayer().iNewGame = 1;
+    data().kstoneFullMoon.unhide();
+    bool fEgg = false;
+    bool fCookie = false;
+    for (int i = 0; i < 500 && !(fEgg && fCookie); ++i) {
+        const Kstone& drawn = data().getKstoneRandom();
+        fEgg = fEgg || &drawn == &data().kstoneSurpriseEgg;
+        fCookie = fCookie || &drawn == &data().kstoneFullMoon;
+    }
+    EXPECT_TRUE(fEgg && fCookie) << "unlocked, they come up";
+}
+
+TEST_F(SpecialDataHalloweenTest, ACandyCodeGivesTheBigRewardBagsCandies) {
+    EXPECT_EQ(SpecialDataHalloween::cCandyRewardBig(false), 3);
+    EXPECT_EQ(SpecialDataHalloween::cCandyRewardBig(true), 4);
+    storeGame(SaveObject::object());
+    startEvent();
+    data().rgstCode[0] = CouponH::digest("BOO");
+    notices->messages.clear();
+    ASSERT_TRUE(SpecialEventCommands::redeemCode("BOO").fDone);
+    const double cCandy =
+        SpecialDataHalloween::cCandyRewardBig(FlashSaleH::fFlashSale() || Ktimespecial::fHas(Ktimespecial::Winter));
+    EXPECT_EQ(hplayer().getStoneValueTotal(), cCandy);
+    ASSERT_EQ(notices->messages.size(), 1u);
+    EXPECT_EQ(notices->messages[0].rfind("Candy Code accepted! You got ", 0), 0u) << notices->messages[0];
+    const SaveObject stones = storedSave().at("Special_Event").at(row().stidSave()).at("stone");
+    double cSaved = 0;
+    for (const auto& [name, count] : stones.items()) cSaved += count.get<double>();
+    EXPECT_EQ(cSaved, cCandy) << "the candies are saved with the code's flag, as earned ones";
 }
 
 }  // namespace
