@@ -58,13 +58,12 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
                                  [this](plat::Event& event) { onHarvest(eventData(event).value); });
     setupCode();
     nameTextureWorker = "hunter";
-    rgkstone = {&kstoneClick,       &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
-                &kstoneArmorBreak,  &kstoneSurpriseEgg, &kstoneFullMoon};
-    rgsttextureUI = {"armor",  "circle", "gun",   "fight", "moon",      "target", "hunter",
-                     "mascot", "mascot2", "angel", "egg",   "star",      "parchment", "stake",
-                     Kgame::fStandalone() ? "logoStandalone" : "logo",
-                     "meter",  "arrowH", "ufoBig", "hook", "cthulhuhead", "gargoyle", "evileye",
-                     "buttonCandy", "pie1", "pie2", "pie3", "pie4", "cavemansmall", "caveman"};
+    rgkstone = {&kstoneClick,      &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
+                &kstoneArmorBreak, &kstoneSurpriseEgg, &kstoneFullMoon};
+    rgsttextureUI = {"armor",  "circle",  "gun",   "fight", "moon", "target", "hunter", "mascot", "mascot2", "angel",
+                     "egg",    "star",    "parchment", "stake", Kgame::fStandalone() ? "logoStandalone" : "logo",
+                     "meter",  "arrowH",  "ufoBig", "hook", "cthulhuhead", "gargoyle", "evileye", "buttonCandy",
+                     "pie1",   "pie2",    "pie3",  "pie4",  "cavemansmall", "caveman"};
     bindMonsters();
     notman = std::make_unique<NotManSpecial>([this] {
         const SpecialPlayerHalloween* specialplayer = player();

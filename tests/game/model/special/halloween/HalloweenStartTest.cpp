@@ -56,6 +56,14 @@ TEST_F(HalloweenStartTest, AFreshEventStartsHeadlessWithItsResourcesCandiesAndPl
         << "a fresh game never has the features locked";
 }
 
+TEST_F(HalloweenStartTest, TheCandiesLeaveTheStoneFamilyWithTheEvent) {
+    const std::size_t cOtherStones = KstoneOther::rg().size();
+    startEvent();
+    EXPECT_EQ(KstoneOther::rg().size(), cOtherStones + 7) << "the family list takes an event's own kinds";
+    row().discard();
+    EXPECT_EQ(KstoneOther::rg().size(), cOtherStones) << "and holds none of them once they are gone";
+}
+
 TEST_F(HalloweenStartTest, TheDownloadPassFetchesThePreloadSoundsInOrder) {
     startEvent();
     EXPECT_EQ(rgurlSound,
