@@ -117,7 +117,8 @@ std::string checkLevelBonusSpecial(const SaveObject& record) {
 SpecialPlayerHalloween::SpecialPlayerHalloween(SpecialDataHalloween& specialdata)
     : SpecialPlayer(&specialdata, multiplierBuildingBase) {
     resetAds();
-    dtickGhostLastCollect = now() - SpecialDataHalloween::dtickGhostReturnStart + dtickGhostFirst;
+    // Never before 1970, which no record may hold: without a clock the ghost is simply due.
+    dtickGhostLastCollect = std::max(now() - SpecialDataHalloween::dtickGhostReturnStart + dtickGhostFirst, 0.0);
     addFighter(fighterName(0));
     _subUpgrade = Dispatcher::listen(HubEvent{"upgrade_halloween"}, [this] {
         cUpgradeComplete += 1;
@@ -159,11 +160,13 @@ bool SpecialPlayerHalloween::fMaxFighter() const {
 }
 
 void SpecialPlayerHalloween::addPermanentWorker() {
+    if (_rgfighter.size() >= cFighterRecordMax) return;
     addFighter(fighterName(_rgfighter.size()));
     events().dispatchEventWith("event_worker_change");
 }
 
 void SpecialPlayerHalloween::addLevelBonusSpecial() {
+    if (rglevelbonusSpecial.size() >= cLevelBonusSpecialMax) return;
     rglevelbonusSpecial.push_back(std::make_unique<LevelBonus>(-1));
     data().notman->addNotify();
 }
@@ -227,7 +230,7 @@ void SpecialPlayerHalloween::addNewGame() {
 void SpecialPlayerHalloween::addNewWorld() {
     iNewGame = 0;
     resetProgress(false);
-    iNewWorld += 1;
+    iNewWorld = std::min(iNewWorld + 1, iNewWorldMax);
     if (const std::vector<std::string> lines = linesNewWorld(iNewWorld); !lines.empty()) {
         std::string text;
         for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;

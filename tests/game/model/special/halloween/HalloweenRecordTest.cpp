@@ -83,6 +83,22 @@ TEST_F(HalloweenRecordTest, ARecordWithoutTheLockKeysLoadsLockedUntilAFullReset)
     EXPECT_FALSE(hplayer().fAchievementsLocked || hplayer().fSpecialMonLocked || hplayer().fGhostLocked);
 }
 
+TEST_F(HalloweenRecordTest, WhatPlayMakesLoadsBackAtTheLimitsOfARecord) {
+    storeGame(SaveObject::object());
+    startEvent();
+    SpecialPlayerHalloween& p = hplayer();
+    for (int i = 0; i < 70; ++i) p.addPermanentWorker();
+    for (int i = 0; i < 45; ++i) p.addNewWorld();
+    for (int i = 0; i < 10'010; ++i) p.addLevelBonusSpecial();
+    EXPECT_EQ(p.getRgWorkertype().size(), SpecialPlayerHalloween::cFighterRecordMax);
+    EXPECT_EQ(p.iNewWorld, SpecialPlayerHalloween::iNewWorldMax);
+    EXPECT_EQ(p.rglevelbonusSpecial.size(), SpecialPlayerHalloween::cLevelBonusSpecialMax);
+    storeRecord(p.getObjectSave());
+    startEvent();
+    EXPECT_EQ(hplayer().iNewWorld, SpecialPlayerHalloween::iNewWorldMax);
+    EXPECT_EQ(hplayer().getRgWorkertype().size(), SpecialPlayerHalloween::cFighterRecordMax);
+}
+
 struct RefusedCase {
     const char* name;
     const char* key;
