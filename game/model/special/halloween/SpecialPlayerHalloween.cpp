@@ -29,6 +29,10 @@ public:
 
 std::string fighterName(std::size_t index) { return "fighter" + std::to_string(index); }
 
+// A damage or a tally stops at the largest number rather than becoming infinite, which no
+// record can hold: the record would be refused at the next start.
+double atMostLargest(double value) { return std::min(value, std::numeric_limits<double>::max()); }
+
 // The record's keys that hold one value each, in the order they are written. The flags that
 // mark a migration as done are written true for the loads of later editions and never read.
 const SaveFields<SpecialPlayerHalloween>& fields() {
@@ -151,7 +155,7 @@ void SpecialPlayerHalloween::addFighter(std::string name) {
 }
 
 void SpecialPlayerHalloween::upgradeHunters(double factor) {
-    cHunterDamage = std::ceil(cHunterDamage * factor);
+    cHunterDamage = atMostLargest(std::ceil(cHunterDamage * factor));
     for (const auto& fighter : _rgfighter) fighter->setDworkSec(cHunterDamage);
 }
 
@@ -182,12 +186,12 @@ bool SpecialPlayerHalloween::fHasLevelBonusSpecial(const LevelBonus& levelbonus)
 }
 
 void SpecialPlayerHalloween::addResourceFighter(double value) {
-    cResourceFighter += value;
+    cResourceFighter = atMostLargest(cResourceFighter + value);
     events().dispatchEventWith(FIGHTER_RESOURCE);
 }
 
 void SpecialPlayerHalloween::addSpecialFound(double value) {
-    cSpecialFound += value;
+    cSpecialFound = atMostLargest(cSpecialFound + value);
     events().dispatchEventWith(SPECIAL_RES_FOUND);
 }
 

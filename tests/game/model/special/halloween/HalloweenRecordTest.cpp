@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -90,6 +91,9 @@ TEST_F(HalloweenRecordTest, WhatPlayMakesLoadsBackAtTheLimitsOfARecord) {
     for (int i = 0; i < 70; ++i) p.addPermanentWorker();
     for (int i = 0; i < 45; ++i) p.addNewWorld();
     for (int i = 0; i < 10'010; ++i) p.addLevelBonusSpecial();
+    for (int i = 0; i < 2'000; ++i) p.upgradeHunters(1.6);
+    p.addResourceFighter(1e308);
+    p.addResourceFighter(1e308);
     EXPECT_EQ(p.getRgWorkertype().size(), SpecialPlayerHalloween::cFighterRecordMax);
     EXPECT_EQ(p.iNewWorld, SpecialPlayerHalloween::iNewWorldMax);
     EXPECT_EQ(p.rglevelbonusSpecial.size(), SpecialPlayerHalloween::cLevelBonusSpecialMax);
@@ -97,6 +101,8 @@ TEST_F(HalloweenRecordTest, WhatPlayMakesLoadsBackAtTheLimitsOfARecord) {
     startEvent();
     EXPECT_EQ(hplayer().iNewWorld, SpecialPlayerHalloween::iNewWorldMax);
     EXPECT_EQ(hplayer().getRgWorkertype().size(), SpecialPlayerHalloween::cFighterRecordMax);
+    EXPECT_EQ(hplayer().cHunterDamage, std::numeric_limits<double>::max()) << "the damage stops at the largest number";
+    EXPECT_EQ(hplayer().cResourceFighter, std::numeric_limits<double>::max());
 }
 
 struct RefusedCase {
