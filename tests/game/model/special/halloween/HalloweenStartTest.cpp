@@ -8,6 +8,7 @@
 #include "data/Kgame.h"
 #include "data/building/AttrBAbilityUnlock.h"
 #include "data/building/AttrCStones.h"
+#include "data/building/Building.h"
 #include "special/halloween/KsoundHalloween.h"
 
 namespace {
@@ -162,6 +163,22 @@ TEST_F(HalloweenStartTest, TwentyCandiesOfAnyKindBuildThePortalToHell) {
     EXPECT_EQ(Kbuilding::fromNameBuilding("portal"), nullptr) << "the event's own, in no building list";
     const auto& abilities = Kability::rg();
     EXPECT_EQ(std::count(abilities.begin(), abilities.end(), &data().kabilityHell), 0) << "nor among the city's abilities";
+}
+
+TEST_F(HalloweenStartTest, ThePortalIsPaidFromTheEventsCandiesAndFinishesAtTheTwentieth) {
+    startEvent();
+    Building portal(*data().kbuildingPortal, 0, false);
+    hplayer().addStone(data().kstoneClick, 12);
+    hplayer().addStone(data().kstoneArmorBreak, 10, true);
+    for (int i = 0; i < 12; ++i) portal.addBuildStoneProgress(data().kstoneClick);
+    portal.addBuildStoneProgress(data().kstoneClick);
+    EXPECT_EQ(portal.getValueBuiltForAttrCStone(*portal.getAttrCStone()), 12) << "a candy not held pays nothing";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneClick), 0);
+    for (int i = 0; i < 7; ++i) portal.addBuildStoneProgress(data().kstoneArmorBreak);
+    EXPECT_FALSE(portal.fPhaseFinished());
+    portal.addBuildStoneProgress(data().kstoneArmorBreak);
+    EXPECT_TRUE(portal.fPhaseFinished()) << "any mix of candies, twenty of them";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneArmorBreak), 2);
 }
 
 TEST_F(HalloweenStartTest, TheInterfacePicturesNameTheLogoOfTheEdition) {
