@@ -49,9 +49,6 @@ enum class LeaderboardPlatform { DesktopStore, Phone, SocialCanvas, WebPortal, O
 // resources and the player, never here.
 class SpecialDataHalloween : public SpecialData {
 public:
-    // A world step multiplies the monsters' values by this.
-    static constexpr double MULTIPLY_WORLD = 10'000'000;
-    static constexpr double MULTIPLY_WORLD_ARMOR = MULTIPLY_WORLD * 1;
     // What a harvest adds to the leaderboard is multiplied by this once per world finished.
     static constexpr double multiplierScoreWorld = 1e10;
     static constexpr int ibackgroundMine = -1;
@@ -60,8 +57,6 @@ public:
     static constexpr const char* stAssetBlockIcons = "special_event/halloween/icons";
     // One more than the highest icon a resource names (19): the set holds them all.
     static constexpr int cIcon = 20;
-    static constexpr const char* stAssetBlockStones = "special_event/halloween/stones";
-    static constexpr int cPictureStones = 7;
     static constexpr const char* stAssetBlockBackgrounds = "special_event/halloween/backgrounds";
     static constexpr int cPictureBackgrounds = 2;
     static constexpr const char* stAssetBlockPortal = "special_event/halloween/building/portal";

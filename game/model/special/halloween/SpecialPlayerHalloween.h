@@ -37,8 +37,6 @@ public:
     static constexpr double dtickGhostFirst = 240'000;
     // The save lock held while a record of the base edition's event waits for its forced reset.
     static constexpr const char* stSaveLockForceReset = "halloween";
-    // Time away shorter than this brings no welcome-back list.
-    static constexpr double secondsAwayShown = 120;
 
     explicit SpecialPlayerHalloween(SpecialDataHalloween& specialdata);
     ~SpecialPlayerHalloween() override;
