@@ -6,6 +6,23 @@ namespace {
 constexpr const char* keyUpgrades = "rgupgradeitem";
 }
 
+bool ClickModifier::fIncreaseAuto() const {
+    switch (_kind) {
+    case ClickModKind::Burst:
+    case ClickModKind::Time:
+    case ClickModKind::Orvid:
+    case ClickModKind::Ghost:
+        return true;
+    case ClickModKind::None:
+    case ClickModKind::Critical:
+    case ClickModKind::Meter:
+    case ClickModKind::Stake:
+    case ClickModKind::Ufo:
+        return false;
+    }
+    return false;
+}
+
 void ClickModifier::setKmonster(Kmonster& kmonster, SpecialPlayerHalloween& specialplayer,
                                 std::function<void()> functionPlayHit) {
     _kmonster = &kmonster;

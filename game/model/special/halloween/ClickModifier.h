@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "data/Savable.h"
-#include "special/halloween/ClickModifierFamily.h"
+#include "special/halloween/MonsterTable.h"
 #include "special/halloween/UpgradeItemMonster.h"
 
 class CostIncreaserLadder;
@@ -23,18 +23,19 @@ struct TapPoint {
 
 // A monster's click modifier: the mini game that multiplies its taps, with the upgrades the
 // player buys for it in the monster's resource. Each member of the family is one subclass; what
-// it draws on the fight screen is its view's. It lives for the whole run, is never copied, and
-// may be shared with the Cthulhus (ClickModifierFamily).
+// it draws on the fight screen is its view's. It lives for the whole run and is never copied. Its
+// monster owns it, and the Cthulhus fight with the very objects of earlier monsters (the shares of
+// the monster table), so upgrades, mini-game state and records stay the owner's.
 class ClickModifier : public Savable {
 public:
-    explicit ClickModifier(ClickModifierKind kind) : _kind(kind) {}
+    explicit ClickModifier(ClickModKind kind) : _kind(kind) {}
     ~ClickModifier() override = default;
     ClickModifier(const ClickModifier&) = delete;
     ClickModifier& operator=(const ClickModifier&) = delete;
 
-    ClickModifierKind kind() const { return _kind; }
-    // Whether it also takes part in auto taps.
-    bool fIncreaseAuto() const { return ClickModifierFamily::member(_kind).fIncreaseAuto; }
+    ClickModKind kind() const { return _kind; }
+    // Whether it also takes part in auto taps, as the members of its kind do.
+    bool fIncreaseAuto() const;
 
     // The tap hooks, each once per tap, in the order of ClickModifierTap.
     // Where the popup of this tap should float; none leaves it to the others.
@@ -88,7 +89,7 @@ protected:
     virtual void loadOwnKeys(const SaveObject& /*record*/) {}
 
 private:
-    ClickModifierKind _kind;
+    ClickModKind _kind;
     Kmonster* _kmonster = nullptr;
     SpecialPlayerHalloween* _specialplayer = nullptr;
     std::function<void()> _functionPlayHit;

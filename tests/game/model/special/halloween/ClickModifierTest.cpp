@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <map>
+#include <utility>
 #include <memory>
 #include <optional>
 #include <string>
@@ -22,7 +23,7 @@ namespace {
 // key of its own in the record.
 class ClickModifierTarget : public ClickModifier {
 public:
-    ClickModifierTarget(ClickModifierKind kind, double bonusStart, std::vector<std::string>* log = nullptr)
+    ClickModifierTarget(ClickModKind kind, double bonusStart, std::vector<std::string>* log = nullptr)
         : ClickModifier(kind), bonus(bonusStart), _bonusStart(bonusStart), _log(log) {}
 
     bool fArmed = false;
@@ -96,7 +97,7 @@ protected:
     CostIncreaserLadderFake ladder;
     HalloweenResources& r = ladder.resources();
 
-    std::unique_ptr<ClickModifierTarget> makeBound(ClickModifierKind kind, double bonus, Kresource& kresourceMain,
+    std::unique_ptr<ClickModifierTarget> makeBound(ClickModKind kind, double bonus, Kresource& kresourceMain,
                                                    std::vector<std::string>* log = nullptr) {
         auto clickmod = std::make_unique<ClickModifierTarget>(kind, bonus, log);
         clickmod->generateRgUpgradeItem(ladder, kresourceMain);
@@ -104,10 +105,10 @@ protected:
     }
 };
 
-using enum ClickModifierKind;
+using enum ClickModKind;
 
 struct OnScreen {
-    ClickModifierKind kind;
+    ClickModKind kind;
     double bonus;
     bool fArmed;
     bool fLasting = false;
@@ -147,7 +148,7 @@ TEST_F(ClickModifierTest, EachModifierGivesItsPointHearsTheTapAndGivesItsMultipl
     std::vector<std::string> log;
     ClickModifierTarget critical(Critical, 10, &log), burst(Burst, 3, &log), meter(Meter, 40, &log);
     const std::vector<ClickModifier*> rgclickmod{&critical, &burst, &meter};
-    const auto c = [](ClickModifierKind kind, const char* what) {
+    const auto c = [](ClickModKind kind, const char* what) {
         return std::to_string(static_cast<int>(kind)) + " " + what;
     };
 
@@ -274,65 +275,62 @@ TEST_F(ClickModifierTest, AModifiersUpgradeReachesItsMaximumAndStops) {
     EXPECT_TRUE(deadEye.fMax());
 }
 
-// The owners of the modifiers the Cthulhus share, each with its one modifier.
+// The ladder's monsters with a mini game of their own, each owning one modifier, and the lists a
+// Cthulhu fights with: the owners' objects, by the shares of the monster table.
 class ClickModifierSharing : public ClickModifierTest {
 protected:
-    std::map<std::string, std::unique_ptr<ClickModifierTarget>> owned;
-    std::map<std::string, std::vector<ClickModifier*>> rgclickmodOwner;
+    std::map<int, std::unique_ptr<ClickModifierTarget>> owned;
 
     void SetUp() override {
-        const std::pair<ClickModifierKind, Kresource*> owners[] = {
-            {Critical, &r.kresourceBones}, {Burst, &r.kresourceBandage}, {Meter, &r.kresourceHand},
-            {Time, &r.kresourceClaw},      {Stake, &r.kresourceBlood},   {Ufo, &r.kresourceGun},
-            {Orvid, &r.kresourceClicks}};
-        for (const auto& [kind, kresource] : owners) {
-            const std::string id(ClickModifierFamily::member(kind).idMonster);
-            owned[id] = makeBound(kind, 2, *kresource);
-            rgclickmodOwner[id] = {owned[id].get()};
-        }
+        Kresource* const kresourceOf[] = {&r.kresourceBones, &r.kresourceBandage, &r.kresourceHand,
+                                          &r.kresourceTentacles, &r.kresourceClaw, &r.kresourceTentacles,
+                                          &r.kresourceBlood, &r.kresourceTentacles, &r.kresourceGun,
+                                          &r.kresourceTentacles, &r.kresourceClicks, &r.kresourceTentacles,
+                                          &r.kresourcePlasma};
+        for (int row = 0; row < monster_table::cRow; ++row)
+            if (monster_table::rgrow[row].clickmod != None)
+                owned[row] = makeBound(monster_table::rgrow[row].clickmod, 2, *kresourceOf[row]);
     }
 
-    std::vector<ClickModifier*> shared(std::string_view idCthulhu) {
-        return ClickModifierFamily::rgclickmodShared(idCthulhu, [this](std::string_view id) -> const std::vector<ClickModifier*>* {
-            const auto it = rgclickmodOwner.find(std::string(id));
-            return it == rgclickmodOwner.end() ? nullptr : &it->second;
-        });
+    std::vector<ClickModifier*> shared(monster_table::Row rowCthulhu) {
+        std::vector<ClickModifier*> rgclickmod;
+        for (int row : monster_table::rgrow[rowCthulhu].shares)
+            if (row >= 0) rgclickmod.push_back(owned.at(row).get());
+        return rgclickmod;
     }
 };
 
-TEST_F(ClickModifierSharing, EachCthulhuFightsWithTheVeryModifiersOfEarlierMonstersInItsOrder) {
-    const std::pair<std::string_view, std::vector<std::string>> cases[] = {
-        {"cthul", {"skel", "mumm", "zomb"}},
-        {"cthul2", {"skel", "mumm", "zomb", "were"}},
-        {"cthul3", {"skel", "mumm", "were", "vamp"}},
-        {"cthul4", {"skel", "zomb", "mumm", "were", "alien"}},
-        {"cthul5", {"skel", "vamp", "were", "alien", "orvd"}},
+TEST_F(ClickModifierSharing, EachCthulhuFightsWithTheModifiersOfEarlierMonstersInItsOrder) {
+    const std::pair<monster_table::Row, std::vector<ClickModKind>> cases[] = {
+        {monster_table::Cthulhu, {Critical, Burst, Meter}},
+        {monster_table::CthulhuPrime, {Critical, Burst, Meter, Time}},
+        {monster_table::ShadowCthulhu, {Critical, Burst, Time, Stake}},
+        {monster_table::GhostCthulhu, {Critical, Meter, Burst, Time, Ufo}},
+        {monster_table::CthulhuForever, {Critical, Stake, Time, Ufo, Orvid}},
     };
-    for (const auto& [idCthulhu, idOwners] : cases) {
-        std::vector<ClickModifier*> expected;
-        for (const std::string& id : idOwners) expected.push_back(owned.at(id).get());
-        EXPECT_EQ(shared(idCthulhu), expected) << idCthulhu;
+    for (const auto& [row, rgkind] : cases) {
+        std::vector<ClickModKind> kinds;
+        for (const ClickModifier* clickmod : shared(row)) kinds.push_back(clickmod->kind());
+        EXPECT_EQ(kinds, rgkind) << monster_table::rgrow[row].name;
     }
-    EXPECT_TRUE(shared("skel").empty()) << "a monster that is no Cthulhu shares nothing";
 }
 
 TEST_F(ClickModifierSharing, BuyingTheSkeletonsUpgradeOnTheCthulhusScreenChargesBonesAndChangesTheSkeletonsModifier) {
-    const std::vector<ClickModifier*> rgclickmodCthulhu = shared("cthul");
-    ASSERT_FALSE(rgclickmodCthulhu.empty());
-    ClickModifier& critical = *rgclickmodCthulhu.front();
+    ClickModifier& critical = *shared(monster_table::Cthulhu).front();
+    ASSERT_EQ(&critical, owned.at(monster_table::Skeleton).get()) << "the very object, not a copy";
     r.kresourceBones.setValue(100);
     r.kresourceTentacles.setValue(1'000);
     ASSERT_TRUE(critical.getRgUpgradeItem()[0]->buy());
     EXPECT_EQ(r.kresourceBones.getValue(), 0);
     EXPECT_EQ(r.kresourceTentacles.getValue(), 1'000);
-    EXPECT_DOUBLE_EQ(owned.at("skel")->chance, 0.12);
-    EXPECT_EQ(owned.at("skel")->getRgUpgradeItem()[0]->level(), 1);
+    EXPECT_DOUBLE_EQ(owned.at(monster_table::Skeleton)->chance, 0.12);
+    EXPECT_EQ(owned.at(monster_table::Skeleton)->getRgUpgradeItem()[0]->level(), 1);
 }
 
-TEST(ClickModifierFamilyTest, TheMembersThatTakePartInAutoTaps) {
-    const std::pair<ClickModifierKind, bool> cases[] = {
-        {Critical, false}, {Burst, true},   {Meter, false},  {Time, true},  {Stake, false}, {Ufo, false},
-        {Orvid, true},     {Ghost, true},   {Krampus, true}, {Demon, true}, {Rex, true},
+TEST(ClickModifierKindTest, TheMembersThatTakePartInAutoTaps) {
+    const std::pair<ClickModKind, bool> cases[] = {
+        {Critical, false}, {Burst, true}, {Meter, false}, {Time, true},
+        {Stake, false},    {Ufo, false},  {Orvid, true},  {Ghost, true},
     };
     for (const auto& [kind, fAuto] : cases) EXPECT_EQ(ClickModifierTarget(kind, 1).fIncreaseAuto(), fAuto) << static_cast<int>(kind);
 }
