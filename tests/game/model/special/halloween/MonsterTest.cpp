@@ -8,8 +8,13 @@
 #include "app/NativeAppStartup.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
+#include "data/building/AttrCRes.h"
+#include "special/halloween/ClickModifier.h"
+#include "special/halloween/CostIncreaserLadder.h"
+#include "special/halloween/CostIncreaserMult.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MonsterRandom.h"
+#include "special/halloween/UpgradeItemMonster.h"
 #include "MonsterTestEvent.h"
 
 namespace {
@@ -408,6 +413,59 @@ TEST_F(MonsterTest, NeighbourResourcesWalkTheLadderSkippingCthulhusAndBosses) {
         EXPECT_EQ(Kmonster::getKresourceNext(*c.kresource, c.iPass), c.next);
         EXPECT_EQ(Kmonster::getKresourcePrev(*c.kresource, c.iPass), c.prev);
     }
+}
+
+TEST_F(MonsterTest, TheCostRulesWalkTheSameLadder) {
+    HalloweenResources& r = *event.resources;
+    const CostIncreaserLadder& ladder = Kmonster::costLadder();
+    EXPECT_EQ(ladder.getKresourceNext(r.kresourceBones, 3), &r.kresourceClaw);
+    EXPECT_EQ(ladder.getKresourcePrev(r.kresourceClaw, 1), &r.kresourceHand);
+    EXPECT_EQ(ladder.getKresourcePrev(r.kresourceBones, 1), nullptr);
+}
+
+TEST_F(MonsterTest, EachCthulhuFightsWithTheVeryMiniGamesOfTheMonstersBeforeIt) {
+    struct Case {
+        Kmonster* cthulhu;
+        std::vector<Kmonster*> owners;
+    };
+    const std::vector<Case> cases = {
+        {&Kmonster::Cthulhu(), {&Kmonster::Skeleton(), &Kmonster::Mummy(), &Kmonster::Zombie()}},
+        {&Kmonster::CthulhuPrime(), {&Kmonster::Skeleton(), &Kmonster::Mummy(), &Kmonster::Zombie(), &Kmonster::Werewolf()}},
+        {&Kmonster::ShadowCthulhu(), {&Kmonster::Skeleton(), &Kmonster::Mummy(), &Kmonster::Werewolf(), &Kmonster::Vampire()}},
+        {&Kmonster::GhostCthulhu(),
+         {&Kmonster::Skeleton(), &Kmonster::Zombie(), &Kmonster::Mummy(), &Kmonster::Werewolf(), &Kmonster::Alien()}},
+        {&Kmonster::CthulhuForever(),
+         {&Kmonster::Skeleton(), &Kmonster::Vampire(), &Kmonster::Werewolf(), &Kmonster::Alien(), &Kmonster::Orvid()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cthulhu->name());
+        std::vector<ClickModifier*> expected;
+        for (const Kmonster* owner : c.owners) {
+            ASSERT_EQ(owner->getRgClickMod().size(), 1u) << owner->name();
+            expected.push_back(owner->getRgClickMod()[0]);
+        }
+        EXPECT_EQ(c.cthulhu->getRgClickMod(), expected);
+    }
+    EXPECT_EQ(Kmonster::Skeleton().getRgClickMod()[0]->kind(), ClickModKind::Critical);
+    EXPECT_EQ(Kmonster::Ghost().getRgClickMod()[0]->kind(), ClickModKind::Ghost);
+}
+
+TEST_F(MonsterTest, AMonstersOwnUpgradeIsPaidInItsResourceAndListedBeforeItsMiniGames) {
+    Kmonster& mummy = Kmonster::Mummy();
+    Kmonster apartMummy(rgrow[monster_table::Mummy]);
+    EXPECT_THROW(apartMummy.addUpgradeItem(nullptr), std::logic_error) << "an unbound monster has no resource to pay in";
+
+    UpgradeCosts costs{std::make_shared<AttrCRes>(event.resources->kresourceBones, 400'000)};
+    auto shieldBreak = std::make_unique<UpgradeItemMonster>("Shield Break", UpgradeItem::Effects{}, nullptr, nullptr,
+                                                            std::move(costs), std::make_unique<CostIncreaserMult>(2));
+    UpgradeItemMonster* added = shieldBreak.get();
+    Kmonster copy(rgrow[monster_table::Mummy]);
+    copy.setKresource(event, *mummy.kresource(), mummy.kresourceSpecial());
+    copy.addUpgradeItem(std::move(shieldBreak));
+    ASSERT_EQ(copy.rgupgradeitem(), std::vector<UpgradeItemMonster*>{added});
+    ASSERT_EQ(added->rgattrcRes().size(), 1u);
+    EXPECT_EQ(&added->rgattrcRes()[0]->kresource, &event.resources->kresourceBandage) << "paid in Gauze";
+    EXPECT_EQ(added->rgattrcRes()[0]->value(), 400'000);
 }
 
 TEST_F(MonsterTest, TheRareResourcesOnOfferAreThoseOfTheUnlockedMonstersInTableOrder) {
