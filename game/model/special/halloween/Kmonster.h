@@ -69,7 +69,8 @@ public:
     // The monsters that wait to be collected (or, for a boss, to regenerate).
     static std::vector<Kmonster*> getRgKmonsterfCanCollect();
     // The main resource iPass ladder monsters after (or before) the first monster paying kresource,
-    // Cthulhus and bosses skipped; an iPass of 0 counts as 1. None past either end.
+    // Cthulhus and bosses skipped; an iPass of 0 counts as 1. None past either end, and none for
+    // a boss's resource, which stands apart from the ladder.
     static Kresource* getKresourceNext(const Kresource& kresource, int iPass = 1);
     static Kresource* getKresourcePrev(const Kresource& kresource, int iPass = 1);
 

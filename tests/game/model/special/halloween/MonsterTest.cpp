@@ -121,6 +121,27 @@ TEST_F(MonsterTest, AShieldBreakHalvesTheRawArmorToAWholeNumberButNeverBelowOne)
     }
 }
 
+TEST_F(MonsterTest, EachShieldBreakLevelHalvesTheArmorAgainDownToOne) {
+    struct Case {
+        monster_table::Row row;
+        std::vector<double> armorByLevel;
+    };
+    const std::vector<Case> cases = {
+        {monster_table::Mummy, {100, 50, 25, 12, 6, 3, 1, 1}},
+        {monster_table::Zombie, {5'000, 2'500, 1'250, 625, 312, 156, 78, 39, 19, 9, 4, 2, 1, 1}},
+        {monster_table::Werewolf, {300'000, 150'000, 75'000, 37'500, 18'750, 9'375, 4'687, 2'343}},
+        {monster_table::Cthulhu, {2e8, 1e8, 5e7, 2.5e7, 1.25e7, 6'250'000, 3'125'000, 1'562'500, 781'250}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rgrow[c.row].name);
+        auto kmonster = apart(event, c.row);
+        for (std::size_t level = 0; level < c.armorByLevel.size(); ++level) {
+            EXPECT_EQ(kmonster->valueArmor(), c.armorByLevel[level]) << "level " << level;
+            kmonster->reduceArmor(0.5);
+        }
+    }
+}
+
 TEST_F(MonsterTest, AHitTakesAtMostTheHitPointsLeftAndTheFallIsToldOnce) {
     auto cthulhu = apart(event, monster_table::Cthulhu);
     MonsterEvents events(*cthulhu, {"level_change", "complete", "regen"});
