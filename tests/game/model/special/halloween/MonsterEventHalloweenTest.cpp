@@ -5,6 +5,8 @@
 #include <vector>
 
 #include "helpers/Dispatcher.h"
+#include "helpers/TimerGlobalSeconds.h"
+#include "special/halloween/WorkerTypeHalloween.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MonsterEventHalloween.h"
@@ -90,6 +92,18 @@ TEST_F(MonsterEventHalloweenTest, TheMonstersAskTheEventsPlayer) {
     EXPECT_TRUE(data->kstoneFullMoon.fHidden());
     Kmonster::Werewolf().setLocked(false);
     EXPECT_FALSE(data->kstoneFullMoon.fHidden()) << "the Werewolf brings the Moon Cookie";
+}
+
+TEST_F(MonsterEventHalloweenTest, AFightersSecondPaysTheResourceTheExperienceAndThePlayersCount) {
+    WorkerTypeHalloween fighter("fighter0", player->cHunterDamage, *player);
+    ASSERT_TRUE(fighter.assignToMonster(Kmonster::Skeleton()).fDone);
+    const double experience = data->resources.kresourceExperience.getValue();
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(data->resources.kresourceBones.getValue(), 2);
+    EXPECT_EQ(data->resources.kresourceExperience.getValue() - experience, 2);
+    EXPECT_EQ(player->cResourceFighter, 2);
+    fighter.remove(Kmonster::Skeleton());
+    TimerGlobalSeconds::resetForTests();
 }
 
 }  // namespace
