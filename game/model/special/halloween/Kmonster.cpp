@@ -158,7 +158,7 @@ bool Kmonster::fRareRoll(double u, double oneinRareRes) { return std::floor(u * 
 void Kmonster::setHooks(MonsterHooks hooks) { hooksStored() = std::move(hooks); }
 const MonsterHooks& Kmonster::hooks() { return hooksStored(); }
 
-Kmonster::Kmonster(const MonsterRow& row, double oneinRareRes)
+Kmonster::Kmonster(const MonsterRow& row)
     : Workable(nullptr),
       _folder(row.folder),
       _name(row.name),
@@ -169,7 +169,7 @@ Kmonster::Kmonster(const MonsterRow& row, double oneinRareRes)
       _iNewGameShow(row.iNewGameShow),
       _hpStart(row.hp),
       _hpCurrent(row.hp),
-      _oneinRareRes(oneinRareRes == -1 ? BASE_RARE_RES : oneinRareRes),
+      _oneinRareRes(BASE_RARE_RES),
       _fLocked(row.folder != "skeleton") {
     // Each member of the family brings its mini game through its own class; the base plays none.
     if (row.clickmod != ClickModKind::None) _rgclickmodOwn.push_back(std::make_unique<ClickModifier>(row.clickmod));

@@ -83,8 +83,8 @@ public:
     static void setHooks(MonsterHooks hooks);
     static const MonsterHooks& hooks();
 
-    // A monster of the row; oneinRareRes -1 starts at BASE_RARE_RES. Joins rg until it goes.
-    explicit Kmonster(const MonsterRow& row, double oneinRareRes = -1);
+    // A monster of the row, its rare odds at BASE_RARE_RES. Joins rg until it goes.
+    explicit Kmonster(const MonsterRow& row);
     ~Kmonster() override;
 
     // The event's binding: its data, the main resource and the rare one. A monster without hit
@@ -96,6 +96,7 @@ public:
     const std::string& name() const { return _name; }
     const std::string& id() const { return _id; }
     const std::string& color() const { return _color; }
+    // In layout units at asset scale 1.
     double dxOffset() const { return _dxOffset; }
     int iNewGameShow() const { return _iNewGameShow; }
     Kresource* kresource() const { return _kresource; }
