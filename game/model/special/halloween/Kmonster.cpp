@@ -56,7 +56,8 @@ constexpr double kSeedFighterMax = 16'777'215;
 template <class Iterator>
 Kresource* neighbour(Iterator begin, Iterator end, const Kresource& kresource, int iPass) {
     auto owner = std::find_if(begin, end, [&](const Kmonster* m) { return m->kresource() == &kresource; });
-    if (owner == end) return nullptr;
+    // A boss stands apart from the ladder: its resource has no neighbours.
+    if (owner == end || (*owner)->fSolo()) return nullptr;
     const int cPass = std::max(iPass, 1);
     int c = 0;
     for (auto it = std::next(owner); it != end; ++it) {
@@ -324,8 +325,9 @@ void Kmonster::removeWorkers(bool fSkipDlg) {
     _cRemoved = static_cast<int>(_rgworker.size());
     if (!_rgworker.empty() && !fSkipDlg) PlayerNotices::get().bottomNotice(*getStringAllWorkersRemoved());
     for (std::size_t i = _rgworker.size(); i-- > 0;) fighter(i).remove(*this);
-    // A notice shown, or skipped, now; otherwise the next work tick with fighters tells it again.
-    if (fSkipDlg) _cRemoved = 0;
+    // A notice shown, or skipped, now; otherwise the next work tick with fighters tells it again,
+    // unless the fighters fell off inside a tick, which has just told it.
+    if (fSkipDlg || _fInTick) _cRemoved = 0;
 }
 
 void Kmonster::removeWorker(bool fShowLabel) {
@@ -346,6 +348,11 @@ void Kmonster::onTimerWork() {
     }
     // Seeded draws after fighter work must not repeat those before it.
     Rndm::shared().setSeed(std::floor(event().random().unit() * kSeedFighterMax));
+    _fInTick = true;
+    struct TickEnd {
+        bool& fInTick;
+        ~TickEnd() { fInTick = false; }
+    } tickEnd{_fInTick};
     Workable::onTimerWork();
 }
 

@@ -208,4 +208,5 @@ private:
     std::string _ksoundStart;
     std::vector<std::string> _rgksoundHit;
     plat::ScopedListener _subTimerFighters;
+    bool _fInTick = false;
 };
