@@ -23,10 +23,8 @@ bool ClickModifier::fIncreaseAuto() const {
     return false;
 }
 
-void ClickModifier::setKmonster(Kmonster& kmonster, SpecialPlayerHalloween& specialplayer,
-                                std::function<void()> functionPlayHit) {
+void ClickModifier::setKmonster(Kmonster& kmonster, std::function<void()> functionPlayHit) {
     _kmonster = &kmonster;
-    _specialplayer = &specialplayer;
     _functionPlayHit = std::move(functionPlayHit);
 }
 
