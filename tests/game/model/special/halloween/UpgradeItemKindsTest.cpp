@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -18,6 +19,19 @@
 #include "support/ExpectClose.h"
 
 namespace {
+
+// A candy as the event makes it, kept for the run as the event's are: the player's stock holds on
+// to its kinds.
+Kstone& candyNamed(const std::string& name) {
+    static std::map<std::string, std::unique_ptr<Kstone>> candies;
+    std::unique_ptr<Kstone>& candy = candies[name];
+    if (!candy) {
+        Kspecialevent::fOverrideInit = true;
+        candy = std::make_unique<Kstone>(name, name, "", 0);
+        Kspecialevent::fOverrideInit = false;
+    }
+    return *candy;
+}
 
 // The ladder bound to the event's resources, as the event's data binds it.
 class UpgradeItemKindsTest : public testing::Test {
@@ -56,9 +70,7 @@ TEST_F(UpgradeItemKindsTest, TheCandyShopSellsEachCandyAtItsPrice) {
         {"Jawbreaker", 500, 180},            {"Surprise Egg", 1'000'000, 240}, {"Moon Cookie", 1'000'000, 220},
     };
     for (const CandyCase& row : cases) {
-        Kspecialevent::fOverrideInit = true;
-        Kstone candy(row.candy, row.candy, "", 0);
-        Kspecialevent::fOverrideInit = false;
+        Kstone& candy = candyNamed(row.candy);
         UpgradeItemStone offer(candy);
         offer.bindToMonster(r.kresourcePlasma);
         EXPECT_EQ(offer.name(), std::string("Trick or Treat\n") + row.candy);
@@ -74,9 +86,7 @@ TEST_F(UpgradeItemKindsTest, TheCandyShopSellsEachCandyAtItsPrice) {
 }
 
 TEST_F(UpgradeItemKindsTest, PixieSticksCostFiftyThenTenThousandThenTwoMillionAndGiveOneEach) {
-    Kspecialevent::fOverrideInit = true;
-    Kstone candy("Pixie Sticks", "Pixie Sticks", "", 3);
-    Kspecialevent::fOverrideInit = false;
+    Kstone& candy = candyNamed("Pixie Sticks");
     UpgradeItemStone offer(candy);
     offer.bindToMonster(r.kresourcePlasma);
     EXPECT_EQ(offer.rgattrb().front()->getStDescriptor(), "Gives 1 Pixie Sticks!");
@@ -92,9 +102,7 @@ TEST_F(UpgradeItemKindsTest, PixieSticksCostFiftyThenTenThousandThenTwoMillionAn
 }
 
 TEST_F(UpgradeItemKindsTest, ALoadedCandyOfferGrowsItsCostButGivesNoCandy) {
-    Kspecialevent::fOverrideInit = true;
-    Kstone candy("Pixie Sticks", "Pixie Sticks", "", 3);
-    Kspecialevent::fOverrideInit = false;
+    Kstone& candy = candyNamed("Pixie Sticks");
     UpgradeItemStone offer(candy);
     offer.bindToMonster(r.kresourcePlasma);
     const int cHeld = Kspecialevent::getStoneValue(candy);
@@ -105,9 +113,8 @@ TEST_F(UpgradeItemKindsTest, ALoadedCandyOfferGrowsItsCostButGivesNoCandy) {
 }
 
 TEST_F(UpgradeItemKindsTest, ACandyOfferIsListedWhileItsCandyIsNotHidden) {
-    Kspecialevent::fOverrideInit = true;
-    Kstone candy("Moon Cookie", "Moon Cookie", "", 1, -1, true);
-    Kspecialevent::fOverrideInit = false;
+    Kstone& candy = candyNamed("Moon Cookie");
+    candy.hide();
     UpgradeItemStone offer(candy);
     EXPECT_FALSE(offer.fShow());
     candy.unhide();
