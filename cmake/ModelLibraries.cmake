@@ -67,3 +67,12 @@ function(add_game_event event)
   game_warnings(${event}-view)
   target_link_libraries(${event}-view PUBLIC gameui ${event}-model)
 endfunction()
+
+# game_link_events(<target> <event>...): links each event's model library into a program whole,
+# so the event's registration, a static object nothing calls into, is kept; start-up then makes
+# the event available (Kspecialevent::initStatic).
+function(game_link_events target)
+  foreach(event IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${event}-model>")
+  endforeach()
+endfunction()

@@ -20,6 +20,8 @@
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
 #include "special/SpecialPlayer.h"
+#include "special/halloween/ClickModifier.h"
+#include "special/halloween/CostIncreaserLadder.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterRandom.h"
 #include "special/halloween/WorkerTypeHalloween.h"
@@ -29,17 +31,6 @@ namespace {
 std::vector<Kmonster*>& list() {
     static std::vector<Kmonster*> monsters;
     return monsters;
-}
-
-// The ladder, made on first use in table order.
-Kmonster& ladder(monster_table::Row row) {
-    static const auto table = [] {
-        std::array<std::unique_ptr<Kmonster>, monster_table::cRow> monsters;
-        for (std::size_t i = 0; i < monsters.size(); ++i)
-            monsters[i] = std::make_unique<Kmonster>(monster_table::rgrow[i]);
-        return monsters;
-    }();
-    return *table[static_cast<std::size_t>(row)];
 }
 
 MonsterHooks& hooksStored() {
@@ -67,7 +58,33 @@ Kresource* neighbour(Iterator begin, Iterator end, const Kresource& kresource, i
     return nullptr;
 }
 
+class MonsterLadder : public CostIncreaserLadder {
+public:
+    Kresource* getKresourceNext(const Kresource& kresource, int iPass) const override {
+        return Kmonster::getKresourceNext(kresource, iPass);
+    }
+    Kresource* getKresourcePrev(const Kresource& kresource, int iPass) const override {
+        return Kmonster::getKresourcePrev(kresource, iPass);
+    }
+};
+
 }  // namespace
+
+// The ladder, made on first use in table order; then each Cthulhu takes the mini games it shares.
+Kmonster& Kmonster::ladder(monster_table::Row row) {
+    static const auto table = [] {
+        std::array<std::unique_ptr<Kmonster>, monster_table::cRow> monsters;
+        for (std::size_t i = 0; i < monsters.size(); ++i)
+            monsters[i] = std::make_unique<Kmonster>(monster_table::rgrow[i]);
+        for (std::size_t i = 0; i < monsters.size(); ++i)
+            for (const int owner : monster_table::rgrow[i].shares)
+                if (owner >= 0)
+                    for (const auto& clickmod : monsters[static_cast<std::size_t>(owner)]->_rgclickmodOwn)
+                        monsters[i]->_rgclickmod.push_back(clickmod.get());
+        return monsters;
+    }();
+    return *table[static_cast<std::size_t>(row)];
+}
 
 Kmonster& Kmonster::Skeleton() { return ladder(monster_table::Skeleton); }
 Kmonster& Kmonster::Mummy() { return ladder(monster_table::Mummy); }
@@ -131,6 +148,11 @@ Kresource* Kmonster::getKresourcePrev(const Kresource& kresource, int iPass) {
     return neighbour(monsters.rbegin(), monsters.rend(), kresource, iPass);
 }
 
+const CostIncreaserLadder& Kmonster::costLadder() {
+    static const MonsterLadder ladder;
+    return ladder;
+}
+
 bool Kmonster::fRareRoll(double u, double oneinRareRes) { return std::floor(u * oneinRareRes + 0.5) == rareRollHit; }
 
 void Kmonster::setHooks(MonsterHooks hooks) { hooksStored() = std::move(hooks); }
@@ -149,6 +171,9 @@ Kmonster::Kmonster(const MonsterRow& row, double oneinRareRes)
       _hpCurrent(row.hp),
       _oneinRareRes(oneinRareRes == -1 ? BASE_RARE_RES : oneinRareRes),
       _fLocked(row.folder != "skeleton") {
+    // Each member of the family brings its mini game through its own class; the base plays none.
+    if (row.clickmod != ClickModKind::None) _rgclickmodOwn.push_back(std::make_unique<ClickModifier>(row.clickmod));
+    for (const auto& clickmod : _rgclickmodOwn) _rgclickmod.push_back(clickmod.get());
     list().push_back(this);
 }
 
@@ -162,6 +187,24 @@ void Kmonster::setKresource(MonsterEvent& event, Kresource& kresource, Kresource
     _event = &event;
     _kresource = &kresource;
     _kresourceSpecial = kresourceSpecial;
+    if (_hpStart > 0) return;
+    for (const auto& clickmod : _rgclickmodOwn) clickmod->generateRgUpgradeItem(costLadder(), kresource);
+}
+
+void Kmonster::addUpgradeItem(std::unique_ptr<UpgradeItemMonster> upgradeitem, bool fBind) {
+    if (fBind) {
+        if (!_kresource) throw std::logic_error("The monster " + _name + " is not bound to the event");
+        upgradeitem->bindToMonster(*_kresource);
+    }
+    _rgupgradeitemOwn.push_back(std::move(upgradeitem));
+}
+
+std::vector<UpgradeItemMonster*> Kmonster::rgupgradeitem() const {
+    std::vector<UpgradeItemMonster*> rg;
+    for (const auto& upgradeitem : _rgupgradeitemOwn) rg.push_back(upgradeitem.get());
+    for (const ClickModifier* clickmod : _rgclickmod)
+        for (const auto& upgradeitem : clickmod->getRgUpgradeItem()) rg.push_back(upgradeitem.get());
+    return rg;
 }
 
 void Kmonster::setupKsound(std::string ksoundStart, std::vector<std::string> rgksoundHit) {
@@ -348,6 +391,7 @@ void Kmonster::onTimerWork() {
     }
     // Seeded draws after fighter work must not repeat those before it.
     Rndm::shared().setSeed(std::floor(event().random().unit() * kSeedFighterMax));
+    for (ClickModifier* clickmod : _rgclickmod) clickmod->onTimerWork();
     _fInTick = true;
     struct TickEnd {
         bool& fInTick;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,9 +12,12 @@
 #include "special/halloween/MonsterHooks.h"
 #include "special/halloween/MonsterTable.h"
 
+class ClickModifier;
+class CostIncreaserLadder;
 class Kresource;
 class MonsterEvent;
 class MonsterRandom;
+class UpgradeItemMonster;
 class WorkerTypeHalloween;
 
 namespace hub {
@@ -65,9 +69,13 @@ public:
     // The monsters that wait to be collected (or, for a boss, to regenerate).
     static std::vector<Kmonster*> getRgKmonsterfCanCollect();
     // The main resource iPass ladder monsters after (or before) the first monster paying kresource,
-    // Cthulhus and bosses skipped; an iPass of 0 counts as 1. None past either end.
+    // Cthulhus and bosses skipped; an iPass of 0 counts as 1. None past either end, and none for
+    // a boss's resource, which stands apart from the ladder.
     static Kresource* getKresourceNext(const Kresource& kresource, int iPass = 1);
     static Kresource* getKresourcePrev(const Kresource& kresource, int iPass = 1);
+
+    // The ladder as the cost rules walk it: the two lookups above.
+    static const CostIncreaserLadder& costLadder();
 
     // Whether a roll of u (0 <= u < 1) finds the rare resource at odds of one in oneinRareRes.
     static bool fRareRoll(double u, double oneinRareRes);
@@ -79,7 +87,9 @@ public:
     explicit Kmonster(const MonsterRow& row, double oneinRareRes = -1);
     ~Kmonster() override;
 
-    // The event's binding: its data, the main resource and the rare one.
+    // The event's binding: its data, the main resource and the rare one. A monster without hit
+    // points then builds its mini games' upgrades afresh, paid in the main resource; a Cthulhu
+    // leaves those it shares to their owners.
     void setKresource(MonsterEvent& event, Kresource& kresource, Kresource* kresourceSpecial = nullptr);
     void setupKsound(std::string ksoundStart, std::vector<std::string> rgksoundHit);
 
@@ -92,6 +102,13 @@ public:
     Kresource* kresourceSpecial() const { return _kresourceSpecial; }
     bool fBound() const { return _event != nullptr; }
     MonsterEvent& event() const;
+
+    // Its mini games, in tap order: its own, or for a Cthulhu the earlier monsters' very objects.
+    const std::vector<ClickModifier*>& getRgClickMod() const { return _rgclickmod; }
+    // One of its own upgrades (the Shield Break), bound to its main resource unless told not to.
+    void addUpgradeItem(std::unique_ptr<UpgradeItemMonster> upgradeitem, bool fBind = true);
+    // Its own upgrades, then each mini game's, in mini-game order: what the Upgrades menu lists.
+    std::vector<UpgradeItemMonster*> rgupgradeitem() const;
 
     bool fLocked() const { return _fLocked; }
     // Unlocking tells the event and the hub; either way "change" follows.
@@ -186,6 +203,7 @@ protected:
     bool _fNeedsRegen = false;
 
 private:
+    static Kmonster& ladder(monster_table::Row row);
     WorkerTypeHalloween& fighter(std::size_t i) const;
 
     std::string _folder;
@@ -202,6 +220,9 @@ private:
 
     bool _fCollected = false;
 
+    std::vector<std::unique_ptr<ClickModifier>> _rgclickmodOwn;
+    std::vector<ClickModifier*> _rgclickmod;
+    std::vector<std::unique_ptr<UpgradeItemMonster>> _rgupgradeitemOwn;
     MonsterEvent* _event = nullptr;
     Kresource* _kresource = nullptr;
     Kresource* _kresourceSpecial = nullptr;

@@ -8,8 +8,13 @@
 #include "app/NativeAppStartup.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
+#include "data/building/AttrCRes.h"
+#include "special/halloween/ClickModifier.h"
+#include "special/halloween/CostIncreaserLadder.h"
+#include "special/halloween/CostIncreaserMult.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MonsterRandom.h"
+#include "special/halloween/UpgradeItemMonster.h"
 #include "MonsterTestEvent.h"
 
 namespace {
@@ -113,6 +118,27 @@ TEST_F(MonsterTest, AShieldBreakHalvesTheRawArmorToAWholeNumberButNeverBelowOne)
         kmonster.reduceArmor(0.5);
         EXPECT_EQ(kmonster.valueArmorTrue(), c.halved);
         EXPECT_EQ(events.count("update_view"), 1);
+    }
+}
+
+TEST_F(MonsterTest, EachShieldBreakLevelHalvesTheArmorAgainDownToOne) {
+    struct Case {
+        monster_table::Row row;
+        std::vector<double> armorByLevel;
+    };
+    const std::vector<Case> cases = {
+        {monster_table::Mummy, {100, 50, 25, 12, 6, 3, 1, 1}},
+        {monster_table::Zombie, {5'000, 2'500, 1'250, 625, 312, 156, 78, 39, 19, 9, 4, 2, 1, 1}},
+        {monster_table::Werewolf, {300'000, 150'000, 75'000, 37'500, 18'750, 9'375, 4'687, 2'343}},
+        {monster_table::Cthulhu, {2e8, 1e8, 5e7, 2.5e7, 1.25e7, 6'250'000, 3'125'000, 1'562'500, 781'250}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(rgrow[c.row].name);
+        auto kmonster = apart(event, c.row);
+        for (std::size_t level = 0; level < c.armorByLevel.size(); ++level) {
+            EXPECT_EQ(kmonster->valueArmor(), c.armorByLevel[level]) << "level " << level;
+            kmonster->reduceArmor(0.5);
+        }
     }
 }
 
@@ -408,6 +434,59 @@ TEST_F(MonsterTest, NeighbourResourcesWalkTheLadderSkippingCthulhusAndBosses) {
         EXPECT_EQ(Kmonster::getKresourceNext(*c.kresource, c.iPass), c.next);
         EXPECT_EQ(Kmonster::getKresourcePrev(*c.kresource, c.iPass), c.prev);
     }
+}
+
+TEST_F(MonsterTest, TheCostRulesWalkTheSameLadder) {
+    HalloweenResources& r = *event.resources;
+    const CostIncreaserLadder& ladder = Kmonster::costLadder();
+    EXPECT_EQ(ladder.getKresourceNext(r.kresourceBones, 3), &r.kresourceClaw);
+    EXPECT_EQ(ladder.getKresourcePrev(r.kresourceClaw, 1), &r.kresourceHand);
+    EXPECT_EQ(ladder.getKresourcePrev(r.kresourceBones, 1), nullptr);
+}
+
+TEST_F(MonsterTest, EachCthulhuFightsWithTheVeryMiniGamesOfTheMonstersBeforeIt) {
+    struct Case {
+        Kmonster* cthulhu;
+        std::vector<Kmonster*> owners;
+    };
+    const std::vector<Case> cases = {
+        {&Kmonster::Cthulhu(), {&Kmonster::Skeleton(), &Kmonster::Mummy(), &Kmonster::Zombie()}},
+        {&Kmonster::CthulhuPrime(), {&Kmonster::Skeleton(), &Kmonster::Mummy(), &Kmonster::Zombie(), &Kmonster::Werewolf()}},
+        {&Kmonster::ShadowCthulhu(), {&Kmonster::Skeleton(), &Kmonster::Mummy(), &Kmonster::Werewolf(), &Kmonster::Vampire()}},
+        {&Kmonster::GhostCthulhu(),
+         {&Kmonster::Skeleton(), &Kmonster::Zombie(), &Kmonster::Mummy(), &Kmonster::Werewolf(), &Kmonster::Alien()}},
+        {&Kmonster::CthulhuForever(),
+         {&Kmonster::Skeleton(), &Kmonster::Vampire(), &Kmonster::Werewolf(), &Kmonster::Alien(), &Kmonster::Orvid()}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cthulhu->name());
+        std::vector<ClickModifier*> expected;
+        for (const Kmonster* owner : c.owners) {
+            ASSERT_EQ(owner->getRgClickMod().size(), 1u) << owner->name();
+            expected.push_back(owner->getRgClickMod()[0]);
+        }
+        EXPECT_EQ(c.cthulhu->getRgClickMod(), expected);
+    }
+    EXPECT_EQ(Kmonster::Skeleton().getRgClickMod()[0]->kind(), ClickModKind::Critical);
+    EXPECT_EQ(Kmonster::Ghost().getRgClickMod()[0]->kind(), ClickModKind::Ghost);
+}
+
+TEST_F(MonsterTest, AMonstersOwnUpgradeIsPaidInItsResourceAndListedBeforeItsMiniGames) {
+    Kmonster& mummy = Kmonster::Mummy();
+    Kmonster apartMummy(rgrow[monster_table::Mummy]);
+    EXPECT_THROW(apartMummy.addUpgradeItem(nullptr), std::logic_error) << "an unbound monster has no resource to pay in";
+
+    UpgradeCosts costs{std::make_shared<AttrCRes>(event.resources->kresourceBones, 400'000)};
+    auto shieldBreak = std::make_unique<UpgradeItemMonster>("Shield Break", UpgradeItem::Effects{}, nullptr, nullptr,
+                                                            std::move(costs), std::make_unique<CostIncreaserMult>(2));
+    UpgradeItemMonster* added = shieldBreak.get();
+    Kmonster copy(rgrow[monster_table::Mummy]);
+    copy.setKresource(event, *mummy.kresource(), mummy.kresourceSpecial());
+    copy.addUpgradeItem(std::move(shieldBreak));
+    ASSERT_EQ(copy.rgupgradeitem(), std::vector<UpgradeItemMonster*>{added});
+    ASSERT_EQ(added->rgattrcRes().size(), 1u);
+    EXPECT_EQ(&added->rgattrcRes()[0]->kresource, &event.resources->kresourceBandage) << "paid in Gauze";
+    EXPECT_EQ(added->rgattrcRes()[0]->value(), 400'000);
 }
 
 TEST_F(MonsterTest, TheRareResourcesOnOfferAreThoseOfTheUnlockedMonstersInTableOrder) {

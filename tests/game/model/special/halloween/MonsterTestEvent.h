@@ -50,7 +50,10 @@ public:
     // Every monster first pays Tentacles; then each but the Cthulhus its own resources.
     void bindLadder() {
         HalloweenResources& r = *resources;
-        for (Kmonster* kmonster : Kmonster::rg()) kmonster->setKresource(*this, r.kresourceTentacles);
+        for (Kmonster* kmonster : Kmonster::rg()) {
+            kmonster->setKresource(*this, r.kresourceTentacles);
+            kmonster->setClickHelper(nullptr);
+        }
         Kmonster::Skeleton().setKresource(*this, r.kresourceBones, &r.kresourceSkull);
         Kmonster::Zombie().setKresource(*this, r.kresourceHand, &r.kresourceBrains);
         Kmonster::Mummy().setKresource(*this, r.kresourceBandage, &r.kresourceAnkh);

@@ -1,0 +1,120 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Kability.h"
+#include "data/stones/Kstone.h"
+#include "platform/core/EventDispatcher.h"
+#include "special/SpecialData.h"
+#include "special/halloween/ClickHelperHalloween.h"
+#include "special/halloween/HalloweenResources.h"
+
+class Kleaderboard;
+class SpecialPlayerHalloween;
+
+// What the event gives one monster of the monster table, found by the monster's id: its
+// resources, its sounds (names of KsoundHalloween) and its fight background.
+struct MonsterBinding {
+    std::string_view idMonster;
+    Kresource* kresource;
+    // None for a monster without a rare resource.
+    Kresource* kresourceSpecial;
+    std::string_view ksoundStart;
+    std::vector<std::string_view> rgksoundHit;
+    // An entry of rgkbackground, or ibackgroundMine for the city's mine background.
+    int ibackground;
+};
+
+// A fight background: one picture of a picture set at its largest scale, plain or lit, with the
+// loop it plays and how far it is shifted up, in layout units.
+struct HalloweenBackground {
+    std::string_view stAssetBlock;
+    int cPicture;
+    int iPicture;
+    bool fOn;
+    std::string_view ksoundAmbient;
+    double dyOffset;
+};
+
+// Where the game runs, as far as the choice of the event's leaderboard goes.
+enum class LeaderboardPlatform { DesktopStore, Phone, SocialCanvas, WebPortal, Other };
+
+// The Halloween event's rules and tables, made once per run while kind tables are redirected to
+// the event's lists: its 21 resources, its seven candies, the monsters' bindings, backgrounds,
+// interface pictures, tutorial lines, redeem codes and leaderboard. Progress lives in the
+// resources and the player, never here.
+class SpecialDataHalloween : public SpecialData {
+public:
+    // A world step multiplies the monsters' values by this.
+    static constexpr double MULTIPLY_WORLD = 10'000'000;
+    static constexpr double MULTIPLY_WORLD_ARMOR = MULTIPLY_WORLD * 1;
+    // What a harvest adds to the leaderboard is multiplied by this once per world finished.
+    static constexpr double multiplierScoreWorld = 1e10;
+    static constexpr int ibackgroundMine = -1;
+    // The finish rating never passes this.
+    static constexpr int levelFinishMax = 5;
+    static constexpr const char* stAssetBlockIcons = "special_event/halloween/icons";
+    // One more than the highest icon a resource names (19): the set holds them all.
+    static constexpr int cIcon = 20;
+    static constexpr const char* stAssetBlockStones = "special_event/halloween/stones";
+    static constexpr int cPictureStones = 7;
+    static constexpr const char* stAssetBlockBackgrounds = "special_event/halloween/backgrounds";
+    static constexpr int cPictureBackgrounds = 2;
+    static constexpr const char* stAssetBlockPortal = "special_event/halloween/building/portal";
+    // The Ghost comes back this long after its trap was opened, until the trap's bait shortens it.
+    static constexpr double dtickGhostReturnStart = 28'800'000;
+
+    SpecialDataHalloween();
+    ~SpecialDataHalloween() override;
+
+    HalloweenResources resources;
+
+    // Unlocked by the finished portal; the event's own, so not among the city's abilities.
+    Kability kabilityHell{"Transport to Hell"};
+
+    // The seven candies, in the order of rgkstone.
+    KstoneOther kstoneClick{"Pixie Sticks", "Pixie Sticks", "", 3, 0xFFFFFF, -1};
+    KstoneOther kstoneFighter{"Candy Corn", "Candy Corn", "", 6, 0xFFFFFF, -1};
+    KstoneOther kstoneFreeUpgrade{"Free Cupcake", "Free Cupcake", "", 4, 0xFFFFFF, -1};
+    KstoneOther kstoneModUpgrade{"Power Apple", "Power Apple", "", 5, 0xFFFFFF, -1};
+    KstoneOther kstoneArmorBreak{"Jawbreaker", "Jawbreaker", "", 0, 0xFFFFFF, -1};
+    KstoneOther kstoneSurpriseEgg{"Surprise Egg", "Surprise Egg", "", 2, 0xFFFFFF, -1, true};
+    KstoneOther kstoneFullMoon{"Moon Cookie", "Moon Cookie", "", 1, 0xFFFFFF, -1, true};
+
+    // Every monster of the monster table, in its order, then the three bosses.
+    std::vector<MonsterBinding> rgbindingMonster;
+    // 0: the Halloween night, 1: the Christmas winter (Krampus), 2: the second Halloween picture (Demon).
+    std::vector<HalloweenBackground> rgkbackground;
+    // The lines the fight screen's mascot says the first time a monster is seen, by monster id.
+    std::map<std::string, std::vector<std::string>, std::less<>> mpkmonster_rgstTutorial;
+    // The Ghost's return time; the Ghost's trap lowers it with its bait.
+    double dtickGhostReturn = dtickGhostReturnStart;
+
+    // The binding of the monster with that id; none for an id not in the table.
+    const MonsterBinding* bindingOf(std::string_view idMonster) const;
+
+    void setSpecialPlayer(SpecialPlayer& specialplayer) override;
+    SpecialPlayerHalloween* player() const;
+    ClickHelperHalloween* clickhelper() const { return _clickhelper.get(); }
+
+    // The rating at the finish: one for the start, one per new game, five per world, at most five.
+    int getLevelEvent() const override;
+    static int getLevelFinish(int iNewGame, int iNewWorld);
+    // The board the event's harvests are ranked on here.
+    static std::string_view leaderboardName(bool fDebug, bool fStandalone, LeaderboardPlatform platform);
+    static Kleaderboard* getLeaderboard();
+    std::vector<std::string> getAllUrlsSound() const override;
+
+private:
+    void setupCode();
+    void bindMonsters();
+    void buildBackgrounds();
+    void fillTutorial();
+    void onHarvest(double valueAdd) const;
+
+    std::unique_ptr<ClickHelperHalloween> _clickhelper;
+    std::vector<plat::ScopedListener> _subHarvest;
+};
