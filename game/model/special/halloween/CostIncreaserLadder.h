@@ -14,9 +14,3 @@ public:
     virtual Kresource* getKresourcePrev(const Kresource& kresource, int iPass) const = 0;
 };
 
-// The ladder of the monster table, once the event has bound its monsters to their resources.
-class CostIncreaserLadderMonsters : public CostIncreaserLadder {
-public:
-    Kresource* getKresourceNext(const Kresource& kresource, int iPass) const override;
-    Kresource* getKresourcePrev(const Kresource& kresource, int iPass) const override;
-};

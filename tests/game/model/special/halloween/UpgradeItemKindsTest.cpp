@@ -38,7 +38,7 @@ class UpgradeItemKindsTest : public testing::Test {
 protected:
     MonsterTestEvent event;
     HalloweenResources& r = *event.resources;
-    CostIncreaserLadderMonsters ladder;
+    const CostIncreaserLadder& ladder = Kmonster::costLadder();
     int cHubUpgrade = 0;
     plat::ScopedListener hubListener = Dispatcher::listen(UpgradeItemMonster::hubUpgrade, [this] { ++cHubUpgrade; });
 
