@@ -93,9 +93,9 @@ std::string checkWorkers(const SaveObject& record) {
     for (const auto& [key, fighter] : it->items()) {
         const auto name = fighter.is_object() ? fighter.find("name") : fighter.end();
         if (name == fighter.end() || !name->is_string() || name->get<std::string>().empty())
-            return std::string(kWorkers) + ": the fighter " + key + " has no name";
+            return std::string(kWorkers) + ": the fighter \"" + key + "\" has no name";
         if (const auto monster = fighter.find("kmonster"); monster != fighter.end() && !monster->is_string())
-            return std::string(kWorkers) + ": the fighter " + key + " names no monster";
+            return std::string(kWorkers) + ": the fighter \"" + key + "\" names no monster";
     }
     return {};
 }
