@@ -70,9 +70,11 @@ endfunction()
 
 # game_link_events(<target> <event>...): links each event's model library into a program whole,
 # so the event's registration, a static object nothing calls into, is kept; start-up then makes
-# the event available (Kspecialevent::initStatic).
+# the event available (Kspecialevent::initStatic). The override holds however the library is
+# reached, through the event's view library as well.
 function(game_link_events target)
   foreach(event IN LISTS ARGN)
-    target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${event}-model>")
+    target_link_libraries(${target} PRIVATE ${event}-model)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${event}-model WHOLE_ARCHIVE)
   endforeach()
 endfunction()

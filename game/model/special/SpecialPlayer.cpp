@@ -5,8 +5,8 @@
 #include <cmath>
 
 #include "data/Currency.h"
-#include "data/Kresource.h"
 #include "data/Kgame.h"
+#include "data/Kresource.h"
 #include "data/NotMan.h"
 #include "data/SaveFields.h"
 #include "data/stones/Kstone.h"
@@ -62,7 +62,6 @@ const SaveFields<SpecialPlayer>& fields() {
 // and its flags. An event's resources have no workers, so nothing else of a record is taken.
 constexpr std::array<const char*, 3> kResourceAmounts = {"value", "valueTotalHarvested", "valueTotalUsed"};
 constexpr std::array<const char*, 2> kResourceFlags = {"fMystery", "fHidden"};
-
 
 std::string checkResources(const SaveObject& record) {
     const auto it = record.find(kResource);

@@ -23,10 +23,8 @@ bool ClickModifier::fIncreaseAuto() const {
     return false;
 }
 
-void ClickModifier::setKmonster(Kmonster& kmonster, SpecialPlayerHalloween& specialplayer,
-                                std::function<void()> functionPlayHit) {
+void ClickModifier::setKmonster(Kmonster& kmonster, std::function<void()> functionPlayHit) {
     _kmonster = &kmonster;
-    _specialplayer = &specialplayer;
     _functionPlayHit = std::move(functionPlayHit);
 }
 
@@ -54,26 +52,12 @@ SaveObject ClickModifier::getObjectSave() const {
 
 std::string ClickModifier::checkObject(const SaveObject& record) const {
     if (!record.is_object()) return "the record is not a map";
-    if (const auto it = record.find(keyUpgrades); it != record.end()) {
-        if (!it->is_array()) return std::string(keyUpgrades) + " is not a list";
-        std::size_t i = 0;
-        for (const SaveObject& recordUpgrade : *it) {
-            if (i == _rgupgradeitem.size()) break;
-            if (std::string why = UpgradeItem::checkObject(recordUpgrade); !why.empty())
-                return std::string(keyUpgrades) + " " + std::to_string(i) + ": " + why;
-            ++i;
-        }
-    }
+    if (const auto it = record.find(keyUpgrades); it != record.end())
+        if (std::string why = UpgradeItem::checkList(*it, _rgupgradeitem.size(), keyUpgrades); !why.empty()) return why;
     return checkOwnKeys(record);
 }
 
 void ClickModifier::load(const SaveObject& record) {
-    if (const auto it = record.find(keyUpgrades); it != record.end()) {
-        auto upgradeitem = _rgupgradeitem.begin();
-        for (const SaveObject& recordUpgrade : *it) {
-            if (upgradeitem == _rgupgradeitem.end()) break;
-            (*upgradeitem++)->load(recordUpgrade, true);
-        }
-    }
+    if (const auto it = record.find(keyUpgrades); it != record.end()) UpgradeItem::loadList(*it, _rgupgradeitem, true);
     loadOwnKeys(record);
 }

@@ -12,7 +12,6 @@
 class CostIncreaserLadder;
 class Kmonster;
 class Kresource;
-class SpecialPlayerHalloween;
 
 // Where a tap's damage popup floats, in the units of the fight screen's touch area.
 struct TapPoint {
@@ -37,7 +36,8 @@ public:
     // Whether it also takes part in auto taps, as the members of its kind do.
     bool fIncreaseAuto() const;
 
-    // The tap hooks, each once per tap, in the order of ClickModifierTap.
+    // The tap hooks, each called once per tap in the order of ClickModifierTap.
+
     // Where the popup of this tap should float; none leaves it to the others.
     virtual std::optional<TapPoint> getPointOverride() const { return std::nullopt; }
     // A member whose bonus is about to land may play the hit here.
@@ -47,12 +47,12 @@ public:
     // After the tap's result, a blocked tap's too: one-shot state is cleared here.
     virtual void onTouchAfter() {}
 
-    // The fight screen showing the monster binds it before each set-up; a shared modifier is
-    // bound to the Cthulhu whose screen shows it, and back again by the owner's screen.
-    void setKmonster(Kmonster& kmonster, SpecialPlayerHalloween& specialplayer, std::function<void()> functionPlayHit);
+    // The fight screen showing the monster binds it before each set-up, with the screen's hit; a
+    // shared modifier is bound to the Cthulhu whose screen shows it, and back by the owner's. The
+    // event and its player are the monster's (Kmonster::event).
+    void setKmonster(Kmonster& kmonster, std::function<void()> functionPlayHit);
     // None until a fight screen has bound it.
     Kmonster* kmonster() const { return _kmonster; }
-    SpecialPlayerHalloween* specialplayer() const { return _specialplayer; }
 
     // A fresh upgrade list, each bound to the owning monster, which pays for them in kresourceMain.
     void generateRgUpgradeItem(const CostIncreaserLadder& ladder, Kresource& kresourceMain);
@@ -91,7 +91,6 @@ protected:
 private:
     ClickModKind _kind;
     Kmonster* _kmonster = nullptr;
-    SpecialPlayerHalloween* _specialplayer = nullptr;
     std::function<void()> _functionPlayHit;
     std::vector<std::unique_ptr<UpgradeItemMonster>> _rgupgradeitem;
 };

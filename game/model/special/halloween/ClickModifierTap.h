@@ -16,6 +16,7 @@ struct ClickModifierTap {
     // its point, hears the tap and gives its multiplier, each exactly once.
     static ClickModifierTap before(const std::vector<ClickModifier*>& rgclickmod, bool fAuto);
     // Every modifier in list order, whether it took part or not, once the tap's result is known,
-    // also after a blocked tap.
+    // also after a blocked tap. The screen tells them after manual taps, and on the T-Rex after
+    // every tap, auto taps too (its meteor charges with each).
     static void after(const std::vector<ClickModifier*>& rgclickmod);
 };

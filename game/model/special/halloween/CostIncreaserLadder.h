@@ -13,3 +13,4 @@ public:
     // The same, walking towards the start of the ladder.
     virtual Kresource* getKresourcePrev(const Kresource& kresource, int iPass) const = 0;
 };
+

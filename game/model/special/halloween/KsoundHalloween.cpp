@@ -58,9 +58,9 @@ const std::vector<KsoundHalloween>& KsoundHalloween::rg() {
 
 const std::vector<std::string_view>& KsoundHalloween::rgPreload() {
     static const std::vector<std::string_view> names{
-        "Alien",    "Music",        "MusicEpic",     "BoneBreak",     "Cthulhu", "CthulhuLong",
-        "Mummy",    "SkeletonLong", "Swoosh",        "SwordHit",      "Vampire1", "Vampire2",
-        "WerewolfGrowl", "WerewolfShort", "Zombie1", "Zombie2",      "CandyCrunch"};
+        "Alien",    "Music",        "MusicEpic", "BoneBreak", "Cthulhu",       "CthulhuLong",
+        "Mummy",    "SkeletonLong", "Swoosh",    "SwordHit",  "Vampire1",      "Vampire2",
+        "WerewolfGrowl", "WerewolfShort", "Zombie1", "Zombie2", "CandyCrunch"};
     return names;
 }
 

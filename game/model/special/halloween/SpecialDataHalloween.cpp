@@ -3,11 +3,18 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/Ktimespecial.h"
 #include "data/Kgame.h"
+#include "data/building/AttrBAbilityUnlock.h"
+#include "data/building/AttrCStones.h"
+#include "data/building/BuildPhase.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Event.h"
+#include "helpers/FlashSaleH.h"
 #include "helpers/PlatHelper.h"
+#include "helpers/PlayerNotices.h"
+#include "helpers/Rndm.h"
 #include "special/NotManSpecial.h"
 #include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -27,6 +34,10 @@ constexpr const char* rgstCodeDigest[] = {
     "320c43102d9b7515dd12259aaec0fe3f53a4f3c2d17a7770521fc40984c6d099",
 };
 
+// A reward bag holds its count times this, or twice its count in a sale or in winter.
+constexpr double multiplierBag = 1.3;
+constexpr int cCandyRewardBigBase = 2;
+
 LeaderboardPlatform platformHere() {
     if (PlatHelper::fSteam) return LeaderboardPlatform::DesktopStore;
     if (PlatHelper::fAndroid || PlatHelper::fIOS) return LeaderboardPlatform::Phone;
@@ -37,6 +48,8 @@ LeaderboardPlatform platformHere() {
 
 }  // namespace
 
+// The members made the resources, the ability and the candies; the rest follows in an order
+// where each step finds the lists it uses: the bindings the resources, the portal the candies.
 SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
     stEvent = "Halloween Event";
     rgkresource = resources.rg();
@@ -45,13 +58,12 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
                                  [this](plat::Event& event) { onHarvest(eventData(event).value); });
     setupCode();
     nameTextureWorker = "hunter";
-    rgkstone = {&kstoneClick,       &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
-                &kstoneArmorBreak,  &kstoneSurpriseEgg, &kstoneFullMoon};
-    rgsttextureUI = {"armor",  "circle", "gun",   "fight", "moon",      "target", "hunter",
-                     "mascot", "mascot2", "angel", "egg",   "star",      "parchment", "stake",
-                     Kgame::fStandalone() ? "logoStandalone" : "logo",
-                     "meter",  "arrowH", "ufoBig", "hook", "cthulhuhead", "gargoyle", "evileye",
-                     "buttonCandy", "pie1", "pie2", "pie3", "pie4", "cavemansmall", "caveman"};
+    rgkstone = {&kstoneClick,      &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
+                &kstoneArmorBreak, &kstoneSurpriseEgg, &kstoneFullMoon};
+    rgsttextureUI = {"armor",  "circle",  "gun",   "fight", "moon", "target", "hunter", "mascot", "mascot2", "angel",
+                     "egg",    "star",    "parchment", "stake", Kgame::fStandalone() ? "logoStandalone" : "logo",
+                     "meter",  "arrowH",  "ufoBig", "hook", "cthulhuhead", "gargoyle", "evileye", "buttonCandy",
+                     "pie1",   "pie2",    "pie3",  "pie4",  "cavemansmall", "caveman"};
     bindMonsters();
     notman = std::make_unique<NotManSpecial>([this] {
         const SpecialPlayerHalloween* specialplayer = player();
@@ -59,6 +71,7 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
         return static_cast<int>(specialplayer->rglevelbonus.size() + specialplayer->rglevelbonusSpecial.size());
     });
     buildBackgrounds();
+    buildPortal();
     fillTutorial();
 }
 
@@ -101,6 +114,15 @@ void SpecialDataHalloween::buildBackgrounds() {
         {"special_event/christmas/backgrounds", 2, 0, true, "christmas/winterambient.mp3", 0},
         {stAssetBlockBackgrounds, cPictureBackgrounds, 1, false, "", dyBackgroundNight},
     };
+}
+
+void SpecialDataHalloween::buildPortal() {
+    std::vector<std::unique_ptr<BuildPhase>> levels;
+    levels.push_back(std::make_unique<BuildPhase>(
+        std::vector<std::shared_ptr<AttrB>>{std::make_shared<AttrBAbilityUnlock>(kabilityHell)},
+        std::vector<std::shared_ptr<AttrC>>{std::make_shared<AttrCStones>(cCandyPortal, rgkstone)}));
+    kbuildingPortal = std::make_unique<Kbuilding>("portal", "portal", nullptr, 1, stBackgroundPortal, stAssetBlockPortal,
+                                                  std::move(levels), Kbuildable::Rules{});
 }
 
 void SpecialDataHalloween::fillTutorial() {
@@ -206,7 +228,7 @@ std::string_view SpecialDataHalloween::leaderboardName(bool fDebug, bool fStanda
 }
 
 Kleaderboard* SpecialDataHalloween::getLeaderboard() {
-    return Kleaderboard::fromName(std::string(leaderboardName(DebugMode::fEnabled, Kgame::fStandalone(), platformHere())));
+    return Kleaderboard::fromGameName(std::string(leaderboardName(DebugMode::fEnabled, Kgame::fStandalone(), platformHere())));
 }
 
 void SpecialDataHalloween::onHarvest(double valueAdd) const {
@@ -222,4 +244,51 @@ std::vector<std::string> SpecialDataHalloween::getAllUrlsSound() const {
     std::vector<std::string> urls;
     for (std::string_view name : KsoundHalloween::rgPreload()) urls.push_back(KsoundHalloween::fromName(name)->url());
     return urls;
+}
+
+Kstone& SpecialDataHalloween::getKstoneRandom() {
+    while (true) {
+        KstoneOther& drawn = kstoneAtDraw(Rndm::shared().random());
+        if (!fLocked(drawn)) return drawn;
+    }
+}
+
+KstoneOther& SpecialDataHalloween::kstoneAtDraw(double r) {
+    struct Bound {
+        double below;
+        KstoneOther* kstone;
+    };
+    const Bound bounds[] = {{0.2, &kstoneClick},       {0.4, &kstoneFighter},     {0.5, &kstoneFreeUpgrade},
+                            {0.55, &kstoneModUpgrade}, {0.75, &kstoneArmorBreak}, {0.88, &kstoneFullMoon}};
+    for (const Bound& bound : bounds)
+        if (r < bound.below) return *bound.kstone;
+    return kstoneSurpriseEgg;
+}
+
+bool SpecialDataHalloween::fLocked(const Kstone& kstone) const {
+    const SpecialPlayerHalloween* specialplayer = player();
+    if (&kstone == &kstoneSurpriseEgg) return !specialplayer || specialplayer->iNewGame == 0;
+    if (&kstone == &kstoneFullMoon) return kstoneFullMoon.fHidden();
+    return false;
+}
+
+int SpecialDataHalloween::cCandyRewardBig(bool fDoubled) {
+    const double value = fDoubled ? cCandyRewardBigBase * 2 : cCandyRewardBigBase * multiplierBag;
+    return static_cast<int>(std::ceil(value));
+}
+
+void SpecialDataHalloween::codeRedeem() {
+    SpecialPlayer* specialplayer = getSpecialPlayer();
+    if (!specialplayer) return;
+    std::map<const Kstone*, int> drawn;
+    const int cCandy = cCandyRewardBig(FlashSaleH::fFlashSale() || Ktimespecial::fHas(Ktimespecial::Winter));
+    for (int i = 0; i < cCandy; ++i) ++drawn[&getKstoneRandom()];
+    std::string text;
+    for (Kstone* kstone : rgkstone) {
+        const auto it = drawn.find(kstone);
+        if (it == drawn.end()) continue;
+        specialplayer->addStone(*kstone, it->second);
+        text += (text.empty() ? "" : ", ") + std::to_string(it->second) + " " + kstone->nameDisplay();
+    }
+    PlayerNotices::get().message("Candy Code accepted! You got " + text + "!");
 }

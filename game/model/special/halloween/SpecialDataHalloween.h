@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "data/Kability.h"
+#include "data/building/Kbuilding.h"
 #include "data/stones/Kstone.h"
 #include "platform/core/EventDispatcher.h"
 #include "special/SpecialData.h"
@@ -64,6 +65,10 @@ public:
     static constexpr const char* stAssetBlockBackgrounds = "special_event/halloween/backgrounds";
     static constexpr int cPictureBackgrounds = 2;
     static constexpr const char* stAssetBlockPortal = "special_event/halloween/building/portal";
+    // The portal stands on the event's first fight background.
+    static constexpr const char* stBackgroundPortal = "Halloween";
+    // Candies of any kind dropped on the portal finish it.
+    static constexpr int cCandyPortal = 20;
     // The Ghost comes back this long after its trap was opened, until the trap's bait shortens it.
     static constexpr double dtickGhostReturnStart = 28'800'000;
 
@@ -84,6 +89,10 @@ public:
     KstoneOther kstoneSurpriseEgg{"Surprise Egg", "Surprise Egg", "", 2, 0xFFFFFF, -1, true};
     KstoneOther kstoneFullMoon{"Moon Cookie", "Moon Cookie", "", 1, 0xFFFFFF, -1, true};
 
+    // The Demonic Portal: twenty candies build it, and it opens the way to the Demon. The event's
+    // own, so in none of the city's building lists.
+    std::unique_ptr<Kbuilding> kbuildingPortal;
+
     // Every monster of the monster table, in its order, then the three bosses.
     std::vector<MonsterBinding> rgbindingMonster;
     // 0: the Halloween night, 1: the Christmas winter (Krampus), 2: the second Halloween picture (Demon).
@@ -100,6 +109,19 @@ public:
     SpecialPlayerHalloween* player() const;
     ClickHelperHalloween* clickhelper() const { return _clickhelper.get(); }
 
+    // A candy by the candies' weights from the shared seeded stream, drawn again while the one
+    // drawn is locked.
+    Kstone& getKstoneRandom();
+    // The candy of a draw r in [0, 1), locked or not.
+    KstoneOther& kstoneAtDraw(double r);
+    // Whether a candy cannot be had yet: the Surprise Egg before the first new game, the Moon
+    // Cookie while it is hidden, as it is until the Werewolf is unlocked.
+    bool fLocked(const Kstone& kstone) const;
+    // The candies of the "Reward Big" bag: 2 x 1.3 of them, twice 2 in a flash sale or in winter.
+    static int cCandyRewardBig(bool fDoubled);
+    // An accepted code gives the "Reward Big" bag's candies to the earned stock.
+    void codeRedeem() override;
+
     // The rating at the finish: one for the start, one per new game, five per world, at most five.
     int getLevelEvent() const override;
     static int getLevelFinish(int iNewGame, int iNewWorld);
@@ -112,6 +134,7 @@ private:
     void setupCode();
     void bindMonsters();
     void buildBackgrounds();
+    void buildPortal();
     void fillTutorial();
     void onHarvest(double valueAdd) const;
 

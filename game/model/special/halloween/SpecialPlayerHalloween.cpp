@@ -29,6 +29,10 @@ public:
 
 std::string fighterName(std::size_t index) { return "fighter" + std::to_string(index); }
 
+// A damage or a tally stops at the largest number rather than becoming infinite, which no
+// record can hold: the record would be refused at the next start.
+double atMostLargest(double value) { return std::min(value, std::numeric_limits<double>::max()); }
+
 // The record's keys that hold one value each, in the order they are written. The flags that
 // mark a migration as done are written true for the loads of later editions and never read.
 const SaveFields<SpecialPlayerHalloween>& fields() {
@@ -93,9 +97,9 @@ std::string checkWorkers(const SaveObject& record) {
     for (const auto& [key, fighter] : it->items()) {
         const auto name = fighter.is_object() ? fighter.find("name") : fighter.end();
         if (name == fighter.end() || !name->is_string() || name->get<std::string>().empty())
-            return std::string(kWorkers) + ": the fighter " + key + " has no name";
+            return std::string(kWorkers) + ": the fighter \"" + key + "\" has no name";
         if (const auto monster = fighter.find("kmonster"); monster != fighter.end() && !monster->is_string())
-            return std::string(kWorkers) + ": the fighter " + key + " names no monster";
+            return std::string(kWorkers) + ": the fighter \"" + key + "\" names no monster";
     }
     return {};
 }
@@ -117,7 +121,8 @@ std::string checkLevelBonusSpecial(const SaveObject& record) {
 SpecialPlayerHalloween::SpecialPlayerHalloween(SpecialDataHalloween& specialdata)
     : SpecialPlayer(&specialdata, multiplierBuildingBase) {
     resetAds();
-    dtickGhostLastCollect = now() - SpecialDataHalloween::dtickGhostReturnStart + dtickGhostFirst;
+    // Never before 1970, which no record may hold: without a clock the ghost is simply due.
+    dtickGhostLastCollect = std::max(now() - SpecialDataHalloween::dtickGhostReturnStart + dtickGhostFirst, 0.0);
     addFighter(fighterName(0));
     _subUpgrade = Dispatcher::listen(HubEvent{"upgrade_halloween"}, [this] {
         cUpgradeComplete += 1;
@@ -150,7 +155,7 @@ void SpecialPlayerHalloween::addFighter(std::string name) {
 }
 
 void SpecialPlayerHalloween::upgradeHunters(double factor) {
-    cHunterDamage = std::ceil(cHunterDamage * factor);
+    cHunterDamage = atMostLargest(std::ceil(cHunterDamage * factor));
     for (const auto& fighter : _rgfighter) fighter->setDworkSec(cHunterDamage);
 }
 
@@ -159,11 +164,13 @@ bool SpecialPlayerHalloween::fMaxFighter() const {
 }
 
 void SpecialPlayerHalloween::addPermanentWorker() {
+    if (_rgfighter.size() >= cFighterRecordMax) return;
     addFighter(fighterName(_rgfighter.size()));
     events().dispatchEventWith("event_worker_change");
 }
 
 void SpecialPlayerHalloween::addLevelBonusSpecial() {
+    if (rglevelbonusSpecial.size() >= cLevelBonusSpecialMax) return;
     rglevelbonusSpecial.push_back(std::make_unique<LevelBonus>(-1));
     data().notman->addNotify();
 }
@@ -179,12 +186,12 @@ bool SpecialPlayerHalloween::fHasLevelBonusSpecial(const LevelBonus& levelbonus)
 }
 
 void SpecialPlayerHalloween::addResourceFighter(double value) {
-    cResourceFighter += value;
+    cResourceFighter = atMostLargest(cResourceFighter + value);
     events().dispatchEventWith(FIGHTER_RESOURCE);
 }
 
 void SpecialPlayerHalloween::addSpecialFound(double value) {
-    cSpecialFound += value;
+    cSpecialFound = atMostLargest(cSpecialFound + value);
     events().dispatchEventWith(SPECIAL_RES_FOUND);
 }
 
@@ -227,7 +234,7 @@ void SpecialPlayerHalloween::addNewGame() {
 void SpecialPlayerHalloween::addNewWorld() {
     iNewGame = 0;
     resetProgress(false);
-    iNewWorld += 1;
+    iNewWorld = std::min(iNewWorld + 1, iNewWorldMax);
     if (const std::vector<std::string> lines = linesNewWorld(iNewWorld); !lines.empty()) {
         std::string text;
         for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;

@@ -26,8 +26,9 @@ public:
     // Fighters the rewards stop at, without and with the Evil Eye Ward.
     static constexpr std::size_t cFighterMax = 7;
     static constexpr std::size_t cFighterMaxWard = 8;
-    // Past these a record is forged or broken: a world step multiplies the monsters' numbers by
-    // ten million, so beyond 40 worlds they leave the range of a double.
+    // Past these a record is forged or broken, and play never gets there: a world step multiplies
+    // the monsters' numbers by ten million, so in world 40 the last Cthulhu's hit points leave the
+    // range of a double and it cannot be beaten. The fighters and the pending rewards stop there too.
     static constexpr std::size_t cFighterRecordMax = 64;
     static constexpr int iNewWorldMax = 40;
     static constexpr int iNewGameMax = 1000;
@@ -76,9 +77,11 @@ public:
     void upgradeHunters(double factor);
     // The rewards offer no more fighters.
     bool fMaxFighter() const;
-    // One more fighter at the current damage; announces "event_worker_change".
+    // One more fighter at the current damage, up to what a record holds; announces
+    // "event_worker_change".
     void addPermanentWorker();
 
+    // A pending Cthulhu reward, up to what a record holds.
     void addLevelBonusSpecial();
     // Nothing for a bonus not pending; the count behind the Updates badge is told either way.
     void removeLevelBonusSpecial(const LevelBonus& levelbonus);

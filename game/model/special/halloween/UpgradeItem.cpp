@@ -1,5 +1,6 @@
 #include "special/halloween/UpgradeItem.h"
 
+#include <cmath>
 #include <utility>
 
 #include "data/Kresource.h"
@@ -35,7 +36,9 @@ std::string UpgradeItem::getStCurrent() const { return _functionStCurrent ? _fun
 bool UpgradeItem::fHasCosts() const {
     std::vector<std::pair<const Kresource*, double>> totals;
     for (const auto& cost : _costs) {
-        if (!(cost->value() > 0)) continue;
+        // An amount that is no number is no price anyone can pay.
+        if (std::isnan(cost->value())) return false;
+        if (cost->value() <= 0) continue;
         auto it = totals.begin();
         while (it != totals.end() && it->first != &cost->kresource) ++it;
         if (it == totals.end()) totals.emplace_back(&cost->kresource, cost->value());
@@ -86,4 +89,16 @@ void UpgradeItem::load(const SaveObject& record, bool fReplayEffects) {
     if (it == record.end()) return;
     _level = it->get<int>();
     for (int level = 0; level < _level && !fMax(); ++level) applyLevel(level, fReplayEffects);
+}
+
+std::string UpgradeItem::checkList(const SaveObject& rgrecord, std::size_t cUpgrade, std::string_view key) {
+    if (!rgrecord.is_array()) return std::string(key) + " is not a list";
+    std::size_t i = 0;
+    for (const SaveObject& record : rgrecord) {
+        if (i == cUpgrade) break;
+        if (std::string why = checkObject(record); !why.empty())
+            return std::string(key) + " " + std::to_string(i) + ": " + why;
+        ++i;
+    }
+    return {};
 }

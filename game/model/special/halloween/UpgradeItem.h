@@ -1,7 +1,10 @@
 #pragma once
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "data/Savable.h"
@@ -34,7 +37,8 @@ public:
 
     // At the maximum no level can be bought or given; the last level bought may pass it.
     virtual bool fMax() const { return false; }
-    // Whether every resource holds what the costs ask of it, a resource asked twice the sum.
+    // Whether every resource holds what the costs ask of it, a resource asked twice the sum; never
+    // while an amount is no number.
     bool fHasCosts() const;
 
     // The player buys a level: the costs are taken, grow, and the effects apply. Refused at the
@@ -55,6 +59,20 @@ public:
     // results are saved nowhere else). The replay stops at the maximum; the level stays as saved.
     // Without a level the upgrade stays as it is.
     virtual void load(const SaveObject& record, bool fReplayEffects);
+
+    // A list of upgrade records under key, paired with cUpgrade upgrades by position: why it
+    // cannot be loaded, naming the key and the position, or "". Records past the upgrades are
+    // ignored, unread.
+    static std::string checkList(const SaveObject& rgrecord, std::size_t cUpgrade, std::string_view key);
+    // Loads a checked list into the upgrades at the same positions, each as load does.
+    template <class Upgrades>
+    static void loadList(const SaveObject& rgrecord, const Upgrades& rgupgradeitem, bool fReplayEffects) {
+        auto upgradeitem = std::begin(rgupgradeitem);
+        for (const SaveObject& record : rgrecord) {
+            if (upgradeitem == std::end(rgupgradeitem)) return;
+            (*upgradeitem++)->load(record, fReplayEffects);
+        }
+    }
 
 protected:
     UpgradeCosts& costs() { return _costs; }

@@ -7,7 +7,6 @@
 #include "special/halloween/UpgradeItem.h"
 
 class Kresource;
-class SpecialPlayerHalloween;
 
 // A Halloween upgrade: its costs grow by a rule, it may have a maximum, and it may be bound to a
 // monster, whose main resource then pays its first cost.
@@ -23,8 +22,8 @@ public:
     // Binds the upgrade to the monster paid in kresourceMain: the first cost is paid in it (one
     // cost of the rule's base when there is none), and the rule takes its base from that cost.
     void bindToMonster(Kresource& kresourceMain);
-    // Whether the upgrades menu lists it for the player.
-    virtual bool fShow(const SpecialPlayerHalloween& /*player*/) const { return true; }
+    // Whether the upgrades menu lists it now.
+    virtual bool fShow() const { return true; }
 
     bool fMax() const override;
     bool buy() override;

@@ -15,6 +15,7 @@
 #include "special/halloween/ClickModifier.h"
 #include "special/halloween/ClickModifierTap.h"
 #include "special/halloween/CostIncreaserMultHallow.h"
+#include "special/halloween/Kmonster.h"
 
 namespace {
 
@@ -37,7 +38,10 @@ public:
         note("point");
         return point;
     }
-    void onTouchBefore() override { note("before"); }
+    void onTouchBefore() override {
+        note("before");
+        if (fArmed) playHit();
+    }
     double getMultiplier() override {
         note("multiplier");
         if (!fArmed) return 1;
@@ -325,6 +329,25 @@ TEST_F(ClickModifierSharing, BuyingTheSkeletonsUpgradeOnTheCthulhusScreenCharges
     EXPECT_EQ(r.kresourceTentacles.getValue(), 1'000);
     EXPECT_DOUBLE_EQ(owned.at(monster_table::Skeleton)->chance, 0.12);
     EXPECT_EQ(owned.at(monster_table::Skeleton)->getRgUpgradeItem()[0]->level(), 1);
+}
+
+TEST(ClickModifierScreenTest, ASharedModifierFollowsTheScreenThatShowsItAndPlaysThatScreensHit) {
+    ClickModifierTarget critical(Critical, 10);
+    EXPECT_EQ(critical.kmonster(), nullptr);
+    int cHitCthulhu = 0;
+    int cHitSkeleton = 0;
+    critical.setKmonster(Kmonster::Cthulhu(), [&cHitCthulhu] { ++cHitCthulhu; });
+    EXPECT_EQ(critical.kmonster(), &Kmonster::Cthulhu());
+    critical.fArmed = true;
+    ClickModifierTap::before({&critical}, false);
+    EXPECT_EQ(cHitCthulhu, 1) << "the bonus about to land plays the hit";
+
+    critical.setKmonster(Kmonster::Skeleton(), [&cHitSkeleton] { ++cHitSkeleton; });
+    EXPECT_EQ(critical.kmonster(), &Kmonster::Skeleton());
+    critical.fArmed = true;
+    ClickModifierTap::before({&critical}, false);
+    EXPECT_EQ(cHitSkeleton, 1);
+    EXPECT_EQ(cHitCthulhu, 1) << "the screen left behind hears nothing";
 }
 
 TEST(ClickModifierKindTest, TheMembersThatTakePartInAutoTaps) {

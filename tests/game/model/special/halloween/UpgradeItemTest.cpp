@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <string>
@@ -118,7 +119,11 @@ TEST_P(RefusedPurchase, ChangesNothing) {
 
     EXPECT_FALSE(upgradeitem->buy());
 
-    EXPECT_EQ(amounts(*upgradeitem), costsBefore) << "no growth";
+    const std::vector<double> costsAfter = amounts(*upgradeitem);
+    ASSERT_EQ(costsAfter.size(), costsBefore.size()) << "no cost joined";
+    for (std::size_t i = 0; i < costsAfter.size(); ++i)
+        EXPECT_TRUE(costsAfter[i] == costsBefore[i] || (std::isnan(costsAfter[i]) && std::isnan(costsBefore[i])))
+            << "cost " << i << " grew";
     std::vector<double> held;
     for (const Kresource* kresource : r.rg()) held.push_back(kresource->getValue());
     EXPECT_EQ(held, heldBefore) << "no payment";
@@ -143,6 +148,12 @@ const RefusalCase refusalCases[] = {
                        std::make_unique<CostIncreaserMult>(2));
      },
      [](UpgradeItemTest& t) { t.r.kresourceBones.setValue(599); }},
+    {"a cost that is no number",
+     [](UpgradeItemTest& t) {
+         return t.make(t.costsOf({{&t.r.kresourceBones, 300}, {&t.r.kresourceBandage, std::nan("")}}),
+                       std::make_unique<CostIncreaserMult>(2));
+     },
+     [](UpgradeItemTest& t) { t.r.kresourceBones.setValue(1e9); }},
     {"at its maximum with every cost held",
      [](UpgradeItemTest& t) {
          return t.make(t.costsOf({{&t.r.kresourceBones, 300}}), std::make_unique<CostIncreaserMult>(2), 0);
