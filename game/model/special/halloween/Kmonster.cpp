@@ -296,9 +296,10 @@ CommandResult<> Kmonster::collectCthulhu() {
     } catch (const std::exception& e) {
         // Half a new game must never be saved: nothing more is saved in this run.
         SaveHelper::addSaveLock(std::string(kSaveLockCthulhu));
+        // The details are for the developer's output; the player reads what to do.
         std::cerr << "Collecting " << _name << " failed: " << e.what() << '\n';
         const std::string text = "A critical error occurred. I'm trying to fix this, email " +
-                                 AppConfig::current().supportAddress + ". Try restarting the game. " + e.what();
+                                 AppConfig::current().supportAddress + ". Try restarting the game.";
         PlayerNotices::get().message(text, [] { NativeAppStartup::exit(); });
         return CommandResult<>::refused(text);
     }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/AppConfig.h"
 #include "app/NativeAppStartup.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
@@ -396,8 +397,9 @@ TEST_F(MonsterTest, ACollectionThatFailsLocksSavingForTheRunAndEndsTheGameAfterT
     const auto& locks = SaveHelper::rgSaveLock();
     EXPECT_NE(std::find(locks.begin(), locks.end(), "cthulhuerror"), locks.end());
     ASSERT_EQ(event.notices->messages.size(), 1u);
-    EXPECT_EQ(event.notices->messages[0].rfind("A critical error occurred. I'm trying to fix this, email ", 0), 0u);
-    EXPECT_NE(event.notices->messages[0].find(". Try restarting the game. the new game broke"), std::string::npos);
+    EXPECT_EQ(event.notices->messages[0], "A critical error occurred. I'm trying to fix this, email " +
+                                              AppConfig::current().supportAddress + ". Try restarting the game.")
+        << "the error's own words stay out of the player's message";
     EXPECT_EQ(cExit, 0) << "the game ends when the player closes the message";
     event.notices->closers[0]();
     EXPECT_EQ(cExit, 1);
