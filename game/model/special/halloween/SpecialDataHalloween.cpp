@@ -15,8 +15,11 @@
 #include "helpers/PlatHelper.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/Rndm.h"
+#include "platform/core/RandomSource.h"
 #include "special/NotManSpecial.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/KsoundHalloween.h"
+#include "special/halloween/MonsterEventHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 
 namespace {
@@ -68,7 +71,8 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
     notman = std::make_unique<NotManSpecial>([this] {
         const SpecialPlayerHalloween* specialplayer = player();
         if (!specialplayer) return 0;
-        return static_cast<int>(specialplayer->rglevelbonus.size() + specialplayer->rglevelbonusSpecial.size());
+        return static_cast<int>(specialplayer->rglevelbonus.size() + specialplayer->rglevelbonusSpecial.size() +
+                                Kmonster::getRgKmonsterfCanCollect().size());
     });
     buildBackgrounds();
     buildPortal();
@@ -196,6 +200,8 @@ void SpecialDataHalloween::setSpecialPlayer(SpecialPlayer& specialplayer) {
     _clickhelper = std::make_unique<ClickHelperHalloween>(resources.kresourceExperience, specialplayer);
     setClickHelper(*_clickhelper);
     for (Kresource* kresource : rgkresource) kresource->setClickHelper(_clickhelper.get());
+    _monsterevent = std::make_unique<MonsterEventHalloween>(*this, plat::RandomSource::next());
+    _monsterevent->bindMonsters();
 }
 
 SpecialPlayerHalloween* SpecialDataHalloween::player() const {

@@ -14,6 +14,7 @@
 #include "special/halloween/HalloweenResources.h"
 
 class Kleaderboard;
+class MonsterEventHalloween;
 class SpecialPlayerHalloween;
 
 // What the event gives one monster of the monster table, found by the monster's id: its
@@ -100,6 +101,7 @@ public:
     // The binding of the monster with that id; none for an id not in the table.
     const MonsterBinding* bindingOf(std::string_view idMonster) const;
 
+    // Installs the event's click rules and binds the monster table to the event.
     void setSpecialPlayer(SpecialPlayer& specialplayer) override;
     SpecialPlayerHalloween* player() const;
     ClickHelperHalloween* clickhelper() const { return _clickhelper.get(); }
@@ -134,5 +136,6 @@ private:
     void onHarvest(double valueAdd) const;
 
     std::unique_ptr<ClickHelperHalloween> _clickhelper;
+    std::unique_ptr<MonsterEventHalloween> _monsterevent;
     std::vector<plat::ScopedListener> _subHarvest;
 };

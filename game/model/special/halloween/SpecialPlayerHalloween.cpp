@@ -21,14 +21,6 @@ constexpr const char* kLevelBonusSpecial = "levelbonusSpecial";
 constexpr const char* kLevelCheckLoad = "halloween_load";
 constexpr double kIntMax = std::numeric_limits<int>::max();
 
-// A fighter: costs nothing, and deals its damage a second to the monster it is put on.
-class Fighter : public WorkerType {
-public:
-    Fighter(const std::string& name, double damage) : WorkerType(Unlisted{}, name, name, 0, 0, damage) {}
-};
-
-std::string fighterName(std::size_t index) { return "fighter" + std::to_string(index); }
-
 // A damage or a tally stops at the largest number rather than becoming infinite, which no
 // record can hold: the record would be refused at the next start.
 double atMostLargest(double value) { return std::min(value, std::numeric_limits<double>::max()); }
@@ -90,17 +82,7 @@ const SaveFields<SpecialPlayerHalloween>& fieldsTail() {
 std::string checkWorkers(const SaveObject& record) {
     const auto it = record.find(kWorkers);
     if (it == record.end()) return {};
-    if (!it->is_object()) return std::string(kWorkers) + " is not a map";
-    if (it->size() > SpecialPlayerHalloween::cFighterRecordMax)
-        return std::string(kWorkers) + " holds more than " + std::to_string(SpecialPlayerHalloween::cFighterRecordMax) +
-               " fighters";
-    for (const auto& [key, fighter] : it->items()) {
-        const auto name = fighter.is_object() ? fighter.find("name") : fighter.end();
-        if (name == fighter.end() || !name->is_string() || name->get<std::string>().empty())
-            return std::string(kWorkers) + ": the fighter \"" + key + "\" has no name";
-        if (const auto monster = fighter.find("kmonster"); monster != fighter.end() && !monster->is_string())
-            return std::string(kWorkers) + ": the fighter \"" + key + "\" names no monster";
-    }
+    if (std::string why = FighterRoster::checkObject(*it); !why.empty()) return std::string(kWorkers) + ": " + why;
     return {};
 }
 
@@ -123,7 +105,7 @@ SpecialPlayerHalloween::SpecialPlayerHalloween(SpecialDataHalloween& specialdata
     resetAds();
     // Never before 1970, which no record may hold: without a clock the ghost is simply due.
     dtickGhostLastCollect = std::max(now() - SpecialDataHalloween::dtickGhostReturnStart + dtickGhostFirst, 0.0);
-    addFighter(fighterName(0));
+    _roster = std::make_unique<FighterRoster>(*this, cHunterDamage);
     _subUpgrade = Dispatcher::listen(HubEvent{"upgrade_halloween"}, [this] {
         cUpgradeComplete += 1;
         events().dispatchEventWith(UPGRADE_COMPLETE);
@@ -150,22 +132,15 @@ void SpecialPlayerHalloween::setPercentArmorDecreasePerm(double percent) {
     events().dispatchEventWith("update_view");
 }
 
-void SpecialPlayerHalloween::addFighter(std::string name) {
-    _rgfighter.push_back(std::make_unique<Fighter>(name, cHunterDamage));
-}
-
 void SpecialPlayerHalloween::upgradeHunters(double factor) {
     cHunterDamage = atMostLargest(std::ceil(cHunterDamage * factor));
-    for (const auto& fighter : _rgfighter) fighter->setDworkSec(cHunterDamage);
+    _roster->setWork(cHunterDamage);
 }
 
-bool SpecialPlayerHalloween::fMaxFighter() const {
-    return _rgfighter.size() >= (fItemBought ? cFighterMaxWard : cFighterMax);
-}
+bool SpecialPlayerHalloween::fMaxFighter() const { return _roster->fMaxFighter(fItemBought); }
 
 void SpecialPlayerHalloween::addPermanentWorker() {
-    if (_rgfighter.size() >= cFighterRecordMax) return;
-    addFighter(fighterName(_rgfighter.size()));
+    if (!_roster->add(cHunterDamage)) return;
     events().dispatchEventWith("event_worker_change");
 }
 
@@ -226,7 +201,7 @@ void SpecialPlayerHalloween::lockForForcedReset() const {
 
 void SpecialPlayerHalloween::addNewGame() {
     const int iNewGameNext = iNewGame + 1;
-    for (const auto& fighter : _rgfighter) fighter->reset();
+    for (const auto& fighter : _roster->rg()) fighter->reset();
     resetProgress(false);
     iNewGame = iNewGameNext;
 }
@@ -287,20 +262,16 @@ void SpecialPlayerHalloween::resetProgress(bool fFullReset, bool fDifferentAccou
 
 void SpecialPlayerHalloween::resetFighters(bool fFullReset) {
     if (!fFullReset) {
-        for (const auto& fighter : _rgfighter) fighter->setDworkSec(cHunterDamage);
+        _roster->setWork(cHunterDamage);
         return;
     }
-    _rgfighter.clear();
-    addFighter(fighterName(0));
+    _roster = std::make_unique<FighterRoster>(*this, cHunterDamage);
     if (fItemBought) addPermanentWorker();
 }
 
 SaveObject SpecialPlayerHalloween::getObjectSave() const {
     SaveObject record = SpecialPlayer::getObjectSave();
-    SaveObject workers = SaveObject::object();
-    for (const auto& fighter : _rgfighter)
-        workers[fighter->nameDisplay() + " "] = {{"dworkSec", fighter->dworkSecRaw()}, {"name", fighter->nameDisplay()}};
-    record[kWorkers] = std::move(workers);
+    record[kWorkers] = _roster->getObjectSave();
     fields().write(*this, record);
     SaveObject bonuses = SaveObject::array();
     for (const auto& levelbonus : rglevelbonusSpecial) bonuses.push_back(levelbonus->getObjectSave());
@@ -325,10 +296,7 @@ void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
     fieldsTail().read(*this, record);
     fields().read(*this, record);
     if (dtickCookie > 0) fItemCookieBought = true;
-    if (const auto workers = record.find(kWorkers); workers != record.end()) {
-        _rgfighter.clear();
-        for (const auto& [key, fighter] : workers->items()) addFighter(fighter.at("name").get<std::string>());
-    }
+    if (const auto workers = record.find(kWorkers); workers != record.end()) _roster->loadFromObject(*workers, cHunterDamage);
     rglevelbonusSpecial.clear();
     if (const auto bonuses = record.find(kLevelBonusSpecial); bonuses != record.end())
         for (const auto& bonus : *bonuses) rglevelbonusSpecial.push_back(LevelBonus::createFromObject(bonus));

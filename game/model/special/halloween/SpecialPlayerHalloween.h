@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "data/daily/LevelBonus.h"
-#include "data/worker/WorkerType.h"
 #include "platform/core/EventDispatcher.h"
 #include "special/SpecialPlayer.h"
+#include "special/halloween/FighterRoster.h"
 
 class SpecialDataHalloween;
 
@@ -23,13 +23,9 @@ public:
     static constexpr const char* UPGRADE_COMPLETE = "upgrade_complete_halloween";
     static constexpr const char* CANDY_USE = "candy_use_halloween";
     static constexpr const char* FIGHTER_RESOURCE = "fighter_resource";
-    // Fighters the rewards stop at, without and with the Evil Eye Ward.
-    static constexpr std::size_t cFighterMax = 7;
-    static constexpr std::size_t cFighterMaxWard = 8;
     // Past these a record is forged or broken, and play never gets there: a world step multiplies
     // the monsters' numbers by ten million, so in world 40 the last Cthulhu's hit points leave the
-    // range of a double and it cannot be beaten. The fighters and the pending rewards stop there too.
-    static constexpr std::size_t cFighterRecordMax = 64;
+    // range of a double and it cannot be beaten. The pending rewards stop there too.
     static constexpr int iNewWorldMax = 40;
     static constexpr int iNewGameMax = 1000;
     static constexpr std::size_t cLevelBonusSpecialMax = 10'000;
@@ -70,12 +66,12 @@ public:
     // Announces "update_view".
     void setPercentArmorDecreasePerm(double percent);
 
-    const std::vector<std::unique_ptr<WorkerType>>& getRgWorkertype() const { return _rgfighter; }
+    const std::vector<std::unique_ptr<WorkerTypeHalloween>>& getRgWorkertype() const { return _roster->rg(); }
     // The fighters' damage times the factor, rounded up, for every fighter.
     void upgradeHunters(double factor);
     // The rewards offer no more fighters.
     bool fMaxFighter() const;
-    // One more fighter at the current damage, up to what a record holds; announces
+    // One more fighter at the current damage, up to the most play gives; announces
     // "event_worker_change".
     void addPermanentWorker();
 
@@ -118,7 +114,6 @@ protected:
 private:
     SpecialDataHalloween& data() const;
     void resetFighters(bool fFullReset);
-    void addFighter(std::string name);
     // Once a second while the ghost is not due; registering again changes nothing.
     void listenGhost();
     void lockForForcedReset() const;
@@ -126,7 +121,7 @@ private:
 
     bool _fNextUpgradeFree = false;
     double _percentArmorDecreasePerm = 1;
-    std::vector<std::unique_ptr<WorkerType>> _rgfighter;
+    std::unique_ptr<FighterRoster> _roster;
     plat::ScopedListener _subGhost;
     bool _fListeningGhost = false;
     plat::ScopedListener _subUpgrade;

@@ -50,7 +50,7 @@ TEST_F(HalloweenRecordTest, ARecordLoadsBackToTheSameRecord) {
     const SpecialPlayerHalloween& p = hplayer();
     EXPECT_EQ(data().resources.kresourceBones.getValue(), 1'234);
     EXPECT_EQ(p.getRgWorkertype().size(), 3u);
-    EXPECT_EQ(p.getRgWorkertype()[2]->nameDisplay(), "fighter2");
+    EXPECT_EQ(p.getRgWorkertype()[2]->name(), "fighter2");
     EXPECT_EQ(p.getRgWorkertype()[2]->dworkSecRaw(), 5e9) << "fighters come back at the loaded damage";
     EXPECT_EQ(p.cHunterDamage, 5e9) << "above 2^31 unchanged";
     EXPECT_EQ(p.iNewGame, 3);
@@ -94,13 +94,13 @@ TEST_F(HalloweenRecordTest, WhatPlayMakesLoadsBackAtTheLimitsOfARecord) {
     for (int i = 0; i < 2'000; ++i) p.upgradeHunters(1.6);
     p.addResourceFighter(1e308);
     p.addResourceFighter(1e308);
-    EXPECT_EQ(p.getRgWorkertype().size(), SpecialPlayerHalloween::cFighterRecordMax);
+    EXPECT_EQ(p.getRgWorkertype().size(), FighterRoster::cFighterMaxWard);
     EXPECT_EQ(p.iNewWorld, SpecialPlayerHalloween::iNewWorldMax);
     EXPECT_EQ(p.rglevelbonusSpecial.size(), SpecialPlayerHalloween::cLevelBonusSpecialMax);
     storeRecord(p.getObjectSave());
     startEvent();
     EXPECT_EQ(hplayer().iNewWorld, SpecialPlayerHalloween::iNewWorldMax);
-    EXPECT_EQ(hplayer().getRgWorkertype().size(), SpecialPlayerHalloween::cFighterRecordMax);
+    EXPECT_EQ(hplayer().getRgWorkertype().size(), FighterRoster::cFighterMaxWard);
     EXPECT_EQ(hplayer().cHunterDamage, std::numeric_limits<double>::max()) << "the damage stops at the largest number";
     EXPECT_EQ(hplayer().cResourceFighter, std::numeric_limits<double>::max());
 }
@@ -123,14 +123,15 @@ TEST_F(HalloweenRecordTest, ABrokenRecordIsRefusedAndTheSaveIsKept) {
         {"negative tally", "cCandyUse", -1, "cCandyUse is out of range"},
         {"armor factor of none", "percentArmorDecreasePerm", -0.5, "percentArmorDecreasePerm is out of range"},
         {"lock as a number", "fGhostLocked", 1, "fGhostLocked is not true or false"},
-        {"fighters as a list", "workers", SaveObject::array(), "workers is not a map"},
-        {"a fighter with no name", "workers", {{"fighter0 ", {{"dworkSec", 2}}}}, "workers: the fighter \"fighter0 \" has no name"},
+        {"fighters as a list", "workers", SaveObject::array(), "workers: the fighters are not a map"},
+        {"a fighter with no name", "workers", {{"fighter0 ", {{"dworkSec", 2}}}}, "workers: fighter fighter0 : name is missing"},
         {"rewards as a map", "levelbonusSpecial", SaveObject::object(), "levelbonusSpecial is not a list"},
         {"a resource amount as text", "resource", {{"Bones", {{"value", "many"}}}}, "resource of Bones: value is not a number"},
     };
     SaveObject crowd = SaveObject::object();
-    for (int i = 0; i <= 64; ++i) crowd["fighter" + std::to_string(i) + " "] = {{"name", "fighter" + std::to_string(i)}};
-    cases.push_back({"more fighters than a record may hold", "workers", crowd, "workers holds more than 64 fighters"});
+    for (int i = 0; i <= 8; ++i) crowd["fighter" + std::to_string(i) + " "] = {{"name", "fighter" + std::to_string(i)}};
+    cases.push_back({"more fighters than play gives", "workers", crowd,
+                     "workers: the record holds 9 fighters, more than the 8 play can give"});
 
     const SaveObject good = playedRecord();
     for (const RefusedCase& c : cases) {

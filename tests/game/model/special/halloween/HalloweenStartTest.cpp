@@ -9,6 +9,7 @@
 #include "data/building/AttrBAbilityUnlock.h"
 #include "data/building/AttrCStones.h"
 #include "data/building/Building.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/KsoundHalloween.h"
 
 namespace {
@@ -44,10 +45,20 @@ TEST_F(HalloweenStartTest, AFreshEventStartsHeadlessWithItsResourcesCandiesAndPl
     EXPECT_EQ(data().stCodeTitle, "Candy");
     EXPECT_TRUE(data().currencyMain == nullptr) << "candies take the currency's place";
     EXPECT_EQ(&data().getClickHelper(), data().clickhelper());
+    ASSERT_FALSE(Kmonster::rg().empty());
+    for (const Kmonster* kmonster : Kmonster::rg()) {
+        SCOPED_TRACE(kmonster->id());
+        const MonsterBinding* binding = data().bindingOf(kmonster->id());
+        ASSERT_NE(binding, nullptr) << "every monster of the table has its binding";
+        EXPECT_TRUE(kmonster->fBound());
+        EXPECT_EQ(kmonster->kresource(), binding->kresource);
+        EXPECT_EQ(kmonster->kresourceSpecial(), binding->kresourceSpecial);
+        EXPECT_EQ(kmonster->getClickHelper(), data().clickhelper());
+    }
 
     const SpecialPlayerHalloween& fresh = hplayer();
     ASSERT_EQ(fresh.getRgWorkertype().size(), 1u);
-    EXPECT_EQ(fresh.getRgWorkertype()[0]->nameDisplay(), "fighter0");
+    EXPECT_EQ(fresh.getRgWorkertype()[0]->name(), "fighter0");
     EXPECT_EQ(fresh.getRgWorkertype()[0]->dworkSecRaw(), SpecialPlayerHalloween::DAMAGE_BASE);
     EXPECT_EQ(fresh.multiplierBuildingTrue(), 2);
     EXPECT_EQ(fresh.cAdsCanWatch, 1);

@@ -20,7 +20,7 @@ protected:
     }
     static Names fighterNames() {
         Names names;
-        for (const auto& fighter : hplayer().getRgWorkertype()) names.push_back(fighter->nameDisplay());
+        for (const auto& fighter : hplayer().getRgWorkertype()) names.push_back(fighter->name());
         return names;
     }
     // The game clock stands at the moment given, and the one-second timer ticks once.
