@@ -71,8 +71,10 @@ public:
 }  // namespace
 
 // The ladder, made on first use in table order; then each Cthulhu takes the mini games it shares.
+// It is never freed: the event's fighters, made and dropped with the event, may still stand on
+// monsters while the program's statics go at exit.
 Kmonster& Kmonster::ladder(monster_table::Row row) {
-    static const auto table = [] {
+    static const auto& table = *new auto([] {
         std::array<std::unique_ptr<Kmonster>, monster_table::cRow> monsters;
         for (std::size_t i = 0; i < monsters.size(); ++i)
             monsters[i] = std::make_unique<Kmonster>(monster_table::rgrow[i]);
@@ -82,7 +84,7 @@ Kmonster& Kmonster::ladder(monster_table::Row row) {
                     for (const auto& clickmod : monsters[static_cast<std::size_t>(owner)]->_rgclickmodOwn)
                         monsters[i]->_rgclickmod.push_back(clickmod.get());
         return monsters;
-    }();
+    }());
     return *table[static_cast<std::size_t>(row)];
 }
 
@@ -189,6 +191,14 @@ void Kmonster::setKresource(MonsterEvent& event, Kresource& kresource, Kresource
     _kresourceSpecial = kresourceSpecial;
     if (_hpStart > 0) return;
     for (const auto& clickmod : _rgclickmodOwn) clickmod->generateRgUpgradeItem(costLadder(), kresource);
+}
+
+void Kmonster::unbind() {
+    _event = nullptr;
+    _kresource = nullptr;
+    _kresourceSpecial = nullptr;
+    setClickHelper(nullptr);
+    _subTimerFighters.reset();
 }
 
 void Kmonster::addUpgradeItem(std::unique_ptr<UpgradeItemMonster> upgradeitem, bool fBind) {
