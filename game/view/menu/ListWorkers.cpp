@@ -240,7 +240,10 @@ void ListWorkers::askPictures(int generation, std::size_t first) {
             (*self)->insertInOrder(std::move(item));
         });
     }
-    if (end == _rgworkable.size()) return;
+    if (end == _rgworkable.size()) {
+        _callMorePictures.reset();
+        return;
+    }
     plat::Juggler* juggler = AssetHost::juggler();
     if (!juggler) {
         askPictures(generation, end);

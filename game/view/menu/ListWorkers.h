@@ -82,6 +82,8 @@ public:
     void update(bool fRemoveAll = true) override;
     void initData() override;
 
+    // Rows of the fill whose pictures are still to be asked for, at a later frame.
+    bool fPicturesToAsk() const { return _callMorePictures != nullptr; }
     Kworker* kworkerFilter() const { return _kworkerFilter; }
     const std::shared_ptr<PickerListVH>& picker() const { return _picker; }
     std::string typeName() const override { return "ListWorkers"; }

@@ -299,6 +299,7 @@ TEST_F(WorkersMenuTest, ALongListAsksForItsPicturesAFewAFrameAndEndsWithEveryJob
     menu = std::make_shared<SpriteMenuWorkers>(assetman, hud.context);
     stage().addChild(menu);
     EXPECT_EQ(rows().size(), cFrame) << "the opening's frame reads the first rows' pictures only";
+    EXPECT_TRUE(menu->listWork()->fPicturesToAsk());
     hud.world.advance(1.0 / 60);
     EXPECT_EQ(rows().size(), 2 * cFrame);
     // A job that ends before its picture's turn gets no row.
@@ -306,6 +307,7 @@ TEST_F(WorkersMenuTest, ALongListAsksForItsPicturesAFewAFrameAndEndsWithEveryJob
     const std::vector<Workable*> jobs = Player::inst().rgworkable();
     for (int frame = 0; frame < 10; ++frame) hud.world.advance(1.0 / 60);
     EXPECT_EQ(rows(), std::vector<const Workable*>(jobs.begin(), jobs.end()));
+    EXPECT_FALSE(menu->listWork()->fPicturesToAsk());
 
     // A fill started meanwhile is the only one whose rows stay.
     menu->reinit();
