@@ -9,6 +9,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
+#include "special/TutSpecial.h"
+#include "view/TutSpecialArrow.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 
@@ -55,6 +57,8 @@ SpriteMenuMonster::SpriteMenuMonster(AssetStore& assetmanMenu, ListMonster::Choo
     _buttonClose->addEventListener(plat::events::kTriggered, [this](plat::Event&) { close(); });
     _inner->addChild(_buttonClose);
     moveDown();
+    // The tutorial points at the first row, the Skeletons.
+    if (TutSpecial::fTutorialRunning) TutSpecialArrow::addArrow(*_inner, _list->x() + 180 / s(), _list->y() + 500 / s());
 }
 
 // The background hangs upside down from the top: turned half a turn about its far corner.

@@ -11,7 +11,8 @@ class Image;
 }  // namespace plat
 
 // The monster chooser: a panel hanging from the top of the screen with the monsters of the
-// current game and a close button. Choosing a monster hands it on and closes the chooser, which
+// current game and a close button; while the event's tutorial runs, its arrow points at the first
+// row. Choosing a monster hands it on and closes the chooser, which
 // leaves the stage and dispatches "close". The HUD makes it once per game and world.
 class SpriteMenuMonster : public plat::Sprite {
 public:

@@ -14,10 +14,12 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "platform/display/TextField.h"
+#include "special/TutSpecial.h"
 #include "special/halloween/HalloweenWorld.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/WorkerTypeHalloween.h"
 #include "view/ResourceIcon.h"
+#include "view/TutSpecialArrow.h"
 #include "view/helpers/DisplayH.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/special/halloween/ItemRendererMonster.h"
@@ -233,6 +235,26 @@ TEST_F(MonsterMenuTest, TheChooserHangsFromTheTopAndPassesTheLayoutCheck) {
     EXPECT_NEAR(chooser->list()->viewHeight(), 0.95 * 0.3 * stageHeight, 1);
     chooser->moveDown();
     EXPECT_TRUE(chooser->buttonClose()->visible());
+}
+
+TEST_F(MonsterMenuTest, WhileTheTutorialRunsTheChoosersArrowPointsAtTheFirstRow) {
+    for (const bool fRunning : {false, true}) {
+        TutSpecial::fTutorialRunning = fRunning;
+        TutSpecialArrow::setImageArrow(nullptr);
+        chooser = std::make_shared<SpriteMenuMonster>(assetmanMenu, nullptr, plain(100, 120, 0xFF333333), figureSource);
+        world.stage().addChild(chooser);
+        const auto& arrow = TutSpecialArrow::imageArrow();
+        ASSERT_EQ(static_cast<bool>(arrow), fRunning);
+        if (fRunning) {
+            EXPECT_TRUE(chooser->isAncestorOf(arrow.get()));
+            const plat::Point at = arrow->localToGlobal({0, 0});
+            EXPECT_NEAR(at.x, chooser->list()->x() + 90, 1e-6) << "180 units at asset scale 2";
+            EXPECT_NEAR(at.y, chooser->list()->y() + 250, 1e-6);
+        }
+        chooser->removeFromParent(true);
+    }
+    TutSpecial::fTutorialRunning = false;
+    TutSpecialArrow::setImageArrow(nullptr);
 }
 
 }  // namespace
