@@ -41,7 +41,6 @@ public:
     // The monster's picture as a new image, tinted and fitted to the icon box, handed on when the
     // figure's picture is in (never when it cannot be had); the picture itself is asked for once.
     void picture(const Kmonster& kmonster, ItemVH::Deliver deliver);
-    std::size_t cPictureKept() const { return _mptexture.size(); }
 
 private:
     struct Kept {
