@@ -1,0 +1,110 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/EventDispatcher.h"
+#include "view/backscreen/SpriteBackground.h"
+
+class Kmonster;
+class SpecialDataHalloween;
+class SpecialPlayerHalloween;
+struct MonsterTap;
+
+namespace plat {
+class Armature;
+class Quad;
+class TextField;
+}  // namespace plat
+
+// The fight screen of one Halloween monster: its skeletal figure over its background, an
+// invisible touch area over the figure, the armor badge, the need-more-damage hint and the
+// bonus summary. A tap goes to the monster's tap command; the screen shows what it answered:
+// the damage floated with the resource's icon (grey, without one, for a blocked tap), the rare
+// find, the hint. The fighters' second floats its gains. A beaten Cthulhu is collected 5 s after
+// its fall was played. A menu over the screen pauses it: the figure stands still and nothing
+// floats, while the auto clicker's taps still deal damage.
+class SpriteBackgroundMonster : public SpriteBackground {
+public:
+    using FigureCallback = std::function<void(std::shared_ptr<plat::Sprite>)>;
+    // Replaces the figures' own picture sets (tests); none: each monster's set builds its figure.
+    static inline std::function<void(const Kmonster&, FigureCallback)> figureSource;
+
+    static constexpr double secondsHitShown = 0.2;
+    static constexpr double secondsHitLock = 0.5;
+    static constexpr double secondsRetry = 0.1;
+    static constexpr double secondsCollect = 5;
+    static constexpr double secondsFadeOut = 2.5;
+    static constexpr std::uint32_t colorBlocked = 0x999999;
+
+    SpriteBackgroundMonster(std::shared_ptr<ScreenContext> context, Kmonster& kmonster, SpecialDataHalloween& data,
+                            SpecialPlayerHalloween& player, PopupFunction functionPopup);
+
+    // The Alien's head, or the Orvid's head and helmet, on the figure, which moves at 1.5.
+    static void switchSkinAlien(const Kmonster& kmonster, plat::Armature& figure);
+
+    void doAction(bool fAuto = false) override;
+    // A manual tap a modifier starts.
+    void doActionExternal() { doAction(false); }
+    // The monster's hit on its figure, for the modifiers whose bonus lands.
+    void playHit();
+    void pauseMonster();
+    void unpauseMonster();
+    void cleanup(bool fDisposeBackground, bool fDisposeAssets) override;
+    bool compareAssets(const SpriteBackground& other) const override;
+
+    Kmonster& kmonster() const { return _kmonster; }
+    // None until the figure has arrived, and for a Ghost that is not due or a boss out of play.
+    const std::shared_ptr<plat::Sprite>& spriteFigure() const { return _spriteFigure; }
+    const std::shared_ptr<plat::Armature>& figure() const { return _figure; }
+    const std::shared_ptr<plat::Quad>& touchArea() const { return _touchArea; }
+    const std::shared_ptr<plat::TextField>& labelArmor() const { return _labelArmor; }
+    const std::shared_ptr<plat::TextField>& labelHint() const { return _labelHint; }
+    const std::shared_ptr<plat::TextField>& labelBonus() const { return _labelBonus; }
+    bool fPaused() const { return _fPaused; }
+    bool fCollecting() const { return _fCollecting; }
+    std::string typeName() const override { return "SpriteBackgroundMonster"; }
+
+    // "Need N x More Damage" for the ratio of armor to power; empty below 1.
+    static std::string stHint(double ratio);
+    // "Bonuses:" with a line for each of the monster's own factors above 1; empty without one.
+    static std::string stBonuses(const Kmonster& kmonster);
+
+protected:
+    void buildPictures() override;
+
+private:
+    static KspriteBackground& backgroundOf(const SpecialDataHalloween& data, const Kmonster& kmonster);
+    std::weak_ptr<SpriteBackgroundMonster> weakThis();
+    void delayCall(double seconds, std::function<void(SpriteBackgroundMonster&)> call);
+    void loadFigure();
+    void onFigure(std::shared_ptr<plat::Sprite> sprite);
+    void buildLabels();
+    void refreshLabels();
+    void setupModifiers();
+    void showTap(const MonsterTap& tap, bool fAuto);
+    void floatAmount(const Kresource& kresource, double value);
+    void onWorkerChange(const plat::Event& e);
+    void setTouchable(bool fTouchable);
+    void onComplete();
+    void collectWhenLoaded();
+    void fadeOutFigure(double delay, double seconds);
+
+    Kmonster& _kmonster;
+    SpecialDataHalloween& _data;
+    SpecialPlayerHalloween& _player;
+    std::shared_ptr<plat::Sprite> _spriteFigure;
+    std::shared_ptr<plat::Armature> _figure;
+    std::shared_ptr<plat::Quad> _touchArea;
+    std::shared_ptr<plat::Sprite> _badgeArmor;
+    std::shared_ptr<plat::TextField> _labelArmor;
+    std::shared_ptr<plat::TextField> _labelHint;
+    std::shared_ptr<plat::TextField> _labelBonus;
+    bool _fCollecting = false;
+    bool _fPaused = false;
+    bool _fHitLock = false;
+    std::vector<plat::ScopedListener> _rglisten;
+    plat::ScopedListener _subTouch;
+};
