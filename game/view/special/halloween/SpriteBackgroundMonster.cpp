@@ -30,6 +30,7 @@
 #include "view/backscreen/KspriteBackground.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 
 namespace {
@@ -105,6 +106,14 @@ void SpriteBackgroundMonster::buildPictures() {
     _rglisten.emplace_back(_kmonster.events(), Kworker::EVENT_CHANGE, [weak](plat::Event& e) {
         if (auto self = weak.lock()) self->onWorkerChange(e);
     });
+    if (!fGhost(_kmonster) || _player.fShowGhost()) {
+        if (_kmonster.fSeen) {
+            _kmonster.playSoundStart();
+        } else {
+            delayCall(secondsStartSound, [](SpriteBackgroundMonster& self) { self._kmonster.playSoundStart(); });
+        }
+        showFirstSight();
+    }
     loadFigure();
     if (_kmonster.fCanCollect()) {
         onComplete();
@@ -120,11 +129,15 @@ void SpriteBackgroundMonster::loadFigure() {
         _rglisten.emplace_back(_player.events(), "ghost_triggered", [weak = weakThis()](plat::Event&) {
             auto self = weak.lock();
             if (!self || self->_spriteFigure) return;
-            self->_kmonster.fSeen = true;
-            self->loadFigure();
+            self->showFirstSight();
+            self->requestFigure();
         });
         return;
     }
+    requestFigure();
+}
+
+void SpriteBackgroundMonster::requestFigure() {
     if (_kmonster.fRegenDead()) return;
     auto arrive = [weak = weakThis()](std::shared_ptr<plat::Sprite> sprite) {
         if (auto self = weak.lock(); self && sprite && !self->_spriteFigure) self->onFigure(std::move(sprite));
@@ -134,6 +147,23 @@ void SpriteBackgroundMonster::loadFigure() {
         return;
     }
     AssetBlockSkeletonHalloween::forMonster(_kmonster).getFullSprite(0, AssetScale::Large, false, std::move(arrive));
+}
+
+void SpriteBackgroundMonster::showFirstSight() {
+    if (_kmonster.fSeen) return;
+    _kmonster.fSeen = true;
+    const auto lines = _data.mpkmonster_rgstTutorial.find(_kmonster.id());
+    if (lines == _data.mpkmonster_rgstTutorial.end() || lines->second.empty()) return;
+    DlgSpecialEvent::Options options;
+    options.fDelayClose = true;
+    auto dialog = std::make_shared<DlgSpecialEvent>(lines->second, options);
+    const char* picture = _kmonster.id() == "trex" ? "caveman" : _kmonster.id() == "demon" ? "mascot2" : nullptr;
+    const Kspecialevent* row = Kspecialevent::current;
+    if (picture && row && row->assetmanUI) {
+        if (auto texture = row->assetmanUI->getTexture(picture)) dialog->setPicture(std::make_shared<plat::Image>(texture));
+    }
+    if (_kmonster.id() == "trex") playSound("CaveGrunt");
+    dialog->start();
 }
 
 void SpriteBackgroundMonster::switchSkinAlien(const Kmonster& kmonster, plat::Armature& figure) {

@@ -37,6 +37,8 @@ public:
     static constexpr double secondsRetry = 0.1;
     static constexpr double secondsCollect = 5;
     static constexpr double secondsFadeOut = 2.5;
+    // A monster seen for the first time speaks its lines first.
+    static constexpr double secondsStartSound = 5;
     static constexpr std::uint32_t colorBlocked = 0x999999;
 
     SpriteBackgroundMonster(std::shared_ptr<ScreenContext> context, Kmonster& kmonster, SpecialDataHalloween& data,
@@ -79,7 +81,11 @@ private:
     static KspriteBackground& backgroundOf(const SpecialDataHalloween& data, const Kmonster& kmonster);
     std::weak_ptr<SpriteBackgroundMonster> weakThis();
     void delayCall(double seconds, std::function<void(SpriteBackgroundMonster&)> call);
+    // The mascot's lines about a monster the player has not seen yet.
+    void showFirstSight();
+    // The figure now, or for a Ghost that is not due once its trap triggers.
     void loadFigure();
+    void requestFigure();
     void onFigure(std::shared_ptr<plat::Sprite> sprite);
     void buildLabels();
     void refreshLabels();

@@ -168,6 +168,61 @@ TEST_F(MonsterViewTest, TheHitPointBarFollowsTheMonstersHitPoints) {
     cthulhu.setHpCurrent(cthulhu.getHpTotal());
 }
 
+TEST_F(MonsterViewTest, TheMascotSpeaksOfAMonsterOnlyTheFirstTimeItIsSeen) {
+    ASSERT_FALSE(Kmonster::Skeleton().fSeen);
+    showFight(Kmonster::Skeleton());
+    hud.world.advance(4);
+    EXPECT_TRUE(fOpenDialogSays("The dead are rising from their graves all over town!"));
+    EXPECT_TRUE(Kmonster::Skeleton().fSeen);
+    // The close button is held back a second per line once the lines are in.
+    hud.world.advance(4);
+    closeOpenDialogs();
+    hud.world.advance(1);
+    ASSERT_EQ(PopupManMine::inst()->popUpCount(), 0);
+    showFight(Kmonster::Skeleton());
+    hud.world.advance(4);
+    EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
+}
+
+TEST_F(MonsterViewTest, TheGhostWhoseTrapIsNotDueShowsNothingUntilItIsTriggered) {
+    ASSERT_FALSE(hplayer().fShowGhost());
+    auto screen = showFight(Kmonster::Ghost());
+    hud.world.advance(1);
+    EXPECT_FALSE(screen->spriteFigure());
+    EXPECT_FALSE(screen->touchArea());
+    EXPECT_EQ(PopupManMine::inst()->popUpCount(), 0);
+    EXPECT_FALSE(Kmonster::Ghost().fSeen);
+    const double before = Kmonster::Ghost().kresource()->getValue();
+    screen->doAction(false);
+    EXPECT_DOUBLE_EQ(Kmonster::Ghost().kresource()->getValue(), before) << "no touch area, no tap";
+
+    hplayer().events().dispatchEventWith("ghost_triggered");
+    hud.world.advance(0.1);
+    EXPECT_TRUE(screen->spriteFigure());
+    EXPECT_TRUE(screen->touchArea());
+    EXPECT_TRUE(Kmonster::Ghost().fSeen);
+}
+
+TEST_F(MonsterViewTest, ABeatenCthulhuIsCollectedFiveSecondsAfterItsFigureIsIn) {
+    int cStory = 0;
+    MonsterHooks monsterhooks;
+    monsterhooks.releaseFigure = [](const Kmonster&) {};
+    monsterhooks.closeMenus = [] {};
+    monsterhooks.showStory = [&cStory](const Kmonster&) { ++cStory; };
+    Kmonster::setHooks(std::move(monsterhooks));
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.fSeen = true;
+    auto screen = showFight(cthulhu);
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    EXPECT_TRUE(screen->fCollecting());
+    hud.world.advance(4.5);
+    EXPECT_EQ(cStory, 0);
+    hud.world.advance(1);
+    EXPECT_EQ(cStory, 1) << "the first kill tells the story";
+    Kmonster::setHooks({});
+    cthulhu.setHpCurrent(cthulhu.getHpTotal());
+}
+
 template <class World>
 class MonsterLayoutTest : public World {};
 

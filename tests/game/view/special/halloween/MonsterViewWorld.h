@@ -1,12 +1,15 @@
 #pragma once
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "view/HudWorld.h"
+#include "view/OpenDialogs.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetBlockSkeleton.h"
+#include "assets/AssetStore.h"
 #include "data/Kresource.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/armature/Armature.h"
@@ -68,6 +71,9 @@ protected:
         HalloweenWorld::SetUp();
         plat::RandomSource::seed(20271031);
         startEvent();
+        for (const char* name : {"mascot", "armor", "hunter"})
+            pictures.addTexture(name, plat::Texture::fromSource(plat::TextureSource::blank(200, 240)));
+        row().assetmanUI = &pictures;
         SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
             auto background = std::make_shared<plat::Sprite>();
             background->addChild(std::make_shared<plat::Quad>(stage().stageWidth(), stage().stageHeight(), 0x102030));
@@ -78,11 +84,15 @@ protected:
         };
     }
     void TearDown() override {
+        closeOpenDialogs();
+        // The table lives for the run: the next test meets every monster unseen again.
+        for (Kmonster* kmonster : Kmonster::rg()) kmonster->fSeen = false;
         for (auto& dob : shown) dob->removeFromParent(true);
         shown.clear();
         SpriteBackground::backgroundSource = nullptr;
         SpriteBackgroundMonster::figureSource = nullptr;
         TimerGlobalSeconds::resetForTests();
+        row().assetmanUI = nullptr;
         HalloweenWorld::TearDown();
     }
 
@@ -93,7 +103,8 @@ protected:
             hud.context, kmonster, data(), hplayer(), [this](const Kresource& kresource, double value, plat::DisplayObjectContainer*) {
                 popups.push_back({&kresource, value});
             });
-        stage().addChild(screen);
+        // Behind the dialogs, as the scene layer is.
+        stage().addChildAt(screen, 0);
         shown.push_back(screen);
         hud.world.advance(0.1);
         return screen;
@@ -101,7 +112,7 @@ protected:
     std::shared_ptr<SpriteJobInfoMonster> showPanel(Kmonster& kmonster) {
         auto panel = std::make_shared<SpriteJobInfoMonster>(hud.context, kmonster, data(), 0.8 * stage().stageHeight(),
                                                             nullptr, nullptr);
-        stage().addChild(panel);
+        stage().addChildAt(panel, std::min(1, stage().numChildren()));
         shown.push_back(panel);
         hud.world.advance(0.1);
         return panel;
@@ -118,6 +129,8 @@ protected:
     }
 
     HudWorld hud{viewWidth, viewHeight};
+    // The event's interface pictures: the mascot, the armor badge and the fighter.
+    AssetStore pictures;
     std::vector<Popup> popups;
     std::vector<std::shared_ptr<plat::DisplayObject>> shown;
 };
