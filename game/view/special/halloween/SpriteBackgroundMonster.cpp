@@ -12,8 +12,8 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
 #include "helpers/EventStrings.h"
-#include "helpers/Rndm.h"
 #include "platform/armature/Armature.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -346,7 +346,7 @@ void SpriteBackgroundMonster::playHit() {
         delayCall(secondsHitShown, [](SpriteBackgroundMonster& self) {
             if (self._figure) (void)self._figure->setAnimation(0, "idle", true);
         });
-        if (_kmonster.id() == "trex" || Rndm::shared().random() < 0.5) _kmonster.playSoundHit();
+        if (_kmonster.id() == "trex" || plat::CosmeticRandom::unit() < 0.5) _kmonster.playSoundHit();
     }
     _fHitLock = true;
     delayCall(secondsHitLock, [](SpriteBackgroundMonster& self) { self._fHitLock = false; });

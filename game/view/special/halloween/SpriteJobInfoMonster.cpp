@@ -9,7 +9,7 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/EventStrings.h"
 #include "helpers/PlayerNotices.h"
-#include "helpers/Rndm.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
@@ -41,7 +41,7 @@ double W() { return StageHelper::stageWidth(); }
 double H() { return StageHelper::stageHeight(); }
 
 void playEither(const char* first, const char* second) {
-    if (const auto& play = Dispatcher::hooks().playSound) play(Rndm::shared().random() < 0.5 ? first : second);
+    if (const auto& play = Dispatcher::hooks().playSound) play(plat::CosmeticRandom::unit() < 0.5 ? first : second);
 }
 
 }  // namespace
@@ -183,9 +183,9 @@ void SpriteJobInfoMonster::onBox(WorkerTypeHalloween& fighter, plat::CheckBox& b
     box.setEnabled(false);
     if (plat::Juggler* juggler = context()->juggler()) {
         std::weak_ptr<plat::DisplayObject> weakBox = box.shared_from_this();
-        juggler->delayCall(secondsBoxRest, [weakBox, this] {
-            if (auto held = std::static_pointer_cast<plat::CheckBox>(weakBox.lock()); held && !_kmonster.fCthulhu())
-                held->setEnabled(true);
+        // A Cthulhu's boxes stay disabled.
+        juggler->delayCall(secondsBoxRest, [weakBox, fCthulhu = _kmonster.fCthulhu()] {
+            if (auto held = std::static_pointer_cast<plat::CheckBox>(weakBox.lock()); held && !fCthulhu) held->setEnabled(true);
         });
     }
     if (_workerRotator) {

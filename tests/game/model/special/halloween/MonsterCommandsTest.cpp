@@ -147,4 +147,30 @@ TEST_F(MonsterCommandsEventTest, AFreshSkeletonPaysOneBoneAndOneExperiencePerTap
     }
 }
 
+TEST_F(MonsterCommandsEventTest, ATapOnTheGhostOpensItsTrapOnlyWhenTheTrapIsDue) {
+    startEvent();
+    Kmonster& ghost = Kmonster::Ghost();
+    int cClicked = 0;
+    plat::ScopedListener clicked(hplayer().events(), "ghost_clicked", [&cClicked](plat::Event&) { ++cClicked; });
+
+    const double notDue = hplayer().dtickGhostLastCollect;
+    ASSERT_FALSE(hplayer().fShowGhost());
+    ASSERT_TRUE(MonsterCommands::tap(ghost, false).fDone);
+    EXPECT_EQ(cClicked, 0);
+    EXPECT_EQ(hplayer().dtickGhostLastCollect, notDue);
+
+    for (const double armorFactor : {1.0, 1e6}) {
+        SCOPED_TRACE(armorFactor == 1 ? "a damaging tap" : "a blocked tap");
+        ghost.multiplyArmor(armorFactor);
+        hplayer().dtickGhostLastCollect = 0;
+        ASSERT_TRUE(hplayer().fShowGhost());
+        const CommandResult<MonsterTap> tapped = MonsterCommands::tap(ghost, true);
+        ASSERT_TRUE(tapped.fDone);
+        EXPECT_EQ(tapped.changed.fBlocked(), armorFactor > 1);
+        EXPECT_FALSE(hplayer().fShowGhost()) << "the trap's clock starts again";
+        ghost.multiplyArmor(1 / armorFactor);
+    }
+    EXPECT_EQ(cClicked, 2);
+}
+
 }  // namespace
