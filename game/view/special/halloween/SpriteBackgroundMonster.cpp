@@ -23,6 +23,7 @@
 #include "special/Kspecialevent.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MonsterCommands.h"
+#include "special/halloween/MonsterEvent.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "assets/AssetStore.h"
@@ -32,6 +33,7 @@
 #include "view/helpers/StageHelper.h"
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
+#include "view/special/halloween/ClickModifierView.h"
 
 namespace {
 
@@ -203,9 +205,11 @@ void SpriteBackgroundMonster::onFigure(std::shared_ptr<plat::Sprite> sprite) {
         }
     }
 
-    _touchArea = std::make_shared<plat::Quad>(_spriteFigure->width(), _spriteFigure->height());
+    _touchArea = std::make_shared<plat::Sprite>();
     _touchArea->setName("touchArea");
-    _touchArea->setAlpha(0);
+    auto room = std::make_shared<plat::Quad>(_spriteFigure->width(), _spriteFigure->height());
+    room->setAlpha(0);
+    _touchArea->addChild(room);
     _touchArea->setPosition(_spriteFigure->x() + (&_kmonster == &Kmonster::Werewolf() ? dxTouchWerewolf / S() : 0),
                             _spriteFigure->y());
     addChild(_touchArea);
@@ -289,12 +293,32 @@ std::string SpriteBackgroundMonster::stBonuses(const Kmonster& kmonster) {
 
 void SpriteBackgroundMonster::setupModifiers() {
     if (_fCollecting) return;
+    destroyModifiers();
+    plat::Juggler* juggler = context()->juggler();
+    const Kspecialevent* row = Kspecialevent::current;
     for (ClickModifier* clickmod : _kmonster.getRgClickMod()) {
         clickmod->setKmonster(_kmonster, [weak = weakThis()] {
             if (auto self = weak.lock()) self->playHit();
         });
+        // Without a frame clock or the event's pictures there is nothing to draw a mini game with.
+        if (!juggler || !row || !row->assetmanUI) continue;
+        const ClickModifierScene scene{*juggler, *row->assetmanUI, _kmonster.event().random()};
+        if (auto view = makeClickModifierView(*clickmod, scene)) _rgclickmodView.push_back(std::move(view));
     }
+    delayCall(secondsModifierSetup, [](SpriteBackgroundMonster& self) {
+        if (!self._touchArea || self._fCollecting) return;
+        for (const auto& view : self._rgclickmodView) {
+            if (!view->fSetUp()) view->setup(self, self._touchArea);
+        }
+    });
 }
+
+void SpriteBackgroundMonster::destroyModifiers() {
+    for (const auto& view : _rgclickmodView) view->destroy();
+    _rgclickmodView.clear();
+}
+
+SpriteBackgroundMonster::~SpriteBackgroundMonster() { destroyModifiers(); }
 
 void SpriteBackgroundMonster::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);
@@ -375,6 +399,7 @@ void SpriteBackgroundMonster::collectWhenLoaded() {
         return;
     }
     setTouchable(false);
+    destroyModifiers();
     fadeOutFigure(1, secondsFadeOut);
     delayCall(secondsCollect, [](SpriteBackgroundMonster& self) { (void)self._kmonster.collectCthulhu(); });
 }
@@ -390,6 +415,7 @@ void SpriteBackgroundMonster::fadeOutFigure(double delay, double seconds) {
 
 void SpriteBackgroundMonster::cleanup(bool fDisposeBackground, bool fDisposeAssets) {
     _rglisten.clear();
+    destroyModifiers();
     _subTouch.reset();
     if (_touchArea) _touchArea->removeFromParent(true);
     _touchArea.reset();

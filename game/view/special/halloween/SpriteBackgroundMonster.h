@@ -11,6 +11,7 @@
 class Kmonster;
 class SpecialDataHalloween;
 class SpecialPlayerHalloween;
+class ClickModifierView;
 struct MonsterTap;
 
 namespace plat {
@@ -35,6 +36,8 @@ public:
     static constexpr double secondsHitShown = 0.2;
     static constexpr double secondsHitLock = 0.5;
     static constexpr double secondsRetry = 0.1;
+    // The modifiers' pieces go up just after the figure.
+    static constexpr double secondsModifierSetup = 0.01;
     static constexpr double secondsCollect = 5;
     static constexpr double secondsFadeOut = 2.5;
     // A monster seen for the first time speaks its lines first.
@@ -43,6 +46,7 @@ public:
 
     SpriteBackgroundMonster(std::shared_ptr<ScreenContext> context, Kmonster& kmonster, SpecialDataHalloween& data,
                             SpecialPlayerHalloween& player, PopupFunction functionPopup);
+    ~SpriteBackgroundMonster() override;
 
     // The Alien's head, or the Orvid's head and helmet, on the figure, which moves at 1.5.
     static void switchSkinAlien(const Kmonster& kmonster, plat::Armature& figure);
@@ -61,7 +65,10 @@ public:
     // None until the figure has arrived, and for a Ghost that is not due or a boss out of play.
     const std::shared_ptr<plat::Sprite>& spriteFigure() const { return _spriteFigure; }
     const std::shared_ptr<plat::Armature>& figure() const { return _figure; }
-    const std::shared_ptr<plat::Quad>& touchArea() const { return _touchArea; }
+    // An invisible rectangle over the figure; the modifiers' pieces go inside it.
+    const std::shared_ptr<plat::Sprite>& touchArea() const { return _touchArea; }
+    // The views of the modifiers set up on the screen, in the monster's order.
+    const std::vector<std::unique_ptr<ClickModifierView>>& rgclickmodView() const { return _rgclickmodView; }
     const std::shared_ptr<plat::TextField>& labelArmor() const { return _labelArmor; }
     const std::shared_ptr<plat::TextField>& labelHint() const { return _labelHint; }
     const std::shared_ptr<plat::TextField>& labelBonus() const { return _labelBonus; }
@@ -90,6 +97,7 @@ private:
     void buildLabels();
     void refreshLabels();
     void setupModifiers();
+    void destroyModifiers();
     void showTap(const MonsterTap& tap, bool fAuto);
     void floatAmount(const Kresource& kresource, double value);
     void onWorkerChange(const plat::Event& e);
@@ -103,7 +111,8 @@ private:
     SpecialPlayerHalloween& _player;
     std::shared_ptr<plat::Sprite> _spriteFigure;
     std::shared_ptr<plat::Armature> _figure;
-    std::shared_ptr<plat::Quad> _touchArea;
+    std::shared_ptr<plat::Sprite> _touchArea;
+    std::vector<std::unique_ptr<ClickModifierView>> _rgclickmodView;
     std::shared_ptr<plat::Sprite> _badgeArmor;
     std::shared_ptr<plat::TextField> _labelArmor;
     std::shared_ptr<plat::TextField> _labelHint;

@@ -12,6 +12,7 @@
 #include "platform/ui/CheckBox.h"
 #include "special/halloween/WorkerTypeHalloween.h"
 #include "view/SpriteFillbar.h"
+#include "view/special/halloween/ClickModifierView.h"
 
 namespace {
 
@@ -109,7 +110,10 @@ TEST_F(MonsterViewTest, TheFigureLeavesTheFiguresClockWhenTheSceneCloses) {
     const std::shared_ptr<plat::Armature> figure = screen->figure();
     ASSERT_TRUE(figure);
     ASSERT_TRUE(AssetBlock::armatureClock().contains(figure.get()));
+    ASSERT_EQ(screen->rgclickmodView().size(), 1u) << "the Skeleton's critical hit";
+    EXPECT_TRUE(screen->rgclickmodView()[0]->fSetUp());
     screen->cleanup(true, true);
+    EXPECT_TRUE(screen->rgclickmodView().empty()) << "its mini game goes with the scene";
     hud.world.advance(0.1);
     EXPECT_FALSE(AssetBlock::armatureClock().contains(figure.get()));
     EXPECT_FALSE(screen->figure());
