@@ -16,15 +16,14 @@ struct MonsterTap;
 
 namespace plat {
 class Armature;
-class Quad;
 class TextField;
 }  // namespace plat
 
 // The fight screen of one Halloween monster: its skeletal figure over its background, an
 // invisible touch area over the figure, the armor badge, the need-more-damage hint and the
 // bonus summary. A tap goes to the monster's tap command; the screen shows what it answered:
-// the damage floated with the resource's icon (grey, without one, for a blocked tap), the rare
-// find, the hint. The fighters' second floats its gains. A beaten Cthulhu is collected 5 s after
+// the damage floated with the resource's icon (a blocked tap's power before armor without one),
+// the rare find, the hint. The fighters' second floats its gains. A beaten Cthulhu is collected 5 s after
 // its fall was played. A menu over the screen pauses it: the figure stands still and nothing
 // floats, while the auto clicker's taps still deal damage.
 class SpriteBackgroundMonster : public SpriteBackground {
@@ -42,7 +41,6 @@ public:
     static constexpr double secondsFadeOut = 2.5;
     // A monster seen for the first time speaks its lines first.
     static constexpr double secondsStartSound = 5;
-    static constexpr std::uint32_t colorBlocked = 0x999999;
 
     SpriteBackgroundMonster(std::shared_ptr<ScreenContext> context, Kmonster& kmonster, SpecialDataHalloween& data,
                             SpecialPlayerHalloween& player, PopupFunction functionPopup);
