@@ -9,6 +9,7 @@
 
 #include "MonsterViewWorld.h"
 #include "platform/display/TextField.h"
+#include "platform/input/TouchProcessor.h"
 #include "platform/ui/CheckBox.h"
 #include "special/halloween/WorkerTypeHalloween.h"
 #include "view/SpriteFillbar.h"
@@ -40,6 +41,21 @@ TEST_F(MonsterViewTest, ATapOnTheSkeletonPaysBonesAndExperienceFloatsTheDamageAn
     EXPECT_EQ(screen->figure()->currentAnimation(0), "hit");
     hud.world.advance(0.3);
     EXPECT_EQ(screen->figure()->currentAnimation(0), "idle") << "back to idle 0.2 s later";
+}
+
+TEST_F(MonsterViewTest, ATouchThatEndsOnTheMonsterIsAManualTap) {
+    // Seen before: no mascot over the scene.
+    Kmonster::Skeleton().fSeen = true;
+    auto screen = showFight(Kmonster::Skeleton());
+    ASSERT_TRUE(screen->touchArea());
+    const plat::Rect area = screen->touchArea()->getBounds(nullptr);
+    const double before = bones().getValue();
+    hud.world.engine->touches().tap({area.x + area.width / 2, area.y + area.height / 2}, 1);
+    hud.world.advance(0.1);
+    EXPECT_DOUBLE_EQ(bones().getValue() - before, 1);
+    hud.world.engine->touches().tap({area.x + area.width + 20, area.y - 20}, 2);
+    hud.world.advance(0.1);
+    EXPECT_DOUBLE_EQ(bones().getValue() - before, 1) << "a touch beside the monster is no tap";
 }
 
 TEST_F(MonsterViewTest, ABlockedTapShowsTheHintAndTheGreyPowerAndEarnsNothingUntilATapGetsThrough) {
