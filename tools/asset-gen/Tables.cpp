@@ -58,6 +58,9 @@ constexpr Motif kIcons[] = {
     Motif::Paper,        // 13
 };
 constexpr Colour kIconBadge = rgb(0x2B4C7E);
+// Coal and oil are near black: on the dark badge they would not read, so theirs is pale.
+constexpr Colour kIconBadgePale = rgb(0xC5D5EC);
+bool fDarkMotif(Motif motif) { return motif == Motif::CoalLump || motif == Motif::OilDrop; }
 
 void addIcons(std::vector<PictureRecipe>& rows) {
     int index = 0;
@@ -66,7 +69,7 @@ void addIcons(std::vector<PictureRecipe>& rows) {
                             .shape = Shape::Icon, .fill = rgb(0x3A7BD5), .motif = motif};
         PictureRecipe on = plain;
         on.path += "_On";
-        on.backdrop = kIconBadge;
+        on.backdrop = fDarkMotif(motif) ? kIconBadgePale : kIconBadge;
         rows.push_back(std::move(plain));
         rows.push_back(std::move(on));
         ++index;
