@@ -198,6 +198,40 @@ void drawBuilding(cairo_t* cr, const PictureRecipe& recipe) {
     }
 }
 
+void drawSheepFromAbove(cairo_t* cr, const PictureRecipe& recipe) {
+    Art a(cr, 0, 0, recipe.width);
+    const double cy = 50.0 * recipe.height / recipe.width;
+    const Colour dark = rgb(0x3A302A);
+    // The ears, then the head, in front to the right.
+    a.ellipse(76, cy - 13, 6, 4);
+    a.paint(dark);
+    a.ellipse(76, cy + 13, 6, 4);
+    a.paint(dark);
+    a.ellipse(84, cy, 12, 9);
+    a.paint(dark);
+    // The fleece: a cloud of curls round the back. Light, so that the game's tint colours it.
+    const double cx = 42, rx = 28, ry = cy - 14;
+    auto fleece = [&] {
+        for (int i = 0; i < 12; ++i) {
+            const double angle = 2 * kPi * i / 12;
+            a.circle(cx + rx * std::cos(angle), cy + ry * std::sin(angle), 9);
+        }
+        a.ellipse(cx, cy, rx, ry);
+    };
+    fleece();
+    setColour(cr, recipe.fill);
+    cairo_fill_preserve(cr);
+    a.ink();
+    fleece();
+    setColour(cr, recipe.fill);
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx - 16 + 8 * i, cy - 4 + (i % 2) * 8, 3.5, kPi * 0.9, kPi * 2.3);
+    }
+    a.stroke(shade(recipe.fill, 0.75), 1.3);
+}
+
 void drawTree(cairo_t* cr, const PictureRecipe& recipe) {
     Art a(cr, 0, 0, recipe.width);
     const double ground = 100.0 * recipe.height / recipe.width * 0.95;

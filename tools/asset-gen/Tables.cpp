@@ -230,6 +230,9 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
     // The same sheep shorn, the same size: it shows where the wool is taken off.
     rows.push_back({.path = "resources/sheep/1", .width = 600, .height = 450, .shape = Shape::Sheep,
                     .fill = rgb(0xF4EEE2), .fLit = true});
+    // The herding game's sheep, shown twice its size over the asset scale and tinted by its worth.
+    rows.push_back({.path = "sheep_game/sheep", .width = 50, .height = 35, .shape = Shape::SheepFromAbove,
+                    .fill = rgb(0xFFFFFF), .fShipped = true});
     rows.push_back({.path = "bags/0", .width = 400, .height = 400, .shape = Shape::Bag, .fill = rgb(0xC8A165)});
     // The shop's gem bags, smallest first: each bag of gems larger and richer in colour.
     const Colour bagCloth[] = {rgb(0xB08D57), rgb(0x8D6E63), rgb(0x5D8AA8), rgb(0x7B1FA2), rgb(0xC62828), rgb(0xD4A017)};
