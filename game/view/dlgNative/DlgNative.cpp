@@ -116,7 +116,8 @@ void DlgNative::redrawBack() {
 
 std::shared_ptr<plat::Button> DlgNative::buildButton(const std::string& title, bool fPositive, double widthButton) {
     const ButtonColors& colors = fPositive ? _rgcolorButtonPositive : _rgcolorButtonNegative;
-    plat::TextFormat format{.font = kfont().name, .size = _fontSize, .color = 0x000000};
+    // Black reads on the light greens, white on the dark reds.
+    plat::TextFormat format{.font = kfont().name, .size = _fontSize, .color = fPositive ? 0x000000u : 0xFFFFFFu};
     const double dy = _fontSize + 20;
     auto face = [&](plat::Color color) {
         auto skin = std::make_shared<plat::Sprite>();

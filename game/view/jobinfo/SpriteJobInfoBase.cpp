@@ -144,10 +144,11 @@ void SpriteJobInfoBase::buildSettings() {
 }
 
 void SpriteJobInfoBase::buildTransfer() {
-    _buttonTransfer = DisplayH::makeButton(LS("home.transfer"), 2.5);
+    // Large, one button height above the middle, clear of the news and its badge below.
+    _buttonTransfer = DisplayH::makeButton(LS("home.transfer"), 1.2);
     _buttonTransfer->setName("transferSave");
     _buttonTransfer->setPosition((StageHelper::stageWidth() - _buttonTransfer->width()) / 2,
-                                 StageHelper::stageHeight() / 2 - 2 * _buttonTransfer->height());
+                                 StageHelper::stageHeight() / 2 - 1.6 * _buttonTransfer->height());
     _buttonTransfer->setEnabled(!Player::inst().fSaveTransfer);
     onTriggered(_buttonTransfer, [this] { onTransfer(); });
     addChild(_buttonTransfer);
