@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include <SDL.h>
-
 #include "app/MainUITester.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
@@ -186,6 +184,7 @@ void DlgNative::addToStage() {
 void DlgNative::close() {
     if (_fClosed) return;
     _fClosed = true;
+    // The layer may hold the box's last reference.
     auto self = shared_from_this();
     removeFromParent();
     auto& layer = nativeLayer();

@@ -22,7 +22,7 @@ class TextField;
 // removes it from the layer, and the game answers touches again once none is left.
 class DlgNative : public plat::Sprite {
 public:
-    // Up, over and down.
+    // Up, over and down; a button shows the first and the last, as a touch has no hover.
     using ButtonColors = std::array<plat::Color, 3>;
     static constexpr double dxPad = 20;
 
