@@ -163,6 +163,12 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgAnimateRedButton", "the Red Button's trip back to a holiday"},
     // Never opened.
     {"SpriteMenuBuildingSingle", "no control of the base edition opens it"},
+    // The native layer: the base game on the desktop opens none of it (NativeBoxesEndToEnd opens
+    // the browser's save transfer, DlgNativeTest each box).
+    {"DlgNative", "the base of the native layer's boxes"},
+    {"DlgNativeInput", "the base of the native layer's forms"},
+    {"DlgNativeOkay", "the native message box: the browser's save transfer tells a form's fault in it, a developer's game an error"},
+    {"DlgNativeRegister", "the browser's save transfer, only in a browser game"},
     // The debug build.
     {"DlgCheat", "the cheat panel of the debug build"},
     {"DlgDebugAddTime", "the cheat panel's time jump"},
