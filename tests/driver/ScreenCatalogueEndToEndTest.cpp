@@ -132,11 +132,27 @@ std::vector<CatalogueEntry> entriesOf(const CatalogueRun& run) {
     return entries;
 }
 
-// Where a run's photographs go, if anywhere.
-std::optional<std::filesystem::path> shotsFolder(const CatalogueRun& run) {
+// Where the photographs of a screen size go, if anywhere.
+std::optional<std::filesystem::path> shotsFolder(const std::string& size) {
     if (const char* shots = std::getenv("CATALOGUE_SHOTS")) return std::filesystem::path(shots);
-    if (run.size == kShotSize) return std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
+    if (size == kShotSize) return std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
     return std::nullopt;
+}
+
+// A photograph of the screen shown, NAME_SIZE.png among the shots of its size, if they are taken.
+void photographAtSize(ChildDriver& game, const std::string& name, const std::string& size) {
+    const auto shots = shotsFolder(size);
+    if (!shots) return;
+    std::filesystem::create_directories(*shots);
+    drivertest::ask(game, "shot " + (*shots / (name + "_" + size + ".png")).string());
+}
+
+// The layout check's findings on the screen shown, but those its allowance covers, added to faults.
+void addLayoutFaults(ChildDriver& game, const std::string& name, const std::string& size, std::vector<std::string>& faults) {
+    auto answer = game.ask("layout \"" + name + " " + size + "\"");
+    ASSERT_TRUE(answer) << name;
+    for (const auto& finding : answer->at("findings"))
+        if (!allowing(finding, name)) faults.push_back(finding.dump());
 }
 
 // A screen size as a test's name has it: 400_640.
@@ -235,7 +251,6 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         ASSERT_FALSE(fOffersReward(game)) << "the level rewards are all taken";
     }
 
-    const auto shots = shotsFolder(run);
     std::vector<std::string> faults;
     for (const CatalogueEntry& entry : entriesOf(run)) {
         SCOPED_TRACE(entry.name + " at " + run.size);
@@ -244,14 +259,8 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         if (!entry.shows.empty()) {
             EXPECT_TRUE(fShowsClassSoon(game, entry.shows)) << entry.shows << " on screen: " << nlohmann::json(drivertest::textsOf(game)).dump();
         }
-        auto answer = game.ask("layout \"" + entry.name + " " + run.size + "\"");
-        ASSERT_TRUE(answer) << entry.name;
-        for (const auto& finding : answer->at("findings"))
-            if (!allowing(finding, entry.name)) faults.push_back(finding.dump());
-        if (shots) {
-            std::filesystem::create_directories(*shots);
-            drivertest::ask(game, "shot " + (*shots / (entry.name + "_" + run.size + ".png")).string());
-        }
+        addLayoutFaults(game, entry.name, run.size, faults);
+        photographAtSize(game, entry.name, run.size);
         // What the screen opened along the way (a find, a tutorial's note) may be gone already.
         for (const auto& line : entry.close) {
             if (fServerLine(setup.server, line)) continue;
@@ -296,11 +305,8 @@ TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
     ASSERT_TRUE(drivertest::fShows(game, "Lumberjack ")) << "the list shows every achievement: "
                                                          << testing::PrintToString(drivertest::textsOf(game));
     drivertest::photograph(game, setup, "achievements_list_" + GetParam() + ".png");
-    auto answer = game.ask("layout \"achievements-list " + GetParam() + "\"");
-    ASSERT_TRUE(answer);
     std::vector<std::string> faults;
-    for (const auto& finding : answer->at("findings"))
-        if (!allowing(finding, "achievements-list")) faults.push_back(finding.dump());
+    addLayoutFaults(game, "achievements-list", GetParam(), faults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
     game.ask("quit");
     EXPECT_EQ(game.waitExit(), 0);
@@ -332,19 +338,9 @@ TEST_P(DownloadScreenEndToEnd, TheDownloadScreenReadsWell) {
     // The first sheep walks in through the gate.
     game.ask("wait 2");
     EXPECT_TRUE(drivertest::fShows(game, "Downloading..."));
-    const std::string name = "download";
-    if (GetParam() == kShotSize) {
-        const auto shots = std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
-        std::filesystem::create_directories(shots);
-        drivertest::ask(game, "shot " + (shots / (name + "_" + GetParam() + ".png")).string());
-    }
-    if (const char* shots = std::getenv("CATALOGUE_SHOTS"))
-        drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (name + "_" + GetParam() + ".png")).string());
-    auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
-    ASSERT_TRUE(answer);
+    photographAtSize(game, "download", GetParam());
     std::vector<std::string> faults;
-    for (const auto& finding : answer->at("findings"))
-        if (!allowing(finding, name)) faults.push_back(finding.dump());
+    addLayoutFaults(game, "download", GetParam(), faults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
     ASSERT_TRUE(setup.server.setAssetDelay(0));
     game.ask("quit");
@@ -377,17 +373,8 @@ TEST_P(NativeBoxesEndToEnd, TheNativeBoxesReadWell) {
         SCOPED_TRACE(name);
         for (const auto& line : open) drivertest::ask(game, line);
         EXPECT_TRUE(fShowsClassSoon(game, shows)) << shows;
-        if (GetParam() == kShotSize) {
-            const auto shots = std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
-            std::filesystem::create_directories(shots);
-            drivertest::ask(game, "shot " + (shots / (name + "_" + GetParam() + ".png")).string());
-        }
-        if (const char* shots = std::getenv("CATALOGUE_SHOTS"))
-            drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (name + "_" + GetParam() + ".png")).string());
-        auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
-        ASSERT_TRUE(answer);
-        for (const auto& finding : answer->at("findings"))
-            if (!allowing(finding, name)) faults.push_back(finding.dump());
+        photographAtSize(game, name, GetParam());
+        addLayoutFaults(game, name, GetParam(), faults);
     }
     EXPECT_TRUE(drivertest::fShows(game, "Invalid Email"));
     drivertest::ask(game, "tap-node Button nativeOkay");
@@ -453,10 +440,7 @@ TEST_P(SaleScreensEndToEnd, TheShopOnAFlashSaleDayOnAPhoneReadsWell) {
             EXPECT_TRUE(drivertest::fShows(game, text)) << text;
         EXPECT_TRUE(drivertest::fShows(game, "Ads show until your first purchase.  Buy anything here and they stop for good!")) << "the notice about ads";
         drivertest::photograph(game, setup, name + "_" + GetParam() + ".png");
-        auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
-        ASSERT_TRUE(answer);
-        for (const auto& finding : answer->at("findings"))
-            if (!allowing(finding, name)) faults.push_back(finding.dump());
+        addLayoutFaults(game, name, GetParam(), faults);
         drivertest::ask(game, "tap-node Button close");
         drivertest::ask(game, "wait 1");
     }
