@@ -1,0 +1,39 @@
+#pragma once
+#include <functional>
+#include <memory>
+
+#include "view/ScreenMan.h"
+
+class SpecialDataHalloween;
+class SpecialPlayerHalloween;
+class SpriteUIHalloween;
+
+// The screens of the Halloween event: its home, the screens of its buildings (94 units higher
+// than the city's) and, once the fight screens are in, a monster's fight. Its context is the
+// event's own, copied from the city's, so leaving the event brings the city's manager back. Every
+// change is dropped while the scene layer still loads the previous one. The panels go on the
+// event's HUD, which follows the workable on show.
+class ScreenManHalloween : public ScreenMan {
+public:
+    static constexpr double dyBuildingUnits = -94;
+
+    ScreenManHalloween(std::shared_ptr<ScreenContext> context, SpecialDataHalloween& specialdata,
+                       SpecialPlayerHalloween& specialplayer);
+    ~ScreenManHalloween() override;
+
+    // The home screen, built anew even when it shows; the callback runs once its panel stands.
+    void gotoHomeScreen(const std::function<void()>& callback = {}, bool fOverride = false) override;
+
+    // The event's HUD, once it is made; none before.
+    SpriteUIHalloween* hudHalloween() const;
+    SpecialDataHalloween& specialdata() const { return _specialdata; }
+    SpecialPlayerHalloween& specialplayer() const { return _specialplayer; }
+
+protected:
+    void addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable = nullptr,
+                      bool fAnimate = false) override;
+
+private:
+    SpecialDataHalloween& _specialdata;
+    SpecialPlayerHalloween& _specialplayer;
+};
