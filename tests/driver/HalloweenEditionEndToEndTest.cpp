@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <optional>
 #include <string>
 
 #include "DriverPlay.h"
@@ -48,6 +49,17 @@ bool waitForEventHome(ChildDriver& game) {
     return false;
 }
 
+// The event entered as the home screen's Go does, once the files on their way are in.
+std::optional<nlohmann::json> enterEvent(ChildDriver& game) {
+    std::optional<nlohmann::json> entered;
+    for (int i = 0; i < 300; ++i) {
+        entered = game.ask("goto-event");
+        if (!entered || !entered->value("refused", "").starts_with("Loading some files")) break;
+        drivertest::ask(game, "wait 1");
+    }
+    return entered;
+}
+
 TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
@@ -81,7 +93,7 @@ TEST(HalloweenEditionEndToEnd, TheBaseEditionEntersHalloweenInItsWindowAndLeaves
     drivertest::ask(game, "give Experience 100000");
     drivertest::ask(game, "wait 1");
 
-    const auto entered = game.ask("goto-event");
+    const auto entered = enterEvent(game);
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->value("done", false), true) << *entered;
     ASSERT_TRUE(waitForEventHome(game));
@@ -96,7 +108,7 @@ TEST(HalloweenEditionEndToEnd, TheBaseEditionEntersHalloweenInItsWindowAndLeaves
     EXPECT_TRUE(drivertest::shownOfType(tree, "SpriteJobInfoLogo")) << "the city's home is back";
 
     // In again, and the game quit with the event up.
-    const auto again = game.ask("goto-event");
+    const auto again = enterEvent(game);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->value("done", false), true) << *again;
     ASSERT_TRUE(waitForEventHome(game));

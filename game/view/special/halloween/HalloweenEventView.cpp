@@ -1,7 +1,7 @@
 // The Halloween event's screens join the game wherever this library is linked, as the event's
 // model does: a static object hands the registration to the event entry, which sets the view of
 // the Halloween row at each install. At the event's start the view puts the event's own screen
-// manager in place, sends the player home and makes the event's HUD.
+// manager and the event's HUD in place and sends the player home.
 #include <memory>
 
 #include "special/Kspecialevent.h"
@@ -21,10 +21,11 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     context->screens = nullptr;
     context->hudSpecial = nullptr;
     ScreenMan::current = std::make_unique<ScreenManHalloween>(context, specialdata, specialplayer);
-    ScreenMan::current->gotoHomeScreen();
+    // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");
     context->hudSpecial = hud;
+    ScreenMan::current->gotoHomeScreen();
     hud->start();
     return hud;
 }
