@@ -17,6 +17,8 @@ namespace {
 std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::shared_ptr<ScreenContext>& base) {
     auto& specialdata = static_cast<SpecialDataHalloween&>(*row.specialdata());
     auto& specialplayer = static_cast<SpecialPlayerHalloween&>(*row.specialplayer);
+    // The home scene shows the event's logo, from the HUD's pictures once they are in.
+    row.fHasLogo = specialdata.fHasLogo();
     auto context = std::make_shared<ScreenContext>(*base);
     context->screens = nullptr;
     context->hudSpecial = nullptr;
