@@ -1,5 +1,6 @@
 // The Halloween event in the running game: the Gravenwick edition starts straight into the event's
-// home, with the event's HUD and home panel, which the driver's tree and texts see; the base
+// home, with the event's HUD and home panel, which the driver's tree and texts see, and its Ghost
+// option opens the Ghost's fight; the base
 // edition inside Halloween's window enters the event through the entry and leaves it back to the
 // city. Each run quits with the event still up, and the game ends cleanly.
 #include <gtest/gtest.h>
@@ -75,9 +76,18 @@ TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     EXPECT_EQ(event->value("edition", ""), "Gravenwick") << *event;
     EXPECT_EQ(event->value("running", ""), "halloween") << *event;
 
-    // The home button brings the home again, a new panel for the old.
+    // The Ghost's option opens the Ghost's fight with its panel; the home button brings the home back.
+    drivertest::ask(game, "tap-node ButtonBottom Ghost");
+    bool fFight = false;
+    for (int i = 0; i < 100 && !fFight; ++i) {
+        const nlohmann::json tree = drivertest::treeOf(game);
+        fFight = drivertest::shownOfType(tree, "SpriteBackgroundMonster") && drivertest::shownOfType(tree, "SpriteJobInfoMonster");
+        if (!fFight) drivertest::ask(game, "wait 0.2");
+    }
+    EXPECT_TRUE(fFight) << "the Ghost's fight";
     drivertest::ask(game, "tap-node ButtonTouchExtendable home");
     EXPECT_TRUE(waitForEventHome(game));
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "SpriteJobInfoMonster")) << "the fight's panel went";
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

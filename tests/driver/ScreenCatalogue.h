@@ -57,6 +57,8 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The Halloween event's home, as the Gravenwick edition starts, and its reset question.
     {"halloween-home", City::Gravenwick, {}, {}, "SpriteJobInfoHomeHalloween"},
     {"halloween-reset", City::Gravenwick, {"tap-text \"RESET GAME\""}, {"tap-text NO", "wait 1"}, "DlgYesNo"},
+    {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},

@@ -4,7 +4,10 @@
 #include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
+#include "special/halloween/Kmonster.h"
+#include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
+#include "view/special/halloween/SpriteJobInfoMonster.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 
 ScreenManHalloween::ScreenManHalloween(std::shared_ptr<ScreenContext> context, SpecialDataHalloween& specialdata,
@@ -30,6 +33,29 @@ void ScreenManHalloween::gotoHomeScreen(const std::function<void()>& callback, b
         screens->addSpriteJob(panel);
         panel->setY(panel->y() + SpriteJobInfoHomeHalloween::dyBelowUnits / AssetScale::scale());
         if (callback) callback();
+    });
+}
+
+void ScreenManHalloween::gotoMonsterScreen(Kmonster& kmonster) {
+    const auto& layer = SpriteScreenBack::inst();
+    if (!layer->fCurrentScreenLoaded()) return;
+    const auto* shown = dynamic_cast<const SpriteBackgroundMonster*>(layer->spriteMain().get());
+    if (shown && &shown->kmonster() == &kmonster) return;
+    if (kmonster.fDead() && !kmonster.fCanCollect()) return;
+    auto popup = [](const Kresource& kresource, double valueAdd, plat::DisplayObjectContainer* spriteClickable) {
+        SpriteScreenBack::inst()->popupMultiplier(kresource, valueAdd, spriteClickable);
+    };
+    auto scene = SpriteBackground::create<SpriteBackgroundMonster>(_context, kmonster, _specialdata, _specialplayer,
+                                                                   std::move(popup));
+    layer->setScreen(std::move(scene), [context = _context, &kmonster] {
+        auto* screens = dynamic_cast<ScreenManHalloween*>(context->screens);
+        if (!screens) return;
+        SpriteUIHalloween* hud = screens->hudHalloween();
+        auto panel = std::make_shared<SpriteJobInfoMonster>(context, kmonster, screens->_specialdata, screens->dyBottom(),
+                                                            hud ? hud->spriteAutoClick() : nullptr,
+                                                            hud ? hud->spriteRotater() : nullptr);
+        screens->addSpriteJob(std::move(panel), &kmonster);
+        if (hud) hud->setKmonster(&kmonster);
     });
 }
 

@@ -4,12 +4,13 @@
 
 #include "view/ScreenMan.h"
 
+class Kmonster;
 class SpecialDataHalloween;
 class SpecialPlayerHalloween;
 class SpriteUIHalloween;
 
-// The screens of the Halloween event: its home, the screens of its buildings (94 units higher
-// than the city's) and, once the fight screens are in, a monster's fight. Its context is the
+// The screens of the Halloween event: its home, a monster's fight and the screens of its
+// buildings (94 units higher than the city's). Its context is the
 // event's own, copied from the city's, so leaving the event brings the city's manager back. Every
 // change is dropped while the scene layer still loads the previous one. The panels go on the
 // event's HUD, which follows the workable on show.
@@ -23,6 +24,10 @@ public:
 
     // The home screen, built anew even when it shows; the callback runs once its panel stands.
     void gotoHomeScreen(const std::function<void()>& callback = {}, bool fOverride = false) override;
+
+    // The monster's fight with its panel; nothing for the fight on show, or for a fallen monster
+    // that waits for nothing (a fallen boss with lives left waits to regenerate).
+    void gotoMonsterScreen(Kmonster& kmonster);
 
     // The event's HUD, once it is made; none before.
     SpriteUIHalloween* hudHalloween() const;

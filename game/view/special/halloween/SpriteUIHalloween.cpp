@@ -3,13 +3,16 @@
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "platform/display/Image.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/helpers/DisplayH.h"
+#include "view/ScreenContext.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/halloween/ScreenManHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
 namespace {
@@ -63,8 +66,10 @@ void SpriteUIHalloween::addLevelbar() {
 void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
     closeMenus();
     const std::string& name = koptionbottom.stname;
-    if (name == _optionGhost.stname && _specialplayer.fGhostLocked) DlgOkay::show(stLockedGhost);
-    else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
+    if (name == _optionGhost.stname) {
+        if (_specialplayer.fGhostLocked) DlgOkay::show(stLockedGhost);
+        else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
+    } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
 }
 

@@ -16,8 +16,9 @@ class SpriteLevelbar;
 
 // The Halloween event's HUD: the event level bar, the home button and the bottom bar of six
 // options. "Cheevo" and "Special" carry a lock picture while the player's save keeps them locked,
-// and a tap on a locked option (the Ghost's too) tells the player how to unlock it. It follows
-// the monster of the fight on show, none on the home screen.
+// and a tap on a locked option (the Ghost's too) tells the player how to unlock it; the Ghost's
+// option, unlocked, opens the Ghost's fight. It follows the monster of the fight on show, none on
+// the home screen.
 class SpriteUIHalloween : public SpriteUISpecial {
 public:
     static constexpr const char* stLockedGhost =

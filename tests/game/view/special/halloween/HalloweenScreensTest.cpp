@@ -15,6 +15,7 @@
 #include "../../OpenDialogs.h"
 #include "../../SceneLayerFixture.h"
 #include "app/FileH.h"
+#include "platform/files/Files.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
