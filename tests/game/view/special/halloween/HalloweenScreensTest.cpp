@@ -1,5 +1,6 @@
 // The Halloween event's screens as the base edition runs them: its screen manager sends the player
-// home, drops a change asked for while a scene still loads, rebuilds the home when asked again;
+// home and to a monster's fight, drops a change asked for while a scene still loads and the fight
+// on show, rebuilds the home when asked again;
 // its HUD stands with the level bar, the six options and the home button, and a locked option
 // tells how to unlock it.
 #include <gtest/gtest.h>
@@ -35,7 +36,11 @@
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/helpers/StageHelper.h"
+#include "MonsterViewWorld.h"
+#include "special/halloween/Kmonster.h"
 #include "view/special/halloween/ScreenManHalloween.h"
+#include "view/special/halloween/SpriteBackgroundMonster.h"
+#include "view/special/halloween/SpriteJobInfoMonster.h"
 #include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
@@ -79,6 +84,9 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        // The monster table lives for the run: the next test meets every monster unseen again.
+        for (Kmonster* kmonster : Kmonster::rg()) kmonster->fSeen = false;
+        SpriteBackgroundMonster::figureSource = nullptr;
         ScreenMan::current.reset();
         if (hudEvent) hudEvent->removeFromParent(true);
         hudEvent.reset();
@@ -159,6 +167,42 @@ TEST_F(HalloweenScreensTest, HomeShowsTheEventsPanelAndAChangeAskedForWhileItLoa
     EXPECT_EQ(cDropped, 0) << "dropped, never run later";
     EXPECT_TRUE(pending.empty());
     EXPECT_NE(hudEvent->spriteJob(), panel) << "a new panel for the old";
+}
+
+TEST_F(HalloweenScreensTest, AFightShowsTheMonstersSceneAndPanelAndTheFightOnShowOrOneAskedWhileLoadingIsDropped) {
+    SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+        pending.push_back(std::move(callback));
+    };
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    ASSERT_TRUE(startHud());
+    auto fighting = [this](const Kmonster& kmonster) {
+        const auto* scene = dynamic_cast<const SpriteBackgroundMonster*>(layer().spriteMain().get());
+        const auto* panel = dynamic_cast<const SpriteJobInfoMonster*>(hudEvent->spriteJob().get());
+        return scene && &scene->kmonster() == &kmonster && panel && hudEvent->kmonsterCurrent() == &kmonster;
+    };
+    screens().gotoMonsterScreen(Kmonster::Skeleton());
+    arrive();
+    ASSERT_TRUE(until([&] { return fighting(Kmonster::Skeleton()); }));
+    const auto scene = layer().spriteMain();
+
+    screens().gotoMonsterScreen(Kmonster::Skeleton());
+    EXPECT_TRUE(pending.empty()) << "the fight on show is not asked for again";
+    EXPECT_EQ(layer().spriteMain(), scene);
+
+    screens().gotoMonsterScreen(Kmonster::Mummy());
+    screens().gotoMonsterScreen(Kmonster::Zombie());
+    EXPECT_EQ(pending.size(), 1u) << "the second, asked for while the first loads, is dropped";
+    arrive();
+    ASSERT_TRUE(until([&] { return fighting(Kmonster::Mummy()); }));
+    hud.world.advance(1);
+    EXPECT_TRUE(pending.empty());
+
+    screens().gotoHomeScreen();
+    arrive();
+    ASSERT_TRUE(until([&] { return dynamic_cast<SpriteJobInfoHomeHalloween*>(hudEvent->spriteJob().get()) != nullptr; }));
+    EXPECT_EQ(hudEvent->kmonsterCurrent(), nullptr) << "the home follows no monster";
 }
 
 TEST_F(HalloweenScreensTest, TheHudStandsWithTheLevelBarTheSixOptionsAndTheHomeButton) {
