@@ -78,3 +78,15 @@ function(game_link_events target)
     set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${event}-model WHOLE_ARCHIVE)
   endforeach()
 endfunction()
+
+# game_link_event_views(<target> <event>...): links each event's model and view libraries into a
+# program whole, so both registrations are kept: the event is available and the base game's event
+# entry shows it with the event's own screens (SpecialEventEntry::linkView).
+# The model library comes through the view's, once.
+function(game_link_event_views target)
+  foreach(event IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE ${event}-view)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${event}-view WHOLE_ARCHIVE)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${event}-model WHOLE_ARCHIVE)
+  endforeach()
+endfunction()

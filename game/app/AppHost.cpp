@@ -16,6 +16,7 @@
 #include "app/Startup.h"
 #include "app/StartupLinks.h"
 #include "data/Kgame.h"
+#include "special/Kspecialevent.h"
 #include "helpers/App42H.h"
 #include "helpers/FloxH.h"
 #include "helpers/CouponH.h"
@@ -129,6 +130,8 @@ EditionChoice AppHost::chooseEdition(const HostOptions& options) {
     const std::string& name = options.edition.empty() ? AppConfig::current().edition : options.edition;
     Kgame* kgame = name.empty() ? &Kgame::Vornhall : Kgame::fromName(name);
     if (!kgame) return {EditionChoice::Outcome::Refused, Kgame::unknownNameMessage(name)};
+    // The linked events register first: an event edition is available once its event is.
+    Kspecialevent::initStatic();
     if (!kgame->fAvailable()) return {EditionChoice::Outcome::NotAvailable, kgame->notAvailableMessage()};
     Kgame::chooseEdition(*kgame);
     return {EditionChoice::Outcome::Chosen, {}};

@@ -104,6 +104,9 @@ Game::~Game() {
         inst = nullptr;
         PopupManMine::uninstall();
         SpecialEventEntry::uninstall();
+        // The events' data hold kinds that stand in the game's static lists: they go while those
+        // lists still stand, not among the statics at exit.
+        for (Kspecialevent* row : Kspecialevent::rg()) row->discard();
     }
 }
 

@@ -118,8 +118,11 @@ INSTANTIATE_TEST_SUITE_P(
         CommandLineCase{"GameBadSize", "game", {"--size", "0x960"}, {}, 2, false, {"WIDTHxHEIGHT", "0x960"}},
         CommandLineCase{"DriverBadSize", "game-driver", {"--size", "wide"}, {}, 2, true, {"WIDTHxHEIGHT", "wide"}},
         CommandLineCase{"GameHelpNamesTheEditions", "game", {"--help"}, {}, 0, true, {"--edition NAME", "Gravenwick"}},
-        CommandLineCase{"GameEditionNotBuiltYet", "game", {"--data", "{data}", "--edition", "Gravenwick"}, kNoDisplay, 0,
-                        false, {"Gravenwick is not available yet"}},
+        CommandLineCase{"GameEditionNotBuiltYet", "game", {"--data", "{data}", "--edition", "Tinselby"}, kNoDisplay, 0,
+                        false, {"Tinselby is not available yet"}},
+        // Gravenwick is played: the choice passes, and only the missing display stops the game.
+        CommandLineCase{"GameEditionGravenwickIsPlayed", "game", {"--data", "{data}", "--edition", "Gravenwick"},
+                        kNoDisplay, 1, false, {"no display"}},
         CommandLineCase{"DriverEditionNotBuiltYet", "game-driver", {"--data", "{data}", "--edition", "budlark"}, {}, 0, true,
                         {"{\"notice\"", "Budlark is not available yet"}},
         CommandLineCase{"GameUnknownEdition", "game", {"--edition", "Gotham"}, {}, 2, false,

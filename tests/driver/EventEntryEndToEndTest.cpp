@@ -1,6 +1,7 @@
 // The base edition's door into the events in the running game: the winter gem sale on the home
 // screen in December only, the event verbs refused with the texts the player is told while no
-// event is built into the game, and the clock moved into a window and on past it.
+// event's window is open or for an event not built into the game, and the clock moved into a
+// window and on past it.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -51,10 +52,11 @@ INSTANTIATE_TEST_SUITE_P(ByMonth, WinterSaleEndToEnd,
                          ::testing::Values(SaleCase{"December", 12, true}, SaleCase{"October", 10, false}),
                          [](const auto& each) { return std::string(each.param.name); });
 
-TEST(EventEntryEndToEnd, WithNoEventBuiltTheEventVerbsAreRefusedAndTheClockMovesThroughTheWindows) {
+TEST(EventEntryEndToEnd, OutsideTheWindowsTheEventVerbsAreRefusedAndTheClockMovesThroughTheWindows) {
     GameSetup setup{"false"};
     ASSERT_EQ(setup.server.error(), "");
-    ASSERT_TRUE(setup.server.setClock(noonUtc(2026, 10, 20)));
+    // Before Halloween's window, the one event built into the game.
+    ASSERT_TRUE(setup.server.setClock(noonUtc(2026, 9, 20)));
     ChildDriver game(setup.args());
     ASSERT_TRUE(game.started());
     waitReady(game);
@@ -63,7 +65,7 @@ TEST(EventEntryEndToEnd, WithNoEventBuiltTheEventVerbsAreRefusedAndTheClockMoves
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->value("done", true), false) << *entered;
     EXPECT_EQ(entered->value("refused", ""), "Sorry, this event has expired.  Somehow you were on the logo screen right as it expired.");
-    const auto named = game.ask("goto-event halloween");
+    const auto named = game.ask("goto-event christmas");
     ASSERT_TRUE(named);
     EXPECT_EQ(named->value("refused", ""), "This event is not available yet.") << *named;
     const auto left = game.ask("leave-event");

@@ -14,8 +14,9 @@ namespace drivertest {
 
 // A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there;
 // or a new game with the guided tutorial on, where the arrow's target is the only control that answers,
-// or a game reopened an hour after it was closed with workers on Lumber, during Earth Day.
-enum class City { New, Late, Tutorial, Away };
+// or a game reopened an hour after it was closed with workers on Lumber, during Earth Day;
+// or the Gravenwick edition's new game, which starts in the Halloween event.
+enum class City { New, Late, Tutorial, Away, Gravenwick };
 
 struct CatalogueEntry {
     std::string name;
@@ -53,6 +54,11 @@ inline const std::vector<std::string> kAwaySetup = {"give Coin 100000", "give Po
 inline const std::vector<CatalogueEntry> kCatalogue = {
     // The home screen and what its panel opens.
     {"home", City::New, {}, {}},
+    // The Halloween event's home, as the Gravenwick edition starts, and its reset question.
+    {"halloween-home", City::Gravenwick, {}, {}, "SpriteJobInfoHomeHalloween"},
+    {"halloween-reset", City::Gravenwick, {"tap-text \"RESET GAME\""}, {"tap-text NO", "wait 1"}, "DlgYesNo"},
+    {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},

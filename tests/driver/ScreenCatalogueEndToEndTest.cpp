@@ -39,7 +39,7 @@ namespace {
 // Entries of one city are split into this many runs, so ctest runs them side by side; the away
 // game's few in one, as they follow from its start.
 constexpr int kShards = 2;
-int shardsOf(City city) { return city == City::Away ? 1 : kShards; }
+int shardsOf(City city) { return city == City::Away || city == City::Gravenwick ? 1 : kShards; }
 // The menus' pages are many and alike: split into runs of a few minutes each.
 constexpr int kPageShards = 4;
 // The phones' screens, and a desktop window of another shape, letterboxed.
@@ -99,6 +99,7 @@ const char* labelOf(City city) {
         case City::Late: return "a late city";
         case City::Tutorial: return "the tutorial";
         case City::Away: return "a game back after an hour";
+        case City::Gravenwick: return "the Gravenwick edition";
     }
     return "";
 }
@@ -108,6 +109,7 @@ std::string prefixOf(City city) {
         case City::Late: return "LateCity_";
         case City::Tutorial: return "Tutorial_";
         case City::Away: return "Away_";
+        case City::Gravenwick: return "Gravenwick_";
     }
     return "";
 }
@@ -214,6 +216,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
     args.back() = run.size;
+    if (run.city == City::Gravenwick) args.insert(args.end(), {"--edition", "gravenwick"});
     // A day of no holiday, so the screens read the same all the year round; the away game's is Earth Day.
     if (run.city != City::Away) {
         ASSERT_TRUE(setup.server.setClock(drivertest::quietNoon()));
@@ -240,6 +243,10 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         drivertest::waitForDownloads(game);
     } else {
         drivertest::waitReady(game);
+    }
+    // The event's HUD stands once its pictures are in, its bar last.
+    if (run.city == City::Gravenwick) {
+        ASSERT_TRUE(fShowsClassSoon(game, "Special")) << "the event's bottom bar";
     }
     if (run.city == City::Late) {
         for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);
@@ -454,7 +461,7 @@ INSTANTIATE_TEST_SUITE_P(AtEverySize, SaleScreensEndToEnd, testing::ValuesIn(kSi
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
     for (const auto& size : kSizes) {
-        for (City city : {City::New, City::Late, City::Tutorial, City::Away})
+        for (City city : {City::New, City::Late, City::Tutorial, City::Away, City::Gravenwick})
             for (int shard = 0; shard < shardsOf(city); ++shard) out.push_back({size, city, shard});
         for (int shard = 0; shard < kPageShards; ++shard) out.push_back({size, City::Late, shard, true});
     }

@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/LangH.h"
 #include "assets/S3Helper.h"
@@ -40,6 +41,11 @@ struct EntryState {
 EntryState& state() {
     static EntryState entry;
     return entry;
+}
+
+std::vector<void (*)()>& viewRegistrations() {
+    static std::vector<void (*)()> registrations;
+    return registrations;
 }
 
 void showRefusal(const std::string& refusal) {
@@ -110,12 +116,21 @@ void SpecialEventEntry::install(std::shared_ptr<ScreenContext> context,
     // A window that closes while the game runs finishes its event; the calendar is worked out
     // whole before the event looks at it.
     st.listenPeriodEnd = Dispatcher::listen(hub::timeSpecialEnd, [](const EventData&) { checkFinishLater(0); });
+    for (const auto registration : viewRegistrations()) registration();
+}
+
+bool SpecialEventEntry::linkView(void (*registration)()) {
+    viewRegistrations().push_back(registration);
+    return true;
 }
 
 void SpecialEventEntry::uninstall() {
     auto& st = state();
     if (st.callCheckFinish) st.callCheckFinish->cancel();
     if (st.hudEvent) st.hudEvent->removeFromParent(true);
+    if (st.hudEvent && ScreenMan::current && ScreenMan::current->context() != st.context &&
+        ScreenMan::current->context()->hudSpecial == st.hudEvent)
+        ScreenMan::current.reset();
     if (st.context) {
         st.context->hudSpecial.reset();
         st.context->goHomeFromEvent = {};

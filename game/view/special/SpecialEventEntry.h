@@ -26,9 +26,15 @@ struct SpecialEventView {
 class SpecialEventEntry {
 public:
     static void install(std::shared_ptr<ScreenContext> context, std::shared_ptr<plat::DisplayObjectContainer> root);
+    // Also drops an event's own screen manager, so the event's screens and HUD go while the
+    // stage they were made on still stands.
     static void uninstall();
 
     static void setView(Kspecialevent& event, SpecialEventView view);
+    // An event's view library links itself in as its model does: a static object of its own
+    // hands its registration here, and every install runs it, so the event's view is set
+    // wherever the library is linked. The list lives in a function, made at the first call.
+    static bool linkView(void (*registration)());
     // The event has a view registered, so it can be shown.
     static bool fHasView(const Kspecialevent& event);
 

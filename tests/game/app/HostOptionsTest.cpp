@@ -64,7 +64,7 @@ TEST(HostOptions, TheSeedIsAWholeNumberAndNoneUnlessGiven) {
 }
 
 // The edition comes from --edition, else the settings' "edition", else it is Vornhall; an event
-// edition whose event is not built yet says so.
+// edition whose event is not built yet says so; Halloween's is linked in, so Gravenwick is played.
 TEST(HostOptions, TheEditionIsChosenAtStartFromTheCommandLineOverTheSettings) {
     const testsupport::TempDir dir;
     struct Case {
@@ -81,8 +81,9 @@ TEST(HostOptions, TheEditionIsChosenAtStartFromTheCommandLineOverTheSettings) {
         {"by kind", {"--edition", "base"}, nullptr, O::Chosen, &Kgame::Vornhall, ""},
         {"by the settings", {}, R"({"edition":"Vornhall"})", O::Chosen, &Kgame::Vornhall, ""},
         {"the command line wins", {"--edition", "vornhall"}, R"({"edition":"Budlark"})", O::Chosen, &Kgame::Vornhall, ""},
-        {"an event edition by name", {"--edition", "Gravenwick"}, nullptr, O::NotAvailable, nullptr,
-         "Gravenwick is not available yet"},
+        {"an event edition by name", {"--edition", "Gravenwick"}, nullptr, O::Chosen, &Kgame::Monster, ""},
+        {"an event edition not built yet", {"--edition", "Budlark"}, nullptr, O::NotAvailable, nullptr,
+         "Budlark is not available yet"},
         {"an event edition by the settings", {}, R"({"edition":"tinselby"})", O::NotAvailable, nullptr,
          "Tinselby is not available yet"},
         {"an event edition whose event registered", {"--edition", "easter"}, nullptr, O::Chosen, &Kgame::Easter, ""},

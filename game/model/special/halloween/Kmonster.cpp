@@ -29,8 +29,10 @@
 
 namespace {
 
+// Never freed, as the ladder is not: the event's data, a static's at exit, lets its monsters go
+// after the statics made later than it (this list among them) are gone.
 std::vector<Kmonster*>& list() {
-    static std::vector<Kmonster*> monsters;
+    static auto& monsters = *new std::vector<Kmonster*>;
     return monsters;
 }
 

@@ -89,14 +89,14 @@ TEST(Kgame, AnEditionIsChosenByItsTitleOrItsKindInAnyCase) {
 
 TEST(Kgame, AnEventEditionIsAvailableOnceItsEventRegistered) {
     EXPECT_TRUE(Kgame::Vornhall.fAvailable());
-    EXPECT_FALSE(Kgame::Monster.fAvailable());
-    EXPECT_EQ(Kgame::Monster.notAvailableMessage(),
-              "Gravenwick is not available yet: its halloween event is still being built. Vornhall is.");
-    Kspecialevent::Halloween.setPlugin({[] { return std::unique_ptr<SpecialData>(); },
+    EXPECT_FALSE(Kgame::Christmas.fAvailable());
+    EXPECT_EQ(Kgame::Christmas.notAvailableMessage(),
+              "Tinselby is not available yet: its christmas event is still being built. Vornhall is.");
+    Kspecialevent::Christmas.setPlugin({[] { return std::unique_ptr<SpecialData>(); },
                                         [](SpecialData&) { return std::unique_ptr<SpecialPlayer>(); }, {}});
-    EXPECT_TRUE(Kgame::Monster.fAvailable());
-    Kspecialevent::Halloween.setPlugin({});
-    EXPECT_FALSE(Kgame::Monster.fAvailable());
+    EXPECT_TRUE(Kgame::Christmas.fAvailable());
+    Kspecialevent::Christmas.setPlugin({});
+    EXPECT_FALSE(Kgame::Christmas.fAvailable());
 }
 
 TEST(Kgame, TheChosenEditionIsTheStandAloneOneInEffect) {

@@ -1,0 +1,39 @@
+// The Halloween event's screens join the game wherever this library is linked, as the event's
+// model does: a static object hands the registration to the event entry, which sets the view of
+// the Halloween row at each install. At the event's start the view puts the event's own screen
+// manager and the event's HUD in place and sends the player home.
+#include <memory>
+
+#include "special/Kspecialevent.h"
+#include "special/halloween/SpecialDataHalloween.h"
+#include "special/halloween/SpecialPlayerHalloween.h"
+#include "view/ScreenContext.h"
+#include "view/special/SpecialEventEntry.h"
+#include "view/special/halloween/ScreenManHalloween.h"
+#include "view/special/halloween/SpriteUIHalloween.h"
+
+namespace {
+
+std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::shared_ptr<ScreenContext>& base) {
+    auto& specialdata = static_cast<SpecialDataHalloween&>(*row.specialdata());
+    auto& specialplayer = static_cast<SpecialPlayerHalloween&>(*row.specialplayer);
+    // The home scene shows the event's logo, from the HUD's pictures once they are in.
+    row.fHasLogo = specialdata.fHasLogo();
+    auto context = std::make_shared<ScreenContext>(*base);
+    context->screens = nullptr;
+    context->hudSpecial = nullptr;
+    ScreenMan::current = std::make_unique<ScreenManHalloween>(context, specialdata, specialplayer);
+    // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
+    auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
+    hud->setName("hudHalloween");
+    context->hudSpecial = hud;
+    ScreenMan::current->gotoHomeScreen();
+    hud->start();
+    return hud;
+}
+
+void registerHalloweenView() { SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween}); }
+
+[[maybe_unused]] const bool fLinked = SpecialEventEntry::linkView(&registerHalloweenView);
+
+}  // namespace

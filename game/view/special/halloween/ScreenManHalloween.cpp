@@ -1,0 +1,69 @@
+#include "view/special/halloween/ScreenManHalloween.h"
+
+#include "assets/AssetScale.h"
+#include "view/ScreenContext.h"
+#include "view/SpriteUI.h"
+#include "view/backscreen/SpriteScreenBack.h"
+#include "special/halloween/Kmonster.h"
+#include "view/special/halloween/SpriteBackgroundMonster.h"
+#include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
+#include "view/special/halloween/SpriteJobInfoMonster.h"
+#include "view/special/halloween/SpriteUIHalloween.h"
+
+ScreenManHalloween::ScreenManHalloween(std::shared_ptr<ScreenContext> context, SpecialDataHalloween& specialdata,
+                                       SpecialPlayerHalloween& specialplayer)
+    : ScreenMan(std::move(context), dyBuildingUnits / AssetScale::scale()), _specialdata(specialdata),
+      _specialplayer(specialplayer) {}
+
+// The HUD holds the context: letting it go here breaks the ring, so the HUD goes with the screens.
+ScreenManHalloween::~ScreenManHalloween() { _context->hudSpecial.reset(); }
+
+SpriteUIHalloween* ScreenManHalloween::hudHalloween() const {
+    return dynamic_cast<SpriteUIHalloween*>(_context->hudSpecial.get());
+}
+
+void ScreenManHalloween::gotoHomeScreen(const std::function<void()>& callback, bool /*fOverride*/) {
+    const auto& layer = SpriteScreenBack::inst();
+    if (!layer->fCurrentScreenLoaded()) return;
+    if (SpriteUIHalloween* hud = hudHalloween()) hud->setKmonster(nullptr);
+    layer->addSpriteBackgroundLogo(_context, [context = _context, callback] {
+        auto* screens = dynamic_cast<ScreenManHalloween*>(context->screens);
+        if (!screens) return;
+        auto panel = std::make_shared<SpriteJobInfoHomeHalloween>(context, screens->dyBottom(), screens->_specialdata);
+        screens->addSpriteJob(panel);
+        panel->setY(panel->y() + SpriteJobInfoHomeHalloween::dyBelowUnits / AssetScale::scale());
+        if (callback) callback();
+    });
+}
+
+void ScreenManHalloween::gotoMonsterScreen(Kmonster& kmonster) {
+    const auto& layer = SpriteScreenBack::inst();
+    if (!layer->fCurrentScreenLoaded()) return;
+    const auto* shown = dynamic_cast<const SpriteBackgroundMonster*>(layer->spriteMain().get());
+    if (shown && &shown->kmonster() == &kmonster) return;
+    if (kmonster.fDead() && !kmonster.fCanCollect()) return;
+    auto popup = [](const Kresource& kresource, double valueAdd, plat::DisplayObjectContainer* spriteClickable) {
+        SpriteScreenBack::inst()->popupMultiplier(kresource, valueAdd, spriteClickable);
+    };
+    auto scene = SpriteBackground::create<SpriteBackgroundMonster>(_context, kmonster, _specialdata, _specialplayer,
+                                                                   std::move(popup));
+    layer->setScreen(std::move(scene), [context = _context, &kmonster] {
+        auto* screens = dynamic_cast<ScreenManHalloween*>(context->screens);
+        if (!screens) return;
+        SpriteUIHalloween* hud = screens->hudHalloween();
+        auto panel = std::make_shared<SpriteJobInfoMonster>(context, kmonster, screens->_specialdata, screens->dyBottom(),
+                                                            hud ? hud->spriteAutoClick() : nullptr,
+                                                            hud ? hud->spriteRotater() : nullptr);
+        screens->addSpriteJob(std::move(panel), &kmonster);
+        if (hud) hud->setKmonster(&kmonster);
+    });
+}
+
+void ScreenManHalloween::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable, bool fAnimate) {
+    if (const auto& hud = _context->hud) hud->switchToWorkable(workable);
+    if (const auto& hud = _context->hudSpecial) {
+        hud->setWorkable(workable);
+        hud->addSpriteJob(std::move(spriteJob), fAnimate);
+    }
+    SpriteScreenBack::inst()->fCallbackCalled = true;
+}

@@ -1,0 +1,129 @@
+// The Halloween event in the running game: the Gravenwick edition starts straight into the event's
+// home, with the event's HUD and home panel, which the driver's tree and texts see, and its Ghost
+// option opens the Ghost's fight; the base
+// edition inside Halloween's window enters the event through the entry and leaves it back to the
+// city. Each run quits with the event still up, and the game ends cleanly.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+#include "DriverPlay.h"
+#include "DriverScreen.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+
+namespace {
+
+long long noonUtc(int year, int month, int day) {
+    std::tm date{};
+    date.tm_year = year - 1900;
+    date.tm_mon = month - 1;
+    date.tm_mday = day;
+    date.tm_hour = 12;
+    return static_cast<long long>(timegm(&date));
+}
+
+// The event's HUD and home panel stand, with the six options of its bottom bar; the edition's page
+// is linked in the Gravenwick edition only.
+void expectEventHome(ChildDriver& game, bool fStandalone) {
+    const nlohmann::json tree = drivertest::treeOf(game);
+    EXPECT_TRUE(drivertest::shownOfType(tree, "SpriteUIHalloween")) << "the event's HUD";
+    EXPECT_TRUE(drivertest::shownOfType(tree, "SpriteJobInfoHomeHalloween")) << "the event's home panel";
+    for (const char* option : {"Upgrades", "Stones", "Updates", "Cheevo", "Ghost", "Special"})
+        EXPECT_TRUE(drivertest::shownOfType(tree, "ButtonBottom", option)) << option;
+    for (const char* text : {"RESET GAME", "CANDY CODE"})
+        EXPECT_TRUE(drivertest::fShows(game, text)) << text << " in " << nlohmann::json(drivertest::textsOf(game)).dump();
+    EXPECT_EQ(drivertest::fShows(game, "FACEBOOK PAGE"), fStandalone);
+}
+
+// Waits for the event's home panel and its HUD's bar, stepping the game while its pictures come in.
+bool waitForEventHome(ChildDriver& game) {
+    for (int i = 0; i < 300; ++i) {
+        const nlohmann::json tree = drivertest::treeOf(game);
+        if (drivertest::shownOfType(tree, "SpriteJobInfoHomeHalloween") && drivertest::shownOfType(tree, "ButtonBottom", "Special"))
+            return true;
+        drivertest::ask(game, "wait 0.2");
+    }
+    return false;
+}
+
+// The event entered as the home screen's Go does, once the files on their way are in.
+std::optional<nlohmann::json> enterEvent(ChildDriver& game) {
+    std::optional<nlohmann::json> entered;
+    for (int i = 0; i < 300; ++i) {
+        entered = game.ask("goto-event");
+        if (!entered || !entered->value("refused", "").starts_with("Loading some files")) break;
+        drivertest::ask(game, "wait 1");
+    }
+    return entered;
+}
+
+TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.insert(args.end(), {"--edition", "gravenwick"});
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    drivertest::waitForDownloads(game);
+    expectEventHome(game, true);
+    const auto event = game.ask("event");
+    ASSERT_TRUE(event);
+    EXPECT_EQ(event->value("edition", ""), "Gravenwick") << *event;
+    EXPECT_EQ(event->value("running", ""), "halloween") << *event;
+
+    // The Ghost's option opens the Ghost's fight with its panel; the home button brings the home back.
+    drivertest::ask(game, "tap-node ButtonBottom Ghost");
+    bool fFight = false;
+    for (int i = 0; i < 100 && !fFight; ++i) {
+        const nlohmann::json tree = drivertest::treeOf(game);
+        fFight = drivertest::shownOfType(tree, "SpriteBackgroundMonster") && drivertest::shownOfType(tree, "SpriteJobInfoMonster");
+        if (!fFight) drivertest::ask(game, "wait 0.2");
+    }
+    EXPECT_TRUE(fFight) << "the Ghost's fight";
+    drivertest::ask(game, "tap-node ButtonTouchExtendable home");
+    EXPECT_TRUE(waitForEventHome(game));
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "SpriteJobInfoMonster")) << "the fight's panel went";
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(HalloweenEditionEndToEnd, TheBaseEditionEntersHalloweenInItsWindowAndLeavesItCleanly) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setClock(noonUtc(2026, 10, 20)));
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    drivertest::waitReady(game);
+    // The events open at level 7.
+    drivertest::ask(game, "give Experience 100000");
+    drivertest::ask(game, "wait 1");
+
+    const auto entered = enterEvent(game);
+    ASSERT_TRUE(entered);
+    EXPECT_EQ(entered->value("done", false), true) << *entered;
+    ASSERT_TRUE(waitForEventHome(game));
+    expectEventHome(game, false);
+
+    const auto left = game.ask("leave-event");
+    ASSERT_TRUE(left);
+    EXPECT_EQ(left->value("done", false), true) << *left;
+    drivertest::ask(game, "wait 2");
+    const nlohmann::json tree = drivertest::treeOf(game);
+    EXPECT_FALSE(drivertest::shownOfType(tree, "SpriteUIHalloween")) << "the event's HUD went";
+    EXPECT_TRUE(drivertest::shownOfType(tree, "SpriteJobInfoLogo")) << "the city's home is back";
+
+    // In again, and the game quit with the event up.
+    const auto again = enterEvent(game);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->value("done", false), true) << *again;
+    ASSERT_TRUE(waitForEventHome(game));
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+}  // namespace
