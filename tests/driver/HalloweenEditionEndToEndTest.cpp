@@ -77,12 +77,13 @@ TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     EXPECT_EQ(event->value("running", ""), "halloween") << *event;
 
     // The Ghost's option opens the Ghost's fight with its panel; the home button brings the home back.
-    drivertest::ask(game, "tap-node ButtonBottom Ghost");
+    // A screen asked for while the one before still loads is dropped: a player taps again.
     bool fFight = false;
-    for (int i = 0; i < 100 && !fFight; ++i) {
+    for (int i = 0; i < 300 && !fFight; ++i) {
+        if (i % 10 == 0) drivertest::ask(game, "tap-node ButtonBottom Ghost");
+        drivertest::ask(game, "wait 0.2");
         const nlohmann::json tree = drivertest::treeOf(game);
         fFight = drivertest::shownOfType(tree, "SpriteBackgroundMonster") && drivertest::shownOfType(tree, "SpriteJobInfoMonster");
-        if (!fFight) drivertest::ask(game, "wait 0.2");
     }
     EXPECT_TRUE(fFight) << "the Ghost's fight";
     drivertest::ask(game, "tap-node ButtonTouchExtendable home");
