@@ -71,8 +71,7 @@ void SpriteMenuWorkers::dispose() {
 void SpriteMenuWorkers::onChangeWorkers() { restartCountdown(); }
 
 void SpriteMenuWorkers::onRemoveAll() {
-    WorkerCommands::dismissAll();
-    onChangeWorkers();
+    if (WorkerCommands::dismissAll().fDone) onChangeWorkers();
 }
 
 void SpriteMenuWorkers::restartCountdown() {
