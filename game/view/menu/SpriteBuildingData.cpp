@@ -37,10 +37,11 @@ void showBankData(SpriteBuildingDescription& description) {
 }
 }  // namespace
 
-SpriteBuildingData::SpriteBuildingData(AssetStore& assetman, const Kbuildable* kbuildable, double width,
-                                       std::function<void()> functionBack, std::function<void()> functionClose,
-                                       int level)
+SpriteBuildingData::SpriteBuildingData(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                       const Kbuildable* kbuildable, double width, std::function<void()> functionBack,
+                                       std::function<void()> functionClose, int level)
     : _assetman(assetman),
+      _context(context),
       _kbuildable(kbuildable),
       _width(width),
       _level(level),
@@ -97,7 +98,7 @@ void SpriteBuildingData::showDescription(int level, Building* building) {
         const double x = std::max(percentBackOverlap * _buttonBack->width(),
                                   percentListLeft * percentListWidth * StageHelper::stageWidth() +
                                       ItemRendererBuildLevel::tileSize());
-        _description = std::make_shared<SpriteBuildingDescription>(_assetman, kind(), level, _width - x, height,
+        _description = std::make_shared<SpriteBuildingDescription>(_assetman, _context.lock(), kind(), level, _width - x, height,
                                                                    _functionClose, building);
         _description->setX(x);
     } else {
