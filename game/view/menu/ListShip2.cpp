@@ -140,7 +140,9 @@ void ItemRendererShipRow::buildSpriteRow(Kship& kship, double dxColumn) {
 bool ItemRendererShipRow::autoSizeIfNeeded() { return setSizeInternal(_width + padding(), _sprite->height()); }
 
 ListShip2::ListShip2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height)
-    : ListVH(assetman, width, height), _context(context), _togglegroup(std::make_shared<plat::ToggleGroup>(false)) {
+    : ListVH(assetman, context, width, height),
+      _context(context),
+      _togglegroup(std::make_shared<plat::ToggleGroup>(false)) {
     setVerticalScrollPolicy(plat::ScrollPolicy::On);
     initData();
     setItemRendererFactory([this, width] {

@@ -173,9 +173,9 @@ void ItemRendererWorkable::disposeExtra() {
     ItemRendererVH::disposeExtra();
 }
 
-ListWorkers::ListWorkers(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
-                         std::function<void()> functionChangeWorkers)
-    : ListVH(assetman, width, height),
+ListWorkers::ListWorkers(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                         double height, std::function<void()> functionChangeWorkers)
+    : ListVH(assetman, context, width, height),
       _functionChangeWorkers(std::move(functionChangeWorkers)),
       _self(std::make_shared<ListWorkers*>(this)) {
     initData();

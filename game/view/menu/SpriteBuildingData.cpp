@@ -73,14 +73,15 @@ void SpriteBuildingData::showList(int level) {
         if (_listShip)
             _listShip->updateShip(kind(), level);
         else
-            _listShip = std::make_shared<ListShip>(_assetman, kind(), height, width, chooseLevel, chooseBuilding, level);
+            _listShip = std::make_shared<ListShip>(_assetman, _context.lock(), kind(), height, width, chooseLevel,
+                                                   chooseBuilding, level);
         list = _listShip;
     } else {
         if (_listLevel)
             _listLevel->updateKbuildable(kind(), level);
         else
-            _listLevel = std::make_shared<ListBuildingLevel>(_assetman, kind(), height, width, chooseLevel,
-                                                             chooseBuilding, level);
+            _listLevel = std::make_shared<ListBuildingLevel>(_assetman, _context.lock(), kind(), height, width,
+                                                             chooseLevel, chooseBuilding, level);
         list = _listLevel;
     }
     list->setPosition(percentListLeft * width, 0.9 * _buttonBack->height());

@@ -36,8 +36,8 @@ SpriteShipDataSingle::SpriteShipDataSingle(AssetStore& assetman, const std::shar
     });
     addChild(_buttonBack);
     _listShip = std::make_shared<ListShip>(
-        _assetman, kship, percentListHeight * StageHelper::stageHeight(), percentListWidth * StageHelper::stageWidth(),
-        [this](int level) { showDescription(level, nullptr); },
+        _assetman, context, kship, percentListHeight * StageHelper::stageHeight(),
+        percentListWidth * StageHelper::stageWidth(), [this](int level) { showDescription(level, nullptr); },
         [this](Building& building) { showDescription(building.level(), &building); }, ListShip::ShowOne{ship});
     _listShip->setPosition(0.01 * _listShip->viewWidth(), 0.9 * _buttonBack->height());
     addChildAt(_listShip, 0);
