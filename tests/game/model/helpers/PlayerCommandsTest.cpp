@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../data/building/BuildingFixture.h"
-#include "../data/building/TestKinds.h"
+#include "data/building/BuildingFixture.h"
+#include "data/building/TestKinds.h"
 #include "app/LangH.h"
 #include "data/BagRewards.h"
 #include "data/KresourceConfined.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../../model/data/PlayerFixture.h"
-#include "../HudWorld.h"
+#include "data/PlayerFixture.h"
+#include "view/HudWorld.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/NotMan.h"

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "../menu/BuildingPageFixture.h"
+#include "view/menu/BuildingPageFixture.h"
 #include "data/building/BuildPhaseBank.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/TimeHelper.h"

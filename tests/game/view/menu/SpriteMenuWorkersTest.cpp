@@ -13,8 +13,8 @@
 #include <utility>
 #include <vector>
 
-#include "../../model/support/ShippedLanguage.h"
-#include "../WidgetWorld.h"
+#include "support/ShippedLanguage.h"
+#include "view/WidgetWorld.h"
 #include "assets/AssetStore.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"

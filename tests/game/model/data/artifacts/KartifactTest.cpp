@@ -1,6 +1,6 @@
 // The artifact table, collecting with its dialog and hub event, powers and uses, and the
 // "Artifacts" section.
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "data/KresourceRefined.h"
 #include "data/NewGamePlus.h"
 #include "data/avatar/Kavatar.h"

@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "../PlayerFixture.h"
-#include "../building/TestKinds.h"
+#include "data/PlayerFixture.h"
+#include "data/building/TestKinds.h"
 #include "data/Gconst.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"

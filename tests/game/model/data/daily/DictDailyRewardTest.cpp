@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "../building/BenefitFixture.h"
+#include "data/building/BenefitFixture.h"
 #include "data/KgenStat.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
