@@ -30,6 +30,8 @@
 #include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
 #include "data/commands/BuildCommands.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/DictDailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "data/daily/ResetBonusOffers.h"
@@ -52,6 +54,7 @@
 #include "helpers/HubEvent.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Taps.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/Tutorial.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
@@ -871,6 +874,31 @@ const std::vector<CommandCase> cases{
          return of(ShopCommands::lookAtOffers(), [&cHeard] { return cHeard; });
      },
      true, 1},
+
+    // The daily stone's Power Up.
+    {"a daily stone powered up is a level higher and hides for the day",
+     [](PlayerCommandsTest&) {
+         // A day at noon, whose rest the powered stone hides for.
+         TimeHelper::setDateServer(1'709'812'800'000.0);
+         Player::inst().addDailyRewardLevel(3, false, false);
+         DailyReward& stone = *Player::inst().rgdailyreward.back();
+         const CommandResult<> powered = DictDailyReward::powerUp(stone);
+         EXPECT_FALSE(DictDailyReward::powerUp(stone).fDone) << "once a day";
+         return of(powered, [&stone] { return stone.levelCurrent(); });
+     },
+     true, 4, {},
+     [](PlayerCommandsTest&) {
+         Player::inst().rgdailyreward.clear();
+         TimeHelper::resetForTests();
+     }},
+    {"a daily stone at its highest level is not powered up",
+     [](PlayerCommandsTest&) {
+         Player::inst().addDailyRewardLevel(DailyReward::levelMax, false, false);
+         DailyReward& stone = *Player::inst().rgdailyreward.back();
+         return of(DictDailyReward::powerUp(stone), [&stone] { return stone.levelCurrent(); });
+     },
+     false, DailyReward::levelMax, said("daily.refused.level_max"),
+     [](PlayerCommandsTest&) { Player::inst().rgdailyreward.clear(); }},
 
     // The workers menu's Remove All.
     {"removing all workers takes every job's workers off",

@@ -12,6 +12,7 @@
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/ShopCommands.h"
+#include "data/commands/AccountCommands.h"
 #include "data/commands/BuildCommands.h"
 #include "data/Kability.h"
 #include "data/NewGameBuild.h"
@@ -169,6 +170,14 @@ const std::vector<SaveCase> cases{
      },
      [](CommandSavesTest&) { return ShipCommands::useSailingStone(*dynamic_cast<Ship*>(Player::inst().rgship.front())).fDone; },
      false, false, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Sailing), 1); }},
+    {"a log-out given up keeps the player the account's and saves nothing",
+     [](CommandSavesTest&) { Player::inst().fLoggedIn = true; },
+     [](CommandSavesTest&) { return AccountCommands::finishLogout(false).fDone; },
+     false, false,
+     [](CommandSavesTest&) {
+         EXPECT_TRUE(Player::inst().fLoggedIn);
+         Player::inst().fLoggedIn = false;
+     }},
     {"cancelling a first construction is refused and saves nothing", {},
      [](CommandSavesTest&) { return BuildCommands::cancelUpgrade(placeBuilding(*Kship::Knarr, 0)).fDone; },
      false, false, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().rgship.size(), 1U); }},
