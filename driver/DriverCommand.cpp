@@ -464,6 +464,7 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "buy-back-levels") return {LevelsBuyBack{}, {}};
     if (verb == "free-gem") return {FreeGem{}, {}};
     if (verb == "dismiss-all") return {DismissAll{}, {}};
+    if (verb == "recruit-advisor") return {AdvisorRecruit{}, {}};
     if (verb == "new-game-round") return {NewGameRound{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }

@@ -139,6 +139,8 @@ struct MineStone { int n; std::string kind; };
 struct ArtifactUse { std::string id; };
 // Types a code on the running event's home panel as its Redeem does: `redeem-code ABC123`.
 struct CodeRedeem { std::string text; };
+// Recruits the advisor as her offer's price button does.
+struct AdvisorRecruit {};
 // Goes to the next New Game+ for the New Game+ stone's price, as its dialog's Yes does.
 struct NewGameRound {};
 // Gives the player's Nth city (from 1) a deal of a kind, as a City stone may: one of the fixed
@@ -248,7 +250,8 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Artifacts, ArtifactGrant, Calendar, EventState, GotoEvent, LeaveEvent, Clock, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Describe, Dismiss, WorkerLevelup,
                              LevelsBuyBack, VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound, DealTake, SailingStone, ShipUpgrade,
-                             UpgradeCancel, DismissAll, DailyStone, BlueprintUse, MineStone, ArtifactUse, CodeRedeem>;
+                             UpgradeCancel, DismissAll, DailyStone, BlueprintUse, MineStone, ArtifactUse, CodeRedeem,
+                             AdvisorRecruit>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

@@ -706,6 +706,8 @@ bool DriverSession::perform(const Command& command) {
                 else reply = resultJson(kartifact->useItem());
             } else if constexpr (std::is_same_v<T, CodeRedeem>) {
                 reply = resultJson(SpecialEventCommands::redeemCode(c.text));
+            } else if constexpr (std::is_same_v<T, AdvisorRecruit>) {
+                reply = resultJson(Kavatar::A.buy());
             } else if constexpr (std::is_same_v<T, NewGameRound>) {
                 reply = resultJson(NewGameBuild::buy(NewGameBuild::price()));
             } else if constexpr (std::is_same_v<T, Ships>) {

@@ -32,6 +32,7 @@ constexpr std::array kVerbs{
     Verb{"mine-stone", "mine-stone N KIND", P},
     Verb{"use-artifact", "use-artifact ID", P},
     Verb{"redeem-code", "redeem-code TEXT", P},
+    Verb{"recruit-advisor", "recruit-advisor", P},
     Verb{"new-game-round", "new-game-round", P},
     Verb{"goto-event", "goto-event [ID]", P},
     Verb{"leave-event", "leave-event", P},

@@ -115,7 +115,7 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "dismiss-all now", "sailing-stone", "sailing-stone 0", "upgrade-ship 1.5", "cancel-upgrade first",
                              "collect-daily", "collect-daily 0", "power-up-daily 1.5", "use-blueprint", "use-blueprint Farm",
                              "use-blueprint Farm -1", "use-blueprint 2", "mine-stone", "mine-stone 1", "mine-stone 0 Mine",
-                             "mine-stone one Mine", "use-artifact"}) {
+                             "mine-stone one Mine", "use-artifact", "recruit-advisor now"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;
@@ -135,6 +135,7 @@ TEST(DriverCommand, ThePlayerVerbsOfJobsShipsCitiesAndChestsNameWhatTheyActOn) {
     EXPECT_FALSE(std::get<ChestOpen>(*parseCommand("open-chest 1").command).fStone);
     EXPECT_TRUE(std::holds_alternative<NewGameRound>(*parseCommand("new-game-round").command));
     EXPECT_TRUE(std::holds_alternative<DismissAll>(*parseCommand("dismiss-all").command));
+    EXPECT_TRUE(std::holds_alternative<AdvisorRecruit>(*parseCommand("recruit-advisor").command));
     EXPECT_EQ(std::get<SailingStone>(*parseCommand("sailing-stone last").command).n, 0);
     EXPECT_EQ(std::get<ShipUpgrade>(*parseCommand("upgrade-ship 2").command).n, 2);
     EXPECT_EQ(std::get<UpgradeCancel>(*parseCommand("cancel-upgrade 1").command).n, 1);

@@ -18,6 +18,7 @@
 #include "data/KresourceSupply.h"
 #include "data/NewGameBuild.h"
 #include "data/artifacts/KartifactPower.h"
+#include "data/avatar/Kavatar.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/building/AttrBBlueprint.h"
@@ -343,6 +344,8 @@ const std::vector<VerbCase> cases{
          KartifactPower::MagicMushroom.reset();
          return used;
      }},
+    {"recruiting the advisor before she is offered is refused", none, [] { return std::string("recruit-advisor"); },
+     [] { return answerOf(Kavatar::A.buy()); }, {gems}},
     {"a code typed with no event running is refused", none, [] { return std::string("redeem-code ABC123"); },
      [] { return answerOf(SpecialEventCommands::redeemCode("ABC123")); }},
 };

@@ -387,7 +387,7 @@ TEST_F(KartifactTest, TheSeventhShipPlunderedBringsTheLockpickAndItsLocksDrop) {
     EXPECT_EQ(player.rgtreasure.back()->getcLockCurrent(), Ktreasure::cLock);
     Ship::takePlunder();
     EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "it comes as the plunder's report closes";
-    EXPECT_TRUE(Ship::collectPartingGift());
+    EXPECT_TRUE(Ship::collectPartingGift().fDone);
     EXPECT_TRUE(KartifactPower::Lockpick.fCollected());
     EXPECT_EQ(player.rgtreasure.back()->getcLockCurrent(), Ktreasure::cLockLockpick);
 }

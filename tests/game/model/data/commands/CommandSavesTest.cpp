@@ -12,6 +12,8 @@
 #include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/ShopCommands.h"
+#include "data/artifacts/KartifactPower.h"
+#include "data/avatar/Kavatar.h"
 #include "data/commands/AccountCommands.h"
 #include "data/commands/BuildCommands.h"
 #include "data/Kability.h"
@@ -178,6 +180,12 @@ const std::vector<SaveCase> cases{
          EXPECT_TRUE(Player::inst().fLoggedIn);
          Player::inst().fLoggedIn = false;
      }},
+    {"recruiting the advisor before she is offered saves nothing", {},
+     [](CommandSavesTest&) { return Kavatar::A.buy().fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_FALSE(Kavatar::A.fCollected()); }},
+    {"the plunder's parting gift before every kind is found saves nothing", {},
+     [](CommandSavesTest&) { return Ship::collectPartingGift().fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_FALSE(KartifactPower::Lockpick.fCollected()); }},
     {"cancelling a first construction is refused and saves nothing", {},
      [](CommandSavesTest&) { return BuildCommands::cancelUpgrade(placeBuilding(*Kship::Knarr, 0)).fDone; },
      false, false, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().rgship.size(), 1U); }},
