@@ -21,6 +21,7 @@
 #include "helpers/SaveHelper.h"
 #include "special/SpecialPlayer.h"
 #include "special/halloween/ClickModifier.h"
+#include "special/halloween/ClickModifierFamily.h"
 #include "special/halloween/CostIncreaserLadder.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterRandom.h"
@@ -71,8 +72,10 @@ public:
 }  // namespace
 
 // The ladder, made on first use in table order; then each Cthulhu takes the mini games it shares.
+// It is never freed: the event's fighters, made and dropped with the event, may still stand on
+// monsters while the program's statics go at exit.
 Kmonster& Kmonster::ladder(monster_table::Row row) {
-    static const auto table = [] {
+    static const auto& table = *new auto([] {
         std::array<std::unique_ptr<Kmonster>, monster_table::cRow> monsters;
         for (std::size_t i = 0; i < monsters.size(); ++i)
             monsters[i] = std::make_unique<Kmonster>(monster_table::rgrow[i]);
@@ -82,7 +85,7 @@ Kmonster& Kmonster::ladder(monster_table::Row row) {
                     for (const auto& clickmod : monsters[static_cast<std::size_t>(owner)]->_rgclickmodOwn)
                         monsters[i]->_rgclickmod.push_back(clickmod.get());
         return monsters;
-    }();
+    }());
     return *table[static_cast<std::size_t>(row)];
 }
 
@@ -171,8 +174,7 @@ Kmonster::Kmonster(const MonsterRow& row)
       _hpCurrent(row.hp),
       _oneinRareRes(BASE_RARE_RES),
       _fLocked(row.folder != "skeleton") {
-    // Each member of the family brings its mini game through its own class; the base plays none.
-    if (row.clickmod != ClickModKind::None) _rgclickmodOwn.push_back(std::make_unique<ClickModifier>(row.clickmod));
+    if (auto clickmod = makeClickModifier(row.clickmod)) _rgclickmodOwn.push_back(std::move(clickmod));
     for (const auto& clickmod : _rgclickmodOwn) _rgclickmod.push_back(clickmod.get());
     list().push_back(this);
 }
@@ -189,6 +191,14 @@ void Kmonster::setKresource(MonsterEvent& event, Kresource& kresource, Kresource
     _kresourceSpecial = kresourceSpecial;
     if (_hpStart > 0) return;
     for (const auto& clickmod : _rgclickmodOwn) clickmod->generateRgUpgradeItem(costLadder(), kresource);
+}
+
+void Kmonster::unbind() {
+    _event = nullptr;
+    _kresource = nullptr;
+    _kresourceSpecial = nullptr;
+    setClickHelper(nullptr);
+    _subTimerFighters.reset();
 }
 
 void Kmonster::addUpgradeItem(std::unique_ptr<UpgradeItemMonster> upgradeitem, bool fBind) {

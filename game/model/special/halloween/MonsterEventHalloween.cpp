@@ -12,6 +12,11 @@
 MonsterEventHalloween::MonsterEventHalloween(SpecialDataHalloween& specialdata, std::uint64_t seed)
     : _data(specialdata), _random(seed) {}
 
+MonsterEventHalloween::~MonsterEventHalloween() {
+    for (Kmonster* kmonster : Kmonster::rg())
+        if (kmonster->fBound() && &kmonster->event() == this) kmonster->unbind();
+}
+
 void MonsterEventHalloween::bindMonsters() {
     ClickHelper* clickhelper = &_data.getClickHelper();
     for (const MonsterBinding& binding : _data.rgbindingMonster) {

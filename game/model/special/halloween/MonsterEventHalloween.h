@@ -13,6 +13,8 @@ class MonsterEventHalloween : public MonsterEvent {
 public:
     // The fight's chances start from the seed; the event draws it from the platform's source.
     MonsterEventHalloween(SpecialDataHalloween& specialdata, std::uint64_t seed);
+    // The monsters it bound let go of the event.
+    ~MonsterEventHalloween() override;
 
     // Every monster of the table the data has a binding for takes its resources, its sounds and
     // the event's click rules; the player must have been handed to the data.

@@ -76,6 +76,24 @@ TEST_F(HalloweenStartTest, TheCandiesLeaveTheStoneFamilyWithTheEvent) {
     EXPECT_EQ(KstoneOther::rg().size(), cOtherStones) << "and holds none of them once they are gone";
 }
 
+TEST_F(HalloweenStartTest, TheMonstersLetGoOfTheEventWithItAndAStartAgainBindsThemAnew) {
+    startEvent();
+    ASSERT_TRUE(Kmonster::Skeleton().fBound());
+    ASSERT_TRUE(hplayer().getRgWorkertype().front()->assignToMonster(Kmonster::Skeleton()).fDone);
+    ASSERT_TRUE(Kmonster::Skeleton().fListensToTimer());
+    row().discard();
+    EXPECT_FALSE(Kmonster::Skeleton().fListensToTimer()) << "it works no more without the event";
+    for (const Kmonster* kmonster : Kmonster::rg()) {
+        SCOPED_TRACE(kmonster->id());
+        EXPECT_FALSE(kmonster->fBound()) << "nothing of the event it had is left in it";
+        EXPECT_EQ(kmonster->kresource(), nullptr);
+        EXPECT_EQ(kmonster->getClickHelper(), nullptr);
+    }
+    startEvent();
+    EXPECT_TRUE(Kmonster::Skeleton().fBound());
+    EXPECT_EQ(Kmonster::Skeleton().kresource(), &data().resources.kresourceBones);
+}
+
 TEST_F(HalloweenStartTest, TheDownloadPassFetchesThePreloadSoundsInOrder) {
     startEvent();
     EXPECT_EQ(rgurlSound,
