@@ -155,6 +155,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgSpecialEventFinish", "an event's end; no event is built into the base game yet (EventEntryTest opens it)"},
     {"DlgSpecialUpsell", "an event's offer of its offer bag, only inside an event (EventScreensLayoutTest looks at it)"},
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
+    {"SpriteMenuMonster", "the Halloween event's monster chooser, only inside that event (MonsterMenuTest opens it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},
     {"DlgXmasGift", "the Christmas holiday's gift"},
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},
