@@ -132,11 +132,27 @@ std::vector<CatalogueEntry> entriesOf(const CatalogueRun& run) {
     return entries;
 }
 
-// Where a run's photographs go, if anywhere.
-std::optional<std::filesystem::path> shotsFolder(const CatalogueRun& run) {
+// Where the photographs of a screen size go, if anywhere.
+std::optional<std::filesystem::path> shotsFolder(const std::string& size) {
     if (const char* shots = std::getenv("CATALOGUE_SHOTS")) return std::filesystem::path(shots);
-    if (run.size == kShotSize) return std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
+    if (size == kShotSize) return std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
     return std::nullopt;
+}
+
+// A photograph of the screen shown, NAME_SIZE.png among the shots of its size, if they are taken.
+void photographAtSize(ChildDriver& game, const std::string& name, const std::string& size) {
+    const auto shots = shotsFolder(size);
+    if (!shots) return;
+    std::filesystem::create_directories(*shots);
+    drivertest::ask(game, "shot " + (*shots / (name + "_" + size + ".png")).string());
+}
+
+// The layout check's findings on the screen shown, but those its allowance covers, added to faults.
+void addLayoutFaults(ChildDriver& game, const std::string& name, const std::string& size, std::vector<std::string>& faults) {
+    auto answer = game.ask("layout \"" + name + " " + size + "\"");
+    ASSERT_TRUE(answer) << name;
+    for (const auto& finding : answer->at("findings"))
+        if (!allowing(finding, name)) faults.push_back(finding.dump());
 }
 
 // A screen size as a test's name has it: 400_640.
@@ -235,7 +251,6 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         ASSERT_FALSE(fOffersReward(game)) << "the level rewards are all taken";
     }
 
-    const auto shots = shotsFolder(run);
     std::vector<std::string> faults;
     for (const CatalogueEntry& entry : entriesOf(run)) {
         SCOPED_TRACE(entry.name + " at " + run.size);
@@ -244,14 +259,8 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         if (!entry.shows.empty()) {
             EXPECT_TRUE(fShowsClassSoon(game, entry.shows)) << entry.shows << " on screen: " << nlohmann::json(drivertest::textsOf(game)).dump();
         }
-        auto answer = game.ask("layout \"" + entry.name + " " + run.size + "\"");
-        ASSERT_TRUE(answer) << entry.name;
-        for (const auto& finding : answer->at("findings"))
-            if (!allowing(finding, entry.name)) faults.push_back(finding.dump());
-        if (shots) {
-            std::filesystem::create_directories(*shots);
-            drivertest::ask(game, "shot " + (*shots / (entry.name + "_" + run.size + ".png")).string());
-        }
+        addLayoutFaults(game, entry.name, run.size, faults);
+        photographAtSize(game, entry.name, run.size);
         // What the screen opened along the way (a find, a tutorial's note) may be gone already.
         for (const auto& line : entry.close) {
             if (fServerLine(setup.server, line)) continue;
@@ -296,17 +305,101 @@ TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
     ASSERT_TRUE(drivertest::fShows(game, "Lumberjack ")) << "the list shows every achievement: "
                                                          << testing::PrintToString(drivertest::textsOf(game));
     drivertest::photograph(game, setup, "achievements_list_" + GetParam() + ".png");
-    auto answer = game.ask("layout \"achievements-list " + GetParam() + "\"");
-    ASSERT_TRUE(answer);
     std::vector<std::string> faults;
-    for (const auto& finding : answer->at("findings"))
-        if (!allowing(finding, "achievements-list")) faults.push_back(finding.dump());
+    addLayoutFaults(game, "achievements-list", GetParam(), faults);
     EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
     game.ask("quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::ValuesIn(kSizes), sizeName);
+
+// A first start's download screen, held up by a slow network: its words, its bar and the herding
+// game with its drawn sheep, photographed with the catalogue's screens.
+class DownloadScreenEndToEnd : public testing::TestWithParam<std::string> {};
+
+TEST_P(DownloadScreenEndToEnd, TheDownloadScreenReadsWell) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setAssetDelay(5));
+    auto args = setup.args();
+    args.back() = GetParam();
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    const nlohmann::json* sheep = nullptr;
+    nlohmann::json tree;
+    for (int i = 0; i < 600 && !sheep; ++i) {
+        tree = drivertest::treeOf(game);
+        sheep = drivertest::shownNode(tree, [](const nlohmann::json& node) { return node.value("name", "") == "sheep"; });
+        if (!sheep) game.ask("wait 0.2");
+    }
+    ASSERT_TRUE(sheep) << "the download screen's herding game has its first sheep";
+    EXPECT_EQ(sheep->value("type", ""), "Image") << "a sheep is its picture";
+    // The first sheep walks in through the gate.
+    game.ask("wait 2");
+    EXPECT_TRUE(drivertest::fShows(game, "Downloading..."));
+    photographAtSize(game, "download", GetParam());
+    std::vector<std::string> faults;
+    addLayoutFaults(game, "download", GetParam(), faults);
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
+    ASSERT_TRUE(setup.server.setAssetDelay(0));
+    game.ask("quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, DownloadScreenEndToEnd, testing::ValuesIn(kSizes), sizeName);
+
+// The native layer's boxes, as a browser game's home panel brings them: its save transfer's
+// explanation, the registration form it leads to, and the message box the form's empty Okay brings.
+class NativeBoxesEndToEnd : public testing::TestWithParam<std::string> {};
+
+TEST_P(NativeBoxesEndToEnd, TheNativeBoxesReadWell) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.back() = GetParam();
+    args.insert(args.end(), {"--platform", "web"});
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    drivertest::waitReady(game);
+    const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> screens = {
+        {"web-home", {"wait 1"}, "transferSave"},
+        {"web-transfer", {"tap-node Button transferSave", "wait 1"}, "DlgOkay"},
+        {"native-register", {"tap-text OKAY", "wait 1"}, "DlgNativeRegister"},
+        {"native-okay", {"tap-node Button nativeOkay", "wait 1"}, "DlgNativeOkay"},
+    };
+    std::vector<std::string> faults;
+    for (const auto& [name, open, shows] : screens) {
+        SCOPED_TRACE(name);
+        for (const auto& line : open) drivertest::ask(game, line);
+        EXPECT_TRUE(fShowsClassSoon(game, shows)) << shows;
+        photographAtSize(game, name, GetParam());
+        addLayoutFaults(game, name, GetParam(), faults);
+    }
+    EXPECT_TRUE(drivertest::fShows(game, "Invalid Email"));
+    drivertest::ask(game, "tap-node Button nativeOkay");
+    drivertest::ask(game, "wait 1");
+    EXPECT_FALSE(drivertest::fShows(game, "Invalid Email")) << "Okay closes the box";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
+
+    // The form filled in: the server makes the account, and the transfer is spent and saved.
+    for (const std::string line : {"tap-node Button transferSave", "wait 1", "tap-text OKAY", "wait 1", "type Transfer@Example.com",
+                                   "tap-node TextInput Password", "type secret1", "tap-node TextInput \"Confirm Password\"",
+                                   "type secret1", "tap-node Button nativeOkay"})
+        drivertest::ask(game, line);
+    drivertest::ask(game, "until \"You've successfully transferred over your save!\" 30");
+    const auto texts = drivertest::textsOf(game);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("You've successfully transferred over your save!\n\n");
+    })) << nlohmann::json(texts).dump();
+    const auto save = game.ask("save");
+    ASSERT_TRUE(save);
+    EXPECT_NE(save->dump().find("fSaveTransfer"), std::string::npos) << "the spent transfer is saved";
+    game.ask("quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, NativeBoxesEndToEnd, testing::ValuesIn(kSizes), sizeName);
 
 // The shop's sale header and its notice about ads need a flash-sale day and a phone's rules, which
 // the catalogue's runs have not: the Cart's shop and the Stones menu's buy mode, as the flash
@@ -347,10 +440,7 @@ TEST_P(SaleScreensEndToEnd, TheShopOnAFlashSaleDayOnAPhoneReadsWell) {
             EXPECT_TRUE(drivertest::fShows(game, text)) << text;
         EXPECT_TRUE(drivertest::fShows(game, "Ads show until your first purchase.  Buy anything here and they stop for good!")) << "the notice about ads";
         drivertest::photograph(game, setup, name + "_" + GetParam() + ".png");
-        auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
-        ASSERT_TRUE(answer);
-        for (const auto& finding : answer->at("findings"))
-            if (!allowing(finding, name)) faults.push_back(finding.dump());
+        addLayoutFaults(game, name, GetParam(), faults);
         drivertest::ask(game, "tap-node Button close");
         drivertest::ask(game, "wait 1");
     }
