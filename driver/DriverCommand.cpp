@@ -234,12 +234,40 @@ ParseResult parseCommand(const std::string& rawLine) {
         if (!count || *count < 1 || *count != std::floor(*count)) return fail("needs a worker kind and a count from 1");
         return {WorkerLevelup{trim(rest.substr(0, last)), static_cast<int>(*count)}, {}};
     }
-    if (verb == "cancel-voyage" || verb == "plunder") {
+    if (verb == "cancel-voyage" || verb == "plunder" || verb == "sailing-stone" || verb == "upgrade-ship" || verb == "cancel-upgrade") {
         auto n = rest == "last" ? std::optional<double>(0) : number(rest);
         if (!n || (*n < 1 && rest != "last") || *n != std::floor(*n)) return fail("needs a number, from 1, or last");
-        if (verb == "plunder") return {Plunder{static_cast<int>(*n)}, {}};
-        return {VoyageCancel{static_cast<int>(*n)}, {}};
+        const int i = static_cast<int>(*n);
+        if (verb == "plunder") return {Plunder{i}, {}};
+        if (verb == "sailing-stone") return {SailingStone{i}, {}};
+        if (verb == "upgrade-ship") return {ShipUpgrade{i}, {}};
+        if (verb == "cancel-upgrade") return {UpgradeCancel{i}, {}};
+        return {VoyageCancel{i}, {}};
     }
+    if (verb == "collect-daily" || verb == "power-up-daily") {
+        auto n = number(rest);
+        if (!n || *n < 1 || *n != std::floor(*n)) return fail("needs the daily stone's number, from 1");
+        return {DailyStone{static_cast<int>(*n), verb == "power-up-daily"}, {}};
+    }
+    if (verb == "use-blueprint") {
+        const auto last = rest.find_last_of(" \t");
+        const auto level = last == std::string::npos ? std::nullopt : number(rest.substr(last + 1));
+        const std::string kind = level ? trim(rest.substr(0, last)) : std::string();
+        if (!level || *level < 0 || *level != std::floor(*level) || kind.empty()) return fail("needs a kind's name and a level from 0");
+        return {BlueprintUse{kind, static_cast<int>(*level)}, {}};
+    }
+    if (verb == "mine-stone") {
+        const auto gap = rest.find_first_of(" \t");
+        auto n = number(rest.substr(0, gap));
+        const std::string kind = gap == std::string::npos ? std::string() : trim(rest.substr(gap));
+        if (!n || *n < 1 || *n != std::floor(*n) || kind.empty()) return fail("needs the mine's number, from 1, and a stone kind");
+        return {MineStone{static_cast<int>(*n), kind}, {}};
+    }
+    if (verb == "use-artifact") {
+        if (rest.empty()) return fail("needs an artifact id");
+        return {ArtifactUse{rest}, {}};
+    }
+    if (verb == "redeem-code") return {CodeRedeem{unquote(rest)}, {}};
     if (verb == "take-deal") {
         std::istringstream in(rest);
         std::string city, how, extra;
@@ -435,6 +463,8 @@ ParseResult parseCommand(const std::string& rawLine) {
     if (verb == "tutorial") return {TutorialState{}, {}};
     if (verb == "buy-back-levels") return {LevelsBuyBack{}, {}};
     if (verb == "free-gem") return {FreeGem{}, {}};
+    if (verb == "dismiss-all") return {DismissAll{}, {}};
+    if (verb == "recruit-advisor") return {AdvisorRecruit{}, {}};
     if (verb == "new-game-round") return {NewGameRound{}, {}};
     return {std::nullopt, "unknown command: " + verb};
 }

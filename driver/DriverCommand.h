@@ -119,6 +119,28 @@ struct Plunder { int n; };
 struct ChestOpen { int n; bool fStone; };
 // Collects the day's free gem as the shop's free row does.
 struct FreeGem {};
+// Drops a Sailing stone on the player's Nth ship (from 1; 0 for "last") under way, as its scene takes one.
+struct SailingStone { int n; };
+// Starts the next level of the player's Nth finished ship (from 1; 0 for "last") as its Upgrade does.
+struct ShipUpgrade { int n; };
+// Gives up the upgrade under way of the player's Nth ship (from 1; 0 for "last") as its Cancel does.
+struct UpgradeCancel { int n; };
+// Takes every worker off every job, as the workers menu's Remove All does.
+struct DismissAll {};
+// Collects the player's Nth daily stone (from 1) as its dialog does, or powers it up for
+// tomorrow as its Power Up does: `collect-daily 1`, `power-up-daily 1`.
+struct DailyStone { int n; bool fPowerUp; };
+// Spends a blueprint on a kind's level (from 0) as touching the blueprint does: `use-blueprint Farm 1`.
+struct BlueprintUse { std::string kind; int level; };
+// Uses a stone on the player's Nth mine (from 1) by the stone's internal name, as dropping it does:
+// `mine-stone 1 Mine`.
+struct MineStone { int n; std::string kind; };
+// Spends a use of an owned artifact's power by its id, as its button does: `use-artifact mushroom`.
+struct ArtifactUse { std::string id; };
+// Types a code on the running event's home panel as its Redeem does: `redeem-code ABC123`.
+struct CodeRedeem { std::string text; };
+// Recruits the advisor as her offer's price button does.
+struct AdvisorRecruit {};
 // Goes to the next New Game+ for the New Game+ stone's price, as its dialog's Yes does.
 struct NewGameRound {};
 // Gives the player's Nth city (from 1) a deal of a kind, as a City stone may: one of the fixed
@@ -227,7 +249,9 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, EventState, GotoEvent, LeaveEvent, Clock, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
                              StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Describe, Dismiss, WorkerLevelup,
-                             LevelsBuyBack, VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound, DealTake>;
+                             LevelsBuyBack, VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound, DealTake, SailingStone, ShipUpgrade,
+                             UpgradeCancel, DismissAll, DailyStone, BlueprintUse, MineStone, ArtifactUse, CodeRedeem,
+                             AdvisorRecruit>;
 
 // The SDL key of a Key command's name, or SDLK_UNKNOWN.
 int keycodeOf(const std::string& name);

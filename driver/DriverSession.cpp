@@ -73,6 +73,9 @@
 #include "data/city/CityCommands.h"
 #include "data/treasure/TreasureCommands.h"
 #include "data/worker/WorkerCommands.h"
+#include "data/commands/SpecialEventCommands.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/DictDailyReward.h"
 #include "assets/AssetBlock.h"
 #include "helpers/DelayedSeconds.h"
 #include "helpers/ErrorEdge.h"
@@ -673,6 +676,38 @@ bool DriverSession::perform(const Command& command) {
                 }
             } else if constexpr (std::is_same_v<T, FreeGem>) {
                 reply = resultJson(ShopCommands::collectFreeGem());
+            } else if constexpr (std::is_same_v<T, SailingStone> || std::is_same_v<T, ShipUpgrade> || std::is_same_v<T, UpgradeCancel>) {
+                Ship* ship = shipNumbered(c.n);
+                if (!ship) reply = {{"error", "the player has no ship " + std::to_string(c.n)}};
+                else if constexpr (std::is_same_v<T, SailingStone>) reply = resultJson(ShipCommands::useSailingStone(*ship));
+                else if constexpr (std::is_same_v<T, ShipUpgrade>) reply = resultJson(BuildCommands::upgrade(*ship));
+                else reply = resultJson(BuildCommands::cancelUpgrade(*ship));
+            } else if constexpr (std::is_same_v<T, DismissAll>) {
+                reply = resultJson(WorkerCommands::dismissAll());
+            } else if constexpr (std::is_same_v<T, DailyStone>) {
+                const auto& rgdailyreward = Player::inst().rgdailyreward;
+                DailyReward* stone = c.n <= static_cast<int>(rgdailyreward.size()) ? rgdailyreward[c.n - 1].get() : nullptr;
+                if (!stone) reply = {{"error", "the player has no daily stone " + std::to_string(c.n)}};
+                else reply = resultJson(c.fPowerUp ? DictDailyReward::powerUp(*stone) : DictDailyReward::collect(*stone));
+            } else if constexpr (std::is_same_v<T, BlueprintUse>) {
+                const Kbuildable* kind = Kbuildable::fromName(c.kind);
+                if (!kind || !kind->getBuildPhaseAt(c.level)) reply = {{"error", "no level " + std::to_string(c.level) + " of " + c.kind}};
+                else reply = resultJson(BlueprintUnlock::spend({kind, c.level}));
+            } else if constexpr (std::is_same_v<T, MineStone>) {
+                const auto& rgmine = Player::inst().rgmine;
+                Mine* mine = c.n <= static_cast<int>(rgmine.size()) ? dynamic_cast<Mine*>(rgmine[c.n - 1]) : nullptr;
+                Kstone* kstone = Kstone::fromName(c.kind);
+                if (!mine) reply = {{"error", "the player has no mine " + std::to_string(c.n)}};
+                else if (!kstone) reply = {{"error", "no stone kind " + c.kind}};
+                else reply = resultJson(mine->useStone(*kstone));
+            } else if constexpr (std::is_same_v<T, ArtifactUse>) {
+                auto* kartifact = dynamic_cast<KartifactPower*>(Kartifact::fromID(c.id));
+                if (!kartifact || !kartifact->fCollected()) reply = {{"error", "no owned artifact with a power of id " + c.id}};
+                else reply = resultJson(kartifact->useItem());
+            } else if constexpr (std::is_same_v<T, CodeRedeem>) {
+                reply = resultJson(SpecialEventCommands::redeemCode(c.text));
+            } else if constexpr (std::is_same_v<T, AdvisorRecruit>) {
+                reply = resultJson(Kavatar::A.buy());
             } else if constexpr (std::is_same_v<T, NewGameRound>) {
                 reply = resultJson(NewGameBuild::buy(NewGameBuild::price()));
             } else if constexpr (std::is_same_v<T, Ships>) {

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <utility>
 
-#include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/CheevoMan.h"
 #include "data/Kfont.h"
@@ -27,6 +26,7 @@
 #include "platform/display/Tween.h"
 #include "platform/app/Engine.h"
 #include "platform/input/Touch.h"
+#include "view/ScreenContext.h"
 #include "view/SpriteCheevo.h"
 #include "view/TutorialArrow.h"
 #include "view/menu/ArtifactPictures.h"
@@ -40,13 +40,13 @@ double s() { return AssetScale::scale(); }
 constexpr double kTabLength = 420;
 constexpr double kTabThickness = 110;
 
-void later(const std::shared_ptr<plat::DisplayObject>& owner, double seconds, std::function<void()> call) {
-    if (!MainUITester::engine) return;
-    MainUITester::engine->juggler().delayCall(seconds, std::move(call))->setOwner(owner);
+void later(plat::Juggler* juggler, const std::shared_ptr<plat::DisplayObject>& owner, double seconds, std::function<void()> call) {
+    if (juggler) juggler->delayCall(seconds, std::move(call))->setOwner(owner);
 }
 }  // namespace
 
-CheevoSideTab::CheevoSideTab(CheevoMan& cheevoman, bool fCheevoDaily) : _cheevoman(cheevoman), _fCheevoDaily(fCheevoDaily) {
+CheevoSideTab::CheevoSideTab(const std::shared_ptr<ScreenContext>& context, CheevoMan& cheevoman, bool fCheevoDaily)
+    : _context(context), _cheevoman(cheevoman), _fCheevoDaily(fCheevoDaily) {
     setName("cheevoSideTab");
     // The tab: a strip along the right edge with its caption reading upward.
     _spriteButton = std::make_shared<plat::Sprite>();
@@ -72,6 +72,11 @@ CheevoSideTab::CheevoSideTab(CheevoMan& cheevoman, bool fCheevoDaily) : _cheevom
     });
     _spriteMain = std::make_shared<plat::Sprite>();
     if (_fCheevoDaily) _listenDaily = Dispatcher::listen(hub::dailyCheevo, [this] { onCheevoDailyCreated(); });
+}
+
+plat::Juggler* CheevoSideTab::juggler() const {
+    const auto context = _context.lock();
+    return context ? context->juggler() : nullptr;
 }
 
 CheevoSideTab::~CheevoSideTab() = default;
@@ -185,7 +190,7 @@ void CheevoSideTab::buildSpriteAllComplete() {
             auto rebuild = [weak] {
                 if (auto self = std::static_pointer_cast<CheevoSideTab>(weak.lock())) self->reset();
             };
-            if (MainUITester::engine) later(shared_from_this(), 0, rebuild);
+            if (plat::Juggler* frames = juggler()) later(frames, shared_from_this(), 0, rebuild);
             else rebuild();
         });
     }
@@ -320,18 +325,20 @@ void CheevoSideTab::tweenInSpriteNew(const std::shared_ptr<plat::DisplayObject>&
     item->setPosition(xTarget, std::round(y));
     _spriteMain->addChild(item);
     setPeek(_fPeek);
-    if (!MainUITester::engine) return;
+    plat::Juggler* frames = juggler();
+    if (!frames) return;
     // From beyond the screen's right edge, in the panel's own lengths.
     item->setX(StageHelper::stageWidth());
     auto tween = std::make_shared<plat::Tween>(item, 1.0, plat::transitions::easeInOut);
     tween->moveTo(xTarget, item->y());
-    MainUITester::engine->juggler().add(tween);
+    frames->add(tween);
 }
 
 void CheevoSideTab::fadeOut(const std::shared_ptr<plat::DisplayObject>& item) {
     // Gone from the taps at once; from the picture in a second.
     item->setTouchable(false);
-    if (!MainUITester::engine) {
+    plat::Juggler* frames = juggler();
+    if (!frames) {
         item->setVisible(false);
         return;
     }
@@ -340,7 +347,7 @@ void CheevoSideTab::fadeOut(const std::shared_ptr<plat::DisplayObject>& item) {
     tween->fadeTo(0).onComplete([weak] {
         if (auto faded = weak.lock()) faded->removeFromParent(true);
     });
-    MainUITester::engine->juggler().add(tween);
+    frames->add(tween);
 }
 
 void CheevoSideTab::setPeek(bool fPeek) {
@@ -362,7 +369,7 @@ void CheevoSideTab::peek() {
 
 void CheevoSideTab::closeLater() {
     std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
-    later(shared_from_this(), 3, [weak, cOpening = _cOpening] {
+    later(juggler(), shared_from_this(), 3, [weak, cOpening = _cOpening] {
         auto self = std::static_pointer_cast<CheevoSideTab>(weak.lock());
         if (!self || self->_cOpening != cOpening) return;
         // The tutorial blocks every tap but the one it waits on: a control of this drawer stays in
@@ -384,14 +391,15 @@ void CheevoSideTab::open() {
     if (_spriteMain->parent() != this) addChild(_spriteMain);
     setTouchable(false);
     const double xOpen = StageHelper::stageWidth() - dxWidthButton() - _dxWidthMain;
-    if (!MainUITester::engine) {
+    plat::Juggler* frames = juggler();
+    if (!frames) {
         setX(xOpen);
         setTouchable(true);
         return;
     }
     auto tween = std::make_shared<plat::Tween>(shared_from_this(), 0.5, plat::transitions::easeInOut);
     tween->moveTo(xOpen, y()).onComplete([this] { setTouchable(true); });
-    MainUITester::engine->juggler().add(tween);
+    frames->add(tween);
 }
 
 void CheevoSideTab::close() {
@@ -404,12 +412,13 @@ void CheevoSideTab::close() {
         if (_spriteMain->parent() == this) _spriteMain->removeFromParent(false);
         setTouchable(true);
     };
-    if (!MainUITester::engine) {
+    plat::Juggler* frames = juggler();
+    if (!frames) {
         setX(xClosed);
         closed();
         return;
     }
     auto tween = std::make_shared<plat::Tween>(shared_from_this(), 0.5, plat::transitions::easeInOut);
     tween->moveTo(xClosed, y()).onComplete(closed);
-    MainUITester::engine->juggler().add(tween);
+    frames->add(tween);
 }

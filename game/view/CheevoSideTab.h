@@ -10,10 +10,12 @@ class Cheevo;
 class CheevoDaily;
 class CheevoMan;
 class Kavatar;
+struct ScreenContext;
 class SpriteCheevo;
 class TimeLeft;
 
 namespace plat {
+class Juggler;
 class TextField;
 }
 
@@ -26,7 +28,9 @@ public:
     // While set, completions open no drawer.
     static inline bool fKeepClosed = false;
 
-    explicit CheevoSideTab(CheevoMan& cheevoman, bool fCheevoDaily = true);
+    // Made for the context of the HUD that shows it; its slides and its closing later run on that
+    // context's engine, and without one the drawer moves at once.
+    CheevoSideTab(const std::shared_ptr<ScreenContext>& context, CheevoMan& cheevoman, bool fCheevoDaily = true);
     ~CheevoSideTab() override;
 
     // The part of the tab that sticks out while closed; hosts place the drawer at the stage
@@ -50,6 +54,8 @@ public:
     std::string typeName() const override { return "CheevoSideTab"; }
 
 private:
+    // The context's juggler; none without an engine.
+    plat::Juggler* juggler() const;
     void buildListCheevo();
     void listenComplete(Cheevo& cheevo);
     void onCheevoComplete(Cheevo& cheevo);
@@ -70,6 +76,8 @@ private:
     void buildSpriteAvatar(const Kavatar& kavatar, const std::string& stAchieve);
     void updateCountdown();
 
+    // Held weakly: the context holds the HUD that holds the drawer.
+    std::weak_ptr<ScreenContext> _context;
     CheevoMan& _cheevoman;
     bool _fCheevoDaily;
     bool _fOpen = false;

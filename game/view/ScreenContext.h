@@ -28,6 +28,9 @@ struct ScreenContext {
     // by what enters the event, and checked when the HUD is made.
     std::function<void()> goHomeFromEvent;
 
+    // A context of the running game's engine alone, for a dialog not yet made with one.
+    static std::shared_ptr<ScreenContext> ofRunningEngine();
+
     // The engine's juggler; none without an engine.
     plat::Juggler* juggler() const;
     // The HUD's bottom-bar height; 0 without a HUD.

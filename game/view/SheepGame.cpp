@@ -132,8 +132,7 @@ void SheepGame::advanceTime(double seconds) {
             continue;
         }
         Ksound::Achievement7.play();
-        const SheepHerding::Result result = SheepHerding::herd(view.sheep.ccoin);
-        showTotal(result.ccoinRun);
+        if (const auto herded = SheepHerding::herd(view.sheep.ccoin); herded.fDone) showTotal(herded.changed.ccoinRun);
         view.sprite->removeFromParent(true);
         _rgsheep.erase(_rgsheep.begin() + static_cast<std::ptrdiff_t>(i));
     }

@@ -25,6 +25,9 @@ double S() { return AssetScale::scale(); }
 
 double dtickFull() { return Gconst::dtickGemFull; }
 
+// A full bar whose stone cannot be given yet asks again after this.
+constexpr double dtickRetry = 1000;
+
 }  // namespace
 
 SpriteGembar::SpriteGembar(AssetStore& assetman, const std::shared_ptr<plat::DisplayObject>& imageGem)
@@ -77,8 +80,11 @@ void SpriteGembar::onSecond() {
 }
 
 void SpriteGembar::onFinish() {
+    if (!ShopCommands::collectGemBar().fDone) {
+        _timeleft->setDtick(dtickRetry, true);
+        return;
+    }
     _timeleft->setDtick(dtickFull(), true);
     if (Ksound* ksound = Ksound::fromName(KstoneOther::Gem.getKsound())) ksound->play();
-    ShopCommands::collectGemBar();
     DlgPopupBottom::show(std::make_shared<DlgLabel>(LS("hud.gem_stone_got")));
 }

@@ -1,6 +1,5 @@
 #include "view/SpriteKstonePower.h"
 
-#include "app/MainUITester.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
@@ -8,10 +7,11 @@
 #include "data/stones/KstonePower.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/TimeLeft.h"
-#include "platform/app/Engine.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Tween.h"
+#include "view/ScreenContext.h"
 
 namespace {
 
@@ -24,15 +24,17 @@ constexpr double kDyLabel = 64;
 
 std::function<void()> SpriteKstonePower::soundTick = [] { Ksound::Clock_Tick.play(); };
 
-SpriteKstonePower::SpriteKstonePower(const KstonePower& kstonePower, TimeLeft& timeleft)
-    : _kstonePower(&kstonePower), _timeleft(&timeleft) {
+SpriteKstonePower::SpriteKstonePower(const std::shared_ptr<ScreenContext>& context, const KstonePower& kstonePower,
+                                     TimeLeft& timeleft)
+    : _context(context), _kstonePower(&kstonePower), _timeleft(&timeleft) {
     _listenChange = plat::ScopedListener(timeleft.events(), plat::events::kChange, [this](plat::Event&) { onSecond(); });
     _listenComplete =
         plat::ScopedListener(timeleft.events(), plat::events::kComplete, [this](plat::Event&) { onComplete(); });
 }
 
-std::shared_ptr<SpriteKstonePower> SpriteKstonePower::create(const KstonePower& kstonePower, TimeLeft& timeleft) {
-    auto badge = std::make_shared<SpriteKstonePower>(kstonePower, timeleft);
+std::shared_ptr<SpriteKstonePower> SpriteKstonePower::create(const std::shared_ptr<ScreenContext>& context,
+                                                             const KstonePower& kstonePower, TimeLeft& timeleft) {
+    auto badge = std::make_shared<SpriteKstonePower>(context, kstonePower, timeleft);
     std::weak_ptr<SpriteKstonePower> weak = badge;
     ImageCallback callback = [weak](std::shared_ptr<plat::Image> image) {
         auto shown = weak.lock();
@@ -70,7 +72,9 @@ void SpriteKstonePower::onComplete() {
     _listenComplete.reset();
     _timeleft = nullptr;
     auto self = shared_from_this();
-    if (!MainUITester::engine) {
+    const auto context = _context.lock();
+    plat::Juggler* juggler = context ? context->juggler() : nullptr;
+    if (!juggler) {
         removeFromParent(true);
         return;
     }
@@ -78,5 +82,5 @@ void SpriteKstonePower::onComplete() {
     fade->fadeTo(0).onComplete([weak = std::weak_ptr<plat::DisplayObject>(self)] {
         if (auto badge = weak.lock()) badge->removeFromParent(true);
     });
-    MainUITester::engine->juggler().add(fade);
+    juggler->add(fade);
 }

@@ -11,6 +11,7 @@ class Image;
 class TextField;
 }  // namespace plat
 class KstonePower;
+struct ScreenContext;
 class TimeLeft;
 
 // The badge of the running power stone: its multiplier ("3x"), its picture and the time it has
@@ -26,9 +27,11 @@ public:
     static std::function<void()> soundTick;
 
     // timeleft is the stone's running countdown; the badge follows it until it completes. Nothing
-    // shows until the stone's picture has arrived.
-    static std::shared_ptr<SpriteKstonePower> create(const KstonePower& kstonePower, TimeLeft& timeleft);
-    SpriteKstonePower(const KstonePower& kstonePower, TimeLeft& timeleft);
+    // shows until the stone's picture has arrived. Its fade runs on the engine of the context it
+    // is made for; without one it goes at once.
+    static std::shared_ptr<SpriteKstonePower> create(const std::shared_ptr<ScreenContext>& context, const KstonePower& kstonePower,
+                                                     TimeLeft& timeleft);
+    SpriteKstonePower(const std::shared_ptr<ScreenContext>& context, const KstonePower& kstonePower, TimeLeft& timeleft);
 
     const KstonePower& kstonePower() const { return *_kstonePower; }
     const std::shared_ptr<plat::TextField>& labelPower() const { return _labelPower; }
@@ -40,6 +43,8 @@ private:
     void onSecond();
     void onComplete();
 
+    // Held weakly: the context holds the HUD that holds the badge.
+    std::weak_ptr<ScreenContext> _context;
     const KstonePower* _kstonePower;
     TimeLeft* _timeleft;
     std::shared_ptr<plat::TextField> _labelPower;

@@ -1,17 +1,17 @@
 #include "view/SpriteTimeLeft.h"
 
 #include "app/LangH.h"
-#include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Workable.h"
 #include "view/helpers/DisplayH.h"
 #include "helpers/EventStrings.h"
-#include "platform/app/Engine.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "platform/display/Tween.h"
+#include "view/ScreenContext.h"
 #include "view/dialog/Dlg.h"
 
 namespace {
@@ -22,8 +22,10 @@ constexpr double kSizeFont = 64;
 
 }  // namespace
 
-SpriteTimeLeft::SpriteTimeLeft(Workable* workable, const std::string& stTitle, double widthDlg, bool fIgnoreResources)
-    : _workable(workable),
+SpriteTimeLeft::SpriteTimeLeft(const std::shared_ptr<ScreenContext>& context, Workable* workable, const std::string& stTitle,
+                               double widthDlg, bool fIgnoreResources)
+    : _context(context),
+      _workable(workable),
       _widthDlg(widthDlg < 0 ? 416 / S() : widthDlg),
       _fIgnoreResources(fIgnoreResources),
       _timeleft(secondsJob() * 1000) {
@@ -89,13 +91,14 @@ void SpriteTimeLeft::onUpdateTimeLeft() {
 }
 
 void SpriteTimeLeft::fadeTo(double alphaTarget) {
-    if (!MainUITester::engine) {
+    const auto context = _context.lock();
+    plat::Juggler* juggler = context ? context->juggler() : nullptr;
+    if (!juggler) {
         setAlpha(alphaTarget);
         return;
     }
-    auto& juggler = MainUITester::engine->juggler();
-    juggler.removeTweens(this);
+    juggler->removeTweens(this);
     auto fade = std::make_shared<plat::Tween>(shared_from_this(), 1.0);
     fade->fadeTo(alphaTarget);
-    juggler.add(fade);
+    juggler->add(fade);
 }

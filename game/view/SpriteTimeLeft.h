@@ -10,6 +10,7 @@ namespace plat {
 class Image;
 class TextField;
 }  // namespace plat
+struct ScreenContext;
 class Workable;
 
 // How much longer the current job can go on with its workers: a countdown under a title, on the
@@ -23,8 +24,10 @@ public:
     // Beyond this the countdown reads as a long time.
     static constexpr double dtickLongTime = 300.0 * 24 * 3600 * 1000;
 
-    // widthDlg in stage units; below 0, 416 design units.
-    SpriteTimeLeft(Workable* workable, const std::string& stTitle, double widthDlg = -1, bool fIgnoreResources = false);
+    // widthDlg in stage units; below 0, 416 design units. Its fades run on the engine of the
+    // context it is made for; without one it shows and hides at once.
+    SpriteTimeLeft(const std::shared_ptr<ScreenContext>& context, Workable* workable, const std::string& stTitle,
+                   double widthDlg = -1, bool fIgnoreResources = false);
 
     Workable* workable() const { return _workable; }
     const TimeLeft& timeleft() const { return _timeleft; }
@@ -42,6 +45,8 @@ private:
     void onUpdateTimeLeft();
     void fadeTo(double alpha);
 
+    // Held weakly: the context holds the HUD that holds the box.
+    std::weak_ptr<ScreenContext> _context;
     Workable* _workable;
     double _widthDlg;
     bool _fIgnoreResources;

@@ -177,7 +177,7 @@ void SpriteUI::onLoaded(const std::function<void()>& callbackLoad, const std::fu
     fLoaded = true;
     std::weak_ptr<SpriteUI> weak = std::static_pointer_cast<SpriteUI>(shared_from_this());
     _spriteBottomBar = SpriteBottomBar::create(
-        *_assetman,
+        _context.lock(), *_assetman,
         [weak](Koptionbottom& option) {
             if (auto self = weak.lock()) self->onButtonBottomClick(option);
         },
@@ -257,7 +257,7 @@ void SpriteUI::buildKstonePower() {
     _spriteKstonePower.reset();
     Player& player = Player::inst();
     if (!player.fHasPowerStone() || !player.timeleftPower()) return;
-    _spriteKstonePower = SpriteKstonePower::create(*player.kstonePower(), *player.timeleftPower());
+    _spriteKstonePower = SpriteKstonePower::create(_context.lock(), *player.kstonePower(), *player.timeleftPower());
     _spriteKstonePower->setPosition(0.02 * StageHelper::stageWidth(), 0.6 * StageHelper::stageHeight());
     addChildAt(_spriteKstonePower, 0);
 }
@@ -281,7 +281,7 @@ void SpriteUI::switchToWorkable(Workable* workable) {
     if (_spriteTimeLeft) _spriteTimeLeft->removeFromParent(true);
     _spriteTimeLeft.reset();
     if (workable) {
-        _spriteTimeLeft = std::make_shared<SpriteTimeLeft>(workable, LS("hud.time_left"));
+        _spriteTimeLeft = std::make_shared<SpriteTimeLeft>(_context.lock(), workable, LS("hud.time_left"));
         _spriteTimeLeft->setPosition(40 / s(), _spriteWorkerChooser->y() + 216 / s());
         addChildAt(_spriteTimeLeft, getChildIndex(_spriteWorkerChooser.get()));
     }
@@ -335,7 +335,7 @@ void SpriteUI::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, bool fAnim
 void SpriteUI::buildCheevoSideTab() {
     // Only the base game has achievements.
     if (Kgame::fStandalone()) return;
-    _cheevoSideTab = std::make_shared<CheevoSideTab>(Cheevo::cheevomanDefault());
+    _cheevoSideTab = std::make_shared<CheevoSideTab>(_context.lock(), Cheevo::cheevomanDefault());
     // Below the top bar's buttons and the stones standing beside a scene's picture.
     _cheevoSideTab->setPosition(StageHelper::stageWidth() - _cheevoSideTab->dxWidthButton(),
                                 0.35 * StageHelper::stageHeight() - y());

@@ -111,7 +111,11 @@ TEST(DriverCommand, MalformedLinesSayWhy) {
                              "collect-achievement 1.5", "collect-achievement first", "reset-bonus", "reset-bonus 0", "reset-bonus 1.5",
                              "dismiss", "levelup-workers Miner", "levelup-workers Miner 0", "levelup-workers 5", "buy-back-levels 15",
                              "cancel-voyage", "cancel-voyage 0", "plunder", "plunder 0", "plunder 1.5", "open-chest",
-                             "open-chest 0", "open-chest 1 gems", "take-deal", "take-deal 0", "take-deal 1 gems", "open-chest 1 stone 2", "free-gem now", "new-game-round 2"}) {
+                             "open-chest 0", "open-chest 1 gems", "take-deal", "take-deal 0", "take-deal 1 gems", "open-chest 1 stone 2", "free-gem now", "new-game-round 2",
+                             "dismiss-all now", "sailing-stone", "sailing-stone 0", "upgrade-ship 1.5", "cancel-upgrade first",
+                             "collect-daily", "collect-daily 0", "power-up-daily 1.5", "use-blueprint", "use-blueprint Farm",
+                             "use-blueprint Farm -1", "use-blueprint 2", "mine-stone", "mine-stone 1", "mine-stone 0 Mine",
+                             "mine-stone one Mine", "use-artifact", "recruit-advisor now"}) {
         auto result = parseCommand(line);
         EXPECT_FALSE(result.command) << line;
         EXPECT_FALSE(result.error.empty()) << line;
@@ -130,6 +134,23 @@ TEST(DriverCommand, ThePlayerVerbsOfJobsShipsCitiesAndChestsNameWhatTheyActOn) {
     EXPECT_TRUE(withStone.fStone);
     EXPECT_FALSE(std::get<ChestOpen>(*parseCommand("open-chest 1").command).fStone);
     EXPECT_TRUE(std::holds_alternative<NewGameRound>(*parseCommand("new-game-round").command));
+    EXPECT_TRUE(std::holds_alternative<DismissAll>(*parseCommand("dismiss-all").command));
+    EXPECT_TRUE(std::holds_alternative<AdvisorRecruit>(*parseCommand("recruit-advisor").command));
+    EXPECT_EQ(std::get<SailingStone>(*parseCommand("sailing-stone last").command).n, 0);
+    EXPECT_EQ(std::get<ShipUpgrade>(*parseCommand("upgrade-ship 2").command).n, 2);
+    EXPECT_EQ(std::get<UpgradeCancel>(*parseCommand("cancel-upgrade 1").command).n, 1);
+    const DailyStone powerUp = std::get<DailyStone>(*parseCommand("power-up-daily 2").command);
+    EXPECT_EQ(powerUp.n, 2);
+    EXPECT_TRUE(powerUp.fPowerUp);
+    EXPECT_FALSE(std::get<DailyStone>(*parseCommand("collect-daily 1").command).fPowerUp);
+    const BlueprintUse blueprint = std::get<BlueprintUse>(*parseCommand("use-blueprint Paper Mill 0").command);
+    EXPECT_EQ(blueprint.kind, "Paper Mill") << "a kind's name may hold blanks";
+    EXPECT_EQ(blueprint.level, 0);
+    const MineStone mineStone = std::get<MineStone>(*parseCommand("mine-stone 2 Super Mine").command);
+    EXPECT_EQ(mineStone.n, 2);
+    EXPECT_EQ(mineStone.kind, "Super Mine");
+    EXPECT_EQ(std::get<ArtifactUse>(*parseCommand("use-artifact magic_mushroom").command).id, "magic_mushroom");
+    EXPECT_EQ(std::get<CodeRedeem>(*parseCommand("redeem-code \"AB 12\"").command).text, "AB 12");
 }
 
 TEST(DriverCommand, TheChestVerbsTakeAKindOrATapCount) {

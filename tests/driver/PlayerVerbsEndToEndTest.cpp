@@ -17,10 +17,15 @@
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"
 #include "data/NewGameBuild.h"
+#include "data/artifacts/KartifactPower.h"
+#include "data/avatar/Kavatar.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
+#include "data/building/AttrBBlueprint.h"
 #include "data/building/AttrBLevelupWorker.h"
+#include "data/building/AttrBMine.h"
 #include "data/building/BenefitFixture.h"
+#include "data/building/BlueprintUnlock.h"
 #include "data/building/Kbuildable.h"
 #include "data/building/PlaceBuilding.h"
 #include "data/city/City.h"
@@ -28,6 +33,8 @@
 #include "data/city/CityDeal.h"
 #include "data/city/Kcity.h"
 #include "data/commands/BuildCommands.h"
+#include "data/commands/SpecialEventCommands.h"
+#include "data/daily/DictDailyReward.h"
 #include "data/mine/Mine.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
@@ -115,6 +122,14 @@ const Probe chests{"chests", "/chests", [] { return nlohmann::json(Player::inst(
 const Probe pending{"worker-levels", "/pending", [] { return nlohmann::json(Player::inst().cLevelupWork()); }};
 const Probe lumberWorkers{"", "/workers", [] { return nlohmann::json(KresourceSupply::Lumber.getCWorker()); }};
 const Probe ngpLevel{"ngp-state", "/level", [] { return nlohmann::json(NewGamePlus::iNewGamePlus); }};
+const Probe sailingStones{"stone 0 Sailing", "/count", [] { return nlohmann::json(Player::inst().getStoneValue(KstoneOther::Sailing)); }};
+const Probe blueprintsHeld{"blueprints", "/held", [] { return nlohmann::json(Player::inst().cBlueprintUnclaimed()); }};
+
+// The first level a blueprint may unlock in a new game, as the blueprint verb names it.
+std::string blueprintVerb() {
+    const BuildableLevel level = BlueprintUnlock::rgcandidate().front();
+    return "use-blueprint " + level.kbuildable->getName() + " " + std::to_string(level.level);
+}
 
 const std::vector<VerbCase> cases{
     {"building a kind a new game has locked is refused with the lock's reason", [] { return std::vector<std::string>{}; },
@@ -244,6 +259,95 @@ const std::vector<VerbCase> cases{
      {gems}},
     {"the New Game+ round without its stone is refused", none, [] { return std::string("new-game-round"); },
      [] { return answerOf(NewGameBuild::buy(NewGameBuild::price())); }, {ngpLevel}},
+    {"removing all workers takes them off every job",
+     [] { return std::vector<std::string>{"give Coin 1000", "give Population 50", "hire Lumber 2"}; },
+     [] { return std::string("dismiss-all"); },
+     [] {
+         KresourceRefined::Coin.setValue(1000);
+         KgenStat::Population.addValueTotal(50);
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
+         return answerOf(WorkerCommands::dismissAll());
+     }},
+    {"removing all workers with none on a job is refused", none, [] { return std::string("dismiss-all"); },
+     [] { return answerOf(WorkerCommands::dismissAll()); }},
+    {"a Sailing stone speeds a ship under way", [] { return std::vector<std::string>{"ship Knarr 600", "stone 1 Sailing"}; },
+     [] { return std::string("sailing-stone 1"); },
+     [] {
+         Ship& ship = sailingKnarr(600);
+         Player::inst().addStone(KstoneOther::Sailing, 1, false, false);
+         return answerOf(ShipCommands::useSailingStone(ship));
+     },
+     {sailingStones}},
+    {"a Sailing stone on a resting ship is refused and kept", [] { return std::vector<std::string>{"ship Knarr", "stone 1 Sailing"}; },
+     [] { return std::string("sailing-stone 1"); },
+     [] {
+         Ship& ship = finishedShip(*Kship::Knarr);
+         Player::inst().addStone(KstoneOther::Sailing, 1, false, false);
+         return answerOf(ShipCommands::useSailingStone(ship));
+     },
+     {sailingStones}},
+    {"upgrading a ship still being built is refused", [] { return std::vector<std::string>{"place Knarr"}; },
+     [] { return std::string("upgrade-ship 1"); }, [] { return answerOf(BuildCommands::upgrade(placeBuilding(*Kship::Knarr, 0))); }},
+    {"cancelling the upgrade of a ship with none under way is refused", [] { return std::vector<std::string>{"ship Knarr"}; },
+     [] { return std::string("cancel-upgrade 1"); },
+     [] { return answerOf(BuildCommands::cancelUpgrade(finishedShip(*Kship::Knarr))); }, {shipState}},
+    {"a daily stone collected gives its rewards", [] { return std::vector<std::string>{"find daily-stone 2"}; },
+     [] { return std::string("collect-daily 1"); },
+     [] {
+         Player::inst().addDailyRewardLevel(2);
+         return answerOf(DictDailyReward::collect(*Player::inst().rgdailyreward.back()));
+     }},
+    {"a daily stone at its highest level is not powered up", [] { return std::vector<std::string>{"find daily-stone 7"}; },
+     [] { return std::string("power-up-daily 1"); },
+     [] {
+         Player::inst().addDailyRewardLevel(7);
+         return answerOf(DictDailyReward::powerUp(*Player::inst().rgdailyreward.back()));
+     }},
+    {"a blueprint lifts a level's lock", [] { return std::vector<std::string>{"blueprints 1"}; }, blueprintVerb,
+     [] {
+         std::make_shared<AttrBBlueprint>()->trigger();
+         return answerOf(BlueprintUnlock::spend(BlueprintUnlock::rgcandidate().front()));
+     },
+     {blueprintsHeld}},
+    {"a blueprint not held is refused", none, blueprintVerb,
+     [] { return answerOf(BlueprintUnlock::spend(BlueprintUnlock::rgcandidate().front())); }, {blueprintsHeld}},
+    {"a Mine stone changes a mine's kind", [] { return std::vector<std::string>{"reward-mine Stone 1000", "stone 1 Mine"}; },
+     [] { return std::string("mine-stone 1 Mine"); },
+     [] {
+         AttrBMine(Kresource::Stone, 1000).trigger();
+         Player::inst().addStone(KstoneOther::Mine, 1, false, false);
+         return answerOf(dynamic_cast<Mine*>(Player::inst().rgmine.back())->useStone(KstoneOther::Mine));
+     }},
+    {"a Mine stone not held is refused", [] { return std::vector<std::string>{"reward-mine Stone 1000"}; },
+     [] { return std::string("mine-stone 1 Mine"); },
+     [] {
+         AttrBMine(Kresource::Stone, 1000).trigger();
+         return answerOf(dynamic_cast<Mine*>(Player::inst().rgmine.back())->useStone(KstoneOther::Mine));
+     }},
+    {"a use of an owned artifact's power is spent", [] { return std::vector<std::string>{"artifact magic_mushroom"}; },
+     [] { return std::string("use-artifact magic_mushroom"); },
+     [] {
+         KartifactPower::MagicMushroom.setCollected();
+         const Answer used = answerOf(KartifactPower::MagicMushroom.useItem());
+         KartifactPower::MagicMushroom.reset();
+         return used;
+     }},
+    {"a power with no use left is refused",
+     [] { return std::vector<std::string>{"artifact magic_mushroom", "use-artifact magic_mushroom", "use-artifact magic_mushroom",
+                                          "use-artifact magic_mushroom"}; },
+     [] { return std::string("use-artifact magic_mushroom"); },
+     [] {
+         KartifactPower::MagicMushroom.setCollected();
+         for (int i = 0; i < 3; ++i) EXPECT_TRUE(KartifactPower::MagicMushroom.useItem().fDone);
+         const Answer used = answerOf(KartifactPower::MagicMushroom.useItem());
+         KartifactPower::MagicMushroom.reset();
+         return used;
+     }},
+    {"recruiting the advisor before she is offered is refused", none, [] { return std::string("recruit-advisor"); },
+     [] { return answerOf(Kavatar::A.buy()); }, {gems}},
+    {"a code typed with no event running is refused", none, [] { return std::string("redeem-code ABC123"); },
+     [] { return answerOf(SpecialEventCommands::redeemCode("ABC123")); }},
 };
 
 class PlayerVerbsEndToEnd : public CatalogueTest, public testing::WithParamInterface<VerbCase> {};

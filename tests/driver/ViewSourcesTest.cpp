@@ -27,6 +27,12 @@ const std::vector<Forbidden> kForbidden{
     {"->addWorker(", "WorkerCommands::hire checks the hire rules"},
     {"addStone(", "a stone is granted by the command that earns it", "DlgCheat.cpp"},
     {"removeLevelBonus(", "LevelBonusOffers collects a bonus"},
+    {"->cancelUpgrade()", "BuildCommands::cancelUpgrade checks that an upgrade is under way"},
+    {"useSailingStone()", "ShipCommands::useSailingStone checks the ship's trip and its stones"},
+    {"_dailyreward.levelup()", "DictDailyReward::powerUp checks the stone is offered"},
+    {"removeAllWorkers()", "WorkerCommands::dismissAll takes the workers off"},
+    {"fUpsellBattleSeen = ", "ShopCommands::seeBattleshipUpsell keeps and saves it"},
+    {"timeleftStarterPack = ", "ShopCommands::openStarterPack starts and saves the offer's hours"},
 };
 
 }  // namespace

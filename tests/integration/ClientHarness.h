@@ -20,7 +20,7 @@
 #include "support/TempDir.h"
 #include "support/Waiting.h"
 
-#include "../game/view/support/ScriptedDialogs.h"
+#include "game/view/support/ScriptedDialogs.h"
 #include "app/AppConfig.h"
 #include "app/DialogNotices.h"
 #include "app/FileDownload.h"

@@ -3,8 +3,8 @@
 #include <fstream>
 #include <random>
 
-#include "../game/model/support/GuestSaveStore.h"
-#include "../game/model/support/RecordedNotices.h"
+#include "game/model/support/GuestSaveStore.h"
+#include "game/model/support/RecordedNotices.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"
 #include "helpers/CouponH.h"

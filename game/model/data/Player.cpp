@@ -154,15 +154,6 @@ void Player::initStarterPackTimer() {
         });
 }
 
-bool Player::openStarterPack() {
-    if (Kspecialevent::current) return false;
-    fSeenStarterPack = true;
-    timeleftStarterPack = std::make_unique<TimeLeft>(172'800'000, true);
-    initStarterPackTimer();
-    Dispatcher::dispatch(hub::starterPack);
-    return true;
-}
-
 void Player::resetAds() {
     if (TimeHelper::fNewDaySinceStartup || cAdsCanWatch == -1)
         cAdsCanWatch = KartifactPower::Theater_Mask.fCollected() ? 4 : 2;

@@ -148,9 +148,6 @@ public:
     bool fFreeGemReady() const { return _fCanCollect; }
     void collectFreeGem();
     void initStarterPackTimer();
-    // Opens the starter-pack offer outside special events: its two-day countdown starts and the
-    // shop hears of it. False during an event, which keeps it shut.
-    bool openStarterPack();
     void resetAds();
     // Time away: the countdowns of the power stone, the starter pack and the calendar specials.
     void updateSinceSave(double seconds);

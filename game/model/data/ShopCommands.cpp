@@ -12,12 +12,16 @@
 #include "data/treasure/Loot.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/TimeLeft.h"
+#include "special/Kspecialevent.h"
 
 namespace {
 
 constexpr char kSeparator = ',';
 // Longer ids come from no store; a forged one must not grow the save without bound.
 constexpr std::size_t kIdMax = 200;
+// How long the Starter Pack is offered.
+constexpr double dtickStarterPack = 172'800'000;
 
 bool fRecordable(const std::string& idPurchase) {
     return !idPurchase.empty() && idPurchase.size() <= kIdMax &&
@@ -90,16 +94,36 @@ CommandResult<> ShopCommands::collectFreeGem() {
     return CommandResult<>::done();
 }
 
-void ShopCommands::collectGemBar() {
+CommandResult<> ShopCommands::collectGemBar() {
+    if (SaveHelper::fSaveLocked()) return CommandResult<>::refused(LS("shop.refused.waiting"));
     Player& player = Player::inst();
     player.dtickGem = Gconst::dtickGemFull;
     player.addStone(KstoneOther::Gem);
-    SaveHelper::save();
+    saveNow();
+    return CommandResult<>::done();
 }
 
-void ShopCommands::seeBattleshipUpsell() {
-    Player::inst().fUpsellBattleSeen = true;
+CommandResult<> ShopCommands::seeBattleshipUpsell() {
+    Player& player = Player::inst();
+    if (player.fUpsellBattleSeen) return CommandResult<>::refused(LS("shop.refused.offer_seen"));
+    player.fUpsellBattleSeen = true;
     SaveHelper::save();
+    return CommandResult<>::done();
 }
 
-void ShopCommands::lookAtOffers() { Dispatcher::dispatch(hub::clickMoreGems); }
+CommandResult<> ShopCommands::lookAtOffers() {
+    Dispatcher::dispatch(hub::clickMoreGems);
+    return CommandResult<>::done();
+}
+
+CommandResult<> ShopCommands::openStarterPack() {
+    if (Kspecialevent::current) return CommandResult<>::refused(LS("shop.refused.starter_event"));
+    Player& player = Player::inst();
+    if (player.timeleftStarterPack) return CommandResult<>::refused(LS("shop.refused.starter_running"));
+    player.fSeenStarterPack = true;
+    player.timeleftStarterPack = std::make_unique<TimeLeft>(dtickStarterPack, true);
+    player.initStarterPackTimer();
+    Dispatcher::dispatch(hub::starterPack);
+    SaveHelper::save();
+    return CommandResult<>::done();
+}

@@ -35,13 +35,18 @@ bool fRecorded(const std::string& idPurchase);
 CommandResult<> collectFreeGem();
 
 // The gem bar of the HUD has filled: one Gem stone is given, the bar starts again and both are
-// saved at once.
-void collectGemBar();
+// saved at once. Refused, giving nothing, while a save lock holds (the bar asks again a second later).
+CommandResult<> collectGemBar();
 
-// The Battleship's offer was shown: it is not offered again, also after a restart.
-void seeBattleshipUpsell();
+// The Battleship's offer was shown: it is not offered again, also after a restart. Refused when it
+// was shown before.
+CommandResult<> seeBattleshipUpsell();
 
 // The player looks at what the shop sells: told on the hub, where the conditions that count it listen.
-void lookAtOffers();
+CommandResult<> lookAtOffers();
+
+// The Starter Pack is offered: its 48 hours begin, saved at once. Refused during an event and
+// while its hours run, which would otherwise begin again.
+CommandResult<> openStarterPack();
 
 }  // namespace ShopCommands

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "app/LangH.h"
 #include "data/KresourceRefined.h"
 #include "helpers/MathH.h"
 #include "helpers/Rndm.h"
@@ -154,8 +155,9 @@ void pay(double ccoin) {
 
 }  // namespace
 
-Result herd(int ccoin) {
+CommandResult<Herded> herd(int ccoin) {
     RunState& s = run();
+    if (s.ccoinRun >= ccoinRunMax) return CommandResult<Herded>::refused(LS("sheep.refused.run_full"));
     const double before = s.ccoinRun;
     s.ccoinRun = std::min(ccoinRunMax, s.ccoinRun + std::max(0, ccoin));
     const double granted = s.ccoinRun - before;
@@ -167,7 +169,7 @@ Result herd(int ccoin) {
             s.ccoinWaiting += granted;
         }
     }
-    return {granted, s.ccoinRun};
+    return CommandResult<Herded>::done({granted, s.ccoinRun});
 }
 
 void payWaiting() {

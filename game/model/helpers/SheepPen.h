@@ -2,6 +2,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class Rndm;
 
 // One sheep of the herding game on the download screen, in the pen's coordinates (origin at the
@@ -80,14 +82,14 @@ namespace SheepHerding {
 
 constexpr double ccoinRunMax = 500;
 
-struct Result {
-    double ccoinGranted;  // what this sheep added, less once the cap is reached
-    double ccoinRun;      // the run's total
+struct Herded {
+    double ccoinGranted = 0;  // what this sheep added, less once the cap is reached
+    double ccoinRun = 0;      // the run's total
 };
 // A herded sheep's coins reach the player's coin, capped at the run's 500, and are saved with it
 // in the same step. Before a save is loaded there is nothing to save them in: they wait and are
-// paid and saved as soon as the game is loaded.
-Result herd(int ccoin);
+// paid and saved as soon as the game is loaded. Refused, paying nothing, once the run has its 500.
+CommandResult<Herded> herd(int ccoin);
 // Pays what waited for the load (the start-up calls it once the save is in).
 void payWaiting();
 

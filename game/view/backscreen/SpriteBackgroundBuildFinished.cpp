@@ -28,6 +28,7 @@
 #include "helpers/PlatHelper.h"
 #include "data/ship/Kship.h"
 #include "data/ship/Ship.h"
+#include "data/ship/ShipCommands.h"
 #include "data/stones/Kstone.h"
 #include "data/worker/Kworker.h"
 #include "helpers/AutoClicker.h"
@@ -369,7 +370,7 @@ void SpriteBackgroundBuildFinished::addSailingStone(Ship& ship) {
 
 void SpriteBackgroundBuildFinished::onSailingStoneDrop() {
     Ship* ship = shipSailing();
-    if (!ship || !_spriteSailingStone || !ship->useSailingStone()) return;
+    if (!ship || !_spriteSailingStone || !ShipCommands::useSailingStone(*ship).fDone) return;
     for (const auto& child : _spriteSailingStone->children()) {
         const auto* image = dynamic_cast<const plat::Image*>(child.get());
         if (!image) continue;

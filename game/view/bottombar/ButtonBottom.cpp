@@ -3,13 +3,13 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "view/helpers/DisplayH.h"
-#include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
+#include "view/ScreenContext.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteNotify.h"
 
@@ -26,9 +26,11 @@ std::shared_ptr<plat::DisplayObject> skinOf(AssetStore& assetmanMenu, Koptionbot
 
 }  // namespace
 
-ButtonBottom::ButtonBottom(AssetStore& assetmanMenu, Koptionbottom& koptionBottom,
-                           std::function<void(Koptionbottom&)> functionClick, const Row& rgbuttonbottom)
+ButtonBottom::ButtonBottom(const std::shared_ptr<ScreenContext>& context, AssetStore& assetmanMenu,
+                           Koptionbottom& koptionBottom, std::function<void(Koptionbottom&)> functionClick,
+                           const Row& rgbuttonbottom)
     : plat::Button(skinOf(assetmanMenu, koptionBottom)),
+      _context(context),
       _koptionBottom(koptionBottom),
       _functionClick(std::move(functionClick)),
       _rgbuttonbottom(rgbuttonbottom) {
@@ -76,8 +78,14 @@ void ButtonBottom::disable() {
 
 void ButtonBottom::enable() {
     setTouchable(true);
-    if (!MainUITester::engine) return setAlpha(1);
-    MainUITester::engine->juggler().tween(shared_from_this(), 0.5, {{plat::TweenProperty::Alpha, 1}});
+    plat::Juggler* frames = juggler();
+    if (!frames) return setAlpha(1);
+    frames->tween(shared_from_this(), 0.5, {{plat::TweenProperty::Alpha, 1}});
+}
+
+plat::Juggler* ButtonBottom::juggler() const {
+    const auto context = _context.lock();
+    return context ? context->juggler() : nullptr;
 }
 
 plat::DisplayObject* ButtonBottom::hitTest(plat::Point local) {
@@ -92,14 +100,11 @@ void ButtonBottom::onTriggered() {
     // The Cart's "!" stays until the free gem is collected; a count badge stays with its count.
     if (_spriteNotify && !_fNotifyCount && &_koptionBottom != &Koptionbottom::Cart) removeNotify();
     setTouchable(false);
-    if (MainUITester::engine) {
+    if (plat::Juggler* frames = juggler()) {
         const Row* row = &_rgbuttonbottom;
-        MainUITester::engine->juggler()
-            .delayCall(1.0,
-                       [row] {
-                           for (const auto& button : *row) button->setTouchable(true);
-                       })
-            ->setOwner(shared_from_this());
+        frames->delayCall(1.0, [row] {
+                  for (const auto& button : *row) button->setTouchable(true);
+              })->setOwner(shared_from_this());
     }
     if (_functionClick) _functionClick(_koptionBottom);
 }

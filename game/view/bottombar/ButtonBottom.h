@@ -8,6 +8,10 @@
 
 class AssetStore;
 class Koptionbottom;
+struct ScreenContext;
+namespace plat {
+class Juggler;
+}  // namespace plat
 
 // One button of a bottom bar. Its touch area reaches beyond its sides by the spacing's share and a
 // ninth of its height above and below, so the gaps between buttons still count. A tap hands the
@@ -17,8 +21,10 @@ class ButtonBottom : public plat::Button {
 public:
     using Row = std::vector<std::shared_ptr<ButtonBottom>>;
 
-    // rgbuttonbottom: the bar's buttons, filled as the bar builds; it outlives the buttons.
-    ButtonBottom(AssetStore& assetmanMenu, Koptionbottom& koptionBottom,
+    // rgbuttonbottom: the bar's buttons, filled as the bar builds; it outlives the buttons. The
+    // fade of enable and the second without taps run on the engine of the context given; without
+    // one the button is at once bright and the bar stays untouchable.
+    ButtonBottom(const std::shared_ptr<ScreenContext>& context, AssetStore& assetmanMenu, Koptionbottom& koptionBottom,
                  std::function<void(Koptionbottom&)> functionClick, const Row& rgbuttonbottom);
 
     static ButtonBottom* getFromOption(const Koptionbottom& koptionbottom, const Row& rgbuttonbottom);
@@ -40,7 +46,11 @@ public:
 
 private:
     void onTriggered();
+    // The context's juggler; none without an engine.
+    plat::Juggler* juggler() const;
 
+    // Held weakly: the context holds the HUD that holds the bar.
+    std::weak_ptr<ScreenContext> _context;
     Koptionbottom& _koptionBottom;
     std::function<void(Koptionbottom&)> _functionClick;
     const Row& _rgbuttonbottom;

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kgame.h"
 #include "data/NotMan.h"
@@ -13,21 +12,22 @@
 #include "view/helpers/StageHelper.h"
 #include "helpers/Tutorial.h"
 #include "view/TutorialArrow.h"
-#include "platform/app/Engine.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
 #include "special/Kspecialevent.h"
+#include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteNotify.h"
 #include "view/dialog/DlgEventNotify.h"
 
-std::shared_ptr<SpriteBottomBar> SpriteBottomBar::create(AssetStore& assetmanMenu,
+std::shared_ptr<SpriteBottomBar> SpriteBottomBar::create(const std::shared_ptr<ScreenContext>& context, AssetStore& assetmanMenu,
                                                          std::function<void(Koptionbottom&)> functionButtonClick,
                                                          std::function<void()> callback,
                                                          const std::vector<Koptionbottom*>* rgkoptionbottom,
                                                          double dxButtonOffset, double percentSqueeze, NotMan* notman) {
-    auto bar = std::make_shared<SpriteBottomBar>(assetmanMenu, std::move(functionButtonClick),
+    auto bar = std::make_shared<SpriteBottomBar>(context, assetmanMenu, std::move(functionButtonClick),
                                                  rgkoptionbottom ? *rgkoptionbottom : Koptionbottom::rgoption(),
                                                  dxButtonOffset, percentSqueeze, notman ? *notman : NotMan::Game);
     std::weak_ptr<SpriteBottomBar> weak = bar;
@@ -37,10 +37,12 @@ std::shared_ptr<SpriteBottomBar> SpriteBottomBar::create(AssetStore& assetmanMen
     return bar;
 }
 
-SpriteBottomBar::SpriteBottomBar(AssetStore& assetmanMenu, std::function<void(Koptionbottom&)> functionButtonClick,
+SpriteBottomBar::SpriteBottomBar(const std::shared_ptr<ScreenContext>& context, AssetStore& assetmanMenu,
+                                 std::function<void(Koptionbottom&)> functionButtonClick,
                                  const std::vector<Koptionbottom*>& rgkoptionbottom, double dxButtonOffset,
                                  double percentSqueeze, NotMan& notman)
-    : _assetmanMenu(assetmanMenu),
+    : _context(context),
+      _assetmanMenu(assetmanMenu),
       _functionButtonClick(std::move(functionButtonClick)),
       _rgkoptionbottom(rgkoptionbottom),
       _dxButtonOffset(dxButtonOffset),
@@ -71,7 +73,7 @@ void SpriteBottomBar::build(const std::function<void()>& callback) {
         if (self && self->_functionButtonClick) self->_functionButtonClick(option);
     };
     for (Koptionbottom* option : _rgkoptionbottom) {
-        auto button = std::make_shared<ButtonBottom>(_assetmanMenu, *option, onClick, _rgbuttonbottom);
+        auto button = std::make_shared<ButtonBottom>(_context.lock(), _assetmanMenu, *option, onClick, _rgbuttonbottom);
         if (option->dobDefault) button->setScale(1.33);
         else if (!option->texture) button->setScale(1.2);
         if (fTutorial) button->disable();
@@ -145,8 +147,7 @@ void SpriteBottomBar::unlockWithTutorial() {
     Tutorial::addEventListenerStepComplete(TutStep::ClothHarvested, unlock("Ships", TutStep::ShipsButton));
     Tutorial::addEventListenerStepComplete(TutStep::SailButton, [weak, unlockMines = unlock("Mines", TutStep::MineButton)] {
         auto self = weak.lock();
-        if (self && MainUITester::engine)
-            MainUITester::engine->juggler().delayCall(3.5, unlockMines)->setOwner(self);
+        if (plat::Juggler* frames = self ? self->juggler() : nullptr) frames->delayCall(3.5, unlockMines)->setOwner(self);
     });
     Tutorial::addEventListenerStepComplete(TutStep::TutFinished, [weak] {
         if (auto self = weak.lock()) self->enableButtonsBottom();
@@ -171,6 +172,12 @@ void SpriteBottomBar::removeFreeGemNotify() { getButtonBottomByName("Cart").remo
 
 void SpriteBottomBar::enableButtonsBottom() {
     for (const auto& button : _rgbuttonbottom) button->enable();
-    if (!Kspecialevent::eligible || !MainUITester::engine) return;
-    MainUITester::engine->juggler().delayCall(10, [] { DlgEventNotify::open(); })->setOwner(shared_from_this());
+    plat::Juggler* frames = juggler();
+    if (!Kspecialevent::eligible || !frames) return;
+    frames->delayCall(10, [] { DlgEventNotify::open(); })->setOwner(shared_from_this());
+}
+
+plat::Juggler* SpriteBottomBar::juggler() const {
+    const auto context = _context.lock();
+    return context ? context->juggler() : nullptr;
 }

@@ -10,9 +10,11 @@
 
 namespace plat {
 class Image;
+class Juggler;
 }
 class AssetStore;
 class Koptionbottom;
+struct ScreenContext;
 class NotMan;
 class SpriteNotify;
 
@@ -24,13 +26,15 @@ class SpriteNotify;
 class SpriteBottomBar : public plat::Sprite {
 public:
     // rgkoptionbottom: none means the base game's options; notman: none means the base game's.
-    static std::shared_ptr<SpriteBottomBar> create(AssetStore& assetmanMenu,
+    // Made for the context of its HUD, whose engine runs the bar's delays and its buttons' fades.
+    static std::shared_ptr<SpriteBottomBar> create(const std::shared_ptr<ScreenContext>& context, AssetStore& assetmanMenu,
                                                    std::function<void(Koptionbottom&)> functionButtonClick,
                                                    std::function<void()> callback,
                                                    const std::vector<Koptionbottom*>* rgkoptionbottom = nullptr,
                                                    double dxButtonOffset = 0, double percentSqueeze = 1,
                                                    NotMan* notman = nullptr);
-    SpriteBottomBar(AssetStore& assetmanMenu, std::function<void(Koptionbottom&)> functionButtonClick,
+    SpriteBottomBar(const std::shared_ptr<ScreenContext>& context, AssetStore& assetmanMenu,
+                    std::function<void(Koptionbottom&)> functionButtonClick,
                     const std::vector<Koptionbottom*>& rgkoptionbottom, double dxButtonOffset, double percentSqueeze,
                     NotMan& notman);
     ~SpriteBottomBar() override;
@@ -54,7 +58,11 @@ private:
     bool fBaseBar() const;
     // The tutorial hands the buttons over one by one, then all at once when it finishes.
     void unlockWithTutorial();
+    // The context's juggler; none without an engine.
+    plat::Juggler* juggler() const;
 
+    // Held weakly: the context holds the HUD that holds the bar.
+    std::weak_ptr<ScreenContext> _context;
     AssetStore& _assetmanMenu;
     std::function<void(Koptionbottom&)> _functionButtonClick;
     std::vector<Koptionbottom*> _rgkoptionbottom;

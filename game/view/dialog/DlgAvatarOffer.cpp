@@ -54,11 +54,11 @@ DlgAvatarOffer::DlgAvatarOffer(Kavatar& kavatar) : DlgAvatar(kavatar), _kavatarO
 
 void DlgAvatarOffer::recruit() {
     Kavatar& kavatar = _kavatarOffered;
-    const std::string refusal = kavatar.buy();
+    const CommandResult<> recruited = kavatar.buy();
     NotMan::Game.reset();
     close();
-    if (!refusal.empty()) {
-        showGameMessage(refusal);
+    if (!recruited.fDone) {
+        showGameMessage(recruited.refusal);
         return;
     }
     DlgAvatarStep::show(kavatar);

@@ -124,7 +124,7 @@ void DlgDailyReward::collect() {
 
 void DlgDailyReward::powerUp() {
     const int levelPrev = _dailyreward.levelCurrent();
-    _dailyreward.levelup();
+    if (!DictDailyReward::powerUp(_dailyreward).fDone) return;
     auto powerup = std::make_shared<DlgDailyRewardPowerup>(levelPrev, _dailyreward.levelCurrent());
     powerup->showModal();
     NotMan::Game.removeNotify();

@@ -8,6 +8,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/dialog/DlgAnimateRedButton.h"
 #include "view/dialog/DlgLabel.h"
@@ -89,8 +90,9 @@ void ItemRendererHoliday::disposeExtra() {
 
 // --- ListHoliday ---
 
-ListHoliday::ListHoliday(AssetStore& assetman, double width, double height, std::function<void()> functionClose)
-    : ListVH(assetman, width, height), _functionClose(std::move(functionClose)) {
+ListHoliday::ListHoliday(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                         double height, std::function<void()> functionClose)
+    : ListVH(assetman, context, width, height), _functionClose(std::move(functionClose)) {
     setItemRendererFactory([this] { return std::make_shared<ItemRendererHoliday>(_assetman); });
     _labelEmpty = DisplayH::makeTextFieldWrap(DlgHolidayList::stAllFound, 60 / S(), 0.8 * width);
     _labelEmpty->setName("holidayAllFound");
@@ -138,7 +140,8 @@ DlgHolidayList::DlgHolidayList(std::function<void()> functionClose)
         if (!alive.expired()) close();
         if (functionClose) functionClose();
     };
-    _list = std::make_shared<ListHoliday>(rowPictures, dxPanel(), 0.6 * StageHelper::stageHeight(), std::move(closeBoth));
+    _list = std::make_shared<ListHoliday>(rowPictures, ScreenContext::ofRunningEngine(), dxPanel(),
+                                          0.6 * StageHelper::stageHeight(), std::move(closeBoth));
     _list->setName("holidayList");
     if (RedButtonTrips::fBlockedByPeriod()) {
         _list->setAlpha(0.5);

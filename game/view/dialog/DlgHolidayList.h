@@ -52,7 +52,8 @@ private:
 class ListHoliday : public ListVH {
 public:
     // functionClose: closes the dialogs open under the list when a trip is chosen.
-    ListHoliday(AssetStore& assetman, double width, double height, std::function<void()> functionClose);
+    ListHoliday(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                std::function<void()> functionClose);
     void initData() override;
     const std::shared_ptr<plat::TextField>& labelEmpty() const { return _labelEmpty; }
     std::string typeName() const override { return "ListHoliday"; }

@@ -28,6 +28,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "view/ResourceIcon.h"
+#include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/backscreen/SpriteBackgroundMine.h"
@@ -162,8 +163,9 @@ void whenDlgReady(int generation, std::function<void()> callback) {
 // The rows of the summary, in the order the workables came.
 class ListRetUpdates : public ListVH {
 public:
-    ListRetUpdates(AssetStore& assetman, double width, double height, std::vector<const Workable*> rgworkable)
-        : ListVH(assetman, width, height), _rgworkable(std::move(rgworkable)) {
+    ListRetUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                   std::vector<const Workable*> rgworkable)
+        : ListVH(assetman, context, width, height), _rgworkable(std::move(rgworkable)) {
         setItemRendererFactory([this] { return std::make_shared<ItemRendererListRetUpdates>(_assetman); });
         initData();
     }
@@ -240,7 +242,8 @@ DlgReturnUpdates::DlgReturnUpdates(Summary summaryShown) : Dlg(-1, stTitle(summa
     }
     // The rows are plain: the store is asked for nothing.
     static AssetStore rowPictures;
-    _list = std::make_shared<ListRetUpdates>(rowPictures, 0.9 * dxPanel(), dyList, _summary.rgworkable);
+    _list = std::make_shared<ListRetUpdates>(rowPictures, ScreenContext::ofRunningEngine(), 0.9 * dxPanel(), dyList,
+                                             _summary.rgworkable);
     addDob(_list, 20, static_cast<int>(0.05 * dxPanel()));
     _buttonOkay = DisplayH::makeButton(LS("button.ok"));
     _buttonOkay->setName("returnOkay");

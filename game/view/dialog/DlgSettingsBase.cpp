@@ -34,8 +34,8 @@ void saveToServer() {
         DlgOkay::show(LS("settings.server_save.slow"));
         closeIfOpen(wait);
     }).release();
-    AccountCommands::saveToServer([wait](bool fSaved) {
-        DlgOkay::show(LS(fSaved ? "settings.server_save.done" : "settings.server_save.failed"));
+    AccountCommands::saveToServer([wait](const CommandResult<>& saved) {
+        DlgOkay::show(saved.fDone ? LS("settings.server_save.done") : saved.refusal);
         closeIfOpen(wait);
     });
 }

@@ -1,10 +1,11 @@
 #include "view/dialog/DlgUpsellStarter.h"
 
 #include "data/Player.h"
+#include "data/ShopCommands.h"
 #include "helpers/TimeLeft.h"
 
 void DlgUpsellStarter::show() {
-    if (!Player::inst().openStarterPack()) return;
+    if (!ShopCommands::openStarterPack().fDone) return;
     ++cShown;
     Offers::openWhenFree([] { std::make_shared<DlgUpsellStarter>()->DlgOffer::show(); });
 }

@@ -241,9 +241,9 @@ void SpriteJobInfoBase::startLogout() {
     logout->fMuteMusicBefore = Ksound::fMuteMusic();
     Ksound::muteMusic();
     std::weak_ptr<Logout> weakLogout = logout;
-    AccountCommands::beginLogout([this, shown = whileShown(), weakLogout](bool fSaved) {
+    AccountCommands::beginLogout([this, shown = whileShown(), weakLogout](const CommandResult<>& saved) {
         // A late answer finds its log-out already given up and changes nothing.
-        if (!shown.expired() && _logout && _logout == weakLogout.lock()) finishLogout(fSaved);
+        if (!shown.expired() && _logout && _logout == weakLogout.lock()) finishLogout(saved.fDone);
     });
 }
 
@@ -253,12 +253,12 @@ void SpriteJobInfoBase::finishLogout(std::optional<bool> fSaved) {
     logout->closeWait();
     logout->restoreMusic();
     _buttonLogout->setEnabled(true);
-    AccountCommands::finishLogout(fSaved == true);
-    if (fSaved == true) {
+    const CommandResult<> loggedOut = AccountCommands::finishLogout(fSaved == true);
+    if (loggedOut.fDone) {
         showAccount(true);
         return;
     }
-    DlgOkay::show(LS(fSaved ? "home.logout.failed" : "home.logout.timeout"));
+    DlgOkay::show(fSaved ? loggedOut.refusal : LS("home.logout.timeout"));
 }
 
 void SpriteJobInfoBase::dispose() {

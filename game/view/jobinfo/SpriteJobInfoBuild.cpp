@@ -12,6 +12,7 @@
 #include "data/building/BuildPhase.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"
+#include "data/commands/BuildCommands.h"
 #include "data/stones/Kstone.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
@@ -160,8 +161,7 @@ void SpriteJobInfoBuild::buildButtonCancel() {
     Building* building = _building;
     _buttonCancel->addEventListener(plat::events::kTriggered, [context = context(), building](plat::Event&) {
         DlgYesNo::show(LS("building.upgrade.cancel.confirm"), [context, building] {
-            building->cancelUpgrade();
-            if (context->screens) context->screens->switchToWorkable(*building);
+            if (BuildCommands::cancelUpgrade(*building).fDone && context->screens) context->screens->switchToWorkable(*building);
         });
     });
     addChild(_buttonCancel);

@@ -11,10 +11,11 @@
 #include "view/menu/BuildablePictures.h"
 #include "view/menu/ItemRendererBuildLevel.h"
 
-ListBuildingLevel::ListBuildingLevel(AssetStore& assetman, Kbuildable& kbuildable, double height, double width,
+ListBuildingLevel::ListBuildingLevel(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                     Kbuildable& kbuildable, double height, double width,
                                      FunctionChooseLevel functionChooseBuilding,
                                      FunctionChooseBuilding functionChoosePlayerBuilding, int iitemDefault)
-    : ListVH(assetman, width, height),
+    : ListVH(assetman, context, width, height),
       _kbuildable(&kbuildable),
       _iitemDefault(iitemDefault),
       _functionChooseBuilding(std::move(functionChooseBuilding)),

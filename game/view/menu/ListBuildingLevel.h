@@ -20,9 +20,9 @@ public:
     using FunctionChooseLevel = std::function<void(int level)>;
     using FunctionChooseBuilding = std::function<void(Building& building)>;
 
-    ListBuildingLevel(AssetStore& assetman, Kbuildable& kbuildable, double height, double width,
-                      FunctionChooseLevel functionChooseBuilding, FunctionChooseBuilding functionChoosePlayerBuilding,
-                      int iitemDefault = 0);
+    ListBuildingLevel(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kbuildable,
+                      double height, double width, FunctionChooseLevel functionChooseBuilding,
+                      FunctionChooseBuilding functionChoosePlayerBuilding, int iitemDefault = 0);
     ~ListBuildingLevel() override;
 
     void updateKbuildable(Kbuildable& kbuildable, int iitemDefault = 0);

@@ -102,8 +102,9 @@ void ItemRendererListBuy::onBuy() {
     });
 }
 
-ListBuy::ListBuy(AssetStore& assetman, double width, double height, std::function<void()> functionClose)
-    : ListVH(assetman, width, height), _functionClose(std::move(functionClose)) {
+ListBuy::ListBuy(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                 std::function<void()> functionClose)
+    : ListVH(assetman, context, width, height), _functionClose(std::move(functionClose)) {
     setItemRendererFactory([this] { return std::make_shared<ItemRendererListBuy>(_assetman, _functionClose); });
     initData();
     _listenFreeGem = Dispatcher::listen(hub::freeGem, [this] { updateSoon(); });

@@ -48,7 +48,8 @@ private:
 // buy. Follows the free gem, the starter pack and the flash sales, which double what bags hold.
 class ListBuy : public ListVH {
 public:
-    ListBuy(AssetStore& assetman, double width, double height, std::function<void()> functionClose);
+    ListBuy(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+            std::function<void()> functionClose);
 
     // Refreshes the first row, where the free gem and the starter pack come and go.
     void updateFirst() { update(); }

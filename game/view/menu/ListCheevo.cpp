@@ -8,8 +8,9 @@
 #include "platform/display/Sprite.h"
 #include "view/SpriteCheevo.h"
 
-ListCheevo::ListCheevo(AssetStore& assetman, double width, double height, std::vector<Cheevo*>* rgcheevo)
-    : ListVH(assetman, width, height) {
+ListCheevo::ListCheevo(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                       std::vector<Cheevo*>* rgcheevo)
+    : ListVH(assetman, context, width, height) {
     std::vector<Cheevo*> shown = Cheevo::cheevomanDefault().rgShow();
     std::vector<Cheevo*>& rg = rgcheevo ? *rgcheevo : shown;
     // Ready to collect first, each group by list position.

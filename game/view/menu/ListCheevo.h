@@ -21,7 +21,8 @@ struct ItemCheevo : ItemVH {
 class ListCheevo : public ListVH {
 public:
     // Without achievements, the base game's not yet collected. The given list is sorted in place.
-    ListCheevo(AssetStore& assetman, double width, double height, std::vector<Cheevo*>* rgcheevo = nullptr);
+    ListCheevo(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+               std::vector<Cheevo*>* rgcheevo = nullptr);
     void initData() override;
     // Drops the row holding the achievement; none holding it changes nothing.
     void onRemoveCheevo(const Cheevo& cheevo);

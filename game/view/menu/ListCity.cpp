@@ -14,7 +14,7 @@
 
 ListCity::ListCity(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
                    std::function<void()> callbackClose)
-    : ListVH(assetman, width, height), _callbackClose(std::move(callbackClose)), _context(context) {
+    : ListVH(assetman, context, width, height), _callbackClose(std::move(callbackClose)), _context(context) {
     setItemRendererFactory([this] { return std::make_shared<ItemRendererCity>(_assetman, _context.lock()); });
     initData();
 }

@@ -51,7 +51,7 @@ std::vector<Kbuildable*> ListKbuildableCat::rgkbuildableSorted(const Kbuildcat& 
 ListKbuildableCat::ListKbuildableCat(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
                                      const Kbuildcat& kbuildcat, double height, double width,
                                      FunctionSelect functionSelect)
-    : ListVH(assetman, width, height),
+    : ListVH(assetman, context, width, height),
       _kbuildcat(&kbuildcat),
       _rgkbuildable(rgkbuildableSorted(kbuildcat, iNGP)),
       _functionSelect(std::move(functionSelect)),

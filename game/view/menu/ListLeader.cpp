@@ -51,8 +51,8 @@ std::shared_ptr<ItemLeader> itemFromRow(const nlohmann::json& row, Kleaderboard&
 }
 }  // namespace
 
-ListLeader::ListLeader(AssetStore& assetman, double width, double height)
-    : ListVH(assetman, width, height), _kleaderboardSelected(&Kleaderboard::kleaderboardCurrent()) {
+ListLeader::ListLeader(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height)
+    : ListVH(assetman, context, width, height), _kleaderboardSelected(&Kleaderboard::kleaderboardCurrent()) {
     setName("listLeader");
     _picker = std::make_shared<PickerListVH>(
             "Leaderboard:",
@@ -80,8 +80,9 @@ ListLeader::ListLeader(AssetStore& assetman, double width, double height)
     });
 }
 
-std::shared_ptr<ListLeader> ListLeader::create(AssetStore& assetman, double width, double height) {
-    auto list = std::make_shared<ListLeader>(assetman, width, height);
+std::shared_ptr<ListLeader> ListLeader::create(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                               double width, double height) {
+    auto list = std::make_shared<ListLeader>(assetman, context, width, height);
     list->buildSpriteTop();
     list->getMoreScores();
     return list;

@@ -23,9 +23,10 @@ class PickerListVH;
 class ListLeader : public ListVH {
 public:
     // Starts on the board played for and asks for its first page at once.
-    static std::shared_ptr<ListLeader> create(AssetStore& assetman, double width, double height);
+    static std::shared_ptr<ListLeader> create(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                              double width, double height);
     // Made through create, which starts it.
-    ListLeader(AssetStore& assetman, double width, double height);
+    ListLeader(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height);
     ~ListLeader() override;
     void initData() override {}
 

@@ -12,8 +12,9 @@
 #include "view/menu/ItemRendererListMap.h"
 #include "view/menu/SpriteMenuTreasure.h"
 
-ListMaps::ListMaps(AssetStore& assetman, double width, double height, std::function<void()> onClose)
-    : ListVH(assetman, width, height), _onClose(std::move(onClose)) {
+ListMaps::ListMaps(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                   std::function<void()> onClose)
+    : ListVH(assetman, context, width, height), _onClose(std::move(onClose)) {
     setItemRendererFactory([this] { return std::make_shared<ItemRendererListMap>(_assetman); });
     initData();
     addEventListener(plat::events::kRemovedFromStage, [this](plat::Event& event) {

@@ -10,7 +10,8 @@
 // the pick is over and the rows are made again without one.
 class ListMaps : public ListVH {
 public:
-    ListMaps(AssetStore& assetman, double width, double height, std::function<void()> onClose);
+    ListMaps(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+             std::function<void()> onClose);
     void initData() override;
     std::string typeName() const override { return "ListMaps"; }
 

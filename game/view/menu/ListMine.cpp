@@ -34,8 +34,9 @@ void getPicture(const Kmine& kmine, ListMine::PictureCallback callback) {
 }
 }  // namespace
 
-ListMine::ListMine(AssetStore& assetman, double width, double height, std::function<void(Mine&)> functionClickMine)
-    : ListVH(assetman, width, height), _functionClickMine(std::move(functionClickMine)) {
+ListMine::ListMine(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                   std::function<void(Mine&)> functionClickMine)
+    : ListVH(assetman, context, width, height), _functionClickMine(std::move(functionClickMine)) {
     _labelEmpty = DisplayH::makeTextFieldSmall(LS("mines.none"), 64 / s(), Kfont::Korigan, 0xFFFFFF);
     _labelEmpty->setName("minesEmpty");
     _labelEmpty->setPosition(50 / s(), 50 / s());

@@ -25,7 +25,8 @@ public:
     using PictureSource = std::function<void(AssetBlock&, int level, PictureCallback)>;
     static inline PictureSource pictureSource;
 
-    ListMine(AssetStore& assetman, double width, double height, std::function<void(Mine&)> functionClickMine);
+    ListMine(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+             std::function<void(Mine&)> functionClickMine);
     ~ListMine() override;
     void initData() override;
 

@@ -193,7 +193,7 @@ void ItemRendererResource::disposeExtra() {
 ListResources::ListResources(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
                              double height, std::function<void()> functionClose,
                              std::vector<Kresource*> rgkresourceTotal)
-    : ListVH(assetman, width, height),
+    : ListVH(assetman, context, width, height),
       _functionClose(std::move(functionClose)),
       _rgkresourceTotal(rgkresourceTotal.empty() ? Kresource::rgMenu() : std::move(rgkresourceTotal)),
       _context(context) {

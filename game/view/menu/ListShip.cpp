@@ -10,22 +10,22 @@
 #include "view/menu/BuildablePictures.h"
 #include "view/menu/ItemRendererBuildLevel.h"
 
-ListShip::ListShip(AssetStore& assetman, Kbuildable& kship, double height, double width,
-                   FunctionChooseEmptyShip functionChooseEmptyShip, FunctionChoosePlayerShip functionChoosePlayerShip,
-                   int /*level*/)
-    : ListShip(assetman, kship, height, width, std::move(functionChooseEmptyShip), std::move(functionChoosePlayerShip),
-               false, nullptr) {}
+ListShip::ListShip(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kship,
+                   double height, double width, FunctionChooseEmptyShip functionChooseEmptyShip,
+                   FunctionChoosePlayerShip functionChoosePlayerShip, int /*level*/)
+    : ListShip(assetman, context, kship, height, width, std::move(functionChooseEmptyShip),
+               std::move(functionChoosePlayerShip), false, nullptr) {}
 
-ListShip::ListShip(AssetStore& assetman, Kbuildable& kship, double height, double width,
-                   FunctionChooseEmptyShip functionChooseEmptyShip, FunctionChoosePlayerShip functionChoosePlayerShip,
-                   ShowOne one)
-    : ListShip(assetman, kship, height, width, std::move(functionChooseEmptyShip), std::move(functionChoosePlayerShip),
-               true, one.ship) {}
+ListShip::ListShip(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kship,
+                   double height, double width, FunctionChooseEmptyShip functionChooseEmptyShip,
+                   FunctionChoosePlayerShip functionChoosePlayerShip, ShowOne one)
+    : ListShip(assetman, context, kship, height, width, std::move(functionChooseEmptyShip),
+               std::move(functionChoosePlayerShip), true, one.ship) {}
 
-ListShip::ListShip(AssetStore& assetman, Kbuildable& kship, double height, double width,
-                   FunctionChooseEmptyShip functionChooseEmptyShip, FunctionChoosePlayerShip functionChoosePlayerShip,
-                   bool fShowOne, Building* ship)
-    : ListVH(assetman, width, height),
+ListShip::ListShip(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kship,
+                   double height, double width, FunctionChooseEmptyShip functionChooseEmptyShip,
+                   FunctionChoosePlayerShip functionChoosePlayerShip, bool fShowOne, Building* ship)
+    : ListVH(assetman, context, width, height),
       _kship(&kship),
       _fShowOne(fShowOne),
       _ship(ship),

@@ -26,12 +26,12 @@ public:
     };
 
     // A ship kind has no default level: which tile ends selected follows from the drawing order.
-    ListShip(AssetStore& assetman, Kbuildable& kship, double height, double width,
-             FunctionChooseEmptyShip functionChooseEmptyShip, FunctionChoosePlayerShip functionChoosePlayerShip,
-             int level = 0);
-    ListShip(AssetStore& assetman, Kbuildable& kship, double height, double width,
-             FunctionChooseEmptyShip functionChooseEmptyShip, FunctionChoosePlayerShip functionChoosePlayerShip,
-             ShowOne one);
+    ListShip(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kship, double height,
+             double width, FunctionChooseEmptyShip functionChooseEmptyShip,
+             FunctionChoosePlayerShip functionChoosePlayerShip, int level = 0);
+    ListShip(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kship, double height,
+             double width, FunctionChooseEmptyShip functionChooseEmptyShip,
+             FunctionChoosePlayerShip functionChoosePlayerShip, ShowOne one);
     ~ListShip() override;
 
     // Every tile of the kind.
@@ -45,9 +45,9 @@ public:
     std::string typeName() const override { return "ListShip"; }
 
 private:
-    ListShip(AssetStore& assetman, Kbuildable& kship, double height, double width,
-             FunctionChooseEmptyShip functionChooseEmptyShip, FunctionChoosePlayerShip functionChoosePlayerShip,
-             bool fShowOne, Building* ship);
+    ListShip(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kship, double height,
+             double width, FunctionChooseEmptyShip functionChooseEmptyShip,
+             FunctionChoosePlayerShip functionChoosePlayerShip, bool fShowOne, Building* ship);
     void refill(Kbuildable& kship, bool fShowOne, Building* ship);
 
     Kbuildable* _kship;

@@ -139,8 +139,10 @@ void ItemRendererShipRow::buildSpriteRow(Kship& kship, double dxColumn) {
 
 bool ItemRendererShipRow::autoSizeIfNeeded() { return setSizeInternal(_width + padding(), _sprite->height()); }
 
-ListShip2::ListShip2(AssetStore& assetman, double width, double height)
-    : ListVH(assetman, width, height), _togglegroup(std::make_shared<plat::ToggleGroup>(false)) {
+ListShip2::ListShip2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height)
+    : ListVH(assetman, context, width, height),
+      _context(context),
+      _togglegroup(std::make_shared<plat::ToggleGroup>(false)) {
     setVerticalScrollPolicy(plat::ScrollPolicy::On);
     initData();
     setItemRendererFactory([this, width] {
@@ -185,7 +187,7 @@ void ListShip2::onPick() {
     Kship& kship = *radio->kship;
     if (!_spriteMenu) {
         _spriteMenu = std::make_shared<SpriteShipDataSingle>(
-            _assetman, kship, radio->ship, viewWidth(), [this] { close(); }, [this] { close(); });
+            _assetman, _context.lock(), kship, radio->ship, viewWidth(), [this] { close(); }, [this] { close(); });
         parent()->addChild(_spriteMenu);
     } else {
         _spriteMenu->update(kship, radio->ship);

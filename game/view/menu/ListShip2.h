@@ -10,6 +10,7 @@
 #include "view/menu/ListVH.h"
 
 class Kship;
+struct ScreenContext;
 class SpriteShipDataSingle;
 class SpriteShipMenuSmall;
 namespace plat {
@@ -60,10 +61,11 @@ private:
 // The ships menu's grid: every base ship kind, one or two to a row, with a slot for each ship the
 // kind allows. Picking a slot puts the ship's panel in the grid's place; the panel's Back and its
 // close action bring the grid back, scrolled to the top with nothing picked, as does every
-// opening of the menu.
+// opening of the menu. A ship's panel switches scenes on the screen manager of the context the
+// grid was made for.
 class ListShip2 : public ListVH {
 public:
-    ListShip2(AssetStore& assetman, double width, double height);
+    ListShip2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height);
     ~ListShip2() override;
 
     // Eases the row of the kind into view.
@@ -80,6 +82,8 @@ public:
 private:
     void onPick();
 
+    // Held weakly: the context's HUD holds the menu that holds the grid.
+    std::weak_ptr<ScreenContext> _context;
     std::shared_ptr<plat::ToggleGroup> _togglegroup;
     std::shared_ptr<SpriteShipDataSingle> _spriteMenu;
     plat::ScopedListener _listenChange, _listenAdded;

@@ -223,9 +223,11 @@ void ItemRendererListStone::disposeExtra() {
     ItemRendererVH::disposeExtra();
 }
 
-ListStones::ListStones(AssetStore& assetman, std::vector<Kstone*> rgkstone, double width, double height,
-                       std::function<void()> functionClose)
-    : ListVH(assetman, width, height), _rgkstone(std::move(rgkstone)), _functionClose(std::move(functionClose)) {
+ListStones::ListStones(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                       std::vector<Kstone*> rgkstone, double width, double height, std::function<void()> functionClose)
+    : ListVH(assetman, context, width, height),
+      _rgkstone(std::move(rgkstone)),
+      _functionClose(std::move(functionClose)) {
     initData();
     setItemRendererFactory([this] { return std::make_shared<ItemRendererListStone>(_assetman, _functionClose); });
     const int cMineUsed = static_cast<int>(Player::inst().getValueStoneUsed(KstoneOther::Mine));

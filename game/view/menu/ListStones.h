@@ -73,8 +73,8 @@ private:
 // family starts with the Bonus row. Switching families writes the new rows over the old ones.
 class ListStones : public ListVH {
 public:
-    ListStones(AssetStore& assetman, std::vector<Kstone*> rgkstone, double width, double height,
-               std::function<void()> functionClose);
+    ListStones(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, std::vector<Kstone*> rgkstone,
+               double width, double height, std::function<void()> functionClose);
 
     // Shows that family instead.
     void updateStone(std::vector<Kstone*> rgkstone);

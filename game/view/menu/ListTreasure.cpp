@@ -25,9 +25,9 @@ struct ItemFilter : ItemVH {
 std::string firstWord(const std::string& text) { return text.substr(0, text.find(' ')); }
 }  // namespace
 
-ListTreasure::ListTreasure(AssetStore& assetman, double width, double height,
-                           std::function<void(Treasure&)> functionClickTreasure)
-    : ListVH(assetman, width, height),
+ListTreasure::ListTreasure(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                           double height, std::function<void(Treasure&)> functionClickTreasure)
+    : ListVH(assetman, context, width, height),
       _functionClickTreasure(std::move(functionClickTreasure)),
       _self(std::make_shared<ListTreasure*>(this)) {
     _label = DisplayH::makeTextFieldSmall(LS("treasure.none"), 64 / s(), Kfont::Korigan, 0xFFFFFF);

@@ -19,7 +19,8 @@ class Treasure;
 // for while they load is dropped.
 class ListTreasure : public ListVH {
 public:
-    ListTreasure(AssetStore& assetman, double width, double height, std::function<void(Treasure&)> functionClickTreasure);
+    ListTreasure(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                 std::function<void(Treasure&)> functionClickTreasure);
     ~ListTreasure() override;
 
     void update(bool fRemoveAll = true) override;

@@ -228,7 +228,7 @@ void ItemRendererListUpdate::disposeExtra() {
 
 ListUpdates::ListUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
                          double height, NotMan& notman)
-    : ListVH(assetman, width, height), _context(context) {
+    : ListVH(assetman, context, width, height), _context(context) {
     _labelEmpty = DisplayH::makeTextFieldSmall(LS("updates.none"), 64 / s(), Kfont::Korigan, 0xFFFFFF);
     _labelEmpty->setName("updatesEmpty");
     _labelEmpty->setPosition(50 / s(), 50 / s());

@@ -3,21 +3,21 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "app/MainUITester.h"
 #include "helpers/Tutorial.h"
-#include "platform/app/Engine.h"
 #include "platform/display/DisplayObject.h"
+#include "view/ScreenContext.h"
 #include "view/menu/ItemVH.h"
 
 namespace {
-plat::Juggler& frameJuggler() {
-    if (!MainUITester::engine) throw std::logic_error("ListVH: no display engine to scroll on");
-    return MainUITester::engine->juggler();
+plat::Juggler& frameJuggler(const std::shared_ptr<ScreenContext>& context) {
+    plat::Juggler* juggler = context ? context->juggler() : nullptr;
+    if (!juggler) throw std::logic_error("ListVH: no display engine to scroll on");
+    return *juggler;
 }
 }  // namespace
 
-ListVH::ListVH(AssetStore& assetman, double width, double height)
-    : plat::List(frameJuggler()),
+ListVH::ListVH(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height)
+    : plat::List(frameJuggler(context)),
       _listcollection(std::make_shared<plat::ListCollection>()),
       _assetman(assetman),
       _self(std::make_shared<ListVH*>(this)) {

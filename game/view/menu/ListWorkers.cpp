@@ -22,7 +22,9 @@
 #include "platform/ui/PickerList.h"
 #include "view/PickerListVH.h"
 #include "view/ResourceIcon.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/jobinfo/SpriteLabelResourceCurrent.h"
 #include "view/menu/BuildablePictures.h"
@@ -65,8 +67,12 @@ std::string stSummary(Workable& workable) {
 }
 }  // namespace
 
-ItemRendererWorkable::ItemRendererWorkable(AssetStore& assetman, std::function<void()> functionChangeWorkers)
-    : ItemRendererVH(assetman, false, false), _functionChangeWorkers(std::move(functionChangeWorkers)) {}
+ItemRendererWorkable::ItemRendererWorkable(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                           std::function<void()> functionChangeWorkers, std::function<void()> functionLeave)
+    : ItemRendererVH(assetman, false, false),
+      _context(context),
+      _functionChangeWorkers(std::move(functionChangeWorkers)),
+      _functionLeave(std::move(functionLeave)) {}
 
 std::vector<const plat::DisplayObject*> ItemRendererWorkable::rgdobKeep() const {
     return {_buttonGo.get(), _spriteWorker.get(), _label.get()};
@@ -149,15 +155,17 @@ void ItemRendererWorkable::hideChooser() { _spriteWorker->setVisible(false); }
 void ItemRendererWorkable::onGo() {
     Workable* workable = _workable;
     if (!workable) return;
-    if (ListWorkers::inst) ListWorkers::inst->setTouchable(false);
+    if (_functionLeave) _functionLeave();
     auto* building = dynamic_cast<Building*>(workable);
     if (building && building->fPhaseFinished() && building->fBuildingStackable()) {
         // A stackable kind's copies all stand for the one that carries its count.
         if (Building* original = Player::inst().findBuildingOriginal(building->getKbuildable(), building->level()))
             workable = original;
     }
-    ScreenMan::closeMenus();
-    if (ScreenMan::current) ScreenMan::current->switchToWorkable(*workable);
+    const std::shared_ptr<ScreenContext> context = _context.lock();
+    if (!context) return;
+    if (context->hud) context->hud->closeMenus();
+    if (context->screens) context->screens->switchToWorkable(*workable);
 }
 
 void ItemRendererWorkable::disposeExtra() {
@@ -167,14 +175,20 @@ void ItemRendererWorkable::disposeExtra() {
     ItemRendererVH::disposeExtra();
 }
 
-ListWorkers::ListWorkers(AssetStore& assetman, double width, double height, std::function<void()> functionChangeWorkers)
-    : ListVH(assetman, width, height),
+ListWorkers::ListWorkers(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                         double height, std::function<void()> functionChangeWorkers)
+    : ListVH(assetman, context, width, height),
       _functionChangeWorkers(std::move(functionChangeWorkers)),
       _self(std::make_shared<ListWorkers*>(this)) {
     initData();
     setTouchable(true);
-    inst = this;
-    setItemRendererFactory([this] { return std::make_shared<ItemRendererWorkable>(_assetman, _functionChangeWorkers); });
+    std::weak_ptr<ScreenContext> weakContext = context;
+    setItemRendererFactory([this, weakContext] {
+        return std::make_shared<ItemRendererWorkable>(_assetman, weakContext.lock(), _functionChangeWorkers,
+                                                      [weakList = std::weak_ptr<plat::DisplayObject>(shared_from_this())] {
+                                                          if (auto list = weakList.lock()) list->setTouchable(false);
+                                                      });
+    });
     _picker = std::make_shared<PickerListVH>(
         LS("workers.filter"),
         [](plat::ListCollection& collection) {
@@ -194,7 +208,6 @@ ListWorkers::ListWorkers(AssetStore& assetman, double width, double height, std:
 
 ListWorkers::~ListWorkers() {
     if (_callMorePictures) _callMorePictures->cancel();
-    if (inst == this) inst = nullptr;
 }
 
 void ListWorkers::update(bool) {

@@ -14,6 +14,7 @@ class TextField;
 }  // namespace plat
 class Kworker;
 class PickerListVH;
+struct ScreenContext;
 class SpriteWorkerChooser;
 class Workable;
 
@@ -24,11 +25,14 @@ struct ItemWorkable : ItemVH {
 };
 
 // One job of the workers menu: its picture, its title, a line on its progress, a worker chooser
-// and Go, which leaves the menu for the job's scene. The event menus derive their rows from it
-// and put their own chooser in place of the standard one.
+// and Go, which leaves the menu for the job's scene on the screen manager of the context the list
+// was made for. The event menus derive their rows from it and put their own chooser in place of
+// the standard one.
 class ItemRendererWorkable : public ItemRendererVH {
 public:
-    ItemRendererWorkable(AssetStore& assetman, std::function<void()> functionChangeWorkers);
+    // functionLeave: the list stops taking touches as Go leads away.
+    ItemRendererWorkable(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                         std::function<void()> functionChangeWorkers, std::function<void()> functionLeave);
 
     Workable* workable() const { return _workable; }
     const std::shared_ptr<plat::Button>& buttonGo() const { return _buttonGo; }
@@ -52,7 +56,10 @@ private:
     void onGo();
 
     Workable* _workable = nullptr;
+    // Held weakly: the context's HUD holds the menu that holds the list and its rows.
+    std::weak_ptr<ScreenContext> _context;
     std::function<void()> _functionChangeWorkers;
+    std::function<void()> _functionLeave;
     std::shared_ptr<plat::Button> _buttonGo;
     std::shared_ptr<plat::TextField> _label;
     std::shared_ptr<plat::DisplayObject> _dobSummary;
@@ -67,15 +74,15 @@ private:
 // otherwise read every building's picture in one frame.
 class ListWorkers : public ListVH {
 public:
-    // The last list made; its rows stop it taking touches when they lead away.
-    static inline ListWorkers* inst = nullptr;
     // Replaces the jobs' own pictures (tests): the job and where its picture goes.
     using PictureSource = std::function<void(Workable&, ItemVH::Deliver)>;
     static inline PictureSource pictureSource;
     // The rows' pictures asked for at each frame of a fill; more than the list shows at once.
     static constexpr std::size_t kPicturesAFrame = 8;
 
-    ListWorkers(AssetStore& assetman, double width, double height, std::function<void()> functionChangeWorkers);
+    // Made for the context of the menu that shows it; its rows lead to that context's scenes.
+    ListWorkers(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                std::function<void()> functionChangeWorkers);
     ~ListWorkers() override;
 
     // Takes touches again; the rows are always all rebuilt, whatever the argument.

@@ -37,10 +37,11 @@ void showBankData(SpriteBuildingDescription& description) {
 }
 }  // namespace
 
-SpriteBuildingData::SpriteBuildingData(AssetStore& assetman, const Kbuildable* kbuildable, double width,
-                                       std::function<void()> functionBack, std::function<void()> functionClose,
-                                       int level)
+SpriteBuildingData::SpriteBuildingData(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                       const Kbuildable* kbuildable, double width, std::function<void()> functionBack,
+                                       std::function<void()> functionClose, int level)
     : _assetman(assetman),
+      _context(context),
       _kbuildable(kbuildable),
       _width(width),
       _level(level),
@@ -72,14 +73,15 @@ void SpriteBuildingData::showList(int level) {
         if (_listShip)
             _listShip->updateShip(kind(), level);
         else
-            _listShip = std::make_shared<ListShip>(_assetman, kind(), height, width, chooseLevel, chooseBuilding, level);
+            _listShip = std::make_shared<ListShip>(_assetman, _context.lock(), kind(), height, width, chooseLevel,
+                                                   chooseBuilding, level);
         list = _listShip;
     } else {
         if (_listLevel)
             _listLevel->updateKbuildable(kind(), level);
         else
-            _listLevel = std::make_shared<ListBuildingLevel>(_assetman, kind(), height, width, chooseLevel,
-                                                             chooseBuilding, level);
+            _listLevel = std::make_shared<ListBuildingLevel>(_assetman, _context.lock(), kind(), height, width,
+                                                             chooseLevel, chooseBuilding, level);
         list = _listLevel;
     }
     list->setPosition(percentListLeft * width, 0.9 * _buttonBack->height());
@@ -97,7 +99,7 @@ void SpriteBuildingData::showDescription(int level, Building* building) {
         const double x = std::max(percentBackOverlap * _buttonBack->width(),
                                   percentListLeft * percentListWidth * StageHelper::stageWidth() +
                                       ItemRendererBuildLevel::tileSize());
-        _description = std::make_shared<SpriteBuildingDescription>(_assetman, kind(), level, _width - x, height,
+        _description = std::make_shared<SpriteBuildingDescription>(_assetman, _context.lock(), kind(), level, _width - x, height,
                                                                    _functionClose, building);
         _description->setX(x);
     } else {

@@ -9,6 +9,7 @@ class Building;
 class Kbuildable;
 class ListBuildingLevel;
 class ListShip;
+struct ScreenContext;
 class SpriteBuildingDescription;
 namespace plat {
 class Button;
@@ -19,8 +20,9 @@ class Button;
 // so the description always follows the list.
 class SpriteBuildingData : public plat::Sprite {
 public:
-    SpriteBuildingData(AssetStore& assetman, const Kbuildable* kbuildable, double width, std::function<void()> functionBack,
-                       std::function<void()> functionClose, int level = 0);
+    // Made for the context of the menu that shows it; its description switches that context's scenes.
+    SpriteBuildingData(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, const Kbuildable* kbuildable,
+                       double width, std::function<void()> functionBack, std::function<void()> functionClose, int level = 0);
     ~SpriteBuildingData() override;
     // Shows another kind with that level selected.
     void update(const Kbuildable* kbuildable, int level = 0);
@@ -39,6 +41,8 @@ private:
     Kbuildable& kind() const;
 
     AssetStore& _assetman;
+    // Held weakly: the context's HUD holds the menu that holds the page.
+    std::weak_ptr<ScreenContext> _context;
     const Kbuildable* _kbuildable;
     double _width;
     int _level;

@@ -39,6 +39,8 @@
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Juggler.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/SpriteAttrCRes.h"
 #include "view/SpriteFillbar.h"
@@ -93,10 +95,12 @@ double yButtonOn(const plat::DisplayObject& button, double height, double share)
 
 }  // namespace
 
-SpriteBuildingDescription::SpriteBuildingDescription(AssetStore& /*assetman*/, Kbuildable& kbuildable, int level,
-                                                     double width, double height, std::function<void()> functionClose,
-                                                     Building* building, bool fForceUpgrade)
-    : _kbuildable(&kbuildable),
+SpriteBuildingDescription::SpriteBuildingDescription(AssetStore& /*assetman*/, const std::shared_ptr<ScreenContext>& context,
+                                                     Kbuildable& kbuildable, int level, double width, double height,
+                                                     std::function<void()> functionClose, Building* building,
+                                                     bool fForceUpgrade)
+    : _context(context),
+      _kbuildable(&kbuildable),
       _level(level),
       _width(width),
       _height(height),
@@ -266,9 +270,8 @@ void SpriteBuildingDescription::addLock(plat::Button& button, BuildPhase& buildp
             fSeen = true;
             Ksound::Fireup_Bonus.play();
             const plat::Rect local = mark->localBounds();
-            if (MainUITester::engine)
-                MainUITester::engine->juggler().add(
-                    BurningEffect::create(mark, local.x + local.width / 2, local.y + local.height / 2, flameMark));
+            if (const auto context = _context.lock(); context && context->juggler())
+                context->juggler()->add(BurningEffect::create(mark, local.x + local.width / 2, local.y + local.height / 2, flameMark));
         }
         return mark;
     };
@@ -432,8 +435,10 @@ void SpriteBuildingDescription::buildBuildAttributes() {
 void SpriteBuildingDescription::onBuildTriggered() {
     // A list may open at a level given by its caller that is still locked; it is shown, never built.
     if (fLockedNew()) return;
+    // The close may let the panel go: what the build needs is read first.
+    const std::shared_ptr<ScreenContext> context = _context.lock();
     if (_functionClose) _functionClose();
-    ScreenMan* screenman = ScreenMan::current.get();
+    ScreenMan* screenman = context ? context->screens : nullptr;
     if (!screenman) return;
     Player& player = Player::inst();
     if (_fMaxBuilt || fResearchInProgress(_building)) {
@@ -462,10 +467,11 @@ void SpriteBuildingDescription::onUpgradeTriggered() {
     }
     Building* building = _building;
     std::function<void()> functionClose = _functionClose;
-    DlgYesNo::show(question, [building, functionClose] {
+    DlgYesNo::show(question, [context = _context, building, functionClose] {
         const CommandResult<> upgraded = BuildCommands::upgrade(*building);
+        const auto shown = context.lock();
         if (!upgraded.fDone) DlgOkay::show(upgraded.refusal);
-        else if (ScreenMan::current) ScreenMan::current->switchToBuilding(*building);
+        else if (shown && shown->screens) shown->screens->switchToBuilding(*building);
         if (functionClose) functionClose();
     });
 }

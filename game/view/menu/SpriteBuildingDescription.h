@@ -11,6 +11,7 @@ class AttrCStones;
 class BuildPhase;
 class Building;
 class Kbuildable;
+struct ScreenContext;
 class SpriteFillbar;
 namespace plat {
 class Button;
@@ -22,7 +23,8 @@ class TextField;
 // The right-hand panel of a buildable kind's page, for one level or one placed building: its
 // picture, its full name, what the level costs (live, as paid) or how the building stands, what
 // the level grants, and the button that builds or uses it; a finished ship that can grow gets Use
-// and Upgrade. Its buttons call the owner's close function, then switch the screen.
+// and Upgrade. Its buttons call the owner's close function, then switch the scene on the screen
+// manager of the context the panel was made for.
 //
 // A stackable kind whose copy at the level is finished and collected shows as if nothing stood
 // there, so that one more copy can be built, until the stack reaches the kind's limit.
@@ -30,9 +32,9 @@ class TextField;
 // largest pictures and divided by the asset scale.
 class SpriteBuildingDescription : public plat::Sprite {
 public:
-    SpriteBuildingDescription(AssetStore& assetman, Kbuildable& kbuildable, int level, double width, double height,
-                              std::function<void()> functionClose, Building* building = nullptr,
-                              bool fForceUpgrade = false);
+    SpriteBuildingDescription(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kbuildable& kbuildable,
+                              int level, double width, double height, std::function<void()> functionClose,
+                              Building* building = nullptr, bool fForceUpgrade = false);
     ~SpriteBuildingDescription() override;
 
     void update(Kbuildable& kbuildable, int level, Building* building = nullptr);
@@ -83,6 +85,8 @@ private:
     void clear();
     std::shared_ptr<plat::TextField> makeInfoText(const std::string& st) const;
 
+    // Held weakly: the context's HUD holds the menu that holds the panel.
+    std::weak_ptr<ScreenContext> _context;
     Kbuildable* _kbuildable;
     int _level;
     double _width, _height;

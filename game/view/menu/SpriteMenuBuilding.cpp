@@ -85,7 +85,7 @@ void SpriteMenuBuilding::showList(const Kbuildcat& kbuildcat) {
 void SpriteMenuBuilding::choose(const Kbuildable& kbuildable, int level) {
     if (!_spriteData)
         _spriteData = std::make_shared<SpriteBuildingData>(
-            _assetman, &kbuildable, widthMax(), [this] { showList(*_list->kbuildcat()); }, [this] { close(); }, level);
+            _assetman, context(), &kbuildable, widthMax(), [this] { showList(*_list->kbuildcat()); }, [this] { close(); }, level);
     else
         _spriteData->update(&kbuildable, level);
     // Named after what it shows, so the inspection tree tells the page's kind and level.

@@ -10,7 +10,7 @@ SpriteMenuBuildingSingle::SpriteMenuBuildingSingle(const Kbuildable& kbuildable,
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this || _spriteData) return;
         _spriteData = std::make_shared<SpriteBuildingData>(
-            _assetman, &_kbuildable, widthMax(), [this] { close(); }, [this] { close(); });
+            _assetman, this->context(), &_kbuildable, widthMax(), [this] { close(); }, [this] { close(); });
         addSpriteToMain(_spriteData);
     });
 }

@@ -6,7 +6,7 @@
 
 SpriteMenuBuy2::SpriteMenuBuy2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
     : SpriteMenuBackground(assetman, context) {
-    _listBuy = std::make_shared<ListBuy>(_assetman, widthMax(), heightMax(), [this] { close(); });
+    _listBuy = std::make_shared<ListBuy>(_assetman, this->context(), widthMax(), heightMax(), [this] { close(); });
     addSpriteToMain(_listBuy);
     _listenSaleStart = Dispatcher::listen(hub::flashSaleStart, [this] { buildSaleHeader(); });
     _listenSaleEnd = Dispatcher::listen(hub::flashSaleEnd, [this] { buildSaleHeader(); });

@@ -17,7 +17,7 @@ double dyFilter() { return 150 / s(); }
 
 SpriteMenuMine::SpriteMenuMine(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
     : SpriteMenuBackground(assetman, context) {
-    _listMine = std::make_shared<ListMine>(_assetman, widthMax(), heightMax() - dyFilter(),
+    _listMine = std::make_shared<ListMine>(_assetman, this->context(), widthMax(), heightMax() - dyFilter(),
                                            [this](Mine& mine) { onChooseMine(mine); });
     addSpriteToMain(_listMine, dyFilter());
     const auto& picker = _listMine->pickerFilter();

@@ -5,7 +5,7 @@
 
 SpriteMenuShip2::SpriteMenuShip2(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context)
     : SpriteMenuBackground(assetman, context) {
-    _listShips = std::make_shared<ListShip2>(_assetman, widthMax(), heightMax());
+    _listShips = std::make_shared<ListShip2>(_assetman, context, widthMax(), heightMax());
     addSpriteToMain(_listShips);
     _listenAdded = plat::ScopedListener(*this, plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this) return;

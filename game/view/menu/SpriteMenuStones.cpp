@@ -90,13 +90,16 @@ void SpriteMenuStones::showSelectedTab() {
 
 void SpriteMenuStones::showListKstones(const std::vector<Kstone*>& rgkstone) {
     if (rgkstone.empty()) {
-        if (!_listBuy) _listBuy = std::make_shared<ListBuy>(_assetman, widthMax(), heightMax(), [this] { close(); });
+        if (!_listBuy)
+            _listBuy =
+                std::make_shared<ListBuy>(_assetman, this->context(), widthMax(), heightMax(), [this] { close(); });
         _listBuy->updateFirst();
         showInBody(_listBuy);
         return;
     }
     if (!_listStones) {
-        _listStones = std::make_shared<ListStones>(_assetman, rgkstone, widthMax(), heightMax(), [this] { close(); });
+        _listStones = std::make_shared<ListStones>(_assetman, this->context(), rgkstone, widthMax(), heightMax(),
+                                                   [this] { close(); });
     } else {
         _listStones->updateStone(rgkstone);
     }

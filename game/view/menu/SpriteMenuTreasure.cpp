@@ -80,7 +80,7 @@ void SpriteMenuTreasure::onTabChange() {
 void SpriteMenuTreasure::showTreasure() {
     dropClickTreasure();
     if (!_listTreasure) {
-        _listTreasure = std::make_shared<ListTreasure>(_assetman, widthMax(), heightMax() - dyFilter(),
+        _listTreasure = std::make_shared<ListTreasure>(_assetman, this->context(), widthMax(), heightMax() - dyFilter(),
                                                        [this](Treasure& treasure) { onClickTreasure(treasure); });
         _spriteTreasureTab = std::make_shared<plat::Sprite>();
         _spriteTreasureTab->setName("treasureTab");
@@ -95,7 +95,9 @@ void SpriteMenuTreasure::showTreasure() {
 
 void SpriteMenuTreasure::showMaps() {
     dropClickTreasure();
-    if (!_listMaps) _listMaps = std::make_shared<ListMaps>(_assetman, widthMax(), heightMax(), [this] { close(); });
+    if (!_listMaps)
+        _listMaps =
+            std::make_shared<ListMaps>(_assetman, this->context(), widthMax(), heightMax(), [this] { close(); });
     if (_listMaps->parent() != _spriteMain.get()) addSpriteToMain(_listMaps);
 }
 

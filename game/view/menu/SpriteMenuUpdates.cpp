@@ -41,12 +41,14 @@ void SpriteMenuUpdates::showTab() {
     const MenuTab* tab = i >= 0 && i < static_cast<int>(rgobject().size()) ? &rgobject()[i] : nullptr;
     if (tab && tab->klabel == &KlabelTabbar::Achievements) {
         // Built on first use and kept, as each list keeps its rows and scroll position.
-        if (!_listCheevo) _listCheevo = std::make_shared<ListCheevo>(_assetman, widthMax(), heightMax() - 350 / AssetScale::scale());
+        if (!_listCheevo)
+            _listCheevo = std::make_shared<ListCheevo>(_assetman, this->context(), widthMax(),
+                                                       heightMax() - 350 / AssetScale::scale());
         addSpriteToMain(_listCheevo);
     } else if (tab && tab->klabel == &KlabelTabbar::Leaderboard) {
         if (!_listLeader) {
             // Lower than the other lists by the room its picker and top area take above it.
-            _listLeader = ListLeader::create(_assetman, widthMax(), heightMax() - dyLeader());
+            _listLeader = ListLeader::create(_assetman, this->context(), widthMax(), heightMax() - dyLeader());
             _spriteLeader = std::make_shared<plat::Sprite>();
             _spriteLeader->setName("leaderPanel");
             _spriteLeader->addChild(_listLeader);

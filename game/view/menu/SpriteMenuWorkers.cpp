@@ -26,7 +26,7 @@ SpriteMenuWorkers::SpriteMenuWorkers(AssetStore& assetman, const std::shared_ptr
         if (event.target() == this && !tabbar()) buildTabbar({MenuTab{&KlabelTabbar::Workers}});
     });
     const double dyTop = 250 / s();
-    _listWork = std::make_shared<ListWorkers>(_assetman, widthMax(), heightMax() - dyTop, [this] { onChangeWorkers(); });
+    _listWork = std::make_shared<ListWorkers>(_assetman, context, widthMax(), heightMax() - dyTop, [this] { onChangeWorkers(); });
     addSpriteToMain(_listWork, dyTop);
 
     _buttonRemoveAll = DisplayH::makeButton(LS("workers.remove_all"), kButtonScale);
@@ -71,8 +71,7 @@ void SpriteMenuWorkers::dispose() {
 void SpriteMenuWorkers::onChangeWorkers() { restartCountdown(); }
 
 void SpriteMenuWorkers::onRemoveAll() {
-    WorkerCommands::dismissAll();
-    onChangeWorkers();
+    if (WorkerCommands::dismissAll().fDone) onChangeWorkers();
 }
 
 void SpriteMenuWorkers::restartCountdown() {

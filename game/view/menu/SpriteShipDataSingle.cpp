@@ -18,9 +18,11 @@ constexpr double percentListWidth = 0.35;
 constexpr double percentBackOverlap = 0.92;
 }  // namespace
 
-SpriteShipDataSingle::SpriteShipDataSingle(AssetStore& assetman, Kship& kship, Ship* ship, double width,
-                                           std::function<void()> functionOnBack, std::function<void()> functionOnClose)
+SpriteShipDataSingle::SpriteShipDataSingle(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kship& kship,
+                                           Ship* ship, double width, std::function<void()> functionOnBack,
+                                           std::function<void()> functionOnClose)
     : _assetman(assetman),
+      _context(context),
       _kship(&kship),
       _ship(ship),
       _width(width),
@@ -34,8 +36,8 @@ SpriteShipDataSingle::SpriteShipDataSingle(AssetStore& assetman, Kship& kship, S
     });
     addChild(_buttonBack);
     _listShip = std::make_shared<ListShip>(
-        _assetman, kship, percentListHeight * StageHelper::stageHeight(), percentListWidth * StageHelper::stageWidth(),
-        [this](int level) { showDescription(level, nullptr); },
+        _assetman, context, kship, percentListHeight * StageHelper::stageHeight(),
+        percentListWidth * StageHelper::stageWidth(), [this](int level) { showDescription(level, nullptr); },
         [this](Building& building) { showDescription(building.level(), &building); }, ListShip::ShowOne{ship});
     _listShip->setPosition(0.01 * _listShip->viewWidth(), 0.9 * _buttonBack->height());
     addChildAt(_listShip, 0);
@@ -47,7 +49,7 @@ void SpriteShipDataSingle::showDescription(int level, Building* building) {
     if (!_description) {
         const double height = 0.9 * _buttonBack->height() + percentListHeight * StageHelper::stageHeight();
         const double x = std::max(percentBackOverlap * _buttonBack->width(), ItemRendererBuildLevel::tileSize());
-        _description = std::make_shared<SpriteBuildingDescription>(_assetman, *_kship, level, _width - x, height,
+        _description = std::make_shared<SpriteBuildingDescription>(_assetman, _context.lock(), *_kship, level, _width - x, height,
                                                                    _functionOnClose, building);
         _description->setX(x);
         addChild(_description);

@@ -8,6 +8,7 @@ class AssetStore;
 class Building;
 class Kship;
 class ListShip;
+struct ScreenContext;
 class Ship;
 class SpriteBuildingDescription;
 namespace plat {
@@ -20,8 +21,9 @@ class Button;
 // are made once and reused.
 class SpriteShipDataSingle : public plat::Sprite {
 public:
-    SpriteShipDataSingle(AssetStore& assetman, Kship& kship, Ship* ship, double width,
-                         std::function<void()> functionOnBack, std::function<void()> functionOnClose);
+    // Made for the context of the menu that shows it; its description switches that context's scenes.
+    SpriteShipDataSingle(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, Kship& kship, Ship* ship,
+                         double width, std::function<void()> functionOnBack, std::function<void()> functionOnClose);
     ~SpriteShipDataSingle() override;
 
     void update(Kship& kship, Ship* ship);
@@ -38,6 +40,8 @@ private:
     void showDescription(int level, Building* building);
 
     AssetStore& _assetman;
+    // Held weakly: the context's HUD holds the menu that holds the page.
+    std::weak_ptr<ScreenContext> _context;
     Kship* _kship;
     Ship* _ship;
     double _width;

@@ -19,9 +19,12 @@ void ItemRendererListBuySpecial::onBuy() {
     });
 }
 
-ListBuySpecial::ListBuySpecial(AssetStore& assetman, double width, double height, std::function<void()> functionClose,
-                               std::vector<Kbuybag*> rgkbuybag, std::shared_ptr<plat::Texture> texturePicture)
-    : ListVH(assetman, width, height), _rgkbuybag(std::move(rgkbuybag)), _texturePicture(std::move(texturePicture)) {
+ListBuySpecial::ListBuySpecial(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                               double height, std::function<void()> functionClose, std::vector<Kbuybag*> rgkbuybag,
+                               std::shared_ptr<plat::Texture> texturePicture)
+    : ListVH(assetman, context, width, height),
+      _rgkbuybag(std::move(rgkbuybag)),
+      _texturePicture(std::move(texturePicture)) {
     setItemRendererFactory([this, functionClose = std::move(functionClose)] {
         return std::make_shared<ItemRendererListBuySpecial>(_assetman, functionClose);
     });

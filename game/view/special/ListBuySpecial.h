@@ -27,8 +27,9 @@ protected:
 // picture given. The store is asked for the prices the first time the list shows.
 class ListBuySpecial : public ListVH {
 public:
-    ListBuySpecial(AssetStore& assetman, double width, double height, std::function<void()> functionClose,
-                   std::vector<Kbuybag*> rgkbuybag, std::shared_ptr<plat::Texture> texturePicture);
+    ListBuySpecial(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                   std::function<void()> functionClose, std::vector<Kbuybag*> rgkbuybag,
+                   std::shared_ptr<plat::Texture> texturePicture);
 
     void initData() override;
     std::string typeName() const override { return "ListBuySpecial"; }

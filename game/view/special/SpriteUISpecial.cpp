@@ -101,7 +101,7 @@ void SpriteUISpecial::setupBottombar(std::function<void()> ready, std::vector<Ko
     if (_spriteBottomBar) _spriteBottomBar->removeFromParent(true);
     auto weak = weakThis();
     _spriteBottomBar = SpriteBottomBar::create(
-        *_assetmanUI,
+        _context, *_assetmanUI,
         [weak](Koptionbottom& option) {
             if (auto self = weak.lock()) self->openMenu(option);
         },

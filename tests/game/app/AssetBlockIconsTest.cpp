@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../assets/AssetTestEnv.h"
+#include "assets/AssetTestEnv.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 

@@ -32,7 +32,7 @@ protected:
         auto doc = std::make_shared<pugi::xml_document>();
         ASSERT_TRUE(doc->load_file((std::string(GAME_SOURCE_DIR) + "/content/app/xml/achievements.xml").c_str()));
         ASSERT_TRUE(man().loadList({doc}));
-        tab = std::make_shared<CheevoSideTab>(man(), false);
+        tab = std::make_shared<CheevoSideTab>(hud.context, man(), false);
         stage().addChild(tab);
         tab->enable();
     }

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "OpenDialogs.h"
-#include "../model/data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/DialogNotices.h"
 #include "HudWorld.h"
 #include "assets/AssetScale.h"

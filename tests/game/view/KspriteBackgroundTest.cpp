@@ -2,7 +2,7 @@
 // the stand-in for a missing picture and the switching of the ambient loop.
 #include <gtest/gtest.h>
 
-#include "../assets/AssetTestEnv.h"
+#include "assets/AssetTestEnv.h"
 #include "app/AssetBlockBackground.h"
 #include "assets/Ksound.h"
 #include "helpers/Rndm.h"

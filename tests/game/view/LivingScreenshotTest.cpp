@@ -3,7 +3,7 @@
 // scene picture, the sprite over it, and something moving on the water.
 #include <gtest/gtest.h>
 
-#include "../assets/AssetTestEnv.h"
+#include "assets/AssetTestEnv.h"
 #include "app/AssetBlockBackground.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/Kparticle.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/data/building/TestKinds.h"
+#include "data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetBlock.h"

@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "../model/data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "HudWorld.h"
 #include "assets/AssetHost.h"
 #include "data/Player.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "../model/data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <memory>
 #include <string>

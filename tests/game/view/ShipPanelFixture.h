@@ -1,5 +1,5 @@
 #pragma once
-#include "../model/data/ship/ShipFixture.h"
+#include "data/ship/ShipFixture.h"
 
 #include <memory>
 #include <string>

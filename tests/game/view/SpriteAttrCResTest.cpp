@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "../model/data/building/TestKinds.h"
+#include "data/building/TestKinds.h"
 #include "WidgetWorld.h"
 #include "data/building/AttrCRes.h"
 #include "data/building/Building.h"

@@ -10,7 +10,7 @@
 #include "data/treasure/LootGeneric.h"
 #include "view/TutorialArrow.h"
 #include "view/effects/LootFloat.h"
-#include "../model/data/building/TestKinds.h"
+#include "data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "platform/display/Quad.h"
 #include "app/LangH.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/support/GuestSaveStore.h"
+#include "support/GuestSaveStore.h"
 #include "DragStone.h"
 #include "HudWorld.h"
 #include "SceneLayerFixture.h"

@@ -7,7 +7,7 @@
 #include <ostream>
 #include <string>
 
-#include "../model/data/building/TestKinds.h"
+#include "data/building/TestKinds.h"
 #include "ShipPanelFixture.h"
 #include "app/LangH.h"
 #include "data/ship/BuildPhaseShip.h"

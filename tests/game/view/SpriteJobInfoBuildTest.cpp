@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../model/data/PlayerFixture.h"
-#include "../model/data/building/TestKinds.h"
+#include "data/PlayerFixture.h"
+#include "data/building/TestKinds.h"
 #include "HudWorld.h"
 #include "app/LangH.h"
 #include "data/Player.h"

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/support/ShippedLanguage.h"
+#include "support/ShippedLanguage.h"
 #include "OpenDialogs.h"
 #include "WidgetWorld.h"
 #include "app/LangH.h"
@@ -35,7 +35,7 @@
 #include "platform/display/Inspection.h"
 #include "special/Kspecialevent.h"
 #include "support/TempDir.h"
-#include "../model/support/GuestSaveStore.h"
+#include "support/GuestSaveStore.h"
 #include "view/TutorialArrow.h"
 #include "view/dialog/DlgNewNewGame.h"
 #include "view/dialog/DlgYesNo.h"

@@ -36,7 +36,7 @@ protected:
     std::shared_ptr<SpriteKstonePower> start(const KstonePower& kstone) {
         stage().addChild(hud.hud);
         Player::inst().setKstonePower(kstone);
-        auto badge = SpriteKstonePower::create(kstone, *Player::inst().timeleftPower());
+        auto badge = SpriteKstonePower::create(hud.context, kstone, *Player::inst().timeleftPower());
         hud.hud->addChild(badge);
         return badge;
     }

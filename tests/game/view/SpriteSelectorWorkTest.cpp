@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../model/support/ShippedLanguage.h"
+#include "support/ShippedLanguage.h"
 #include "WidgetWorld.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactTime.h"

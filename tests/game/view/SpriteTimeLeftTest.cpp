@@ -43,7 +43,7 @@ protected:
         ASSERT_EQ(_language.load(), "");
     }
     std::shared_ptr<SpriteTimeLeft> make(const std::string& stTitle = "Time Left:", double width = -1) {
-        auto box = std::make_shared<SpriteTimeLeft>(&job, stTitle, width);
+        auto box = std::make_shared<SpriteTimeLeft>(hud.context, &job, stTitle, width);
         stage().addChild(box);
         return box;
     }

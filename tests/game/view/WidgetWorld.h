@@ -3,7 +3,7 @@
 #include <memory>
 #include <utility>
 
-#include "../model/data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "HudWorld.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"

@@ -71,7 +71,7 @@ const AvatarStep* Kavatar::getStepCurrent() const {
     return &_rgAvatarStep[static_cast<std::size_t>(_iStepCurrent)];
 }
 
-std::string Kavatar::buy() {
+CommandResult<> Kavatar::buy() {
     std::string refusal;
     if (_fCollected) refusal = "This Avatar is already working for you.";
     else if (!_fCanCollect) refusal = "This Avatar can't be recruited yet.";
@@ -89,7 +89,7 @@ std::string Kavatar::buy() {
         SaveHelper::flush();
     }
     Dispatcher::dispatch(hub::avatarBuy, {.kavatar = this});
-    return refusal;
+    return refusal.empty() ? CommandResult<>::done() : CommandResult<>::refused(std::move(refusal));
 }
 
 void Kavatar::resetUnlock() {

@@ -6,6 +6,7 @@
 
 #include "data/Savable.h"
 #include "data/avatar/AvatarStep.h"
+#include "data/commands/CommandResult.h"
 #include "platform/core/EventDispatcher.h"
 
 // An advisor the player recruits for gems from a new-game-plus level on. Once recruited she
@@ -51,9 +52,9 @@ public:
     static void resetComplete();
 
     // The recruiting, as her offer's price button does: free when she was paid for before, else
-    // for her price in gem stones. Saved with the gems at once. Returns the refusal, or "" when
-    // recruited.
-    std::string buy();
+    // for her price in gem stones. Saved with the gems at once. Refused once she works for the
+    // player, while she is not offered and short of her price.
+    CommandResult<> buy();
     // Recruited and paid at no cost, without a task begun: the reset that skips levels.
     void resetUnlock();
 

@@ -4,18 +4,23 @@
 
 #include "data/commands/CommandResult.h"
 
+#include "data/commands/CommandResult.h"
+
 // What the player does to the game's copy on the game server from the home panel and the settings.
 namespace AccountCommands {
 
-// Saves here and on the game server; `done` hears whether the server took it.
-void saveToServer(std::function<void(bool fSaved)> done);
+// Hears how a command that waits for the game server came out.
+using Answer = std::function<void(const CommandResult<>& result)>;
+
+// Saves here and on the game server; `done` hears it done, or refused when the server did not take it.
+void saveToServer(Answer done);
 
 // A log-out is two steps around the server's answer. Its start marks the player logged out and
-// saves here and on the server; `done` hears whether the server took it.
-void beginLogout(std::function<void(bool fSaved)> done);
+// saves here and on the server; `done` hears it done, or refused when the server did not take it.
+void beginLogout(Answer done);
 // With the game saved on the server, the player's data is forgotten here; otherwise, or when the
-// log-out was given up, the player is still the account's.
-void finishLogout(bool fSaved);
+// log-out was given up, it is refused and the player is still the account's.
+CommandResult<> finishLogout(bool fSaved);
 
 // The browser's one transfer of its save to a new e-mail account, which the player then logs in
 // with on another device; this game stays a guest's. Refused once done. `done` hears, once the

@@ -38,10 +38,18 @@ CommandResult<Building*> BuildCommands::build(Kbuildable& kbuildable, int level)
 }
 
 CommandResult<> BuildCommands::upgrade(Building& building) {
+    if (!building.fPhaseFinished()) return CommandResult<>::refused(LS("building.refused.unfinished"));
     if (!building.fCanUpgrade()) return CommandResult<>::refused(LS("buildingdesc.max_level"));
     if (std::string refusal = lockRefusal(building.getBuildPhaseNext()); !refusal.empty())
         return CommandResult<>::refused(std::move(refusal));
     // A ship's upgrade cancels its trip first, bringing its cargo or map back.
     building.upgrade();
+    return CommandResult<>::done();
+}
+
+CommandResult<> BuildCommands::cancelUpgrade(Building& building) {
+    if (building.getKbuildable().fBuildingKind() || building.level() <= 0 || building.fPhaseFinished())
+        return CommandResult<>::refused(LS("building.refused.no_upgrade"));
+    building.cancelUpgrade();
     return CommandResult<>::done();
 }

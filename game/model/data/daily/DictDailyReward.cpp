@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "app/LangH.h"
 #include "data/KgenStat.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
@@ -25,6 +26,7 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
 #include "helpers/PlayerNotices.h"
+#include "helpers/SaveHelper.h"
 
 DictDailyReward::RgAttrB DictDailyReward::getRgAttrb(int level) {
     switch (level) {
@@ -58,9 +60,17 @@ DictDailyReward::RgAttrB DictDailyReward::getRgAttrb(int level) {
     }
 }
 
-bool DictDailyReward::collect(DailyReward& dailyreward) {
+namespace {
+
+bool fOffered(const DailyReward& dailyreward) {
+    return Player::inst().fHasDailyRewardSpecific(dailyreward) && dailyreward.fShow();
+}
+
+}  // namespace
+
+CommandResult<> DictDailyReward::collect(DailyReward& dailyreward) {
     Player& player = Player::inst();
-    if (!player.fHasDailyRewardSpecific(dailyreward) || !dailyreward.fShow()) return false;
+    if (!fOffered(dailyreward)) return CommandResult<>::refused(LS("daily.refused.not_offered"));
     // Read before the stone is used up: removing it frees it.
     const int level = dailyreward.levelCurrent();
     const bool fPermanent = dailyreward.fPermanent();
@@ -75,5 +85,14 @@ bool DictDailyReward::collect(DailyReward& dailyreward) {
     }
     for (const auto& attrB : rgattrB) attrB->trigger();
     if (fPermanent) PlayerNotices::get().message("Since this was a permanent Daily Stone, it will be reset to Level 1 tomorrow");
-    return true;
+    SaveHelper::save();
+    SaveHelper::flush();
+    return CommandResult<>::done();
+}
+
+CommandResult<> DictDailyReward::powerUp(DailyReward& dailyreward) {
+    if (!fOffered(dailyreward)) return CommandResult<>::refused(LS("daily.refused.not_offered"));
+    if (!dailyreward.fCanLevel()) return CommandResult<>::refused(LS("daily.refused.level_max"));
+    dailyreward.levelup();
+    return CommandResult<>::done();
 }

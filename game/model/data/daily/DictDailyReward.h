@@ -2,6 +2,8 @@
 #include <memory>
 #include <vector>
 
+#include "data/commands/CommandResult.h"
+
 class AttrB;
 class DailyReward;
 
@@ -14,8 +16,11 @@ public:
     // are those of the moment; none for a level outside 1 to 7.
     static RgAttrB getRgAttrb(int level);
     // After the collection dialog closes: announces the level, uses the stone up (the permanent
-    // one goes back to level 1 until tomorrow), then grants the rewards in table order. A stone
-    // the player no longer holds, or one that does not show today, gives nothing: a second tap
-    // on a dialog still open must not pay twice. True when the rewards were granted.
-    static bool collect(DailyReward& dailyreward);
+    // one goes back to level 1 until tomorrow), then grants the rewards in table order, saved with
+    // them. A stone the player no longer holds, or one that does not show today, is refused and
+    // gives nothing: a second tap on a dialog still open must not pay twice.
+    static CommandResult<> collect(DailyReward& dailyreward);
+    // The dialog's Power Up: the stone is a level higher tomorrow and hides for the rest of today.
+    // Refused for a stone not held or not shown today, and at the highest level.
+    static CommandResult<> powerUp(DailyReward& dailyreward);
 };

@@ -209,10 +209,11 @@ void Ship::takePlunder() {
     ++player.cShipFound;
 }
 
-bool Ship::collectPartingGift() {
-    if (Player::inst().cShipFound < kShipsForLockpick || KartifactPower::Lockpick.fCollected()) return false;
+CommandResult<> Ship::collectPartingGift() {
+    if (KartifactPower::Lockpick.fCollected()) return CommandResult<>::refused(LS("ship.refused.gift_owned"));
+    if (Player::inst().cShipFound < kShipsForLockpick) return CommandResult<>::refused(LS("ship.refused.gift_early"));
     KartifactPower::Lockpick.setCollected();
-    return true;
+    return CommandResult<>::done();
 }
 
 void Ship::cancelTrip() {

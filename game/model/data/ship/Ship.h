@@ -102,8 +102,8 @@ public:
     // cleared, or once every kind has been found.
     std::optional<PlunderFound> collectPlunderFound();
     // The last plunder's parting gift, handed over as its report closes: the Swindler's Lockpick,
-    // saved with its grant. False, changing nothing, before every kind is found or once owned.
-    static bool collectPartingGift();
+    // saved with its grant. Refused, changing nothing, before every kind is found and once owned.
+    static CommandResult<> collectPartingGift();
     // Ends a trip whose outcome was handed out: half the way covered becomes experience.
     void resetExploreData(bool fRemoveNotify = true);
     void upgrade() override;

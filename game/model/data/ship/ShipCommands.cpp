@@ -6,6 +6,8 @@
 #include "data/Player.h"
 #include "data/ship/ExploreData.h"
 #include "data/ship/Ship.h"
+#include "data/stones/Kstone.h"
+#include "helpers/SaveHelper.h"
 
 CommandResult<> ShipCommands::explore(Ship& ship, const std::string& stExplore, double dtickMine, const MapTreasure* map) {
     if (!ship.fResting() || !ship.fPhaseFinished()) return CommandResult<>::refused(LS("explore.not_resting"));
@@ -20,5 +22,14 @@ CommandResult<> ShipCommands::explore(Ship& ship, const std::string& stExplore, 
         dtick = meters / ship.getMps() * 1000;
     }
     ship.setExplore(dtick, stExplore, stExplore == ExploreData::stTreasure ? map : nullptr);
+    return CommandResult<>::done();
+}
+
+CommandResult<> ShipCommands::useSailingStone(Ship& ship) {
+    if (ship.fResting()) return CommandResult<>::refused(LS("ship.refused.resting"));
+    if (ship.fTripFinished()) return CommandResult<>::refused(LS("ship.refused.arrived"));
+    if (ship.fMaxSailingStoneUsed()) return CommandResult<>::refused(LS("ship.refused.sailing_most"));
+    if (!ship.useSailingStone()) return CommandResult<>::refused(Kstone::stNotHeld);
+    SaveHelper::save();
     return CommandResult<>::done();
 }

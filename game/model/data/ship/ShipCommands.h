@@ -16,4 +16,9 @@ namespace ShipCommands {
 // treasure trip without a map the player still holds.
 CommandResult<> explore(Ship& ship, const std::string& stExplore, double dtickMine, const MapTreasure* map = nullptr);
 
+// A Sailing stone dropped on the ship under way speeds it up for the rest of its trip, saved with
+// the stone spent. Refused while it is not on a trip or has arrived, once it has had its most
+// stones, and without a stone.
+CommandResult<> useSailingStone(Ship& ship);
+
 }  // namespace ShipCommands

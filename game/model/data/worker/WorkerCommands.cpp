@@ -1,5 +1,7 @@
 #include "data/worker/WorkerCommands.h"
 
+#include <algorithm>
+
 #include "app/LangH.h"
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
@@ -35,7 +37,14 @@ CommandResult<> WorkerCommands::dismiss(Workable& workable, bool fFromMenu) {
     return fHad ? CommandResult<>::done() : CommandResult<>::refused(LS("worker.refused.none"));
 }
 
-void WorkerCommands::dismissAll() { Player::inst().removeAllWorkers(); }
+CommandResult<> WorkerCommands::dismissAll() {
+    Player& player = Player::inst();
+    const auto& rgworkable = player.rgworkable();
+    if (std::none_of(rgworkable.begin(), rgworkable.end(), [](const Workable* workable) { return workable->getCWorker() > 0; }))
+        return CommandResult<>::refused(LS("worker.refused.none_all"));
+    player.removeAllWorkers();
+    return CommandResult<>::done();
+}
 
 void WorkerCommands::reportCrew(Workable& workable) {
     const auto* building = dynamic_cast<const Building*>(&workable);

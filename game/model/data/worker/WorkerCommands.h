@@ -15,8 +15,8 @@ namespace WorkerCommands {
 CommandResult<> hire(Workable& workable, bool fFromMenu = false);
 // The job's last worker off. Refused when it has none.
 CommandResult<> dismiss(Workable& workable, bool fFromMenu = false);
-// Every worker off every job, as the workers menu's Remove All does.
-void dismissAll();
+// Every worker off every job, as the workers menu's Remove All does. Refused when no job has one.
+CommandResult<> dismissAll();
 // Tells the hub the job's crew, as a worker count shown or changed does, so that a goal of
 // workers already reached is met.
 void reportCrew(Workable& workable);

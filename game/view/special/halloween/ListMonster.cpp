@@ -11,10 +11,10 @@
 #include "special/halloween/MonsterFigure.h"
 #include "view/special/halloween/ItemRendererMonster.h"
 
-ListMonster::ListMonster(AssetStore& assetman, double width, double height, ChooseCallback callbackChoose,
-                         std::shared_ptr<plat::Texture> textureFighter, FigureSource figureSource,
-                         std::vector<Kmonster*> rgkmonster)
-    : ListVH(assetman, width, height),
+ListMonster::ListMonster(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width,
+                         double height, ChooseCallback callbackChoose, std::shared_ptr<plat::Texture> textureFighter,
+                         FigureSource figureSource, std::vector<Kmonster*> rgkmonster)
+    : ListVH(assetman, context, width, height),
       _figureSource(std::move(figureSource)),
       _fGiven(!rgkmonster.empty()),
       _rgkmonster(_fGiven ? std::move(rgkmonster) : Kmonster::rg()) {

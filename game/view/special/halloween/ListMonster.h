@@ -31,7 +31,8 @@ public:
     // The still picture of the monster's figure, now or later; none when it cannot be had.
     using FigureSource = std::function<void(const Kmonster& kmonster, TextureCallback callback)>;
 
-    ListMonster(AssetStore& assetman, double width, double height, ChooseCallback callbackChoose,
+    ListMonster(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                ChooseCallback callbackChoose,
                 std::shared_ptr<plat::Texture> textureFighter, FigureSource figureSource,
                 std::vector<Kmonster*> rgkmonster = {});
 

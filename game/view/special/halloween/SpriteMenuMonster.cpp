@@ -28,8 +28,10 @@ double SpriteMenuMonster::widthMax() {
     return PlatHelper::fWidescreen ? StageHelper::getWidthDlg() : 0.96 * StageHelper::stageWidth();
 }
 
-SpriteMenuMonster::SpriteMenuMonster(AssetStore& assetmanMenu, ListMonster::ChooseCallback callbackChoose,
-                                     std::shared_ptr<plat::Texture> textureFighter, ListMonster::FigureSource figureSource) {
+SpriteMenuMonster::SpriteMenuMonster(AssetStore& assetmanMenu, const std::shared_ptr<ScreenContext>& context,
+                                     ListMonster::ChooseCallback callbackChoose,
+                                     std::shared_ptr<plat::Texture> textureFighter,
+                                     ListMonster::FigureSource figureSource) {
     setName("monsterChooser");
     _inner = std::make_shared<plat::Sprite>();
     addChild(_inner);
@@ -45,7 +47,7 @@ SpriteMenuMonster::SpriteMenuMonster(AssetStore& assetmanMenu, ListMonster::Choo
         if (callbackChoose) callbackChoose(kmonster);
         close();
     };
-    _list = std::make_shared<ListMonster>(assetmanMenu, width, shareList * height, std::move(choose),
+    _list = std::make_shared<ListMonster>(assetmanMenu, context, width, shareList * height, std::move(choose),
                                           std::move(textureFighter), std::move(figureSource));
     _list->setName("monsterList");
     _list->setPosition(PlatHelper::fWidescreen ? xPanel + 40 / s() : 0.03 * width, 0);

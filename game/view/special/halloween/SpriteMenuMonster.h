@@ -18,8 +18,10 @@ class SpriteMenuMonster : public plat::Sprite {
 public:
     static constexpr const char* EVENT_CLOSE = "close";
 
-    SpriteMenuMonster(AssetStore& assetmanMenu, ListMonster::ChooseCallback callbackChoose,
-                      std::shared_ptr<plat::Texture> textureFighter, ListMonster::FigureSource figureSource);
+    // Made for the context of the HUD that shows it; its list scrolls on that context's engine.
+    SpriteMenuMonster(AssetStore& assetmanMenu, const std::shared_ptr<ScreenContext>& context,
+                      ListMonster::ChooseCallback callbackChoose, std::shared_ptr<plat::Texture> textureFighter,
+                      ListMonster::FigureSource figureSource);
 
     // In widescreen the dialog width, else 96% of the stage width.
     static double widthMax();

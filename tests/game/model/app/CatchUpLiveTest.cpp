@@ -5,8 +5,8 @@
 #include <ostream>
 #include <vector>
 
-#include "../data/building/BuildingFixture.h"
-#include "../data/building/TestKinds.h"
+#include "data/building/BuildingFixture.h"
+#include "data/building/TestKinds.h"
 #include "app/CatchUpOwners.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"

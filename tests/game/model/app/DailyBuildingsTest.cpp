@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "../data/building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "app/CatchUpOwners.h"
 #include "helpers/TimeHelper.h"
 

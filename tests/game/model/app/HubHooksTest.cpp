@@ -4,7 +4,7 @@
 
 #include <ostream>
 
-#include "../data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/stones/Kstone.h"

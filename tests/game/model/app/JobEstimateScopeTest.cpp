@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "../data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/CatchUpOwners.h"
 #include "data/building/Kbuildable.h"
 #include "support/LateGameCity.h"

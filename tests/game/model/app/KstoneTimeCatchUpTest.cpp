@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/CatchUpOwners.h"
 #include "app/LangH.h"
 #include "data/Kresource.h"

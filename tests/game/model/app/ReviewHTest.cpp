@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "support/GuestSaveStore.h"
 #include "support/TempDir.h"
 #include "helpers/TimeHelper.h"

@@ -1,4 +1,4 @@
-#include "../data/PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <optional>
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../data/building/BenefitFixture.h"
+#include "data/building/BenefitFixture.h"
 #include "data/LootBlueprint.h"
 #include "data/artifacts/KartifactClick.h"
 #include "data/artifacts/KartifactTime.h"

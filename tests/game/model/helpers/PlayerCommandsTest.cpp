@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../data/building/BuildingFixture.h"
-#include "../data/building/TestKinds.h"
+#include "data/building/BuildingFixture.h"
+#include "data/building/TestKinds.h"
 #include "app/LangH.h"
 #include "data/BagRewards.h"
 #include "data/KresourceConfined.h"
@@ -19,6 +19,7 @@
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
 #include "data/ResVal.h"
+#include "data/ShopCommands.h"
 #include "data/building/AttrBStone.h"
 #include "data/building/BuildPhaseRefinery.h"
 #include "data/building/BuildPhaseResearch.h"
@@ -29,6 +30,8 @@
 #include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
 #include "data/commands/BuildCommands.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/DictDailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "data/daily/ResetBonusOffers.h"
@@ -51,6 +54,7 @@
 #include "helpers/HubEvent.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/Taps.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/Tutorial.h"
 #include "platform/core/Event.h"
 #include "platform/core/EventDispatcher.h"
@@ -857,12 +861,80 @@ const std::vector<CommandCase> cases{
     {"the starter pack stays shut during an event",
      [](PlayerCommandsTest&) {
          Kspecialevent::current = &Kspecialevent::Halloween;
-         const bool fOpened = Player::inst().openStarterPack();
+         const CommandResult<> opened = ShopCommands::openStarterPack();
          Kspecialevent::current = nullptr;
-         return Outcome{fOpened, 0, ""};
+         return of(opened, [] { return 0; });
      },
-     false, 0, {},
+     false, 0, said("shop.refused.starter_event"),
      [](PlayerCommandsTest&) { EXPECT_EQ(Player::inst().timeleftStarterPack, nullptr); }},
+    {"a look at the shop's offers is reported",
+     [](PlayerCommandsTest&) {
+         int cHeard = 0;
+         auto listening = Dispatcher::listen(hub::clickMoreGems, [&cHeard](const EventData&) { ++cHeard; });
+         return of(ShopCommands::lookAtOffers(), [&cHeard] { return cHeard; });
+     },
+     true, 1},
+
+    // The daily stone's Power Up.
+    {"a daily stone powered up is a level higher and hides for the day",
+     [](PlayerCommandsTest&) {
+         // A day at noon, whose rest the powered stone hides for.
+         TimeHelper::setDateServer(1'709'812'800'000.0);
+         Player::inst().addDailyRewardLevel(3, false, false);
+         DailyReward& stone = *Player::inst().rgdailyreward.back();
+         const CommandResult<> powered = DictDailyReward::powerUp(stone);
+         EXPECT_FALSE(DictDailyReward::powerUp(stone).fDone) << "once a day";
+         return of(powered, [&stone] { return stone.levelCurrent(); });
+     },
+     true, 4, {},
+     [](PlayerCommandsTest&) {
+         Player::inst().rgdailyreward.clear();
+         TimeHelper::resetForTests();
+     }},
+    {"a daily stone at its highest level is not powered up",
+     [](PlayerCommandsTest&) {
+         Player::inst().addDailyRewardLevel(DailyReward::levelMax, false, false);
+         DailyReward& stone = *Player::inst().rgdailyreward.back();
+         return of(DictDailyReward::powerUp(stone), [&stone] { return stone.levelCurrent(); });
+     },
+     false, DailyReward::levelMax, said("daily.refused.level_max"),
+     [](PlayerCommandsTest&) { Player::inst().rgdailyreward.clear(); }},
+
+    // The workers menu's Remove All.
+    {"removing all workers takes every job's workers off",
+     [](PlayerCommandsTest& t) {
+         t.fund(1000, 50);
+         Building& site = t.placed(t.kept(makeTestKind({{&Kresource::Stone, 10}})));
+         Kresource::Stone.setValue(10);
+         EXPECT_TRUE(WorkerCommands::hire(KresourceSupply::Lumber).fDone);
+         EXPECT_TRUE(WorkerCommands::hire(site).fDone);
+         return of(WorkerCommands::dismissAll(), [&site] { return KresourceSupply::Lumber.getCWorker() + site.getCWorker(); });
+     },
+     true, 0},
+    {"removing all workers with none on a job is refused",
+     [](PlayerCommandsTest&) { return of(WorkerCommands::dismissAll(), [] { return 0; }); },
+     false, 0, said("worker.refused.none_all")},
+
+    // A ship's upgrade given up.
+    {"cancelling a ship's upgrade gives back what was paid",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         t.fund(1e6, 1e6);
+         EXPECT_TRUE(BuildCommands::upgrade(ship).fDone);
+         const double lumber = KresourceSupply::Lumber.getValue();
+         ship.addBuildProgress(10, false, &KresourceSupply::Lumber);
+         const CommandResult<> cancelled = BuildCommands::cancelUpgrade(ship);
+         EXPECT_EQ(ship.level(), 0);
+         EXPECT_TRUE(ship.fPhaseFinished());
+         return of(cancelled, [lumber] { return KresourceSupply::Lumber.getValue() - lumber; });
+     },
+     true, 0},
+    {"cancelling a ship's finished level is refused and keeps it",
+     [](PlayerCommandsTest& t) {
+         Ship& ship = t.shipAt(*Kship::Knarr);
+         return of(BuildCommands::cancelUpgrade(ship), [&ship] { return ship.level(); });
+     },
+     false, 0, said("building.refused.no_upgrade")},
     {"a chest revealed from a chest is reported, other loot is not",
      [](PlayerCommandsTest&) {
          int cHeard = 0;

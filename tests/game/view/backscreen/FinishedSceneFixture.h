@@ -1,13 +1,13 @@
 #pragma once
-#include "../SceneLayerFixture.h"
+#include "view/SceneLayerFixture.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "../DragStone.h"
-#include "../HudWorld.h"
-#include "../OpenDialogs.h"
+#include "view/DragStone.h"
+#include "view/HudWorld.h"
+#include "view/OpenDialogs.h"
 #include "assets/AssetHost.h"
 #include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../model/data/building/TestKinds.h"
+#include "data/building/TestKinds.h"
 #include "FinishedSceneFixture.h"
 #include "app/LangH.h"
 #include "assets/Ksound.h"

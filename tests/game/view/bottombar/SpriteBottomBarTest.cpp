@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "../../model/data/PlayerFixture.h"
-#include "../HudWorld.h"
+#include "data/PlayerFixture.h"
+#include "view/HudWorld.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/NotMan.h"
@@ -40,7 +40,7 @@ protected:
     std::shared_ptr<SpriteBottomBar> build(const std::vector<Koptionbottom*>* options = nullptr, double squeeze = 1,
                                            double offset = 0) {
         bar = SpriteBottomBar::create(
-            assetman, [this](Koptionbottom& option) { tapped.push_back(option.stname); }, [this] { ++cBuilt; },
+            hud.context, assetman, [this](Koptionbottom& option) { tapped.push_back(option.stname); }, [this] { ++cBuilt; },
             options, offset, squeeze);
         hud.world.stage().addChild(bar);
         return bar;
@@ -106,7 +106,7 @@ TEST_F(SpriteBottomBarTest, TheRowSpacesEvenlyByOneRuleAndIsSqueezedOnlyWhenTooW
 }
 
 TEST_F(SpriteBottomBarTest, BeforeItIsBuiltItIs412High) {
-    SpriteBottomBar unbuilt(assetman, {}, Koptionbottom::rgoption(), 0, 1, NotMan::Game);
+    SpriteBottomBar unbuilt(hud.context, assetman, {}, Koptionbottom::rgoption(), 0, 1, NotMan::Game);
     EXPECT_NEAR(unbuilt.dyHeight(), 412 / AssetScale::scale(), 1e-9);
     build();
     EXPECT_THROW(bar->getButtonBottomByName("Oven"), std::runtime_error);

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "../support/StageWorld.h"
+#include "view/support/StageWorld.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "../menu/BuildingPageFixture.h"
+#include "view/menu/BuildingPageFixture.h"
 #include "data/building/BuildPhaseBank.h"
 #include "data/building/Kbuilding.h"
 #include "helpers/TimeHelper.h"
@@ -35,7 +35,7 @@ protected:
     }
     // The deposit view the page shows for the bank's level, if any.
     std::shared_ptr<SpriteBankData> shownFor(int level) {
-        page = std::make_shared<SpriteBuildingData>(assetman, Kbuilding::Bank, 700, [] {}, [] {}, level);
+        page = std::make_shared<SpriteBuildingData>(assetman, hud.context, Kbuilding::Bank, 700, [] {}, [] {}, level);
         hud.world.stage().addChild(page);
         if (!page->description()) return nullptr;
         return std::dynamic_pointer_cast<SpriteBankData>(page->description()->getChildByName("bankData"));

@@ -1,9 +1,9 @@
 #pragma once
 #include <memory>
 
-#include "../../model/data/building/BuildingFixture.h"
-#include "../HudWorld.h"
-#include "../OpenDialogs.h"
+#include "data/building/BuildingFixture.h"
+#include "view/HudWorld.h"
+#include "view/OpenDialogs.h"
 #include "assets/AssetHost.h"
 #include "data/building/BuildPhaseBank.h"
 #include "data/building/Kbuilding.h"

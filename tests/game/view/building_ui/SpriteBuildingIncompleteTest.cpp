@@ -10,8 +10,8 @@
 #include <ostream>
 #include <string>
 
-#include "../../model/data/building/BuildingFixture.h"
-#include "../../model/data/building/TestKinds.h"
+#include "data/building/BuildingFixture.h"
+#include "data/building/TestKinds.h"
 #include "data/NewGamePlus.h"
 #include "data/worker/Kworker.h"
 #include "platform/app/Engine.h"

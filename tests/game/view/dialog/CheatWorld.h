@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "data/NewGamePlus.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "TapTile.h"
 #include "data/KresourceRefined.h"
 #include "data/building/AttrBRes.h"

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"

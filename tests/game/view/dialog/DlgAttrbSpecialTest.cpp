@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "../building_ui/BuildingPanelFixture.h"
+#include "view/building_ui/BuildingPanelFixture.h"
 #include "assets/AssetBlock.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseResearch.h"

@@ -9,9 +9,9 @@
 #include <string>
 #include <vector>
 
-#include "../DragStone.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/DragStone.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "data/Kability.h"
 #include "data/KgenStat.h"
 #include "data/building/AttrB.h"

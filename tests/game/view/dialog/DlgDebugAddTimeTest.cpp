@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "app/CatchUpOwners.h"
 #include "data/KresourceSupply.h"
 #include "helpers/SaveHelper.h"

@@ -7,8 +7,8 @@
 #include <set>
 #include <string>
 
-#include "../DragStone.h"
-#include "../ShipPanelFixture.h"
+#include "view/DragStone.h"
+#include "view/ShipPanelFixture.h"
 #include "app/LangH.h"
 #include "assets/AssetBlock.h"
 #include "data/city/Kcity.h"

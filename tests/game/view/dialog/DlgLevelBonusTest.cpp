@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "TapTile.h"
 #include "data/KresourceRefined.h"
 #include "data/artifacts/KartifactPower.h"

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../DragStone.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/DragStone.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "data/Kability.h"
 #include "data/mine/Kmine.h"
 #include "platform/display/Button.h"

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/PayHelper.h"
-#include "../../model/support/ShippedLanguage.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "support/ShippedLanguage.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "data/Player.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"

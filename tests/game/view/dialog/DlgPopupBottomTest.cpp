@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "../HudWorld.h"
+#include "view/HudWorld.h"
 #include "data/Workable.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Sprite.h"

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "TapTile.h"
 #include "data/building/AttrBLevelUp.h"
 #include "data/building/AttrBStone.h"

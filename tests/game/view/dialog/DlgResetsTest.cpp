@@ -6,10 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "../../model/data/ResetStones.h"
-#include "../../model/support/ShippedLanguage.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "data/ResetStones.h"
+#include "support/ShippedLanguage.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "app/LangH.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
@@ -24,7 +24,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
-#include "../../model/support/GuestSaveStore.h"
+#include "support/GuestSaveStore.h"
 #include "support/TempDir.h"
 #include "view/dialog/DlgDob.h"
 #include "view/dialog/DlgNewNewGame.h"

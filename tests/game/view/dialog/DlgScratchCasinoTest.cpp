@@ -9,10 +9,10 @@
 #include <tuple>
 #include <vector>
 
-#include "../OpenDialogs.h"
-#include "../../model/support/GuestSaveStore.h"
-#include "../../model/support/ShippedLanguage.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "support/GuestSaveStore.h"
+#include "support/ShippedLanguage.h"
+#include "view/WidgetWorld.h"
 #include "data/Kresource.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactPower.h"

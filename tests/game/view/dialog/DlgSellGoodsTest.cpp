@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../ShipPanelFixture.h"
+#include "view/ShipPanelFixture.h"
 #include "helpers/Dispatcher.h"
 #include "platform/display/Inspection.h"
 #include "platform/display/LayoutCheck.h"

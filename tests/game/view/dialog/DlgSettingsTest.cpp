@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "../support/ScriptedDialogs.h"
-#include "../../model/support/ShippedLanguage.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/support/ScriptedDialogs.h"
+#include "support/ShippedLanguage.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "app/AppConfig.h"
 #include "app/CoreMobileH.h"
 #include "app/LangH.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../ShipPanelFixture.h"
+#include "view/ShipPanelFixture.h"
 #include "app/DialogNotices.h"
 #include "app/LangH.h"
 #include "data/KresourceConfined.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "../../model/support/GuestSaveStore.h"
-#include "../../model/support/ShippedLanguage.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "support/GuestSaveStore.h"
+#include "support/ShippedLanguage.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "data/KgenStat.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"

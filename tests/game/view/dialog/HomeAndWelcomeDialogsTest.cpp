@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../../model/support/ShippedLanguage.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "support/ShippedLanguage.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
 #include "data/KresourceSupply.h"

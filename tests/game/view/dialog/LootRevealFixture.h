@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../../model/support/GuestSaveStore.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "support/GuestSaveStore.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "app/LangH.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/treasure/Ktreasure.h"

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../DragStone.h"
-#include "../WidgetWorld.h"
+#include "view/DragStone.h"
+#include "view/WidgetWorld.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "data/Player.h"
 #include "data/city/City.h"
 #include "data/city/Kcity.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "../DragStone.h"
+#include "view/DragStone.h"
 #include "view/support/StageWorld.h"
 #include "platform/input/TouchProcessor.h"
 #include "view/dialog/SpriteSelector.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../support/StageWorld.h"
+#include "view/support/StageWorld.h"
 #include "data/Kfont.h"
 #include "platform/display/Button.h"
 #include "platform/display/Stage.h"

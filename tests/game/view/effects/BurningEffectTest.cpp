@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"

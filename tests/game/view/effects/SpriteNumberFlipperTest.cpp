@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "platform/display/Button.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <map>
 #include <string>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "app/LangH.h"
 #include "data/Kfont.h"
 #include "data/KresourceSupply.h"

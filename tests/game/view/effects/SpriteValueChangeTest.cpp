@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "platform/display/Quad.h"
 
 namespace {

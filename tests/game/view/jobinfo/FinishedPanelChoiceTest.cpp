@@ -4,8 +4,8 @@
 #include <ostream>
 #include <string>
 
-#include "../HudWorld.h"
-#include "../SceneLayerFixture.h"
+#include "view/HudWorld.h"
+#include "view/SceneLayerFixture.h"
 #include "RecipeKind.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"

@@ -8,7 +8,7 @@
 #include <ostream>
 #include <string>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "support/ShippedLanguage.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"

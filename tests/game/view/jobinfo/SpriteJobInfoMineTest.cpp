@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "PanelTokens.h"
 #include "data/Kresource.h"
 #include "data/mine/Kmine.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "PanelTokens.h"
 #include "RecipeKind.h"
 #include "data/Kresource.h"

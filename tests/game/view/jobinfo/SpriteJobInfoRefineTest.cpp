@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "support/ShippedLanguage.h"
 #include "PanelTokens.h"
 #include "data/Kresource.h"

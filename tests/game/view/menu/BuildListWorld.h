@@ -2,7 +2,7 @@
 #include <memory>
 #include <vector>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "assets/AssetStore.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"

@@ -3,10 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "../../model/data/building/TestKinds.h"
-#include "../HudWorld.h"
-#include "../OpenDialogs.h"
-#include "../SceneLayerFixture.h"
+#include "data/building/TestKinds.h"
+#include "view/HudWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/SceneLayerFixture.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetStore.h"
 #include "data/KresourceConfined.h"

@@ -20,7 +20,7 @@ protected:
     // Tall enough that every tile is drawn.
     std::shared_ptr<ListBuildingLevel> makeList(Kbuildable& kind, int iDefault = 0, double height = 4000) {
         auto list = std::make_shared<ListBuildingLevel>(
-            assetman, kind, height, 300, [this](int level) { chosen.push_back("L" + std::to_string(level)); },
+            assetman, hud.context, kind, height, 300, [this](int level) { chosen.push_back("L" + std::to_string(level)); },
             [this](Building& building) { chosen.push_back("B" + std::to_string(building.level())); }, iDefault);
         hud.world.stage().addChild(list);
         return list;

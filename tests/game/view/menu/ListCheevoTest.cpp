@@ -8,7 +8,7 @@
 
 #include <pugixml.hpp>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "assets/AssetStore.h"
 #include "assets/KlabelTabbar.h"
 #include "data/CheevoMan.h"
@@ -64,7 +64,7 @@ TEST_F(ListCheevoTest, ReadyToCollectComesFirstThenListOrderAndTheCallersListFol
     c->setFCompleted(true);
     ASSERT_FALSE(b->fNeedsCollected());
     std::vector<Cheevo*> given{a, b, c};
-    ListCheevo list(assetman, 800, 600, &given);
+    ListCheevo list(assetman, hud.context, 800, 600, &given);
     EXPECT_EQ(rows(list), (std::vector<const Cheevo*>{a, c, b}));
     EXPECT_EQ(given, (std::vector<Cheevo*>{a, c, b})) << "sorted in place";
 
@@ -79,7 +79,7 @@ TEST_F(ListCheevoTest, WithoutAListItHoldsEveryAchievementNotCollected) {
     Cheevo& lumberjack = *man().getByName("Lumberjack");
     KresourceSupply::Lumber.harvestValue(50);
     ASSERT_TRUE(man().collect(lumberjack).fDone);
-    ListCheevo list(assetman, 800, 600);
+    ListCheevo list(assetman, hud.context, 800, 600);
     const auto shown = rows(list);
     EXPECT_EQ(shown.size(), man().rgShow().size());
     for (const Cheevo* cheevo : shown) EXPECT_FALSE(cheevo->fCollected()) << cheevo->name();

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../WidgetWorld.h"
+#include "view/WidgetWorld.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "data/Kresource.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../HudWorld.h"
+#include "view/HudWorld.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "view/helpers/DisplayH.h"
@@ -17,6 +17,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
+#include "view/ScreenContext.h"
 #include "view/TutorialArrow.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListVH.h"
@@ -45,8 +46,9 @@ protected:
 // count rows named by number, each with a quad for icon.
 class NumberList : public ListVH {
 public:
-    NumberList(AssetStore& assetman, double width, double height, int count)
-        : ListVH(assetman, width, height), _count(count) {
+    NumberList(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+               int count)
+        : ListVH(assetman, context, width, height), _count(count) {
         setItemRendererFactory([this] { return std::make_shared<CountingRow>(_assetman); });
     }
     void initData() override {
@@ -211,7 +213,7 @@ TEST_F(ListRowsTest, TheBackgroundGrowsToItsContentButNeverShrinks) {
 }
 
 TEST_F(ListRowsTest, UpdateRefillsOrAppendsAndTheBaseHasNothingToFillWith) {
-    NumberList list(assetman, 300.7, 400.2, 3);
+    NumberList list(assetman, hud.context, 300.7, 400.2, 3);
     EXPECT_DOUBLE_EQ(list.viewWidth(), 300);
     EXPECT_DOUBLE_EQ(list.viewHeight(), 400);
     list.update();
@@ -220,7 +222,7 @@ TEST_F(ListRowsTest, UpdateRefillsOrAppendsAndTheBaseHasNothingToFillWith) {
     list.update(false);
     EXPECT_EQ(list.listcollection()->length(), 6u);
 
-    ListVH bare(assetman, 100, 100);
+    ListVH bare(assetman, hud.context, 100, 100);
     try {
         bare.update();
         FAIL() << "the base list has no data of its own";
@@ -231,19 +233,19 @@ TEST_F(ListRowsTest, UpdateRefillsOrAppendsAndTheBaseHasNothingToFillWith) {
 
 TEST_F(ListRowsTest, ScrollingWaitsForTheTutorialsLastStep) {
     Tutorial::fEnabled = true;
-    auto during = std::make_shared<NumberList>(assetman, 300, 200, 30);
-    auto gone = std::make_unique<NumberList>(assetman, 300, 200, 30);
+    auto during = std::make_shared<NumberList>(assetman, hud.context, 300, 200, 30);
+    auto gone = std::make_unique<NumberList>(assetman, hud.context, 300, 200, 30);
     EXPECT_EQ(during->verticalScrollPolicy(), plat::ScrollPolicy::Off);
     gone.reset();
     Tutorial::fEnabled = false;
     Tutorial::reportAlmostDone();
     EXPECT_EQ(during->verticalScrollPolicy(), plat::ScrollPolicy::Auto);
-    NumberList after(assetman, 300, 200, 30);
+    NumberList after(assetman, hud.context, 300, 200, 30);
     EXPECT_EQ(after.verticalScrollPolicy(), plat::ScrollPolicy::Auto);
 }
 
 TEST_F(ListRowsTest, RowsReusedForOtherItemsLeaveTheItemsIconsWhole) {
-    auto list = std::make_shared<NumberList>(assetman, 300, 200, 40);
+    auto list = std::make_shared<NumberList>(assetman, hud.context, 300, 200, 40);
     hud.world.stage().addChild(list);
     list->update();
     list->validate();
@@ -262,7 +264,7 @@ TEST_F(ListRowsTest, RowsReusedForOtherItemsLeaveTheItemsIconsWhole) {
 }
 
 TEST_F(ListRowsTest, TappingARowReachesItsHandler) {
-    auto list = std::make_shared<NumberList>(assetman, SpriteMenuBackground::widthMax(), 600, 5);
+    auto list = std::make_shared<NumberList>(assetman, hud.context, SpriteMenuBackground::widthMax(), 600, 5);
     hud.world.stage().addChild(list);
     list->update();
     list->validate();

@@ -19,8 +19,9 @@ protected:
     std::shared_ptr<ListShip> makeList(Kship& kship, std::optional<ListShip::ShowOne> one = std::nullopt) {
         auto chooseEmpty = [this](int level) { chosen.push_back("free " + std::to_string(level)); };
         auto chooseShip = [this](Building& ship) { chosen.push_back(nameOf(ship)); };
-        auto list = one ? std::make_shared<ListShip>(assetman, kship, 4000, 300, chooseEmpty, chooseShip, *one)
-                        : std::make_shared<ListShip>(assetman, kship, 4000, 300, chooseEmpty, chooseShip);
+        auto list = one ? std::make_shared<ListShip>(assetman, hud.context, kship, 4000, 300, chooseEmpty, chooseShip,
+                                                     *one)
+                        : std::make_shared<ListShip>(assetman, hud.context, kship, 4000, 300, chooseEmpty, chooseShip);
         hud.world.stage().addChild(list);
         return list;
     }

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../../model/support/ShippedLanguage.h"
+#include "support/ShippedLanguage.h"
 #include "BuildingPageFixture.h"
 #include "data/Player.h"
 #include "data/building/BuildPhase.h"

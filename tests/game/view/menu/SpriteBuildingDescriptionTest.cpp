@@ -41,7 +41,7 @@ protected:
         return ship;
     }
     std::shared_ptr<SpriteBuildingDescription> makePanel(Kbuildable& kind, int level, Building* building = nullptr) {
-        auto panel = std::make_shared<SpriteBuildingDescription>(assetman, kind, level, 700, 900, [this] { ++cClose; },
+        auto panel = std::make_shared<SpriteBuildingDescription>(assetman, hud.context, kind, level, 700, 900, [this] { ++cClose; },
                                                                  building);
         hud.world.stage().addChild(panel);
         return panel;
@@ -443,7 +443,7 @@ TEST_F(SpriteBuildingDataTest, BuildingTheFirstFarmFromItsPageLeadsToItsConstruc
     Kbuildable& farm = *Kbuildable::fromName("Farm");
     ASSERT_EQ(Player::inst().findBuilding(farm, 0), nullptr);
     int cBack = 0;
-    auto page = std::make_shared<SpriteBuildingData>(assetman, &farm, 700, [&] { ++cBack; }, [this] { ++cClose; });
+    auto page = std::make_shared<SpriteBuildingData>(assetman, hud.context, &farm, 700, [&] { ++cBack; }, [this] { ++cClose; });
     hud.world.stage().addChild(page);
     ASSERT_NE(page->description(), nullptr) << "the list chose level 0 by itself";
     EXPECT_EQ(page->description()->level(), 0);
@@ -467,7 +467,7 @@ TEST_F(SpriteBuildingDataTest, BuildingTheFirstFarmFromItsPageLeadsToItsConstruc
 TEST_F(SpriteBuildingDataTest, UpdateShowsTheNewKindAtTheGivenLevel) {
     Kbuilding& first = makeKind({{}, {}});
     Kbuilding& second = makeKind({{}, {}, {}});
-    auto page = std::make_shared<SpriteBuildingData>(assetman, &first, 700, [] {}, [] {}, 1);
+    auto page = std::make_shared<SpriteBuildingData>(assetman, hud.context, &first, 700, [] {}, [] {}, 1);
     hud.world.stage().addChild(page);
     ASSERT_NE(page->description(), nullptr);
     EXPECT_EQ(&page->description()->kbuildable(), &first);

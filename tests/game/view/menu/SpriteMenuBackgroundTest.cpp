@@ -8,7 +8,7 @@
 #include <ostream>
 #include <vector>
 
-#include "../HudWorld.h"
+#include "view/HudWorld.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../CityWorld.h"
+#include "view/CityWorld.h"
 #include "platform/display/Button.h"
 #include "view/SpriteCityValues.h"
 #include "view/SpriteUI.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "../WidgetWorld.h"
-#include "../../model/support/ShippedLanguage.h"
+#include "view/WidgetWorld.h"
+#include "support/ShippedLanguage.h"
 #include "assets/AssetStore.h"
 #include "data/Kresource.h"
 #include "data/mine/Kmine.h"

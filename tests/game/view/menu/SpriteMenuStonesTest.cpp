@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "../OpenDialogs.h"
-#include "../../model/support/ShippedLanguage.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "support/ShippedLanguage.h"
+#include "view/WidgetWorld.h"
 #include "app/LangH.h"
 #include "assets/AssetStore.h"
 #include "data/Player.h"

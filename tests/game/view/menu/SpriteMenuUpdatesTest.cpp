@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "../../model/data/building/TestKinds.h"
-#include "../../model/support/GuestSaveStore.h"
-#include "../../model/support/ShippedLanguage.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "data/building/TestKinds.h"
+#include "support/GuestSaveStore.h"
+#include "support/ShippedLanguage.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "assets/AssetStore.h"
 #include "app/Ktimespecial.h"
 #include "data/NotMan.h"

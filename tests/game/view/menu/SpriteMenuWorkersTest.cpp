@@ -14,8 +14,8 @@
 #include <utility>
 #include <vector>
 
-#include "../../model/support/ShippedLanguage.h"
-#include "../WidgetWorld.h"
+#include "support/ShippedLanguage.h"
+#include "view/WidgetWorld.h"
 #include "assets/AssetStore.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
@@ -33,7 +33,9 @@
 #include "platform/display/TextField.h"
 #include "platform/ui/PickerList.h"
 #include "view/PickerListVH.h"
+#include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
+#include "view/SpriteUI.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/WorkerPicture.h"
 #include "view/building_ui/SpriteBuildingIncomplete.h"
@@ -286,6 +288,24 @@ TEST_F(WorkersMenuTest, GoLeadsToTheJobAndTheListIgnoresTouchesUntilItIsRebuilt)
     building->finishBuild();
     EXPECT_FALSE(buildingRow->spriteWorker()->visible());
     EXPECT_EQ(rows().front(), building.get());
+}
+
+TEST_F(WorkersMenuTest, GoFromAMenuOfAnEventsHudLeadsToTheEventsScreenManager) {
+    // As an event brings its own screen manager and HUD.
+    auto eventContext = std::make_shared<ScreenContext>();
+    eventContext->engine = hud.world.engine.get();
+    eventContext->hud = std::make_shared<SpriteUI>(eventContext);
+    WorkersScreenMan eventScreens(eventContext);
+    menu = std::make_shared<SpriteMenuWorkers>(assetman, eventContext);
+    stage().addChild(menu);
+    hud.world.advance(0.1);
+    ItemRendererWorkable* mineRow = row(*mineWorked);
+    ASSERT_NE(mineRow, nullptr);
+    press(mineRow->buttonGo());
+    EXPECT_EQ(eventScreens.workableShown, mineWorked.get());
+    EXPECT_EQ(screenman().workableShown, nullptr) << "the base game's is left alone";
+    EXPECT_FALSE(menu->listWork()->touchable());
+    menu->removeFromParent(false);
 }
 
 TEST_F(WorkersMenuTest, ALongListAsksForItsPicturesAFewAFrameAndEndsWithEveryJobInOrder) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <utility>
 
-#include "../DragStone.h"
-#include "../WidgetWorld.h"
-#include "../../model/support/ShippedLanguage.h"
+#include "view/DragStone.h"
+#include "view/WidgetWorld.h"
+#include "support/ShippedLanguage.h"
 #include "assets/AssetStore.h"
 #include "data/Kability.h"
 #include "data/Player.h"

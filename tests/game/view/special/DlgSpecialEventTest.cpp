@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "assets/AssetScale.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"

@@ -12,9 +12,9 @@
 #include <string>
 #include <vector>
 
-#include "../../model/support/ShippedLanguage.h"
-#include "../OpenDialogs.h"
-#include "../WidgetWorld.h"
+#include "support/ShippedLanguage.h"
+#include "view/OpenDialogs.h"
+#include "view/WidgetWorld.h"
 #include "TestEventView.h"
 #include "app/DialogNotices.h"
 #include "app/Ktimespecial.h"

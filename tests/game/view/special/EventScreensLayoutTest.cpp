@@ -40,9 +40,9 @@ TYPED_TEST(EventScreensLayoutTest, EveryEventScreenReadsWell) {
     std::vector<Kbuybag*> rgkbuybag;
     for (const auto& kbuybag : this->data().rgkbuybag) rgkbuybag.push_back(kbuybag.get());
     auto menu = std::make_shared<SpriteMenuBackground>(this->hudEvent->assetmanUI(), this->context);
-    menu->addSpriteToMain(std::make_shared<ListBuySpecial>(this->hudEvent->assetmanUI(), SpriteMenuBackground::widthMax(),
-                                                           SpriteMenuBackground::heightMax(), [] {}, rgkbuybag,
-                                                           this->hudEvent->assetmanUI().getTexture("currency")));
+    menu->addSpriteToMain(std::make_shared<ListBuySpecial>(
+        this->hudEvent->assetmanUI(), this->context, SpriteMenuBackground::widthMax(), SpriteMenuBackground::heightMax(),
+        [] {}, rgkbuybag, this->hudEvent->assetmanUI().getTexture("currency")));
     this->hudEvent->setupMenu(menu);
     this->hud.world.advance(1);
     EXPECT_EQ(this->layoutFaults(*menu, "event-shop"), "");

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "../OpenDialogs.h"
-#include "../HudWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/HudWorld.h"
 #include "data/PlayerFixture.h"
 #include "assets/AssetHost.h"
 #include "app/FileH.h"

@@ -30,7 +30,7 @@ protected:
         for (const auto& kbuybag : data().rgkbuybag) rgkbuybag.push_back(kbuybag.get());
         // In a bottom menu of the event's HUD, as the event's shop tab shows it.
         menu = std::make_shared<SpriteMenuBackground>(hudEvent->assetmanUI(), context);
-        list = std::make_shared<ListBuySpecial>(hudEvent->assetmanUI(), SpriteMenuBackground::widthMax(),
+        list = std::make_shared<ListBuySpecial>(hudEvent->assetmanUI(), context, SpriteMenuBackground::widthMax(),
                                                 SpriteMenuBackground::heightMax(), [this] { ++cClosed; }, rgkbuybag,
                                                 plat::Texture::fromSource(plat::TextureSource::blank(80, 80)));
         menu->addSpriteToMain(list);

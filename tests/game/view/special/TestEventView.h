@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "../../model/special/TestEvent.h"
+#include "special/TestEvent.h"
 #include "assets/AssetStore.h"
 #include "platform/display/DisplayObjectContainer.h"
 #include "platform/display/Sprite.h"

@@ -5,7 +5,7 @@
 
 #include <pugixml.hpp>
 
-#include "../NewGamePlusFixture.h"
+#include "data/NewGamePlusFixture.h"
 #include "data/CheevoMan.h"
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/CheevoDaily.h"

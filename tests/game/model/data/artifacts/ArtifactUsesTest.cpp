@@ -1,6 +1,6 @@
 // What players spend from the artifacts' dialogs: the Magic Mushrooms finishing the building on
 // screen, and the past holidays the Big Red Button offers.
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 
 #include <gtest/gtest.h>
 

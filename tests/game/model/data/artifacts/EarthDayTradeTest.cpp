@@ -1,5 +1,5 @@
 // The Earth Day trade: its Lumber price and the all-or-nothing swap for Green Energy.
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The artifact table, collecting with its dialog and hub event, powers and uses, and the
 // "Artifacts" section.
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -387,7 +387,7 @@ TEST_F(KartifactTest, TheSeventhShipPlunderedBringsTheLockpickAndItsLocksDrop) {
     EXPECT_EQ(player.rgtreasure.back()->getcLockCurrent(), Ktreasure::cLock);
     Ship::takePlunder();
     EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "it comes as the plunder's report closes";
-    EXPECT_TRUE(Ship::collectPartingGift());
+    EXPECT_TRUE(Ship::collectPartingGift().fDone);
     EXPECT_TRUE(KartifactPower::Lockpick.fCollected());
     EXPECT_EQ(player.rgtreasure.back()->getcLockCurrent(), Ktreasure::cLockLockpick);
 }

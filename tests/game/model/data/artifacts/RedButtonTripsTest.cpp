@@ -1,5 +1,5 @@
 // A trip back to a holiday with the Big Red Button: what it asks, what it takes and what it forces.
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "data/KresourceRefined.h"
 #include "data/NewGamePlus.h"
 #include "data/avatar/Kavatar.h"
@@ -68,14 +68,15 @@ TEST_P(Recruiting, TakesHerPriceOnceOrNothing) {
     if (c.fBoughtBefore) {
         setNGP(1);
         setGems(25);
-        ASSERT_EQ(a().buy(), "");
+        ASSERT_TRUE(a().buy().fDone);
         Kavatar::resetGlobal(true);
     }
     setNGP(c.ngp);
     setGems(c.gems);
     HubRecorder hub({"Avatar_Buy"});
-    const std::string refusal = a().buy();
-    EXPECT_EQ(refusal.empty(), c.fRecruited) << refusal;
+    const CommandResult<> recruited = a().buy();
+    EXPECT_EQ(recruited.fDone, c.fRecruited) << recruited.refusal;
+    EXPECT_EQ(recruited.refusal.empty(), c.fRecruited) << "a refusal says why";
     EXPECT_EQ(a().fCollected(), c.fRecruited);
     EXPECT_EQ(Player::inst().cGem(), c.gemsLeft);
     ASSERT_EQ(hub.heard.size(), 1u) << "told whether recruited or not";
@@ -85,7 +86,7 @@ TEST_P(Recruiting, TakesHerPriceOnceOrNothing) {
         EXPECT_TRUE(Kavatar::rgCanCollect().empty());
         EXPECT_EQ(Kavatar::getStepCurrentGlobal(), a().getStepCurrent());
         // A second press pays nothing more.
-        EXPECT_NE(a().buy(), "");
+        EXPECT_FALSE(a().buy().fDone);
         EXPECT_EQ(Player::inst().cGem(), c.gemsLeft);
     }
 }
@@ -101,7 +102,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Recruiting,
 TEST_F(KavatarTest, HerChainUnhidesPaperAndTheLibraryAndRestsOnHerLastWords) {
     setNGP(1);
     setGems(25);
-    ASSERT_EQ(a().buy(), "");
+    ASSERT_TRUE(a().buy().fDone);
     ASSERT_TRUE(Kbuilding::PaperMill->fHidden());
     EXPECT_EQ(a().iStepCurrent(), 0);
 
@@ -151,7 +152,7 @@ TEST_F(KavatarTest, ALoadPassesTheTasksAlreadyDoneAndStartsTheNext) {
 TEST_F(KavatarTest, HerRecordGoesOutAndComesBackAsSaved) {
     setNGP(1);
     setGems(25);
-    ASSERT_EQ(a().buy(), "");
+    ASSERT_TRUE(a().buy().fDone);
     finish(*Kbuilding::RefiningSchool);
     const SaveObject saved = Kavatar::getObjectSaveGlobal();
     EXPECT_EQ(saved, (SaveObject{{"Zoruzo Devuziz", {{"id", "aa"}, {"fCollected", true}, {"iStepCurrent", 1}, {"fBought", true}}}}));
@@ -199,7 +200,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(KavatarTest, ATotalResetSendsHerBackButKeepsHerPaidFor) {
     setNGP(2);
     setGems(25);
-    ASSERT_EQ(a().buy(), "");
+    ASSERT_TRUE(a().buy().fDone);
     finish(*Kbuilding::RefiningSchool);
     ASSERT_EQ(a().iStepCurrent(), 1);
 
@@ -217,14 +218,14 @@ TEST_F(KavatarTest, ATotalResetSendsHerBackButKeepsHerPaidFor) {
     Dispatcher::dispatch(hub::ngp);
     ASSERT_EQ(Kavatar::cCanCollect(), 1);
     setGems(0);
-    EXPECT_EQ(a().buy(), "") << "free";
+    EXPECT_TRUE(a().buy().fDone) << "free";
     EXPECT_EQ(Player::inst().cGem(), 0);
 }
 
 TEST_F(KavatarTest, AProgressResetThatHidesTheKindsAgainLeavesHerUnlocksInPlace) {
     setNGP(1);
     setGems(25);
-    ASSERT_EQ(a().buy(), "");
+    ASSERT_TRUE(a().buy().fDone);
     finish(*Kbuilding::RefiningSchool);
     ASSERT_FALSE(Kbuilding::PaperMill->fHidden());
     Kbuildable::resetBuildPhase(false);

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "../NewGamePlusFixture.h"
+#include "data/NewGamePlusFixture.h"
 #include "data/building/BuildPhaseBank.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuildable.h"

@@ -2,7 +2,7 @@
 
 #include <optional>
 
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "data/building/BuildPhaseBank.h"
 #include "data/building/BuildPhaseScratchCard.h"
 #include "data/building/Kbuildable.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "data/KresourceSupply.h"
 #include "data/building/AttrB.h"
 #include "data/building/BuildPhaseBank.h"

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/artifacts/KartifactPower.h"

@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrB.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "data/Kability.h"
 #include "data/building/AttrCStones.h"
 #include "data/stones/KstonePower.h"

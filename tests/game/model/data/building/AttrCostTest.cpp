@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "data/building/AttrBBasic.h"
 #include "data/building/AttrCMultiplier.h"
 #include "data/building/AttrCRes.h"

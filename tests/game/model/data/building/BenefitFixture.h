@@ -1,5 +1,5 @@
 #pragma once
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <map>
 #include <string>

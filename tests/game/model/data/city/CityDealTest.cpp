@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/LangH.h"
 #include "data/Kability.h"
 #include "data/Kresource.h"

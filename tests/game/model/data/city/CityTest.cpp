@@ -6,7 +6,7 @@
 #include <set>
 #include <vector>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "data/Kability.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"

@@ -4,13 +4,17 @@
 #include <ostream>
 #include <string>
 
-#include "../PlayerFixture.h"
-#include "../building/TestKinds.h"
+#include "data/PlayerFixture.h"
+#include "data/building/TestKinds.h"
 #include "data/Gconst.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"
+#include "data/KresourceSupply.h"
 #include "data/Player.h"
 #include "data/ShopCommands.h"
+#include "data/artifacts/KartifactPower.h"
+#include "data/avatar/Kavatar.h"
+#include "data/commands/AccountCommands.h"
 #include "data/commands/BuildCommands.h"
 #include "data/Kability.h"
 #include "data/NewGameBuild.h"
@@ -20,6 +24,8 @@
 #include "data/city/City.h"
 #include "data/city/CityCommands.h"
 #include "data/city/Kcity.h"
+#include "data/daily/DailyReward.h"
+#include "data/daily/DictDailyReward.h"
 #include "data/daily/LevelBonus.h"
 #include "data/daily/LevelBonusOffers.h"
 #include "data/daily/ResetBonusOffers.h"
@@ -36,6 +42,7 @@
 #include "data/stones/Kstone.h"
 #include "data/worker/WorkerCommands.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/SheepPen.h"
 #include "helpers/TimeHelper.h"
 #include "support/CaseName.h"
 #include "support/GuestSaveStore.h"
@@ -53,6 +60,9 @@ protected:
         ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
     }
     void TearDown() override {
+        SheepHerding::resetForTests();
+        Player::inst().timeleftStarterPack.reset();
+        Player::inst().fSeenStarterPack = false;
         SaveHelper::clearForTests();
         Player::inst().fUpsellBattleSeen = false;
         Player::inst().rgbuilding.clear();
@@ -69,6 +79,18 @@ public:
         auto& ship = static_cast<Ship&>(placeBuilding(*Kship::Knarr, 0));
         ship.autoComplete(1, true);
         return ship;
+    }
+    // A finished ship under way to a found city with one unit aboard of a good it buys.
+    Ship& sailing() {
+        Ship& sailing = ship();
+        City& city = City::makeFound(Kcity::Basic, 600);
+        Kresource& good = city.fBuys(KresourceSupply::Lumber) || city.rgkresource().empty()
+                              ? static_cast<Kresource&>(KresourceSupply::Lumber)
+                              : *city.rgkresource().front();
+        good.setValue(good.getValue() + 1);
+        sailing.addCargo(good, 1);
+        EXPECT_TRUE(sailing.setSail(city).fDone);
+        return sailing;
     }
 
 private:
@@ -92,21 +114,81 @@ class CommandSaves : public CommandSavesTest, public testing::WithParamInterface
 
 const std::vector<SaveCase> cases{
     {"the gem bar's stone is saved with the bar started again", {},
-     [](CommandSavesTest&) {
-         ShopCommands::collectGemBar();
-         return true;
-     },
+     [](CommandSavesTest&) { return ShopCommands::collectGemBar().fDone; },
      true, true,
      [](CommandSavesTest&) {
          EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 1);
          EXPECT_EQ(Player::inst().dtickGem, Gconst::dtickGemFull);
      }},
-    {"the Battleship's offer seen is saved", {},
+    {"the gem bar's stone waits while a save lock holds and saves nothing", {},
      [](CommandSavesTest&) {
-         ShopCommands::seeBattleshipUpsell();
-         return Player::inst().fUpsellBattleSeen;
+         SaveHelper::addSaveLock("reset");
+         const bool fDone = ShopCommands::collectGemBar().fDone;
+         SaveHelper::removeSaveLock("reset");
+         return fDone;
      },
+     false, false, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 0); }},
+    {"the Battleship's offer seen is saved", {},
+     [](CommandSavesTest&) { return ShopCommands::seeBattleshipUpsell().fDone && Player::inst().fUpsellBattleSeen; },
      true, true},
+    {"the Battleship's offer seen again saves nothing", [](CommandSavesTest&) { Player::inst().fUpsellBattleSeen = true; },
+     [](CommandSavesTest&) { return ShopCommands::seeBattleshipUpsell().fDone; },
+     false, false},
+    {"the Starter Pack offered is saved with its hours", {},
+     [](CommandSavesTest&) { return ShopCommands::openStarterPack().fDone; },
+     true, true, [](CommandSavesTest&) { EXPECT_NE(Player::inst().timeleftStarterPack, nullptr); }},
+    {"the Starter Pack offered again does not begin its hours again and saves nothing",
+     [](CommandSavesTest&) { ASSERT_TRUE(ShopCommands::openStarterPack().fDone); },
+     [](CommandSavesTest&) { return ShopCommands::openStarterPack().fDone; },
+     false, false},
+    {"a herded sheep's coins are saved with them", {},
+     [](CommandSavesTest&) { return SheepHerding::herd(5).fDone; },
+     true, true, [](CommandSavesTest&) { EXPECT_EQ(KresourceRefined::Coin.getValue(), 5); }},
+    {"a sheep herded past the run's coins pays and saves nothing",
+     [](CommandSavesTest&) { ASSERT_TRUE(SheepHerding::herd(SheepHerding::ccoinRunMax).fDone); },
+     [](CommandSavesTest&) { return SheepHerding::herd(5).fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_EQ(KresourceRefined::Coin.getValue(), SheepHerding::ccoinRunMax); }},
+    {"a daily stone collected is saved gone with its rewards",
+     [](CommandSavesTest&) { Player::inst().addDailyRewardLevel(3, false, false); },
+     [](CommandSavesTest&) { return DictDailyReward::collect(*Player::inst().rgdailyreward.back()).fDone; },
+     true, true, [](CommandSavesTest&) { EXPECT_TRUE(Player::inst().rgdailyreward.empty()); }},
+    {"a daily stone not held gives and saves nothing", {},
+     [](CommandSavesTest&) {
+         DailyReward notHeld(3);
+         return DictDailyReward::collect(notHeld).fDone;
+     },
+     false, false},
+    {"a Sailing stone on a ship under way is saved spent",
+     [](CommandSavesTest& t) {
+         Player::inst().addStone(KstoneOther::Sailing, 1, false, false);
+         t.sailing();
+     },
+     [](CommandSavesTest&) { return ShipCommands::useSailingStone(*dynamic_cast<Ship*>(Player::inst().rgship.front())).fDone; },
+     true, true, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Sailing), 0); }},
+    {"a Sailing stone on a resting ship is kept and saves nothing",
+     [](CommandSavesTest& t) {
+         Player::inst().addStone(KstoneOther::Sailing, 1, false, false);
+         t.ship();
+     },
+     [](CommandSavesTest&) { return ShipCommands::useSailingStone(*dynamic_cast<Ship*>(Player::inst().rgship.front())).fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Sailing), 1); }},
+    {"a log-out given up keeps the player the account's and saves nothing",
+     [](CommandSavesTest&) { Player::inst().fLoggedIn = true; },
+     [](CommandSavesTest&) { return AccountCommands::finishLogout(false).fDone; },
+     false, false,
+     [](CommandSavesTest&) {
+         EXPECT_TRUE(Player::inst().fLoggedIn);
+         Player::inst().fLoggedIn = false;
+     }},
+    {"recruiting the advisor before she is offered saves nothing", {},
+     [](CommandSavesTest&) { return Kavatar::A.buy().fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_FALSE(Kavatar::A.fCollected()); }},
+    {"the plunder's parting gift before every kind is found saves nothing", {},
+     [](CommandSavesTest&) { return Ship::collectPartingGift().fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_FALSE(KartifactPower::Lockpick.fCollected()); }},
+    {"cancelling a first construction is refused and saves nothing", {},
+     [](CommandSavesTest&) { return BuildCommands::cancelUpgrade(placeBuilding(*Kship::Knarr, 0)).fDone; },
+     false, false, [](CommandSavesTest&) { EXPECT_EQ(Player::inst().rgship.size(), 1U); }},
     {"a mine stone used is saved with the mine's new kind",
      [](CommandSavesTest&) { Player::inst().addStone(KstoneOther::Mine, 1, false, false); },
      [](CommandSavesTest& t) { return t.mine->useStone(KstoneOther::Mine).fDone; },

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/LangH.h"
 #include "data/Currency.h"
 #include "data/Kbuybag.h"

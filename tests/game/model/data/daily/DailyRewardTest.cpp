@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "../building/BenefitFixture.h"
+#include "data/building/BenefitFixture.h"
 #include "data/daily/AttrBDailyReward.h"
 #include "data/daily/DailyReward.h"
 #include "data/daily/LevelBonus.h"

@@ -5,7 +5,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "../building/BenefitFixture.h"
+#include "data/building/BenefitFixture.h"
 #include "data/KgenStat.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
@@ -138,7 +138,7 @@ TEST_F(DictDailyRewardCollect, AFoundStoneIsUsedUpForItsLevelsRewards) {
     DailyReward& stone = addStone(3, false);
     const double population = KgenStat::Population.getValueTotal();
     HubRecorder hub({std::string(hub::dailyCollect.name)});
-    ASSERT_TRUE(DictDailyReward::collect(stone));
+    ASSERT_TRUE(DictDailyReward::collect(stone).fDone);
     EXPECT_TRUE(player.rgdailyreward.empty());
     ASSERT_EQ(hub.heard.size(), 1u);
     EXPECT_EQ(hub.heard[0].data.value, 3);
@@ -148,7 +148,7 @@ TEST_F(DictDailyRewardCollect, AFoundStoneIsUsedUpForItsLevelsRewards) {
     EXPECT_TRUE(told->messages.empty());
 
     DailyReward notHeld(7);
-    EXPECT_FALSE(DictDailyReward::collect(notHeld)) << "only a stone the player holds";
+    EXPECT_FALSE(DictDailyReward::collect(notHeld).fDone) << "only a stone the player holds";
     EXPECT_EQ(stones(KstonePower::MajesticPower), 0);
 }
 
@@ -157,7 +157,7 @@ TEST_F(DictDailyRewardCollect, AFoundStoneIsUsedUpForItsLevelsRewards) {
 TEST_F(DictDailyRewardCollect, ThePermanentStonePaysOnceADayAcrossAMovedClock) {
     Player& player = Player::inst();
     DailyReward& stone = addStone(5, true);
-    ASSERT_TRUE(DictDailyReward::collect(stone));
+    ASSERT_TRUE(DictDailyReward::collect(stone).fDone);
     EXPECT_EQ(stones(KstoneOther::Gem), 2);
     EXPECT_EQ(stones(KstoneTime::Rare), 1);
     ASSERT_EQ(player.rgtreasure.size(), 1u);
@@ -170,12 +170,12 @@ TEST_F(DictDailyRewardCollect, ThePermanentStonePaysOnceADayAcrossAMovedClock) {
               std::vector<std::string>{"Since this was a permanent Daily Stone, it will be reset to Level 1 tomorrow"});
 
     setDay(0.4);
-    EXPECT_FALSE(DictDailyReward::collect(stone));
+    EXPECT_FALSE(DictDailyReward::collect(stone).fDone);
     EXPECT_EQ(stones(KstoneOther::Gem), 2);
 
     setDay(1);
     EXPECT_TRUE(stone.fShow());
-    ASSERT_TRUE(DictDailyReward::collect(stone));
+    ASSERT_TRUE(DictDailyReward::collect(stone).fDone);
     EXPECT_EQ(stones(KstoneOther::Gem), 3) << "the level-1 gem";
     EXPECT_EQ(stone.levelCurrent(), 1);
 }
@@ -184,10 +184,10 @@ TEST_F(DictDailyRewardCollect, APoweredUpStonePaysItsNewLevelTomorrow) {
     Player& player = Player::inst();
     DailyReward& stone = addStone(6, false);
     stone.levelup();
-    EXPECT_FALSE(DictDailyReward::collect(stone)) << "hidden for the rest of the day";
+    EXPECT_FALSE(DictDailyReward::collect(stone).fDone) << "hidden for the rest of the day";
     setDay(1);
     const double speed = player.percentShipFaster;
-    ASSERT_TRUE(DictDailyReward::collect(stone));
+    ASSERT_TRUE(DictDailyReward::collect(stone).fDone);
     EXPECT_EQ(stones(KstonePower::MajesticPower), 1);
     EXPECT_NEAR(player.percentShipFaster, speed * 1.1, 1e-12);
     EXPECT_EQ(player.rglevelbonus.size(), 1u);

@@ -9,7 +9,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../building/BenefitFixture.h"
+#include "data/building/BenefitFixture.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/building/AttrBLevelupWorker.h"

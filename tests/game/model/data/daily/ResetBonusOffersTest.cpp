@@ -7,7 +7,7 @@
 #include <typeinfo>
 #include <vector>
 
-#include "../building/BenefitFixture.h"
+#include "data/building/BenefitFixture.h"
 #include "data/building/AttrBStone.h"
 #include "helpers/Rndm.h"
 #include "helpers/TimeHelper.h"

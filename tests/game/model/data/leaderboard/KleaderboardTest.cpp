@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../NewGamePlusFixture.h"
+#include "data/NewGamePlusFixture.h"
 #include "data/Account.h"
 #include "data/Gconst.h"
 #include "data/building/Building.h"

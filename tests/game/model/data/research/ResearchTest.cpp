@@ -7,7 +7,7 @@
 #include <string>
 #include <typeinfo>
 
-#include "../building/BuildingFixture.h"
+#include "data/building/BuildingFixture.h"
 #include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/building/AttrBArtifact.h"

@@ -384,14 +384,14 @@ TEST_F(ExploreTest, TheSeventhPlunderBringsTheSwindlersLockpickAsAPartingGift) {
     player.cShipFound = 0;
     for (int i = 1; i < Ship::kShipsForLockpick; ++i) {
         Ship::takePlunder();
-        EXPECT_FALSE(Ship::collectPartingGift()) << "after plunder " << i;
+        EXPECT_FALSE(Ship::collectPartingGift().fDone) << "after plunder " << i;
         EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "after plunder " << i;
     }
     Ship::takePlunder();
     EXPECT_FALSE(KartifactPower::Lockpick.fCollected()) << "the plunder alone";
-    EXPECT_TRUE(Ship::collectPartingGift());
+    EXPECT_TRUE(Ship::collectPartingGift().fDone);
     EXPECT_TRUE(KartifactPower::Lockpick.fCollected());
-    EXPECT_FALSE(Ship::collectPartingGift()) << "given once";
+    EXPECT_FALSE(Ship::collectPartingGift().fDone) << "given once";
     KartifactPower::Lockpick.reset();
     player.cShipFound = 0;
 }

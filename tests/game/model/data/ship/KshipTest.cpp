@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "../NewGamePlusFixture.h"
+#include "data/NewGamePlusFixture.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/KresourceRefined.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 #include <vector>
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 
 #include <memory>
 

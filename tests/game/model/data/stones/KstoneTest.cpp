@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/LangH.h"
 #include "data/Kability.h"
 #include "data/KresourceSupply.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/LangH.h"
 #include "data/artifacts/ArtifactGemForge.h"
 #include "data/stones/Kstone.h"

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "app/LangH.h"
 #include "data/Kresource.h"
 #include "data/artifacts/KartifactTime.h"

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "data/Kfont.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/stones/Kstone.h"

@@ -9,7 +9,7 @@
 #include <typeindex>
 #include <vector>
 
-#include "../PlayerFixture.h"
+#include "data/PlayerFixture.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceRefined.h"
 #include "data/LootBlueprint.h"

@@ -1,4 +1,4 @@
-#include "../EconomyFixture.h"
+#include "data/EconomyFixture.h"
 
 #include "data/stones/KstonePower.h"
 #include "helpers/Rndm.h"

@@ -19,6 +19,7 @@
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/WorkerTypeHalloween.h"
 #include "view/ResourceIcon.h"
+#include "view/ScreenContext.h"
 #include "view/TutSpecialArrow.h"
 #include "view/helpers/DisplayH.h"
 #include "view/menu/ItemRendererVH.h"
@@ -45,6 +46,7 @@ protected:
         startEvent();
         ItemRendererVH::resetStandardSize();
         AssetHost::setJuggler(&world.engine->juggler());
+        context->engine = world.engine.get();
         const double S = AssetScale::scale();
         std::map<std::string, std::shared_ptr<plat::Texture>> menu{
             {"Bg_MenuGroup", plain(static_cast<int>(1360 / S), static_cast<int>(342 / S), 0xFFEFE2C4)},
@@ -79,7 +81,7 @@ protected:
     }
 
     void showList() {
-        list = std::make_shared<ListMonster>(assetmanMenu, 0.96 * world.stage().stageWidth(), 2000,
+        list = std::make_shared<ListMonster>(assetmanMenu, context, 0.96 * world.stage().stageWidth(), 2000,
                                              [this](Kmonster& kmonster) { chosen.push_back(&kmonster); },
                                              plain(100, 120, 0xFF333333), figureSource);
         world.stage().addChild(list);
@@ -98,6 +100,8 @@ protected:
     static void tap(const ItemRendererMonster& rendered) { rendered.button()->dispatchEventWith(plat::events::kTriggered, true); }
 
     StageWorld world{800, 1280};
+    // What the event's HUD hands its menus: here the stage's engine.
+    std::shared_ptr<ScreenContext> context = std::make_shared<ScreenContext>();
     AssetStore assetmanMenu;
     ListMonster::FigureSource figureSource;
     std::map<std::string, int> cFigureAsked;
@@ -186,7 +190,8 @@ TEST_F(MonsterMenuTest, ABeatenCthulhuIsCrossedOutAndCanStillBeChosenWhileItWait
 }
 
 TEST_F(MonsterMenuTest, ChoosingAMonsterHandsItOnAndClosesTheChooser) {
-    chooser = std::make_shared<SpriteMenuMonster>(assetmanMenu, [this](Kmonster& kmonster) { chosen.push_back(&kmonster); },
+    chooser = std::make_shared<SpriteMenuMonster>(assetmanMenu, context,
+                                                  [this](Kmonster& kmonster) { chosen.push_back(&kmonster); },
                                                   plain(100, 120, 0xFF333333), figureSource);
     int cClosed = 0;
     const plat::ScopedListener closed(*chooser, SpriteMenuMonster::EVENT_CLOSE, [&cClosed](plat::Event&) { ++cClosed; });
@@ -208,7 +213,8 @@ TEST_F(MonsterMenuTest, ChoosingAMonsterHandsItOnAndClosesTheChooser) {
 }
 
 TEST_F(MonsterMenuTest, TheChooserHangsFromTheTopAndPassesTheLayoutCheck) {
-    chooser = std::make_shared<SpriteMenuMonster>(assetmanMenu, nullptr, plain(100, 120, 0xFF333333), figureSource);
+    chooser =
+        std::make_shared<SpriteMenuMonster>(assetmanMenu, context, nullptr, plain(100, 120, 0xFF333333), figureSource);
     world.stage().addChild(chooser);
     chooser->list()->validate();
     world.advance(0.1);
@@ -241,7 +247,8 @@ TEST_F(MonsterMenuTest, WhileTheTutorialRunsTheChoosersArrowPointsAtTheFirstRow)
     for (const bool fRunning : {false, true}) {
         TutSpecial::fTutorialRunning = fRunning;
         TutSpecialArrow::setImageArrow(nullptr);
-        chooser = std::make_shared<SpriteMenuMonster>(assetmanMenu, nullptr, plain(100, 120, 0xFF333333), figureSource);
+        chooser =
+        std::make_shared<SpriteMenuMonster>(assetmanMenu, context, nullptr, plain(100, 120, 0xFF333333), figureSource);
         world.stage().addChild(chooser);
         const auto& arrow = TutSpecialArrow::imageArrow();
         ASSERT_EQ(static_cast<bool>(arrow), fRunning);
