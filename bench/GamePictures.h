@@ -28,11 +28,20 @@ inline bool use(HudWorld& hud) {
     return DisplayH::fMenuLoaded();
 }
 
-// A picture on its way, or a workers list that has rows' pictures still to ask for at a later frame.
-inline bool fLoading() {
+// A workers list under the object that has rows' pictures still to ask for at a later frame.
+inline bool fWorkersPicturesToAsk(const plat::DisplayObject& object) {
+    if (const auto* list = dynamic_cast<const ListWorkers*>(&object); list && list->fPicturesToAsk()) return true;
+    const auto* container = dynamic_cast<const plat::DisplayObjectContainer*>(&object);
+    if (!container) return false;
+    const auto& children = container->children();
+    return std::any_of(children.begin(), children.end(), [](const auto& child) { return fWorkersPicturesToAsk(*child); });
+}
+
+// A picture on its way, or a workers list on the stage with rows' pictures still to ask for.
+inline bool fLoading(const plat::DisplayObject& stage) {
     const auto& blocks = AssetBlock::rgassetblock();
     return std::any_of(blocks.begin(), blocks.end(), [](const AssetBlock* block) { return block->fLoading(); }) ||
-           (ListWorkers::inst && ListWorkers::inst->fPicturesToAsk());
+           fWorkersPicturesToAsk(stage);
 }
 
 // Frames of play, each drawn, until no picture is loading or still to be asked for two frames
@@ -42,7 +51,7 @@ inline void drawUntilIn(HudWorld& hud) {
     for (int frame = 0, cquiet = 0; frame < 600 && cquiet < 2; ++frame) {
         engine.step(1.0 / 60);
         engine.render();
-        cquiet = fLoading() ? 0 : cquiet + 1;
+        cquiet = fLoading(hud.world.stage()) ? 0 : cquiet + 1;
     }
 }
 

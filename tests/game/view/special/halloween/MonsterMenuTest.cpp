@@ -120,13 +120,13 @@ TEST_F(MonsterMenuTest, TheChooserListsTheMonstersOfTheCurrentGameAndNeverTheGho
     };
     for (const auto& [iNewGame, rgname] : cases) {
         hplayer().iNewGame = iNewGame;
-        ListMonster made(assetmanMenu, 600, 800, {}, nullptr, figureSource);
+        ListMonster made(assetmanMenu, context, 600, 800, {}, nullptr, figureSource);
         std::vector<std::string> names;
         for (const auto& item : made.listcollection()->items()) names.push_back(static_cast<const ItemMonster&>(*item).kmonster->name());
         EXPECT_EQ(names, rgname) << "new game " << iNewGame;
     }
     hplayer().iNewGame = 0;
-    ListMonster given(assetmanMenu, 600, 800, {}, nullptr, figureSource, {&Kmonster::Ghost(), &Kmonster::Orvid()});
+    ListMonster given(assetmanMenu, context, 600, 800, {}, nullptr, figureSource, {&Kmonster::Ghost(), &Kmonster::Orvid()});
     EXPECT_EQ(given.listcollection()->items().size(), 2u) << "a given list is not filtered";
 }
 
