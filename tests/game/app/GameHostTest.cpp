@@ -19,6 +19,7 @@
 #include "app/StartupLinks.h"
 #include "assets/AudioMixer.h"
 #include "assets/Ksound.h"
+#include "assets/S3Download.h"
 #include "data/Gconst.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
@@ -249,6 +250,19 @@ TEST_F(GameHostTest, TheNetworkClientServesWhileTheHostLivesAndGoesWithIt) {
     const std::string afterwards = testing::internal::GetCapturedStderr();
     EXPECT_EQ(whileHosted.find("no network client"), std::string::npos) << whileHosted;
     EXPECT_NE(afterwards.find("downloads: no network client was handed in"), std::string::npos) << afterwards;
+}
+
+// A download a static keeps, still on its way when the host goes, is answered as the client shuts
+// down, before the host is gone: no request is left open for the next host in the program.
+TEST_F(GameHostTest, ADownloadOnItsWayWhenTheHostGoesIsAnsweredWithIt) {
+    ASSERT_TRUE(testsupport::waitUntil([] { return plat::HttpClient::openRequestCount() == 0; }, [this] { advance(kFrame); }))
+        << "the start-up's own requests";
+    bool fAnswered = false;
+    S3Download::fetch("xml/probe.xml", [&] { fAnswered = true; });
+    ASSERT_EQ(plat::HttpClient::openRequestCount(), 1u);
+    host.reset();
+    EXPECT_TRUE(fAnswered);
+    EXPECT_EQ(plat::HttpClient::openRequestCount(), 0u);
 }
 
 namespace {
