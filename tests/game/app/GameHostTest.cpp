@@ -21,6 +21,10 @@
 #include "assets/Ksound.h"
 #include "assets/S3Download.h"
 #include "data/Gconst.h"
+#include "data/Settings.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/FloxH.h"
+#include "helpers/FloxLinks.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
@@ -263,6 +267,17 @@ TEST_F(GameHostTest, ADownloadOnItsWayWhenTheHostGoesIsAnsweredWithIt) {
     host.reset();
     EXPECT_TRUE(fAnswered);
     EXPECT_EQ(plat::HttpClient::openRequestCount(), 0u);
+}
+
+// The callbacks the host hands the lower layers go with it: a later start in the program (the next
+// test's) must not mute the music, save or sound through a game that is gone.
+TEST_F(GameHostTest, TheCallbacksTheHostHandsOutGoWithIt) {
+    ASSERT_TRUE(Settings::soundHooks().applyMute);
+    host.reset();
+    EXPECT_FALSE(Settings::soundHooks().applyMute);
+    EXPECT_FALSE(FloxH::links().setMute);
+    EXPECT_FALSE(SaveHelper::hooks().muteAllSound);
+    EXPECT_FALSE(Dispatcher::hooks().playSound);
 }
 
 namespace {
