@@ -57,7 +57,24 @@ function(add_game_event event)
 
   file(GLOB_RECURSE view_files CONFIGURE_DEPENDS
        ${CMAKE_SOURCE_DIR}/game/view/special/${event}/*.cpp ${CMAKE_SOURCE_DIR}/game/view/special/${event}/*.h)
+  # An event whose screens are not written yet has a view library of nothing but its links.
+  if(NOT view_files)
+    add_library(${event}-view INTERFACE)
+    target_link_libraries(${event}-view INTERFACE gameui ${event}-model)
+    return()
+  endif()
   add_library(${event}-view STATIC ${view_files})
   game_warnings(${event}-view)
   target_link_libraries(${event}-view PUBLIC gameui ${event}-model)
+endfunction()
+
+# game_link_events(<target> <event>...): links each event's model library into a program whole,
+# so the event's registration, a static object nothing calls into, is kept; start-up then makes
+# the event available (Kspecialevent::initStatic). The override holds however the library is
+# reached, through the event's view library as well.
+function(game_link_events target)
+  foreach(event IN LISTS ARGN)
+    target_link_libraries(${target} PRIVATE ${event}-model)
+    set_property(TARGET ${target} PROPERTY LINK_LIBRARY_OVERRIDE_${event}-model WHOLE_ARCHIVE)
+  endforeach()
 endfunction()

@@ -113,11 +113,11 @@ private:
     std::string _buffer;
 };
 
-// Noon of 25 April this year, inside Earth Day, in seconds since 1970: a server clock to set.
+// Noon of 25 April of the tests' year, inside Earth Day, in seconds since 1970: a server clock to set.
 long long earthDayNoon();
-// Noon of 15 June this year, a day of no holiday: a server clock for tests that must not meet one.
+// Noon of 15 June of the tests' year, a day of no holiday: a server clock for tests that must not meet one.
 long long quietNoon();
-// Noon of 14 June this year, a flash-sale day of no holiday (by the UTC calendar).
+// Noon of 14 June of the tests' year, a flash-sale day of no holiday (by the UTC calendar).
 long long saleNoon();
 
 }  // namespace drivertest

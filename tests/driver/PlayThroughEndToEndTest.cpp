@@ -2038,7 +2038,12 @@ protected:
         for (int i = 0; i < 20; ++i) {
             const nlohmann::json tree = treeOf(g);
             if (closeInterruptions(g, tree)) continue;
-            if (const auto* chooser = shownOfType(tree, "DlgLevelBonus")) {
+            if (drawnOnTop(tree, {"DlgLevelBonus", "DlgPlunderFound"}) == "DlgPlunderFound" &&
+                shownOfType(tree, "DlgLevelBonus")) {
+                // The trip's report opens over the chooser its experience brought: read first.
+                tapTextIn(g, "DlgPlunderFound", "OKAY");
+                ask(g, "wait 2");
+            } else if (const auto* chooser = shownOfType(tree, "DlgLevelBonus")) {
                 for (const char* reward : kRewardsPreferred) {
                     const auto* tile = shownNode(*chooser, [reward](const nlohmann::json& node) {
                         return node.value("text", "").find(reward) != std::string::npos;

@@ -48,6 +48,17 @@ inline const nlohmann::json* shownOfType(const nlohmann::json& root, const std::
     });
 }
 
+// Of the shown nodes of those types, the type of the one drawn last: what lies on top.
+inline std::string drawnOnTop(const nlohmann::json& root, const std::vector<std::string>& types) {
+    std::string top;
+    shownNode(root, [&](const nlohmann::json& node) {
+        const std::string type = node.value("type", "");
+        if (std::find(types.begin(), types.end(), type) != types.end()) top = type;
+        return false;
+    });
+    return top;
+}
+
 inline const nlohmann::json* shownWithText(const nlohmann::json& root, const std::string& text) {
     return shownNode(root, [&text](const nlohmann::json& node) { return node.value("text", "") == text; });
 }

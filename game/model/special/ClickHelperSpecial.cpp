@@ -38,3 +38,8 @@ double ClickHelperSpecial::getLevel(double experience, bool) {
     PlayerNotices::get().bottomNotice("You're now Level " + std::to_string(n) + "!");
     return level;
 }
+
+double ClickHelperSpecial::getDExpLevelNext() {
+    const int level = MathH::toInteger<int>(getLevelInternal(kresourceXP().getValue()));
+    return getExpForLevel(level + 1) - getExpForLevel(level);
+}

@@ -15,6 +15,8 @@ public:
     // The level of the experience (-1: the current experience); a rise from the current
     // experience grants a bonus per level gained, announces the level and tells the player.
     double getLevel(double experience = -1, bool fNewLevelSystemOverride = false) override;
+    // The experience between the current level's begin and the next's, on the event's curve.
+    double getDExpLevelNext() override;
 
 protected:
     virtual double getLevelInternal(double experience) const = 0;

@@ -21,6 +21,11 @@ std::vector<Kspecialevent*>& table() {
     return rows;
 }
 
+std::vector<void (*)()>& registrations() {
+    static std::vector<void (*)()> linked;
+    return linked;
+}
+
 SpecialEventHooks& hooksState() {
     static SpecialEventHooks hooks;
     return hooks;
@@ -72,6 +77,15 @@ void Kspecialevent::setHooks(SpecialEventHooks hooks) { hooksState() = std::move
 const SpecialEventHooks& Kspecialevent::hooks() { return hooksState(); }
 
 void Kspecialevent::setPlugin(SpecialEventPlugin plugin) { _plugin = std::move(plugin); }
+
+bool Kspecialevent::linkEvent(void (*registration)()) {
+    registrations().push_back(registration);
+    return true;
+}
+
+void Kspecialevent::initStatic() {
+    for (void (*registration)() : registrations()) registration();
+}
 
 void Kspecialevent::init() {
     eligible = nullptr;
@@ -173,6 +187,10 @@ EventStart Kspecialevent::start() {
         hooks().addUI(*this);
     });
     return {EventStart::Outcome::Started, {}};
+}
+
+std::vector<std::string> Kspecialevent::getAllUrlsSound() const {
+    return _specialdata ? _specialdata->getAllUrlsSound() : std::vector<std::string>{};
 }
 
 std::string Kspecialevent::checkRecord(const SaveObject& record) const {

@@ -91,7 +91,12 @@ public:
     void setPlugin(SpecialEventPlugin plugin);
     bool fAvailable() const { return static_cast<bool>(_plugin.makeData) && static_cast<bool>(_plugin.makePlayer); }
 
-    static void initStatic() {}
+    // An event's own library links itself in with a registration, from a static object of its
+    // own, so its row has its plug-in only in the programs it is linked into. The list lives in
+    // a function, so it is made whenever the first registration comes.
+    static bool linkEvent(void (*registration)());
+    // Start-up's static tables: every linked event registers its plug-in with its row.
+    static void initStatic();
     // Works out the eligible event: the first available one whose window is open, or whose early
     // access was bought and whose window begins within a week.
     static void init();
@@ -162,9 +167,9 @@ public:
     // What a tap on a harvested resource takes: the running event's click power, else the
     // player's mining multiplier.
     static double getMultiplierMining();
-    // The event's sounds and music not yet on the device, as download paths; the events' sound
-    // tables come with the events, so there are none yet.
-    std::vector<std::string> getAllUrlsSound() const { return {}; }
+    // The event's sounds and music fetched with its download pass, as download paths; none before
+    // the event's data is made.
+    std::vector<std::string> getAllUrlsSound() const;
 
     // Set by the event while it runs.
     KgenStat* kgenstat = nullptr;

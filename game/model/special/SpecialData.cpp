@@ -50,12 +50,26 @@ void SpecialData::resetProgress(bool fFullReset, bool fDifferentAccount) {
     if (_specialplayer) _specialplayer->resetProgress(fFullReset, fDifferentAccount);
 }
 
+namespace {
+
+// Digests of the same length are compared byte for byte to the end, whatever differs first.
+bool fSameDigest(const std::string& a, const std::string& b) {
+    if (a.size() != b.size()) return false;
+    unsigned char differ = 0;
+    for (std::size_t i = 0; i < a.size(); ++i)
+        differ |= static_cast<unsigned char>(a[i] ^ b[i]);
+    return differ == 0;
+}
+
+}  // namespace
+
 int SpecialData::indexCode(const std::string& typed) const {
     if (typed.empty() || typed.size() > cCodeTypedMax) return -1;
     const std::string digest = CouponH::digest(typed);
+    int index = -1;
     for (std::size_t i = 0; i < rgstCode.size(); ++i)
-        if (rgstCode[i] == digest) return static_cast<int>(i);
-    return -1;
+        if (fSameDigest(rgstCode[i], digest) && index < 0) index = static_cast<int>(i);
+    return index;
 }
 
 void SpecialData::initCurrency(std::string name) { currencyMain = std::make_unique<Currency>(std::move(name)); }

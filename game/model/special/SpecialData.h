@@ -35,7 +35,8 @@ public:
     std::string stCodeTitle;
     std::vector<std::string> rgstCode;
     double cCurrencyCodeRedeem = 5;
-    // The position in rgstCode of the code typed, letter for letter; none as -1.
+    // The position in rgstCode of the code typed, letter for letter; none as -1. Every digest is
+    // compared whole, so the time taken tells nothing of how near a guess came.
     int indexCode(const std::string& typed) const;
     static constexpr std::size_t cCodeTypedMax = 64;
 
@@ -85,9 +86,12 @@ public:
     std::string stGoal;
     std::vector<double> rgcvalueLevel;
     virtual double valueGoal() const { return 0; }
-    int getLevelEvent() const;
+    virtual int getLevelEvent() const;
     // What the event's mascot says at the finish for the rating.
     virtual std::vector<std::string> linesFinish(int /*rating*/) const { return {}; }
+
+    // The event's sounds and music fetched with its download pass, as paths on the asset server.
+    virtual std::vector<std::string> getAllUrlsSound() const { return {}; }
 
     // The event's UI pictures hold a logo for the home screen.
     bool fHasLogo() const;

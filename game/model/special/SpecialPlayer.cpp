@@ -6,6 +6,7 @@
 
 #include "data/Currency.h"
 #include "data/Kgame.h"
+#include "data/Kresource.h"
 #include "data/NotMan.h"
 #include "data/SaveFields.h"
 #include "data/stones/Kstone.h"
@@ -21,6 +22,7 @@ constexpr const char* kStoneBought = "stoneBought";
 constexpr const char* kLevelBonus = "levelbonus";
 constexpr const char* kCodeRedeem = "rgfCodeRedeem";
 constexpr const char* kCheevo = "cheevo";
+constexpr const char* kResource = "resource";
 // The event currency's earned, bought and spent counts.
 constexpr std::array<const char*, 3> kCurrency = {"currencyMain", "currencyMainBought", "currencyUsed"};
 
@@ -54,6 +56,27 @@ const SaveFields<SpecialPlayer>& fields() {
         F::flag("fSeenOffer", &SpecialPlayer::fSeenOffer),
     });
     return table;
+}
+
+// The keys of an event resource's record: its amounts (null is the largest, below none is none)
+// and its flags. An event's resources have no workers, so nothing else of a record is taken.
+constexpr std::array<const char*, 3> kResourceAmounts = {"value", "valueTotalHarvested", "valueTotalUsed"};
+constexpr std::array<const char*, 2> kResourceFlags = {"fMystery", "fHidden"};
+
+std::string checkResources(const SaveObject& record) {
+    const auto it = record.find(kResource);
+    if (it == record.end()) return {};
+    if (!it->is_object()) return std::string(kResource) + " is not a map";
+    for (const auto& [name, resource] : it->items()) {
+        if (!resource.is_object()) return std::string(kResource) + " of " + name + " is not a map";
+        for (const char* amount : kResourceAmounts)
+            if (const auto value = resource.find(amount); value != resource.end() && !value->is_null() && !value->is_number())
+                return std::string(kResource) + " of " + name + ": " + amount + " is not a number";
+        for (const char* flag : kResourceFlags)
+            if (const auto value = resource.find(flag); value != resource.end() && !value->is_boolean())
+                return std::string(kResource) + " of " + name + ": " + flag + " is not true or false";
+    }
+    return {};
 }
 
 std::string checkStones(const SaveObject& record, const char* key) {
@@ -165,6 +188,11 @@ SaveObject SpecialPlayer::getObjectSave() const {
     SaveObject bonuses = SaveObject::array();
     for (const auto& levelbonus : rglevelbonus) bonuses.push_back(levelbonus->getObjectSave());
     record[kLevelBonus] = std::move(bonuses);
+    if (_specialdata && !_specialdata->rgkresource.empty()) {
+        SaveObject resources = SaveObject::object();
+        for (const Kresource* kresource : _specialdata->rgkresource) resources[kresource->getName()] = kresource->getObjectSave();
+        record[kResource] = std::move(resources);
+    }
     if (_specialdata && _specialdata->cheevoman) record[kCheevo] = _specialdata->cheevoman->getObjectSave();
     if (const Currency* currency = _specialdata ? _specialdata->currencyMain.get() : nullptr) {
         record[kCurrency[0]] = currency->getValueEarned();
@@ -185,6 +213,7 @@ std::string SpecialPlayer::checkObject(const SaveObject& record) {
         for (const auto& fUsed : *codes)
             if (!fUsed.is_boolean()) return std::string(kCodeRedeem) + " is not a list of eight flags";
     }
+    if (std::string why = checkResources(record); !why.empty()) return why;
     for (const char* key : {kStone, kStoneBought})
         if (std::string why = checkStones(record, key); !why.empty()) return why;
     for (const char* key : kCurrency) {
@@ -226,6 +255,17 @@ void SpecialPlayer::loadFromObject(const SaveObject& record) {
         currency->setValueBought(amount(kCurrency[1]));
         currency->setValueUsed(amount(kCurrency[2]));
     }
+    if (const auto resources = record.find(kResource); resources != record.end() && _specialdata)
+        for (Kresource* kresource : _specialdata->rgkresource)
+            if (const auto entry = resources->find(kresource->getName()); entry != resources->end()) {
+                SaveObject taken = SaveObject::object();
+                auto take = [&taken, &entry](const char* key) {
+                    if (const auto value = entry->find(key); value != entry->end()) taken[key] = *value;
+                };
+                for (const char* key : kResourceAmounts) take(key);
+                for (const char* key : kResourceFlags) take(key);
+                kresource->loadDataFromObject(taken);
+            }
     rglevelbonus.clear();
     if (const auto bonuses = record.find(kLevelBonus); bonuses != record.end())
         for (const auto& bonus : *bonuses) rglevelbonus.push_back(LevelBonus::createFromObject(bonus));

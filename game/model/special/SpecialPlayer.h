@@ -57,7 +57,7 @@ public:
 
     // Rewarded ads still allowed today in the event.
     double cAdsCanWatch = 2;
-    void resetAds() { cAdsCanWatch = 2; }
+    virtual void resetAds() { cAdsCanWatch = 2; }
     static constexpr std::size_t cCodeRedeem = 8;
     std::array<bool, cCodeRedeem> rgfCodeRedeem{};
 

@@ -15,6 +15,8 @@
 #include "view/helpers/DisplayH.h"
 #include "assets/S3Helper.h"
 #include "view/helpers/StageHelper.h"
+#include "view/menu/ArtifactPictures.h"
+#include "data/artifacts/KartifactLevel.h"
 #include "helpers/Tutorial.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
@@ -46,6 +48,23 @@ namespace {
 double s() { return AssetScale::scale(); }
 
 double xCentred(const plat::DisplayObject& dob) { return (StageHelper::stageWidth() - dob.width()) / 2; }
+
+// The picture of the artifact an event's finish grants, when it has one, handed over once loaded.
+void getRewardPicture(const Kspecialevent& event, ArtifactPictures::Deliver deliver) {
+    if (const KartifactLevel* artifact = event.kartifactLevel())
+        ArtifactPictures::getImage(artifact->iasset(), false, std::move(deliver));
+}
+
+// The Go button's face becomes the event's reward picture, fitted inside its own bounds.
+void showOnFace(plat::Button& button, const std::shared_ptr<plat::Image>& picture) {
+    const plat::Rect face = button.getBounds(&button);
+    const double f = std::min(face.width / std::max(1.0, picture->width()), face.height / std::max(1.0, picture->height()));
+    picture->setScale(f);
+    picture->setPosition(face.x + (face.width - picture->width()) / 2, face.y + (face.height - picture->height()) / 2);
+    picture->setTouchable(false);
+    if (plat::TextField* caption = button.captionField()) caption->setVisible(false);
+    button.addChild(picture);
+}
 
 }  // namespace
 
@@ -94,6 +113,14 @@ void SpriteJobInfoLogo::buildSoonEvent() {
     _labelSoon->setName("labelEarlyAccess");
     DisplayH::addGlow(*_labelSoon);
     addChild(_labelSoon);
+    getRewardPicture(*_eventSoon, [this, shown = whileShown()](std::shared_ptr<plat::Image> picture) {
+        if (shown.expired() || !picture) return;
+        _pictureSoon = picture;
+        _pictureSoon->setPosition(0, 540 / s());
+        _pictureSoon->setTouchable(false);
+        addChildAt(_pictureSoon, 0);
+        updateSoonEvent();
+    });
     updateSoonEvent();
     if (plat::Juggler* juggler = AssetHost::juggler())
         juggler->repeatCall(1, [this, shown = whileShown()] {
@@ -115,12 +142,20 @@ void SpriteJobInfoLogo::updateSoonEvent() {
         _priceEarlyAccess = price;
         _buttonEarlyAccess = DisplayH::makeButtonTime(price, LS("event.early"));
         _buttonEarlyAccess->setName("buttonEarlyAccess");
-        _buttonEarlyAccess->setPosition(30 / s(), 540 / s());
         _buttonEarlyAccess->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onEarlyAccessHit(); });
         addChild(_buttonEarlyAccess);
     }
+    // The offer stands over the event's reward picture, its countdown under it.
+    if (_pictureSoon) {
+        _buttonEarlyAccess->setPosition(std::max(0.0, (_pictureSoon->width() - _buttonEarlyAccess->width()) / 2),
+                                        _pictureSoon->y() + (_pictureSoon->height() - _buttonEarlyAccess->height()) / 2);
+    } else {
+        _buttonEarlyAccess->setPosition(30 / s(), 540 / s());
+    }
+    const double yBelow = std::max(_buttonEarlyAccess->y() + _buttonEarlyAccess->height(),
+                                   _pictureSoon ? _pictureSoon->y() + _pictureSoon->height() : 0.0);
     _labelSoon->setText(TimeLeft(*begin - *now).getStringShort());
-    _labelSoon->setPosition(_buttonEarlyAccess->x(), _buttonEarlyAccess->y() + _buttonEarlyAccess->height() + 10 / s());
+    _labelSoon->setPosition(_buttonEarlyAccess->x(), yBelow + 10 / s());
 }
 
 void SpriteJobInfoLogo::onEarlyAccessHit() {
@@ -190,8 +225,12 @@ double SpriteJobInfoLogo::yRegister(double dyButton) const {
 void SpriteJobInfoLogo::buildButtonGo() {
     _buttonGo = DisplayH::makeButton(LS("home.go"), 1.5);
     _buttonGo->setPosition(30 / s(), 900 / s() - _buttonGo->height() / 2);
+    _buttonGo->setName("buttonGo");
     _buttonGo->addEventListener(plat::events::kTriggered, [this](plat::Event&) { onGoHit(); });
     addChild(_buttonGo);
+    getRewardPicture(*Kspecialevent::eligible, [button = std::weak_ptr<plat::Button>(_buttonGo)](std::shared_ptr<plat::Image> picture) {
+        if (const auto go = button.lock(); go && picture) showOnFace(*go, picture);
+    });
     auto arrow = DisplayH::buildImageArrowTweening();
     arrow->setPosition(_buttonGo->x() + (_buttonGo->width() - arrow->width()) / 2, _buttonGo->y() + _buttonGo->height());
     addChild(arrow);

@@ -9,6 +9,7 @@ class Kspecialevent;
 namespace plat {
 class Button;
 class DisplayObject;
+class Image;
 class TextField;
 }  // namespace plat
 
@@ -56,6 +57,8 @@ private:
 
     std::shared_ptr<plat::Button> _buttonStats, _buttonNews, _buttonGo, _buttonNewNew, _buttonEarlyAccess, _buttonWinterSale;
     std::shared_ptr<plat::TextField> _labelSoon;
+    // The reward picture of the event offered early, once loaded.
+    std::shared_ptr<plat::Image> _pictureSoon;
     Kspecialevent* _eventSoon = nullptr;
     int _priceEarlyAccess = -1;
     std::shared_ptr<plat::DisplayObject> _badgeNews;

@@ -40,6 +40,7 @@
 #include "helpers/TimeHelper.h"
 #include "platform/core/RandomSource.h"
 #include "data/SaveFields.h"
+#include "special/Kspecialevent.h"
 
 namespace {
 
@@ -252,8 +253,8 @@ void Building::addBuildStoneProgress(Kstone& kstone) {
     if (!stones || _fPhaseFinished) return;
     const auto& allowed = stones->rgkstoneAllow();
     if (std::find(allowed.begin(), allowed.end(), &kstone) == allowed.end() && !stones->fAllowAll()) return;
-    // A stone the player does not hold pays nothing.
-    if (!Player::inst().removeStone(kstone, 1)) return;
+    // A stone the player does not hold pays nothing; inside an event it comes from the event's stock.
+    if (!Kspecialevent::removeStone(kstone, 1)) return;
     const int paid = ++_mpattrCStone_valueBuilt[stones];
     dispatch(kBuildProgress);
     if (paid >= stones->cStone()) finishBuild();

@@ -115,6 +115,8 @@ KstoneOther::KstoneOther(std::string name, std::string key, std::string ksound, 
     otherStones().push_back(this);
 }
 
+KstoneOther::~KstoneOther() { std::erase(otherStones(), this); }
+
 const std::vector<Kstone*>& KstoneOther::rg() { return otherStones(); }
 
 std::string KstoneOther::getDesc() const { return LS(key() + ".desc"); }

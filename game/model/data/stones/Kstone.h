@@ -87,6 +87,8 @@ class KstoneOther : public Kstone {
 public:
     KstoneOther(std::string name, std::string key, std::string ksound, int iasset, std::optional<std::uint32_t> color,
                 int ratioGem, bool fHidden = false);
+    // An event's kind leaves the family list with the event.
+    ~KstoneOther() override;
 
     static KstoneOther Gem;
     static KstoneOther Treasure;

@@ -38,6 +38,8 @@
 #include "view/ScreenMan.h"
 #include "view/SpriteUI.h"
 #include "view/jobinfo/SpriteJobInfoLogo.h"
+#include "view/menu/ArtifactPictures.h"
+#include "platform/display/Image.h"
 #include "view/helpers/PopupManMine.h"
 #include "view/special/DlgSpecialEventFinish.h"
 #include "view/special/DlgSpecialEventProgress.h"
@@ -179,6 +181,35 @@ TEST_F(EventEntryTest, EarlyAccessCostsAGemStoneAnHourAndOpensTheEventAtOnce) {
     const auto panel = home();
     EXPECT_TRUE(panel->buttonGo());
     EXPECT_FALSE(panel->buttonEarlyAccess()) << "the offer for it is gone";
+}
+
+// The Go button and the early-access offer show the picture of the artifact the event's finish
+// grants: Go wears it as its face, the offer stands over it with the countdown under it.
+TEST_F(EventEntryTest, TheEntryShowsTheEventsRewardArtifact) {
+    const int iassetReward = KartifactLevel::XmasBells.iasset();
+    ArtifactPictures::imageSource = [](int iasset, bool fBlack, ArtifactPictures::Deliver deliver) {
+        auto image = std::make_shared<plat::Image>(nullptr);
+        image->setName(std::to_string(iasset) + (fBlack ? " dark" : ""));
+        image->setScale(0);
+        deliver(image);
+    };
+    const auto pictureIn = [](const plat::DisplayObjectContainer& holder) -> std::string {
+        for (int i = 0; i < holder.numChildren(); ++i)
+            if (dynamic_cast<const plat::Image*>(holder.getChildAt(i).get())) return holder.getChildAt(i)->name();
+        return "";
+    };
+
+    at(noon(3, 5));
+    const auto inside = home();
+    ASSERT_TRUE(inside->buttonGo());
+    EXPECT_EQ(pictureIn(*inside->buttonGo()), std::to_string(iassetReward));
+    EXPECT_FALSE(inside->buttonGo()->captionField()->visible()) << "the picture is the face";
+
+    at(noon(2, 27));
+    const auto before = home();
+    ASSERT_TRUE(before->buttonEarlyAccess());
+    EXPECT_EQ(pictureIn(*before), std::to_string(iassetReward));
+    ArtifactPictures::imageSource = {};
 }
 
 struct GoCase {

@@ -1,0 +1,237 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "data/Workable.h"
+#include "data/commands/CommandResult.h"
+#include "helpers/HubEvent.h"
+#include "special/halloween/MonsterFigure.h"
+#include "special/halloween/MonsterHooks.h"
+#include "special/halloween/MonsterTable.h"
+
+class ClickModifier;
+class CostIncreaserLadder;
+class Kresource;
+class MonsterEvent;
+class MonsterRandom;
+class UpgradeItemMonster;
+class WorkerTypeHalloween;
+
+namespace hub {
+// A monster was unlocked.
+inline constexpr HubEvent monsterUnlock{"event_monster_unlock"};
+}  // namespace hub
+
+// A monster of the Halloween ladder: a workable that fighters damage once a second, with armor a
+// tap must beat, optional hit points, a resource paid per point of damage and a rare resource found
+// by a one-in-N roll. The thirteen ladder monsters are one static table, built on first use and
+// kept for the run; the event's data binds them to its resources before anything else asks them.
+//
+// Events raised on the monster: "update_view" (armor or factors), "change" (lock), "level_change"
+// (hit points taken), "complete" (hit points at 0), "regen" (a fall with lives left),
+// "event_worker_change" (fighters), "worker_change" with the second's gains.
+class Kmonster : public Workable {
+public:
+    static constexpr double BASE_RARE_RES = 250'000;
+    // A roll finds the rare resource when u x N, rounded half up, is this number.
+    static constexpr double rareRollHit = 217;
+    // A monster's job never runs out.
+    static constexpr double secondsJobNever = 2147483647;
+    static constexpr std::string_view EVENT_COMPLETE = "complete";
+    static constexpr std::string_view EVENT_REGEN = "regen";
+    static constexpr std::string_view EVENT_CHANGE = "change";
+
+    static Kmonster& Skeleton();
+    static Kmonster& Mummy();
+    static Kmonster& Zombie();
+    static Kmonster& Cthulhu();
+    static Kmonster& Werewolf();
+    static Kmonster& CthulhuPrime();
+    static Kmonster& Vampire();
+    static Kmonster& ShadowCthulhu();
+    static Kmonster& Alien();
+    static Kmonster& GhostCthulhu();
+    static Kmonster& Orvid();
+    static Kmonster& CthulhuForever();
+    static Kmonster& Ghost();
+
+    // Every monster in definition order: the ladder, then any monster built after it.
+    static const std::vector<Kmonster*>& rg();
+    static Kmonster* fromId(std::string_view id);
+    // The rare resources of the unlocked monsters that have one, in table order.
+    static std::vector<Kresource*> getRgKresourceSpecial();
+    // One of those, drawn from the shared seeded stream; none before the table is bound.
+    static Kresource* getKresourceSpecialRandom();
+    static bool fKresourceSpecial(const Kresource& kresource);
+    // The monsters that wait to be collected (or, for a boss, to regenerate).
+    static std::vector<Kmonster*> getRgKmonsterfCanCollect();
+    // The main resource iPass ladder monsters after (or before) the first monster paying kresource,
+    // Cthulhus and bosses skipped; an iPass of 0 counts as 1. None past either end, and none for
+    // a boss's resource, which stands apart from the ladder.
+    static Kresource* getKresourceNext(const Kresource& kresource, int iPass = 1);
+    static Kresource* getKresourcePrev(const Kresource& kresource, int iPass = 1);
+
+    // The ladder as the cost rules walk it: the two lookups above.
+    static const CostIncreaserLadder& costLadder();
+
+    // Whether a roll of u (0 <= u < 1) finds the rare resource at odds of one in oneinRareRes.
+    static bool fRareRoll(double u, double oneinRareRes);
+
+    static void setHooks(MonsterHooks hooks);
+    static const MonsterHooks& hooks();
+
+    // A monster of the row, its rare odds at BASE_RARE_RES. Joins rg until it goes.
+    explicit Kmonster(const MonsterRow& row);
+    ~Kmonster() override;
+
+    // The event's binding: its data, the main resource and the rare one. A monster without hit
+    // points then builds its mini games' upgrades afresh, paid in the main resource; a Cthulhu
+    // leaves those it shares to their owners.
+    void setKresource(MonsterEvent& event, Kresource& kresource, Kresource* kresourceSpecial = nullptr);
+    void setupKsound(std::string ksoundStart, std::vector<std::string> rgksoundHit);
+    // The event goes: the monster lets go of its data, resources and level counter, and stops
+    // working each second, until the next binding.
+    void unbind();
+
+    const std::string& name() const { return _name; }
+    const std::string& id() const { return _id; }
+    const std::string& color() const { return _color; }
+    // In layout units at asset scale 1.
+    double dxOffset() const { return _dxOffset; }
+    int iNewGameShow() const { return _iNewGameShow; }
+    Kresource* kresource() const { return _kresource; }
+    Kresource* kresourceSpecial() const { return _kresourceSpecial; }
+    bool fBound() const { return _event != nullptr; }
+    MonsterEvent& event() const;
+
+    // Its mini games, in tap order: its own, or for a Cthulhu the earlier monsters' very objects.
+    const std::vector<ClickModifier*>& getRgClickMod() const { return _rgclickmod; }
+    // One of its own upgrades (the Shield Break), bound to its main resource unless told not to.
+    void addUpgradeItem(std::unique_ptr<UpgradeItemMonster> upgradeitem, bool fBind = true);
+    // Its own upgrades, then each mini game's, in mini-game order: what the Upgrades menu lists.
+    std::vector<UpgradeItemMonster*> rgupgradeitem() const;
+
+    bool fLocked() const { return _fLocked; }
+    // Unlocking tells the event and the hub; either way "change" follows.
+    void setLocked(bool fLocked);
+
+    // The armor a tap must beat: the raw armor cut by the player's permanent armor factor.
+    virtual double valueArmor() const;
+    double valueArmorTrue() const { return _valueArmor; }
+    // The Shield Break: raw armor x percent, cut to a whole number and never below 1 (0 stays 0).
+    void reduceArmor(double percent);
+    // Raw armor x percent, unrounded (the Jawbreaker, a boss's regeneration).
+    void multiplyArmor(double percent);
+
+    double getHpTotal() const { return _hpStart; }
+    double getHpCurrent() const { return _hpCurrent; }
+    // Capped at the total.
+    void setHpCurrent(double hp);
+    bool fHasHP() const { return _hpStart > 0 && _hpCurrent > 0; }
+    bool fDead() const { return _hpStart > 0 && _hpCurrent <= 0; }
+    bool fCthulhu() const { return _folder == "cthulhu"; }
+    // A special boss, which lives outside the ladder's walks and rules.
+    virtual bool fSolo() const { return false; }
+    bool fHasRegen() const { return _cRegenTimes > 0; }
+    bool fRegenDead() const { return _cRegenCurrent > _cRegenTimes; }
+    bool fNeedsRegen() const { return _fNeedsRegen; }
+    bool fCollected() const { return _fCollected; }
+    // Takes up to the hit points left and answers what it took; a fall takes the fighters off and
+    // is told. Nothing for a monster without hit points left, nor for a value that is not positive.
+    double removeHp(double value);
+    // Whether the monster waits to be collected; marks a fallen boss as waiting to regenerate.
+    bool fCanCollect();
+
+    // Shown in the chooser from its new game on; the Ghost never.
+    bool fShow() const;
+    // Cthulhu bonuses for a kill: 3 in its own new game, 1 in a later one.
+    int getCLevelup() const;
+    // A beaten Cthulhu's rewards: a repeat kill pays a Cthulhu Head and a bonus once; a first kill
+    // pays its bonuses, tells the story and starts the next new game (the next world for the last).
+    CommandResult<> collectCthulhu();
+
+    // The own click factor times the player's click power; the own factor alone; the own fighter factor.
+    virtual double multiplierClick() const;
+    double multiplierClickTrue() const { return _multiplierClick; }
+    virtual double multiplierWorker() const { return _multiplierWorker; }
+    void multiplyClick(double percent);
+    void multiplyWork(double percent);
+
+    double oneinRareRes() const { return _oneinRareRes; }
+    void setOneinRareRes(double n) { _oneinRareRes = n; }
+    // N := ceil(N x percent).
+    void descreaseOddsSpecial(double percent);
+    // "1 in " and N.
+    std::string getStOddsSpecial() const;
+    // One roll of the rare resource, from the event's stream of chances.
+    bool fFoundResourceSpecial(MonsterRandom& random) const;
+
+    void playSoundStart() const;
+    // One hit sound, drawn from the shared seeded stream.
+    void playSoundHit() const;
+    MonsterFigure figure() const { return MonsterFigure::forFolder(_folder); }
+    // Black while locked; else the colour of the moment, world colours included.
+    MonsterTint tint() const;
+    void destroyFullSprite() const;
+
+    // The fighter list: only these add and take fighters.
+    bool addWorkerMonster(WorkerTypeHalloween& workertype);
+    void removeWorkerMonster(WorkerTypeHalloween& workertype);
+    bool fHasWorker(const WorkerType& workertype) const;
+    void removeWorkers(bool fSkipDlg = false) override;
+    // Takes the first fighter off.
+    void removeWorker(bool fShowLabel) override;
+    // Fighters taken off whose notice waits for the next work tick.
+    int cWorkerRemovedPending() const { return _cRemoved; }
+    bool fListensToTimer() const { return _subTimerFighters.isActive(); }
+
+    // The fight screen has shown the monster once.
+    bool fSeen = false;
+
+    std::string getStringTitle() const override { return _name; }
+    std::optional<std::string> getStringAllWorkersRemoved() const override;
+    double getSecondsJobLasts(double secondsMax, bool fFuture = false, bool fIgnoreResources = false) const override;
+    void onTimerWork() override;
+
+protected:
+    void doWork(std::size_t i) override;
+
+    double _multiplierClick = 1;
+    double _multiplierWorker = 1;
+    // Only the special bosses regenerate: up to _cRegenTimes falls bring them back stronger.
+    double _cRegenTimes = 0;
+    double _cRegenCurrent = 0;
+    bool _fNeedsRegen = false;
+
+private:
+    static Kmonster& ladder(monster_table::Row row);
+    WorkerTypeHalloween& fighter(std::size_t i) const;
+
+    std::string _folder;
+    std::string _name;
+    std::string _id;
+    std::string _color;
+    double _valueArmor;
+    double _dxOffset;
+    int _iNewGameShow;
+    double _hpStart;
+    double _hpCurrent;
+    double _oneinRareRes;
+    bool _fLocked;
+
+    bool _fCollected = false;
+
+    std::vector<std::unique_ptr<ClickModifier>> _rgclickmodOwn;
+    std::vector<ClickModifier*> _rgclickmod;
+    std::vector<std::unique_ptr<UpgradeItemMonster>> _rgupgradeitemOwn;
+    MonsterEvent* _event = nullptr;
+    Kresource* _kresource = nullptr;
+    Kresource* _kresourceSpecial = nullptr;
+    std::string _ksoundStart;
+    std::vector<std::string> _rgksoundHit;
+    plat::ScopedListener _subTimerFighters;
+    bool _fInTick = false;
+};

@@ -1,0 +1,58 @@
+#include "special/halloween/MonsterEventHalloween.h"
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "data/NotMan.h"
+#include "special/halloween/Kmonster.h"
+#include "special/halloween/SpecialDataHalloween.h"
+#include "special/halloween/SpecialPlayerHalloween.h"
+
+MonsterEventHalloween::MonsterEventHalloween(SpecialDataHalloween& specialdata, std::uint64_t seed)
+    : _data(specialdata), _random(seed) {}
+
+MonsterEventHalloween::~MonsterEventHalloween() {
+    for (Kmonster* kmonster : Kmonster::rg())
+        if (kmonster->fBound() && &kmonster->event() == this) kmonster->unbind();
+}
+
+void MonsterEventHalloween::bindMonsters() {
+    ClickHelper* clickhelper = &_data.getClickHelper();
+    for (const MonsterBinding& binding : _data.rgbindingMonster) {
+        Kmonster* kmonster = Kmonster::fromId(binding.idMonster);
+        if (!kmonster) continue;
+        kmonster->setKresource(*this, *binding.kresource, binding.kresourceSpecial);
+        kmonster->setupKsound(std::string(binding.ksoundStart),
+                              std::vector<std::string>(binding.rgksoundHit.begin(), binding.rgksoundHit.end()));
+        kmonster->setClickHelper(clickhelper);
+    }
+}
+
+SpecialPlayerHalloween& MonsterEventHalloween::player() const {
+    SpecialPlayerHalloween* specialplayer = _data.player();
+    if (!specialplayer) throw std::logic_error("The Halloween monsters are asked before the event has its player");
+    return *specialplayer;
+}
+
+SpecialPlayer& MonsterEventHalloween::specialplayer() { return player(); }
+
+double MonsterEventHalloween::percentArmorDecreasePerm() const { return player().percentArmorDecreasePerm(); }
+
+int MonsterEventHalloween::iNewGame() const { return player().iNewGame; }
+
+NotMan& MonsterEventHalloween::notman() { return *_data.notman; }
+
+Kresource& MonsterEventHalloween::kresourceCthulhuHead() { return _data.resources.kresourceCthulhuHead; }
+
+void MonsterEventHalloween::addLevelBonusSpecial() { player().addLevelBonusSpecial(); }
+
+void MonsterEventHalloween::addNewGame() { player().addNewGame(); }
+
+void MonsterEventHalloween::addNewWorld() { player().addNewWorld(); }
+
+void MonsterEventHalloween::onUnlock(Kmonster& kmonster) {
+    if (&kmonster == &Kmonster::Werewolf()) _data.kstoneFullMoon.unhide();
+}
+
+void MonsterEventHalloween::addResourceFighter(double value) { player().addResourceFighter(value); }

@@ -1,0 +1,312 @@
+#include "special/halloween/SpecialPlayerHalloween.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "data/SaveFields.h"
+#include "data/leaderboard/Kleaderboard.h"
+#include "data/NotMan.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/PlayerNotices.h"
+#include "helpers/SaveHelper.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/TimerGlobalSeconds.h"
+#include "special/halloween/SpecialDataHalloween.h"
+
+namespace {
+
+constexpr const char* kWorkers = "workers";
+constexpr const char* kLevelBonusSpecial = "levelbonusSpecial";
+constexpr const char* kLevelCheckLoad = "halloween_load";
+constexpr double kIntMax = std::numeric_limits<int>::max();
+
+// A damage or a tally stops at the largest number rather than becoming infinite, which no
+// record can hold: the record would be refused at the next start.
+double atMostLargest(double value) { return std::min(value, std::numeric_limits<double>::max()); }
+
+// The record's keys that hold one value each, in the order they are written. The flags that
+// mark a migration as done are written true for the loads of later editions and never read.
+const SaveFields<SpecialPlayerHalloween>& fields() {
+    using P = SpecialPlayerHalloween;
+    using F = SaveFields<P>;
+    auto done = [](std::string key) { return F::flag(std::move(key), [](const P&) { return true; }, nullptr); };
+    static const F head({
+        F::number("dtickCookie", &P::dtickCookie).in(SaveGroup::Duration).nullRefused(),
+        F::integer("cUpsellBought", 0, kIntMax, &P::cUpsellBought),
+        F::number("percentArmorDecreasePerm", &P::percentArmorDecreasePerm,
+                  [](P& player, double percent) { player.setPercentArmorDecreasePerm(percent); })
+            .in(SaveGroup::Multiplier)
+            .nullRefused(),
+        F::integer("iNewWorld", 0, P::iNewWorldMax, &P::iNewWorld),
+        F::flag("fLeaderEnabled", &P::fLeaderEnabled),
+        done("fKrampusReset"),
+        F::number("cSpecialFound", &P::cSpecialFound).in(SaveGroup::Tally).nullRefused(),
+        F::number("cCandyUse", &P::cCandyUse).in(SaveGroup::Tally).nullRefused(),
+        F::number("cResourceFighter", &P::cResourceFighter).in(SaveGroup::Tally).nullRefused(),
+        F::number("cUpgradeComplete", &P::cUpgradeComplete).in(SaveGroup::Tally).nullRefused(),
+        F::integer("cCandyTrade", 0, kIntMax, &P::cCandyTrade),
+        F::number("dtickGhostLastCollect", &P::dtickGhostLastCollect).in(SaveGroup::Duration).nullRefused(),
+        // A record made before the locks loads them locked; only a full reset opens them.
+        F::flag("fAchievementsLocked", &P::fAchievementsLocked).missingReads(true),
+        F::flag("fSpecialMonLocked", &P::fSpecialMonLocked).missingReads(true),
+        F::flag("fGhostLocked", &P::fGhostLocked).missingReads(true),
+        F::flag("fUpsellMoonSeen", &P::fUpsellMoonSeen),
+        F::flag("fUpsellWardSeen", &P::fUpsellWardSeen),
+        done("balanceFix"),
+        done("balanceFix2"),
+        done("balanceFix3"),
+        done("balanceFix4"),
+        done("balanceFix5"),
+        done("balanceFix6"),
+        done("balanceFix7"),
+        done("paymentfix"),
+    });
+    return head;
+}
+
+// The keys written after the pending Cthulhu rewards.
+const SaveFields<SpecialPlayerHalloween>& fieldsTail() {
+    using P = SpecialPlayerHalloween;
+    using F = SaveFields<P>;
+    static const F tail({
+        F::number("cHunterDamage", &P::cHunterDamage).in(SaveGroup::Rate).nullRefused(),
+        F::integer("iNewGame", 0, P::iNewGameMax, &P::iNewGame),
+        F::flag("fNextUpgradeFree", &P::fNextUpgradeFree, [](P& player, bool f) { player.setNextUpgradeFree(f); }),
+        F::flag("fItemBought", &P::fItemBought),
+        F::flag("fItemCookieBought", &P::fItemCookieBought),
+    });
+    return tail;
+}
+
+std::string checkWorkers(const SaveObject& record) {
+    const auto it = record.find(kWorkers);
+    if (it == record.end()) return {};
+    if (std::string why = FighterRoster::checkObject(*it); !why.empty()) return std::string(kWorkers) + ": " + why;
+    return {};
+}
+
+std::string checkLevelBonusSpecial(const SaveObject& record) {
+    const auto it = record.find(kLevelBonusSpecial);
+    if (it == record.end()) return {};
+    if (!it->is_array()) return std::string(kLevelBonusSpecial) + " is not a list";
+    if (it->size() > SpecialPlayerHalloween::cLevelBonusSpecialMax)
+        return std::string(kLevelBonusSpecial) + " holds more rewards than the game gives";
+    for (const auto& bonus : *it)
+        if (std::string why = LevelBonus::checkObject(bonus); !why.empty())
+            return std::string(kLevelBonusSpecial) + ": " + why;
+    return {};
+}
+
+}  // namespace
+
+SpecialPlayerHalloween::SpecialPlayerHalloween(SpecialDataHalloween& specialdata)
+    : SpecialPlayer(&specialdata, multiplierBuildingBase) {
+    resetAds();
+    // Never before 1970, which no record may hold: without a clock the ghost is simply due.
+    dtickGhostLastCollect = std::max(now() - SpecialDataHalloween::dtickGhostReturnStart + dtickGhostFirst, 0.0);
+    _roster = std::make_unique<FighterRoster>(*this, cHunterDamage);
+    _subUpgrade = Dispatcher::listen(HubEvent{"upgrade_halloween"}, [this] {
+        cUpgradeComplete += 1;
+        events().dispatchEventWith(UPGRADE_COMPLETE);
+    });
+    _subCandyUse = Dispatcher::listen(HubEvent{"candy_halloween_use"}, [this] {
+        cCandyUse += 1;
+        events().dispatchEventWith(CANDY_USE);
+    });
+}
+
+SpecialPlayerHalloween::~SpecialPlayerHalloween() = default;
+
+SpecialDataHalloween& SpecialPlayerHalloween::data() const { return static_cast<SpecialDataHalloween&>(*getSpecialData()); }
+
+double SpecialPlayerHalloween::now() { return TimeHelper::getDateNow().value_or(0); }
+
+void SpecialPlayerHalloween::setNextUpgradeFree(bool f) {
+    _fNextUpgradeFree = f;
+    events().dispatchEventWith("update");
+}
+
+void SpecialPlayerHalloween::setPercentArmorDecreasePerm(double percent) {
+    _percentArmorDecreasePerm = percent;
+    events().dispatchEventWith("update_view");
+}
+
+void SpecialPlayerHalloween::upgradeHunters(double factor) {
+    cHunterDamage = atMostLargest(std::ceil(cHunterDamage * factor));
+    _roster->setWork(cHunterDamage);
+}
+
+bool SpecialPlayerHalloween::fMaxFighter() const { return _roster->fMaxFighter(fItemBought); }
+
+void SpecialPlayerHalloween::addPermanentWorker() {
+    if (!_roster->add(cHunterDamage)) return;
+    events().dispatchEventWith("event_worker_change");
+}
+
+void SpecialPlayerHalloween::addLevelBonusSpecial() {
+    if (rglevelbonusSpecial.size() >= cLevelBonusSpecialMax) return;
+    rglevelbonusSpecial.push_back(std::make_unique<LevelBonus>(-1));
+    data().notman->addNotify();
+}
+
+void SpecialPlayerHalloween::removeLevelBonusSpecial(const LevelBonus& levelbonus) {
+    std::erase_if(rglevelbonusSpecial, [&levelbonus](const auto& held) { return held.get() == &levelbonus; });
+    data().notman->removeNotify();
+}
+
+bool SpecialPlayerHalloween::fHasLevelBonusSpecial(const LevelBonus& levelbonus) const {
+    return std::any_of(rglevelbonusSpecial.begin(), rglevelbonusSpecial.end(),
+                       [&levelbonus](const auto& held) { return held.get() == &levelbonus; });
+}
+
+void SpecialPlayerHalloween::addResourceFighter(double value) {
+    cResourceFighter = atMostLargest(cResourceFighter + value);
+    events().dispatchEventWith(FIGHTER_RESOURCE);
+}
+
+void SpecialPlayerHalloween::addSpecialFound(double value) {
+    cSpecialFound = atMostLargest(cSpecialFound + value);
+    events().dispatchEventWith(SPECIAL_RES_FOUND);
+}
+
+double SpecialPlayerHalloween::getSecondsUntilGhost() const {
+    return (data().dtickGhostReturn - (now() - dtickGhostLastCollect)) / 1000;
+}
+
+void SpecialPlayerHalloween::resetGhost() {
+    dtickGhostLastCollect = now();
+    listenGhost();
+    events().dispatchEventWith("ghost_clicked");
+}
+
+void SpecialPlayerHalloween::listenGhost() {
+    if (_fListeningGhost) return;
+    _fListeningGhost = true;
+    _subGhost = TimerGlobalSeconds::addEventListener([this] {
+        if (!fShowGhost()) return;
+        _fListeningGhost = false;
+        _subGhost = {};
+        events().dispatchEventWith("ghost_triggered");
+    });
+}
+
+bool SpecialPlayerHalloween::fShowForceReset() const { return fFirstStandaloneRun && (iNewWorld > 0 || iNewGame > 1); }
+
+void SpecialPlayerHalloween::lockForForcedReset() const {
+    const auto& locks = SaveHelper::rgSaveLock();
+    if (std::find(locks.begin(), locks.end(), stSaveLockForceReset) == locks.end())
+        SaveHelper::addSaveLock(stSaveLockForceReset);
+}
+
+void SpecialPlayerHalloween::addNewGame() {
+    const int iNewGameNext = iNewGame + 1;
+    for (const auto& fighter : _roster->rg()) fighter->reset();
+    resetProgress(false);
+    iNewGame = iNewGameNext;
+}
+
+void SpecialPlayerHalloween::addNewWorld() {
+    iNewGame = 0;
+    resetProgress(false);
+    iNewWorld = std::min(iNewWorld + 1, iNewWorldMax);
+    if (const std::vector<std::string> lines = linesNewWorld(iNewWorld); !lines.empty()) {
+        std::string text;
+        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
+        PlayerNotices::get().message(text);
+    }
+    events().dispatchEventWith(plat::events::kChange);
+}
+
+std::vector<std::string> SpecialPlayerHalloween::linesNewWorld(int iNewWorld) {
+    if (iNewWorld == 1 || iNewWorld == 2)
+        return {"We've wrecked this group of Monsters, but there appears to be more....",
+                "Some wrecked building has appeared in the center of town?!",
+                "Perhaps if we repair it, we can find the source of these monstrosities..."};
+    if (iNewWorld == 3)
+        return {"Some of the townspeople's children are missing...",
+                "Rumor has it that a creature has been snatching them in the night...",
+                "Let's go kill him and save the children!"};
+    return {};
+}
+
+void SpecialPlayerHalloween::resetProgress(bool fFullReset, bool fDifferentAccount) {
+    fFullReset = fFullReset || fDifferentAccount;
+    SpecialPlayer::resetProgress(fFullReset, fDifferentAccount);
+    if (Kleaderboard* board = SpecialDataHalloween::getLeaderboard()) board->setCanJoin(true);
+    cHunterDamage = DAMAGE_BASE;
+    if (fFullReset) {
+        cUpgradeComplete = 0;
+        cCandyUse = 0;
+        cResourceFighter = 0;
+        cSpecialFound = 0;
+        rglevelbonusSpecial.clear();
+        dtickGhostLastCollect = 0;
+        iNewWorld = 0;
+        iNewGame = 0;
+        fAchievementsLocked = false;
+        fSpecialMonLocked = false;
+        fGhostLocked = false;
+    }
+    if (fDifferentAccount) {
+        fItemBought = false;
+        fItemCookieBought = false;
+    }
+    // The Evil Eye Ward's doubled click power outlives the reset.
+    if (fFullReset && fItemBought) percentClickBoostPermanent *= 2;
+    if (fFullReset) setPercentArmorDecreasePerm(1);
+    setMultiplierBuilding(multiplierBuildingBase);
+    resetFighters(fFullReset);
+    events().dispatchEventWith(plat::events::kChange);
+}
+
+void SpecialPlayerHalloween::resetFighters(bool fFullReset) {
+    if (!fFullReset) {
+        _roster->setWork(cHunterDamage);
+        return;
+    }
+    _roster = std::make_unique<FighterRoster>(*this, cHunterDamage);
+    if (fItemBought) addPermanentWorker();
+}
+
+SaveObject SpecialPlayerHalloween::getObjectSave() const {
+    SaveObject record = SpecialPlayer::getObjectSave();
+    record[kWorkers] = _roster->getObjectSave();
+    fields().write(*this, record);
+    SaveObject bonuses = SaveObject::array();
+    for (const auto& levelbonus : rglevelbonusSpecial) bonuses.push_back(levelbonus->getObjectSave());
+    record[kLevelBonusSpecial] = std::move(bonuses);
+    fieldsTail().write(*this, record);
+    return record;
+}
+
+std::string SpecialPlayerHalloween::checkObject(const SaveObject& record) {
+    if (std::string why = fields().check(record); !why.empty()) return why;
+    if (std::string why = fieldsTail().check(record); !why.empty()) return why;
+    if (std::string why = checkWorkers(record); !why.empty()) return why;
+    return checkLevelBonusSpecial(record);
+}
+
+void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
+    SpecialPlayer::loadFromObject(record);
+    // The level the loaded experience reaches is taken silently: no bonus, no announcement.
+    ClickHelper::addLevelCheckLock(kLevelCheckLoad);
+    data().clickhelper()->getLevel();
+    ClickHelper::removeLevelCheckLock(kLevelCheckLoad);
+    fieldsTail().read(*this, record);
+    fields().read(*this, record);
+    if (dtickCookie > 0) fItemCookieBought = true;
+    if (const auto workers = record.find(kWorkers); workers != record.end()) _roster->loadFromObject(*workers, cHunterDamage);
+    rglevelbonusSpecial.clear();
+    if (const auto bonuses = record.find(kLevelBonusSpecial); bonuses != record.end())
+        for (const auto& bonus : *bonuses) rglevelbonusSpecial.push_back(LevelBonus::createFromObject(bonus));
+    data().notman->reset();
+    listenGhost();
+    // Held from the load on, whether or not time passed since the record was saved.
+    if (fShowForceReset()) lockForForcedReset();
+}
+
+void SpecialPlayerHalloween::updateSinceSave(double) {
+    // A record waiting for its forced reset plays no time away.
+    if (fShowForceReset()) lockForForcedReset();
+}
