@@ -19,7 +19,6 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "platform/app/Engine.h"
-#include "platform/core/MainThreadQueue.h"
 #include "platform/files/Files.h"
 #include "platform/net/HttpClient.h"
 #include "server/GameServer.h"
@@ -58,9 +57,6 @@ protected:
         // 800 pixels wide in portrait: screen factor 2.
         AssetScale::init(true, 800, 1280);
         FileDownload::fError = false;
-        // What an earlier test left for the frames to run (a fetch that failed without a client,
-        // a store's next read) must not reach this test's client, server and folders.
-        plat::MainThreadQueue::instance().discard();
         FileDownload::setHttp(&_http);
         SoundH::resetForTests();
         std::error_code ignored;
