@@ -7,6 +7,7 @@
 #include "assets/AssetBlock.h"
 #include "view/HudWorld.h"
 #include "view/helpers/DisplayH.h"
+#include "view/menu/ListWorkers.h"
 
 // The game's real pictures on a headless HUD: the downloads are the served tree, so every picture
 // is at hand, as in a game that has run once.
@@ -27,13 +28,15 @@ inline bool use(HudWorld& hud) {
     return DisplayH::fMenuLoaded();
 }
 
+// A picture on its way, or a workers list that has rows' pictures still to ask for at a later frame.
 inline bool fLoading() {
     const auto& blocks = AssetBlock::rgassetblock();
-    return std::any_of(blocks.begin(), blocks.end(), [](const AssetBlock* block) { return block->fLoading(); });
+    return std::any_of(blocks.begin(), blocks.end(), [](const AssetBlock* block) { return block->fLoading(); }) ||
+           (ListWorkers::inst && ListWorkers::inst->fPicturesToAsk());
 }
 
-// Frames of play, each drawn, until no picture is loading two frames running, as the game shows
-// what comes in; at most ten seconds of them.
+// Frames of play, each drawn, until no picture is loading or still to be asked for two frames
+// running, as the game shows what comes in; at most ten seconds of them.
 inline void drawUntilIn(HudWorld& hud) {
     plat::Engine& engine = *hud.world.engine;
     for (int frame = 0, cquiet = 0; frame < 600 && cquiet < 2; ++frame) {

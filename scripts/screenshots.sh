@@ -8,5 +8,5 @@ cd "$(dirname "$0")/.."
 folder=$(realpath -m "${1:-build/catalogue-shots}")
 mkdir -p "$folder"
 CATALOGUE_SHOTS="$folder" SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy \
-  ctest --test-dir build -R 'ScreenCatalogueEndToEnd' -j "${BUILD_JOBS:-4}" --output-on-failure >"$folder/faults.txt" 2>&1
+  ctest --test-dir build -R 'ScreenCatalogueEndToEnd|DownloadScreenEndToEnd|NativeBoxesEndToEnd' -j "${BUILD_JOBS:-4}" --output-on-failure >"$folder/faults.txt" 2>&1
 echo "$(ls "$folder"/*.png 2>/dev/null | wc -l) screenshots in $folder (layout faults in faults.txt)"

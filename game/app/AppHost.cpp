@@ -25,6 +25,7 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/ErrorEdge.h"
 #include "helpers/PlatHelper.h"
+#include "data/Kfont.h"
 #include "helpers/Rndm.h"
 #include "assets/Ksound.h"
 #include "assets/S3Helper.h"
@@ -40,6 +41,8 @@
 #include "platform/input/Touch.h"
 #include "platform/net/HttpClient.h"
 #include "view/backscreen/SpriteBackground.h"
+#include "view/dlgNative/DlgNative.h"
+#include "view/dlgNative/DlgNativeOkay.h"
 
 namespace {
 
@@ -174,8 +177,16 @@ plat::Result<std::unique_ptr<AppHost>> AppHost::create(const HostOptions& option
     if (!engine) return plat::Error{engine.error()};
     host->_engine = std::move(*engine);
 
-    // No tap, timer, reply or key ends the game: what escapes is told in the game's message dialog.
-    host->_engine->setErrorHandler([](const std::string& what) { ErrorEdge::report(what); });
+    // The native boxes are drawn in window pixels, most of the window's width.
+    DlgNative::setupAttributes(Kfont::Myriad, 800,
+                               0.9 * host->_engine->stage().stageWidth() * host->_engine->viewport().scaleX);
+    // No tap, timer, reply or key ends the game: what escapes is told in the game's message dialog,
+    // or, in a developer's game that catches errors, in a native box over a game that saves no more.
+    host->_engine->setErrorHandler([](const std::string& what) {
+        if (!DebugMode::fCatchUncaught()) return ErrorEdge::report(what);
+        SaveHelper::addSaveLock("testerror");
+        DlgNativeOkay::show("Error\n" + what);
+    });
     connectStartupLinks(host->_engine->juggler());
     host->_dialogs = std::make_shared<plat::StageDialogPresenter>(*host->_engine);
     plat::NativeDialogs::setPresenter(host->_dialogs);

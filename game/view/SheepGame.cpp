@@ -4,9 +4,12 @@
 #include <string>
 
 #include "assets/AssetScale.h"
+#include "assets/PictureLoader.h"
 #include "assets/Ksound.h"
 #include "data/Kfont.h"
 #include "platform/core/RandomSource.h"
+#include "platform/core/Log.h"
+#include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
@@ -27,17 +30,17 @@ std::shared_ptr<plat::Quad> quadAt(double width, double height, double x, double
     return quad;
 }
 
-// A sheep seen from above: its fleece in the sheep's colour, a dark head in front (to the right,
-// which the heading turns).
-std::shared_ptr<plat::Sprite> drawSheep(const Sheep& sheep) {
-    auto sprite = std::make_shared<plat::Sprite>();
-    const double w = sheep.width;
-    const double h = sheep.height;
-    sprite->addChild(quadAt(w * 0.8, h, -w / 2, -h / 2, sheep.tint));
-    sprite->addChild(quadAt(w * 0.25, h * 0.6, w / 2 - w * 0.25, -h * 0.3, sheep.tint == 0x000000 ? 0x555555 : 0x333333));
-    sprite->setName("sheep");
-    sprite->setTouchable(false);
-    return sprite;
+// A sheep seen from above, its head in front (to the right, which the heading turns), tinted by
+// its worth.
+std::shared_ptr<plat::DisplayObject> drawSheep(const Sheep& sheep, const std::shared_ptr<plat::Texture>& texture) {
+    auto image = std::make_shared<plat::Image>(texture);
+    image->setPivot(image->width() / 2, image->height() / 2);
+    image->setScaleX(sheep.width / image->width());
+    image->setScaleY(sheep.height / image->height());
+    image->setColor(sheep.tint);
+    image->setName("sheep");
+    image->setTouchable(false);
+    return image;
 }
 
 }  // namespace
@@ -58,6 +61,13 @@ SheepGame::SheepGame() : _pen(AssetScale::scale(), _rndm) {
     addChild(quadAt(2 * g, 2 * t, side / 2 - g, -2 * t, kGate));
     setName("SheepGame");
 
+    // The picture ships with the application, so it is read at once.
+    if (PictureLoader::queueFromDevice(_store, kPicture, "sheep", AssetStore::Kind::Texture)) _store.loadQueue({});
+    _textureSheep = _store.getTexture("sheep");
+    if (!_textureSheep) {
+        plat::log("the herding game has no picture of its sheep: {}", kPicture);
+        return;
+    }
     addSheep();
     showTotal(SheepHerding::ccoinRun());
     addEventListener(plat::events::kAddedToStage, [this](plat::Event&) {
@@ -86,7 +96,7 @@ void SheepGame::showTotal(double ccoin) {
 void SheepGame::addSheep() {
     const double s = AssetScale::scale();
     SheepView view{_pen.makeSheep(100 / s, 70 / s, SheepHerding::level()), nullptr};
-    view.sprite = drawSheep(view.sheep);
+    view.sprite = drawSheep(view.sheep, _textureSheep);
     place(view);
     // Above the field, under the fences, the gate and the label.
     addChildAt(view.sprite, static_cast<int>(_iField));
@@ -108,7 +118,7 @@ void SheepGame::onTouch(double xStage, double yStage) {
 }
 
 void SheepGame::advanceTime(double seconds) {
-    if (_fDestroyed) return;
+    if (_fDestroyed || !_textureSheep) return;
     if (_pen.tickSpawn(seconds, SheepHerding::level())) addSheep();
     _secondsBleat += seconds;
     const bool fBleat = _secondsBleat >= kSecondsBleat;

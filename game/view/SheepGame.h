@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "assets/AssetStore.h"
 #include "helpers/Rndm.h"
 #include "helpers/SheepPen.h"
 #include "platform/core/EventDispatcher.h"
@@ -11,12 +12,14 @@
 
 namespace plat {
 class TextField;
+class Texture;
 }
 
 // The herding game under the download screen's progress bar: a green pen with gaps in its fences
 // and sheep that walk in through the gate; a touch scares the sheep near it away, and a sheep
-// driven out through a gap pays its coins. It needs nothing from the network: the sheep are drawn
-// here. The rules are the pen's; this shows them.
+// driven out through a gap pays its coins. It needs nothing from the network: the sheep's picture
+// ships with the application, and without it the game does not start. The rules are the pen's;
+// this shows them.
 class SheepGame : public plat::Sprite, public plat::Animatable {
 public:
     // Made, placed and put on the screen by the caller, which adds it to the frame animator.
@@ -38,9 +41,11 @@ public:
     static constexpr const char* kLabelStart = "Enjoy this game while you wait...\nCoins Earned From Herding:\n";
 
 private:
+    static constexpr const char* kPicture = "sheep_game/sheep.png";
+
     struct SheepView {
         Sheep sheep;
-        std::shared_ptr<plat::Sprite> sprite;
+        std::shared_ptr<plat::DisplayObject> sprite;
     };
     void addSheep();
     void showTotal(double ccoin);
@@ -50,6 +55,8 @@ private:
     // draw, which must not move the game's shared stream that offers and cities are drawn from.
     Rndm _rndm;
     SheepPen _pen;
+    AssetStore _store;
+    std::shared_ptr<plat::Texture> _textureSheep;
     std::size_t _iField = 0;
     std::vector<SheepView> _rgsheep;
     std::shared_ptr<plat::TextField> _label;

@@ -78,12 +78,23 @@ void Painter::drawTexture(const Matrix& toTarget, const Texture& texture, Color 
                       static_cast<int>(std::lround(px.width)), static_cast<int>(std::lround(px.height))};
         const SDL_FRect to = wholePixels({toTarget.tx + toTarget.a * local.x, toTarget.ty + toTarget.d * local.y,
                                           toTarget.a * local.width, toTarget.d * local.height});
+        // A picture stretched to the same size frame after frame is stretched once.
+        const bool fSolid = canBlit(toTarget) && toByte(alpha) == 255 && texture.opaque();
+        if (canBlit(toTarget) && (static_cast<int>(to.w) != from.w || static_cast<int>(to.h) != from.h) && to.w >= 1 &&
+            to.h >= 1) {
+            if (auto copy = texture.source().stretched(from.x, from.y, from.w, from.h, static_cast<int>(to.w),
+                                                       static_cast<int>(to.h), fSolid)) {
+                if (SDL_Texture* stretched = copy->textureFor(renderer_, rendererAlive_)) {
+                    gpu = stretched;
+                    from = SDL_Rect{0, 0, static_cast<int>(to.w), static_cast<int>(to.h)};
+                }
+            }
+        }
         SDL_SetTextureColorMod(gpu, redOf(tint), greenOf(tint), blueOf(tint));
         SDL_SetTextureAlphaMod(gpu, toByte(alpha));
         if (canBlit(toTarget)) {
             // A solid picture drawn at full strength covers what lies under it: nothing to blend.
             // (Turned, its corners would be empty, so those always blend.)
-            const bool fSolid = toByte(alpha) == 255 && texture.opaque();
             if (fSolid) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_NONE);
             SDL_RenderCopyF(renderer_, gpu, &from, &to);
             if (fSolid) SDL_SetTextureBlendMode(gpu, SDL_BLENDMODE_BLEND);

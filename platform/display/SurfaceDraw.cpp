@@ -58,6 +58,39 @@ void drawCircle(SDL_Surface* surface, double cx, double cy, double radius, Color
     SDL_UnlockSurface(surface);
 }
 
+void drawRoundedRect(SDL_Surface* surface, double x, double y, double width, double height, double radius, Color fill,
+                     Color line, double lineWidth) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || width <= 0 || height <= 0) return;
+    const double r = std::clamp(radius, 0.0, std::min(width, height) / 2);
+    // How far a point lies inside the shape: negative outside, measured to its nearest edge.
+    auto depth = [&](double px, double py) {
+        const double qx = std::max(std::abs(px - (x + width / 2)) - (width / 2 - r), 0.0);
+        const double qy = std::max(std::abs(py - (y + height / 2)) - (height / 2 - r), 0.0);
+        const double inCorner = r - std::sqrt(qx * qx + qy * qy);
+        const double inSides = std::min(width / 2 - std::abs(px - (x + width / 2)), height / 2 - std::abs(py - (y + height / 2)));
+        return qx > 0 && qy > 0 ? inCorner : std::min(inSides, inCorner);
+    };
+    const int x0 = std::max(0, static_cast<int>(std::floor(x))), x1 = std::min(surface->w - 1, static_cast<int>(std::ceil(x + width)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(y))), y1 = std::min(surface->h - 1, static_cast<int>(std::ceil(y + height)));
+    SDL_LockSurface(surface);
+    for (int py = y0; py <= y1; ++py) {
+        auto* row = reinterpret_cast<std::uint32_t*>(static_cast<std::uint8_t*>(surface->pixels) + py * surface->pitch);
+        for (int px = x0; px <= x1; ++px) {
+            int cFill = 0, cLine = 0;
+            for (int sy = 0; sy < kSamples; ++sy)
+                for (int sx = 0; sx < kSamples; ++sx) {
+                    const double d = depth(px + (sx + 0.5) / kSamples, py + (sy + 0.5) / kSamples);
+                    if (d >= lineWidth) ++cFill;
+                    else if (d >= 0) ++cLine;
+                }
+            if (cFill + cLine == 0) continue;
+            const Color color = cLine >= cFill ? line : fill;
+            row[px] = argb(color, static_cast<double>(cFill + cLine) / (kSamples * kSamples));
+        }
+    }
+    SDL_UnlockSurface(surface);
+}
+
 namespace {
 
 // How much of the pixel span [i, i + 1) lies inside [from, to).

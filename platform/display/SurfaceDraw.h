@@ -13,6 +13,12 @@ namespace plat {
 // picture looks the same at every scale it is drawn for.
 void drawCircle(SDL_Surface* surface, double cx, double cy, double radius, Color fill, Color line, double lineWidth);
 
+// A filled rectangle with rounded corners and an opaque line along its edge, drawn into an
+// ARGB8888 surface from (x, y); the line is lineWidth thick, inside the rectangle. Edge pixels get
+// the share of their area covered.
+void drawRoundedRect(SDL_Surface* surface, double x, double y, double width, double height, double radius, Color fill,
+                     Color line, double lineWidth);
+
 // Takes the rectangle out of an ARGB8888 surface, as the erase blend does: each pixel keeps its
 // colour and loses the share of its alpha that the rectangle covers. Done on the CPU so windowed
 // and headless renderers show the same picture.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <cstring>
 #include <chrono>
@@ -202,6 +203,50 @@ SDL_Texture* TextureSource::textureFor(SDL_Renderer* renderer, const std::weak_p
         uploaded_ = true;
     }
     return gpu_;
+}
+
+std::shared_ptr<TextureSource> TextureSource::stretched(int x, int y, int width, int height, int widthTo, int heightTo,
+                                                        bool fSolid) {
+    // Sizes asked for once each (a tween's) would otherwise pile up.
+    constexpr std::size_t kKeptMax = 64;
+    if (stretchedVersion_ != version_ || stretched_.size() >= kKeptMax) {
+        stretched_.clear();
+        stretchedVersion_ = version_;
+    }
+    const auto [kept, fNew] = stretched_.try_emplace({x, y, width, height, widthTo, heightTo, fSolid ? 1 : 0});
+    if (fNew || kept->second) return kept->second;
+    if (x < 0 || y < 0 || width <= 0 || height <= 0 || x + width > surface_->w || y + height > surface_->h) {
+        stretched_.erase(kept);
+        return nullptr;
+    }
+    auto copy = blank(widthTo, heightTo);
+    if (fSolid) {
+        // The renderer stretches what it does not blend as this does.
+        SDL_Rect from{x, y, width, height}, to{0, 0, widthTo, heightTo};
+        if (SDL_BlitScaled(surface_, &from, copy->surface(), &to) != 0) {
+            stretched_.erase(kept);
+            return nullptr;
+        }
+        copy->pixelsChanged();
+        kept->second = std::move(copy);
+        return kept->second;
+    }
+    // The steps of SDL's own blending blits that stretch, so the copy drawn unstretched shows the
+    // very pixels the stretching blit would have: each step a fraction in 16 bits, from half a step.
+    const auto stepX = static_cast<std::uint32_t>((width << 16) / widthTo);
+    const auto stepY = static_cast<std::uint32_t>((height << 16) / heightTo);
+    const SDL_Surface& to = *copy->surface();
+    std::uint32_t atY = stepY / 2;
+    for (int row = 0; row < heightTo; ++row, atY += stepY) {
+        const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const Uint8*>(surface_->pixels) +
+                                                                  (y + static_cast<int>(atY >> 16)) * surface_->pitch) + x;
+        auto* into = reinterpret_cast<std::uint32_t*>(static_cast<Uint8*>(to.pixels) + row * to.pitch);
+        std::uint32_t atX = stepX / 2;
+        for (int column = 0; column < widthTo; ++column, atX += stepX) into[column] = from[atX >> 16];
+    }
+    copy->pixelsChanged();
+    kept->second = std::move(copy);
+    return kept->second;
 }
 
 }  // namespace plat

@@ -1,4 +1,6 @@
 #pragma once
+#include <array>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -48,6 +50,14 @@ public:
     // The renderer's copy, uploaded on demand. `rendererAlive` expires when the renderer is destroyed.
     SDL_Texture* textureFor(SDL_Renderer* renderer, const std::weak_ptr<void>& rendererAlive);
 
+    // The pixels of a region (in pixels) stretched to another size, the nearest pixel each as the
+    // software renderer picks it for a picture it blends, or for one drawn solid, for that
+    // renderer, which blends a picture it stretches at a third of the speed of one it does not.
+    // Made the second time the same region is asked for at the same size, so a picture a tween
+    // grows frame by frame is never copied; kept until the pixels change. Null until then.
+    std::shared_ptr<TextureSource> stretched(int x, int y, int width, int height, int widthTo, int heightTo,
+                                             bool fSolid);
+
 private:
     static Result<std::shared_ptr<TextureSource>> decodePngFile(const std::string& path);
     explicit TextureSource(SDL_Surface* surface) : surface_(surface) {}
@@ -59,6 +69,9 @@ private:
     std::weak_ptr<void> gpuRendererAlive_;
     bool uploaded_ = false;
     unsigned version_ = 0;
+    // The stretched copies by region, size and pick, null for one asked for once; of this version.
+    std::map<std::array<int, 7>, std::shared_ptr<TextureSource>> stretched_;
+    unsigned stretchedVersion_ = 0;
 };
 
 }  // namespace plat

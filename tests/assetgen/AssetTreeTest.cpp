@@ -99,8 +99,18 @@ TEST_F(GeneratedTree, RemoteConfigHoldsEveryKeyWithValuesThatLetTheGameRun) {
     EXPECT_EQ(cChildren, static_cast<int>(expected.size()));
 }
 
+// A picture that ships with the application is there once, at scale 1, and not on the server.
 TEST_F(GeneratedTree, EveryPictureExistsAtEveryScaleWithItsPixelSize) {
     for (const PictureRecipe& picture : defaultTables().pictures) {
+        if (picture.fShipped) {
+            const fs::path file = app() / (picture.path + ".png");
+            ASSERT_TRUE(fs::is_regular_file(file)) << file;
+            const Surface png = loadPng(file);
+            EXPECT_EQ(widthOf(png.get()), picture.width) << file;
+            EXPECT_EQ(heightOf(png.get()), picture.height) << file;
+            EXPECT_FALSE(fs::exists(served() / pictureFolder(1) / (picture.path + ".png"))) << file;
+            continue;
+        }
         for (const int scale : kAssetScales) {
             const fs::path file = served() / pictureFolder(scale) / (picture.path + ".png");
             ASSERT_TRUE(fs::is_regular_file(file)) << file;

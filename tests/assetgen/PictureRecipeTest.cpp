@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -92,6 +94,80 @@ TEST(PictureRecipe, EveryMotifIsDrawnAndDiffersFromTheOthers) {
         }
         EXPECT_GT(cOpaque, 64 * 64 / 8) << "motif " << static_cast<int>(motif);
         EXPECT_TRUE(looks.insert(encodePng(surface.get())).second) << "motif " << static_cast<int>(motif);
+    }
+}
+
+namespace {
+
+struct Box {
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+    int width() const { return right - left + 1; }
+    int height() const { return bottom - top + 1; }
+};
+
+Box opaqueBox(cairo_surface_t* surface) {
+    Box box;
+    for (int y = 0; y < heightOf(surface); ++y) {
+        for (int x = 0; x < widthOf(surface); ++x) {
+            if (alphaAt(surface, x, y) <= 128) continue;
+            box = {std::min(box.left, x), std::min(box.top, y), std::max(box.right, x), std::max(box.bottom, y)};
+        }
+    }
+    return box;
+}
+
+}  // namespace
+
+// A list row and a building's description show its picture fitted into a box, as itself or as
+// its dark copy while the level is not built: a building of any level fills most of its frame's
+// width, so that the copy shows the building's outline and not a speck on a strip of ground, and
+// no level stands lower than the one before.
+TEST(PictureRecipe, EveryBuildingLevelFillsItsFrameAndGrowsUpwards) {
+    for (const int form : {kPitched, kCastle, kDome, kSpire, kFactory, kTemple}) {
+        int heightBefore = 0;
+        for (int level = 0; level < 4; ++level) {
+            const PictureRecipe recipe{.path = "test/building", .width = 600, .height = 600, .shape = Shape::Building,
+                                       .fill = rgb(0xA7A7A7), .fillTo = rgb(0x4A5A7A), .level = level, .style = form,
+                                       .motif = Motif::Coin};
+            const Surface surface = renderPicture(recipe, 4);
+            const Box box = opaqueBox(surface.get());
+            const int w = widthOf(surface.get());
+            EXPECT_GT(box.width(), w * 7 / 10) << "form " << form << " level " << level;
+            EXPECT_GT(box.left, 0) << "form " << form << " level " << level << " is cut at the left";
+            EXPECT_LT(box.right, w - 1) << "form " << form << " level " << level << " is cut at the right";
+            EXPECT_GE(box.height(), heightBefore * 97 / 100) << "form " << form << " level " << level << " is lower";
+            heightBefore = box.height();
+        }
+    }
+}
+
+// A resource's icon on its badge stands out from it: the coal and the oil, near black, sit on a
+// pale badge.
+TEST(PictureRecipe, EveryIconOnItsBadgeStandsOutFromTheBadge) {
+    // How far apart two colours are, from 0 (the same) to 1 (black and white).
+    auto distance = [](std::uint32_t a, std::uint32_t b) {
+        double sum = 0;
+        for (const int shift : {16, 8, 0}) {
+            const double d = static_cast<double>((a >> shift) & 0xFF) - static_cast<double>((b >> shift) & 0xFF);
+            sum += d * d;
+        }
+        return std::sqrt(sum / 3) / 255;
+    };
+    for (const PictureRecipe& recipe : defaultTables().pictures) {
+        if (!recipe.path.starts_with("icons/") || !recipe.path.ends_with("_On")) continue;
+        const Surface surface = renderPicture(recipe, 1);
+        const int w = widthOf(surface.get()), h = heightOf(surface.get());
+        const std::uint32_t badge = pixelAt(surface.get(), w / 8 + 2, h / 8 + 2);
+        // The motif's own middle, where it is drawn thickest.
+        double sum = 0;
+        int count = 0;
+        for (int y = h * 2 / 5; y < h * 3 / 5; ++y) {
+            for (int x = w * 2 / 5; x < w * 3 / 5; ++x) {
+                sum += distance(pixelAt(surface.get(), x, y), badge);
+                ++count;
+            }
+        }
+        EXPECT_GT(sum / count, 0.2) << recipe.path;
     }
 }
 

@@ -170,6 +170,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"late-ship-arriving", City::Late, {"ship Knarr 30", "ship-scene last", "wait 45"},
      {"tap-text COLLECT", "wait 4", "tap-text OKAY", "wait 2", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgSellGoods"},
     {"late-build-another", City::Late, {"place Keep", "finish", "wait 2"}, {"key Escape", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    // What a building brings once its construction is tapped to its end, each kind of row: the
+    // population's (a Keep), a supply's maximum (a Lumber Yard), a pool's capacity (a Farm).
+    {"late-keep-got", City::Late, {"place Keep", "wait 1", "tap-repeat @SpriteClickableBuild 480", "until \"What you Got:\" 10", "wait 1"},
+     {"tap-text OK", "wait 4", "tap-node ButtonTouchExtendable home", "wait 1"}, "DlgAttrBCollect"},
+    {"late-lumber-yard-got", City::Late, {"place Lumber Yard", "wait 1", "tap-repeat @SpriteClickableBuild 480", "until \"What you Got:\" 10", "wait 1"},
+     {"tap-text OK", "wait 4", "tap-node ButtonTouchExtendable home", "wait 1"}},
+    {"late-farm-got", City::Late, {"place Farm", "wait 1", "tap-repeat @SpriteClickableBuild 480", "until \"What you Got:\" 10", "wait 1"},
+     {"tap-text OK", "wait 4", "tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-knarr-at-sea", City::Late, {"ship Knarr 100000", "ship-scene last", "wait 2"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     {"late-scene-lumber", City::Late, {"job Lumber", "wait 1", "job Lumber"}, {"tap-node ButtonTouchExtendable home", "wait 1"}},
     // A treasure trip's find, before and after the tap that burns the map away. The first chest of

@@ -308,6 +308,112 @@ TEST_P(DeveloperScreensEndToEnd, TheAchievementsListReadsWell) {
 
 INSTANTIATE_TEST_SUITE_P(AtEverySize, DeveloperScreensEndToEnd, testing::ValuesIn(kSizes), sizeName);
 
+// A first start's download screen, held up by a slow network: its words, its bar and the herding
+// game with its drawn sheep, photographed with the catalogue's screens.
+class DownloadScreenEndToEnd : public testing::TestWithParam<std::string> {};
+
+TEST_P(DownloadScreenEndToEnd, TheDownloadScreenReadsWell) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setAssetDelay(5));
+    auto args = setup.args();
+    args.back() = GetParam();
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    const nlohmann::json* sheep = nullptr;
+    nlohmann::json tree;
+    for (int i = 0; i < 600 && !sheep; ++i) {
+        tree = drivertest::treeOf(game);
+        sheep = drivertest::shownNode(tree, [](const nlohmann::json& node) { return node.value("name", "") == "sheep"; });
+        if (!sheep) game.ask("wait 0.2");
+    }
+    ASSERT_TRUE(sheep) << "the download screen's herding game has its first sheep";
+    EXPECT_EQ(sheep->value("type", ""), "Image") << "a sheep is its picture";
+    // The first sheep walks in through the gate.
+    game.ask("wait 2");
+    EXPECT_TRUE(drivertest::fShows(game, "Downloading..."));
+    const std::string name = "download";
+    if (GetParam() == kShotSize) {
+        const auto shots = std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
+        std::filesystem::create_directories(shots);
+        drivertest::ask(game, "shot " + (shots / (name + "_" + GetParam() + ".png")).string());
+    }
+    if (const char* shots = std::getenv("CATALOGUE_SHOTS"))
+        drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (name + "_" + GetParam() + ".png")).string());
+    auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
+    ASSERT_TRUE(answer);
+    std::vector<std::string> faults;
+    for (const auto& finding : answer->at("findings"))
+        if (!allowing(finding, name)) faults.push_back(finding.dump());
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
+    ASSERT_TRUE(setup.server.setAssetDelay(0));
+    game.ask("quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, DownloadScreenEndToEnd, testing::ValuesIn(kSizes), sizeName);
+
+// The native layer's boxes, as a browser game's home panel brings them: its save transfer's
+// explanation, the registration form it leads to, and the message box the form's empty Okay brings.
+class NativeBoxesEndToEnd : public testing::TestWithParam<std::string> {};
+
+TEST_P(NativeBoxesEndToEnd, TheNativeBoxesReadWell) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.back() = GetParam();
+    args.insert(args.end(), {"--platform", "web"});
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    drivertest::waitReady(game);
+    const std::vector<std::tuple<std::string, std::vector<std::string>, std::string>> screens = {
+        {"web-home", {"wait 1"}, "transferSave"},
+        {"web-transfer", {"tap-node Button transferSave", "wait 1"}, "DlgOkay"},
+        {"native-register", {"tap-text OKAY", "wait 1"}, "DlgNativeRegister"},
+        {"native-okay", {"tap-node Button nativeOkay", "wait 1"}, "DlgNativeOkay"},
+    };
+    std::vector<std::string> faults;
+    for (const auto& [name, open, shows] : screens) {
+        SCOPED_TRACE(name);
+        for (const auto& line : open) drivertest::ask(game, line);
+        EXPECT_TRUE(fShowsClassSoon(game, shows)) << shows;
+        if (GetParam() == kShotSize) {
+            const auto shots = std::filesystem::path(GAME_BUILD_DIR) / "catalogue-shots";
+            std::filesystem::create_directories(shots);
+            drivertest::ask(game, "shot " + (shots / (name + "_" + GetParam() + ".png")).string());
+        }
+        if (const char* shots = std::getenv("CATALOGUE_SHOTS"))
+            drivertest::ask(game, "shot " + (std::filesystem::path(shots) / (name + "_" + GetParam() + ".png")).string());
+        auto answer = game.ask("layout \"" + name + " " + GetParam() + "\"");
+        ASSERT_TRUE(answer);
+        for (const auto& finding : answer->at("findings"))
+            if (!allowing(finding, name)) faults.push_back(finding.dump());
+    }
+    EXPECT_TRUE(drivertest::fShows(game, "Invalid Email"));
+    drivertest::ask(game, "tap-node Button nativeOkay");
+    drivertest::ask(game, "wait 1");
+    EXPECT_FALSE(drivertest::fShows(game, "Invalid Email")) << "Okay closes the box";
+    EXPECT_TRUE(faults.empty()) << faults.size() << " layout faults:\n" << testing::PrintToString(faults);
+
+    // The form filled in: the server makes the account, and the transfer is spent and saved.
+    for (const std::string line : {"tap-node Button transferSave", "wait 1", "tap-text OKAY", "wait 1", "type Transfer@Example.com",
+                                   "tap-node TextInput Password", "type secret1", "tap-node TextInput \"Confirm Password\"",
+                                   "type secret1", "tap-node Button nativeOkay"})
+        drivertest::ask(game, line);
+    drivertest::ask(game, "until \"You've successfully transferred over your save!\" 30");
+    const auto texts = drivertest::textsOf(game);
+    EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
+        return text.starts_with("You've successfully transferred over your save!\n\n");
+    })) << nlohmann::json(texts).dump();
+    const auto save = game.ask("save");
+    ASSERT_TRUE(save);
+    EXPECT_NE(save->dump().find("fSaveTransfer"), std::string::npos) << "the spent transfer is saved";
+    game.ask("quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(AtEverySize, NativeBoxesEndToEnd, testing::ValuesIn(kSizes), sizeName);
+
 // The shop's sale header and its notice about ads need a flash-sale day and a phone's rules, which
 // the catalogue's runs have not: the Cart's shop and the Stones menu's buy mode, as the flash
 // sale's "Shop Now!" opens it, on a sale day on a phone.

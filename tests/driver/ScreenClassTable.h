@@ -155,6 +155,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgSpecialEventFinish", "an event's end; no event is built into the base game yet (EventEntryTest opens it)"},
     {"DlgSpecialUpsell", "an event's offer of its offer bag, only inside an event (EventScreensLayoutTest looks at it)"},
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
+    {"SpriteMenuMonster", "Halloween's monster chooser, only inside the event (MonsterMenuTest opens it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},
     {"DlgXmasGift", "the Christmas holiday's gift"},
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},
@@ -162,6 +163,12 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgAnimateRedButton", "the Red Button's trip back to a holiday"},
     // Never opened.
     {"SpriteMenuBuildingSingle", "no control of the base edition opens it"},
+    // The native layer: the base game on the desktop opens none of it (NativeBoxesEndToEnd opens
+    // the browser's save transfer, DlgNativeTest each box).
+    {"DlgNative", "the base of the native layer's boxes"},
+    {"DlgNativeInput", "the base of the native layer's forms"},
+    {"DlgNativeOkay", "the native message box: the browser's save transfer tells a form's fault in it, a developer's game an error"},
+    {"DlgNativeRegister", "the browser's save transfer, only in a browser game"},
     // The debug build.
     {"DlgCheat", "the cheat panel of the debug build"},
     {"DlgDebugAddTime", "the cheat panel's time jump"},

@@ -116,6 +116,11 @@ GenerateReport generateAssetTree(const std::filesystem::path& appDir, const std:
     const std::vector<std::string> pngs = encodePictures(tables.pictures);
     std::size_t iPng = 0;
     for (const auto& picture : tables.pictures) {
+        if (picture.fShipped) {
+            app.write(picture.path + ".png", pngs[iPng]);
+            iPng += kAssetScales.size();
+            continue;
+        }
         for (const int scale : kAssetScales) {
             served.write(pictureFolder(scale) + "/" + picture.path + ".png", pngs[iPng++]);
         }

@@ -245,7 +245,7 @@ void addLivingLayouts(AssetTables& tables) {
     tables.layouts.push_back({.path = std::string(kSailsFolder) + "/0",
                               .xml = "<data>\n  <armatures>\n    <folder>" + text("name", "sails") + element("x", 520) +
                                      element("y", 590) + element("duration", 4) + "</folder>\n  </armatures>\n"
-                                     "  <particle>" + text("name", "smoke") + element("x", 150) + element("y", 300) +
+                                     "  <particle>" + text("name", "smoke") + element("x", 217) + element("y", 200) +
                                      "</particle>\n</data>\n"});
 }
 

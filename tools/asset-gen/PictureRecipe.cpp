@@ -468,6 +468,7 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         break;
     }
     case Shape::Sheep: drawSheep(cr, recipe); break;
+    case Shape::SheepFromAbove: drawSheepFromAbove(cr, recipe); break;
     case Shape::Icon: {
         const double side = m * 0.92;
         drawMotif(cr, recipe.motif, (w - side) / 2, (h - side) / 2, side, recipe.fill, recipe.level);

@@ -41,6 +41,7 @@ enum class Shape {
     Badge,       // a round badge in `fill` with the recipe's motif on it
     Logo,        // a ribbon banner in `fill` to `fillTo`, trimmed in `outline`, the label as its title
     Sheep,       // a woolly sheep on its legs; lit: shorn
+    SheepFromAbove,  // the herding game's sheep seen from above, its head to the right: fleece `fill`
     Counters,    // the top bar's workers-and-coins box: a panel, a worker by its upper line, a coin by its lower
 };
 
@@ -72,6 +73,7 @@ struct PictureRecipe {
     int style = 0;     // the kind's form: a building's Roof, a chest's kind, a MineKind, a MapKind
     bool fLit = false; // the "on" state: working, sailing, open
     Motif motif = Motif::None;  // what an Icon or a Badge shows
+    bool fShipped = false;      // ships with the application, at scale 1 only: what needs no network
 };
 
 // The pixel size of a scale-1 length at an asset scale: the nearest whole pixel, at least one.

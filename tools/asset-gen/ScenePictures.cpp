@@ -54,19 +54,41 @@ void tower(Art& a, double x, double base, double w, double top, Colour wall, Col
 
 }  // namespace
 
+// How much larger than the grandest a building of each level is drawn about the middle of its
+// ground: the small ones fill their frame too, so that a list's picture or the dark one of a level not
+// built yet reads as the building, while each level still stands taller than the last.
+constexpr double kBuildingZoom[] = {1.5, 1.3, 1.05, 1.0};
+
 void drawBuilding(cairo_t* cr, const PictureRecipe& recipe) {
-    Art a(cr, 0, 0, recipe.width);
     const double ground = 100.0 * recipe.height / recipe.width * 0.92;
     const int level = std::clamp(recipe.level, 0, 3);
+    const double zoom = kBuildingZoom[level];
     const Colour wall = recipe.fill;
     const Colour roof = given(recipe.fillTo, shade(wall, 0.6));
     const double bw = 44 + 8 * level;
     const double left = 50 - bw / 2, right = 50 + bw / 2;
     const double storey = 16 - level;  // the first storey stands taller, the grand ones keep in the frame
     const double top = ground - storey * (1 + level);
+    // A length of the building measured in the frame.
+    auto inFrame = [zoom](double x) { return 50 + (x - 50) * zoom; };
+    {
+        // The ground reaches a little past the building and its towers, not across the frame, so
+        // its dark picture keeps the building's outline; the fence runs on beside it.
+        Art frame(cr, 0, 0, recipe.width);
+        const double groundHalf = std::min(48.0, (bw / 2 + (level >= 2 ? 13 : 0) + 8) * zoom);
+        frame.ellipse(50, ground + 1, level >= 1 ? 48 : groundHalf, 5);
+        frame.paint(kLeaf);
+        if (level >= 1) {
+            for (double x = 4; x < 97; x += 5) {
+                if (x > inFrame(left - 16) && x < inFrame(right + 15)) continue;
+                frame.rect(x, ground - 6, 2.2, 7);
+                frame.flatInked(kWood);
+            }
+        }
+    }
+    const double unit = recipe.width / 100.0;
+    Art a(cr, 50 * unit * (1 - zoom), ground * unit * (1 - zoom), recipe.width * zoom);
 
-    a.ellipse(50, ground + 1, 48, 5);
-    a.paint(kLeaf);
     if (level >= 2) tower(a, left - 13, ground, 14, top - 8, wall, roof, level >= 3);
     if (level >= 3) tower(a, right - 1, ground, 14, top - 4, wall, roof, true);
 
@@ -163,24 +185,51 @@ void drawBuilding(cairo_t* cr, const PictureRecipe& recipe) {
     a.close();
     a.paint(kWoodDark);
 
-    if (level >= 1) {
-        for (double x = 4; x < 97; x += 5) {
-            if (x > left - 16 && x < right + 15) continue;
-            a.rect(x, ground - 6, 2.2, 7);
-            a.flatInked(kWood);
-        }
-    }
     if (level >= 3) flag(a, 50, form == kPitched ? top - 10 - bw * 0.22 : top - 6, kFlagRed);
 
     // The kind's sign on its post, right of the door.
     if (recipe.motif != Motif::None) {
-        const double sx = std::min(right + 8, 90.0), sy = ground - 16;
+        const double sx = std::min(right + 6, 50 + 46 / zoom - 8), sy = ground - 16;
         a.rect(sx - 1, sy, 2, ground - sy);
         a.paint(kWoodDark);
         a.circle(sx, sy, 8);
         a.paint(kCream);
         drawMotif(a.cr(), recipe.motif, sx - 6, sy - 6, 12);
     }
+}
+
+void drawSheepFromAbove(cairo_t* cr, const PictureRecipe& recipe) {
+    Art a(cr, 0, 0, recipe.width);
+    const double cy = 50.0 * recipe.height / recipe.width;
+    const Colour dark = rgb(0x3A302A);
+    // The ears, then the head, in front to the right.
+    a.ellipse(76, cy - 13, 6, 4);
+    a.paint(dark);
+    a.ellipse(76, cy + 13, 6, 4);
+    a.paint(dark);
+    a.ellipse(84, cy, 12, 9);
+    a.paint(dark);
+    // The fleece: a cloud of curls round the back. Light, so that the game's tint colours it.
+    const double cx = 42, rx = 28, ry = cy - 14;
+    auto fleece = [&] {
+        for (int i = 0; i < 12; ++i) {
+            const double angle = 2 * kPi * i / 12;
+            a.circle(cx + rx * std::cos(angle), cy + ry * std::sin(angle), 9);
+        }
+        a.ellipse(cx, cy, rx, ry);
+    };
+    fleece();
+    setColour(cr, recipe.fill);
+    cairo_fill_preserve(cr);
+    a.ink();
+    fleece();
+    setColour(cr, recipe.fill);
+    cairo_fill(cr);
+    for (int i = 0; i < 5; ++i) {
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx - 16 + 8 * i, cy - 4 + (i % 2) * 8, 3.5, kPi * 0.9, kPi * 2.3);
+    }
+    a.stroke(shade(recipe.fill, 0.75), 1.3);
 }
 
 void drawTree(cairo_t* cr, const PictureRecipe& recipe) {

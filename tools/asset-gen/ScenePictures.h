@@ -8,6 +8,7 @@ namespace assetgen {
 void drawBuilding(cairo_t* cr, const PictureRecipe& recipe);
 void drawTree(cairo_t* cr, const PictureRecipe& recipe);
 void drawSheep(cairo_t* cr, const PictureRecipe& recipe);
+void drawSheepFromAbove(cairo_t* cr, const PictureRecipe& recipe);
 void drawMine(cairo_t* cr, const PictureRecipe& recipe);
 void drawChest(cairo_t* cr, const PictureRecipe& recipe);
 

@@ -58,6 +58,9 @@ constexpr Motif kIcons[] = {
     Motif::Paper,        // 13
 };
 constexpr Colour kIconBadge = rgb(0x2B4C7E);
+// Coal and oil are near black: on the dark badge they would not read, so theirs is pale.
+constexpr Colour kIconBadgePale = rgb(0xC5D5EC);
+bool fDarkMotif(Motif motif) { return motif == Motif::CoalLump || motif == Motif::OilDrop; }
 
 void addIcons(std::vector<PictureRecipe>& rows) {
     int index = 0;
@@ -66,7 +69,7 @@ void addIcons(std::vector<PictureRecipe>& rows) {
                             .shape = Shape::Icon, .fill = rgb(0x3A7BD5), .motif = motif};
         PictureRecipe on = plain;
         on.path += "_On";
-        on.backdrop = kIconBadge;
+        on.backdrop = fDarkMotif(motif) ? kIconBadgePale : kIconBadge;
         rows.push_back(std::move(plain));
         rows.push_back(std::move(on));
         ++index;
@@ -227,6 +230,9 @@ void addPlaces(std::vector<PictureRecipe>& rows) {
     // The same sheep shorn, the same size: it shows where the wool is taken off.
     rows.push_back({.path = "resources/sheep/1", .width = 600, .height = 450, .shape = Shape::Sheep,
                     .fill = rgb(0xF4EEE2), .fLit = true});
+    // The herding game's sheep, shown twice its size over the asset scale and tinted by its worth.
+    rows.push_back({.path = "sheep_game/sheep", .width = 50, .height = 35, .shape = Shape::SheepFromAbove,
+                    .fill = rgb(0xFFFFFF), .fShipped = true});
     rows.push_back({.path = "bags/0", .width = 400, .height = 400, .shape = Shape::Bag, .fill = rgb(0xC8A165)});
     // The shop's gem bags, smallest first: each bag of gems larger and richer in colour.
     const Colour bagCloth[] = {rgb(0xB08D57), rgb(0x8D6E63), rgb(0x5D8AA8), rgb(0x7B1FA2), rgb(0xC62828), rgb(0xD4A017)};

@@ -13,6 +13,7 @@
 #include "data/Kresource.h"
 #include "data/NewGamePlus.h"
 #include "data/Player.h"
+#include "data/PlayerSection.h"
 #include "data/Settings.h"
 #include "data/achievements/Cheevo.h"
 #include "data/achievements/CheevoDaily.h"
@@ -43,9 +44,9 @@ void connectSaveOwners(SaveHooks& hooks) {
     SaveHelper::setSection("Workers", {[] { return std::optional<SaveObject>(Kworker::getObjectSave()); },
                                        [](const SaveObject& section) { Kworker::loadFromObject(section); },
                                        &Kworker::checkObject});
-    SaveHelper::setSection("Player", {[] { return std::optional<SaveObject>(Player::inst().getObjectSave()); },
-                                      [](const SaveObject& section) { Player::inst().loadFromObject(section); },
-                                      &Player::checkObject});
+    SaveHelper::setSection("Player", {.load = [](const SaveObject& section) { Player::inst().loadFromObject(section); },
+                                      .check = &Player::checkObject,
+                                      .writeText = [] { return PlayerSection::writeText(Player::inst()); }});
     // Read after the player's section, so the buildings and the new-game-plus copies exist.
     SaveHelper::setSection("BuildPhase", {[] { return std::optional<SaveObject>(Kbuildable::save()); },
                                           [](const SaveObject& section) { Kbuildable::load(section); },

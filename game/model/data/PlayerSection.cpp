@@ -37,6 +37,8 @@ constexpr double kIntMax = std::numeric_limits<int>::max();
 // No play makes lists this long; a longer one could only come from a broken or forged save and
 // would stall the load.
 constexpr std::size_t kRecordsMax = 100'000;
+// The chests, kept as a map keyed by list index.
+constexpr const char* kChests = "treasure";
 
 // A number that is null in the save (not-a-number or infinity when written) reads as orNull.
 template <class Member>
@@ -369,7 +371,7 @@ bool PlayerSection::fShipStageUnwritten(const Player& player, const Kbuildable& 
     return !phase.fBlueprintLockedOriginal() && !phase.fBlueprintLocked() && !phase.fBlueprintUnlockedSeen;
 }
 
-SaveObject PlayerSection::write(const Player& player) {
+SaveObject PlayerSection::writeAllButChests(const Player& player) {
     SaveObject section = SaveObject::object();
     const SaveObject& carried = player._sectionCarried;
     // Room for every key from the start: a map's records are copied, not moved, as it grows
@@ -395,7 +397,8 @@ SaveObject PlayerSection::write(const Player& player) {
         return records;
     };
     section["buildings"] = keyed(player.rgbuilding);
-    section["treasure"] = keyed(player.rgtreasure);
+    // Its place in the order of the keys.
+    section[kChests] = nullptr;
     section["city"] = keyed(player.rgcity);
     SaveObject maps = SaveObject::array();
     for (const auto& map : player.rgmap) maps.push_back(map->getObjectSave());
@@ -424,6 +427,42 @@ SaveObject PlayerSection::write(const Player& player) {
     // A written section means the next save may go to the server with it.
     Account::fFloxTransfer = true;
     return section;
+}
+
+SaveObject PlayerSection::write(const Player& player) {
+    SaveObject section = writeAllButChests(player);
+    SaveObject& chests = section[kChests];
+    chests = SaveObject::object();
+    chests.get_ref<SaveObject::object_t&>().reserve(player.rgtreasure.size());
+    for (std::size_t i = 0; i < player.rgtreasure.size(); ++i)
+        JsonH::appendNew(chests, std::to_string(i), player.rgtreasure[i]->getObjectSave());
+    return section;
+}
+
+std::string PlayerSection::writeText(const Player& player) {
+    const SaveObject section = writeAllButChests(player);
+    std::string text;
+    // About the size of a chest's record each.
+    text.reserve(4096 + player.rgtreasure.size() * 48);
+    for (const auto& [key, value] : section.items()) {
+        text += text.empty() ? '{' : ',';
+        text += SaveObject(key).dump();
+        text += ':';
+        if (key != kChests) {
+            text += value.dump();
+            continue;
+        }
+        text += '{';
+        for (std::size_t i = 0; i < player.rgtreasure.size(); ++i) {
+            if (i > 0) text += ',';
+            text += '"';
+            text += std::to_string(i);
+            text += "\":";
+            player.rgtreasure[i]->appendSaveText(text);
+        }
+        text += '}';
+    }
+    return text.empty() ? "{}" : text + '}';
 }
 
 std::string PlayerSection::check(const SaveObject& section) {

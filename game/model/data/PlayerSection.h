@@ -15,6 +15,9 @@ class Kbuildable;
 class PlayerSection {
 public:
     static SaveObject write(const Player& player);
+    // The same section as its text, as write's tree would dump, the chest list written without a
+    // tree: a late city holds tens of thousands of chests, and the autosave runs on a frame.
+    static std::string writeText(const Player& player);
     // Why the section cannot be read, naming the key, or "" when it can. Every number that
     // drives a loop or an allocation is bounded here, before anything loads.
     static std::string check(const SaveObject& section);
@@ -25,6 +28,8 @@ private:
     static const Fields& fields();
     static std::vector<std::string> keysOwned();
     static SaveObject writeBlueprints(const Player& player, bool fHidden);
+    // The section with a null where the chest list goes.
+    static SaveObject writeAllButChests(const Player& player);
     // A ship level whose record would tell a load nothing: still as a new game has it, or, once a
     // new-game-plus level was reached, unlocked by the load anyway. A ship kind has three levels
     // for every new-game-plus level, most of them never looked at.

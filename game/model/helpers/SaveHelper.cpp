@@ -305,12 +305,19 @@ void refuseNewerGame() {
 
 // ---- Sections ---------------------------------------------------------------------------
 
-// The section's text with its version as the first key.
+// The text of a section without a version, with its version as the first key.
+std::string withVersion(std::string_view text, int version) {
+    std::string out = "{\"" + std::string(kVersionKey) + "\":" + std::to_string(version);
+    out.reserve(out.size() + text.size());
+    if (text.size() == 2) return out + '}';
+    out += ',';
+    out += text.substr(1);
+    return out;
+}
+
 std::string versioned(SaveObject section, int version) {
     section.erase(kVersionKey);
-    std::string text = section.dump();
-    const std::string head = "{\"" + std::string(kVersionKey) + "\":" + std::to_string(version);
-    return text.size() == 2 ? head + "}" : head + "," + text.substr(1);
+    return withVersion(section.dump(), version);
 }
 
 // An owner gets its prepared section, if owned has one; a key nobody owns keeps the value as it
@@ -356,6 +363,10 @@ private:
 bool put(SaveText& text, const std::string& key, bool fAlways = true) {
     auto& s = state();
     const auto owner = s.sections.find(key);
+    if (owner != s.sections.end() && owner->second.writeText) {
+        text.addText(key, withVersion(owner->second.writeText(), owner->second.version));
+        return true;
+    }
     if (owner != s.sections.end() && owner->second.write) {
         auto section = owner->second.write();
         if (!section) return false;
@@ -633,7 +644,8 @@ void SaveHelper::load(const SaveObject& object, bool fCompleteErase) {
         const bool fRefused = fNewerGame(facts);
         if (fRefused) refuseNewerGame();
         if (h.clearPlayer) h.clearPlayer(true);
-        if (s.store && !fRefused) storeObjectSave(object);
+        // As text only: a tree of a large save kept here would be freed by the next autosave, on a frame.
+        if (s.store && !fRefused) storeObjectSave(object.dump(), SaveHead::of(object));
         // Loads the section under key when the save has it.
         auto loadPresent = [&](const std::string& key, bool fNullAllowed = false) {
             if (const SaveObject* value = section(object, key, false, fNullAllowed)) loadSection(key, *value, owned);

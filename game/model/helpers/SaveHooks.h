@@ -24,6 +24,9 @@ struct SaveSection {
     std::function<std::string(const SaveObject& section)> check = {};
     int version = 1;
     std::function<SaveObject(SaveObject section, int versionSaved)> upgrade = {};
+    // In place of write, for a section too large to build as a tree on a frame: its text, as the
+    // tree would dump, without the version.
+    std::function<std::string()> writeText = {};
 };
 
 // What the save container asks of the subsystems around it: the account and server client, the

@@ -11,7 +11,6 @@
 #include "data/worker/Kworker.h"
 #include "platform/display/Image.h"
 #include "platform/display/Texture.h"
-#include "view/building_ui/ErasedPictures.h"
 #include "view/menu/BuildablePictures.h"
 
 namespace {
@@ -27,6 +26,21 @@ void requestImage(const Kbuildable& kbuildable, int level, const AssetScale& sca
 }
 
 plat::Color colorPlus(const Building& building) { return NewGamePlus::getColorPlus(std::max(0, building.iPlus())); }
+
+// The finished picture below a band of that height at its top, cut at a whole pixel and standing
+// where it stands in the whole picture: a part of the same pixels, so nothing is drawn on the CPU
+// and every picture of the same look shares them.
+std::shared_ptr<plat::Texture> belowBand(const std::shared_ptr<plat::Texture>& full, double dyBand) {
+    const plat::Rect& region = full->region();
+    const plat::Rect frame = full->frame().value_or(plat::Rect{0, 0, region.width, region.height});
+    // The band is measured from the top of the frame, which a trimmed picture's region lies below.
+    const double cut =
+        std::clamp(std::round((dyBand + frame.y) * full->scale()) / full->scale(), 0.0, region.height);
+    auto part = plat::Texture::subTexture(full, {0, cut, region.width, region.height - cut},
+                                          plat::Rect{frame.x, frame.y - cut, frame.width, frame.height});
+    part->setPivot(full->pivot());
+    return part;
+}
 
 }  // namespace
 
@@ -89,7 +103,7 @@ void SpriteBuildingIncomplete::update() {
 void SpriteBuildingIncomplete::draw() {
     const double progress = std::clamp(_building->getPercentComplete(), 0.0, 1.0);
     _dyErased = _textureFull->height() * (1 - progress);
-    auto texture = ErasedPictures::get(_textureFull, _dyErased);
+    auto texture = belowBand(_textureFull, _dyErased);
     if (_imageRevealed) {
         _imageRevealed->setTexture(texture);
         return;

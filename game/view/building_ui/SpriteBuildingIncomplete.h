@@ -15,8 +15,9 @@ class Texture;
 
 // A placed building's picture as far as it is built: the finished picture revealed from the bottom
 // in proportion to what has been paid, over a dark silhouette of it (over the level before, for a
-// ship being upgraded). The unbuilt part is erased on the CPU, so a window and the headless game
-// show the same pixels. It follows the building's workers; taps do not move it.
+// ship being upgraded). The revealed part is the finished picture's own pixels below the unbuilt
+// band, cut at a whole pixel, so a window and the headless game show the same pixels and no
+// opening draws a picture anew. It follows the building's workers; taps do not move it.
 class SpriteBuildingIncomplete : public plat::Sprite {
 public:
     using Callback = std::function<void(SpriteBuildingIncomplete&)>;

@@ -11,6 +11,7 @@
 #include "assets/Ksound.h"
 #include "data/Player.h"
 #include "data/ResVal.h"
+#include "data/building/AttrBDaily.h"
 #include "data/building/AttrBGenStat.h"
 #include "data/building/AttrBLevelupWorker.h"
 #include "data/building/AttrBRandom.h"
@@ -83,8 +84,10 @@ std::shared_ptr<plat::DisplayObject> makeLine(const std::shared_ptr<AttrB>& attr
 }  // namespace
 
 std::shared_ptr<AttrB> DlgAttrBCollect::unwrap(const std::shared_ptr<AttrB>& attrb) {
-    if (const auto* random = dynamic_cast<const AttrBRandom*>(attrb.get())) return random->attrB;
-    return attrb;
+    std::shared_ptr<AttrB> shown = attrb;
+    if (const auto* daily = dynamic_cast<const AttrBDaily*>(shown.get())) shown = daily->attrb();
+    if (const auto* random = dynamic_cast<const AttrBRandom*>(shown.get())) shown = random->attrB;
+    return shown;
 }
 
 DlgAttrBCollect::DlgAttrBCollect(RgAttrB rgattrB, std::function<void()> callbackComplete,

@@ -36,7 +36,8 @@ public:
     void showModal(bool fModal = true, bool fAnimate = true) override;
     void close() override;
 
-    // The benefit a row shows: a random benefit shows the one it holds now.
+    // The benefit a row shows: an altar's gift shows the one it wraps, a random benefit the one it
+    // holds now.
     static std::shared_ptr<AttrB> unwrap(const std::shared_ptr<AttrB>& attrb);
 
     const std::shared_ptr<plat::Button>& buttonOk() const { return _buttonOk; }

@@ -4,12 +4,12 @@
 #include "assets/AssetScale.h"
 #include "assets/Ksound.h"
 #include "data/KgenStat.h"
+#include "data/building/AttrBGenStat.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
 #include "data/KresourceSupply.h"
 #include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "special/Kspecialevent.h"
@@ -19,6 +19,15 @@
 namespace {
 
 double S() { return AssetScale::scale(); }
+
+// The population's picture from the menu atlas, the workers' button, as high as a resource's icon
+// on its round background.
+std::shared_ptr<plat::Image> iconPopulation() {
+    auto icon = std::make_shared<plat::Image>(DisplayH::menuTexture(AttrBGenStat::iconStat().texture));
+    icon->setName("iconPopulation");
+    DisplayH::scaleToSize(*icon, 128 / S(), 128 / S(), true);
+    return icon;
+}
 
 }  // namespace
 
@@ -34,11 +43,8 @@ SpriteResvalToCurrent::SpriteResvalToCurrent(std::vector<ResVal> rgresvalToAdd, 
 void SpriteResvalToCurrent::buildRow(std::size_t i) {
     const ResVal& resval = _rgresval[i];
     if (resval.fPop) {
-        // The population has no picture in the icon set: its row counts beside an empty icon's room.
-        auto room = std::make_shared<plat::Quad>(128 / S(), 128 / S());
-        room->setAlpha(0);
         const double start = Kspecialevent::getKgenstat()->getValue();
-        _rgrow[i] = std::make_shared<SpriteValueChange>(start, resval.value, room, nullptr, _width);
+        _rgrow[i] = std::make_shared<SpriteValueChange>(start, resval.value, iconPopulation(), nullptr, _width);
         layOut();
         return;
     }

@@ -28,6 +28,7 @@
 #include "view/dialog/DlgOtherGames.h"
 #include "view/dialog/DlgSettings.h"
 #include "view/dialog/DlgYesNo.h"
+#include "view/dlgNative/DlgNativeRegister.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ SpriteJobInfoBase::SpriteJobInfoBase(std::shared_ptr<ScreenContext> context, dou
     buildLinks();
     buildAccount();
     buildSettings();
+    if (PlatHelper::fWeb()) buildTransfer();
 }
 
 void SpriteJobInfoBase::buildLinks() {
@@ -139,6 +141,38 @@ void SpriteJobInfoBase::buildSettings() {
         });
         addChild(button);
     });
+}
+
+void SpriteJobInfoBase::buildTransfer() {
+    // Large, one button height above the middle, clear of the news and its badge below.
+    _buttonTransfer = DisplayH::makeButton(LS("home.transfer"), 1.2);
+    _buttonTransfer->setName("transferSave");
+    _buttonTransfer->setPosition((StageHelper::stageWidth() - _buttonTransfer->width()) / 2,
+                                 StageHelper::stageHeight() / 2 - 1.6 * _buttonTransfer->height());
+    _buttonTransfer->setEnabled(!Player::inst().fSaveTransfer);
+    onTriggered(_buttonTransfer, [this] { onTransfer(); });
+    addChild(_buttonTransfer);
+}
+
+void SpriteJobInfoBase::onTransfer() {
+    holdOff(_buttonTransfer);
+    // The explanation's close button gives the transfer up.
+    DlgOkay::show(
+        LS("home.transfer.explain"),
+        [this, shown = whileShown()] {
+            DlgNativeRegister::show([this, shown](const std::string& email, const std::string& password) {
+                if (!shown.expired()) transfer(email, password);
+            });
+        },
+        true);
+}
+
+void SpriteJobInfoBase::transfer(const std::string& email, const std::string& password) {
+    const auto result = AccountCommands::transferSave(email, password, [this, shown = whileShown()] {
+        if (!shown.expired()) _buttonTransfer->setEnabled(false);
+        DlgOkay::show(LS("home.transfer.done"));
+    });
+    if (!result.fDone) DlgOkay::show(result.refusal);
 }
 
 void SpriteJobInfoBase::setAccountFinal() {

@@ -28,6 +28,8 @@ public:
     const std::shared_ptr<plat::Button>& buttonLoad() const { return _buttonLoad; }
     const std::shared_ptr<plat::Button>& buttonLogout() const { return _buttonLogout; }
     const std::shared_ptr<plat::TextField>& labelEmail() const { return _labelEmail; }
+    // The browser's save transfer; none elsewhere.
+    const std::shared_ptr<plat::Button>& buttonTransfer() const { return _buttonTransfer; }
     std::string typeName() const override { return "SpriteJobInfoBase"; }
 
     static constexpr double secondsDoubleTap = 0.5;
@@ -49,6 +51,10 @@ private:
     void buildLinks();
     void buildAccount();
     void buildSettings();
+    void buildTransfer();
+    // The explanation, then the native registration form, then the transfer.
+    void onTransfer();
+    void transfer(const std::string& email, const std::string& password);
     // Who may see which account buttons on this build, once the achievement list is ready.
     void setAccountFinal();
     void showAccount(bool fGuest);
@@ -64,7 +70,7 @@ private:
     // Takes taps away from the button for a moment, against double taps.
     void holdOff(const std::shared_ptr<plat::Button>& button);
 
-    std::shared_ptr<plat::Button> _buttonLoad, _buttonLogout;
+    std::shared_ptr<plat::Button> _buttonLoad, _buttonLogout, _buttonTransfer;
     std::shared_ptr<plat::TextField> _labelVersion, _labelEmail;
     std::shared_ptr<bool> _fShown = std::make_shared<bool>(true);
     // Set while a log-out waits for its answer.

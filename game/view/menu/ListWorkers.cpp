@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/LangH.h"
+#include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
@@ -15,6 +16,7 @@
 #include "view/helpers/DisplayH.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/ui/PickerList.h"
@@ -191,6 +193,7 @@ ListWorkers::ListWorkers(AssetStore& assetman, double width, double height, std:
 }
 
 ListWorkers::~ListWorkers() {
+    if (_callMorePictures) _callMorePictures->cancel();
     if (inst == this) inst = nullptr;
 }
 
@@ -208,12 +211,22 @@ void ListWorkers::onFilterChange() {
 void ListWorkers::initData() {
     // Pictures of an earlier fill that are still on their way find a newer generation and are dropped.
     const int generation = ++_generation;
+    if (_callMorePictures) _callMorePictures->cancel();
+    _callMorePictures.reset();
     _listcollection->removeAll();
     _rgworkable.clear();
     for (Workable* workable : Player::inst().rgworkable())
         if (!_kworkerFilter || workable->getKworker() == _kworkerFilter) _rgworkable.push_back(workable);
-    for (std::size_t i = 0; i < _rgworkable.size(); ++i) {
+    askPictures(generation, 0);
+}
+
+void ListWorkers::askPictures(int generation, std::size_t first) {
+    const std::size_t end = std::min(_rgworkable.size(), first + kPicturesAFrame);
+    // A job that ended since the fill began has no row.
+    const std::vector<Workable*> current = first == 0 ? std::vector<Workable*>{} : Player::inst().rgworkable();
+    for (std::size_t i = first; i < end; ++i) {
         Workable* workable = _rgworkable[i];
+        if (first > 0 && std::find(current.begin(), current.end(), workable) == current.end()) continue;
         getPicture(*workable, [weak = std::weak_ptr<ListWorkers*>(_self), generation, workable,
                                i](std::shared_ptr<plat::DisplayObject> dob) {
             auto self = weak.lock();
@@ -227,6 +240,19 @@ void ListWorkers::initData() {
             (*self)->insertInOrder(std::move(item));
         });
     }
+    if (end == _rgworkable.size()) {
+        _callMorePictures.reset();
+        return;
+    }
+    plat::Juggler* juggler = AssetHost::juggler();
+    if (!juggler) {
+        askPictures(generation, end);
+        return;
+    }
+    _callMorePictures = juggler->delayCall(0, [weak = std::weak_ptr<ListWorkers*>(_self), generation, end] {
+        auto self = weak.lock();
+        if (self && (*self)->_generation == generation) (*self)->askPictures(generation, end);
+    });
 }
 
 void ListWorkers::insertInOrder(std::shared_ptr<ItemWorkable> item) {

@@ -9,6 +9,7 @@
 
 namespace plat {
 class Button;
+class DelayedCall;
 class TextField;
 }  // namespace plat
 class Kworker;
@@ -61,7 +62,9 @@ private:
 
 // The player's current jobs, one row each, optionally only those of one worker kind. Rows wait
 // for their pictures; a fill started later drops what an earlier fill still receives, so the
-// rows are always exactly those of the last fill.
+// rows are always exactly those of the last fill. A fill asks for the pictures of the first rows
+// at once and for the rest a few a frame after it: the first opening in a late city would
+// otherwise read every building's picture in one frame.
 class ListWorkers : public ListVH {
 public:
     // The last list made; its rows stop it taking touches when they lead away.
@@ -69,6 +72,8 @@ public:
     // Replaces the jobs' own pictures (tests): the job and where its picture goes.
     using PictureSource = std::function<void(Workable&, ItemVH::Deliver)>;
     static inline PictureSource pictureSource;
+    // The rows' pictures asked for at each frame of a fill; more than the list shows at once.
+    static constexpr std::size_t kPicturesAFrame = 8;
 
     ListWorkers(AssetStore& assetman, double width, double height, std::function<void()> functionChangeWorkers);
     ~ListWorkers() override;
@@ -77,12 +82,16 @@ public:
     void update(bool fRemoveAll = true) override;
     void initData() override;
 
+    // Rows of the fill whose pictures are still to be asked for, at a later frame.
+    bool fPicturesToAsk() const { return _callMorePictures != nullptr; }
     Kworker* kworkerFilter() const { return _kworkerFilter; }
     const std::shared_ptr<PickerListVH>& picker() const { return _picker; }
     std::string typeName() const override { return "ListWorkers"; }
 
 private:
     void onFilterChange();
+    // Asks for the pictures of the fill's rows from first on, a frame's share now.
+    void askPictures(int generation, std::size_t first);
     void insertInOrder(std::shared_ptr<ItemWorkable> item);
 
     std::function<void()> _functionChangeWorkers;
@@ -90,6 +99,7 @@ private:
     Kworker* _kworkerFilter = nullptr;
     std::shared_ptr<PickerListVH> _picker;
     int _generation = 0;
+    std::shared_ptr<plat::DelayedCall> _callMorePictures;
     // Tells pictures that arrive after the list has gone that there is nowhere to put them.
     std::shared_ptr<ListWorkers*> _self;
 };

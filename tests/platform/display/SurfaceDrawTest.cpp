@@ -32,6 +32,28 @@ TEST(SurfaceDrawTest, CircleFillsInsideRingsTheEdgeAndLeavesTheRestClear) {
         EXPECT_EQ(pixelAt(surface, c.x, c.y), c.argb) << "pixel " << c.x << "," << c.y;
 }
 
+TEST(SurfaceDrawTest, RoundedRectFillsInsideLinesItsEdgeAndCutsItsCorners) {
+    auto source = plat::TextureSource::blank(60, 40);
+    SDL_Surface* surface = source->surface();
+    plat::drawRoundedRect(surface, 0, 0, 60, 40, 10, 0xD2B48C, 0x000000, 4);
+    const struct Case {
+        const char* what;
+        int x, y;
+        std::uint32_t argb;
+    } cases[] = {
+        {"the middle", 30, 20, 0xFFD2B48C},
+        {"the top edge's line", 30, 1, 0xFF000000},
+        {"the left edge's line", 1, 20, 0xFF000000},
+        {"just inside the line", 30, 6, 0xFFD2B48C},
+        {"the cut corner", 0, 0, 0x00000000},
+        {"the far cut corner", 59, 39, 0x00000000},
+    };
+    for (const Case& c : cases) EXPECT_EQ(pixelAt(surface, c.x, c.y), c.argb) << c.what;
+    const unsigned alphaRound = pixelAt(surface, 3, 2) >> 24;
+    EXPECT_GT(alphaRound, 0u) << "the corner's curve covers part of its pixel";
+    EXPECT_LT(alphaRound, 255u);
+}
+
 TEST(SurfaceDrawTest, EdgePixelsArePartlyCoveredAndTheCircleStaysInsideTheSurface) {
     auto source = plat::TextureSource::blank(20, 20);
     plat::drawCircle(source->surface(), 10, 10, 30, 0x00FF00, 0x0000FF, 2);

@@ -23,3 +23,16 @@ void AccountCommands::finishLogout(bool fSaved) {
     SaveHelper::eraseSave(false, true);
     SaveHelper::flush();
 }
+
+CommandResult<> AccountCommands::transferSave(const std::string& email, const std::string& password, std::function<void()> done) {
+    if (Player::inst().fSaveTransfer) return CommandResult<>::refused("Your save has been transferred already.");
+    FloxH::submitEmailRegister(
+        email, password,
+        [done = std::move(done)](const std::string&) {
+            Player::inst().fSaveTransfer = true;
+            SaveHelper::save();
+            if (done) done();
+        },
+        true, false);
+    return CommandResult<>::done();
+}

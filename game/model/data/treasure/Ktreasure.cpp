@@ -57,6 +57,7 @@ std::shared_ptr<Loot> itemLoot() {
 
 Ktreasure::Ktreasure(std::string nameIn, std::string key, unsigned iasset, double percentBreakLock, double clootMin)
     : name(std::move(nameIn)),
+      _nameSaveText(SaveObject(name).dump()),
       _key(std::move(key)),
       _iasset(iasset),
       _percentBreakLock(percentBreakLock),
@@ -106,6 +107,18 @@ int Treasure::getCLockTotal() const {
 void Treasure::onLockpickAttained() { _cLockCurrent = std::min(_cLockCurrent, Ktreasure::cLockLockpick); }
 
 SaveObject Treasure::getObjectSave() const { return {{kKind, ktreasure.name}, {kLocks, _cLockCurrent}}; }
+
+void Treasure::appendSaveText(std::string& text) const {
+    text += "{\"";
+    text += kKind;
+    text += "\":";
+    text += ktreasure.nameSaveText();
+    text += ",\"";
+    text += kLocks;
+    text += "\":";
+    text += std::to_string(_cLockCurrent);
+    text += '}';
+}
 
 std::string Treasure::checkObject(const SaveObject& record) {
     if (!record.is_object()) return "a record is not a map";

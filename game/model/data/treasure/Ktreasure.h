@@ -29,6 +29,8 @@ public:
 
     // The key in save records.
     const std::string name;
+    // The name as a save's text writes it.
+    const std::string& nameSaveText() const { return _nameSaveText; }
     std::string nameDisplay() const;
     // The kind's place in rg and its picture index.
     unsigned index() const { return _iasset; }
@@ -42,6 +44,7 @@ public:
     static constexpr int cLockLockpick = 2;
 
 private:
+    std::string _nameSaveText;
     std::string _key;
     unsigned _iasset;
     double _percentBreakLock;
@@ -55,6 +58,9 @@ public:
 
     // The record in the player's "treasure" list: the kind's name and the locks still shut.
     SaveObject getObjectSave() const;
+    // The same record as its text, as getObjectSave() would dump: written without a tree, as a
+    // late city's list holds tens of thousands of them and is saved on a frame.
+    void appendSaveText(std::string& text) const;
     // Why a record cannot be read, or "" when it can.
     static std::string checkObject(const SaveObject& record);
     // From a checked record.

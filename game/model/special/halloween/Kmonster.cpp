@@ -21,6 +21,7 @@
 #include "helpers/SaveHelper.h"
 #include "special/SpecialPlayer.h"
 #include "special/halloween/ClickModifier.h"
+#include "special/halloween/ClickModifierFamily.h"
 #include "special/halloween/CostIncreaserLadder.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterRandom.h"
@@ -173,8 +174,7 @@ Kmonster::Kmonster(const MonsterRow& row)
       _hpCurrent(row.hp),
       _oneinRareRes(BASE_RARE_RES),
       _fLocked(row.folder != "skeleton") {
-    // Each member of the family brings its mini game through its own class; the base plays none.
-    if (row.clickmod != ClickModKind::None) _rgclickmodOwn.push_back(std::make_unique<ClickModifier>(row.clickmod));
+    if (auto clickmod = makeClickModifier(row.clickmod)) _rgclickmodOwn.push_back(std::move(clickmod));
     for (const auto& clickmod : _rgclickmodOwn) _rgclickmod.push_back(clickmod.get());
     list().push_back(this);
 }

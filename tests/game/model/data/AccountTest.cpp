@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "PlayerFixture.h"
+#include "data/Player.h"
+#include "data/commands/AccountCommands.h"
 #include "helpers/FloxH.h"
 #include "helpers/FloxLinks.h"
 
@@ -54,3 +57,21 @@ TEST_F(AccountTest, LogoutForgetsEverythingAndSavesLocally) {
 }
 
 }  // namespace
+
+namespace {
+
+class SaveTransferTest : public PlayerTest {};
+
+}  // namespace
+
+// The browser's save goes to an e-mail account once: a second transfer is refused before anything
+// is asked of the server, and the game keeps that it is spent.
+TEST_F(SaveTransferTest, ASpentSaveTransferIsRefused) {
+    Player::inst().fSaveTransfer = true;
+    bool fDone = false;
+    const auto result = AccountCommands::transferSave("player@example.com", "secret1", [&fDone] { fDone = true; });
+    EXPECT_FALSE(result.fDone);
+    EXPECT_EQ(result.refusal, "Your save has been transferred already.");
+    EXPECT_FALSE(fDone);
+    EXPECT_TRUE(Player::inst().fSaveTransfer);
+}

@@ -4,6 +4,7 @@
 
 #include "data/Account.h"
 #include "data/NewGamePlus.h"
+#include "data/PlayerSection.h"
 #include "data/treasure/Ktreasure.h"
 
 namespace {
@@ -133,6 +134,34 @@ TEST_F(PlayerTest, EachStoneExplanationShowsOnceAlsoAcrossASaveAndLoad) {
 }  // namespace
 
 namespace {
+
+TEST_F(PlayerTest, TheSectionsTextIsTheTextOfItsTree) {
+    Player& player = Player::inst();
+    const SaveObject carried = {{"dtickPlayed", 5000}, {"rgdealOld", {{"0", {{"k", "a \"quoted\" deal"}}}}}};
+    player.loadFromObject(carried);
+    struct Case {
+        const char* name;
+        std::vector<std::pair<Ktreasure*, int>> chests;
+    };
+    const Case cases[] = {
+        {"no chests", {}},
+        {"chests of every kind, locks open and shut",
+         {{&Ktreasure::Bronze, 3}, {&Ktreasure::Silver, 0}, {&Ktreasure::Gold, 2}, {&Ktreasure::Platinum, 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        player.rgtreasure.clear();
+        for (const auto& [kind, cLock] : c.chests) player.rgtreasure.push_back(std::make_unique<Treasure>(*kind, cLock));
+        player.addMapMeters(120);
+        const std::string text = PlayerSection::writeText(player);
+        EXPECT_EQ(text, PlayerSection::write(player).dump());
+        const SaveObject read = SaveObject::parse(text);
+        EXPECT_EQ(read.at("treasure").size(), c.chests.size());
+        EXPECT_EQ(read.at("rgdealOld"), carried.at("rgdealOld")) << "the keys carried are in the text too";
+    }
+    player.rgtreasure.clear();
+    player.rgmap.clear();
+}
 
 TEST_F(PlayerTest, TheFirstChestIsExplainedOnceAlsoAcrossASaveAndLoad) {
     Player& player = Player::inst();

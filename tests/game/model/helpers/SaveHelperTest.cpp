@@ -556,6 +556,39 @@ TEST_F(SaveHelperTest, AnOwnerThatRaisesItsVersionUpgradesOlderSectionsBeforeThe
         << "a new version that could not read the older ones is refused at start-up";
 }
 
+TEST_F(SaveHelperTest, ASectionWrittenAsTextIsSavedWithItsVersionFirstAndReadsBack) {
+    struct Case {
+        const char* name;
+        std::string text;
+        SaveObject expected;
+    };
+    const Case cases[] = {
+        {"a section with keys", R"({"secGoogle":9,"list":{"0":{"k":"a"}}})",
+         SaveObject{{"v", 3}, {"secGoogle", 9}, {"list", {{"0", {{"k", "a"}}}}}}},
+        {"an empty section", "{}", SaveObject{{"v", 3}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::optional<SaveObject> loaded;
+        SaveHelper::setSection("Review", {.load = [&](const SaveObject& section) { loaded = section; },
+                                          .version = 3,
+                                          .upgrade = [](SaveObject section, int) { return section; },
+                                          .writeText = [&c] { return c.text; }});
+        SaveHelper::initNormal(false, {});
+        SaveHelper::load(saveWith({{"dtickPlayed", 5}}));
+        SaveHelper::save();
+        const auto saved = SaveHelper::getObjectSave();
+        ASSERT_TRUE(saved);
+        EXPECT_EQ(saved->at("Review"), c.expected);
+        EXPECT_EQ(saved->at("Review").begin().key(), "v");
+        SaveHelper::load(*saved);
+        EXPECT_FALSE(SaveHelper::fSaveLocked());
+        SaveObject withoutVersion = c.expected;
+        withoutVersion.erase("v");
+        EXPECT_EQ(loaded, withoutVersion) << "the owner reads its section without the version";
+    }
+}
+
 TEST_F(SaveHelperTest, ASectionRefusedByItsOwnerStopsTheLoadBeforeAnyOwnerLoads) {
     int cReviewLoaded = 0;
     SaveHelper::setSection("Review", {.write = [] { return std::optional<SaveObject>(SaveObject::object()); },

@@ -1,5 +1,5 @@
 // The picture of a building under construction: the finished picture revealed from the bottom by
-// the share paid, erased on the CPU, so a window and the headless game show the same pixels.
+// the share paid, a part of its own pixels, so a window and the headless game show the same pixels.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -19,7 +19,6 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "support/TempDir.h"
-#include "view/building_ui/ErasedPictures.h"
 #include "view/building_ui/SpriteBuildingIncomplete.h"
 #include "view/menu/BuildablePictures.h"
 #include "assets/AssetScale.h"
@@ -114,17 +113,16 @@ TEST_P(IncompleteShare, TheBottomShareIsTheFinishedPictureAndTheRestItsShadow) {
     }
     EXPECT_EQ(shown->imageRevealed()->color(), 0xFFFFFFu) << "no plus level: untinted";
 
-    // Each row of the revealed layer keeps the share of its height that lies below the erased band.
-    const SDL_Surface& revealed = *shown->imageRevealed()->texture()->source().surface();
-    const double dyErased = kSide * (1 - c.share);
-    for (int y = 0; y < kSide; ++y) {
-        const double kept = std::clamp(y + 1 - dyErased, 0.0, 1.0);
-        const double alpha = static_cast<double>(pixel(revealed, kSide / 2, y) >> 24) / 255;
-        EXPECT_NEAR(alpha, kept, 1.5 / 255) << "row " << y;
-        if (kept > 0) {
-            EXPECT_EQ(pixel(revealed, kSide / 2, y) & 0xFFFFFF, kPicture & 0xFFFFFF) << "row " << y;
-        }
-    }
+    // The revealed layer is the finished picture's own pixels below the band, cut at a whole
+    // pixel: no picture is drawn for it, and it measures and stands as the whole picture.
+    const auto& revealed = *shown->imageRevealed()->texture();
+    const int cRowErased = static_cast<int>(std::lround(kSide * (1 - c.share)));
+    if (!fFinished) EXPECT_EQ(revealed.sharedSource(), shown->imageBase()->texture()->sharedSource());
+    EXPECT_EQ(revealed.source().pixelHeight(), kSide) << "the finished picture's pixels, not a copy of a part";
+    EXPECT_DOUBLE_EQ(revealed.region().y, cRowErased);
+    EXPECT_DOUBLE_EQ(revealed.region().height, kSide - cRowErased);
+    EXPECT_DOUBLE_EQ(revealed.width(), kSide);
+    EXPECT_DOUBLE_EQ(revealed.height(), kSide);
 
     // The same colours in a window as headless (a screen shows no alpha; the headless picture in
     // memory rounds the alpha of blended rows a little short of opaque).
@@ -151,6 +149,11 @@ TEST_P(IncompleteShare, TheBottomShareIsTheFinishedPictureAndTheRestItsShadow) {
     };
     EXPECT_TRUE(near(top, fFinished ? (kPicture & 0xFFFFFF) : shadow)) << std::hex << top;
     EXPECT_TRUE(near(bottom, c.share > 0 ? (kPicture & 0xFFFFFF) : shadow)) << std::hex << bottom;
+    // Each row shows the shadow above the band's edge and the finished picture below it.
+    for (int y = 0; y < kSide; ++y) {
+        const std::uint32_t shown_ = pixel(*headless->surface(), kSide / 2, y) & 0xFFFFFF;
+        EXPECT_TRUE(near(shown_, y < cRowErased ? shadow : (kPicture & 0xFFFFFF))) << "row " << y << ": " << std::hex << shown_;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shares, IncompleteShare,
@@ -193,6 +196,25 @@ INSTANTIATE_TEST_SUITE_P(PlusLevels, IncompleteTint,
                                          TintCase{"a negative plus level takes the colour of 0", "Test Kind", 3,
                                                   NewGamePlus::getColorPlus(0)}));
 
+TEST_F(SpriteBuildingIncompleteTest, ATrimmedPicturesBandIsMeasuredFromTheTopOfItsWholeFrame) {
+    // The pictures' top 10 units were trimmed off as transparent, as an atlas does.
+    BuildablePictures::imageSource = [](const Kbuildable&, int, auto deliver) {
+        auto source = plat::TextureSource::blank(kSide, kSide - 10);
+        SDL_FillRect(source->surface(), nullptr, kPicture);
+        auto whole = plat::Texture::fromSource(source);
+        deliver(std::make_shared<plat::Image>(
+            plat::Texture::subTexture(whole, {0, 0, kSide, kSide - 10}, plat::Rect{0, -10, kSide, kSide})));
+    };
+    pay(0.5 * kCost);
+    auto shown = picture();
+    const auto& revealed = *shown->imageRevealed()->texture();
+    EXPECT_DOUBLE_EQ(revealed.region().y, 10) << "half of the whole 40, of which 10 were trimmed";
+    EXPECT_DOUBLE_EQ(revealed.region().height, 20);
+    EXPECT_DOUBLE_EQ(revealed.height(), kSide) << "it measures as the whole picture";
+    ASSERT_TRUE(revealed.frame());
+    EXPECT_DOUBLE_EQ(revealed.frame()->y, -20) << "and stands where the whole picture stands";
+}
+
 TEST_F(SpriteBuildingIncompleteTest, WorkersRedrawItOnlyWhenTheBandMovesByAUnit) {
     pay(0.5 * kCost);
     auto shown = picture();
@@ -222,42 +244,6 @@ TEST_F(SpriteBuildingIncompleteTest, ItGoesOnlyOnceOffItsParentAndThenFollowsThe
     pay(0.3 * kCost);
     building->events().dispatchEventWith(Kworker::EVENT_CHANGE);
     EXPECT_EQ(shown->dyErased(), dyErased);
-}
-
-// The erased looks are drawn once per look and kept only while their finished picture lives and
-// something may show them.
-std::shared_ptr<plat::Texture> fullPicture() { return plat::Texture::fromSource(plat::TextureSource::blank(20, 20)); }
-
-TEST(ErasedPictures, ALookIsDrawnOnceAndSharedUntilItsBandMoves) {
-    const auto full = fullPicture();
-    const auto half = ErasedPictures::get(full, 10);
-    const std::size_t cBase = ErasedPictures::count();
-    EXPECT_EQ(ErasedPictures::get(full, 10), half) << "the same look again is the same picture";
-    EXPECT_EQ(ErasedPictures::get(full, 10 + 1e-6), half) << "a band moved by far less than a pixel looks the same";
-    EXPECT_EQ(ErasedPictures::count(), cBase);
-
-    const auto quarter = ErasedPictures::get(full, 5);
-    EXPECT_NE(quarter, half);
-    EXPECT_EQ(ErasedPictures::count(), cBase + 1) << "both looks are shown, so both are kept";
-    EXPECT_EQ(ErasedPictures::get(full, 5), quarter);
-}
-
-TEST(ErasedPictures, LooksNothingShowsGiveWayToANewOneAndGoWithTheirPicture) {
-    auto full = fullPicture();
-    auto shown = ErasedPictures::get(full, 4);
-    const std::size_t cBase = ErasedPictures::count();
-    ErasedPictures::get(full, 8);  // not held: nothing shows it
-    ASSERT_EQ(ErasedPictures::count(), cBase + 1);
-    ErasedPictures::get(full, 12);
-    EXPECT_EQ(ErasedPictures::count(), cBase + 1) << "the unshown look made way; the shown one stays";
-    EXPECT_EQ(ErasedPictures::get(full, 4), shown);
-
-    // Once the finished picture is gone, its looks go at the next look made, even one still held.
-    full.reset();
-    const auto other = fullPicture();
-    ErasedPictures::get(other, 2);
-    EXPECT_EQ(ErasedPictures::count(), cBase) << "its two looks went, the new one came";
-    EXPECT_EQ(shown.use_count(), 1) << "the look held here is no longer kept";
 }
 
 }  // namespace

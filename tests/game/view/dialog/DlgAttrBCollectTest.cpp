@@ -16,6 +16,8 @@
 #include "data/KgenStat.h"
 #include "data/Kresource.h"
 #include "data/KresourceSupply.h"
+#include "data/building/AttrBDaily.h"
+#include "data/building/AttrBGenStat.h"
 #include "data/building/AttrBLevelUp.h"
 #include "data/building/AttrBLevelupWorker.h"
 #include "data/building/AttrBMultiplier.h"
@@ -36,6 +38,7 @@
 #include "view/dialog/PowerStoneHold.h"
 #include "view/effects/LootFloat.h"
 #include "view/effects/SpriteResvalToCurrent.h"
+#include "view/effects/SpriteValueChange.h"
 
 namespace {
 
@@ -115,12 +118,40 @@ TEST_F(DlgAttrBCollectTest, WithoutAmountsOkCallsBackAtOnce) {
     EXPECT_EQ(cCalled, 1);
 }
 
-TEST_F(DlgAttrBCollectTest, ARandomBenefitShowsTheRowOfTheBenefitItHolds) {
+TEST_F(DlgAttrBCollectTest, AWrappedBenefitShowsTheRowOfTheBenefitItHolds) {
     auto random = std::make_shared<AttrBRandom>();
     random->attrB = amount(Kresource::Iron, 30);
-    auto dlg = open({random});
+    auto gift = std::make_shared<AttrBDailyRandomHarvest>();
+    gift->init();
+    struct Case {
+        const char* what;
+        std::shared_ptr<AttrB> wrapped;
+    };
+    const Case cases[] = {{"a random benefit", random}, {"an altar's gift", gift}};
+    for (const auto& c : cases) {
+        auto dlg = open({c.wrapped});
+        ASSERT_TRUE(dlg->spriteResval()) << c.what;
+        ASSERT_EQ(dlg->spriteResval()->rows().size(), 1u) << c.what;
+        EXPECT_TRUE(dlg->spriteResval()->rows().front()) << c.what << ": the amount's row is built";
+        dlg->close();
+    }
+}
+
+TEST_F(DlgAttrBCollectTest, APopulationRowShowsThePopulationsPictureTheAmountAndTheTotal) {
+    KgenStat::Population.addValueTotal(12);
+    auto dlg = open({std::make_shared<AttrBGenStat>(KgenStat::Population, 3)});
     ASSERT_TRUE(dlg->spriteResval());
     ASSERT_EQ(dlg->spriteResval()->rows().size(), 1u);
+    const auto& row = dlg->spriteResval()->rows().front();
+    ASSERT_TRUE(row);
+    const auto icon = row->getChildByName("iconPopulation");
+    ASSERT_TRUE(icon) << "the row shows the population's picture, not an empty room";
+    EXPECT_NEAR(icon->height(), 128 / AssetScale::scale(), 1e-6);
+    EXPECT_EQ(row->textfieldLeft()->text(), "3");
+    EXPECT_EQ(row->textfieldRight()->text(), std::to_string(static_cast<int>(KgenStat::Population.getValue())))
+        << "the total is the population's now";
+    const plat::Rect boundsIcon = icon->getBounds(row.get());
+    EXPECT_LE(boundsIcon.x + boundsIcon.width, row->textfieldLeft()->x() + 1e-6) << "the amount stands right of the picture";
 }
 
 namespace {

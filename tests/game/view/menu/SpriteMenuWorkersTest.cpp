@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <memory>
 #include <ostream>
@@ -35,7 +36,6 @@
 #include "view/ScreenMan.h"
 #include "view/SpriteWorkerChooser.h"
 #include "view/WorkerPicture.h"
-#include "view/building_ui/ErasedPictures.h"
 #include "view/building_ui/SpriteBuildingIncomplete.h"
 #include "view/menu/BuildablePictures.h"
 #include "view/menu/ListWorkers.h"
@@ -288,7 +288,39 @@ TEST_F(WorkersMenuTest, GoLeadsToTheJobAndTheListIgnoresTouchesUntilItIsRebuilt)
     EXPECT_EQ(rows().front(), building.get());
 }
 
-TEST_F(WorkersMenuTest, ABuildingRowsPictureIsDrawnOnceAndDrawnAgainOnlyForANewLook) {
+TEST_F(WorkersMenuTest, ALongListAsksForItsPicturesAFewAFrameAndEndsWithEveryJobInOrder) {
+    std::vector<std::unique_ptr<Mine>> mines;
+    for (int i = 0; i < 20; ++i) {
+        mines.push_back(std::make_unique<Mine>(Kmine::Normal));
+        ASSERT_TRUE(mines.back()->addWorker(true));
+    }
+    const std::size_t cFrame = ListWorkers::kPicturesAFrame;
+    ASSERT_GT(Player::inst().rgworkable().size(), 2 * cFrame + 1);
+    menu = std::make_shared<SpriteMenuWorkers>(assetman, hud.context);
+    stage().addChild(menu);
+    EXPECT_EQ(rows().size(), cFrame) << "the opening's frame reads the first rows' pictures only";
+    EXPECT_TRUE(menu->listWork()->fPicturesToAsk());
+    hud.world.advance(1.0 / 60);
+    EXPECT_EQ(rows().size(), 2 * cFrame);
+    // A job that ends before its picture's turn gets no row.
+    mines.back()->removeWorkers();
+    const std::vector<Workable*> jobs = Player::inst().rgworkable();
+    for (int frame = 0; frame < 10; ++frame) hud.world.advance(1.0 / 60);
+    EXPECT_EQ(rows(), std::vector<const Workable*>(jobs.begin(), jobs.end()));
+    EXPECT_FALSE(menu->listWork()->fPicturesToAsk());
+
+    // A fill started meanwhile is the only one whose rows stay.
+    menu->reinit();
+    filter(Kworker::Miner.nameDisplay());
+    for (int frame = 0; frame < 10; ++frame) hud.world.advance(1.0 / 60);
+    std::vector<const Workable*> miners;
+    for (const Workable* job : Player::inst().rgworkable())
+        if (job->getKworker() == &Kworker::Miner) miners.push_back(job);
+    ASSERT_GE(miners.size(), mines.size());
+    EXPECT_EQ(rows(), miners);
+}
+
+TEST_F(WorkersMenuTest, ABuildingRowsPictureIsThePixelsOfItsLevelsPictureAtEveryOpening) {
     // One finished picture per level, kept as the picture sets keep theirs.
     constexpr std::uint32_t kLevel0 = 0xFFCC2200u, kLevel1 = 0xFF22CC00u;
     std::map<int, std::shared_ptr<plat::Texture>> finished;
@@ -305,30 +337,29 @@ TEST_F(WorkersMenuTest, ABuildingRowsPictureIsDrawnOnceAndDrawnAgainOnlyForANewL
         if (auto* placed = dynamic_cast<Building*>(&workable)) BuildablePictures::getBuilding(*placed, std::move(deliver));
         else deliver(nullptr);
     };
+    // No pixels drawn for a row: its picture is a part of its level's finished picture.
+    auto expectLevelsPixels = [&](int level, const char* when) {
+        SCOPED_TRACE(when);
+        const auto shown = look(*building);
+        ASSERT_NE(shown, nullptr);
+        EXPECT_EQ(shown->sharedSource(), finished.at(level)->sharedSource());
+        EXPECT_DOUBLE_EQ(shown->region().y, std::round(40 * (1 - building->getPercentComplete())));
+    };
     open();
-    const auto first = look(*building);
-    ASSERT_NE(first, nullptr);
-    const std::size_t cLooks = ErasedPictures::count();
-
+    expectLevelsPixels(0, "the first opening");
     open();
-    EXPECT_EQ(look(*building), first) << "a second opening";
+    expectLevelsPixels(0, "a second opening");
     filter(Kworker::Builder.nameDisplay());
-    EXPECT_EQ(look(*building), first) << "the rows filled again";
+    expectLevelsPixels(0, "the rows filled again");
     building->events().dispatchEventWith(Kworker::EVENT_CHANGE);
-    EXPECT_EQ(look(*building), first) << "the workers changed, the share paid did not";
-    EXPECT_EQ(ErasedPictures::count(), cLooks) << "no picture was drawn again";
+    expectLevelsPixels(0, "the workers changed, the share paid did not");
 
     building->finishBuild();
     building->upgrade();
     ASSERT_EQ(building->level(), 1);
     ASSERT_TRUE(building->fWorkableCurrent());
     open();
-    const auto upgraded = look(*building);
-    ASSERT_NE(upgraded, nullptr);
-    EXPECT_NE(upgraded, first);
-    const SDL_Surface& pixels = *upgraded->source().surface();
-    const std::uint32_t bottom = static_cast<const std::uint32_t*>(pixels.pixels)[(pixels.h - 1) * pixels.pitch / 4];
-    EXPECT_EQ(bottom & 0xFFFFFF, kLevel1 & 0xFFFFFF) << "the row shows the new level";
+    expectLevelsPixels(1, "the row shows the new level");
 }
 
 }  // namespace
