@@ -253,6 +253,7 @@ AppHost::~AppHost() {
     auto& queue = plat::MainThreadQueue::instance();
     queue.drain([](const std::exception& e) { plat::log("left at shutdown: {}", e.what()); });
     queue.discard();
+    disconnectStartupLinks();
 }
 
 void AppHost::escape() {

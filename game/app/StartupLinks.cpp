@@ -15,6 +15,7 @@
 #include "data/artifacts/ArtifactAutoClicker.h"
 #include "data/Player.h"
 #include "data/Settings.h"
+#include "data/daily/LevelBonusPool.h"
 #include "data/achievements/Cheevo.h"
 #include "data/building/Building.h"
 #include "data/building/KfunctionClickAction.h"
@@ -238,6 +239,22 @@ void connectStartupLinks(plat::Juggler& juggler) {
     connectHub(juggler);
     LevelBonusOffers::installPool();
     g_levelUps = DlgLevelBonus::listenLevelUps();
+}
+
+void disconnectStartupLinks() {
+    g_levelUps = {};
+    LevelBonusPool::install({});
+    Tutorial::setHooks({});
+    Dispatcher::setHooks({});
+    AdMan::setHooks({});
+    KstoneTime::setHooks({});
+    KfunctionClickAction::setHooks({});
+    S3Download::setHooks({});
+    Settings::setSoundHooks({});
+    TimeHelper::setHooks({});
+    CheevoMan::setHooks({});
+    FloxH::setLinks({});
+    SaveHelper::setHooks({});
 }
 
 std::vector<std::string> unsetStartupLinks() {

@@ -11,5 +11,9 @@ class Juggler;
 // the start-up chain runs.
 void connectStartupLinks(plat::Juggler& juggler);
 
+// Takes every callback back when the host goes, so a later start in the same program (another
+// host, a test) finds the tables as a fresh program does rather than reaching a game that is gone.
+void disconnectStartupLinks();
+
 // The callback slots still empty after connectStartupLinks, as "Table.slot".
 std::vector<std::string> unsetStartupLinks();

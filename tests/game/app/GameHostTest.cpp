@@ -19,7 +19,12 @@
 #include "app/StartupLinks.h"
 #include "assets/AudioMixer.h"
 #include "assets/Ksound.h"
+#include "assets/S3Download.h"
 #include "data/Gconst.h"
+#include "data/Settings.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/FloxH.h"
+#include "helpers/FloxLinks.h"
 #include "helpers/PlatHelper.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
@@ -249,6 +254,30 @@ TEST_F(GameHostTest, TheNetworkClientServesWhileTheHostLivesAndGoesWithIt) {
     const std::string afterwards = testing::internal::GetCapturedStderr();
     EXPECT_EQ(whileHosted.find("no network client"), std::string::npos) << whileHosted;
     EXPECT_NE(afterwards.find("downloads: no network client was handed in"), std::string::npos) << afterwards;
+}
+
+// A download a static keeps, still on its way when the host goes, is answered as the client shuts
+// down, before the host is gone: no request is left open for the next host in the program.
+TEST_F(GameHostTest, ADownloadOnItsWayWhenTheHostGoesIsAnsweredWithIt) {
+    ASSERT_TRUE(testsupport::waitUntil([] { return plat::HttpClient::openRequestCount() == 0; }, [this] { advance(kFrame); }))
+        << "the start-up's own requests";
+    bool fAnswered = false;
+    S3Download::fetch("xml/probe.xml", [&] { fAnswered = true; });
+    ASSERT_EQ(plat::HttpClient::openRequestCount(), 1u);
+    host.reset();
+    EXPECT_TRUE(fAnswered);
+    EXPECT_EQ(plat::HttpClient::openRequestCount(), 0u);
+}
+
+// The callbacks the host hands the lower layers go with it: a later start in the program (the next
+// test's) must not mute the music, save or sound through a game that is gone.
+TEST_F(GameHostTest, TheCallbacksTheHostHandsOutGoWithIt) {
+    ASSERT_TRUE(Settings::soundHooks().applyMute);
+    host.reset();
+    EXPECT_FALSE(Settings::soundHooks().applyMute);
+    EXPECT_FALSE(FloxH::links().setMute);
+    EXPECT_FALSE(SaveHelper::hooks().muteAllSound);
+    EXPECT_FALSE(Dispatcher::hooks().playSound);
 }
 
 namespace {

@@ -420,6 +420,9 @@ protected:
         }
     }
     void TearDown() override {
+        // The sets outlive the test: the scene still shown hands its pictures back, as on leaving it,
+        // so the next test counts from what a fresh start holds.
+        if (const auto& shown = layer().spriteMain()) shown->cleanup(true, true);
         SpriteBackgroundHarvestTest::TearDown();
         AssetHost::setJuggler(nullptr);
         FileH::setAppDir(dirsBefore.first);

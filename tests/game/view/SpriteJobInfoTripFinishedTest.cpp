@@ -18,6 +18,7 @@
 #include "view/dialog/DlgPlunderFound.h"
 #include "view/dialog/DlgSellGoods.h"
 #include "view/dialog/DlgTreasureFound.h"
+#include "view/effects/LootFloat.h"
 
 namespace {
 
@@ -151,6 +152,11 @@ TEST_F(SpriteJobInfoTripFinishedTest, TheSeventhPlunderGivesTheLockpickAsItsRepo
 
 // The tap on the map and its burn are played in the real game (ShipExploreEndToEndTest).
 TEST_F(SpriteJobInfoTripFinishedTest, AMapWhosePictureCannotComeShowsItsFindAtOnceGrantedOnce) {
+    // No picture comes, whatever an earlier test left in the shared picture sets.
+    struct NoPictures {
+        NoPictures() { LootFloat::pictureSource = [](AssetBlock&, int, LootFloat::DobCallback) {}; }
+        ~NoPictures() { LootFloat::pictureSource = {}; }
+    } noPictures;
     Player& player = Player::inst();
     player.rgtreasure.clear();
     auto ship = arrivedExploring("Treasure");
