@@ -23,6 +23,7 @@
 #include "view/effects/BurningEffect.h"
 #include "view/effects/LootFloat.h"
 #include "view/helpers/DisplayH.h"
+#include "data/Player.h"
 
 namespace {
 double s() { return AssetScale::scale(); }
@@ -33,6 +34,13 @@ void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob) {
     auto fade = std::make_shared<plat::Tween>(dob, 1);
     fade->fadeTo(1);
     MainUITester::engine->juggler().add(fade);
+}
+
+// The ship is still the player's: a new game or a load may have let it go while its find waited
+// for its picture. Only its address is looked at.
+bool fShipHeld(const Ship& ship) {
+    const auto& rgship = Player::inst().rgship;
+    return std::find(rgship.begin(), rgship.end(), &ship) != rgship.end();
 }
 
 std::unique_ptr<MapTreasureSecret> secretMapOf(const Ship& ship) {
@@ -69,7 +77,7 @@ DlgTreasureFound::DlgTreasureFound(Ship& ship, Ktreasure& kchest)
 }
 
 void DlgTreasureFound::placeMap(const std::shared_ptr<plat::DisplayObject>& map) {
-    if (_buttonMap || _fGranted) return;
+    if (_buttonMap || _fGranted || !fShipHeld(_ship)) return;
     // Without its picture the map has nothing to burn: the find is shown at once.
     if (!map) return onTouchMap();
     // Twice its size, as far as the panel has room.
@@ -110,7 +118,7 @@ void DlgTreasureFound::placePrize(const std::shared_ptr<plat::DisplayObject>& pr
 }
 
 void DlgTreasureFound::onTouchMap() {
-    if (_fGranted) return;
+    if (_fGranted || !fShipHeld(_ship)) return;
     _fGranted = true;
     // A find collected meanwhile (by a second look at the ship) has nothing left to show.
     if (!_ship.fTripFinished() || !_ship.fExploringTreasure()) return close();
