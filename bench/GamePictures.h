@@ -1,6 +1,7 @@
 #pragma once
 #include <algorithm>
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "app/FileH.h"
@@ -13,16 +14,23 @@
 // is at hand, as in a game that has run once.
 namespace game_pictures {
 
-// False when the menu pictures never came: the game content was not built.
-inline bool use(HudWorld& hud) {
+// The game's folders with the served tree as the downloads, in a data folder of that name: the
+// served tree has the download folder's layout, so every picture is already at hand.
+inline void useServedTree(const std::string& folder) {
     namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / "menu-frame-bench";
+    const fs::path data = fs::temp_directory_path() / folder;
     std::error_code ignored;
     fs::create_directories(data, ignored);
+    // Made anew each run: a link left by another build tree would point at its pictures, or at nothing.
     fs::remove(data / "downloads", ignored);
     fs::create_directory_symlink(GAME_SERVED_DIR, data / "downloads", ignored);
     FileH::setAppDir(GAME_APP_DIR);
     FileH::setDataDir(data);
+}
+
+// False when the menu pictures never came: the game content was not built.
+inline bool use(HudWorld& hud) {
+    useServedTree("menu-frame-bench");
     DisplayH::loadMenuAssets({});
     for (int frame = 0; frame < 600 && !DisplayH::fMenuLoaded(); ++frame) hud.world.advance(1.0 / 60);
     return DisplayH::fMenuLoaded();

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "app/AssetBlockBackground.h"
+#include "GamePictures.h"
 #include "app/FileH.h"
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetHost.h"
@@ -57,17 +58,7 @@ std::unique_ptr<SeaScene> seaScene(benchmark::State& state) {
     plat::Engine& engine = *scene->engine;
     AssetHost::setJuggler(&engine.juggler());
     AssetHost::setStageSize(kWidth, kHeight);
-    // The served tree has the download folder's layout, so with it as the downloads every picture
-    // is already at hand.
-    namespace fs = std::filesystem;
-    const fs::path data = fs::temp_directory_path() / "living-pictures-bench";
-    std::error_code ignored;
-    fs::create_directories(data, ignored);
-    // Made anew each run: a link left by another build tree would point at its pictures, or at nothing.
-    fs::remove(data / "downloads", ignored);
-    fs::create_directory_symlink(GAME_SERVED_DIR, data / "downloads", ignored);
-    FileH::setAppDir(GAME_APP_DIR);
-    FileH::setDataDir(data);
+    game_pictures::useServedTree("living-pictures-bench");
     AssetScale::init(true, kWidth, kHeight);
     if (!Kparticle::loadAll(GAME_APP_DIR)) {
         state.SkipWithError("particle effects missing: build the game content first");

@@ -197,23 +197,25 @@ std::optional<int> ChildDriver::waitExit(double seconds) {
 
 namespace {
 
-// Noon of a day of the year the tests play in, in seconds since 1970. The year is fixed, so what
-// the game draws from the date (a day's quest, the weekday, the holidays) is the same every run.
-long long noonOfTheTestYear(int month, int day) {
+// The year the tests play in is fixed, so what the game draws from the date (a day's quest, the
+// weekday, the holidays) is the same every run.
+constexpr int kTestYear = 2026;
+
+}  // namespace
+
+long long noonUtc(int year, int month, int day) {
     std::tm date{};
-    date.tm_year = 2026 - 1900;
+    date.tm_year = year - 1900;
     date.tm_mon = month - 1;
     date.tm_mday = day;
     date.tm_hour = 12;
     return static_cast<long long>(timegm(&date));
 }
 
-}  // namespace
+long long earthDayNoon() { return noonUtc(kTestYear, 4, 25); }
 
-long long earthDayNoon() { return noonOfTheTestYear(4, 25); }
+long long quietNoon() { return noonUtc(kTestYear, 6, 15); }
 
-long long quietNoon() { return noonOfTheTestYear(6, 15); }
-
-long long saleNoon() { return noonOfTheTestYear(6, 14); }
+long long saleNoon() { return noonUtc(kTestYear, 6, 14); }
 
 }  // namespace drivertest

@@ -113,6 +113,8 @@ private:
     std::string _buffer;
 };
 
+// Noon UTC of that day, in seconds since 1970: a server clock to set.
+long long noonUtc(int year, int month, int day);
 // Noon of 25 April of the tests' year, inside Earth Day, in seconds since 1970: a server clock to set.
 long long earthDayNoon();
 // Noon of 15 June of the tests' year, a day of no holiday: a server clock for tests that must not meet one.

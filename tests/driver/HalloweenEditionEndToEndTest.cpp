@@ -14,17 +14,9 @@
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
+using drivertest::noonUtc;
 
 namespace {
-
-long long noonUtc(int year, int month, int day) {
-    std::tm date{};
-    date.tm_year = year - 1900;
-    date.tm_mon = month - 1;
-    date.tm_mday = day;
-    date.tm_hour = 12;
-    return static_cast<long long>(timegm(&date));
-}
 
 // The event's HUD and home panel stand, with the six options of its bottom bar; the edition's page
 // is linked in the Gravenwick edition only.
