@@ -72,6 +72,13 @@ endfunction()
 # so the event's registration, a static object nothing calls into, is kept; start-up then makes
 # the event available (Kspecialevent::initStatic). The override holds however the library is
 # reached, through the event's view library as well.
+# The browser's linker keeps a whole archive as the native ones do, though CMake names the feature
+# for those alone.
+if(EMSCRIPTEN)
+  set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")
+  set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE_SUPPORTED TRUE)
+endif()
+
 function(game_link_events target)
   foreach(event IN LISTS ARGN)
     target_link_libraries(${target} PRIVATE ${event}-model)
