@@ -13,6 +13,7 @@
 #include "view/ScreenContext.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/halloween/ScreenManHalloween.h"
+#include "view/special/halloween/SpriteMenuMonSpecial.h"
 #include "view/topbar/SpriteLevelbar.h"
 
 namespace {
@@ -71,6 +72,9 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+    else if (name == _optionSpecial.stname)
+        setupMenu(std::make_shared<SpriteMenuMonSpecial>(assetmanUI(), context(), _specialdata,
+                                                         assetmanUI().getTexture(_specialdata.nameTextureWorker)));
 }
 
 void SpriteUIHalloween::linkToMenuBuySpecial() { openMenu(_optionStones); }
