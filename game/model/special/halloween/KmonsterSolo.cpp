@@ -16,10 +16,11 @@ constexpr MonsterRow rowTrex{"trex", "T-Rex", "trex", 1, ClickModKind::None, {-1
 
 }  // namespace
 
-// Never freed, as the ladder is not: fighters may still stand on them while the statics go.
+// Behind the ladder, which comes first. Never freed, as the ladder is not: fighters may still
+// stand on them while the statics go.
 const std::vector<KmonsterSolo*>& KmonsterSolo::rgSolo() {
     static const auto& bosses = *new auto([] {
-        Kmonster::rg();
+        Kmonster::Skeleton();
         return std::vector<KmonsterSolo*>{new KmonsterSolo(rowDemon), new KmonsterSolo(rowKrampus),
                                           new KmonsterSolo(rowTrex)};
     }());

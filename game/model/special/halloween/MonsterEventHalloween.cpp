@@ -6,7 +6,6 @@
 
 #include "data/NotMan.h"
 #include "special/halloween/Kmonster.h"
-#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 
@@ -20,8 +19,6 @@ MonsterEventHalloween::~MonsterEventHalloween() {
 
 void MonsterEventHalloween::bindMonsters() {
     ClickHelper* clickhelper = &_data.getClickHelper();
-    // The bosses join the table behind the ladder before the bindings look them up.
-    KmonsterSolo::rgSolo();
     for (const MonsterBinding& binding : _data.rgbindingMonster) {
         Kmonster* kmonster = Kmonster::fromId(binding.idMonster);
         if (!kmonster) continue;
