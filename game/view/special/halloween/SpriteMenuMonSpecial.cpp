@@ -30,19 +30,20 @@ SpriteMenuMonSpecial::SpriteMenuMonSpecial(AssetStore& assetman, const std::shar
     });
 }
 
-// The Demon's fight asked for behind the portal's screen meets the screen change under way and is
-// dropped: the Demon is fought by a tap on the finished portal.
+// The Demon is fought only from its finished portal: its fight is never asked for here, where a
+// portal scene whose pictures are at hand would stand for no more than a frame before it.
 void SpriteMenuMonSpecial::onChoose(Kmonster& boss) {
     auto shown = context();
     auto* screens = shown ? dynamic_cast<ScreenManHalloween*>(shown->screens) : nullptr;
-    if (screens && &boss == &KmonsterSolo::Demon()) {
+    if (&boss != &KmonsterSolo::Demon()) {
+        if (screens) screens->gotoMonsterScreen(boss);
+    } else {
         const auto portal = PortalCommands::enterPortal(*_specialdata.kbuildingPortal);
         if (!portal.fDone) {
             DlgOkay::show(portal.refusal);
             return;
         }
-        screens->switchToWorkable(*portal.changed);
+        if (screens) screens->switchToWorkable(*portal.changed);
     }
-    if (screens) screens->gotoMonsterScreen(boss);
     close();
 }

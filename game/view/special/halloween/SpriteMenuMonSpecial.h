@@ -10,8 +10,9 @@ class ListMonSpecial;
 class SpecialDataHalloween;
 
 // The special bosses' bottom menu, one "Special" tab over their list. Choosing a boss opens its
-// fight; the Demon is reached through the player's Demonic Portal, whose screen (or construction
-// screen, for a portal not yet finished or not yet placed) shows first. Made anew at each opening.
+// fight, except the Demon's: its row leads to the player's Demonic Portal (its construction
+// screen, for a portal not yet finished or not yet placed), and a tap on the finished portal
+// opens the Demon's fight. Made anew at each opening.
 class SpriteMenuMonSpecial : public SpriteMenuBackground {
 public:
     SpriteMenuMonSpecial(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
