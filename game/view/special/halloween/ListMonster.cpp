@@ -52,6 +52,7 @@ void ListMonster::drawFigure(const Kmonster& kmonster, TextureCallback callback)
         callback(snapshot(*sprite));
         sprite->dispose();
     };
+    if (SpriteBackgroundMonster::figureSource) return SpriteBackgroundMonster::figureSource(kmonster, std::move(draw));
     AssetBlockSkeletonHalloween::forMonster(kmonster).getFullSprite(0, AssetScale::Small, false, std::move(draw));
 }
 
