@@ -3,6 +3,7 @@
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "platform/display/Image.h"
+#include "platform/display/TextureAtlas.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -12,7 +13,12 @@
 #include "view/helpers/DisplayH.h"
 #include "view/ScreenContext.h"
 #include "view/helpers/StageHelper.h"
+#include "view/SpriteWorkerRotator.h"
+#include "view/helpers/ButtonTouchExtendable.h"
+#include "view/menu/SpriteMenuBackground.h"
 #include "view/special/halloween/ScreenManHalloween.h"
+#include "view/special/halloween/SpriteButtonGhost.h"
+#include "view/special/halloween/SpriteMenuMonster.h"
 #include "view/topbar/SpriteLevelbar.h"
 
 namespace {
@@ -42,7 +48,9 @@ void SpriteUIHalloween::start(std::function<void()> callback) {
         AssetStore& pictures = self->assetmanUI();
         self->_optionStones.texture = pictures.getTexture("buttonCandy");
         self->_optionCheevo.texture = pictures.getTexture("parchment");
-        self->_optionGhost.texture = pictures.getTexture("gargoyle");
+        self->_spriteButtonGhost = std::make_shared<SpriteButtonGhost>(self->_specialplayer, self->framesTrap(),
+                                                                       self->context()->juggler());
+        self->_optionGhost.dobDefault = self->_spriteButtonGhost;
         self->_optionSpecial.texture = pictures.getTexture("star");
         self->setupBottombar([weak] {
             if (auto shown = weak.lock()) shown->setupLocks();
@@ -50,9 +58,26 @@ void SpriteUIHalloween::start(std::function<void()> callback) {
                              {&self->_optionUpgrades, &self->_optionStones, &self->_optionUpdates, &self->_optionCheevo,
                               &self->_optionGhost, &self->_optionSpecial},
                              0, 1);
+        if (!self->spriteRotater()) self->setWorkable(nullptr);
+        self->addButtonMonster();
         self->addButtonHome();
         if (callback) callback();
     });
+}
+
+void SpriteUIHalloween::loadMore(AssetStore& assetman, PictureLoader::Files& files) {
+    files.emplace_back(stFileTrap, stAtlasTrap);
+    PictureLoader::queueFromDevice(assetman, stFileTrapAtlas, stAtlasTrap, AssetStore::Kind::Xml);
+}
+
+std::vector<std::shared_ptr<plat::Texture>> SpriteUIHalloween::framesTrap() const {
+    if (const auto atlas = assetmanUI().getTextureAtlas(stAtlasTrap)) {
+        auto frames = atlas->getTextures("Trap_");
+        if (!frames.empty()) return frames;
+    }
+    // Without its description the trap is its one picture, or the stand-in of a missing one.
+    const auto picture = assetmanUI().getTexture(stAtlasTrap);
+    return {picture ? picture : PictureLoader::placeholderTexture()};
 }
 
 void SpriteUIHalloween::addLevelbar() {
@@ -61,6 +86,83 @@ void SpriteUIHalloween::addLevelbar() {
     _spriteLevelbar->setScale(kScaleLevelbar);
     _spriteLevelbar->setPosition((StageHelper::stageWidth() - _spriteLevelbar->width()) / 2, 100 / s());
     spriteBottom()->addChild(_spriteLevelbar);
+}
+
+void SpriteUIHalloween::addButtonMonster() {
+    if (_buttonMonster) _buttonMonster->removeFromParent(true);
+    _buttonMonster = std::make_shared<ButtonTouchExtendable>(assetmanUI().getTexture("fight"));
+    _buttonMonster->setName("fight");
+    _buttonMonster->setPosition(50 / s(), 50 / s());
+    std::weak_ptr<SpriteUIHalloween> weak = std::static_pointer_cast<SpriteUIHalloween>(shared_from_this());
+    _buttonMonster->addEventListener(plat::events::kTriggered, [weak](plat::Event&) {
+        if (auto self = weak.lock()) self->showMonsterMenu();
+    });
+    spriteTop()->addChild(_buttonMonster);
+}
+
+void SpriteUIHalloween::showMonsterMenu() {
+    if (!_spriteMenuMonster) {
+        auto choose = [weakContext = std::weak_ptr<ScreenContext>(context())](Kmonster& kmonster) {
+            const auto shown = weakContext.lock();
+            if (auto* screens = shown ? dynamic_cast<ScreenManHalloween*>(shown->screens) : nullptr)
+                screens->gotoMonsterScreen(kmonster);
+        };
+        // The rows show each monster's picture once the figures can be drawn into one; none until then.
+        auto noPicture = [](const Kmonster&, const ListMonster::TextureCallback& callback) { callback(nullptr); };
+        _spriteMenuMonster = std::make_shared<SpriteMenuMonster>(assetmanUI(), context(), std::move(choose),
+                                                                 assetmanUI().getTexture("hunter"), noPicture);
+        std::weak_ptr<SpriteUIHalloween> weak = std::static_pointer_cast<SpriteUIHalloween>(shared_from_this());
+        _subChooserClose = plat::ScopedListener(*_spriteMenuMonster, SpriteMenuMonster::EVENT_CLOSE, [weak](plat::Event&) {
+            if (auto self = weak.lock()) self->onClose();
+        });
+    }
+    spriteTop()->addChild(_spriteMenuMonster);
+    pauseFight(true);
+    if (spriteRotater()) spriteRotater()->pause();
+    if (spriteMenuCurrent() && spriteMenuCurrent()->isOnStage()) moveTopMenuUp(false);
+}
+
+void SpriteUIHalloween::onClose() {
+    pauseFight(false);
+    if (spriteRotater()) spriteRotater()->unpause();
+}
+
+bool SpriteUIHalloween::fChooserShown() const { return _spriteMenuMonster && _spriteMenuMonster->isOnStage(); }
+
+void SpriteUIHalloween::pauseFight(bool fPause) const {
+    auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens);
+    if (!screens) return;
+    if (fPause) screens->pauseMonster();
+    else screens->unpauseMonster();
+}
+
+void SpriteUIHalloween::moveTopMenuUp(bool fMoveDown) {
+    if (!fChooserShown()) return;
+    if (fMoveDown) _spriteMenuMonster->moveDown();
+    else if (spriteMenuCurrent()) _spriteMenuMonster->moveUp(spriteMenuCurrent()->y());
+}
+
+void SpriteUIHalloween::setupMenu(std::shared_ptr<SpriteMenuBackground> menu) {
+    SpriteUISpecial::setupMenu(menu);
+    if (!menu) return;
+    std::weak_ptr<SpriteUIHalloween> weak = std::static_pointer_cast<SpriteUIHalloween>(shared_from_this());
+    std::weak_ptr<SpriteMenuBackground> weakMenu = menu;
+    menu->addEventListener(plat::events::kRemovedFromStage, [weak, weakMenu](plat::Event& event) {
+        auto self = weak.lock();
+        if (!self || event.target() != weakMenu.lock().get()) return;
+        self->pauseFight(false);
+        if (!self->fChooserShown()) return;
+        self->_spriteMenuMonster->removeFromParent();
+        if (self->spriteRotater()) self->spriteRotater()->unpause();
+    });
+    pauseFight(true);
+}
+
+void SpriteUIHalloween::reset() {
+    closeMenus();
+    if (_spriteMenuMonster) _spriteMenuMonster->removeFromParent(true);
+    _subChooserClose = {};
+    _spriteMenuMonster.reset();
 }
 
 void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
@@ -104,5 +206,6 @@ void SpriteUIHalloween::refreshLocks() {
 
 void SpriteUIHalloween::dispose() {
     _subPlayerChange = {};
+    _subChooserClose = {};
     SpriteUISpecial::dispose();
 }
