@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/core/EventDispatcher.h"
@@ -12,6 +13,7 @@ class Button;
 class Image;
 class Texture;
 }  // namespace plat
+class ButtonBottom;
 class Kmonster;
 class SpecialDataHalloween;
 class SpecialPlayerHalloween;
@@ -61,7 +63,20 @@ public:
     const std::shared_ptr<plat::Image>& imageLockCheevo() const { return _imageLockCheevo; }
     std::string typeName() const override { return "SpriteUIHalloween"; }
 
+    // The tutorial's arrow over the bar's option of that name, pointing down at it.
+    void addTutArrow(const std::string& stOption);
+
+    static constexpr const char* stForceReset =
+        "It appears that this save file comes from Vornhall and you've played the Vornhall Halloween event. "
+        "Unfortunately, your save game will have to be Reset, but you'll keep all your bought Candy and items. "
+        "You'll also receive a Bonus Candy Bag and 8 Candies! Are you sure you want to Reset?";
+    static constexpr const char* stForceResetButton = "RESET";
+    static const std::vector<std::string>& linesTutorial();
+    // The shop's entry the forced reset gives.
+    static constexpr std::size_t ibuybagForceReset = 3;
+
 protected:
+    void setupNotify() override;
     void loadMore(AssetStore& assetman, PictureLoader::Files& files) override;
     void moveTopMenuUp(bool fMoveDown) override;
     void dispose() override;
@@ -73,6 +88,16 @@ private:
     void onClose();
     bool fChooserShown() const;
     void pauseFight(bool fPause) const;
+    void showForceReset();
+    void onForceReset();
+    void checkCookie();
+    void checkCanUpgrade();
+    void onUpdatesChange();
+    void onChangeMonster();
+    void startTutorial();
+    void watchTutorial();
+    ButtonBottom* buttonBottom(const std::string& stOption) const;
+    std::weak_ptr<SpriteUIHalloween> weakSelf();
     void setupLocks();
     void refreshLocks();
     std::shared_ptr<plat::Image> addLock(const std::string& stOption);
@@ -86,6 +111,16 @@ private:
     std::shared_ptr<SpriteMenuMonster> _spriteMenuMonster;
     std::shared_ptr<SpriteButtonGhost> _spriteButtonGhost;
     plat::ScopedListener _subChooserClose;
+    plat::ScopedListener _subNewDay;
+    plat::ScopedListener _subSecond;
+    plat::ScopedListener _subUpdates;
+    plat::ScopedListener _subSpecialPlayer;
+    std::vector<plat::ScopedListener> _rgsubCheevo;
+    std::vector<plat::ScopedListener> _rgsubBoss;
+    // The tutorial's three watchers, each let go when it has fired.
+    plat::ScopedListener _subTutBones;
+    plat::ScopedListener _subTutUpdates;
+    plat::ScopedListener _subTutCandy;
     std::shared_ptr<plat::Image> _imageLockSpecial;
     std::shared_ptr<plat::Image> _imageLockCheevo;
     plat::ScopedListener _subPlayerChange;
