@@ -300,10 +300,8 @@ void SpriteUIHalloween::showMonsterMenu() {
             if (auto* screens = shown ? dynamic_cast<ScreenManHalloween*>(shown->screens) : nullptr)
                 screens->gotoMonsterScreen(kmonster);
         };
-        // The rows show each monster's picture once the figures can be drawn into one; none until then.
-        auto noPicture = [](const Kmonster&, const ListMonster::TextureCallback& callback) { callback(nullptr); };
         _spriteMenuMonster = std::make_shared<SpriteMenuMonster>(assetmanUI(), context(), std::move(choose),
-                                                                 assetmanUI().getTexture("hunter"), noPicture);
+                                                                 assetmanUI().getTexture("hunter"));
         std::weak_ptr<SpriteUIHalloween> weak = std::static_pointer_cast<SpriteUIHalloween>(shared_from_this());
         _subChooserClose = plat::ScopedListener(*_spriteMenuMonster, SpriteMenuMonster::EVENT_CLOSE, [weak](plat::Event&) {
             if (auto self = weak.lock()) self->onClose();
