@@ -410,6 +410,8 @@ TEST_F(HalloweenScreensTest, TheDemonsRowLeadsThroughThePortalThePlayerKeepsAndA
     EXPECT_GE(arrow.x, picture.x - 1) << "at the portal's left edge";
     EXPECT_LE(arrow.x, picture.x + arrow.width + 1);
 
+    // The mascot's lines of a first run stand over the scenes until the player closes them.
+    closeOpenDialogs();
     hud.world.engine->touches().tap({picture.x + picture.width / 2, picture.y + picture.height / 2}, 1);
     ASSERT_TRUE(until([&] {
         const auto* fight = sceneShown<SpriteBackgroundMonster>();
