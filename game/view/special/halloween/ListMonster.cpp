@@ -22,17 +22,17 @@ namespace {
 // The figure stands this long in its pose before it is stilled, so the head it was given shows.
 constexpr double secondsPose = 0.01;
 
-// The figure's container drawn from its bounding box's corner, as large as fits the icon box
-// (the box narrower by the root's horizontal factor, which the row's image stretches back).
-std::shared_ptr<plat::Texture> snapshot(plat::Sprite& figure) {
-    const plat::Rect bounds = figure.getBounds(&figure);
+// The figure's container drawn from the corner of the figure's own bounding box (the room the
+// container keeps around it left out), as large as fits the icon box (the box narrower by the
+// root's horizontal factor, which the row's image stretches back).
+std::shared_ptr<plat::Texture> snapshot(plat::Sprite& container, const plat::Rect& bounds) {
     if (bounds.width <= 0 || bounds.height <= 0) return nullptr;
     const double box = MonsterFigure::sizeIconBox / AssetScale::scale();
     const double scale = std::min(box / MainUITester::scaleX / bounds.width, box / bounds.height);
     const int width = std::max(1, static_cast<int>(std::ceil(bounds.width * scale)));
     const int height = std::max(1, static_cast<int>(std::ceil(bounds.height * scale)));
     const plat::Matrix toSurface = plat::Matrix::scaling(scale, scale) * plat::Matrix::translation(-bounds.x, -bounds.y);
-    auto source = plat::TextureSource::fromSurface(plat::renderToSurface(figure, width, height, toSurface));
+    auto source = plat::TextureSource::fromSurface(plat::renderToSurface(container, width, height, toSurface));
     if (!source) return nullptr;
     return plat::Texture::fromSource(*source);
 }
@@ -49,7 +49,7 @@ void ListMonster::drawFigure(const Kmonster& kmonster, TextureCallback callback)
             figure->advanceTime(secondsPose);
             figure->stop();
         }
-        callback(snapshot(*sprite));
+        callback(snapshot(*sprite, figure ? figure->getBounds(sprite.get()) : sprite->getBounds(sprite.get())));
         sprite->dispose();
     };
     if (SpriteBackgroundMonster::figureSource) return SpriteBackgroundMonster::figureSource(kmonster, std::move(draw));

@@ -297,11 +297,11 @@ TEST_F(MonsterMenuTest, EachRowsPictureIsItsMonstersOwnFigureDrawnOnceToFillTheI
         const auto image = picture(*rendered);
         ASSERT_TRUE(image);
         const plat::Texture& drawn = *image->texture();
-        // The figure stands 400 x 600 units: it fills the 1060-unit box's height at asset scale 2.
+        // The figure's body stands 40 x 60 units: it fills the 1060-unit box's height at asset scale 2.
         EXPECT_NEAR(drawn.height(), 530, 1);
         EXPECT_NEAR(drawn.width(), 530.0 * 400 / 600, 1);
-        EXPECT_GT(alphaAt(drawn, 190, 290), 0) << "the figure's body is drawn where its bone holds it";
-        EXPECT_EQ(alphaAt(drawn, 5, 5), 0) << "around it the picture is clear";
+        EXPECT_GT(alphaAt(drawn, 176, 265), 0) << "the figure's body is drawn";
+        EXPECT_GT(alphaAt(drawn, 5, 5), 0) << "from the figure's own corner: the room around it is left out";
     }
     int cDelivered = 0;
     list->picture(Kmonster::Skeleton(), [&cDelivered](std::shared_ptr<plat::DisplayObject>) { ++cDelivered; });
