@@ -12,6 +12,7 @@
 #include "special/SpecialData.h"
 #include "special/halloween/ClickHelperHalloween.h"
 #include "special/halloween/HalloweenResources.h"
+#include "special/halloween/UpgradeCatalogueHalloween.h"
 
 class Kleaderboard;
 class MonsterEventHalloween;
@@ -95,6 +96,8 @@ public:
     std::vector<HalloweenBackground> rgkbackground;
     // The lines the fight screen's mascot says the first time a monster is seen, by monster id.
     std::map<std::string, std::vector<std::string>, std::less<>> mpkmonster_rgstTutorial;
+    // The upgrades for sale, paid in the resources above.
+    std::unique_ptr<UpgradeCatalogueHalloween> upgrades;
     // The Ghost's return time; the Ghost's trap lowers it with its bait.
     double dtickGhostReturn = dtickGhostReturnStart;
 

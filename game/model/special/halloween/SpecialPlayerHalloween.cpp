@@ -210,6 +210,8 @@ void SpecialPlayerHalloween::addNewWorld() {
     iNewGame = 0;
     resetProgress(false);
     iNewWorld = std::min(iNewWorld + 1, iNewWorldMax);
+    data().upgrades->reset(false);
+    data().upgrades->scaleForWorld(iNewWorld);
     if (const std::vector<std::string> lines = linesNewWorld(iNewWorld); !lines.empty()) {
         std::string text;
         for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -257,6 +259,8 @@ void SpecialPlayerHalloween::resetProgress(bool fFullReset, bool fDifferentAccou
     if (fFullReset) setPercentArmorDecreasePerm(1);
     setMultiplierBuilding(multiplierBuildingBase);
     resetFighters(fFullReset);
+    data().upgrades->reset(fFullReset);
+    data().upgrades->scaleForWorld(iNewWorld);
     events().dispatchEventWith(plat::events::kChange);
 }
 
@@ -277,6 +281,7 @@ SaveObject SpecialPlayerHalloween::getObjectSave() const {
     for (const auto& levelbonus : rglevelbonusSpecial) bonuses.push_back(levelbonus->getObjectSave());
     record[kLevelBonusSpecial] = std::move(bonuses);
     fieldsTail().write(*this, record);
+    data().upgrades->write(record);
     return record;
 }
 
@@ -284,6 +289,7 @@ std::string SpecialPlayerHalloween::checkObject(const SaveObject& record) {
     if (std::string why = fields().check(record); !why.empty()) return why;
     if (std::string why = fieldsTail().check(record); !why.empty()) return why;
     if (std::string why = checkWorkers(record); !why.empty()) return why;
+    if (std::string why = UpgradeCatalogueHalloween::checkObject(record); !why.empty()) return why;
     return checkLevelBonusSpecial(record);
 }
 
@@ -295,6 +301,7 @@ void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
     ClickHelper::removeLevelCheckLock(kLevelCheckLoad);
     fieldsTail().read(*this, record);
     fields().read(*this, record);
+    data().upgrades->load(record, iNewWorld);
     if (dtickCookie > 0) fItemCookieBought = true;
     if (const auto workers = record.find(kWorkers); workers != record.end()) _roster->loadFromObject(*workers, cHunterDamage);
     rglevelbonusSpecial.clear();
