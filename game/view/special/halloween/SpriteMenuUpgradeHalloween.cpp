@@ -1,0 +1,79 @@
+#include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
+
+#include <algorithm>
+
+#include "assets/KlabelTabbar.h"
+#include "platform/ui/TabBar.h"
+#include "special/TutSpecial.h"
+#include "special/halloween/Kmonster.h"
+#include "special/halloween/SpecialDataHalloween.h"
+#include "special/halloween/SpecialPlayerHalloween.h"
+#include "special/halloween/UpgradeItemMonster.h"
+#include "view/ScreenContext.h"
+#include "view/special/DlgSpecialEvent.h"
+#include "view/special/SpriteUISpecial.h"
+#include "view/special/halloween/ListUpgrade.h"
+
+namespace {
+
+std::vector<UpgradeItemMonster*> pointers(const std::vector<std::unique_ptr<UpgradeItemMonster>>& rg) {
+    std::vector<UpgradeItemMonster*> rgupgradeitem;
+    for (const auto& upgradeitem : rg) rgupgradeitem.push_back(upgradeitem.get());
+    return rgupgradeitem;
+}
+
+}  // namespace
+
+SpriteMenuUpgradeHalloween::SpriteMenuUpgradeHalloween(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                                       Kmonster* kmonster, SpecialDataHalloween& specialdata)
+    : SpriteMenuBackground(assetman, context), _kmonster(kmonster), _specialdata(specialdata) {
+    addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
+        if (event.target() == this) ensureBuilt();
+    });
+}
+
+SpriteMenuUpgradeHalloween::~SpriteMenuUpgradeHalloween() = default;
+
+void SpriteMenuUpgradeHalloween::ensureBuilt() {
+    if (_fBuilt) return;
+    _fBuilt = true;
+    std::vector<MenuTab> rgtab{MenuTab{&KlabelTabbar::Skills}, MenuTab{&KlabelTabbar::Upgrades}};
+    const SpecialPlayerHalloween* specialplayer = _specialdata.player();
+    if (specialplayer && (specialplayer->iNewGame > 0 || specialplayer->iNewWorld > 0))
+        rgtab.push_back(MenuTab{&KlabelTabbar::Special});
+    buildTabbar(std::move(rgtab), [this] { showTab(tabbar() ? tabbar()->selectedIndex() : 0); });
+    showTab(Skills);
+}
+
+std::vector<UpgradeItemMonster*> SpriteMenuUpgradeHalloween::rgupgradeitemOf(int index) const {
+    switch (index) {
+    case Skills:
+        return _kmonster ? _kmonster->rgupgradeitem() : std::vector<UpgradeItemMonster*>{};
+    case Upgrades:
+        return pointers(_specialdata.upgrades->rgupgradeitem());
+    default:
+        return pointers(_specialdata.upgrades->rgupgradeitemSpecial());
+    }
+}
+
+void SpriteMenuUpgradeHalloween::showTab(int index) {
+    index = std::clamp(index, 0, cTab - 1);
+    std::shared_ptr<ListUpgrade>& list = _rglist[index];
+    if (!list)
+        list = std::make_shared<ListUpgrade>(_assetman, context(), widthMax(), heightMax(), rgupgradeitemOf(index),
+                                             _specialdata, [this](UpgradeItemMonster& upgradeitem) { onUpgrade(upgradeitem); },
+                                             index == Skills && !_kmonster ? stNoMonster : "");
+    if (list == _listShown) return;
+    _listShown = list;
+    addSpriteToMain(list);
+}
+
+void SpriteMenuUpgradeHalloween::onUpgrade(UpgradeItemMonster& /*upgradeitem*/) {
+    // A bought unlock leaves its list; every other row shows its next level.
+    if (_listShown) _listShown->update();
+    if (!TutSpecial::fTutorialRunning) return;
+    auto dialog = std::make_shared<DlgSpecialEvent>(std::vector<std::string>{stTutorialDone1, stTutorialDone2},
+                                                    DlgSpecialEvent::Options{});
+    dialog->start();
+    if (const std::shared_ptr<ScreenContext> shown = context(); shown && shown->hudSpecial) shown->hudSpecial->closeMenus();
+}
