@@ -23,6 +23,11 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     context->screens = nullptr;
     context->hudSpecial = nullptr;
     ScreenMan::current = std::make_unique<ScreenManHalloween>(context, specialdata, specialplayer);
+    specialdata.upgrades->setGotoMonster([weak = std::weak_ptr<ScreenContext>(context)](Kmonster& kmonster) {
+        const auto shown = weak.lock();
+        if (auto* screens = shown ? dynamic_cast<ScreenManHalloween*>(shown->screens) : nullptr)
+            screens->gotoMonsterScreen(kmonster);
+    });
     // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");
