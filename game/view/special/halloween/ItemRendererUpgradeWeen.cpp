@@ -1,6 +1,7 @@
 #include "view/special/halloween/ItemRendererUpgradeWeen.h"
 
 #include <algorithm>
+#include <numbers>
 #include <utility>
 
 #include "assets/AssetScale.h"
@@ -12,10 +13,15 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Image.h"
+#include "special/TutSpecial.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "special/halloween/UpgradeCommands.h"
 #include "special/halloween/UpgradeItemMonster.h"
+#include "special/halloween/UpgradeItemMonsterUnlock.h"
+#include "view/TutSpecialArrow.h"
 #include "view/SpriteAttrCRes.h"
 #include "view/helpers/DisplayH.h"
 
@@ -34,12 +40,20 @@ constexpr double dyGap = 10;
 // The share of the row the costs and the button take at its right.
 constexpr double percentCosts = 0.42;
 constexpr double alphaCostFree = 0.5;
+// A hint shows once a new player holds more Bones than these: for the Mummies' unlock, and for
+// the click training.
+constexpr double cBonesHintUnlock = 100'000;
+constexpr double cBonesHintTraining = 500;
+// The first upgrade of the Skeleton's critical hits, which the tutorial points at.
+constexpr const char* nameTutorialUpgrade = "Dead Eye";
+// Arrows point right, at the button.
+constexpr double rotationRight = -std::numbers::pi / 2;
 
 }  // namespace
 
 ItemRendererUpgradeWeen::ItemRendererUpgradeWeen(AssetStore& assetman, SpecialDataHalloween& specialdata,
                                                  UpgradeCallback callbackUpgrade)
-    : ItemRendererVH(assetman, false, false, true), _specialdata(specialdata), _callbackUpgrade(std::move(callbackUpgrade)) {}
+    : ItemRendererVH(assetman, false, false), _specialdata(specialdata), _callbackUpgrade(std::move(callbackUpgrade)) {}
 
 ItemRendererUpgradeWeen::~ItemRendererUpgradeWeen() = default;
 
@@ -55,6 +69,7 @@ void ItemRendererUpgradeWeen::build() {
     _labelMaxed.reset();
     _labelFree.reset();
     _buttonUpgrade.reset();
+    _imageHint.reset();
     const auto* item = dynamic_cast<const ItemUpgrade*>(_dataPrev.get());
     _upgradeitem = item ? item->upgradeitem : nullptr;
     ItemRendererVH::build();
@@ -98,7 +113,36 @@ void ItemRendererUpgradeWeen::build() {
         _sprite->addChild(_labelCurrent);
     }
     updateButton();
+    addArrows();
     updateHeight();
+}
+
+bool ItemRendererUpgradeWeen::fHint() const {
+    const SpecialPlayerHalloween* specialplayer = _specialdata.player();
+    if (!_upgradeitem || !specialplayer) return false;
+    const double cBones = _specialdata.resources.kresourceBones.getValue();
+    if (const auto* unlock = dynamic_cast<const UpgradeItemMonsterUnlock*>(_upgradeitem))
+        return &unlock->kmonster() == &Kmonster::Mummy() && Kmonster::Mummy().fLocked() && cBones > cBonesHintUnlock;
+    const auto& rgupgradeitem = _specialdata.upgrades->rgupgradeitem();
+    return rgupgradeitem.size() > 1 && rgupgradeitem[1].get() == _upgradeitem && _upgradeitem->level() == 0 &&
+           cBones > cBonesHintTraining && specialplayer->iNewGame == 0 && specialplayer->iNewWorld == 0;
+}
+
+void ItemRendererUpgradeWeen::addArrows() {
+    if (!_buttonUpgrade) return;
+    const double x = _buttonUpgrade->x();
+    const double y = _buttonUpgrade->y() + _buttonUpgrade->height() / 2;
+    if (TutSpecial::fTutorialRunning && _upgradeitem->name() == nameTutorialUpgrade) {
+        TutSpecialArrow::addArrow(*_sprite, x, y, rotationRight);
+        return;
+    }
+    if (!fHint()) return;
+    _imageHint = DisplayH::buildImageArrowTweening(true);
+    _imageHint->setName("upgradeHint");
+    _imageHint->setTouchable(false);
+    _imageHint->setRotation(rotationRight);
+    _imageHint->setPosition(x, y);
+    _sprite->addChild(_imageHint);
 }
 
 void ItemRendererUpgradeWeen::buildCosts(double xRight, double& yNext) {
@@ -150,7 +194,7 @@ void ItemRendererUpgradeWeen::upgrade() {
     }
     // Buying may have taken the player to another screen, and this row away with the menu.
     if (!weak.lock()) return;
-    if (_callbackUpgrade) _callbackUpgrade(*upgradeitem);
+    if (_callbackUpgrade) _callbackUpgrade();
 }
 
 void ItemRendererUpgradeWeen::disposeExtra() {

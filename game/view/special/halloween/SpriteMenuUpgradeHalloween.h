@@ -5,6 +5,9 @@
 
 #include "view/menu/SpriteMenuBackground.h"
 
+namespace plat {
+class Image;
+}  // namespace plat
 class Kmonster;
 class ListUpgrade;
 class SpecialDataHalloween;
@@ -28,6 +31,9 @@ public:
 
     // The list on show; none before the menu reaches the stage.
     const std::shared_ptr<ListUpgrade>& listShown() const { return _listShown; }
+    // The arrow that steers a new player to the Upgrades tab, from 0.3 s after the menu reaches
+    // the stage until the first change of tab; none where it is not wanted.
+    const std::shared_ptr<plat::Image>& imageHint() const { return _imageHint; }
     std::string typeName() const override { return "SpriteMenuUpgradeHalloween"; }
 
 private:
@@ -36,11 +42,18 @@ private:
     void ensureBuilt();
     void showTab(int index);
     std::vector<UpgradeItemMonster*> rgupgradeitemOf(int index) const;
-    void onUpgrade(UpgradeItemMonster& upgradeitem);
+    void onUpgrade();
+    bool fHint() const;
+    void addHint();
+    void removeHint();
 
     Kmonster* _kmonster;
     SpecialDataHalloween& _specialdata;
     bool _fBuilt = false;
     std::shared_ptr<ListUpgrade> _rglist[cTab];
     std::shared_ptr<ListUpgrade> _listShown;
+    std::shared_ptr<plat::Image> _imageHint;
+    bool _fHintGone = false;
+    // Tells the delayed hint whether the menu is still there.
+    std::shared_ptr<int> _alive = std::make_shared<int>(0);
 };

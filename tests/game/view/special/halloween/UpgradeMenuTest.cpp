@@ -18,10 +18,13 @@
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"
 #include "platform/ui/TabBar.h"
+#include "special/TutSpecial.h"
 #include "special/halloween/HalloweenWorld.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/UpgradeItemMonster.h"
+#include "view/OpenDialogs.h"
 #include "view/ResourceIcon.h"
+#include "view/TutSpecialArrow.h"
 #include "view/ScreenContext.h"
 #include "view/SpriteAttrCRes.h"
 #include "view/helpers/DisplayH.h"
@@ -61,14 +64,20 @@ protected:
             const auto it = menu.find(name);
             return it == menu.end() ? nullptr : it->second;
         });
+        // The mascot speaks in the tutorial.
+        pictures.addTexture("mascot", solidTexture(200, 240, 0xFFFFFFFF));
+        row().assetmanUI = &pictures;
         ResourceIcon::source = [](const Kresource&, bool, ResourceIcon::Callback callback) {
             callback(std::make_shared<plat::Image>(solidTexture(40, 40, 0xFF2266AA)));
         };
     }
     void TearDown() override {
+        closeOpenDialogs();
+        TutSpecial::fTutorialRunning = false;
         if (menu) menu->removeFromParent(true);
         menu.reset();
         ResourceIcon::source = {};
+        row().assetmanUI = nullptr;
         DisplayH::setMenuTextures({});
         AssetHost::setJuggler(nullptr);
         ItemRendererVH::resetStandardSize();
@@ -227,6 +236,65 @@ TEST_F(UpgradeMenuTest, AMaxedUpgradeSaysSoWithoutAButtonAndNonPositiveCostsAreN
     EXPECT_EQ(cannibal->rgspriteCost().size(), 1u) << "Brains and Bat Wings start below 1";
     data().resources.kresourceSkull.harvestValue(1);
     EXPECT_TRUE(cannibal->buttonUpgrade()->enabled()) << "the hidden costs never hold the button back";
+}
+
+// Each row: the Bones held, whether the Mummies' unlock and the click training carry the arrow.
+TEST_F(UpgradeMenuTest, ANewPlayersRowsPointAtTheClickTrainingAndTheMummiesUnlock) {
+    struct Case {
+        double cBones;
+        bool fHintUnlock;
+        bool fHintTraining;
+    };
+    const Case cases[] = {{500, false, false}, {501, false, true}, {100'000, false, true}, {100'001, true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cBones);
+        data().resources.kresourceBones.setValue(c.cBones);
+        open(nullptr);
+        selectTab(1);
+        EXPECT_EQ(static_cast<bool>(rowOf("Cursed World")->imageHint()), c.fHintUnlock);
+        EXPECT_EQ(static_cast<bool>(rowOf("Self Training")->imageHint()), c.fHintTraining);
+        EXPECT_FALSE(rowOf("Hunter Training")->imageHint());
+        menu->removeFromParent(true);
+    }
+    open(nullptr);
+    selectTab(1);
+    tap(*rowOf("Self Training"));
+    world.advance(0.05);
+    EXPECT_FALSE(rowOf("Self Training")->imageHint()) << "bought once, the training needs no more pointing at";
+}
+
+TEST_F(UpgradeMenuTest, TheMenusHintArrowComesAfterAMomentAndGoesForGoodWithTheFirstTabChange) {
+    data().resources.kresourceBones.setValue(501);
+    open(nullptr);
+    EXPECT_FALSE(menu->imageHint()) << "not at once";
+    world.advance(0.3);
+    ASSERT_TRUE(menu->imageHint());
+    selectTab(1);
+    EXPECT_FALSE(menu->imageHint());
+    selectTab(0);
+    world.advance(0.5);
+    EXPECT_FALSE(menu->imageHint());
+    menu->removeFromParent(true);
+
+    data().resources.kresourceBones.setValue(500);
+    open(nullptr);
+    world.advance(0.5);
+    EXPECT_FALSE(menu->imageHint()) << "nothing to steer towards yet";
+}
+
+TEST_F(UpgradeMenuTest, InTheTutorialTheArrowPointsAtDeadEyeAndAPurchaseEndsItWithTheMascotsWords) {
+    TutSpecial::fTutorialRunning = true;
+    open(&Kmonster::Skeleton());
+    ItemRendererUpgradeWeen* deadEye = rowOf("Dead Eye");
+    ASSERT_TRUE(deadEye);
+    ASSERT_TRUE(TutSpecialArrow::imageArrow());
+    EXPECT_EQ(TutSpecialArrow::imageArrow()->parent(), deadEye->sprite().get());
+    for (const auto& cost : deadEye->upgradeitem()->rgattrcRes()) cost->kresource.harvestValue(cost->value());
+    tap(*deadEye);
+    world.advance(3);
+    EXPECT_TRUE(fOpenDialogSays(SpriteMenuUpgradeHalloween::stTutorialDone1)) << testing::PrintToString(openDialogTexts());
+    EXPECT_TRUE(fOpenDialogSays(SpriteMenuUpgradeHalloween::stTutorialDone2));
+    EXPECT_FALSE(TutSpecialArrow::imageArrow()) << "the tutorial's arrow went";
 }
 
 }  // namespace
