@@ -13,6 +13,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
 #include "platform/display/Image.h"
 #include "special/TutSpecial.h"
 #include "special/halloween/Kmonster.h"
@@ -37,9 +38,11 @@ constexpr double sizeText = 56;
 constexpr double dxMargin = 50;
 constexpr double dyMargin = 30;
 constexpr double dyGap = 10;
-// The share of the row the costs and the button take at its right.
+// The share of the row the costs and the button take at its right, when the cost picture is missing.
 constexpr double percentCosts = 0.42;
 constexpr double alphaCostFree = 0.5;
+// Small enough that the longest amounts stand clear of the check mark.
+constexpr double scaleCostIcon = 0.9;
 // A hint shows once a new player holds more Bones than these: for the Mummies' unlock, and for
 // the click training.
 constexpr double cBonesHintUnlock = 100'000;
@@ -77,7 +80,10 @@ void ItemRendererUpgradeWeen::build() {
 
     const plat::Rect bg = _imageBg->getBounds(_sprite.get());
     const double xLeft = bg.x + dxMargin / s();
-    const double dxText = bg.width * (1 - percentCosts) - 2 * dxMargin / s();
+    const auto textureCost = DisplayH::menuTexture("Bg_Resources_Available");
+    const double dxCosts = textureCost && textureCost->width() > 0 ? textureCost->width() : percentCosts * bg.width;
+    const double xRight = bg.right() - dxMargin / s() - dxCosts;
+    const double dxText = xRight - xLeft - dxMargin / s();
     _labelName = DisplayH::makeTextFieldWrap(_upgradeitem->name(), sizeName / s(), dxText, Kfont::KoriganBold, black);
     _labelName->setName("upgradeName");
     _labelName->setPosition(xLeft, bg.y + dyMargin / s());
@@ -92,7 +98,6 @@ void ItemRendererUpgradeWeen::build() {
     const double yLeft = _labelDescription->y() + _labelDescription->height();
 
     double yRight = bg.y + dyMargin / s();
-    const double xRight = bg.x + bg.width * (1 - percentCosts);
     if (_upgradeitem->fMax()) {
         _labelMaxed = DisplayH::makeTextFieldSmall("Maxed Out!", sizeName / s(), Kfont::KoriganBold, red);
         _labelMaxed->setName("upgradeMaxed");
@@ -100,7 +105,7 @@ void ItemRendererUpgradeWeen::build() {
         _sprite->addChild(_labelMaxed);
         yRight += _labelMaxed->height();
     } else {
-        buildCosts(xRight, yRight);
+        buildCosts(xRight, dxCosts, yRight);
     }
 
     const std::size_t cCost = _rgspriteCost.size();
@@ -115,6 +120,8 @@ void ItemRendererUpgradeWeen::build() {
     updateButton();
     addArrows();
     updateHeight();
+    // Rows are as tall as their content.
+    setExplicitSize(explicitWidth(), _imageBg->height() + padding());
 }
 
 bool ItemRendererUpgradeWeen::fHint() const {
@@ -145,14 +152,12 @@ void ItemRendererUpgradeWeen::addArrows() {
     _sprite->addChild(_imageHint);
 }
 
-void ItemRendererUpgradeWeen::buildCosts(double xRight, double& yNext) {
-    const plat::Rect bg = _imageBg->getBounds(_sprite.get());
-    const double dxCosts = bg.right() - xRight - dxMargin / s();
+void ItemRendererUpgradeWeen::buildCosts(double xRight, double dxCosts, double& yNext) {
     const bool fFree = fFreeUpgrade();
     for (const auto& cost : _upgradeitem->rgattrcRes()) {
         if (!(cost->value() > 0)) continue;
         auto sprite = std::make_shared<SpriteAttrCRes>(
-            *cost, nullptr, 1.2, 0, dxCosts, &cost->kresource, [weak = std::weak_ptr<ItemRendererUpgradeWeen*>(_self)] {
+            *cost, nullptr, scaleCostIcon, 0, -1, &cost->kresource, [weak = std::weak_ptr<ItemRendererUpgradeWeen*>(_self)] {
                 if (const auto self = weak.lock()) (*self)->updateButton();
             });
         sprite->setName("upgradeCost");

@@ -61,7 +61,7 @@ protected:
     void disposeExtra() override;
 
 private:
-    void buildCosts(double xRight, double& yNext);
+    void buildCosts(double xRight, double dxCosts, double& yNext);
     void updateButton();
     bool fHint() const;
     void addArrows();
