@@ -60,6 +60,12 @@ protected:
         ASSERT_EQ(started.outcome, EventStart::Outcome::Started) << started.message;
     }
 
+    // A new run of a game without the event's record, the event started fresh in it.
+    void startFreshEvent() {
+        storeGame(SaveObject::object());
+        startEvent();
+    }
+
     std::vector<std::string> rgurlSound;
     int cAddUI = 0;
     Kleaderboard* board = nullptr;
