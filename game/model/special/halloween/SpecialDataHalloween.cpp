@@ -69,7 +69,8 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
                      "meter",  "arrowH",  "ufoBig", "hook", "cthulhuhead", "gargoyle", "evileye", "buttonCandy",
                      "pie1",   "pie2",    "pie3",  "pie4",  "cavemansmall", "caveman"};
     bindMonsters();
-    upgrades = std::make_unique<UpgradeCatalogueHalloween>(resources, [this] { return player(); });
+    upgrades = std::make_unique<UpgradeCatalogueHalloween>(resources, [this] { return player(); }, rgupgradeitem,
+                                                           rgupgradeitemSpecial);
     notman = std::make_unique<NotManSpecial>([this] {
         const SpecialPlayerHalloween* specialplayer = player();
         if (!specialplayer) return 0;

@@ -97,14 +97,14 @@ public:
     std::vector<HalloweenBackground> rgkbackground;
     // The lines the fight screen's mascot says the first time a monster is seen, by monster id.
     std::map<std::string, std::vector<std::string>, std::less<>> mpkmonster_rgstTutorial;
-    // The upgrades for sale, paid in the resources above.
-    std::unique_ptr<UpgradeCatalogueHalloween> upgrades;
     // The Ghost's return time; the Ghost's trap lowers it with its bait.
     double dtickGhostReturn = dtickGhostReturnStart;
 
     // The general (trainings and unlocks) and the special upgrades, in catalogue order.
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitemSpecial;
+    // What made them, and knows them by kind.
+    std::unique_ptr<UpgradeCatalogueHalloween> upgrades;
 
     // The next game, after a Cthulhu's first kill; the next world, after the last Cthulhu's.
     void addNewGame();

@@ -52,16 +52,15 @@ UpgradeCosts costsOf(std::initializer_list<std::pair<Kresource*, double>> amount
 
 std::string stFactor(double factor) { return Kfont::formatInteger(std::round(factor)) + "x"; }
 
-std::vector<const Kresource*> rgkresourceRare(const HalloweenResources& r) {
-    return {&r.kresourceSkull, &r.kresourceAnkh,  &r.kresourceBrains, &r.kresourceSilver,
-            &r.kresourceWing,  &r.kresourceUfo,   &r.kresourceGame};
-}
-
 }  // namespace
 
 UpgradeCatalogueHalloween::UpgradeCatalogueHalloween(HalloweenResources& resources,
-                                                     std::function<SpecialPlayerHalloween*()> functionPlayer)
-    : _resources(resources), _functionPlayer(std::move(functionPlayer)) {
+                                                     std::function<SpecialPlayerHalloween*()> functionPlayer,
+                                                     Upgrades& rgupgradeitem, Upgrades& rgupgradeitemSpecial)
+    : _resources(resources),
+      _functionPlayer(std::move(functionPlayer)),
+      _rgupgradeitem(rgupgradeitem),
+      _rgupgradeitemSpecial(rgupgradeitemSpecial) {
     buildTrainings();
     buildUnlocks();
     buildSpecials();
@@ -234,48 +233,4 @@ void UpgradeCatalogueHalloween::addShieldBreaks() const {
         kmonster->addUpgradeItem(
             std::make_unique<UpgradeItemShieldBreak>(*kmonster, 0.5, row.costStart, row.factorCost));
     }
-}
-
-void UpgradeCatalogueHalloween::reset(bool fFullReset) {
-    for (const auto& upgradeitem : _rgupgradeitem) upgradeitem->reset();
-    if (!fFullReset) return;
-    for (const auto& upgradeitem : _rgupgradeitemSpecial) upgradeitem->reset();
-}
-
-void UpgradeCatalogueHalloween::scaleForWorld(int iNewWorld) {
-    const std::vector<const Kresource*> rare = rgkresourceRare(_resources);
-    for (int world = 0; world < iNewWorld; ++world)
-        for (const auto& upgradeitem : _rgupgradeitem)
-            for (const auto& cost : upgradeitem->rgattrcRes()) {
-                if (&cost->kresource == &_resources.kresourceCthulhuHead) continue;
-                const bool fRare = std::find(rare.begin(), rare.end(), &cost->kresource) != rare.end();
-                cost->setValue(fRare ? cost->value() + 1 : cost->value() * multiplierWorld);
-            }
-}
-
-void UpgradeCatalogueHalloween::write(SaveObject& record) const {
-    auto list = [](const std::vector<std::unique_ptr<UpgradeItemMonster>>& rg) {
-        SaveObject rgrecord = SaveObject::array();
-        for (const auto& upgradeitem : rg) rgrecord.push_back(upgradeitem->getObjectSave());
-        return rgrecord;
-    };
-    record[keyGeneral] = list(_rgupgradeitem);
-    record[keySpecial] = list(_rgupgradeitemSpecial);
-}
-
-std::string UpgradeCatalogueHalloween::checkObject(const SaveObject& record) {
-    for (const auto& [key, count] : {std::pair{keyGeneral, cGeneral}, std::pair{keySpecial, cSpecial}}) {
-        const auto it = record.find(key);
-        if (it == record.end()) continue;
-        if (std::string why = UpgradeItem::checkList(*it, count, key); !why.empty()) return why;
-    }
-    return {};
-}
-
-void UpgradeCatalogueHalloween::load(const SaveObject& record, int iNewWorld) {
-    reset(true);
-    scaleForWorld(iNewWorld);
-    if (const auto it = record.find(keyGeneral); it != record.end()) UpgradeItem::loadList(*it, _rgupgradeitem, false);
-    if (const auto it = record.find(keySpecial); it != record.end())
-        UpgradeItem::loadList(*it, _rgupgradeitemSpecial, false);
 }

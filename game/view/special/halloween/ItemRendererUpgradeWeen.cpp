@@ -130,7 +130,7 @@ bool ItemRendererUpgradeWeen::fHint() const {
     const double cBones = _specialdata.resources.kresourceBones.getValue();
     if (const auto* unlock = dynamic_cast<const UpgradeItemMonsterUnlock*>(_upgradeitem))
         return &unlock->kmonster() == &Kmonster::Mummy() && Kmonster::Mummy().fLocked() && cBones > cBonesHintUnlock;
-    const auto& rgupgradeitem = _specialdata.upgrades->rgupgradeitem();
+    const auto& rgupgradeitem = _specialdata.rgupgradeitem;
     return rgupgradeitem.size() > 1 && rgupgradeitem[1].get() == _upgradeitem && _upgradeitem->level() == 0 &&
            cBones > cBonesHintTraining && specialplayer->iNewGame == 0 && specialplayer->iNewWorld == 0;
 }

@@ -67,7 +67,7 @@ bool SpriteMenuUpgradeHalloween::fHint() const {
     if (!specialplayer) return false;
     const double cBones = _specialdata.resources.kresourceBones.getValue();
     if (cBones > cBonesHintUnlock && Kmonster::Mummy().fLocked()) return true;
-    const auto& rgupgradeitem = _specialdata.upgrades->rgupgradeitem();
+    const auto& rgupgradeitem = _specialdata.rgupgradeitem;
     return cBones > cBonesHintTraining && specialplayer->iNewGame == 0 && specialplayer->iNewWorld == 0 &&
            rgupgradeitem.size() > 1 && rgupgradeitem[1]->level() == 0;
 }
@@ -92,9 +92,9 @@ std::vector<UpgradeItemMonster*> SpriteMenuUpgradeHalloween::rgupgradeitemOf(int
     case Skills:
         return _kmonster ? _kmonster->rgupgradeitem() : std::vector<UpgradeItemMonster*>{};
     case Upgrades:
-        return pointers(_specialdata.upgrades->rgupgradeitem());
+        return pointers(_specialdata.rgupgradeitem);
     default:
-        return pointers(_specialdata.upgrades->rgupgradeitemSpecial());
+        return pointers(_specialdata.rgupgradeitemSpecial);
     }
 }
 

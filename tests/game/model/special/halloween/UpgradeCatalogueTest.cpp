@@ -33,33 +33,15 @@ Costs priceOf(const UpgradeItem& upgradeitem) {
 
 class UpgradeCatalogueTest : public HalloweenWorld {
 protected:
-    // The monsters outlive the event: what a test changes on them is put back.
-    struct MonsterState {
-        bool fLocked;
-        double armor;
-        double oneinRareRes;
-    };
-
     void SetUp() override {
         HalloweenWorld::SetUp();
-        for (Kmonster* kmonster : Kmonster::rg())
-            kept[kmonster] = {kmonster->fLocked(), kmonster->valueArmorTrue(), kmonster->oneinRareRes()};
         // A game in play, which the purchases are saved into.
-        storeGame(SaveObject::object());
-        startEvent();
-    }
-    void TearDown() override {
-        for (auto& [kmonster, state] : kept) {
-            if (kmonster->valueArmorTrue() != 0) kmonster->multiplyArmor(state.armor / kmonster->valueArmorTrue());
-            kmonster->setOneinRareRes(state.oneinRareRes);
-            if (kmonster->fLocked() != state.fLocked) kmonster->setLocked(state.fLocked);
-        }
-        HalloweenWorld::TearDown();
+        startFreshEvent();
     }
 
     UpgradeCatalogueHalloween& catalogue() { return *data().upgrades; }
-    UpgradeItemMonster& general(const std::string& name) { return find(catalogue().rgupgradeitem(), name); }
-    UpgradeItemMonster& special(const std::string& name) { return find(catalogue().rgupgradeitemSpecial(), name); }
+    UpgradeItemMonster& general(const std::string& name) { return find(data().rgupgradeitem, name); }
+    UpgradeItemMonster& special(const std::string& name) { return find(data().rgupgradeitemSpecial, name); }
     static UpgradeItemMonster& find(const std::vector<std::unique_ptr<UpgradeItemMonster>>& rg, const std::string& name) {
         for (const auto& upgradeitem : rg)
             if (upgradeitem->name() == name) return *upgradeitem;
@@ -81,22 +63,20 @@ protected:
         return nullptr;
     }
     SaveObject storedRecord() const { return storedSave().at("Special_Event").at(row().stidSave()); }
-
-    std::map<Kmonster*, MonsterState> kept;
 };
 
 TEST_F(UpgradeCatalogueTest, TheCatalogueListsTheTrainingsThenTheUnlocksInLadderOrderAndTheSixSpecials) {
     std::vector<std::string> names;
-    for (const auto& upgradeitem : catalogue().rgupgradeitem()) names.push_back(upgradeitem->name());
+    for (const auto& upgradeitem : data().rgupgradeitem) names.push_back(upgradeitem->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Hunter Training", "Self Training", "Cursed World", "Zombie Outbreak",
                                                "R'lyeh Awakens", "Lycanthrope Plague", "1,000 Years Passes",
                                                "Vampiric Spell", "Darkness Overcomes", "Detecting a Signal",
                                                "Ghastly Visions", "The Creator Approaches", "The End Times"}));
     names.clear();
-    for (const auto& upgradeitem : catalogue().rgupgradeitemSpecial()) names.push_back(upgradeitem->name());
+    for (const auto& upgradeitem : data().rgupgradeitemSpecial) names.push_back(upgradeitem->name());
     EXPECT_EQ(names, (std::vector<std::string>{"Cannibal", "Company Perks", "Scholar", "Anatomist", "Tech Guru",
                                                "Archaeologist"}));
-    for (const auto& upgradeitem : catalogue().rgupgradeitemSpecial()) EXPECT_TRUE(catalogue().fSpecialUpgrade(*upgradeitem));
+    for (const auto& upgradeitem : data().rgupgradeitemSpecial) EXPECT_TRUE(catalogue().fSpecialUpgrade(*upgradeitem));
     EXPECT_FALSE(catalogue().fSpecialUpgrade(general("Hunter Training")));
 }
 
@@ -281,7 +261,7 @@ TEST_F(UpgradeCatalogueTest, TheEventStartedAgainGivesEachMonsterOneShieldBreak)
 }
 
 TEST_F(UpgradeCatalogueTest, WorldPricesMultiplyOrdinaryCostsRaiseRareOnesAndKeepCthulhuHeads) {
-    catalogue().scaleForWorld(1);
+    data().updateValuesWorldLoop();
     EXPECT_EQ(costsOf(general("Cursed World")), (Costs{{"Bones", 7e11}}));
     EXPECT_EQ(costsOf(general("Darkness Overcomes")),
               (Costs{{"Skulls", 2}, {"Ankhs", 2}, {"Hands", 1e19}, {"Claws", 1e19}, {"Blood", 1e19}}));
@@ -295,14 +275,14 @@ TEST_F(UpgradeCatalogueTest, WorldPricesMultiplyOrdinaryCostsRaiseRareOnesAndKee
 TEST_F(UpgradeCatalogueTest, ANewGameResetsTheGeneralUpgradesAndAFullResetTheSpecialOnesToo) {
     ASSERT_TRUE(buyWithPrice(general("Hunter Training")).fDone);
     ASSERT_TRUE(buyWithPrice(special("Cannibal")).fDone);
-    hplayer().addNewGame();
+    data().addNewGame();
     EXPECT_EQ(general("Hunter Training").level(), 0);
     EXPECT_EQ(costsOf(general("Hunter Training")), (Costs{{"Bones", 300}}));
     EXPECT_EQ(special("Cannibal").level(), 1) << "kept across new games";
-    hplayer().addNewWorld();
+    data().addNewWorld();
     EXPECT_EQ(costsOf(general("Hunter Training")), (Costs{{"Bones", 3e9}})) << "the new world's price";
     EXPECT_EQ(special("Cannibal").level(), 1);
-    hplayer().resetProgress(true);
+    data().resetProgress(true);
     EXPECT_EQ(special("Cannibal").level(), 0);
     EXPECT_EQ(costsOf(general("Hunter Training")), (Costs{{"Bones", 300}}));
 }

@@ -44,15 +44,12 @@ std::shared_ptr<plat::Texture> solidTexture(int width, int height, std::uint32_t
 }
 
 // The Halloween event running on a headless stage of 800 x 1280, the menus' pictures and the
-// resource icons arriving at once. The monsters outlive the event: what a test changes on them is
-// put back.
+// resource icons arriving at once.
 class UpgradeMenuTest : public HalloweenWorld {
 protected:
     void SetUp() override {
         HalloweenWorld::SetUp();
-        for (Kmonster* kmonster : Kmonster::rg()) kept[kmonster] = {kmonster->fLocked(), kmonster->valueArmorTrue()};
-        storeGame(SaveObject::object());
-        startEvent();
+        startFreshEvent();
         ItemRendererVH::resetStandardSize();
         AssetHost::setJuggler(&world.engine->juggler());
         context->engine = world.engine.get();
@@ -81,10 +78,6 @@ protected:
         DisplayH::setMenuTextures({});
         AssetHost::setJuggler(nullptr);
         ItemRendererVH::resetStandardSize();
-        for (auto& [kmonster, state] : kept) {
-            if (kmonster->valueArmorTrue() != 0) kmonster->multiplyArmor(state.second / kmonster->valueArmorTrue());
-            if (kmonster->fLocked() != state.first) kmonster->setLocked(state.first);
-        }
         HalloweenWorld::TearDown();
     }
 
@@ -129,7 +122,6 @@ protected:
     std::shared_ptr<ScreenContext> context = std::make_shared<ScreenContext>();
     AssetStore pictures;
     std::shared_ptr<SpriteMenuUpgradeHalloween> menu;
-    std::map<Kmonster*, std::pair<bool, double>> kept;
 };
 
 TEST_F(UpgradeMenuTest, OnTheHomeScreenSkillsAsksForAMonsterAndUpgradesListsWhatIsOnOffer) {
@@ -217,7 +209,7 @@ TEST_F(UpgradeMenuTest, APendingFreeCupcakeMarksTheRowsItMayGiveAndGoesWithTheFi
     tap(*rowOf("Hunter Training"));
     world.advance(0.05);
     EXPECT_FALSE(hplayer().fNextUpgradeFree());
-    EXPECT_EQ(data().upgrades->rgupgradeitem()[0]->level(), 1);
+    EXPECT_EQ(data().rgupgradeitem[0]->level(), 1);
     for (const std::string& name : rowNames()) EXPECT_FALSE(rowOf(name)->fFreeShown()) << name;
     EXPECT_FALSE(rowOf("Self Training")->buttonUpgrade()->enabled()) << "the next one is paid";
 }
