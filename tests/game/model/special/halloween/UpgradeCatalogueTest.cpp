@@ -260,6 +260,24 @@ TEST_F(UpgradeCatalogueTest, TheEventStartedAgainGivesEachMonsterOneShieldBreak)
         << "paid in this run's Gauze";
 }
 
+TEST_F(UpgradeCatalogueTest, AShieldBreakOutlivesResetsAndComesBackWithItsLevelsFromTheRecord) {
+    ASSERT_TRUE(buyWithPrice(*shieldBreakOf(Kmonster::Mummy())).fDone);
+    const SaveObject record = storedRecord();
+    data().resetProgress(true);
+    ASSERT_NE(shieldBreakOf(Kmonster::Mummy()), nullptr) << "a full reset keeps the Mummy's Shield Break";
+    EXPECT_EQ(shieldBreakOf(Kmonster::Mummy())->level(), 0);
+    EXPECT_EQ(Kmonster::Mummy().valueArmorTrue(), 100);
+
+    row().discard();
+    storeRecord(record);
+    startEvent();
+    const UpgradeItemMonster* shieldBreak = shieldBreakOf(Kmonster::Mummy());
+    ASSERT_NE(shieldBreak, nullptr);
+    EXPECT_EQ(shieldBreak->level(), 1);
+    EXPECT_EQ(Kmonster::Mummy().valueArmorTrue(), 50) << "the level bought halves the armor again";
+    EXPECT_EQ(priceOf(*shieldBreak), (Costs{{"Gauze", 800'000}}));
+}
+
 TEST_F(UpgradeCatalogueTest, WorldPricesMultiplyOrdinaryCostsRaiseRareOnesAndKeepCthulhuHeads) {
     data().updateValuesWorldLoop();
     EXPECT_EQ(costsOf(general("Cursed World")), (Costs{{"Bones", 7e11}}));
