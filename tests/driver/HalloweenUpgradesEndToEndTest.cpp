@@ -1,6 +1,6 @@
 // The Halloween event's Upgrades menu played by taps in the Gravenwick edition: the two trainings
 // bought from the Upgrades tab, then "Cursed World", which discovers the Mummies and opens their
-// fight; each purchase takes its price at once, and the save has the trainings' levels.
+// fight; each purchase takes its price at once, and the save has it.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -83,6 +83,7 @@ TEST(HalloweenUpgradesEndToEnd, TheTrainingsAndCursedWorldAreBoughtByTapsAndTheM
     drivertest::ask(again, "wait 1");
     EXPECT_TRUE(drivertest::fShows(again, "Current: 4")) << "the trainings' levels came back";
     EXPECT_TRUE(drivertest::fShows(again, "900")) << "and their next prices";
+    EXPECT_FALSE(drivertest::fShows(again, "Cursed World")) << "the Mummies stay discovered";
     drivertest::ask(again, "quit");
     EXPECT_EQ(again.waitExit(), 0);
 }
