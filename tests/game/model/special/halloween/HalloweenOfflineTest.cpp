@@ -49,7 +49,6 @@ protected:
     void TearDown() override {
         TimerGlobalSeconds::resetForTests();
         Kmonster::setHooks({});
-        Kmonster::rgresvalStatic().clear();
         HalloweenWorld::TearDown();
     }
 
