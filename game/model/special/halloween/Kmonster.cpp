@@ -200,6 +200,8 @@ void Kmonster::unbind() {
     _event = nullptr;
     _kresource = nullptr;
     _kresourceSpecial = nullptr;
+    // Paid in the event's resources, which go with it.
+    _rgupgradeitemOwn.clear();
     setClickHelper(nullptr);
     _subTimerFighters.reset();
 }

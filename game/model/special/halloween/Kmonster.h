@@ -115,8 +115,8 @@ public:
     // leaves those it shares to their owners.
     void setKresource(MonsterEvent& event, Kresource& kresource, Kresource* kresourceSpecial = nullptr);
     void setupKsound(std::string ksoundStart, std::vector<std::string> rgksoundHit);
-    // The event goes: the monster lets go of its data, resources and level counter, and stops
-    // working each second, until the next binding.
+    // The event goes: the monster lets go of its data, resources, own upgrades and level counter,
+    // and stops working each second, until the next binding.
     void unbind();
 
     const std::string& name() const { return _name; }

@@ -169,8 +169,9 @@ void Kmonster::reset(bool fCompleteErase) {
         _multiplierClick = 1;
         _multiplierWorker = 1;
         _cRegenCurrent = 0;
-        // The worlds gave them; the world steps that follow give them again.
-        _rgupgradeitemOwn.clear();
+        // The Skeleton's Shield Break is the worlds' gift, which the world steps that follow give
+        // again; the other monsters' are the event's for good.
+        if (this == &Skeleton()) _rgupgradeitemOwn.clear();
     }
     _fCollected = false;
     _fNeedsRegen = false;

@@ -12,6 +12,7 @@
 #include "special/SpecialData.h"
 #include "special/halloween/ClickHelperHalloween.h"
 #include "special/halloween/HalloweenResources.h"
+#include "special/halloween/UpgradeCatalogueHalloween.h"
 
 class Kleaderboard;
 class MonsterEventHalloween;
@@ -102,6 +103,8 @@ public:
     // The general (trainings and unlocks) and the special upgrades, in catalogue order.
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitemSpecial;
+    // What made them, and knows them by kind.
+    std::unique_ptr<UpgradeCatalogueHalloween> upgrades;
 
     // The next game, after a Cthulhu's first kill; the next world, after the last Cthulhu's.
     void addNewGame();

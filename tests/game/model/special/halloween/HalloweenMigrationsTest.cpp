@@ -8,8 +8,6 @@
 
 #include "HalloweenWorld.h"
 #include "data/Kgame.h"
-#include "data/building/AttrCRes.h"
-#include "special/halloween/CostIncreaserMult.h"
 #include "special/halloween/HalloweenMigrations.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/UpgradeItemMonster.h"
@@ -32,14 +30,11 @@ protected:
     }
 
     // Stand-ins for a catalogue's first upgrades, at the levels given.
-    static void fill(std::vector<std::unique_ptr<UpgradeItemMonster>>& rgupgradeitem, const std::vector<int>& levels,
-                     Kresource& kresource) {
-        for (const int level : levels) {
-            rgupgradeitem.push_back(std::make_unique<UpgradeItemMonster>(
-                "stand-in", UpgradeItem::Effects{}, nullptr, nullptr,
-                UpgradeCosts{std::make_shared<AttrCRes>(kresource, 10)}, std::make_unique<CostIncreaserMult>(2)));
-            for (int i = 0; i < level; ++i) ASSERT_TRUE(rgupgradeitem.back()->buyFree());
-        }
+    // Levels given free to the catalogue's upgrades, by position; what they did is set afresh after.
+    static void buyLevels(const std::vector<std::unique_ptr<UpgradeItemMonster>>& rgupgradeitem,
+                          const std::vector<int>& levels) {
+        for (std::size_t i = 0; i < levels.size(); ++i)
+            for (int level = 0; level < levels[i]; ++level) ASSERT_TRUE(rgupgradeitem.at(i)->buyFree());
     }
 
     bool told(const std::string& start) const {
@@ -97,9 +92,8 @@ TEST_F(HalloweenMigrationsTest, EachMissingFlagRunsItsChangeOnceAtLoad) {
 TEST_F(HalloweenMigrationsTest, TheBalanceChangesScaleByTheLevelsBought) {
     startEvent();
     SpecialPlayerHalloween& p = hplayer();
-    Kresource& bones = data().resources.kresourceBones;
-    fill(data().rgupgradeitem, {2, 3}, bones);
-    fill(data().rgupgradeitemSpecial, {2, 1, 0, 0, 3}, bones);
+    buyLevels(data().rgupgradeitem, {2, 3});
+    buyLevels(data().rgupgradeitemSpecial, {2, 1, 0, 0, 3});
     p.cHunterDamage = 1'000;
     p.setMultiplierBuilding(500);
     p.percentClickBoostPermanent = 3;
