@@ -152,7 +152,8 @@ void Kmonster::loadHp(const SaveObject& record) {
     if (fHas(record, "percentHp")) {
         const SaveObject& percent = record.at("percentHp");
         // A share that was no number was saved as null: the monster is whole.
-        _hpCurrent = (percent.is_number() ? percent.get<double>() : 1) * _hpStart;
+        const double share = percent.is_number() ? percent.get<double>() : 1;
+        _hpCurrent = (std::isfinite(share) ? share : 1) * _hpStart;
     } else if (fHas(record, "hpCurrent")) {
         _hpCurrent = std::min(_hpStart, SaveFields<Kmonster>::amount(record.at("hpCurrent")));
     }

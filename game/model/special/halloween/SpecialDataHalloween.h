@@ -112,6 +112,9 @@ public:
     // A new game or world (partial), "Reset Game" (full) or another account: what each resets is
     // the event's reset table.
     void resetProgress(bool fFullReset = true, bool fDifferentAccount = false) override;
+    // Leaving the event stops the fighters; entering it again starts them.
+    void reset() override;
+    void initAgain() override;
     // Every monster takes the look of world iworld.
     void updateValuesWorldOnce(int iworld);
     // One world tougher: every monster but the Ghost, and every general upgrade's prices.

@@ -56,12 +56,12 @@ TEST_F(HalloweenMigrationsTest, EachMissingFlagRunsItsChangeOnceAtLoad) {
              EXPECT_DOUBLE_EQ(Kmonster::CthulhuPrime().getHpCurrent(), Kmonster::CthulhuPrime().getHpTotal() / 20);
              EXPECT_TRUE(notices->messages.empty());
          }},
-        {"odds halved", {"balanceFix5"}, [this] { EXPECT_EQ(Kmonster::Alien().oneinRareRes(), 500); }},
-        {"odds widened", {"balanceFix6"}, [this] { EXPECT_EQ(Kmonster::Skeleton().oneinRareRes(), 1'500); }},
+        {"odds halved", {"balanceFix5"}, [] { EXPECT_EQ(Kmonster::Alien().oneinRareRes(), 500); }},
+        {"odds widened", {"balanceFix6"}, [] { EXPECT_EQ(Kmonster::Skeleton().oneinRareRes(), 1'500); }},
         {"odds halved then widened", {"balanceFix5", "balanceFix6"},
-         [this] { EXPECT_EQ(Kmonster::Orvid().oneinRareRes(), 750); }},
+         [] { EXPECT_EQ(Kmonster::Orvid().oneinRareRes(), 750); }},
         {"Cthulhu Prime tougher", {"balanceFix3"},
-         [this] {
+         [] {
              EXPECT_DOUBLE_EQ(Kmonster::CthulhuPrime().getHpCurrent(), Kmonster::CthulhuPrime().getHpTotal() / 2);
          }},
         {"the trainings rescaled", {"balanceFix"},
@@ -74,7 +74,7 @@ TEST_F(HalloweenMigrationsTest, EachMissingFlagRunsItsChangeOnceAtLoad) {
              EXPECT_TRUE(told("Balance Changes\nZombies have been revamped and should be less frustrating."));
          }},
         {"the armor factor without Tech Guru", {"balanceFix4"},
-         [this] { EXPECT_EQ(hplayer().percentArmorDecreasePerm(), 0.5); }},
+         [] { EXPECT_EQ(hplayer().percentArmorDecreasePerm(), 0.5); }},
     };
     for (const MigrationCase& c : cases) {
         SCOPED_TRACE(c.name);

@@ -183,4 +183,18 @@ TEST_F(HalloweenNewGameTest, ARepeatKillPaysAHeadAndStartsNothing) {
     EXPECT_EQ(storedSave().at("Special_Event").at(row().stidSave()).at("levelbonusSpecial").size(), 1u);
 }
 
+TEST_F(HalloweenNewGameTest, AGameLoadedWithoutTheEventsRecordErasesTheRunningEventWhole) {
+    playSome();
+    hplayer().iNewWorld = 1;
+    hplayer().initValuesWorld();
+    SaveHelper::load(gameWith(SaveObject::object()), false);
+    ASSERT_TRUE(row().fMade());
+    EXPECT_EQ(hplayer().iNewWorld, 0);
+    EXPECT_TRUE(Kmonster::Mummy().fLocked());
+    EXPECT_FALSE(Kmonster::Skeleton().fSeen);
+    EXPECT_EQ(Kmonster::Skeleton().name(), "Skeletons");
+    EXPECT_EQ(Kmonster::Mummy().valueArmorTrue(), 100) << "no world's scaling left over";
+    EXPECT_EQ(data().resources.kresourceSkull.getValue(), 0);
+}
+
 }  // namespace

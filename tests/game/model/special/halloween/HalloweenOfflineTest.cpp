@@ -7,6 +7,8 @@
 #include "HalloweenWorld.h"
 #include "app/Ktimespecial.h"
 #include "data/Kgame.h"
+#include "helpers/TimeHelper.h"
+#include "helpers/TimerGlobalSeconds.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/WorkerTypeHalloween.h"
@@ -45,8 +47,8 @@ protected:
         Kmonster::rgresvalStatic().clear();
     }
     void TearDown() override {
+        TimerGlobalSeconds::resetForTests();
         Kmonster::setHooks({});
-        Kmonster::rgresvalStatic().clear();
         HalloweenWorld::TearDown();
     }
 
@@ -169,6 +171,28 @@ TEST_F(HalloweenOfflineTest, TheBaseEditionCountsTheWindowOnlyAndKeepsTheListUnt
     ASSERT_EQ(Kmonster::rgresvalStatic().size(), 1u) << "kept for when the window opens";
     EXPECT_EQ(Kmonster::rgresvalStatic()[0].value, 2 * 3'600.0);
     Ktimespecial::init(kNow);
+}
+
+TEST_F(HalloweenOfflineTest, LeavingTheEventStopsItsFightersAndTheReturnPaysTheTimeBetweenOnce) {
+    const EditionChosen edition(Kgame::Monster);
+    startFreshEvent();
+    Kmonster& skeleton = Kmonster::Skeleton();
+    skeleton.fSeen = true;
+    ASSERT_TRUE(MonsterCommands::setFighter(*hplayer().getRgWorkertype()[0], skeleton, true).fDone);
+    TimerGlobalSeconds::advanceTime(1);
+    ASSERT_EQ(bones(), 2);
+
+    row().leave();
+    const double dateLeft = *TimeHelper::getDateNow();
+    TimerGlobalSeconds::advanceTime(10);
+    EXPECT_EQ(bones(), 2) << "no fighting in the city";
+    EXPECT_FALSE(skeleton.fListensToTimer());
+
+    TimeHelper::setDateServer(dateLeft + 3'600'000);
+    ASSERT_EQ(row().start().outcome, EventStart::Outcome::Resumed);
+    EXPECT_EQ(bones(), 2 + 2 * 3'600.0) << "the hour away, paid once";
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(bones(), 2 + 2 * 3'601.0) << "fighting again";
 }
 
 TEST_F(HalloweenOfflineTest, TheEventsOwnEditionFightsAllYearRound) {

@@ -35,6 +35,7 @@ protected:
         Kspecialevent::Halloween.discard();
         // The monster table outlives the event: the next test finds it as built.
         for (Kmonster* kmonster : Kmonster::rg()) kmonster->reset(true);
+        Kmonster::rgresvalStatic().clear();
         Kspecialevent::setHooks({});
         EventStoreWorld::TearDown();
     }

@@ -8,6 +8,7 @@
 #include "HalloweenWorld.h"
 #include "data/building/AttrCRes.h"
 #include "special/halloween/ClickModifier.h"
+#include "special/halloween/CostIncreaser.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/UpgradeItemMonster.h"
 #include "special/halloween/UpgradeItemShieldBreak.h"
@@ -93,6 +94,36 @@ TEST_F(MonsterRecordTest, EachWorldRenamesTintsAndScalesTheLadder) {
         const UpgradeItem& deadEye = *skeleton.getRgClickMod()[0]->getRgUpgradeItem()[0];
         EXPECT_DOUBLE_EQ(firstCost(deadEye), 100 * scale) << "the mini game's prices too";
     }
+}
+
+TEST_F(MonsterRecordTest, AWorldRaisesTheGeneralUpgradesPricesButAsksOneMoreRareFindAndTheSameHeads) {
+    struct PriceCase {
+        const char* name;
+        Kresource* kresource;
+        double start;
+        double afterTwoWorlds;
+    };
+    startFreshEvent();
+    HalloweenResources& r = data().resources;
+    const std::vector<PriceCase> cases = {
+        {"Bones", &r.kresourceBones, 50, 50 * 1e14},
+        {"Tentacles", &r.kresourceTentacles, 3, 3 * 1e14},
+        {"a rare resource", &r.kresourceAnkh, 2, 4},
+        {"Cthulhu Heads", &r.kresourceCthulhuHead, 1, 1},
+    };
+    UpgradeCosts costs;
+    for (const PriceCase& c : cases) costs.push_back(std::make_shared<AttrCRes>(*c.kresource, c.start));
+    data().rgupgradeitem.push_back(std::make_unique<UpgradeItemMonster>(
+        "stand-in", UpgradeItem::Effects{}, nullptr, nullptr, costs, std::make_unique<CostIncreaser>()));
+    data().updateValuesWorldLoop();
+    data().updateValuesWorldLoop();
+    const UpgradeCosts& grown = data().rgupgradeitem.back()->rgattrcRes();
+    for (std::size_t i = 0; i < cases.size(); ++i) {
+        SCOPED_TRACE(cases[i].name);
+        EXPECT_DOUBLE_EQ(grown[i]->value(), cases[i].afterTwoWorlds);
+    }
+    data().resetProgress(false);
+    EXPECT_EQ(grown[0]->value(), 50) << "a new game brings the starting prices back";
 }
 
 TEST_F(MonsterRecordTest, ARecordLoadsTheMonstersBackOnTheirWorldsScaling) {
