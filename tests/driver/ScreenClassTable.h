@@ -157,6 +157,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
     {"SpriteMenuMonster", "Halloween's monster chooser, only inside the event (MonsterMenuTest opens it)"},
     {"SpriteMenuMonSpecial", "Halloween's special bosses' menu, only inside the event (HalloweenScreensTest opens it)"},
+    {"SpriteMenuUpgradeHalloween", "Halloween's Upgrades menu, only inside the event (HalloweenUpgradesEndToEnd plays it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},
     {"DlgXmasGift", "the Christmas holiday's gift"},
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},
