@@ -17,7 +17,7 @@
 #include "special/TutSpecial.h"
 #include "special/halloween/ClickModifier.h"
 #include "special/halloween/MoonCookieGift.h"
-#include "special/halloween/UpgradeItem.h"
+#include "special/halloween/UpgradeItemMonster.h"
 #include "view/TutSpecialArrow.h"
 #include "view/dialog/DlgBuyBag.h"
 #include "data/Kbuybag.h"
@@ -225,7 +225,7 @@ void SpriteUIHalloween::checkCanUpgrade() {
     ButtonBottom* button = buttonBottom(_optionUpgrades.stname);
     if (!button) return;
     int c = 0;
-    for (const UpgradeItem* upgradeitem : _specialdata.rgupgradeitem) c += upgradeitem->fHasCosts() ? 1 : 0;
+    for (const auto& upgradeitem : _specialdata.rgupgradeitem) c += upgradeitem->fHasCosts() ? 1 : 0;
     if (_kmonsterCurrent)
         for (const ClickModifier* clickmod : _kmonsterCurrent->getRgClickMod())
             for (const auto& upgradeitem : clickmod->getRgUpgradeItem()) c += upgradeitem->fHasCosts() ? 1 : 0;
