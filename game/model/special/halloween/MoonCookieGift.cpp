@@ -26,5 +26,6 @@ int MoonCookieGift::collect(SpecialDataHalloween& specialdata, SpecialPlayerHall
     specialplayer.dtickCookie = now;
     specialplayer.addStone(specialdata.kstoneFullMoon, c, true);
     SaveHelper::save();
+    SaveHelper::flush();
     return c;
 }

@@ -145,7 +145,10 @@ void SpriteUIHalloween::onForceReset() {
     _specialdata.resetProgress(true);
     SaveHelper::removeSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
     if (_specialdata.rgkbuybag.size() > ibuybagForceReset) DlgBuyBag::show(*_specialdata.rgkbuybag[ibuybagForceReset]);
-    else SaveHelper::save();
+    else {
+        SaveHelper::save();
+        SaveHelper::flush();
+    }
 }
 
 void SpriteUIHalloween::checkCookie() {

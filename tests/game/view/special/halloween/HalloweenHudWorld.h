@@ -16,6 +16,8 @@
 #include "assets/AssetHost.h"
 #include "assets/AssetStore.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/StartupState.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/LayoutCheck.h"
 #include "special/Kspecialevent.h"
@@ -38,6 +40,8 @@
 // each stands in, as a missing picture does.
 class HalloweenHudTest : public SceneLayerTest {
 protected:
+    static constexpr double kDateNow = 1'792'000'000'000;
+
     void SetUp() override {
         SceneLayerTest::SetUp();
         giveScenePicturesAtOnce();
@@ -50,7 +54,10 @@ protected:
         FileH::setAppDir(dir.path() / "app");
         FileH::setDataDir(dir.path());
         SpecialEventSave::resetForTests();
+        // Game time, as the server gives it: saves are dated with it.
+        TimeHelper::setDateServer(kDateNow);
         connectGuestSaves(dir.path() / "store.sqlite");
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
         Kspecialevent::current = nullptr;
         Kspecialevent::initStatic();
         SpecialEventHooks hooks;
@@ -58,6 +65,8 @@ protected:
         hooks.addUI = [](Kspecialevent&) {};
         Kspecialevent::setHooks(std::move(hooks));
         ASSERT_TRUE(row().start().fStarted());
+        // The game has started: the update counter tells its listeners.
+        StartupState::fInit = true;
         context = std::make_shared<ScreenContext>(*hud.context);
         context->screens = nullptr;
         context->goHomeFromEvent = [] {};
@@ -119,6 +128,14 @@ protected:
     void tap(plat::DisplayObject& button) {
         button.dispatchEventWith(plat::events::kTriggered, true);
         hud.world.advance(0.05);
+    }
+    // The open dialog of that kind nearest the top; none when none is open.
+    template <class T>
+    static T* openDialog() {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = root.numChildren() - 1; i >= 0; --i)
+            if (auto* dlg = dynamic_cast<T*>(root.getChildAt(i).get())) return dlg;
+        return nullptr;
     }
     std::string layoutFaults(const plat::DisplayObject& dob, const std::string& screen) {
         plat::layout::Options options;
