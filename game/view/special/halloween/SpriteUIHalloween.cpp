@@ -353,6 +353,10 @@ void SpriteUIHalloween::setupMenu(std::shared_ptr<SpriteMenuBackground> menu) {
     pauseFight(true);
 }
 
+double SpriteUIHalloween::getSpriteAutoY() const {
+    return StageHelper::stageHeight() - 560 / s() - spriteAutoClick()->height();
+}
+
 void SpriteUIHalloween::reset() {
     closeMenus();
     if (_spriteMenuMonster) _spriteMenuMonster->removeFromParent(true);

@@ -50,6 +50,8 @@ public:
     void openMenu(Koptionbottom& koptionbottom) override;
     void linkToMenuBuySpecial() override;
     void setupMenu(std::shared_ptr<SpriteMenuBackground> menu) override;
+    // 560 units above the stage's foot, lower than other events' box.
+    double getSpriteAutoY() const override;
     // The fight button's tap: the chooser (made once, kept until reset) over everything.
     void showMonsterMenu();
     // A new game or world: the open menu and the chooser go; the next tap makes a new chooser.

@@ -7,6 +7,7 @@
 
 #include "platform/display/Button.h"
 #include "view/SpriteWorkerRotator.h"
+#include "view/helpers/StageHelper.h"
 #include "view/menu/SpriteMenuBackground.h"
 #include "view/special/halloween/ItemRendererMonster.h"
 #include "view/special/halloween/ListMonster.h"
@@ -56,6 +57,8 @@ TEST_F(HalloweenHudFightTest, TheFightButtonOpensTheChooserWhichPausesTheFightUn
 
     tap(*button);
     EXPECT_EQ(hudEvent->spriteMenuMonster(), chooser) << "made once and kept";
+    const auto& autoClick = hudEvent->spriteAutoClick();
+    EXPECT_NEAR(autoClick->y(), StageHelper::stageHeight() - 280 - autoClick->height(), 1e-6) << "the auto-click box, 560 units up";
     EXPECT_EQ(layoutFaults(*hudEvent, "halloween-chooser"), "");
 }
 
