@@ -110,6 +110,42 @@ TEST_F(HalloweenHudStartTest, TheUpdatesBadgeShowsWhileTheEventsUpdateCountIsAbo
     EXPECT_EQ(badge("Updates"), std::nullopt);
 }
 
+// A special boss as far as the HUD goes: a monster of its own with hit points, fought alone.
+class TestBoss : public Kmonster {
+public:
+    TestBoss() : Kmonster(MonsterRow{"demon", "Demon", "testboss", 1, {}, {}, 0, 280, 1'000}) {}
+    bool fSolo() const override { return true; }
+};
+
+TEST_F(HalloweenHudStartTest, TheSpecialBadgeShowsForABossUnlockedButNotYetSeenAndForADeadBoss) {
+    TestBoss boss;
+    boss.setKresource(Kmonster::Skeleton().event(), *Kmonster::Skeleton().kresource());
+    boss.setLocked(true);
+    ASSERT_TRUE(startHud());
+    const struct Case {
+        const char* what;
+        bool fLocked;
+        bool fSeen;
+        bool fDead;
+        bool fBadge;
+    } cases[] = {
+        {"locked and never seen", true, false, false, false},
+        {"unlocked, not yet seen", false, false, false, true},
+        {"seen and alive", false, true, false, false},
+        {"dead", false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boss.setLocked(c.fLocked);
+        boss.fSeen = c.fSeen;
+        boss.setHpCurrent(c.fDead ? 0 : boss.getHpTotal());
+        // The player's change, or the boss's fall, makes the HUD look again.
+        if (c.fDead) boss.events().dispatchEventWith(std::string(Kmonster::EVENT_COMPLETE));
+        else hplayer().events().dispatchEventWith(plat::events::kChange);
+        EXPECT_EQ(badge("Special"), c.fBadge ? std::optional<int>(-1) : std::nullopt);
+    }
+}
+
 TEST_F(HalloweenHudStartTest, AnOwnerOfTheMoonGeneratorGetsTheCookiesAtStartAndOnANewDayOnlyOnceADay) {
     TimeHelper::setDateServer(localMs(10, 12));
     hplayer().fFirstLoad = false;
