@@ -10,17 +10,16 @@
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
-#include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/Texture.h"
 #include "special/CheevoManSpecial.h"
 #include "special/TutSpecial.h"
 #include "special/halloween/ClickModifier.h"
+#include "special/halloween/ForcedReset.h"
 #include "special/halloween/MoonCookieGift.h"
 #include "special/halloween/UpgradeItem.h"
 #include "view/TutSpecialArrow.h"
 #include "view/dialog/DlgBuyBag.h"
-#include "data/Kbuybag.h"
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/DlgMoonCookie.h"
 #include "assets/AssetStore.h"
@@ -140,15 +139,9 @@ void SpriteUIHalloween::showForceReset() {
     dlg->showModal();
 }
 
-// The reset and the bag are saved together: the lock goes first, then the bag's grant saves.
 void SpriteUIHalloween::onForceReset() {
-    _specialdata.resetProgress(true);
-    SaveHelper::removeSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
-    if (_specialdata.rgkbuybag.size() > ibuybagForceReset) DlgBuyBag::show(*_specialdata.rgkbuybag[ibuybagForceReset]);
-    else {
-        SaveHelper::save();
-        SaveHelper::flush();
-    }
+    const auto result = ForcedReset::run(_specialdata, _specialplayer);
+    if (result.fDone && result.changed.kbuybag) DlgBuyBag::showBought(*result.changed.kbuybag, result.changed.rgloot, {}, {});
 }
 
 void SpriteUIHalloween::checkCookie() {

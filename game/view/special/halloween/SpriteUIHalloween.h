@@ -74,8 +74,6 @@ public:
         "You'll also receive a Bonus Candy Bag and 8 Candies! Are you sure you want to Reset?";
     static constexpr const char* stForceResetButton = "RESET";
     static const std::vector<std::string>& linesTutorial();
-    // The shop's entry the forced reset gives.
-    static constexpr std::size_t ibuybagForceReset = 3;
 
 protected:
     void setupNotify() override;
