@@ -142,6 +142,8 @@ void SpriteUIHalloween::showForceReset() {
 void SpriteUIHalloween::onForceReset() {
     const auto result = ForcedReset::run(_specialdata, _specialplayer);
     if (result.fDone && result.changed.kbuybag) DlgBuyBag::showBought(*result.changed.kbuybag, result.changed.rgloot, {}, {});
+    // The day's cookies waited for the save to open again.
+    checkCookie();
 }
 
 void SpriteUIHalloween::checkCookie() {

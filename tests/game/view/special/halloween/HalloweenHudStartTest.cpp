@@ -186,6 +186,8 @@ TEST_F(HalloweenHudStartTest, ASaveTheCitysEventTookPastItsFirstGameIsResetOnlyO
     hplayer().fFirstLoad = false;
     hplayer().fFirstStandaloneRun = true;
     hplayer().iNewGame = 2;
+    // An owner of the Moon Generator: the day's cookies wait for the save to open.
+    hplayer().fItemCookieBought = true;
     SaveHelper::addSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
     ASSERT_TRUE(startHud());
     auto* dlg = openDialog<DlgOkay>();
@@ -197,6 +199,7 @@ TEST_F(HalloweenHudStartTest, ASaveTheCitysEventTookPastItsFirstGameIsResetOnlyO
     EXPECT_TRUE(SaveHelper::fSaveLocked()) << "no save while the question waits";
     hud.world.advance(5);
     EXPECT_EQ(hplayer().iNewGame, 2) << "nothing happens before the answer";
+    EXPECT_EQ(openDialog<DlgMoonCookie>(), nullptr) << "no gift the locked save could not record";
 
     tap(*dlg->buttonOkay());
     EXPECT_EQ(hplayer().iNewGame, 0);
@@ -204,6 +207,8 @@ TEST_F(HalloweenHudStartTest, ASaveTheCitysEventTookPastItsFirstGameIsResetOnlyO
     const std::optional<SaveObject> stored = SaveHelper::getObjectSave();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->at("Special_Event").at(row().stidSave()).at("iNewGame"), 0) << "the reset is saved";
+    EXPECT_NE(openDialog<DlgMoonCookie>(), nullptr) << "then the day's cookies";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), 5);
 }
 
 TEST_F(HalloweenHudStartTest, AFirstRunStartsTheTutorialWithItsLinesAndArrowsThatEachWatcherShowsOnce) {
