@@ -23,6 +23,7 @@
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/DlgMoonCookie.h"
 #include "assets/AssetStore.h"
+#include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/TextureAtlas.h"
 #include "special/halloween/Kmonster.h"
@@ -48,6 +49,7 @@ double s() { return AssetScale::scale(); }
 
 constexpr plat::Color kColorLevelbar = 0xFFFF00;
 constexpr double kScaleLevelbar = 1.2;
+constexpr double kScaleHome = 1.3;
 
 }  // namespace
 
@@ -346,6 +348,14 @@ void SpriteUIHalloween::setupMenu(std::shared_ptr<SpriteMenuBackground> menu) {
         if (self->spriteRotater()) self->spriteRotater()->unpause();
     });
     pauseFight(true);
+}
+
+void SpriteUIHalloween::addButtonHome() {
+    SpriteUISpecial::addButtonHome();
+    const auto& home = buttonHome();
+    if (!home) return;
+    home->setScale(kScaleHome);
+    home->setX(StageHelper::stageWidth() - home->width() - 50 / s());
 }
 
 double SpriteUIHalloween::getSpriteAutoY() const {

@@ -50,6 +50,8 @@ public:
     void openMenu(Koptionbottom& koptionbottom) override;
     void linkToMenuBuySpecial() override;
     void setupMenu(std::shared_ptr<SpriteMenuBackground> menu) override;
+    // The home button larger than other events', 1.3 times, still 50 units from the right edge.
+    void addButtonHome() override;
     // 560 units above the stage's foot, lower than other events' box.
     double getSpriteAutoY() const override;
     // The fight button's tap: the chooser (made once, kept until reset) over everything.
