@@ -8,9 +8,13 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/NotMan.h"
+#include "data/achievements/Condition.h"
+#include "special/CheevoManSpecial.h"
+#include "special/CheevoSpecial.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
@@ -108,6 +112,51 @@ TEST_F(HalloweenHudStartTest, TheUpdatesBadgeShowsWhileTheEventsUpdateCountIsAbo
     EXPECT_EQ(badge("Updates"), -1);
     hplayer().removeLevelBonusSpecial(*hplayer().rglevelbonusSpecial.front());
     EXPECT_EQ(badge("Updates"), std::nullopt);
+}
+
+class NeverMet : public Condition {
+public:
+    std::string getStringCondition() const override { return "never"; }
+};
+
+// The event's achievements stand in for the test: two that no play completes.
+class HalloweenHudCheevoTest : public HalloweenHudStartTest {
+protected:
+    void SetUp() override {
+        HalloweenHudStartTest::SetUp();
+        std::vector<std::unique_ptr<CheevoSpecial>> rg;
+        for (const char* id : {"a", "b"})
+            rg.push_back(std::make_unique<CheevoSpecial>(std::string("Cheevo ") + id, std::make_shared<NeverMet>(),
+                                                         Cheevo::RgAttrB{}, id));
+        before = std::exchange(data().cheevoman, std::make_unique<CheevoManSpecial>(std::move(rg)));
+    }
+    void TearDown() override {
+        if (hudEvent) hudEvent->removeFromParent(true);
+        hudEvent.reset();
+        data().cheevoman = std::move(before);
+        HalloweenHudStartTest::TearDown();
+    }
+    CheevoSpecial& cheevo(int i) const { return *data().cheevoman->rg()[static_cast<std::size_t>(i)]; }
+
+    std::unique_ptr<CheevoManSpecial> before;
+};
+
+TEST_F(HalloweenHudCheevoTest, TheCheevoBadgeShowsAtStartOrWhenAnAchievementCompletesThatNeedsCollecting) {
+    cheevo(0).setFCompleted(true);
+    ASSERT_TRUE(startHud());
+    EXPECT_EQ(badge("Cheevo"), -1) << "one waits at start";
+    // The player looks: the bar takes the "!" off.
+    tap(option("Cheevo"));
+    EXPECT_EQ(badge("Cheevo"), std::nullopt);
+
+    // Completed and already collected: nothing waits.
+    cheevo(1).setFCompleted(true);
+    cheevo(1).setFCollected(true);
+    cheevo(1).events().dispatchEventWith(Cheevo::kComplete);
+    EXPECT_EQ(badge("Cheevo"), std::nullopt);
+    cheevo(1).setFCollected(false);
+    cheevo(1).events().dispatchEventWith(Cheevo::kComplete);
+    EXPECT_EQ(badge("Cheevo"), -1);
 }
 
 // A special boss as far as the HUD goes: a monster of its own with hit points, fought alone.
