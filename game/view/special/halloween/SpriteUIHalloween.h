@@ -22,11 +22,15 @@ class SpriteButtonGhost;
 class SpriteMenuMonster;
 
 // The Halloween event's HUD: the fight button that opens the monster chooser, the event level
-// bar, the home button and the bottom bar of six options. An open bottom menu or chooser pauses
-// the fight on show; closing the menu resumes it and takes the chooser away too. "Cheevo" and "Special" carry a lock picture while the player's save keeps them locked,
-// and a tap on a locked option (the Ghost's too) tells the player how to unlock it; the Ghost's
-// option, unlocked, opens the Ghost's fight. It follows the monster of the fight on show, none on
-// the home screen.
+// bar, the home button and the bottom bar of six options, the Ghost's being its trap. An open
+// bottom menu or chooser pauses the fight on show; closing the menu resumes it and takes the
+// chooser away too. The bar's badges count the affordable upgrades and tell of updates, of
+// achievements to collect and of special bosses new or fallen; "Cheevo" and "Special" carry a lock
+// picture while the player's save keeps them locked, and a tap on a locked option (the Ghost's
+// too) tells the player how to unlock it. As it starts it asks a save from the city's event for
+// its forced reset, gives an owner of the Moon Generator the day's cookies (again each new day)
+// and walks a first-time player into the tutorial. It follows the monster of the fight on show,
+// none on the home screen.
 class SpriteUIHalloween : public SpriteUISpecial {
 public:
     static constexpr const char* stLockedGhost =
