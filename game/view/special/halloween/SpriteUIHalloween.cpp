@@ -41,6 +41,7 @@
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
+#include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
 namespace {
@@ -223,7 +224,7 @@ void SpriteUIHalloween::checkCanUpgrade() {
     ButtonBottom* button = buttonBottom(_optionUpgrades.stname);
     if (!button) return;
     int c = 0;
-    for (const UpgradeItem* upgradeitem : _specialdata.rgupgradeitem) c += upgradeitem->fHasCosts() ? 1 : 0;
+    for (const auto& upgradeitem : _specialdata.rgupgradeitem) c += upgradeitem->fHasCosts() ? 1 : 0;
     if (_kmonsterCurrent)
         for (const ClickModifier* clickmod : _kmonsterCurrent->getRgClickMod())
             for (const auto& upgradeitem : clickmod->getRgUpgradeItem()) c += upgradeitem->fHasCosts() ? 1 : 0;
@@ -375,6 +376,8 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
     if (name == _optionGhost.stname) {
         if (_specialplayer.fGhostLocked) DlgOkay::show(stLockedGhost);
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
+    } else if (name == _optionUpgrades.stname) {
+        setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
 }

@@ -24,7 +24,8 @@
 #include "platform/display/TextField.h"
 #include "special/TutSpecial.h"
 #include "special/halloween/ClickModifier.h"
-#include "special/halloween/UpgradeItem.h"
+#include "special/halloween/CostIncreaserAdd.h"
+#include "special/halloween/UpgradeItemMonster.h"
 #include "view/TutSpecialArrow.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
@@ -48,7 +49,7 @@ double localMs(int day, int hour) {
 class HalloweenHudStartTest : public HalloweenHudTest {
 protected:
     void TearDown() override {
-        data().rgupgradeitem.clear();
+        if (!catalogueBefore.empty()) data().rgupgradeitem = std::move(catalogueBefore);
         TutSpecial::fTutorialRunning = false;
         TutSpecialArrow::setImageArrow(nullptr);
         HalloweenHudTest::TearDown();
@@ -61,6 +62,8 @@ protected:
         const auto* counted = dynamic_cast<const SpriteNotify*>(shown.get());
         return counted ? counted->cNotify() : -1;
     }
+    // The event's general upgrades while a test puts its own in their place.
+    std::vector<std::unique_ptr<UpgradeItemMonster>> catalogueBefore;
     static std::vector<std::string> textsOf(const plat::DisplayObject& dob) {
         std::vector<std::string> texts;
         for (const auto& text : plat::inspect::visibleTexts(dob)) texts.push_back(text.text);
@@ -72,12 +75,12 @@ TEST_F(HalloweenHudStartTest, TheUpgradesBadgeCountsTheAffordableGeneralUpgrades
     // Three general upgrades in Gauze; the Skeleton's mini games are paid in Bones.
     Kresource& gauze = *Kmonster::Mummy().kresource();
     Kresource& bones = *Kmonster::Skeleton().kresource();
-    std::vector<std::unique_ptr<UpgradeItem>> general;
-    for (const char* name : {"One", "Two", "Three"}) {
-        general.push_back(std::make_unique<UpgradeItem>(name, UpgradeItem::Effects{}, nullptr,
-                                                        UpgradeCosts{std::make_shared<AttrCRes>(gauze, 10)}));
-        data().rgupgradeitem.push_back(general.back().get());
-    }
+    std::vector<std::unique_ptr<UpgradeItemMonster>> general;
+    for (const char* name : {"One", "Two", "Three"})
+        general.push_back(std::make_unique<UpgradeItemMonster>(name, UpgradeItem::Effects{}, nullptr, nullptr,
+                                                               UpgradeCosts{std::make_shared<AttrCRes>(gauze, 10)},
+                                                               std::make_unique<CostIncreaserAdd>()));
+    catalogueBefore = std::exchange(data().rgupgradeitem, std::move(general));
     int cModifier = 0;
     for (const ClickModifier* clickmod : Kmonster::Skeleton().getRgClickMod()) cModifier += static_cast<int>(clickmod->getRgUpgradeItem().size());
     ASSERT_GT(cModifier, 0);
