@@ -7,17 +7,18 @@
 #include <string>
 #include <utility>
 
-#include "../../HudWorld.h"
-#include "../../OpenDialogs.h"
-#include "../../SceneLayerFixture.h"
+#include "view/HudWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/SceneLayerFixture.h"
 #include "MonsterViewWorld.h"
 #include "app/FileH.h"
 #include "platform/files/Files.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetStore.h"
 #include "helpers/SaveHelper.h"
+#include "helpers/StartupState.h"
+#include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
-#include "platform/display/LayoutCheck.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialEventSave.h"
 #include "special/halloween/Kmonster.h"
@@ -38,6 +39,8 @@
 // each stands in, as a missing picture does.
 class HalloweenHudTest : public SceneLayerTest {
 protected:
+    static constexpr double kDateNow = 1'792'000'000'000;
+
     void SetUp() override {
         SceneLayerTest::SetUp();
         giveScenePicturesAtOnce();
@@ -50,7 +53,10 @@ protected:
         FileH::setAppDir(dir.path() / "app");
         FileH::setDataDir(dir.path());
         SpecialEventSave::resetForTests();
+        // Game time, as the server gives it: saves are dated with it.
+        TimeHelper::setDateServer(kDateNow);
         connectGuestSaves(dir.path() / "store.sqlite");
+        ASSERT_NE(SaveHelper::getLocalSave(), nullptr);
         Kspecialevent::current = nullptr;
         Kspecialevent::initStatic();
         SpecialEventHooks hooks;
@@ -58,6 +64,8 @@ protected:
         hooks.addUI = [](Kspecialevent&) {};
         Kspecialevent::setHooks(std::move(hooks));
         ASSERT_TRUE(row().start().fStarted());
+        // The game has started: the update counter tells its listeners.
+        StartupState::fInit = true;
         context = std::make_shared<ScreenContext>(*hud.context);
         context->screens = nullptr;
         context->goHomeFromEvent = [] {};
@@ -86,8 +94,8 @@ protected:
         SceneLayerTest::TearDown();
     }
     static Kspecialevent& row() { return Kspecialevent::Halloween; }
-    static SpecialDataHalloween& data() { return *dynamic_cast<SpecialDataHalloween*>(row().specialdata()); }
-    static SpecialPlayerHalloween& hplayer() { return *dynamic_cast<SpecialPlayerHalloween*>(row().specialplayer); }
+    static SpecialDataHalloween& data() { return HalloweenWorld::data(); }
+    static SpecialPlayerHalloween& hplayer() { return HalloweenWorld::hplayer(); }
     static ScreenManHalloween& screens() { return *dynamic_cast<ScreenManHalloween*>(ScreenMan::current.get()); }
 
     bool until(const std::function<bool()>& fDone) {
@@ -120,13 +128,16 @@ protected:
         button.dispatchEventWith(plat::events::kTriggered, true);
         hud.world.advance(0.05);
     }
+    // The open dialog of that kind nearest the top; none when none is open.
+    template <class T>
+    static T* openDialog() {
+        auto& root = PopupManMine::inst()->root();
+        for (int i = root.numChildren() - 1; i >= 0; --i)
+            if (auto* dlg = dynamic_cast<T*>(root.getChildAt(i).get())) return dlg;
+        return nullptr;
+    }
     std::string layoutFaults(const plat::DisplayObject& dob, const std::string& screen) {
-        plat::layout::Options options;
-        options.screen = screen;
-        options.stage = {0, 0, hud.world.stage().stageWidth(), hud.world.stage().stageHeight()};
-        std::string faults;
-        for (const auto& finding : plat::layout::check(dob, options)) faults += plat::layout::toJson(finding).dump() + "\n";
-        return faults;
+        return hud.world.layoutFaults(dob, screen);
     }
 
     HudWorld hud;
