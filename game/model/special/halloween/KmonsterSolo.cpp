@@ -30,3 +30,7 @@ const std::vector<KmonsterSolo*>& KmonsterSolo::rgSolo() {
 KmonsterSolo& KmonsterSolo::Demon() { return *rgSolo()[0]; }
 KmonsterSolo& KmonsterSolo::Krampus() { return *rgSolo()[1]; }
 KmonsterSolo& KmonsterSolo::Trex() { return *rgSolo()[2]; }
+
+void KmonsterSolo::reset(bool fCompleteErase) {
+    if (fCompleteErase) Kmonster::reset(true);
+}
