@@ -1,8 +1,9 @@
 // The Halloween event's screens as the base edition runs them: its screen manager sends the player
 // home and to a monster's fight, drops a change asked for while a scene still loads and the fight
-// on show, rebuilds the home when asked again;
-// its HUD stands with the level bar, the six options and the home button, and a locked option
-// tells how to unlock it.
+// on show, rebuilds the home when asked again, tells on the home when the event ends, pauses a
+// fight under a menu and leads through the Demonic Portal to the Demon; its HUD stands with the
+// level bar, the six options and the home button, a locked option tells how to unlock it, and
+// "Special" opens the bosses' menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
