@@ -65,9 +65,10 @@ void drawSpoil(Art& a, int icon);
 inline constexpr int kSpoils = 20;
 
 // The scenes, 100 x 160: 0 the graveyard, 1 the underworld; and the snowy wood of the winter
-// fight, 0 and 1 by day and at dusk.
+// fight, 0 by day and 1 at dusk, and the same plus kWinterLit with lanterns lit among the trees.
 void drawHalloweenScene(Art& a, int variant);
 void drawWinterScene(Art& a, int variant);
+inline constexpr int kWinterLit = 2;
 // The portal to the underworld: an arch of stone around a whirl of fire.
 void drawPortal(Art& a, int);
 

@@ -80,8 +80,10 @@ void addSets(std::vector<PictureRecipe>& rows) {
     for (int scene = 0; scene < 2; ++scene) {
         rows.push_back(drawn(std::string(kFolder) + "backgrounds/" + std::to_string(scene), 1000, 1600,
                              drawHalloweenScene, scene));
-        rows.push_back(drawn("special_event/christmas/backgrounds/" + std::to_string(scene), 1000, 1600,
-                             drawWinterScene, scene));
+        // The winter wood by day and at dusk, each also lit ("_On"): lanterns among the trees.
+        const std::string winter = "special_event/christmas/backgrounds/" + std::to_string(scene);
+        rows.push_back(drawn(winter, 1000, 1600, drawWinterScene, scene));
+        rows.push_back(drawn(winter + "_On", 1000, 1600, drawWinterScene, scene + kWinterLit));
     }
     rows.push_back(drawn(std::string(kFolder) + "building/portal/0", 600, 600, drawPortal));
 }

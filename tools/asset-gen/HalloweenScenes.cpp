@@ -146,13 +146,26 @@ void underworld(Art& a) {
     }
 }
 
-void winterWood(Art& a, bool fDusk) {
+void lantern(Art& a, double x, double y) {
+    a.circle(x, y, 4);
+    a.flat(kGlow, 0.35);
+    a.rect(x - 1.4, y - 2, 2.8, 4);
+    a.flatInked(kGlow);
+    a.move(x, y - 2);
+    a.line(x, y - 5);
+    a.stroke(kInk, 0.6);
+}
+
+void winterWood(Art& a, bool fDusk, bool fLit) {
     sky(a, fDusk ? rgb(0x1C2A5A) : rgb(0x6FA8DC), fDusk ? rgb(0x8A7AB0) : rgb(0xDCEBF7));
     if (fDusk) stars(a, 50, 3, 70);
     hills(a, 104, 12, rgb(0xE8F0F8));
     for (int i = 0; i < 5; ++i) pine(a, 8 + i * 21, 112 + (i % 2) * 4, 30, rgb(0x2E6B4A));
     hills(a, 130, 8, rgb(0xF6FAFF));
     for (int i = 0; i < 3; ++i) pine(a, 14 + i * 36, 142, 40, rgb(0x24583C));
+    if (fLit) {
+        for (int i = 0; i < 4; ++i) lantern(a, 30 + i * 18 - (i % 2) * 6, 128 + (i % 2) * 8);
+    }
     std::uint32_t seed = 9;
     for (int i = 0; i < 80; ++i) {
         a.circle(scatter(seed) * 100, scatter(seed) * kSceneHeight, 0.4 + scatter(seed) * 0.5);
@@ -167,7 +180,7 @@ void drawHalloweenScene(Art& a, int variant) {
     else underworld(a);
 }
 
-void drawWinterScene(Art& a, int variant) { winterWood(a, variant == 1); }
+void drawWinterScene(Art& a, int variant) { winterWood(a, variant % kWinterLit == 1, variant >= kWinterLit); }
 
 void drawPortal(Art& a, int) {
     const Colour stone = rgb(0x5E5660);
