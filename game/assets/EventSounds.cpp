@@ -38,8 +38,8 @@ Ksound* fromName(std::string_view name) {
 void play(std::string_view name) {
     Ksound* ksound = fromName(name);
     if (!ksound) return;
-    if (ksound->fMusic()) Ksound::playMusic(*ksound);
-    else ksound->play();
+    if (!ksound->fMusic()) ksound->play();
+    else if (Ksound::musicPlaying() != ksound) Ksound::playMusic(*ksound);
 }
 
 }  // namespace EventSounds

@@ -13,7 +13,8 @@ namespace EventSounds {
 Ksound* fromName(std::string_view name);
 // Only the running event's sound of that name.
 Ksound* fromEvent(std::string_view name);
-// Plays the sound of that name once; music becomes the music playing.
+// Plays the sound of that name once; music becomes the music playing, and a tune already playing
+// goes on.
 void play(std::string_view name);
 
 }  // namespace EventSounds
