@@ -16,6 +16,7 @@
 class Kleaderboard;
 class MonsterEventHalloween;
 class SpecialPlayerHalloween;
+class UpgradeItem;
 
 // What the event gives one monster of the monster table, found by the monster's id: its
 // resources, its sounds (names of KsoundHalloween) and its fight background.
@@ -95,6 +96,9 @@ public:
     std::vector<HalloweenBackground> rgkbackground;
     // The lines the fight screen's mascot says the first time a monster is seen, by monster id.
     std::map<std::string, std::vector<std::string>, std::less<>> mpkmonster_rgstTutorial;
+    // The general upgrades in the Upgrades menu's order, unlocks of monsters already unlocked
+    // included; owned by the catalogue.
+    std::vector<UpgradeItem*> rgupgradeitem;
     // The Ghost's return time; the Ghost's trap lowers it with its bait.
     double dtickGhostReturn = dtickGhostReturnStart;
 
