@@ -157,6 +157,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
     {"SpriteMenuMonster", "Halloween's monster chooser, only inside the event (HalloweenHudEndToEnd opens it)"},
     {"DlgMoonCookie", "Halloween's daily Moon Cookie, only for an owner of the Moon Generator (HalloweenHudStartTest opens it)"},
+    {"SpriteMenuUpgradeHalloween", "Halloween's Upgrades menu, only inside the event (HalloweenUpgradesEndToEnd plays it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},
     {"DlgXmasGift", "the Christmas holiday's gift"},
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},

@@ -15,7 +15,8 @@ int MoonCookieGift::cCookie(double dtickLast, double now) {
 }
 
 bool MoonCookieGift::fDue(const SpecialPlayerHalloween& specialplayer) {
-    if (!specialplayer.fItemCookieBought || !TimeHelper::getDateNow()) return false;
+    // A gift the save could not record waits until it can.
+    if (!specialplayer.fItemCookieBought || !TimeHelper::getDateNow() || SaveHelper::fSaveLocked()) return false;
     return specialplayer.dtickCookie <= 0 || TimeHelper::fDifferentDay(specialplayer.dtickCookie, TimeHelper::getDateNow());
 }
 

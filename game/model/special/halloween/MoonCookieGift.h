@@ -14,7 +14,7 @@ public:
 
     // The cookies of a gift at now after one at dtickLast (0: never).
     static int cCookie(double dtickLast, double now);
-    // Whether the player owns the generator and today's gift is still to come.
+    // Whether the player owns the generator, today's gift is still to come and the save can take it.
     static bool fDue(const SpecialPlayerHalloween& specialplayer);
     // Gives today's gift and saves; the count given, 0 when none is due or the time is unknown.
     static int collect(SpecialDataHalloween& specialdata, SpecialPlayerHalloween& specialplayer);

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "assets/AssetScale.h"
+#include "assets/AssetStore.h"
 #include "data/Kresource.h"
 #include "data/NotMan.h"
 #include "data/achievements/Cheevo.h"
@@ -10,37 +11,37 @@
 #include "helpers/DebugMode.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
-#include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/Texture.h"
+#include "platform/display/TextureAtlas.h"
 #include "special/CheevoManSpecial.h"
 #include "special/TutSpecial.h"
 #include "special/halloween/ClickModifier.h"
-#include "special/halloween/MoonCookieGift.h"
-#include "special/halloween/UpgradeItem.h"
-#include "view/TutSpecialArrow.h"
-#include "view/dialog/DlgBuyBag.h"
-#include "data/Kbuybag.h"
-#include "view/special/DlgSpecialEvent.h"
-#include "view/special/halloween/DlgMoonCookie.h"
-#include "assets/AssetStore.h"
-#include "platform/display/Image.h"
-#include "platform/display/TextureAtlas.h"
+#include "special/halloween/ForcedReset.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/MoonCookieGift.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
+#include "special/halloween/UpgradeItem.h"
+#include "view/ScreenContext.h"
+#include "view/SpriteWorkerRotator.h"
+#include "view/TutSpecialArrow.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/dialog/DlgBuyBag.h"
 #include "view/dialog/DlgOkay.h"
-#include "view/helpers/DisplayH.h"
-#include "view/ScreenContext.h"
-#include "view/helpers/StageHelper.h"
-#include "view/SpriteWorkerRotator.h"
 #include "view/helpers/ButtonTouchExtendable.h"
+#include "view/helpers/DisplayH.h"
+#include "view/helpers/StageHelper.h"
 #include "view/menu/SpriteMenuBackground.h"
+#include "view/special/DlgSpecialEvent.h"
+#include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
+#include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
 namespace {
@@ -49,6 +50,7 @@ double s() { return AssetScale::scale(); }
 
 constexpr plat::Color kColorLevelbar = 0xFFFF00;
 constexpr double kScaleLevelbar = 1.2;
+constexpr double kScaleHome = 1.3;
 
 }  // namespace
 
@@ -140,15 +142,11 @@ void SpriteUIHalloween::showForceReset() {
     dlg->showModal();
 }
 
-// The reset and the bag are saved together: the lock goes first, then the bag's grant saves.
 void SpriteUIHalloween::onForceReset() {
-    _specialdata.resetProgress(true);
-    SaveHelper::removeSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
-    if (_specialdata.rgkbuybag.size() > ibuybagForceReset) DlgBuyBag::show(*_specialdata.rgkbuybag[ibuybagForceReset]);
-    else {
-        SaveHelper::save();
-        SaveHelper::flush();
-    }
+    const auto result = ForcedReset::run(_specialdata, _specialplayer);
+    if (result.fDone && result.changed.kbuybag) DlgBuyBag::showBought(*result.changed.kbuybag, result.changed.rgloot, {}, {});
+    // The day's cookies waited for the save to open again.
+    checkCookie();
 }
 
 void SpriteUIHalloween::checkCookie() {
@@ -226,7 +224,7 @@ void SpriteUIHalloween::checkCanUpgrade() {
     ButtonBottom* button = buttonBottom(_optionUpgrades.stname);
     if (!button) return;
     int c = 0;
-    for (const UpgradeItem* upgradeitem : _specialdata.rgupgradeitem) c += upgradeitem->fHasCosts() ? 1 : 0;
+    for (const auto& upgradeitem : _specialdata.rgupgradeitem) c += upgradeitem->fHasCosts() ? 1 : 0;
     if (_kmonsterCurrent)
         for (const ClickModifier* clickmod : _kmonsterCurrent->getRgClickMod())
             for (const auto& upgradeitem : clickmod->getRgUpgradeItem()) c += upgradeitem->fHasCosts() ? 1 : 0;
@@ -353,6 +351,14 @@ void SpriteUIHalloween::setupMenu(std::shared_ptr<SpriteMenuBackground> menu) {
     pauseFight(true);
 }
 
+void SpriteUIHalloween::addButtonHome() {
+    SpriteUISpecial::addButtonHome();
+    const auto& home = buttonHome();
+    if (!home) return;
+    home->setScale(kScaleHome);
+    home->setX(StageHelper::stageWidth() - home->width() - 50 / s());
+}
+
 double SpriteUIHalloween::getSpriteAutoY() const {
     return StageHelper::stageHeight() - 560 / s() - spriteAutoClick()->height();
 }
@@ -370,6 +376,8 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
     if (name == _optionGhost.stname) {
         if (_specialplayer.fGhostLocked) DlgOkay::show(stLockedGhost);
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
+    } else if (name == _optionUpgrades.stname) {
+        setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
 }

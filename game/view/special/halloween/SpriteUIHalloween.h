@@ -22,11 +22,15 @@ class SpriteButtonGhost;
 class SpriteMenuMonster;
 
 // The Halloween event's HUD: the fight button that opens the monster chooser, the event level
-// bar, the home button and the bottom bar of six options. An open bottom menu or chooser pauses
-// the fight on show; closing the menu resumes it and takes the chooser away too. "Cheevo" and "Special" carry a lock picture while the player's save keeps them locked,
-// and a tap on a locked option (the Ghost's too) tells the player how to unlock it; the Ghost's
-// option, unlocked, opens the Ghost's fight. It follows the monster of the fight on show, none on
-// the home screen.
+// bar, the home button and the bottom bar of six options, the Ghost's being its trap. An open
+// bottom menu or chooser pauses the fight on show; closing the menu resumes it and takes the
+// chooser away too. The bar's badges count the affordable upgrades and tell of updates, of
+// achievements to collect and of special bosses new or fallen; "Cheevo" and "Special" carry a lock
+// picture while the player's save keeps them locked, and a tap on a locked option (the Ghost's
+// too) tells the player how to unlock it. As it starts it asks a save from the city's event for
+// its forced reset, gives an owner of the Moon Generator the day's cookies (again each new day)
+// and walks a first-time player into the tutorial. It follows the monster of the fight on show,
+// none on the home screen.
 class SpriteUIHalloween : public SpriteUISpecial {
 public:
     static constexpr const char* stLockedGhost =
@@ -50,6 +54,8 @@ public:
     void openMenu(Koptionbottom& koptionbottom) override;
     void linkToMenuBuySpecial() override;
     void setupMenu(std::shared_ptr<SpriteMenuBackground> menu) override;
+    // The home button larger than other events', 1.3 times, still 50 units from the right edge.
+    void addButtonHome() override;
     // 560 units above the stage's foot, lower than other events' box.
     double getSpriteAutoY() const override;
     // The fight button's tap: the chooser (made once, kept until reset) over everything.
@@ -74,8 +80,6 @@ public:
         "You'll also receive a Bonus Candy Bag and 8 Candies! Are you sure you want to Reset?";
     static constexpr const char* stForceResetButton = "RESET";
     static const std::vector<std::string>& linesTutorial();
-    // The shop's entry the forced reset gives.
-    static constexpr std::size_t ibuybagForceReset = 3;
 
 protected:
     void setupNotify() override;

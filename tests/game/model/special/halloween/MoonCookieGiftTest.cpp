@@ -6,6 +6,7 @@
 #include <ctime>
 
 #include "HalloweenWorld.h"
+#include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "special/halloween/MoonCookieGift.h"
 
@@ -59,6 +60,20 @@ TEST_F(MoonCookieGiftTest, TheGiftIsFiveFirstThenOneADayOrTwoAfterAWholeDayAndNo
         EXPECT_NEAR(record.at("dtickCookie").get<double>(), hplayer().dtickCookie, 1e-6) << "saved with the gift";
         EXPECT_EQ(MoonCookieGift::collect(data(), hplayer()), 0) << "once a day";
     }
+}
+
+TEST_F(MoonCookieGiftTest, NoGiftIsGivenWhileTheSaveIsLockedAndItComesOnceTheLockGoes) {
+    storeGame(SaveObject::object());
+    startEvent();
+    TimeHelper::setDateServer(localMs(10, 12));
+    hplayer().fItemCookieBought = true;
+    SaveHelper::addSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
+    EXPECT_FALSE(MoonCookieGift::fDue(hplayer()));
+    EXPECT_EQ(MoonCookieGift::collect(data(), hplayer()), 0);
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), 0);
+    EXPECT_EQ(hplayer().dtickCookie, 0);
+    SaveHelper::removeSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
+    EXPECT_EQ(MoonCookieGift::collect(data(), hplayer()), MoonCookieGift::cFirst);
 }
 
 TEST_F(MoonCookieGiftTest, TheCookiesGoToTheBoughtStockWhichAResetKeeps) {

@@ -8,9 +8,13 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/NotMan.h"
+#include "data/achievements/Condition.h"
+#include "special/CheevoManSpecial.h"
+#include "special/CheevoSpecial.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
@@ -20,7 +24,8 @@
 #include "platform/display/TextField.h"
 #include "special/TutSpecial.h"
 #include "special/halloween/ClickModifier.h"
-#include "special/halloween/UpgradeItem.h"
+#include "special/halloween/CostIncreaserAdd.h"
+#include "special/halloween/UpgradeItemMonster.h"
 #include "view/TutSpecialArrow.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
@@ -44,7 +49,7 @@ double localMs(int day, int hour) {
 class HalloweenHudStartTest : public HalloweenHudTest {
 protected:
     void TearDown() override {
-        data().rgupgradeitem.clear();
+        if (!catalogueBefore.empty()) data().rgupgradeitem = std::move(catalogueBefore);
         TutSpecial::fTutorialRunning = false;
         TutSpecialArrow::setImageArrow(nullptr);
         HalloweenHudTest::TearDown();
@@ -57,6 +62,8 @@ protected:
         const auto* counted = dynamic_cast<const SpriteNotify*>(shown.get());
         return counted ? counted->cNotify() : -1;
     }
+    // The event's general upgrades while a test puts its own in their place.
+    std::vector<std::unique_ptr<UpgradeItemMonster>> catalogueBefore;
     static std::vector<std::string> textsOf(const plat::DisplayObject& dob) {
         std::vector<std::string> texts;
         for (const auto& text : plat::inspect::visibleTexts(dob)) texts.push_back(text.text);
@@ -68,12 +75,12 @@ TEST_F(HalloweenHudStartTest, TheUpgradesBadgeCountsTheAffordableGeneralUpgrades
     // Three general upgrades in Gauze; the Skeleton's mini games are paid in Bones.
     Kresource& gauze = *Kmonster::Mummy().kresource();
     Kresource& bones = *Kmonster::Skeleton().kresource();
-    std::vector<std::unique_ptr<UpgradeItem>> general;
-    for (const char* name : {"One", "Two", "Three"}) {
-        general.push_back(std::make_unique<UpgradeItem>(name, UpgradeItem::Effects{}, nullptr,
-                                                        UpgradeCosts{std::make_shared<AttrCRes>(gauze, 10)}));
-        data().rgupgradeitem.push_back(general.back().get());
-    }
+    std::vector<std::unique_ptr<UpgradeItemMonster>> general;
+    for (const char* name : {"One", "Two", "Three"})
+        general.push_back(std::make_unique<UpgradeItemMonster>(name, UpgradeItem::Effects{}, nullptr, nullptr,
+                                                               UpgradeCosts{std::make_shared<AttrCRes>(gauze, 10)},
+                                                               std::make_unique<CostIncreaserAdd>()));
+    catalogueBefore = std::exchange(data().rgupgradeitem, std::move(general));
     int cModifier = 0;
     for (const ClickModifier* clickmod : Kmonster::Skeleton().getRgClickMod()) cModifier += static_cast<int>(clickmod->getRgUpgradeItem().size());
     ASSERT_GT(cModifier, 0);
@@ -108,6 +115,87 @@ TEST_F(HalloweenHudStartTest, TheUpdatesBadgeShowsWhileTheEventsUpdateCountIsAbo
     EXPECT_EQ(badge("Updates"), -1);
     hplayer().removeLevelBonusSpecial(*hplayer().rglevelbonusSpecial.front());
     EXPECT_EQ(badge("Updates"), std::nullopt);
+}
+
+class NeverMet : public Condition {
+public:
+    std::string getStringCondition() const override { return "never"; }
+};
+
+// The event's achievements stand in for the test: two that no play completes.
+class HalloweenHudCheevoTest : public HalloweenHudStartTest {
+protected:
+    void SetUp() override {
+        HalloweenHudStartTest::SetUp();
+        std::vector<std::unique_ptr<CheevoSpecial>> rg;
+        for (const char* id : {"a", "b"})
+            rg.push_back(std::make_unique<CheevoSpecial>(std::string("Cheevo ") + id, std::make_shared<NeverMet>(),
+                                                         Cheevo::RgAttrB{}, id));
+        before = std::exchange(data().cheevoman, std::make_unique<CheevoManSpecial>(std::move(rg)));
+    }
+    void TearDown() override {
+        if (hudEvent) hudEvent->removeFromParent(true);
+        hudEvent.reset();
+        data().cheevoman = std::move(before);
+        HalloweenHudStartTest::TearDown();
+    }
+    CheevoSpecial& cheevo(int i) const { return *data().cheevoman->rg()[static_cast<std::size_t>(i)]; }
+
+    std::unique_ptr<CheevoManSpecial> before;
+};
+
+TEST_F(HalloweenHudCheevoTest, TheCheevoBadgeShowsAtStartOrWhenAnAchievementCompletesThatNeedsCollecting) {
+    cheevo(0).setFCompleted(true);
+    ASSERT_TRUE(startHud());
+    EXPECT_EQ(badge("Cheevo"), -1) << "one waits at start";
+    // The player looks: the bar takes the "!" off.
+    tap(option("Cheevo"));
+    EXPECT_EQ(badge("Cheevo"), std::nullopt);
+
+    // Completed and already collected: nothing waits.
+    cheevo(1).setFCompleted(true);
+    cheevo(1).setFCollected(true);
+    cheevo(1).events().dispatchEventWith(Cheevo::kComplete);
+    EXPECT_EQ(badge("Cheevo"), std::nullopt);
+    cheevo(1).setFCollected(false);
+    cheevo(1).events().dispatchEventWith(Cheevo::kComplete);
+    EXPECT_EQ(badge("Cheevo"), -1);
+}
+
+// A special boss as far as the HUD goes: a monster of its own with hit points, fought alone.
+class TestBoss : public Kmonster {
+public:
+    TestBoss() : Kmonster(MonsterRow{"demon", "Demon", "testboss", 1, {}, {}, 0, 280, 1'000}) {}
+    bool fSolo() const override { return true; }
+};
+
+TEST_F(HalloweenHudStartTest, TheSpecialBadgeShowsForABossUnlockedButNotYetSeenAndForADeadBoss) {
+    TestBoss boss;
+    boss.setKresource(Kmonster::Skeleton().event(), *Kmonster::Skeleton().kresource());
+    boss.setLocked(true);
+    ASSERT_TRUE(startHud());
+    const struct Case {
+        const char* what;
+        bool fLocked;
+        bool fSeen;
+        bool fDead;
+        bool fBadge;
+    } cases[] = {
+        {"locked and never seen", true, false, false, false},
+        {"unlocked, not yet seen", false, false, false, true},
+        {"seen and alive", false, true, false, false},
+        {"dead", false, true, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        boss.setLocked(c.fLocked);
+        boss.fSeen = c.fSeen;
+        boss.setHpCurrent(c.fDead ? 0 : boss.getHpTotal());
+        // The player's change, or the boss's fall, makes the HUD look again.
+        if (c.fDead) boss.events().dispatchEventWith(std::string(Kmonster::EVENT_COMPLETE));
+        else hplayer().events().dispatchEventWith(plat::events::kChange);
+        EXPECT_EQ(badge("Special"), c.fBadge ? std::optional<int>(-1) : std::nullopt);
+    }
 }
 
 TEST_F(HalloweenHudStartTest, AnOwnerOfTheMoonGeneratorGetsTheCookiesAtStartAndOnANewDayOnlyOnceADay) {
@@ -150,6 +238,8 @@ TEST_F(HalloweenHudStartTest, ASaveTheCitysEventTookPastItsFirstGameIsResetOnlyO
     hplayer().fFirstLoad = false;
     hplayer().fFirstStandaloneRun = true;
     hplayer().iNewGame = 2;
+    // An owner of the Moon Generator: the day's cookies wait for the save to open.
+    hplayer().fItemCookieBought = true;
     SaveHelper::addSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
     ASSERT_TRUE(startHud());
     auto* dlg = openDialog<DlgOkay>();
@@ -161,6 +251,7 @@ TEST_F(HalloweenHudStartTest, ASaveTheCitysEventTookPastItsFirstGameIsResetOnlyO
     EXPECT_TRUE(SaveHelper::fSaveLocked()) << "no save while the question waits";
     hud.world.advance(5);
     EXPECT_EQ(hplayer().iNewGame, 2) << "nothing happens before the answer";
+    EXPECT_EQ(openDialog<DlgMoonCookie>(), nullptr) << "no gift the locked save could not record";
 
     tap(*dlg->buttonOkay());
     EXPECT_EQ(hplayer().iNewGame, 0);
@@ -168,6 +259,8 @@ TEST_F(HalloweenHudStartTest, ASaveTheCitysEventTookPastItsFirstGameIsResetOnlyO
     const std::optional<SaveObject> stored = SaveHelper::getObjectSave();
     ASSERT_TRUE(stored);
     EXPECT_EQ(stored->at("Special_Event").at(row().stidSave()).at("iNewGame"), 0) << "the reset is saved";
+    EXPECT_NE(openDialog<DlgMoonCookie>(), nullptr) << "then the day's cookies";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), 5);
 }
 
 TEST_F(HalloweenHudStartTest, AFirstRunStartsTheTutorialWithItsLinesAndArrowsThatEachWatcherShowsOnce) {

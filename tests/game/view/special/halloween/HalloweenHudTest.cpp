@@ -57,6 +57,10 @@ TEST_F(HalloweenHudFightTest, TheFightButtonOpensTheChooserWhichPausesTheFightUn
 
     tap(*button);
     EXPECT_EQ(hudEvent->spriteMenuMonster(), chooser) << "made once and kept";
+    const auto& home = hudEvent->buttonHome();
+    EXPECT_NEAR(home->scaleX(), 1.3, 1e-9) << "the home button, larger";
+    EXPECT_NEAR(home->x() + home->width(), StageHelper::stageWidth() - 25, 1e-6) << "50 units from the right";
+    EXPECT_NEAR(home->y(), 40, 1e-6);
     const auto& autoClick = hudEvent->spriteAutoClick();
     EXPECT_NEAR(autoClick->y(), StageHelper::stageHeight() - 280 - autoClick->height(), 1e-6) << "the auto-click box, 560 units up";
     EXPECT_EQ(layoutFaults(*hudEvent, "halloween-chooser"), "");
