@@ -71,9 +71,7 @@ TEST(HalloweenHudEndToEnd, AFirstTimePlayerFightsTheSkeletonFromTheChooserAndAFi
     EXPECT_EQ(tutorial->at("event").at("arrow").value("parent", ""), "topLayer");
     drivertest::ask(game, "until \"I'm doing all I can to vanquish this evil, but I'll need your help...\" 10");
     EXPECT_TRUE(drivertest::fShows(game, "Thank God you've arrived, our Town has been overrun with these damn Beasts."));
-    drivertest::ask(game, "until OKAY 10");
-    drivertest::ask(game, "tap-text OKAY");
-    drivertest::ask(game, "wait 1");
+    drivertest::dismissEventTutorial(game);
 
     // The ghost's countdown runs on the trap.
     const std::string countdownFirst = countdownShown(game);

@@ -245,10 +245,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     // The event's HUD stands once its pictures are in, its bar last.
     if (run.city == City::Gravenwick) {
         ASSERT_TRUE(fShowsClassSoon(game, "Special")) << "the event's bottom bar";
-        // A first run opens on the event's tutorial: its mascot speaks, and Okay sends her off.
-        drivertest::ask(game, "until OKAY 10");
-        drivertest::ask(game, "tap-text OKAY");
-        drivertest::ask(game, "wait 1");
+        drivertest::dismissEventTutorial(game);
     }
     if (run.city == City::Late) {
         for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);
