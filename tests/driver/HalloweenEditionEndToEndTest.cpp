@@ -69,13 +69,6 @@ TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     EXPECT_EQ(event->value("edition", ""), "Gravenwick") << *event;
     EXPECT_EQ(event->value("running", ""), "halloween") << *event;
 
-    // A first-time player reads the mascot's welcome first: it stands over the bar until Okay.
-    drivertest::ask(game, "until OKAY 10");
-    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
-        drivertest::ask(game, "tap-text OKAY");
-        drivertest::ask(game, "wait 1");
-    }
-
     // The Ghost's option opens the Ghost's fight with its panel; the home button brings the home back.
     // A screen asked for while the one before still loads is dropped: a player taps again.
     bool fFight = false;
