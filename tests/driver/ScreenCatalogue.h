@@ -61,9 +61,6 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
-    // The monster chooser of the first game, from the fight button.
-    {"halloween-chooser", City::Gravenwick, {"tap-node ButtonTouchExtendable fight", "wait 1"},
-     {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
     // The special bosses' menu, every boss locked in a new game.
     {"halloween-bosses", City::Gravenwick, {"tap-node ButtonBottom Special", "wait 1"}, {"tap-node Button close"},
      "SpriteMenuMonSpecial"},
