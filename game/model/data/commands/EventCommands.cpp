@@ -91,6 +91,10 @@ CommandResult<EventCommands::Finish> EventCommands::finish(Kspecialevent& kspeci
             finish.cGemConverted = std::floor(currency->getValueBought());
             if (finish.cGemConverted > 0) Player::inst().addStone(KstoneOther::Gem, finish.cGemConverted, false);
             currency->resetAll();
+        } else {
+            // An event whose stones take the currency's place trades each bought one for a gem.
+            finish.cGemConverted = specialplayer->takeStonesBought();
+            if (finish.cGemConverted > 0) Player::inst().addStone(KstoneOther::Gem, finish.cGemConverted, false);
         }
         if (!DebugMode::fDisableEventFinish()) specialplayer->fFinishedEvent = true;
         specialplayer->fCollected = true;
