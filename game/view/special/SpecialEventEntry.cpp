@@ -95,10 +95,15 @@ void runFinish(Kspecialevent& event) {
         showRefusal(result.refusal);
         return;
     }
-    DlgSpecialEventFinish::show(event, result.changed, [] {
+    auto home = [] {
         SpecialEventEntry::goHomeFromEvent();
         state().fFinishing = false;
-    });
+    };
+    if (const auto view = state().views.find(&event); view != state().views.end() && view->second.showFinish) {
+        view->second.showFinish(event, result.changed, std::move(home));
+        return;
+    }
+    DlgSpecialEventFinish::show(event, result.changed, std::move(home));
 }
 
 }  // namespace

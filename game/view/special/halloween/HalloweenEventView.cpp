@@ -5,10 +5,13 @@
 #include <memory>
 
 #include "special/Kspecialevent.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
 #include "view/special/SpecialEventEntry.h"
+#include "view/special/halloween/DlgHalloweenFinish.h"
+#include "view/special/halloween/MonsterViewHooks.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 
@@ -19,6 +22,7 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     auto& specialplayer = static_cast<SpecialPlayerHalloween&>(*row.specialplayer);
     // The home scene shows the event's logo, from the HUD's pictures once they are in.
     row.fHasLogo = specialdata.fHasLogo();
+    Kmonster::setHooks(monsterViewHooks());
     auto context = std::make_shared<ScreenContext>(*base);
     context->screens = nullptr;
     context->hudSpecial = nullptr;
@@ -32,7 +36,11 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     return hud;
 }
 
-void registerHalloweenView() { SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween}); }
+void showFinish(Kspecialevent&, const EventCommands::Finish& finish, std::function<void()> home) {
+    DlgHalloweenFinish::show(finish, std::move(home));
+}
+
+void registerHalloweenView() { SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween, showFinish}); }
 
 [[maybe_unused]] const bool fLinked = SpecialEventEntry::linkView(&registerHalloweenView);
 

@@ -1,0 +1,53 @@
+#include "view/special/halloween/DlgWorkerReturn.h"
+
+#include "assets/AssetScale.h"
+#include "data/Kfont.h"
+#include "data/Kresource.h"
+#include "platform/display/Button.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "view/TextFieldVH.h"
+
+namespace {
+
+double s() { return AssetScale::scale(); }
+constexpr plat::Color kColorRare = 0xFFFFFF;
+constexpr plat::Color kColorMain = 0x000000;
+
+}  // namespace
+
+std::shared_ptr<DlgWorkerReturn> DlgWorkerReturn::show(std::vector<Gathered> rggathered) {
+    auto dlg = std::make_shared<DlgWorkerReturn>(std::move(rggathered));
+    dlg->start();
+    return dlg;
+}
+
+DlgWorkerReturn::DlgWorkerReturn(std::vector<Gathered> rggathered)
+    : DlgSpecialEvent({stWelcome}, {.fClose = false}), _rggathered(std::move(rggathered)) {
+    setOkayText(stCollect);
+}
+
+void DlgWorkerReturn::initAfter() {
+    auto block = std::make_shared<plat::Sprite>();
+    block->setName("lootGathered");
+    const double dyRow = 64 / s();
+    double y = 0;
+    for (const Gathered& gathered : _rggathered) {
+        if (!gathered.kresource) continue;
+        auto row = std::make_shared<TextFieldVH>(
+            TextFieldVH::getStResourceIcon(*gathered.kresource, false, false, gathered.value), widthRight, dyRow,
+            Kfont::KoriganBold, gathered.fRare ? kColorRare : kColorMain);
+        row->setName(gathered.fRare ? "lootRare" : "loot");
+        row->setY(y);
+        block->addChild(row);
+        y += dyRow + 10 / s();
+    }
+    // Beside the picture while it is tall enough, else shrunk to the room it leaves.
+    const double dyRoom = imageMascot()->y() + imageMascot()->height() - dyCurrent;
+    if (y > 0 && dyRoom > 0 && y > dyRoom) block->setScale(dyRoom / y);
+    block->setPosition(leftX, dyCurrent);
+    addChild(block);
+    // The picture stays in front.
+    addChild(imageMascot());
+    updateHeight();
+}

@@ -1,0 +1,255 @@
+// The Halloween mascot's dialogs: the story after a game's Cthulhu falls, one set of lines a game,
+// locked for their time and opened by the collection itself; the welcome back listing each
+// fighter's find in order, rare finds in white; the offer of one store item, which asks the store
+// and stays open on anything but its confirmation; and the end of the event in the city, which
+// goes home on close and then tells what the candies became and where the game goes on.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "MonsterViewWorld.h"
+#include "app/PayHelper.h"
+#include "data/Kbuybag.h"
+#include "data/commands/SpecialEventCommands.h"
+#include "helpers/SaveHelper.h"
+#include "platform/display/Button.h"
+#include "platform/display/Inspection.h"
+#include "platform/display/TextField.h"
+#include "support/RecordedNotices.h"
+#include "view/TextFieldVH.h"
+#include "view/dialog/DlgOkay.h"
+#include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/DlgHalloweenFinish.h"
+#include "view/special/halloween/DlgUpsellKbuybag.h"
+#include "view/special/halloween/DlgWorkerReturn.h"
+#include "view/special/halloween/MonsterViewHooks.h"
+
+namespace {
+
+template <class World>
+class HalloweenDialogsAt : public World {
+protected:
+    void TearDown() override {
+        Kmonster::setHooks({});
+        RecordedNotices::uninstall();
+        World::TearDown();
+    }
+    static bool fShows(const std::string& text) { return std::ranges::count(openDialogTexts(), text) >= 1; }
+    template <class T>
+    static std::vector<T*> childrenNamed(plat::DisplayObjectContainer& parent, const std::string& name) {
+        std::vector<T*> found;
+        for (int i = 0; i < parent.numChildren(); ++i)
+            if (auto* child = dynamic_cast<T*>(parent.getChildAt(i).get()); child && child->name() == name)
+                found.push_back(child);
+        return found;
+    }
+    static Dlg* topDialog() {
+        auto& root = PopupManMine::inst()->root();
+        return root.numChildren() ? dynamic_cast<Dlg*>(root.getChildAt(root.numChildren() - 1).get()) : nullptr;
+    }
+    static void tap(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }
+};
+
+using HalloweenDialogsTest = HalloweenDialogsAt<MonsterViewTest>;
+
+TEST_F(HalloweenDialogsTest, EachGameOfAWorldHasItsStoryLockedForTheTimeOfItsLines) {
+    struct Case {
+        int iNewGame;
+        std::size_t cLine;
+        double secondsLocked;
+    };
+    const std::vector<Case> cases = {{0, 5, 4}, {1, 3, 2}, {2, 3, 2}, {3, 3, 2}, {4, 3, 2}};
+    std::vector<std::string> seen;
+    for (const Case& c : cases) {
+        SCOPED_TRACE("game " + std::to_string(c.iNewGame));
+        auto dlg = DlgCompleteGame::show(c.iNewGame);
+        ASSERT_TRUE(dlg->fShowingModal());
+        EXPECT_EQ(childrenNamed<plat::DisplayObject>(*dlg, "mascotMessage").size(), c.cLine);
+        EXPECT_EQ(DlgCompleteGame::lines(c.iNewGame).size(), c.cLine);
+        for (const std::string& line : DlgCompleteGame::lines(c.iNewGame)) {
+            EXPECT_EQ(std::ranges::count(seen, line), 0) << "a line told in an earlier game: " << line;
+            seen.push_back(line);
+        }
+        ASSERT_TRUE(dlg->buttonClose());
+        this->hud.world.advance(c.secondsLocked - 0.3);
+        EXPECT_FALSE(dlg->buttonClose()->touchable()) << "the close waits for the lines";
+        this->hud.world.advance(0.6);
+        EXPECT_TRUE(dlg->buttonClose()->touchable());
+        this->hud.world.advance(2);
+        EXPECT_EQ(layoutFaults(*dlg, "story"), "");
+        dlg->close();
+    }
+}
+
+TEST_F(HalloweenDialogsTest, TheFirstKillOfAGamesCthulhuTellsItsStoryAndStartsTheNextGame) {
+    Kmonster::setHooks(monsterViewHooks());
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    ASSERT_EQ(hplayer().iNewGame, 0);
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    const auto collected = cthulhu.collectCthulhu();
+    ASSERT_TRUE(collected.fDone) << collected.refusal;
+    const auto locks = SaveHelper::rgSaveLock();
+    EXPECT_TRUE(std::ranges::find(locks, "cthulhuerror") == locks.end()) << "the collection ran whole";
+    EXPECT_EQ(hplayer().iNewGame, 1);
+    this->hud.world.advance(5);
+    auto* story = dynamic_cast<DlgCompleteGame*>(topDialog());
+    ASSERT_TRUE(story) << "the story of the game won";
+    EXPECT_TRUE(fShows(DlgCompleteGame::lines(0).front()));
+    story->close();
+    cthulhu.setHpCurrent(cthulhu.getHpTotal());
+}
+
+TEST_F(HalloweenDialogsTest, WelcomeBackListsEachFindInOrderAndCollectCloses) {
+    Kresource& bones = *Kmonster::Skeleton().kresource();
+    Kresource& skulls = *Kmonster::Skeleton().kresourceSpecial();
+    const std::vector<DlgWorkerReturn::Gathered> gathered = {
+        {&bones, 1200, false}, {&skulls, 3, true}, {&bones, 800, false}};
+    auto dlg = DlgWorkerReturn::show(gathered);
+    this->hud.world.advance(3);
+    ASSERT_TRUE(dlg->fShowingModal());
+    EXPECT_FALSE(dlg->buttonClose()) << "it is closed by collecting";
+    EXPECT_TRUE(fShows(DlgWorkerReturn::stWelcome));
+    auto blocks = childrenNamed<plat::DisplayObjectContainer>(*dlg, "lootGathered");
+    ASSERT_EQ(blocks.size(), 1u);
+    struct Row {
+        std::string name;
+        plat::Color color;
+    };
+    const std::vector<Row> rows = {{"loot", 0x000000}, {"lootRare", 0xFFFFFF}, {"loot", 0x000000}};
+    ASSERT_EQ(blocks[0]->numChildren(), static_cast<int>(rows.size())) << "two finds of one resource, two lines";
+    double yLast = -1;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        auto* row = dynamic_cast<TextFieldVH*>(blocks[0]->getChildAt(static_cast<int>(i)).get());
+        ASSERT_TRUE(row);
+        EXPECT_EQ(row->name(), rows[i].name);
+        EXPECT_GT(row->y(), yLast) << "in the order gathered";
+        yLast = row->y();
+        ASSERT_TRUE(row->textfieldValue());
+        EXPECT_EQ(row->textfieldValue()->format().color, rows[i].color);
+    }
+    EXPECT_TRUE(fShows("1,200"));
+    EXPECT_TRUE(fShows("800"));
+    EXPECT_EQ(layoutFaults(*dlg, "welcome-back"), "");
+    ASSERT_TRUE(dlg->buttonOkay());
+    EXPECT_EQ(dlg->buttonOkay()->caption(), DlgWorkerReturn::stCollect);
+    tap(*dlg->buttonOkay());
+    EXPECT_FALSE(dlg->fShowingModal());
+}
+
+TEST_F(HalloweenDialogsTest, ALongWelcomeBackShrinksToTheRoomBesideTheMascot) {
+    Kresource& bones = *Kmonster::Skeleton().kresource();
+    std::vector<DlgWorkerReturn::Gathered> gathered(24, {&bones, 5, false});
+    auto dlg = DlgWorkerReturn::show(gathered);
+    this->hud.world.advance(3);
+    auto blocks = childrenNamed<plat::DisplayObjectContainer>(*dlg, "lootGathered");
+    ASSERT_EQ(blocks.size(), 1u);
+    const auto mascots = childrenNamed<plat::DisplayObject>(*dlg, "mascot");
+    ASSERT_EQ(mascots.size(), 1u);
+    EXPECT_LT(blocks[0]->scaleY(), 1);
+    EXPECT_LE(blocks[0]->y() + blocks[0]->height(), mascots[0]->y() + mascots[0]->height() + 1e-6);
+}
+
+class HalloweenUpsellTest : public HalloweenDialogsTest {
+protected:
+    void SetUp() override {
+        HalloweenDialogsTest::SetUp();
+        told = RecordedNotices::install();
+        data().rgkbuybag.push_back(std::make_unique<Kbuybag>("Evil Eye Ward", data().kstoneClick, 0, 0));
+        item = data().rgkbuybag.back().get();
+    }
+    std::shared_ptr<DlgUpsellKbuybag> openUpsell() {
+        auto dlg = DlgUpsellKbuybag::show({"You're close to the source of Evil!", "Get one of these!"}, *item,
+                                          plat::Texture::fromSource(plat::TextureSource::blank(180, 180)));
+        return dlg;
+    }
+    std::shared_ptr<RecordedNotices> told;
+    Kbuybag* item = nullptr;
+};
+
+TEST_F(HalloweenUpsellTest, TheItemShowsBesideTheMascotAndItsCloseWaitsThreeSeconds) {
+    auto dlg = openUpsell();
+    ASSERT_TRUE(dlg->fShowingModal());
+    EXPECT_FALSE(dlg->buttonOkay()) << "Buy Now takes its place";
+    ASSERT_TRUE(dlg->buttonBuy());
+    for (const char* name : {"itemName", "itemPicture", "itemDesc", "priceTag", "buyNow"})
+        EXPECT_EQ(childrenNamed<plat::DisplayObject>(*dlg, name).size(), 1u) << name;
+    ASSERT_TRUE(dlg->buttonClose());
+    this->hud.world.advance(2.7);
+    EXPECT_FALSE(dlg->buttonClose()->touchable());
+    this->hud.world.advance(0.6);
+    EXPECT_TRUE(dlg->buttonClose()->touchable());
+    this->hud.world.advance(2);
+    EXPECT_TRUE(fShows("Evil Eye Ward"));
+    EXPECT_EQ(dlg->buttonBuy()->caption(), DlgUpsellKbuybag::stBuy);
+    EXPECT_EQ(layoutFaults(*dlg, "item-upsell"), "");
+}
+
+TEST_F(HalloweenUpsellTest, BuyNowGrantsNothingAndStaysOpenUnlessTheStoreConfirms) {
+    struct Case {
+        const char* name;
+        bool fLeaveEvent;
+        const char* told;
+    };
+    const std::vector<Case> cases = {
+        {"a store out of reach", false, PayHelper::stUnavailable},
+        {"an event no longer running", true, SpecialEventCommands::stNoEvent},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto dlg = openUpsell();
+        this->hud.world.advance(4);
+        if (c.fLeaveEvent) row().leave();
+        told->messages.clear();
+        const double candies = hplayer().getStoneValueTotal();
+        tap(*dlg->buttonBuy());
+        EXPECT_EQ(told->messages, std::vector<std::string>{c.told});
+        EXPECT_TRUE(dlg->fShowingModal()) << "not bought, so still offered";
+        EXPECT_EQ(hplayer().getStoneValueTotal(), candies);
+        dlg->close();
+    }
+}
+
+TEST_F(HalloweenDialogsTest, TheEndOfTheEventGoesHomeOnCloseThenTellsTheTradeAndTheApp) {
+    struct Case {
+        const char* name;
+        double cGem;
+        bool fByCloseButton;
+    };
+    const std::vector<Case> cases = {
+        {"with candies bought, by Okay", 7, false},
+        {"with none bought, by the close button", 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int cHome = 0;
+        auto dlg = DlgHalloweenFinish::show({3, 0, c.cGem}, [&cHome] { ++cHome; });
+        this->hud.world.advance(5);
+        ASSERT_TRUE(dlg->fShowingModal());
+        for (const std::string& line : DlgHalloweenFinish::lines()) EXPECT_TRUE(fShows(line)) << line;
+        EXPECT_TRUE(fShows("Level: 3"));
+        EXPECT_EQ(layoutFaults(*dlg, "halloween-finish"), "");
+        if (c.fByCloseButton) tap(*dlg->buttonClose());
+        else tap(*dlg->buttonOkay());
+        EXPECT_EQ(cHome, 1) << "home once, whichever button";
+        this->hud.world.advance(1);
+        if (c.cGem > 0) {
+            EXPECT_TRUE(fShows("Each bought Candy has been traded for 7 Gem Stones!"));
+            auto* traded = dynamic_cast<DlgOkay*>(topDialog());
+            ASSERT_TRUE(traded);
+            tap(*traded->buttonOkay());
+            this->hud.world.advance(1);
+        }
+        EXPECT_TRUE(fShows(DlgHalloweenFinish::stAppMessage));
+        EXPECT_FALSE(fShows("Each bought Candy has been traded for 0 Gem Stones!"));
+        auto* app = dynamic_cast<DlgOkay*>(topDialog());
+        ASSERT_TRUE(app);
+        ASSERT_TRUE(app->buttonClose()) << "the app message can be closed";
+        app->close();
+        EXPECT_EQ(cHome, 1);
+    }
+}
+
+}  // namespace
