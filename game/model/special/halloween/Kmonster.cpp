@@ -165,6 +165,7 @@ const MonsterHooks& Kmonster::hooks() { return hooksStored(); }
 
 Kmonster::Kmonster(const MonsterRow& row)
     : Workable(nullptr),
+      _row(row),
       _folder(row.folder),
       _name(row.name),
       _id(row.id),
@@ -292,7 +293,7 @@ CommandResult<> Kmonster::collectCthulhu() {
     if (!fCthulhu() || !fDead()) return CommandResult<>::refused("Only a beaten Cthulhu can be collected.");
     MonsterEvent& monsterevent = event();
     try {
-        hooks().closeMenus();
+        if (hooks().closeMenus) hooks().closeMenus();
         monsterevent.notman().removeNotify();
         if (monsterevent.iNewGame() > _iNewGameShow) {
             monsterevent.kresourceCthulhuHead().harvestValue(1);
@@ -301,10 +302,12 @@ CommandResult<> Kmonster::collectCthulhu() {
         } else {
             // Not marked collected: the next game's reset brings the Cthulhu back.
             for (int i = 0; i < getCLevelup(); ++i) monsterevent.addLevelBonusSpecial();
-            hooks().showStory(*this);
+            if (hooks().showStory) hooks().showStory(*this);
             if (_id == kCthulhuLast) monsterevent.addNewWorld();
             else monsterevent.addNewGame();
         }
+        // The spoils and the game they start are saved together.
+        SaveHelper::save();
     } catch (const std::exception& e) {
         // Half a new game must never be saved: nothing more is saved in this run.
         SaveHelper::addSaveLock(std::string(kSaveLockCthulhu));

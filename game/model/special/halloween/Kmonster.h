@@ -1,10 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/ResVal.h"
+#include "data/Savable.h"
 #include "data/Workable.h"
 #include "data/commands/CommandResult.h"
 #include "helpers/HubEvent.h"
@@ -13,6 +16,8 @@
 #include "special/halloween/MonsterTable.h"
 
 class ClickModifier;
+template <class Owner>
+class SaveFields;
 class CostIncreaserLadder;
 class Kresource;
 class MonsterEvent;
@@ -43,6 +48,13 @@ public:
     static constexpr std::string_view EVENT_COMPLETE = "complete";
     static constexpr std::string_view EVENT_REGEN = "regen";
     static constexpr std::string_view EVENT_CHANGE = "change";
+    // Each world multiplies hit points and prices, and armor, by these.
+    static constexpr double MULTIPLY_WORLD = 10'000'000;
+    static constexpr double MULTIPLY_WORLD_ARMOR = 10'000'000;
+    // A stretch away rolls the rare resource once a second, for one day at most.
+    static constexpr double cSecondsRollMax = 86'400;
+    // Past these a record is forged or broken: the bosses come back a few times, no more.
+    static constexpr double cRegenMax = 1'000;
 
     static Kmonster& Skeleton();
     static Kmonster& Mummy();
@@ -79,6 +91,17 @@ public:
 
     // Whether a roll of u (0 <= u < 1) finds the rare resource at odds of one in oneinRareRes.
     static bool fRareRoll(double u, double oneinRareRes);
+
+    // What the fighters gathered while the player was away, one entry per fighter and resource in
+    // the order gathered; the welcome-back dialog shows and empties it.
+    static std::vector<ResVal>& rgresvalStatic();
+
+    // The look of world iworld: the prefix of every name and the tint, for worlds 1 to 9.
+    struct WorldLook {
+        std::string_view prefix;
+        std::string_view color;
+    };
+    static std::optional<WorldLook> worldLook(int iworld);
 
     static void setHooks(MonsterHooks hooks);
     static const MonsterHooks& hooks();
@@ -191,6 +214,24 @@ public:
     // The fight screen has shown the monster once.
     bool fSeen = false;
 
+    // The record: what of the monster outlives the run. Armor, hit-point total, name and tint are
+    // rebuilt from the world count, the regenerations and the upgrade levels.
+    SaveObject getObjectSave() const;
+    // Why the record cannot be loaded, naming the key, or "" when it can; read nothing before it passes.
+    std::string checkObject(const SaveObject& record) const;
+    // Takes a checked record, after the world steps of the saved world count have run.
+    void load(const SaveObject& record);
+    // A new game or world (false) starts the fight again; a complete erase (true) also forgets
+    // the odds, the own factors, the look, the seen mark and the upgrades the worlds gave.
+    void reset(bool fCompleteErase) override;
+    // The names and tint of world iworld; from world 1 the Skeleton breaks shields.
+    virtual void updateValuesWorldOnce(int iworld);
+    // One world tougher: armor, hit points and every price of the monster x the world factor.
+    virtual void updateValuesWorldLoop();
+    // The fighters' work over secondsLastSave whole seconds away; what it gathers is harvested and
+    // appended to rgresvalStatic. A monster never seen gathers nothing.
+    void updateSinceSave(double seconds, double secondsLastSave) override;
+
     std::string getStringTitle() const override { return _name; }
     std::optional<std::string> getStringAllWorkersRemoved() const override;
     double getSecondsJobLasts(double secondsMax, bool fFuture = false, bool fIgnoreResources = false) const override;
@@ -208,8 +249,12 @@ protected:
 
 private:
     static Kmonster& ladder(monster_table::Row row);
+    static const SaveFields<Kmonster>& fields();
+    std::string checkClickMods(const SaveObject& rgrecord) const;
+    void loadHp(const SaveObject& record);
     WorkerTypeHalloween& fighter(std::size_t i) const;
 
+    MonsterRow _row;
     std::string _folder;
     std::string _name;
     std::string _id;

@@ -21,6 +21,7 @@
 #include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/MonsterEventHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
+#include "special/halloween/UpgradeItemMonster.h"
 
 namespace {
 

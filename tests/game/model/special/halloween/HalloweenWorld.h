@@ -6,6 +6,7 @@
 
 #include "data/leaderboard/Kleaderboard.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "support/EventStoreWorld.h"
@@ -32,6 +33,8 @@ protected:
         // The harvests scored on the event's board, which lives for the program.
         if (board) board->setValue(scoreBoard.first, scoreBoard.second);
         Kspecialevent::Halloween.discard();
+        // The monster table outlives the event: the next test finds it as built.
+        for (Kmonster* kmonster : Kmonster::rg()) kmonster->reset(true);
         Kspecialevent::setHooks({});
         EventStoreWorld::TearDown();
     }
