@@ -1,9 +1,12 @@
 #include "view/special/halloween/DlgWorkerReturn.h"
 
+#include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
+#include "platform/app/Engine.h"
 #include "platform/display/Button.h"
+#include "platform/display/Juggler.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "view/TextFieldVH.h"
@@ -14,11 +17,19 @@ double s() { return AssetScale::scale(); }
 constexpr plat::Color kColorRare = 0xFFFFFF;
 constexpr plat::Color kColorMain = 0x000000;
 
+// Shown at the start, before the event's pictures are in, the dialog waits for its mascot; it is
+// held until it shows, as nothing else holds it yet.
+void holdUntilShown(const std::shared_ptr<DlgWorkerReturn>& dlg) {
+    if (!MainUITester::engine || dlg->fShowingModal() || dlg->isDisposed()) return;
+    MainUITester::engine->juggler().delayCall(0.1, [dlg] { holdUntilShown(dlg); });
+}
+
 }  // namespace
 
 std::shared_ptr<DlgWorkerReturn> DlgWorkerReturn::show(std::vector<Gathered> rggathered) {
     auto dlg = std::make_shared<DlgWorkerReturn>(std::move(rggathered));
     dlg->start();
+    holdUntilShown(dlg);
     return dlg;
 }
 

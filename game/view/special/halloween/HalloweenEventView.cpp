@@ -22,7 +22,6 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     auto& specialplayer = static_cast<SpecialPlayerHalloween&>(*row.specialplayer);
     // The home scene shows the event's logo, from the HUD's pictures once they are in.
     row.fHasLogo = specialdata.fHasLogo();
-    Kmonster::setHooks(monsterViewHooks());
     auto context = std::make_shared<ScreenContext>(*base);
     context->screens = nullptr;
     context->hudSpecial = nullptr;
@@ -40,7 +39,12 @@ void showFinish(Kspecialevent&, const EventCommands::Finish& finish, std::functi
     DlgHalloweenFinish::show(finish, std::move(home));
 }
 
-void registerHalloweenView() { SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween, showFinish}); }
+// The monsters are answered from the start on: the catch-up of a loaded record, before the HUD
+// stands, already asks for the welcome back.
+void registerHalloweenView() {
+    Kmonster::setHooks(monsterViewHooks());
+    SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween, showFinish});
+}
 
 [[maybe_unused]] const bool fLinked = SpecialEventEntry::linkView(&registerHalloweenView);
 

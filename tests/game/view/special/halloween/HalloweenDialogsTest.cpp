@@ -11,10 +11,13 @@
 #include <vector>
 
 #include "MonsterViewWorld.h"
+#include "app/Ktimespecial.h"
 #include "app/PayHelper.h"
 #include "data/Kbuybag.h"
 #include "data/commands/SpecialEventCommands.h"
 #include "helpers/SaveHelper.h"
+#include "special/halloween/MonsterCommands.h"
+#include "special/halloween/WorkerTypeHalloween.h"
 #include "platform/display/Button.h"
 #include "platform/display/Inspection.h"
 #include "platform/display/TextField.h"
@@ -137,6 +140,51 @@ TEST_F(HalloweenDialogsTest, WelcomeBackListsEachFindInOrderAndCollectCloses) {
     EXPECT_EQ(dlg->buttonOkay()->caption(), DlgWorkerReturn::stCollect);
     tap(*dlg->buttonOkay());
     EXPECT_FALSE(dlg->fShowingModal());
+}
+
+TEST_F(HalloweenDialogsTest, TimeAwayPastTwoMinutesInTheWindowWelcomesBackWithTheFightersFinds) {
+    struct Case {
+        const char* name;
+        double secondsAway;
+        bool fInWindow;
+        bool fWelcome;
+        bool fListKept;
+    };
+    const std::vector<Case> cases = {
+        {"121 s in the window", 121, true, true, false},
+        {"exactly 120 s", 120, true, false, false},
+        {"121 s in the city's game outside the window", 121, false, false, true},
+    };
+    // 2024-10-15 12:00 UTC: inside the event's window; the store's own clock is in March.
+    constexpr double kInWindow = 1'728'993'600'000.0;
+    Kmonster::setHooks(monsterViewHooks());
+    Kmonster& skeleton = Kmonster::Skeleton();
+    skeleton.fSeen = true;
+    WorkerTypeHalloween& fighter = *hplayer().getRgWorkertype().front();
+    ASSERT_TRUE(MonsterCommands::setFighter(fighter, skeleton, true).fDone);
+    Kresource& bones = *skeleton.kresource();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Kmonster::rgresvalStatic().clear();
+        Ktimespecial::init(c.fInWindow ? kInWindow : kNow);
+        const double bonesBefore = bones.getValue();
+        hplayer().updateGameSinceLastLoadSpecial(0, c.secondsAway * 1000);
+        EXPECT_DOUBLE_EQ(bones.getValue() - bonesBefore, 2 * c.secondsAway) << "the catch-up pays, the dialog only tells";
+        this->hud.world.advance(3);
+        auto* welcome = dynamic_cast<DlgWorkerReturn*>(topDialog());
+        EXPECT_EQ(welcome != nullptr, c.fWelcome);
+        EXPECT_EQ(Kmonster::rgresvalStatic().empty(), !c.fListKept);
+        if (!welcome) continue;
+        ASSERT_FALSE(welcome->rggathered().empty());
+        EXPECT_EQ(welcome->rggathered().front(), (DlgWorkerReturn::Gathered{&bones, 2 * c.secondsAway, false}));
+        for (std::size_t i = 1; i < welcome->rggathered().size(); ++i)
+            EXPECT_TRUE(welcome->rggathered()[i].fRare) << "after the main resource, the rare finds";
+        EXPECT_TRUE(fShows("242"));
+        welcome->close();
+    }
+    Kmonster::rgresvalStatic().clear();
+    Ktimespecial::resetForTests();
+    ASSERT_TRUE(MonsterCommands::setFighter(fighter, skeleton, false).fDone);
 }
 
 TEST_F(HalloweenDialogsTest, ALongWelcomeBackShrinksToTheRoomBesideTheMascot) {
