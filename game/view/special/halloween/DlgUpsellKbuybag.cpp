@@ -2,6 +2,7 @@
 
 #include "app/PayHelper.h"
 #include "assets/AssetScale.h"
+#include "assets/AssetStore.h"
 #include "data/Kbuybag.h"
 #include "data/Kfont.h"
 #include "data/commands/SpecialEventCommands.h"
@@ -11,6 +12,8 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
+#include "special/Kspecialevent.h"
+#include "special/halloween/HalloweenOffers.h"
 #include "view/helpers/DisplayH.h"
 
 namespace {
@@ -73,6 +76,14 @@ void DlgUpsellKbuybag::initAfter() {
     centred(_buttonBuy, "buyNow");
     updateHeight();
     if (_buttonClose) addCloseDelay(secondsCloseLocked);
+}
+
+void DlgUpsellKbuybag::offerWard(const Kmonster& kmonster, const SpecialDataHalloween& data,
+                                 SpecialPlayerHalloween& player) {
+    const Kbuybag* ward = HalloweenOffers::takeWardOffer(kmonster, data, player);
+    if (!ward) return;
+    const AssetStore* pictures = Kspecialevent::Halloween.assetmanUI;
+    show(HalloweenOffers::linesWard(), *ward, pictures ? pictures->getTexture(stPictureWard) : nullptr);
 }
 
 void DlgUpsellKbuybag::buy() {

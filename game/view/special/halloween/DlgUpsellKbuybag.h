@@ -6,6 +6,9 @@
 #include "view/special/DlgSpecialEvent.h"
 
 class Kbuybag;
+class Kmonster;
+class SpecialDataHalloween;
+class SpecialPlayerHalloween;
 
 namespace plat {
 class Texture;
@@ -19,10 +22,14 @@ class DlgUpsellKbuybag : public DlgSpecialEvent {
 public:
     static constexpr const char* stBuy = "Buy Now!";
     static constexpr int secondsCloseLocked = 3;
+    static constexpr const char* stPictureWard = "evileye";
 
     static std::shared_ptr<DlgUpsellKbuybag> show(std::vector<std::string> rgstline, const Kbuybag& kbuybag,
                                                   std::shared_ptr<plat::Texture> picture);
     DlgUpsellKbuybag(std::vector<std::string> rgstline, const Kbuybag& kbuybag, std::shared_ptr<plat::Texture> picture);
+
+    // The Zombie's offer of the Evil Eye Ward after a manual tap, when it is due; else nothing.
+    static void offerWard(const Kmonster& kmonster, const SpecialDataHalloween& data, SpecialPlayerHalloween& player);
 
     const std::shared_ptr<plat::Button>& buttonBuy() const { return _buttonBuy; }
     std::string typeName() const override { return "DlgUpsellKbuybag"; }

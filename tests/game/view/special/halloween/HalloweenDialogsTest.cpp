@@ -16,6 +16,7 @@
 #include "data/Kbuybag.h"
 #include "data/commands/SpecialEventCommands.h"
 #include "helpers/SaveHelper.h"
+#include "special/halloween/HalloweenOffers.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/WorkerTypeHalloween.h"
 #include "platform/display/Button.h"
@@ -205,8 +206,10 @@ protected:
     void SetUp() override {
         HalloweenDialogsTest::SetUp();
         told = RecordedNotices::install();
-        data().rgkbuybag.push_back(std::make_unique<Kbuybag>("Evil Eye Ward", data().kstoneClick, 0, 0));
-        item = data().rgkbuybag.back().get();
+        // The event's first store item; a stand-in where the shop is not built.
+        if (data().rgkbuybag.empty())
+            data().rgkbuybag.push_back(std::make_unique<Kbuybag>("Evil Eye Ward", data().kstoneClick, 0, 0));
+        item = data().rgkbuybag.front().get();
     }
     std::shared_ptr<DlgUpsellKbuybag> openUpsell() {
         auto dlg = DlgUpsellKbuybag::show({"You're close to the source of Evil!", "Get one of these!"}, *item,
@@ -216,6 +219,40 @@ protected:
     std::shared_ptr<RecordedNotices> told;
     Kbuybag* item = nullptr;
 };
+
+TEST_F(HalloweenUpsellTest, AManualTapOnARichZombieOffersTheWardOnceAndNeverOnceItIsBought) {
+    const Kbuybag* ward = data().rgkbuybag.front().get();
+    Kmonster& zombie = Kmonster::Zombie();
+    Kresource& flesh = *zombie.kresource();
+    // Taps that get through the Zombie's armor.
+    hplayer().setMultiplierBuilding(zombie.valueArmor() + 100);
+    auto screen = showFight(zombie);
+    ASSERT_TRUE(screen->touchArea());
+    auto offered = [] { return dynamic_cast<DlgUpsellKbuybag*>(topDialog()); };
+
+    screen->doAction(false);
+    EXPECT_FALSE(offered()) << "not before the Zombie's resource passes five million";
+    flesh.harvestValue(HalloweenOffers::valueZombieWard);
+    screen->doAction(true);
+    EXPECT_FALSE(offered()) << "an auto tap offers nothing";
+    screen->doAction(false);
+    auto* dlg = offered();
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(hplayer().fUpsellWardSeen);
+    this->hud.world.advance(3);
+    for (const std::string& line : HalloweenOffers::linesWard()) EXPECT_TRUE(fShows(line)) << line;
+    EXPECT_TRUE(fShows(ward->name()));
+    dlg->close();
+    screen->doAction(false);
+    EXPECT_FALSE(offered()) << "once per save";
+
+    hplayer().fUpsellWardSeen = false;
+    hplayer().fItemBought = true;
+    screen->doAction(false);
+    EXPECT_FALSE(offered()) << "never to an owner of the Ward";
+    hplayer().fItemBought = false;
+    hplayer().setMultiplierBuilding(SpecialPlayerHalloween::multiplierBuildingBase);
+}
 
 TEST_F(HalloweenUpsellTest, TheItemShowsBesideTheMascotAndItsCloseWaitsThreeSeconds) {
     auto dlg = openUpsell();
@@ -230,7 +267,7 @@ TEST_F(HalloweenUpsellTest, TheItemShowsBesideTheMascotAndItsCloseWaitsThreeSeco
     this->hud.world.advance(0.6);
     EXPECT_TRUE(dlg->buttonClose()->touchable());
     this->hud.world.advance(2);
-    EXPECT_TRUE(fShows("Evil Eye Ward"));
+    EXPECT_TRUE(fShows(item->name()));
     EXPECT_EQ(dlg->buttonBuy()->caption(), DlgUpsellKbuybag::stBuy);
     EXPECT_EQ(layoutFaults(*dlg, "item-upsell"), "");
 }
