@@ -9,6 +9,7 @@
 #include "app/SaveOwners.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
+#include "assets/EventSounds.h"
 #include "assets/Ksound.h"
 #include "data/avatar/Kavatar.h"
 #include "data/CheevoMan.h"
@@ -167,9 +168,7 @@ void connectHub(plat::Juggler& juggler) {
     DispatcherHooks hooks;
     connectHubHooks(hooks);
     hooks.workableShown = []() -> const Workable* { return SpriteUI::workableCurrent; };
-    hooks.playSound = [](const std::string& name) {
-        if (Ksound* ksound = Ksound::fromName(name)) ksound->play();
-    };
+    hooks.playSound = [](const std::string& name) { EventSounds::play(name); };
     hooks.addTutorialStepComplete = [](const std::string& step, std::function<void()> callback) {
         if (auto tutstep = Tutorial::fromName(step)) Tutorial::addEventListenerStepComplete(*tutstep, std::move(callback));
     };

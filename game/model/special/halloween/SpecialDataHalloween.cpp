@@ -253,6 +253,12 @@ std::vector<std::string> SpecialDataHalloween::getAllUrlsSound() const {
     return urls;
 }
 
+std::optional<SpecialData::Sound> SpecialDataHalloween::getSound(std::string_view name) const {
+    const KsoundHalloween* row = KsoundHalloween::fromName(name);
+    if (!row) return std::nullopt;
+    return Sound{std::string(row->file), row->volume, row->fMusic};
+}
+
 Kstone& SpecialDataHalloween::getKstoneRandom() {
     while (true) {
         KstoneOther& drawn = kstoneAtDraw(Rndm::shared().random());
