@@ -63,10 +63,20 @@ TEST(HalloweenDialogsEndToEnd, AfterItsWindowTheCitysHalloweenEndsWithTheMascots
     for (const char* text : {"They won't be coming back around these parts for a long time!", "Thanks for helping me out!",
                              "Level: 1"})
         EXPECT_TRUE(drivertest::waitForText(game, text)) << text;
-    drivertest::ask(game, "wait 2");
-    drivertest::ask(game, "tap-text OKAY");
-    ASSERT_TRUE(drivertest::waitForText(game, "If you'd like to keep playing this game, download the Gravenwick separate "
-                                              "app! Make sure you login to your Vornhall account!"));
+    // The reward artifact's dialog and what the city's levels brought come up with it: each is
+    // read and closed, the top one first, the mascot's last.
+    const std::string stApp =
+        "If you'd like to keep playing this game, download the Gravenwick separate app! Make sure you login to "
+        "your Vornhall account!";
+    for (int i = 0; i < 12 && !drivertest::fShows(game, stApp); ++i) {
+        drivertest::ask(game, "wait 2");
+        drivertest::ask(game, "key Escape");
+        // The next dialog fades in.
+        drivertest::ask(game, "wait 1");
+    }
+    ASSERT_TRUE(drivertest::waitForText(game, stApp)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    EXPECT_FALSE(drivertest::fShows(game, "Ha, we really gave 'em hell!"));
+    EXPECT_TRUE(drivertest::waitForText(game, "Play Now!")) << "the edition's logo and its store page";
     EXPECT_FALSE(drivertest::fShows(game, "Each bought Candy has been traded for ")) << "no candy was bought";
     ASSERT_TRUE(drivertest::waitForNode(game, "SpriteJobInfoLogo")) << "the city's home is back";
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "SpriteUIHalloween")) << "the event's HUD went";

@@ -7,6 +7,7 @@
 
 #include "app/LangH.h"
 #include "assets/S3Helper.h"
+#include "data/Kgame.h"
 #include "data/commands/EventCommands.h"
 #include "helpers/Dispatcher.h"
 #include "platform/app/Engine.h"
@@ -187,7 +188,7 @@ CommandResult<> SpecialEventEntry::goHomeFromEvent(std::function<void()> callbac
 
 void SpecialEventEntry::checkFinish() {
     auto& st = state();
-    if (st.fFinishing || !st.context) return;
+    if (st.fFinishing || !st.context || Kgame::fStandalone()) return;
     Kspecialevent* due = Kspecialevent::eventToFinish();
     if (!due || !fHasView(*due)) return;
     if (Kspecialevent::current && Kspecialevent::current != due) return;

@@ -78,6 +78,8 @@ CommandResult<EventCommands::Finish> EventCommands::finish(Kspecialevent& kspeci
     SpecialData* data = kspecialevent.specialdata();
     SpecialPlayer* specialplayer = kspecialevent.specialplayer;
     if (!data || !specialplayer || !kspecialevent.fNeedsFinish()) return Result::refused(LS("event.finish.not_due"));
+    // An event's own edition plays it for good: its window's end finishes nothing there.
+    if (Kgame::fStandalone()) return Result::refused(LS("event.finish.not_due"));
     Finish finish{data->getLevelEvent(), data->valueGoal(), 0};
     {
         // Nothing is written until every grant is made, so one write holds them all.

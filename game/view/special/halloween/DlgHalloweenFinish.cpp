@@ -77,15 +77,19 @@ void DlgHalloweenFinish::initAfter() {
 void DlgHalloweenFinish::close() {
     // Okay and the close button both end here; what follows runs once.
     if (std::exchange(_fClosed, true)) return;
-    DlgSpecialEvent::close();
-    if (_callbackHome) _callbackHome();
+    // The pop-up manager may hold the last reference, which the base close lets go.
+    auto home = std::move(_callbackHome);
     const std::string traded = stTraded(_finish.cGemConverted);
+    DlgSpecialEvent::close();
+    if (home) home();
+    // Over the city's home as it comes.
     if (traded.empty()) showApp();
     else DlgOkay::show(traded, [] { showApp(); });
 }
 
 std::shared_ptr<DlgOkay> DlgHalloweenFinish::showApp() {
     auto dlg = DlgOkay::show(stAppMessage, {}, true);
+
     std::weak_ptr<DlgOkay> weak = dlg;
     KgamePictures::getTextureLogo(Kgame::Monster, [weak](std::shared_ptr<plat::Texture> texture) {
         auto self = weak.lock();

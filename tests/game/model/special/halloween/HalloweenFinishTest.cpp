@@ -1,12 +1,14 @@
 // The finish of a Halloween event the base edition played: the reward artifact ends at the
 // event's level, one per game won and five for any new world, however high it stood before; each
 // bought candy becomes one gem stone and leaves the stock, the earned ones stay; all in one write.
+// The event's own edition never finishes it.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
 #include "HalloweenWorld.h"
+#include "data/Kgame.h"
 #include "data/Player.h"
 #include "data/artifacts/KartifactLevel.h"
 #include "data/commands/EventCommands.h"
@@ -103,6 +105,21 @@ TEST_F(HalloweenFinishTest, EachBoughtCandyBecomesAGemStoneAndTheEarnedOnesStay)
         EXPECT_EQ(record.at("stoneBought"), SaveObject::object()) << "the trade is in the finish's write";
         if (c.earned > 0) hplayer().removeStone(*candies[0], c.earned);
     }
+}
+
+TEST_F(HalloweenFinishTest, TheEventsOwnEditionNeverFinishesItAndChangesNothing) {
+    hplayer().addStone(*data().rgkstone[0], 3, true);
+    Kgame& chosen = Kgame::kgameBuild();
+    Kgame::chooseEdition(Kgame::Monster);
+    Kgame::initStatic();
+    const auto finished = EventCommands::finish(row());
+    Kgame::chooseEdition(chosen);
+    Kgame::initStatic();
+    EXPECT_FALSE(finished.fDone) << "Gravenwick plays Halloween for good";
+    EXPECT_FALSE(hplayer().fFinishedEvent);
+    EXPECT_FALSE(KartifactLevel::HalloweenEvent.fCollected());
+    EXPECT_DOUBLE_EQ(gemStones(), 0);
+    EXPECT_DOUBLE_EQ(hplayer().getStoneValue(*data().rgkstone[0]), 3) << "the bought candies stay";
 }
 
 }  // namespace

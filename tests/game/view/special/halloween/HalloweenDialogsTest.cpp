@@ -316,8 +316,10 @@ TEST_F(HalloweenDialogsTest, TheEndOfTheEventGoesHomeOnCloseThenTellsTheTradeAnd
         for (const std::string& line : DlgHalloweenFinish::lines()) EXPECT_TRUE(fShows(line)) << line;
         EXPECT_TRUE(fShows("Level: 3"));
         EXPECT_EQ(layoutFaults(*dlg, "halloween-finish"), "");
-        if (c.fByCloseButton) tap(*dlg->buttonClose());
-        else tap(*dlg->buttonOkay());
+        // Only the pop-up manager holds it then, as in the game.
+        const auto button = c.fByCloseButton ? dlg->buttonClose() : dlg->buttonOkay();
+        dlg.reset();
+        tap(*button);
         EXPECT_EQ(cHome, 1) << "home once, whichever button";
         this->hud.world.advance(1);
         if (c.cGem > 0) {
