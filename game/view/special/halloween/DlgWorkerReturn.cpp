@@ -7,6 +7,7 @@
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/Juggler.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "view/TextFieldVH.h"
@@ -16,6 +17,7 @@ namespace {
 double s() { return AssetScale::scale(); }
 constexpr plat::Color kColorRare = 0xFFFFFF;
 constexpr plat::Color kColorMain = 0x000000;
+constexpr plat::Color kColorRareBand = 0x3B2347;
 
 // Shown at the start, before the event's pictures are in, the dialog waits for its mascot; it is
 // held until it shows, as nothing else holds it yet.
@@ -50,6 +52,13 @@ void DlgWorkerReturn::initAfter() {
             Kfont::KoriganBold, gathered.fRare ? kColorRare : kColorMain);
         row->setName(gathered.fRare ? "lootRare" : "loot");
         row->setY(y);
+        // White reads on the panel's cream only over a dark band.
+        if (gathered.fRare) {
+            auto band = std::make_shared<plat::Quad>(widthRight, dyRow, kColorRareBand);
+            band->setName("lootRareBand");
+            band->setY(y);
+            block->addChild(band);
+        }
         block->addChild(row);
         y += dyRow + 10 / s();
     }

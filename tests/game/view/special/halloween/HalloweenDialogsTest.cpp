@@ -123,11 +123,16 @@ TEST_F(HalloweenDialogsTest, WelcomeBackListsEachFindInOrderAndCollectCloses) {
         plat::Color color;
     };
     const std::vector<Row> rows = {{"loot", 0x000000}, {"lootRare", 0xFFFFFF}, {"loot", 0x000000}};
-    ASSERT_EQ(blocks[0]->numChildren(), static_cast<int>(rows.size())) << "two finds of one resource, two lines";
+    const auto lines = childrenNamed<TextFieldVH>(*blocks[0], "loot");
+    const auto linesRare = childrenNamed<TextFieldVH>(*blocks[0], "lootRare");
+    ASSERT_EQ(lines.size() + linesRare.size(), rows.size()) << "two finds of one resource, two lines";
+    ASSERT_EQ(childrenNamed<plat::DisplayObject>(*blocks[0], "lootRareBand").size(), 1u) << "a dark band under the white";
+    std::vector<TextFieldVH*> all;
+    for (int i = 0; i < blocks[0]->numChildren(); ++i)
+        if (auto* row = dynamic_cast<TextFieldVH*>(blocks[0]->getChildAt(i).get())) all.push_back(row);
     double yLast = -1;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        auto* row = dynamic_cast<TextFieldVH*>(blocks[0]->getChildAt(static_cast<int>(i)).get());
-        ASSERT_TRUE(row);
+        auto* row = all.at(i);
         EXPECT_EQ(row->name(), rows[i].name);
         EXPECT_GT(row->y(), yLast) << "in the order gathered";
         yLast = row->y();
