@@ -59,6 +59,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-reset", City::Gravenwick, {"tap-text \"RESET GAME\""}, {"tap-text NO", "wait 1"}, "DlgYesNo"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The event's Upgrades menu on the home screen: its Skills tab, then its trainings and unlocks.
+    {"halloween-upgrades", City::Gravenwick, {"tap-node ButtonBottom Upgrades", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuUpgradeHalloween"},
+    {"halloween-upgrades-general", City::Gravenwick,
+     {"tap-node ButtonBottom Upgrades", "wait 1", "tap-node ToggleButton tab_1", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuUpgradeHalloween"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},

@@ -1,7 +1,9 @@
 #include "special/halloween/HalloweenMigrations.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AppConfig.h"
 #include "data/Kgame.h"
@@ -15,6 +17,13 @@
 namespace halloween_migrations {
 
 namespace {
+
+constexpr const char* kFlagPayment = "paymentfix";
+
+struct Migration {
+    const char* flag;
+    void (*run)(SpecialPlayerHalloween& specialplayer, SpecialDataHalloween& data);
+};
 
 double roundHalfUp(double value) { return std::floor(value + 0.5); }
 
@@ -65,23 +74,21 @@ void rareOddsWidened(SpecialPlayerHalloween&, SpecialDataHalloween&) {
     for (Kmonster* kmonster : Kmonster::rg()) kmonster->setOneinRareRes(kmonster->oneinRareRes() * 1.5);
 }
 
+// The balance changes, in the order they were made.
+constexpr Migration kBalance[] = {
+    {"balanceFix", &trainingsRescaled},  {"balanceFix2", &zombiesRevamped}, {"balanceFix3", &cthulhuPrimeTougher},
+    {"balanceFix4", &techGuruArmor},     {"balanceFix5", &rareOddsHalved},  {"balanceFix6", &rareOddsWidened},
+};
+
 }  // namespace
 
-const std::vector<HalloweenMigration>& rgbalance() {
-    static const std::vector<HalloweenMigration> migrations = {
-        {"balanceFix", &trainingsRescaled},     {"balanceFix2", &zombiesRevamped}, {"balanceFix3", &cthulhuPrimeTougher},
-        {"balanceFix4", &techGuruArmor},        {"balanceFix5", &rareOddsHalved},  {"balanceFix6", &rareOddsWidened},
-    };
-    return migrations;
-}
-
 void runBalance(const SaveObject& record, SpecialPlayerHalloween& specialplayer, SpecialDataHalloween& data) {
-    for (const HalloweenMigration& migration : rgbalance())
+    for (const Migration& migration : kBalance)
         if (record.find(migration.flag) == record.end()) migration.run(specialplayer, data);
 }
 
 void showPaymentNotice(const SaveObject& record) {
-    if (record.find(flagPayment) != record.end() || !PlatHelper::fAndroid || !Kgame::fStandalone()) return;
+    if (record.find(kFlagPayment) != record.end() || !PlatHelper::fAndroid || !Kgame::fStandalone()) return;
     PlayerNotices::get().message(
         "Payments were not working in this app until this version.  If you've made a successful Purchase in this app "
         "before now, you should get it now, in this startup.  If you didn't, try restarting the app, or email me at " +

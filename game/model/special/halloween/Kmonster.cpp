@@ -200,6 +200,8 @@ void Kmonster::unbind() {
     _event = nullptr;
     _kresource = nullptr;
     _kresourceSpecial = nullptr;
+    // Paid in the event's resources, which go with it.
+    _rgupgradeitemOwn.clear();
     setClickHelper(nullptr);
     _subTimerFighters.reset();
 }
@@ -364,9 +366,17 @@ WorkerTypeHalloween& Kmonster::fighter(std::size_t i) const {
 bool Kmonster::addWorkerMonster(WorkerTypeHalloween& workertype) {
     if (fRegenDead()) return false;
     _rgworker.push_back(&workertype);
-    if (!_subTimerFighters.isActive()) _subTimerFighters = TimerGlobalSeconds::addEventListener([this] { onTimerWork(); });
+    listenTimer();
     dispatch(EventStrings::EVENT_WORKER_CHANGE);
     return true;
+}
+
+void Kmonster::reinit() {
+    if (!_rgworker.empty()) listenTimer();
+}
+
+void Kmonster::listenTimer() {
+    if (!_subTimerFighters.isActive()) _subTimerFighters = TimerGlobalSeconds::addEventListener([this] { onTimerWork(); });
 }
 
 void Kmonster::removeWorkerMonster(WorkerTypeHalloween& workertype) {

@@ -115,8 +115,8 @@ public:
     // leaves those it shares to their owners.
     void setKresource(MonsterEvent& event, Kresource& kresource, Kresource* kresourceSpecial = nullptr);
     void setupKsound(std::string ksoundStart, std::vector<std::string> rgksoundHit);
-    // The event goes: the monster lets go of its data, resources and level counter, and stops
-    // working each second, until the next binding.
+    // The event goes: the monster lets go of its data, resources, own upgrades and level counter,
+    // and stops working each second, until the next binding.
     void unbind();
 
     const std::string& name() const { return _name; }
@@ -210,6 +210,10 @@ public:
     // Fighters taken off whose notice waits for the next work tick.
     int cWorkerRemovedPending() const { return _cRemoved; }
     bool fListensToTimer() const { return _subTimerFighters.isActive(); }
+    // The event is left: the fighters stop until it is entered again, whose catch-up pays the time between.
+    void shutDown() { _subTimerFighters.reset(); }
+    // The event is entered again: fighters on the monster work each second again.
+    void reinit();
 
     // The fight screen has shown the monster once.
     bool fSeen = false;
@@ -253,6 +257,7 @@ private:
     std::string checkClickMods(const SaveObject& rgrecord) const;
     void loadHp(const SaveObject& record);
     WorkerTypeHalloween& fighter(std::size_t i) const;
+    void listenTimer();
 
     MonsterRow _row;
     std::string _folder;

@@ -152,7 +152,8 @@ void Kmonster::loadHp(const SaveObject& record) {
     if (fHas(record, "percentHp")) {
         const SaveObject& percent = record.at("percentHp");
         // A share that was no number was saved as null: the monster is whole.
-        _hpCurrent = (percent.is_number() ? percent.get<double>() : 1) * _hpStart;
+        const double share = percent.is_number() ? percent.get<double>() : 1;
+        _hpCurrent = (std::isfinite(share) ? share : 1) * _hpStart;
     } else if (fHas(record, "hpCurrent")) {
         _hpCurrent = std::min(_hpStart, SaveFields<Kmonster>::amount(record.at("hpCurrent")));
     }
@@ -168,8 +169,9 @@ void Kmonster::reset(bool fCompleteErase) {
         _multiplierClick = 1;
         _multiplierWorker = 1;
         _cRegenCurrent = 0;
-        // The worlds gave them; the world steps that follow give them again.
-        _rgupgradeitemOwn.clear();
+        // The Skeleton's Shield Break is the worlds' gift, which the world steps that follow give
+        // again; the other monsters' are the event's for good.
+        if (this == &Skeleton()) _rgupgradeitemOwn.clear();
     }
     _fCollected = false;
     _fNeedsRegen = false;

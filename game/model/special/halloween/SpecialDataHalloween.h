@@ -12,6 +12,7 @@
 #include "special/SpecialData.h"
 #include "special/halloween/ClickHelperHalloween.h"
 #include "special/halloween/HalloweenResources.h"
+#include "special/halloween/UpgradeCatalogueHalloween.h"
 
 class Kleaderboard;
 class MonsterEventHalloween;
@@ -102,6 +103,8 @@ public:
     // The general (trainings and unlocks) and the special upgrades, in catalogue order.
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitemSpecial;
+    // What made them, and knows them by kind.
+    std::unique_ptr<UpgradeCatalogueHalloween> upgrades;
 
     // The next game, after a Cthulhu's first kill; the next world, after the last Cthulhu's.
     void addNewGame();
@@ -109,6 +112,9 @@ public:
     // A new game or world (partial), "Reset Game" (full) or another account: what each resets is
     // the event's reset table.
     void resetProgress(bool fFullReset = true, bool fDifferentAccount = false) override;
+    // Leaving the event stops the fighters; entering it again starts them.
+    void reset() override;
+    void initAgain() override;
     // Every monster takes the look of world iworld.
     void updateValuesWorldOnce(int iworld);
     // One world tougher: every monster but the Ghost, and every general upgrade's prices.

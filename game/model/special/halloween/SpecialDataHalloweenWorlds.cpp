@@ -1,4 +1,5 @@
-// The event's prestige loop: new games, new worlds, the resets they use and the world scaling.
+// The event data's steps over the monster table: new games, new worlds, the resets they use, the
+// world scaling, and the fighters' clock while the event is left.
 #include <stdexcept>
 
 #include "data/Kresource.h"
@@ -52,6 +53,17 @@ void SpecialDataHalloween::resetProgress(bool fFullReset, bool fDifferentAccount
     if (fFullReset)
         for (const auto& upgradeitem : rgupgradeitemSpecial) upgradeitem->reset();
     if (SpecialPlayerHalloween* specialplayer = player()) specialplayer->resetProgress(fFullReset, fDifferentAccount);
+}
+
+void SpecialDataHalloween::reset() {
+    SpecialData::reset();
+    for (Kmonster* kmonster : Kmonster::rg()) kmonster->shutDown();
+}
+
+void SpecialDataHalloween::initAgain() {
+    SpecialData::initAgain();
+    for (Kmonster* kmonster : Kmonster::rg())
+        if (kmonster->fBound()) kmonster->reinit();
 }
 
 void SpecialDataHalloween::updateValuesWorldOnce(int iworld) {
