@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@
 #include "app/PayHelper.h"
 #include "data/Kbuybag.h"
 #include "data/commands/SpecialEventCommands.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
 #include "helpers/SaveHelper.h"
 #include "special/halloween/HalloweenOffers.h"
 #include "special/halloween/MonsterCommands.h"
@@ -86,6 +89,28 @@ TEST_F(HalloweenDialogsTest, EachGameOfAWorldHasItsStoryLockedForTheTimeOfItsLin
         EXPECT_EQ(layoutFaults(*dlg, "story"), "");
         dlg->close();
     }
+}
+
+TEST_F(HalloweenDialogsTest, TheMascotIsHeardOnceAsEachDialogShows) {
+    const DispatcherHooks before = Dispatcher::hooks();
+    DispatcherHooks hooks = before;
+    std::vector<std::string> played;
+    hooks.playSound = [&played](const std::string& name) { played.push_back(name); };
+    Dispatcher::setHooks(hooks);
+    Kresource& bones = *Kmonster::Skeleton().kresource();
+    const std::vector<std::function<std::shared_ptr<Dlg>()>> dialogs = {
+        [] { return DlgCompleteGame::show(1); },
+        [&bones] { return DlgWorkerReturn::show({{&bones, 10, false}}); },
+        [] { return DlgHalloweenFinish::show({1, 0, 0}, {}); },
+    };
+    for (const auto& open : dialogs) {
+        played.clear();
+        auto dlg = open();
+        this->hud.world.advance(1);
+        EXPECT_EQ(std::ranges::count(played, DlgSpecialEvent::stSoundMascot), 1) << dlg->typeName();
+        closeOpenDialogs();
+    }
+    Dispatcher::setHooks(before);
 }
 
 TEST_F(HalloweenDialogsTest, TheFirstKillOfAGamesCthulhuTellsItsStoryAndStartsTheNextGame) {
