@@ -65,6 +65,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-upgrades-general", City::Gravenwick,
      {"tap-node ButtonBottom Upgrades", "wait 1", "tap-node ToggleButton tab_1", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuUpgradeHalloween"},
+    // On the Ghost's fight its Skills: the Ghost's own upgrades and its candy offers.
+    {"halloween-upgrades-skills", City::Gravenwick,
+     {"tap-node ButtonBottom Ghost", "wait 2", "tap-node ButtonBottom Upgrades", "wait 1"},
+     {"tap-node Button close", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMenuUpgradeHalloween"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},

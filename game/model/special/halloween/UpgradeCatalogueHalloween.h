@@ -1,5 +1,4 @@
 #pragma once
-#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -18,9 +17,6 @@ class UpgradeItemMonster;
 class UpgradeCatalogueHalloween {
 public:
     using Upgrades = std::vector<std::unique_ptr<UpgradeItemMonster>>;
-
-    static constexpr std::size_t cGeneral = 13;
-    static constexpr std::size_t cSpecial = 6;
 
     // Fills the two lists; functionPlayer answers the running event's player, none before it has one.
     UpgradeCatalogueHalloween(HalloweenResources& resources, std::function<SpecialPlayerHalloween*()> functionPlayer,

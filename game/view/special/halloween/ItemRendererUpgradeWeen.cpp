@@ -108,8 +108,9 @@ void ItemRendererUpgradeWeen::build() {
         buildCosts(xRight, dxCosts, yRight);
     }
 
-    const std::size_t cCost = _rgspriteCost.size();
-    if (const std::string current = _upgradeitem->getStCurrent(); !current.empty() && (cCost > 0 || _labelMaxed)) {
+    const auto& costs = _upgradeitem->rgattrcRes();
+    const auto cCost = std::count_if(costs.begin(), costs.end(), [](const auto& cost) { return cost->value() > 0; });
+    if (const std::string current = _upgradeitem->getStCurrent(); !current.empty() && cCost > 0) {
         _labelCurrent = DisplayH::makeTextFieldWrap("Current: " + current, sizeText / s(), dxText, Kfont::KoriganBold, black);
         _labelCurrent->setName("upgradeCurrent");
         // Under the description beside one cost; below everything beside several.

@@ -350,7 +350,7 @@ TEST_F(UpgradeCatalogueTest, APurchaseIsSavedAtOnceAndLoadsBackWithItsPrice) {
     ASSERT_TRUE(buyWithPrice(special("Cannibal")).fDone);
     const SaveObject record = storedRecord();
     EXPECT_EQ(record.at("rgupgradeitem").at(0), (SaveObject{{"level", 2}, {"name", "Hunter Training"}}));
-    EXPECT_EQ(record.at("rgupgradeitem").size(), UpgradeCatalogueHalloween::cGeneral);
+    EXPECT_EQ(record.at("rgupgradeitem").size(), 13u) << "every general upgrade";
     EXPECT_EQ(record.at("rgupgradeitemSpecial").at(0).at("level"), 1);
 
     row().discard();

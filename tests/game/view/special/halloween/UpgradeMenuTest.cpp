@@ -223,6 +223,8 @@ TEST_F(UpgradeMenuTest, AMaxedUpgradeSaysSoWithoutAButtonAndNonPositiveCostsAreN
     ASSERT_TRUE(guru);
     EXPECT_TRUE(guru->fMaxedShown());
     EXPECT_FALSE(guru->buttonUpgrade());
+    ASSERT_TRUE(guru->labelCurrent()) << "a maxed upgrade still tells where it stands";
+    EXPECT_EQ(guru->labelCurrent()->text(), "Current: 3%");
     ItemRendererUpgradeWeen* cannibal = rowOf("Cannibal");
     ASSERT_TRUE(cannibal);
     EXPECT_EQ(cannibal->rgspriteCost().size(), 1u) << "Brains and Bat Wings start below 1";
