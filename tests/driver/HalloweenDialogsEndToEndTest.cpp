@@ -41,6 +41,15 @@ std::optional<nlohmann::json> enterEvent(ChildDriver& game) {
     return entered;
 }
 
+// What the layout check finds wrong on the screen as it stands, one finding a line.
+std::string layoutFindings(ChildDriver& game, const std::string& screen) {
+    const auto answer = game.ask("layout " + screen);
+    if (!answer || !answer->contains("findings")) return "no answer";
+    std::string findings;
+    for (const auto& finding : answer->at("findings")) findings += finding.dump() + "\n";
+    return findings;
+}
+
 // The Gauze the event's record holds in the save on disk.
 double gauzeSaved(ChildDriver& game) {
     drivertest::ask(game, "flush");
@@ -120,6 +129,7 @@ TEST(HalloweenDialogsEndToEnd, AFighterSentToTheMummiesWelcomesThePlayerBackWith
     EXPECT_TRUE(drivertest::waitForText(game,
                                         "Welcome back! Here's some loot we've collected while you've been lounging around."));
     drivertest::ask(game, "wait 2");
+    EXPECT_EQ(layoutFindings(game, "halloween-welcome-back"), "");
     const double shown = amountShown(game);
     EXPECT_GT(shown, 3000) << "two a second for most of an hour";
     // The fighter goes on working while the game runs: its two a second since the start are no
@@ -162,6 +172,8 @@ TEST(HalloweenDialogsEndToEnd, AfterItsWindowTheCitysHalloweenEndsWithTheMascots
     for (const char* text : {"They won't be coming back around these parts for a long time!", "Thanks for helping me out!",
                              "Level: 1"})
         EXPECT_TRUE(drivertest::waitForText(game, text)) << text;
+    drivertest::ask(game, "wait 2");
+    EXPECT_EQ(layoutFindings(game, "halloween-finish"), "");
     // The reward artifact's dialog and what the city's levels brought come up with it: each is
     // read and closed, the top one first, the mascot's last.
     const std::string stApp =

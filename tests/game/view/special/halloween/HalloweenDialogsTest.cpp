@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "MonsterViewWorld.h"
@@ -366,6 +367,39 @@ TEST_F(HalloweenDialogsTest, TheEndOfTheEventGoesHomeOnCloseThenTellsTheTradeAnd
         ASSERT_TRUE(app->buttonClose()) << "the app message can be closed";
         app->close();
         EXPECT_EQ(cHome, 1);
+    }
+}
+
+template <class World>
+class HalloweenDialogsLayoutTest : public HalloweenDialogsAt<World> {};
+
+using Sizes = testing::Types<MonsterViewAt<400, 640>, MonsterViewAt<500, 800>, MonsterViewAt<800, 1280>>;
+TYPED_TEST_SUITE(HalloweenDialogsLayoutTest, Sizes);
+
+TYPED_TEST(HalloweenDialogsLayoutTest, EachDialogReadsWellAtEverySize) {
+    Kresource& bones = *Kmonster::Skeleton().kresource();
+    Kresource& skulls = *Kmonster::Skeleton().kresourceSpecial();
+    Kbuybag item("Evil Eye Ward", this->data().kstoneClick, 0, 0);
+    const std::vector<std::pair<const char*, std::function<std::shared_ptr<Dlg>()>>> dialogs = {
+        {"story-first", [] { return DlgCompleteGame::show(0); }},
+        {"story", [] { return DlgCompleteGame::show(3); }},
+        {"welcome-back",
+         [&] { return DlgWorkerReturn::show({{&bones, 123'456, false}, {&skulls, 12, true}, {&bones, 9'999, false}}); }},
+        {"item-upsell",
+         [&] {
+             return DlgUpsellKbuybag::show(HalloweenOffers::linesWard(), item,
+                                           plat::Texture::fromSource(plat::TextureSource::blank(180, 180)));
+         }},
+        {"halloween-finish", [] { return DlgHalloweenFinish::show({5, 0, 7}, {}); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        SCOPED_TRACE(name);
+        auto dlg = open();
+        // Every line and button in.
+        this->hud.world.advance(8);
+        ASSERT_TRUE(dlg->fShowingModal());
+        EXPECT_EQ(this->layoutFaults(*dlg, name), "");
+        closeOpenDialogs();
     }
 }
 
