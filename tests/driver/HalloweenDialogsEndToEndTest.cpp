@@ -96,6 +96,7 @@ TEST(HalloweenDialogsEndToEnd, AFighterSentToTheMummiesWelcomesThePlayerBackWith
         ASSERT_TRUE(game.started());
         ASSERT_TRUE(waitForEventHome(game));
         drivertest::waitForDownloads(game);
+        drivertest::dismissEventTutorial(game);
         // "Cursed World" discovers the Mummies and opens their fight, whose panel has a box a fighter.
         drivertest::ask(game, "give Bones 100000");
         drivertest::ask(game, "tap-node ButtonBottom Upgrades");
@@ -106,17 +107,20 @@ TEST(HalloweenDialogsEndToEnd, AFighterSentToTheMummiesWelcomesThePlayerBackWith
         ASSERT_TRUE(buy) << nlohmann::json(drivertest::textsOf(game)).dump();
         drivertest::ask(game, *buy);
         ASSERT_TRUE(drivertest::waitForNode(game, "SpriteJobInfoMonster")) << "the Mummies' fight";
-        // The mascot meets the Mummies first; her words are read to the end.
-        if (drivertest::waitForNode(game, "DlgSpecialEvent")) {
-            drivertest::ask(game, "wait 8");
-            ASSERT_TRUE(drivertest::tapTextIn(game, "DlgSpecialEvent", "OKAY"));
+        // The mascot meets the Mummies first, and may have a word on the purchase; each is read
+        // to the end.
+        drivertest::ask(game, "wait 2");
+        for (int i = 0; i < 6 && drivertest::shownOfType(drivertest::treeOf(game), "DlgSpecialEvent"); ++i) {
+            drivertest::ask(game, "wait 6");
+            drivertest::ask(game, "key Escape");
+            drivertest::ask(game, "wait 1");
         }
         const auto box = drivertest::waitForNode(game, "CheckBox");
         ASSERT_TRUE(box) << "the Mummies' panel with its fighters";
         drivertest::ask(game, *box);
         drivertest::ask(game, "wait 3");
         gauzeBefore = gauzeSaved(game);
-        ASSERT_GT(gauzeBefore, 0) << "the fighter works while the game runs";
+        ASSERT_GT(gauzeBefore, 0) << "the fighter works while the game runs: " << nlohmann::json(drivertest::textsOf(game)).dump();
         drivertest::ask(game, "quit");
         ASSERT_EQ(game.waitExit(), 0);
     }
