@@ -1,6 +1,6 @@
 // A frame of the Halloween event's fight screen as the running game draws it (the Gravenwick
-// edition, the Ghost's fight with its job panel and the Ghost on it, at 540 x 960, every picture
-// from the local server), set against a frame of the base game's home city drawn by the same game in the same
+// edition, the Skeleton's fight with its figure and job panel, at 540 x 960, every picture from
+// the local server), set against a frame of the base game's home city drawn by the same game in the same
 // run: x_base is how many of the base game's frames one frame of the fight costs.
 #include <benchmark/benchmark.h>
 
@@ -20,8 +20,6 @@ using drivertest::shownOfType;
 using drivertest::treeOf;
 
 constexpr int kFrames = 30;
-// Past the eight hours after which the ghost trap of a new game catches the Ghost.
-constexpr int kSecondsTrapCatches = 8 * 3600 + 60;
 
 double median(std::vector<double> ms) {
     if (ms.empty()) return 0;
@@ -79,19 +77,18 @@ std::optional<double> msBaseFrame() {
     return ms > 0 ? std::optional(ms) : std::nullopt;
 }
 
-// Steps the game until no node of the type shows, tapping the text now and then; at most a minute.
-bool fGoneSoon(ChildDriver& game, const std::string& type, const std::string& text) {
-    for (int i = 0; i < 300; ++i) {
-        if (!shownOfType(treeOf(game), type)) return true;
-        if (i % 5 == 0) game.ask("tap-text " + text);
-        if (!game.ask("wait 0.2")) return false;
+// Taps the text while it shows, a second apart; at most a minute.
+bool fReadSoon(ChildDriver& game, const std::string& text) {
+    for (int i = 0; i < 60 && drivertest::fShows(game, text); ++i) {
+        game.ask("tap-text " + text);
+        if (!game.ask("wait 1")) return false;
     }
-    return false;
+    return !drivertest::fShows(game, text);
 }
 
-// The fight's frame: the Ghost's fight, opened from the event's bottom bar as a player taps it,
-// once the game's clock has come to the hour the trap catches the Ghost and the mascot's note on
-// it is read.
+// The fight's frame: the Skeleton's fight as a first-time player comes to it by taps: the
+// mascot's welcome read, the fight button, the Skeletons' row of the chooser, the mascot's word
+// on the Skeleton read.
 std::optional<double> msFightFrame() {
     GameSetup setup("false");
     if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
@@ -100,11 +97,12 @@ std::optional<double> msFightFrame() {
     ChildDriver game(args);
     if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween", "ButtonBottom"})) return std::nullopt;
     waitForDownloads(game);
-    // A screen asked for while the one before still loads is dropped: the tap is sent again.
-    if (!fShowsSoon(game, {"SpriteBackgroundMonster", "SpriteJobInfoMonster"}, "tap-node ButtonBottom Ghost"))
-        return std::nullopt;
-    game.ask("clock +" + std::to_string(kSecondsTrapCatches));
-    if (!fShowsSoon(game, {"DlgSpecialEvent"}) || !fGoneSoon(game, "DlgSpecialEvent", "OKAY")) return std::nullopt;
+    if (!fTextSoon(game, "OKAY") || !fReadSoon(game, "OKAY")) return std::nullopt;
+    if (!fShowsSoon(game, {"SpriteMenuMonster"}, "tap-node ButtonTouchExtendable fight")) return std::nullopt;
+    game.ask("wait 1");
+    // A screen asked for while the one before still loads is dropped: the row is tapped again.
+    if (!fShowsSoon(game, {"SpriteBackgroundMonster", "SpriteJobInfoMonster"}, "tap-text Skeletons")) return std::nullopt;
+    if (!fTextSoon(game, "OKAY") || !fReadSoon(game, "OKAY")) return std::nullopt;
     game.ask("wait 2");
     const double ms = msFrame(game);
     game.ask("quit");
@@ -118,7 +116,7 @@ void HalloweenFightFrame(benchmark::State& state) {
         const auto base = msBaseFrame();
         const auto fight = msFightFrame();
         if (!base || !fight) {
-            state.SkipWithError(base ? "the Ghost's fight never came up with the Ghost on it" : "the base game's home never came up");
+            state.SkipWithError(base ? "the Skeleton's fight never came up" : "the base game's home never came up");
             return;
         }
         msBase = *base;

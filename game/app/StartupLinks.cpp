@@ -122,7 +122,11 @@ void connectCatchUp() {
 
 void connectSettingsSound() {
     SettingsSoundHooks hooks;
-    hooks.filenameMusicPlaying = [] { return Ksound::getFilenameMusic().value_or(""); };
+    // An event's tune is the event's: the player's music is the tune it took over from.
+    hooks.filenameMusicPlaying = [] {
+        if (const Ksound* replaced = EventSounds::tuneReplaced()) return replaced->url();
+        return Ksound::getFilenameMusic().value_or("");
+    };
     hooks.fMusicTrack = [](const std::string& filename) {
         const Ksound* ksound = Ksound::fromFilename(filename);
         return ksound != nullptr && ksound->fMusic();

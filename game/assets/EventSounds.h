@@ -13,7 +13,14 @@ namespace EventSounds {
 Ksound* fromName(std::string_view name);
 // Only the running event's sound of that name.
 Ksound* fromEvent(std::string_view name);
-// Plays the sound of that name once; music becomes the music playing.
+// Plays the sound of that name once; music becomes the music playing, and a tune already playing
+// goes on.
 void play(std::string_view name);
+// The base game's tune an event's tune took over from, while an event's tune plays; none
+// otherwise. It is the player's music still: what the settings keep.
+Ksound* tuneReplaced();
+// Out of the event: the base game's tune the event's took over from plays again (the default
+// track when none played), unless music is muted.
+void restoreBaseMusic();
 
 }  // namespace EventSounds

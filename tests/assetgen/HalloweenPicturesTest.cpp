@@ -89,8 +89,9 @@ TEST(HalloweenPictures, MembersOfAFamilyEachLookTheirOwn) {
     }
 }
 
-TEST(HalloweenPictures, TheTrapShutsFrameByFrame) {
-    // Each frame closes the doors a little further: no two neighbours alike, the last one shut.
+TEST(HalloweenPictures, TheTrapShutsFrameByFrameAndOpensAgain) {
+    // Each frame moves the doors on: no two neighbours alike, and the open trap it comes back to
+    // is empty, not the one it caught the ghost in.
     std::string previous;
     for (int frame = 0; frame < halloween::kTrapFrames; ++frame) {
         const PictureRecipe recipe{.path = "trap", .width = 200, .height = 200, .shape = Shape::Drawn,

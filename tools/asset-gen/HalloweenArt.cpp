@@ -537,9 +537,12 @@ void drawLogo(Art& a, int) {
 }
 
 void drawTrap(Art& a, int frame) {
-    const double shut = static_cast<double>(frame) / (kTrapFrames - 1);
+    const bool fClosing = frame < kTrapShut;
+    const double shut = fClosing || frame == kTrapShut
+                            ? static_cast<double>(frame) / kTrapShut
+                            : 1 - static_cast<double>(frame - kTrapShut) / (kTrapFrames - 1 - kTrapShut);
     // The ghost being drawn in: a beam shrinking as the doors close.
-    if (frame < kTrapFrames - 1) {
+    if (fClosing) {
         const double top = 10 + shut * 52, spread = 30 * (1 - shut);
         a.poly({{50 - spread - 4, top}, {50 + spread + 4, top}, {64, 66}, {36, 66}});
         a.flat(kGhostGreen, 0.5 * (1 - shut) + 0.15);
@@ -554,7 +557,7 @@ void drawTrap(Art& a, int frame) {
     a.curve(70, 96, 84, 92, 96, 96);
     a.stroke(kInk, 2.5);
     a.circle(72, 77, 3.5);
-    a.flat(shut >= 1 ? kFlagRed : kSlime);
+    a.flat(frame == kTrapShut ? kFlagRed : kSlime);
     // Each door turns about its outer hinge, standing up when open and flat when shut.
     const double open = (1 - shut) * 80;
     a.turn(-open, 18, 66);

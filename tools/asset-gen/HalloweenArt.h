@@ -43,9 +43,11 @@ void drawPie(Art& a, int quarters);
 void drawCaveman(Art& a, int headOnly);
 // The event's emblem, 100 x 40: a jack-o'-lantern under the moon on a ribbon, bats around it.
 void drawLogo(Art& a, int);
-// A frame of the ghost trap, 0 open to 16 shut.
+// A frame of the ghost trap: open on the ghost's glow at 0, its doors shutting on the ghost until
+// kTrapShut, then opening again, empty, by the last frame.
 void drawTrap(Art& a, int frame);
-inline constexpr int kTrapFrames = 17;
+inline constexpr int kTrapShut = 16;
+inline constexpr int kTrapFrames = 24;
 
 // The Krampus, Demon and T-Rex fights' pictures.
 void drawCandyCane(Art& a, int);

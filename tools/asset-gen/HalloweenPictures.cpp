@@ -48,7 +48,7 @@ void addInterface(AssetTables& tables) {
     AtlasRecipe trap{.folder = ui.substr(0, ui.size() - 1), .name = "trap"};
     for (int frame = 0; frame < kTrapFrames; ++frame) {
         char name[16];
-        std::snprintf(name, sizeof name, "Trap_%04d", frame);
+        std::snprintf(name, sizeof name, "Trap_%02d", frame);
         trap.regions.push_back(drawn(name, 200, 200, drawTrap, frame));
     }
     tables.atlases.push_back(std::move(trap));

@@ -91,6 +91,12 @@ public:
     // What the event's mascot says at the finish for the rating.
     virtual std::vector<std::string> linesFinish(int /*rating*/) const { return {}; }
 
+    // The event's own resource icons, a picture set of that folder and count on the asset server
+    // (plain pictures only) that serves every resource kind while the event runs; empty for an
+    // event whose resources show the base game's icons.
+    std::string stFolderIcons;
+    int cIcons = 0;
+
     // The event's sounds and music fetched with its download pass, as paths on the asset server.
     virtual std::vector<std::string> getAllUrlsSound() const { return {}; }
     // One of the event's own sounds: its file below the asset server's "sound/" folder, or its

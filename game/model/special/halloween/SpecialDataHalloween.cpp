@@ -61,6 +61,8 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
         _subHarvest.emplace_back(kresource->events(), "change",
                                  [this](plat::Event& event) { onHarvest(eventData(event).value); });
     setupCode();
+    stFolderIcons = stAssetBlockIcons;
+    cIcons = cIcon;
     nameTextureWorker = "hunter";
     rgkstone = {&kstoneClick,      &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
                 &kstoneArmorBreak, &kstoneSurpriseEgg, &kstoneFullMoon};

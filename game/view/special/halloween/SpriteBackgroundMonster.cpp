@@ -117,6 +117,7 @@ void SpriteBackgroundMonster::buildPictures() {
         }
         showFirstSight();
     }
+    playSound(_kmonster.fCthulhu() ? "MusicEpic" : "Music");
     loadFigure();
     if (_kmonster.fCanCollect()) {
         onComplete();

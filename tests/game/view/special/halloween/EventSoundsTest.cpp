@@ -3,9 +3,11 @@
 // outside the event its names play nothing.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "assets/EventSounds.h"
+#include "assets/Kparticle.h"
 #include "assets/Ksound.h"
 #include "special/halloween/HalloweenWorld.h"
 #include "special/halloween/KsoundHalloween.h"
@@ -53,6 +55,19 @@ TEST_F(EventSoundsTest, TheBaseGamesNamesKeepTheirSoundsInAndOutOfTheEvent) {
     row().discard();
     EXPECT_EQ(EventSounds::fromName("SwordHit"), nullptr) << "the event is gone";
     EXPECT_EQ(EventSounds::fromName("Button_Click"), &Ksound::Button_Click);
+}
+
+TEST_F(EventSoundsTest, TheMeteorsLoopIsTheEventsFireLoop) {
+    Ksound::connectParticles();
+    Ksound::stopAllAmbient();
+    startEvent();
+    Kparticle::Meteor.playSound();
+    const Ksound* fireLoop = EventSounds::fromEvent("FireLoop");
+    ASSERT_NE(fireLoop, nullptr);
+    const auto& ambient = Ksound::rgksoundAmbient();
+    EXPECT_NE(std::find(ambient.begin(), ambient.end(), fireLoop), ambient.end()) << "the loop joins the ambient sounds";
+    Kparticle::Meteor.stopSound();
+    Ksound::stopAllAmbient();
 }
 
 }  // namespace

@@ -100,7 +100,9 @@ TEST_F(HalloweenHudStartTest, TheUpgradesBadgeCountsTheAffordableGeneralUpgrades
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        if (c.fFight && !hudEvent->kmonsterCurrent()) ASSERT_TRUE(fight(Kmonster::Skeleton()));
+        if (c.fFight && !hudEvent->kmonsterCurrent()) {
+            ASSERT_TRUE(fight(Kmonster::Skeleton()));
+        }
         gauze.setValue(c.cGauze);
         bones.setValue(c.cBones);
         seconds(1);

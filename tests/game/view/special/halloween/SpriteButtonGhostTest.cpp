@@ -73,7 +73,9 @@ TEST_F(SpriteButtonGhostTest, AtStartTheTrapShowsTheTimeOrStandsShutWithItsBadge
         EXPECT_EQ(trap->spriteNotify() && trap->spriteNotify()->parent() == trap.get(), c.fBadge);
         EXPECT_EQ(trap->labelTime()->visible(), c.fTime);
         EXPECT_EQ(played.size(), c.cSound) << "the trap's sound plays once";
-        if (c.fTime) EXPECT_EQ(trap->labelTime()->text(), "01:02:05");
+        if (c.fTime) {
+            EXPECT_EQ(trap->labelTime()->text(), "01:02:05");
+        }
         trap->removeFromParent(true);
         trap.reset();
     }
