@@ -245,4 +245,27 @@ TEST_F(CandyTest, ASurpriseEggHatchesTheRareResourceOfAnUnlockedMonster) {
     EXPECT_EQ(held(data().kstoneSurpriseEgg), 0);
 }
 
+TEST_F(CandyTest, TheHiddenCandiesShowAsTheLoadedGameOrANewGameReachesThem) {
+    const struct {
+        int iNewGame;
+        bool fEggHidden, fCookieHidden;
+    } cases[] = {{0, true, true}, {1, false, true}, {2, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.iNewGame);
+        SaveObject record = hplayer().getObjectSave();
+        record["iNewGame"] = c.iNewGame;
+        endRun();
+        storeRecord(record);
+        startEvent();
+        EXPECT_EQ(data().kstoneSurpriseEgg.fHidden(), c.fEggHidden);
+        EXPECT_EQ(data().kstoneFullMoon.fHidden(), c.fCookieHidden);
+    }
+    endRun();
+    storeGame(SaveObject::object());
+    startEvent();
+    ASSERT_TRUE(data().kstoneSurpriseEgg.fHidden());
+    hplayer().addNewGame();
+    EXPECT_FALSE(data().kstoneSurpriseEgg.fHidden()) << "the first new game shows it";
+}
+
 }  // namespace
