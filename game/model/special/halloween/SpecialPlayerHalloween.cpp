@@ -12,6 +12,7 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "special/halloween/CandyReveal.h"
 #include "special/halloween/SpecialDataHalloween.h"
 
 namespace {
@@ -204,6 +205,7 @@ void SpecialPlayerHalloween::addNewGame() {
     for (const auto& fighter : _roster->rg()) fighter->reset();
     resetProgress(false);
     iNewGame = iNewGameNext;
+    CandyReveal::onNewGame(data());
 }
 
 void SpecialPlayerHalloween::addNewWorld() {
@@ -301,6 +303,7 @@ void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
     if (const auto bonuses = record.find(kLevelBonusSpecial); bonuses != record.end())
         for (const auto& bonus : *bonuses) rglevelbonusSpecial.push_back(LevelBonus::createFromObject(bonus));
     data().notman->reset();
+    CandyReveal::onLoad(data(), iNewGame);
     listenGhost();
     // Held from the load on, whether or not time passed since the record was saved.
     if (fShowForceReset()) lockForForcedReset();
