@@ -59,4 +59,13 @@ CommandResult<Traded> trade(KstoneSpecial& candy) {
     return CommandResult<Traded>::done(traded);
 }
 
+CommandResult<> seeUpsell() {
+    SpecialPlayerHalloween* player = runningPlayer();
+    if (!player) return CommandResult<>::refused(stNoEvent);
+    if (player->cUpsellBought >= cUpsellMax) return CommandResult<>::refused({});
+    player->cUpsellBought += 1;
+    SaveHelper::save();
+    return CommandResult<>::done();
+}
+
 }  // namespace CandyCommands

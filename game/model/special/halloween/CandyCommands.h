@@ -34,4 +34,9 @@ struct Traded {
 // Surprise Egg. Refused for the Surprise Egg itself and while the player holds none.
 CommandResult<Traded> trade(KstoneSpecial& candy);
 
+// The candy menu offered its discount bag to a player out of candy: counted and saved, so a save
+// sees that offer at most cUpsellMax times. Refused once it has been seen that often.
+constexpr int cUpsellMax = 3;
+CommandResult<> seeUpsell();
+
 }  // namespace CandyCommands
