@@ -12,6 +12,7 @@
 #include "view/helpers/DisplayH.h"
 #include "view/ScreenContext.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
@@ -39,6 +40,7 @@ void SpriteUIHalloween::start(std::function<void()> callback) {
         auto self = weak.lock();
         if (!self) return;
         self->addLevelbar();
+        followMonsterWithCandies(self->_specialdata, weak);
         AssetStore& pictures = self->assetmanUI();
         self->_optionStones.texture = pictures.getTexture("buttonCandy");
         self->_optionCheevo.texture = pictures.getTexture("parchment");
@@ -69,6 +71,8 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
     if (name == _optionGhost.stname) {
         if (_specialplayer.fGhostLocked) DlgOkay::show(stLockedGhost);
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
+    } else if (name == _optionStones.stname) {
+        openMenuCandy(_specialdata, *this, context());
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
 }
@@ -104,5 +108,6 @@ void SpriteUIHalloween::refreshLocks() {
 
 void SpriteUIHalloween::dispose() {
     _subPlayerChange = {};
+    followMonsterWithCandies(_specialdata, {});
     SpriteUISpecial::dispose();
 }
