@@ -59,6 +59,8 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-reset", City::Gravenwick, {"tap-text \"RESET GAME\""}, {"tap-text NO", "wait 1"}, "DlgYesNo"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    {"halloween-candy", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuStonesHalloween"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},
