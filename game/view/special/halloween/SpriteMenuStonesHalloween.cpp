@@ -115,19 +115,24 @@ void SpriteMenuStonesHalloween::buildTradeButton() {
     _buttonTrade->setPosition(20 / s(), (backing->height() - _buttonTrade->height()) / 2);
     _buttonTrade->addEventListener(plat::events::kTriggered, [this](plat::Event&) { DlgCandyTrade::show(_specialdata); });
     _spriteTrade->addChild(_buttonTrade);
+    const double xEgg = _buttonTrade->x() + _buttonTrade->width() + 10 / s();
+    std::shared_ptr<plat::Image> egg;
     if (auto texture = _assetman.getTexture("egg")) {
-        auto egg = std::make_shared<plat::Image>(texture);
+        egg = std::make_shared<plat::Image>(texture);
         egg->setScale(std::min(scaleEggTrade, backing->height() / std::max(texture->height(), 1.0)));
-        egg->setPosition(_buttonTrade->x() + _buttonTrade->width() + 10 / s(), (backing->height() - egg->height()) / 2);
+        egg->setPosition(xEgg, (backing->height() - egg->height()) / 2);
         egg->setTouchable(false);
         _spriteTrade->addChild(egg);
     }
+    // Locked, the backing and the egg fade to half and a lock stands on the egg, beside the
+    // disabled button, whose caption stays readable.
     if (_specialdata.kstoneSurpriseEgg.fHidden()) {
         _buttonTrade->setEnabled(false);
-        _spriteTrade->setAlpha(alphaLocked);
+        backing->setAlpha(alphaLocked);
+        if (egg) egg->setAlpha(alphaLocked);
         auto lock = std::make_shared<plat::Image>(DisplayH::menuTexture("lock"));
         lock->setName("candyTradeLock");
-        lock->setPosition((backing->width() - lock->width()) / 2, (backing->height() - lock->height()) / 2);
+        lock->setPosition(xEgg, (backing->height() - lock->height()) / 2);
         lock->setTouchable(false);
         _spriteTrade->addChild(lock);
     }
