@@ -3,7 +3,10 @@
 // what it held, granted once and kept across a kill.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+
+#include <sqlite3.h>
 
 #include "DriverPlay.h"
 #include "DriverScreen.h"
@@ -53,6 +56,37 @@ bool openGhostFight(ChildDriver& game) {
         if (fShown(game, "SpriteBackgroundMonster") && fShown(game, "SpriteJobInfoMonster")) return true;
     }
     return false;
+}
+
+// Runs SQL on the store the game left; the error, or "" when it ran.
+std::string onStore(const std::filesystem::path& file, const std::string& sql) {
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) error = "cannot open the store";
+    else if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) error = sqlite3_errmsg(db);
+    sqlite3_close(db);
+    return error;
+}
+
+// A Gravenwick game played to its first new game, as its save holds it.
+void saveAtFirstNewGame(const GameSetup& setup) {
+    {
+        ChildDriver game(gravenwick(setup));
+        startGravenwick(game);
+        drivertest::ask(game, "flush");
+        drivertest::ask(game, "quit");
+        EXPECT_EQ(game.waitExit(), 0);
+    }
+    EXPECT_EQ(onStore(setup.dir.path() / "data" / "store.sqlite",
+                      "UPDATE texts SET data = json_set(data, '$.Special_Event.halloween_event.iNewGame', 1) "
+                      "WHERE name = 'save' AND key = 'objectSave'"),
+              "");
+}
+
+// The line with its "@TYPE/NAME[TEXT]" nodes put in, sent; false while one is not shown.
+bool askAt(ChildDriver& game, const std::string& line) {
+    const auto placed = drivertest::atShownNodes(game, line);
+    return placed && game.ask(*placed) && game.ask("wait 0.5");
 }
 
 bool openCandyMenu(ChildDriver& game) {
@@ -116,6 +150,55 @@ TEST(HalloweenCandyEndToEnd, ABagBoughtInTheCandyShopShowsItsCandiesOnceAndKeeps
     startGravenwick(game);
     drivertest::ask(game, "wait 3");
     EXPECT_EQ(heldAll(game), kBiteSize) << "saved with the grant, and not granted again";
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(HalloweenCandyEndToEnd, TwoCandiesDraggedOntoTheEggMakeASurpriseEggThatHatchesARareResource) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    saveAtFirstNewGame(setup);
+    ChildDriver game(gravenwick(setup));
+    startGravenwick(game);
+    ASSERT_EQ(game.ask("stone 2 Pixie Sticks")->value("count", -1.0), 2);
+    ASSERT_TRUE(openCandyMenu(game));
+    const auto trade = drivertest::waitForNode(game, "Button", "candyTradeButton");
+    ASSERT_TRUE(trade);
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "candyTradeLock")) << "open from the first new game";
+    drivertest::ask(game, *trade);
+    ASSERT_TRUE(drivertest::waitForNode(game, "DlgCandyTrade"));
+
+    // The first candy of the trade is the Pixie Sticks; each is dragged onto the egg.
+    // The candies' pictures come in first.
+    drivertest::ask(game, "wait 2");
+    EXPECT_TRUE(drivertest::fShows(game, "Drag 2 Candies you don't need into the center to get a Surprise Egg!"));
+    ASSERT_TRUE(askAt(game, "drag @SpriteKstoneDraggable/tradeCandy @Sprite/tradeEgg"));
+    EXPECT_EQ(held(game, "Pixie Sticks"), 1);
+    EXPECT_EQ(held(game, "Surprise Egg"), 0) << "half an egg";
+    ASSERT_TRUE(askAt(game, "drag @SpriteKstoneDraggable/tradeCandy @Sprite/tradeEgg"));
+    EXPECT_EQ(held(game, "Pixie Sticks"), 0);
+    EXPECT_EQ(held(game, "Surprise Egg"), 1) << "two candies make an egg";
+
+    drivertest::ask(game, "key Escape");
+    drivertest::ask(game, "wait 1");
+    if (!drivertest::shownOfType(drivertest::treeOf(game), "SpriteMenuStonesHalloween")) ASSERT_TRUE(openCandyMenu(game));
+    const double skulls = drivertest::amountOf(game, "Skulls");
+    ASSERT_TRUE(drivertest::waitForNode(game, "Button", "candyUse"));
+    // The Surprise Egg's row is further down the list: a finger drags the list up.
+    const nlohmann::json tree = drivertest::treeOf(game);
+    const auto* list = drivertest::shownOfType(tree, "ListStonesSimple", "candyList");
+    ASSERT_NE(list, nullptr);
+    const auto& b = list->at("bounds");
+    const double x = b[0].get<double>() + b[2].get<double>() / 2;
+    drivertest::ask(game, "drag " + std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.9 * b[3].get<double>()) + " " +
+                              std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.1 * b[3].get<double>()));
+    drivertest::ask(game, "wait 2");
+    ASSERT_TRUE(askAt(game, "tap @Button/candyUse[Surprise Egg]")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForNode(game, "DlgSurpriseEgg")) << "the egg hatches";
+    EXPECT_EQ(held(game, "Surprise Egg"), 0);
+    EXPECT_EQ(drivertest::amountOf(game, "Skulls"), skulls + 1) << "the Skeleton's is the only rare resource unlocked";
+    drivertest::ask(game, "wait 2");
+    EXPECT_TRUE(drivertest::fShows(game, "Found 1 Skulls")) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

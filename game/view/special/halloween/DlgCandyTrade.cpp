@@ -26,7 +26,7 @@ constexpr double alphaSilhouette = 0.4;
 constexpr int cPiecesExplode = 15;
 constexpr double secondsFallDelay = 0.2;
 constexpr double secondsFall = 1;
-constexpr double dyCandyRow = 220;
+constexpr double dyCandyRow = 260;
 constexpr double dyPad = 40;
 
 std::shared_ptr<plat::Texture> textureEgg() {
