@@ -30,11 +30,7 @@ void LootCandies::collect() { Kspecialevent::addStone(*kstone, value, fBought); 
 
 KbuybagCandy::KbuybagCandy(int iproduct, const std::string& nameShown, int cCandy, SpecialDataHalloween& specialdata)
     : Kbuybag(nameOf(iproduct, nameShown), nullptr, cCandy, cCandy, 0, saleOf(iproduct, nameShown)), _cCandy(cCandy),
-      _fSold(iproduct != iproductNone), _specialdata(&specialdata) {
-    for (Kstone* kstone : specialdata.rgkstone)
-        if (!kstone->fHidden() && kstone != &specialdata.kstoneFighter) _rgkstonePicture.push_back(kstone);
-    _rgkstonePicture.push_back(&specialdata.kstoneFighter);
-}
+      _fSold(iproduct != iproductNone), _specialdata(&specialdata) {}
 
 int KbuybagCandy::cCandyRaised(int cCandy, bool fDoubled) {
     // One candy for every whole number below the raised count.

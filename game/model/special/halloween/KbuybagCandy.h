@@ -32,13 +32,8 @@ public:
     bool fSold() const { return _fSold; }
 
     std::string desc() const override { return "Candies!"; }
-    // N, a blank, then desc.
-    std::string descUpsell() const { return std::to_string(_cCandy) + " " + desc(); }
     // A group per candy drawn, in the order the candies first came up.
     std::vector<std::shared_ptr<Loot>> generateLoot() const override;
-    // Candy Corn large in the middle, with the candies shown around it: the unhidden ones when
-    // the bag was made, Candy Corn last.
-    const std::vector<Kstone*>& rgkstonePicture() const { return _rgkstonePicture; }
 
 private:
     static Sale saleOf(int iproduct, const std::string& nameShown);
@@ -46,5 +41,4 @@ private:
     int _cCandy;
     bool _fSold;
     SpecialDataHalloween* _specialdata;
-    std::vector<Kstone*> _rgkstonePicture;
 };

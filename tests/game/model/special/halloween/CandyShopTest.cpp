@@ -70,7 +70,7 @@ TEST_F(CandyShopTest, TheShopListsTheTwoItemsThenSixCandyBagsOverTheEventProduct
     }
     const KbuybagCandy& offer = data().shop->kbuybagOffer();
     EXPECT_EQ(data().kbuybagOfferCurrency, &offer);
-    EXPECT_EQ(offer.descUpsell(), "51 Candies!");
+    EXPECT_EQ(offer.cCandy(), 51);
     EXPECT_EQ(offer.stPrice(), "$4.99");
     EXPECT_EQ(Kbuybag::fromProductId(offer.stid()), &offer) << "the offer's purchase is granted too";
     EXPECT_EQ(Kbuybag::fromProductId(data().shop->kbuybagReward().stid()), nullptr) << "never sold";
