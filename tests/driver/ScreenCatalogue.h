@@ -63,6 +63,16 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      "SpriteMenuStonesHalloween"},
     {"halloween-candy-shop", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2", "tap-node ToggleButton tab_1", "wait 2"},
      {"tap-node Button close", "wait 1"}, "ListBuySpecial"},
+    // The event's Upgrades menu on the home screen: its Skills tab, then its trainings and unlocks.
+    {"halloween-upgrades", City::Gravenwick, {"tap-node ButtonBottom Upgrades", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuUpgradeHalloween"},
+    {"halloween-upgrades-general", City::Gravenwick,
+     {"tap-node ButtonBottom Upgrades", "wait 1", "tap-node ToggleButton tab_1", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuUpgradeHalloween"},
+    // On the Ghost's fight its Skills: the Ghost's own upgrades and its candy offers.
+    {"halloween-upgrades-skills", City::Gravenwick,
+     {"tap-node ButtonBottom Ghost", "wait 2", "tap-node ButtonBottom Upgrades", "wait 1"},
+     {"tap-node Button close", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMenuUpgradeHalloween"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},

@@ -159,6 +159,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"SpriteMenuStonesHalloween", "Halloween's candy menu, only inside the event (the catalogue's halloween-candy)"},
     {"DlgCandyTrade", "Halloween's candy trade, only inside the event from its first new game (HalloweenCandyEndToEnd)"},
     {"DlgSurpriseEgg", "Halloween's hatching egg, only inside the event from its first new game (HalloweenCandyEndToEnd)"},
+    {"SpriteMenuUpgradeHalloween", "Halloween's Upgrades menu, only inside the event (HalloweenUpgradesEndToEnd plays it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},
     {"DlgXmasGift", "the Christmas holiday's gift"},
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},

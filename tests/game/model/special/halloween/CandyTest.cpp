@@ -264,7 +264,7 @@ TEST_F(CandyTest, TheHiddenCandiesShowAsTheLoadedGameOrANewGameReachesThem) {
     storeGame(SaveObject::object());
     startEvent();
     ASSERT_TRUE(data().kstoneSurpriseEgg.fHidden());
-    hplayer().addNewGame();
+    data().addNewGame();
     EXPECT_FALSE(data().kstoneSurpriseEgg.fHidden()) << "the first new game shows it";
 }
 

@@ -6,6 +6,7 @@
 
 #include "data/leaderboard/Kleaderboard.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "support/EventStoreWorld.h"
@@ -32,10 +33,14 @@ protected:
         // The harvests scored on the event's board, which lives for the program.
         if (board) board->setValue(scoreBoard.first, scoreBoard.second);
         Kspecialevent::Halloween.discard();
+        // The monster table outlives the event: the next test finds it as built.
+        for (Kmonster* kmonster : Kmonster::rg()) kmonster->reset(true);
+        Kmonster::rgresvalStatic().clear();
         Kspecialevent::setHooks({});
         EventStoreWorld::TearDown();
     }
 
+public:
     static Kspecialevent& row() { return Kspecialevent::Halloween; }
     // The running event's data and player; a test that asks before the start fails here.
     static SpecialDataHalloween& data() { return made(dynamic_cast<SpecialDataHalloween*>(row().specialdata())); }
@@ -46,6 +51,8 @@ protected:
         return *part;
     }
 
+protected:
+
     void storeRecord(const SaveObject& record) { storeGame({{row().stidSave(), record}}); }
 
     // The event's data and player go with the run.
@@ -55,6 +62,12 @@ protected:
     void startEvent() {
         const EventStart started = row().start();
         ASSERT_EQ(started.outcome, EventStart::Outcome::Started) << started.message;
+    }
+
+    // A new run of a game without the event's record, the event started fresh in it.
+    void startFreshEvent() {
+        storeGame(SaveObject::object());
+        startEvent();
     }
 
     std::vector<std::string> rgurlSound;
