@@ -6,6 +6,7 @@
 
 #include "HalloweenWorld.h"
 #include "app/Ktimespecial.h"
+#include "data/Player.h"
 #include "data/ShopCommands.h"
 #include "helpers/FlashSaleH.h"
 #include "special/halloween/HalloweenShop.h"
@@ -18,6 +19,8 @@ class CandyShopTest : public HalloweenWorld {
 protected:
     void SetUp() override {
         HalloweenWorld::SetUp();
+        // The purchases granted live in the city's player, which outlives a test.
+        Player::inst().stPurchaseGranted.clear();
         storeGame(SaveObject::object());
         startEvent();
     }
