@@ -18,6 +18,7 @@
 #include "special/halloween/CandyCommands.h"
 #include "view/TutSpecialArrow.h"
 #include "view/helpers/PopupManMine.h"
+#include "view/special/DlgSpecialUpsell.h"
 #include "view/special/halloween/DlgCandyTrade.h"
 #include "view/special/halloween/DlgSurpriseEgg.h"
 #include "view/special/halloween/ListStonesSimple.h"
@@ -204,6 +205,41 @@ TEST_F(CandyMenuTest, UpToLevelSevenTheCandiesAlwaysComeFirst) {
         plat::RandomSource::seed(seed);
         openMenu();
         EXPECT_FALSE(menu->fShopFirst()) << seed;
+        menu->removeFromParent(true);
+    }
+}
+
+TEST_F(CandyMenuTest, PastLevelSevenAPlayerOutOfCandyIsOfferedTheDiscountBagAtMostThreeTimes) {
+    // Level 9.
+    data().resources.kresourceExperience.setValue(160'000);
+    int cShopFirst = 0, cOffered = 0;
+    for (std::uint64_t seed = 1; seed <= 60; ++seed) {
+        plat::RandomSource::seed(seed);
+        openMenu();
+        if (menu->fShopFirst()) ++cShopFirst;
+        for (int second = 0; second < SpriteMenuStonesHalloween::secondsUpsell + 1; ++second) TimerGlobalSeconds::advanceTime(1);
+        hud.world.advance(0.5);
+        if (openDialog<DlgSpecialUpsell>()) {
+            ++cOffered;
+            const auto texts = openDialogTexts();
+            EXPECT_NE(std::find(texts.begin(), texts.end(), SpriteMenuStonesHalloween::stUpsellLine1), texts.end());
+        }
+        closeOpenDialogs();
+        menu->removeFromParent(true);
+    }
+    EXPECT_GT(cShopFirst, 0) << "the shop comes first now and then";
+    EXPECT_EQ(cOffered, CandyCommands::cUpsellMax);
+    EXPECT_EQ(hplayer().cUpsellBought, CandyCommands::cUpsellMax) << "each offer counted";
+
+    hplayer().cUpsellBought = 0;
+    hplayer().addStone(data().kstoneClick);
+    for (std::uint64_t seed = 1; seed <= 20; ++seed) {
+        plat::RandomSource::seed(seed);
+        openMenu();
+        for (int second = 0; second < SpriteMenuStonesHalloween::secondsUpsell + 1; ++second) TimerGlobalSeconds::advanceTime(1);
+        hud.world.advance(0.5);
+        EXPECT_FALSE(openDialog<DlgSpecialUpsell>()) << "a player holding candy is offered nothing";
+        closeOpenDialogs();
         menu->removeFromParent(true);
     }
 }
