@@ -171,6 +171,9 @@ TEST(HalloweenCandyEndToEnd, TwoCandiesDraggedOntoTheEggMakeASurpriseEggThatHatc
     // The first candy of the trade is the Pixie Sticks; each is dragged onto the egg.
     // The candies' pictures come in first.
     drivertest::ask(game, "wait 2");
+    const auto layout = game.ask("layout \"candy-trade\"");
+    ASSERT_TRUE(layout);
+    EXPECT_TRUE(layout->at("findings").empty()) << layout->dump();
     EXPECT_TRUE(drivertest::fShows(game, "Drag 2 Candies you don't need into the center to get a Surprise Egg!"));
     ASSERT_TRUE(askAt(game, "drag @SpriteKstoneDraggable/tradeCandy @Sprite/tradeEgg"));
     EXPECT_EQ(held(game, "Pixie Sticks"), 1);

@@ -164,6 +164,8 @@ TEST_F(CandyMenuTest, TheTradeWaitsForTheSurpriseEggAndTwoCandiesDraggedOntoTheE
     DlgCandyTrade* trade = openDialog<DlgCandyTrade>();
     ASSERT_NE(trade, nullptr);
     ASSERT_EQ(trade->rgdraggable().size(), 6u) << "every candy but the egg";
+    hud.world.advance(0.5);
+    EXPECT_EQ(layoutFaults(*trade, "candy-trade"), "");
     for (const auto& draggable : trade->rgdraggable()) EXPECT_NE(&draggable->kstone(), &data().kstoneSurpriseEgg);
 
     SpriteKstoneDraggable& jawbreaker = *trade->rgdraggable()[4];
@@ -198,6 +200,7 @@ TEST_F(CandyMenuTest, AUsedSurpriseEggShowsTheRareResourceItHatched) {
     EXPECT_EQ(hatched->labelFound()->text(), "Found 1 " + data().resources.kresourceSkull.getNameDisplay());
     hud.world.advance(3);
     EXPECT_DOUBLE_EQ(hatched->labelFound()->alpha(), 1) << "faded in";
+    EXPECT_EQ(layoutFaults(*hatched, "surprise-egg"), "");
 }
 
 TEST_F(CandyMenuTest, UpToLevelSevenTheCandiesAlwaysComeFirst) {
