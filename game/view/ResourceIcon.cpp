@@ -11,7 +11,7 @@ void ResourceIcon::get(const Kresource& kresource, bool fOn, Callback callback) 
         source(kresource, fOn, std::move(callback));
         return;
     }
-    AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
+    AssetBlockIcons::current().getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
 }
 
 std::shared_ptr<plat::Sprite> ResourceIcon::box(const Kresource& kresource, double dx) {
