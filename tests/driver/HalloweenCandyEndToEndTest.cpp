@@ -20,10 +20,12 @@ namespace {
 constexpr const char* kCandies[] = {"Pixie Sticks", "Candy Corn", "Free Cupcake", "Power Apple",
                                     "Jawbreaker",   "Surprise Egg", "Moon Cookie"};
 
-ChildDriver& startGravenwick(ChildDriver& game) {
+// A first run opens on the event's tutorial, whose mascot is sent off.
+ChildDriver& startGravenwick(ChildDriver& game, bool fFirstRun = true) {
     EXPECT_TRUE(game.started());
     EXPECT_TRUE(drivertest::waitForNode(game, "ButtonBottom", "Special")) << "the event's HUD";
     drivertest::waitForDownloads(game);
+    if (fFirstRun) drivertest::dismissEventTutorial(game);
     return game;
 }
 
@@ -116,9 +118,11 @@ TEST(HalloweenCandyEndToEnd, ACandyIsUsedFromTheCandyMenuOnTheFightOnShow) {
     ASSERT_TRUE(openGhostFight(game));
     ASSERT_TRUE(openCandyMenu(game));
     ASSERT_TRUE(drivertest::waitForNode(game, "Button", "candyUse"));
+    EXPECT_TRUE(game.ask("tutorial")->at("event").value("running", false)) << "a first run's tutorial";
     drivertest::ask(game, "tap-node Button candyUse");
     drivertest::ask(game, "wait 1");
     EXPECT_EQ(held(game, "Pixie Sticks"), 0) << "used on the Ghost";
+    EXPECT_FALSE(game.ask("tutorial")->at("event").value("running", true)) << "the first Pixie Sticks end it";
     EXPECT_FALSE(fShown(game, "SpriteMenuStonesHalloween")) << "using a candy closes the menu";
     EXPECT_TRUE(fShown(game, "SpriteBackgroundMonster")) << "the fight goes on";
     drivertest::ask(game, "quit");
@@ -147,7 +151,7 @@ TEST(HalloweenCandyEndToEnd, ABagBoughtInTheCandyShopShowsItsCandiesOnceAndKeeps
         game.kill();
     }
     ChildDriver game(gravenwick(setup));
-    startGravenwick(game);
+    startGravenwick(game, false);
     drivertest::ask(game, "wait 3");
     EXPECT_EQ(heldAll(game), kBiteSize) << "saved with the grant, and not granted again";
     drivertest::ask(game, "quit");
@@ -159,7 +163,7 @@ TEST(HalloweenCandyEndToEnd, TwoCandiesDraggedOntoTheEggMakeASurpriseEggThatHatc
     ASSERT_EQ(setup.server.error(), "");
     saveAtFirstNewGame(setup);
     ChildDriver game(gravenwick(setup));
-    startGravenwick(game);
+    startGravenwick(game, false);
     ASSERT_EQ(game.ask("stone 2 Pixie Sticks")->value("count", -1.0), 2);
     ASSERT_TRUE(openCandyMenu(game));
     const auto trade = drivertest::waitForNode(game, "Button", "candyTradeButton");
