@@ -18,7 +18,7 @@ std::shared_ptr<plat::Sprite> ResourceIcon::box(const Kresource& kresource, doub
     auto box = std::make_shared<PictureBox>(dx);
     std::weak_ptr<PictureBox> weakBox = box;
     get(kresource, false, [weakBox](std::shared_ptr<plat::Image> icon) {
-        if (auto box = weakBox.lock()) box->take(icon);
+        if (auto shown = weakBox.lock()) shown->take(icon);
     });
     return box;
 }
