@@ -18,10 +18,19 @@ double dyLeader() { return 350 / AssetScale::scale(); }
 
 SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
                                      NotMan* notman)
-    : SpriteMenuBackground(assetman, context), _notman(notman ? *notman : NotMan::Game) {
+    : SpriteMenuUpdates(assetman, context, notman ? *notman : NotMan::Game, {}) {}
+
+SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                     NotMan& notman, const InboxMaker& makeInbox)
+    : SpriteMenuBackground(assetman, context), _notman(notman) {
     _listenCount = _notman.addCallbackChange([this] { buildSpriteNotify(); });
-    _listUpdates = std::make_shared<ListUpdates>(_assetman, context, widthMax(), heightMax(), _notman);
-    addSpriteToMain(_listUpdates);
+    if (makeInbox) {
+        _listInbox = makeInbox(_notman);
+    } else {
+        _listUpdates = std::make_shared<ListUpdates>(_assetman, context, widthMax(), heightMax(), _notman);
+        _listInbox = _listUpdates;
+    }
+    addSpriteToMain(_listInbox);
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this || _fTabbarBuilt) return;
         _fTabbarBuilt = true;
@@ -59,7 +68,7 @@ void SpriteMenuUpdates::showTab() {
         }
         addSpriteToMain(_spriteLeader, dyLeader());
     } else {
-        addSpriteToMain(_listUpdates);
+        addSpriteToMain(_listInbox);
     }
 }
 

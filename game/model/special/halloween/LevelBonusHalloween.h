@@ -21,9 +21,9 @@ public:
     enum class Kind { Candy, Experience, FighterPower, ClickPower, RareResource, Candies, ExperienceTriple,
                       ClickDouble, FighterDouble, FighterMore };
 
-    AttrBRewardHalloween(Kind kind, std::string text, std::optional<LootPicture> picture, std::function<void()> grant,
-                         const Kstone* kstone = nullptr)
-        : kind(kind), kstone(kstone), _text(std::move(text)), _picture(std::move(picture)), _grant(std::move(grant)) {}
+    AttrBRewardHalloween(Kind kindIn, std::string text, std::optional<LootPicture> picture, std::function<void()> grant,
+                         const Kstone* kstoneIn = nullptr)
+        : kind(kindIn), kstone(kstoneIn), _text(std::move(text)), _picture(std::move(picture)), _grant(std::move(grant)) {}
 
     const Kind kind;
     // The candy of a candy reward.
