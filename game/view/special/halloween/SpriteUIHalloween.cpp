@@ -13,6 +13,8 @@
 #include "view/ScreenContext.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/halloween/ScreenManHalloween.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
 namespace {
@@ -71,6 +73,10 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+    else if (name == _optionUpdates.stname)
+        setupMenu(std::make_shared<SpriteMenuUpdatesHalloween>(assetmanUI(), context(), _specialdata));
+    else if (name == _optionCheevo.stname)
+        setupMenu(std::make_shared<SpriteMenuCheevo>(assetmanUI(), context(), _specialdata));
 }
 
 void SpriteUIHalloween::linkToMenuBuySpecial() { openMenu(_optionStones); }
