@@ -56,12 +56,24 @@ void ItemRendererListUpdateH::build() {
     _textfieldLevel.reset();
     ItemRendererVH::build();
     if (!_item) return;
+    setName(stName());
     _textfield->setText(stText());
     if (_item->kind == ItemUpdateH::Kind::LevelBonus) {
         buildLevelNumber();
         if (TutSpecial::fTutorialRunning && _item->levelbonus->level == 1) pointTutorialArrow();
     }
     updateHeight();
+}
+
+std::string ItemRendererListUpdateH::stName() const {
+    switch (_item->kind) {
+        case ItemUpdateH::Kind::Monster: return "monster_" + _item->kmonster->id();
+        case ItemUpdateH::Kind::Token: return "token";
+        case ItemUpdateH::Kind::LevelBonus:
+            return "levelbonus_" + (_item->levelbonus->fNonLevelBonus() ? std::string("bonus")
+                                                                         : std::to_string(static_cast<long long>(_item->levelbonus->level)));
+    }
+    return {};
 }
 
 std::string ItemRendererListUpdateH::stText() const {

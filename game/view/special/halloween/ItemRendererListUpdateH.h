@@ -46,6 +46,8 @@ protected:
     void disposeExtra() override;
 
 private:
+    // Rows are reused in any order: the driver and the tests find one by what it shows.
+    std::string stName() const;
     std::string stText() const;
     void buildLevelNumber();
     void pointTutorialArrow();
