@@ -1,0 +1,78 @@
+// The Halloween event's inbox and achievements played by taps in the Gravenwick edition: levels
+// gained bank their rewards in the Updates menu, one is chosen and paid there, and the level
+// achievement the same levels complete is collected from the achievements menu.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "DriverPlay.h"
+#include "DriverScreen.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+
+namespace {
+
+bool waitForEventHome(ChildDriver& game) {
+    return drivertest::waitForNode(game, "ButtonBottom", "Cheevo").has_value() &&
+           drivertest::waitForNode(game, "SpriteJobInfoHomeHalloween").has_value();
+}
+
+// Taps the node, again each second while it stays, until the node of the second type shows.
+bool tapUntil(ChildDriver& game, const std::string& tap, const std::string& type, const std::string& name = "") {
+    for (int i = 0; i < 60; ++i) {
+        if (drivertest::shownOfType(drivertest::treeOf(game), type, name)) return true;
+        if (i % 5 == 0) game.ask(tap);
+        game.ask("wait 0.2");
+    }
+    return drivertest::shownOfType(drivertest::treeOf(game), type, name) != nullptr;
+}
+
+TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchievementPays) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.insert(args.end(), {"--edition", "gravenwick"});
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    drivertest::waitForDownloads(game);
+
+    // Experience for level 3: a reward for each of levels 1 to 3, and "Brawler" is met.
+    drivertest::ask(game, "give Experience 2200");
+    drivertest::ask(game, "wait 1");
+
+    ASSERT_TRUE(tapUntil(game, "tap-node ButtonBottom Updates", "SpriteMenuUpdatesHalloween"));
+    ASSERT_TRUE(drivertest::waitForNode(game, "ItemRendererListUpdateH", "levelbonus_1"));
+    for (const char* name : {"levelbonus_2", "levelbonus_3"})
+        EXPECT_TRUE(drivertest::shownOfType(drivertest::treeOf(game), "ItemRendererListUpdateH", name)) << name;
+
+    ASSERT_TRUE(tapUntil(game, "tap-node ItemRendererListUpdateH levelbonus_1", "DlgLevelBonusCandy"));
+    EXPECT_TRUE(drivertest::fShows(game, "Pixie Sticks")) << "level 1 offers the Pixie Sticks";
+    ASSERT_TRUE(drivertest::tapTextIn(game, "DlgLevelBonusCandy", "Choose"));
+    ASSERT_TRUE(drivertest::waitForNode(game, "DlgAttrBCollect"));
+    drivertest::ask(game, "wait 1");
+    ASSERT_TRUE(drivertest::tapTextIn(game, "DlgAttrBCollect", "OK"));
+    drivertest::ask(game, "wait 1");
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "DlgAttrBCollect")) << "collected";
+    // The inbox follows: the chosen reward's row is gone, the others wait.
+    const nlohmann::json tree = drivertest::treeOf(game);
+    EXPECT_FALSE(drivertest::shownOfType(tree, "ItemRendererListUpdateH", "levelbonus_1"));
+    EXPECT_TRUE(drivertest::shownOfType(tree, "ItemRendererListUpdateH", "levelbonus_2"));
+
+    ASSERT_TRUE(tapUntil(game, "tap-node ButtonBottom Cheevo", "SpriteMenuCheevo"));
+    ASSERT_TRUE(drivertest::waitForNode(game, "SpriteCheevo"));
+    EXPECT_TRUE(drivertest::fShows(game, "Brawler"));
+    ASSERT_TRUE(drivertest::tapTextIn(game, "SpriteMenuCheevo", "Collect")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForNode(game, "DlgAttrBCollect"));
+    EXPECT_TRUE(drivertest::fShows(game, "+10% XP Gain")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    drivertest::ask(game, "wait 1");
+    ASSERT_TRUE(drivertest::tapTextIn(game, "DlgAttrBCollect", "OK"));
+    drivertest::ask(game, "wait 1");
+    EXPECT_TRUE(drivertest::fShows(game, "Reach Level 8")) << "Brawler starts over one level up";
+
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+}  // namespace
