@@ -198,6 +198,22 @@ TEST_F(UpdatesMenuHalloweenTest, TheTutorialArrowMarksTheLevelOneBonusRowOnly) {
     }
 }
 
+TEST_F(UpdatesMenuHalloweenTest, DuringTheTutorialTheLevelOneChooserPointsAtChooseAndTheMascotSpeaksAfter) {
+    TutSpecial::fTutorialRunning = true;
+    hplayer().addLevelBonus(1);
+    auto chooser = DlgLevelBonusSimple::show<DlgLevelBonusCandy>(*hplayer().rglevelbonus.back(), data());
+    hud.world.advance(0.1);
+    const auto& arrow = TutSpecialArrow::imageArrow();
+    ASSERT_TRUE(arrow);
+    EXPECT_EQ(arrow->parent(), chooser->buttonChoose()->parent());
+    EXPECT_GT(arrow->y(), chooser->buttonChoose()->y()) << "below the button";
+    chooseAndCollect();
+    hud.world.advance(3);
+    const Texts shown = openDialogTexts();
+    EXPECT_NE(std::find(shown.begin(), shown.end(), DlgLevelBonusCandy::stTutorialCollected), shown.end())
+        << testing::PrintToString(shown);
+}
+
 TEST_F(UpdatesMenuHalloweenTest, TheAchievementsMenuListsThoseToCollectFirstAndCollectPaysAndStartsOver) {
     CheevoSpecial& sweet = *data().cheevoman->fromId("cheevo_3");
     hplayer().cCandyUse = 3;
