@@ -49,7 +49,7 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
 
     ASSERT_TRUE(tapUntil(game, "tap-node ItemRendererListUpdateH levelbonus_1", "DlgLevelBonusCandy"));
     EXPECT_TRUE(drivertest::fShows(game, "Pixie Sticks")) << "level 1 offers the Pixie Sticks";
-    ASSERT_TRUE(drivertest::tapTextIn(game, "DlgLevelBonusCandy", "Choose"));
+    ASSERT_TRUE(drivertest::tapTextIn(game, "DlgLevelBonusCandy", "CHOOSE"));
     ASSERT_TRUE(drivertest::waitForNode(game, "DlgAttrBCollect"));
     drivertest::ask(game, "wait 1");
     ASSERT_TRUE(drivertest::tapTextIn(game, "DlgAttrBCollect", "OK"));
@@ -62,8 +62,9 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
 
     ASSERT_TRUE(tapUntil(game, "tap-node ButtonBottom Cheevo", "SpriteMenuCheevo"));
     ASSERT_TRUE(drivertest::waitForNode(game, "SpriteCheevo"));
-    EXPECT_TRUE(drivertest::fShows(game, "Brawler"));
-    ASSERT_TRUE(drivertest::tapTextIn(game, "SpriteMenuCheevo", "Collect")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    // Named as every achievement is, with the blank before a level numeral that events leave out.
+    EXPECT_TRUE(drivertest::fShows(game, "Brawler ")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::tapTextIn(game, "SpriteMenuCheevo", "COLLECT")) << nlohmann::json(drivertest::textsOf(game)).dump();
     ASSERT_TRUE(drivertest::waitForNode(game, "DlgAttrBCollect"));
     EXPECT_TRUE(drivertest::fShows(game, "+10% XP Gain")) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::ask(game, "wait 1");
