@@ -64,7 +64,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      "SpriteMenuUpdatesHalloween"},
     {"halloween-level-bonus", City::Gravenwick,
      {"give Experience 2200", "wait 1", "tap-node ButtonBottom Updates", "wait 1", "tap-node ItemRendererListUpdateH levelbonus_2", "wait 1"},
-     {"tap-node Button close", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCandy"},
+     {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCandy"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
