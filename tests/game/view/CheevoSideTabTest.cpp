@@ -28,7 +28,8 @@ protected:
         Kbuilding::init();
         man().resetForTests();
         CheevoDaily::clear();
-        Tutorial::fEnabled = false;
+        // Finished in full: an earlier test may have left one cut short.
+        Tutorial::resetForTests();
         auto doc = std::make_shared<pugi::xml_document>();
         ASSERT_TRUE(doc->load_file((std::string(GAME_SOURCE_DIR) + "/content/app/xml/achievements.xml").c_str()));
         ASSERT_TRUE(man().loadList({doc}));

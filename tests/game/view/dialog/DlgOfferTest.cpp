@@ -35,7 +35,7 @@ protected:
         Player& player = Player::inst();
         player.fUpsellBattleSeen = false;
         player.fSeenApprenticeUpsell = false;
-        Tutorial::fEnabled = false;
+        Tutorial::resetForTests();
         WidgetTest::TearDown();
     }
     static void tap(plat::Button& button) { button.dispatchEventWith(plat::events::kTriggered, true); }

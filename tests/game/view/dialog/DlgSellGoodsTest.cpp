@@ -70,11 +70,7 @@ TEST_F(DlgSellGoodsTest, TheCoinCountStaysInsideTheDialogHoweverLarge) {
     coin().setValue(1e9);
     auto dlg = open();
     run(1);
-    plat::layout::Options options;
-    options.stage = {0, 0, hud.world.stage().stageWidth(), hud.world.stage().stageHeight()};
-    std::string told;
-    for (const auto& finding : plat::layout::check(*dlg, options)) told += plat::layout::toJson(finding).dump() + "\n";
-    EXPECT_EQ(told, "");
+    EXPECT_EQ(hud.world.layoutFaults(*dlg), "");
 }
 
 TEST_F(DlgSellGoodsTest, CollectPaysOnceReportsTheSaleAtThePricesBeforeTheDropThenDropsThem) {

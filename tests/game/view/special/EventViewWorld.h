@@ -116,12 +116,7 @@ protected:
 
     // What the layout check finds wrong on the object, one finding a line.
     std::string layoutFaults(const plat::DisplayObject& dob, const std::string& screen) {
-        plat::layout::Options options;
-        options.screen = screen;
-        options.stage = {0, 0, stage().stageWidth(), stage().stageHeight()};
-        std::string faults;
-        for (const auto& finding : plat::layout::check(dob, options)) faults += plat::layout::toJson(finding).dump() + "\n";
-        return faults;
+        return hud.world.layoutFaults(dob, screen);
     }
 
     HudWorld hud{viewWidth, viewHeight};

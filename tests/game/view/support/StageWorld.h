@@ -1,10 +1,12 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "view/helpers/PopupManMine.h"
 #include "platform/app/Engine.h"
+#include "platform/display/LayoutCheck.h"
 
 // A headless engine standing in for the device, as the entry object leaves it: the logical stage
 // of the asset scale, the display factors, and the game's pop-up manager installed.
@@ -40,6 +42,15 @@ public:
     // Frames of 1/60 s on the virtual clock until `seconds` have passed.
     void advance(double seconds) {
         for (double t = 0; t < seconds - 1e-9; t += 1.0 / 60) engine->step(1.0 / 60);
+    }
+    // What the layout check finds wrong on the object on this stage, one finding a line.
+    std::string layoutFaults(const plat::DisplayObject& dob, const std::string& screen = {}) {
+        plat::layout::Options options;
+        options.screen = screen;
+        options.stage = {0, 0, stage().stageWidth(), stage().stageHeight()};
+        std::string faults;
+        for (const auto& finding : plat::layout::check(dob, options)) faults += plat::layout::toJson(finding).dump() + "\n";
+        return faults;
     }
 
     std::unique_ptr<plat::Engine> engine;

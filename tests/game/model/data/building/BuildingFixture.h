@@ -19,6 +19,8 @@ protected:
     void SetUp() override {
         BenefitTest::SetUp();
         Kbuilding::init();
+        // What an earlier test kept in a level (a deposit, a stock) goes, as in a new game.
+        Kbuildable::resetBuildPhase(true);
         markCheevosLoaded();
         KresourceSupply::Lumber.setValue(0);
         KresourceSupply::Lumber.addValueSupply(1e9);

@@ -36,6 +36,7 @@ protected:
         EventStoreWorld::TearDown();
     }
 
+public:
     static Kspecialevent& row() { return Kspecialevent::Halloween; }
     // The running event's data and player; a test that asks before the start fails here.
     static SpecialDataHalloween& data() { return made(dynamic_cast<SpecialDataHalloween*>(row().specialdata())); }
@@ -45,6 +46,8 @@ protected:
         if (!part) throw std::logic_error("the Halloween event is not made");
         return *part;
     }
+
+protected:
 
     void storeRecord(const SaveObject& record) { storeGame({{row().stidSave(), record}}); }
 

@@ -12,9 +12,9 @@
 #include <utility>
 #include <vector>
 
-#include "../../HudWorld.h"
-#include "../../OpenDialogs.h"
-#include "../../SceneLayerFixture.h"
+#include "view/HudWorld.h"
+#include "view/OpenDialogs.h"
+#include "view/SceneLayerFixture.h"
 #include "app/FileH.h"
 #include "platform/files/Files.h"
 #include "assets/AssetHost.h"
@@ -102,8 +102,8 @@ protected:
         SceneLayerTest::TearDown();
     }
     static Kspecialevent& row() { return Kspecialevent::Halloween; }
-    static SpecialDataHalloween& data() { return *dynamic_cast<SpecialDataHalloween*>(row().specialdata()); }
-    static SpecialPlayerHalloween& hplayer() { return *dynamic_cast<SpecialPlayerHalloween*>(row().specialplayer); }
+    static SpecialDataHalloween& data() { return HalloweenWorld::data(); }
+    static SpecialPlayerHalloween& hplayer() { return HalloweenWorld::hplayer(); }
     static ScreenManHalloween& screens() { return *dynamic_cast<ScreenManHalloween*>(ScreenMan::current.get()); }
 
     bool until(const std::function<bool()>& fDone) {
@@ -118,12 +118,7 @@ protected:
         return true;
     }
     std::string layoutFaults(const plat::DisplayObject& dob, const std::string& screen) {
-        plat::layout::Options options;
-        options.screen = screen;
-        options.stage = {0, 0, hud.world.stage().stageWidth(), hud.world.stage().stageHeight()};
-        std::string faults;
-        for (const auto& finding : plat::layout::check(dob, options)) faults += plat::layout::toJson(finding).dump() + "\n";
-        return faults;
+        return hud.world.layoutFaults(dob, screen);
     }
 
     HudWorld hud;

@@ -226,12 +226,7 @@ TEST_F(MonsterMenuTest, TheChooserHangsFromTheTopAndPassesTheLayoutCheck) {
     EXPECT_LE(bounds.right(), stageWidth + 1e-6);
     EXPECT_TRUE(chooser->buttonClose()->visible());
 
-    plat::layout::Options options;
-    options.screen = "monsterChooser";
-    options.stage = {0, 0, stageWidth, stageHeight};
-    std::string faults;
-    for (const auto& finding : plat::layout::check(*chooser, options)) faults += plat::layout::toJson(finding).dump() + "\n";
-    EXPECT_EQ(faults, "");
+    EXPECT_EQ(world.layoutFaults(*chooser, "monsterChooser"), "");
 
     chooser->moveUp(0.3 * stageHeight);
     EXPECT_FALSE(chooser->buttonClose()->visible());
