@@ -71,9 +71,22 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
     ASSERT_TRUE(drivertest::tapTextIn(game, "DlgAttrBCollect", "OK"));
     drivertest::ask(game, "wait 1");
     EXPECT_TRUE(drivertest::fShows(game, "Reach Level 8")) << "Brawler starts over one level up";
-
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
+
+    // The next start finds both as they were left: the reward spent, the achievement a level up.
+    ChildDriver again(args);
+    ASSERT_TRUE(again.started());
+    ASSERT_TRUE(waitForEventHome(again));
+    ASSERT_TRUE(tapUntil(again, "tap-node ButtonBottom Cheevo", "SpriteMenuCheevo"));
+    ASSERT_TRUE(drivertest::waitForNode(again, "SpriteCheevo"));
+    EXPECT_TRUE(drivertest::fShows(again, "Reach Level 8")) << nlohmann::json(drivertest::textsOf(again)).dump();
+    EXPECT_FALSE(drivertest::fShows(again, "COLLECT"));
+    ASSERT_TRUE(tapUntil(again, "tap-node ButtonBottom Updates", "SpriteMenuUpdatesHalloween"));
+    ASSERT_TRUE(drivertest::waitForNode(again, "ItemRendererListUpdateH", "levelbonus_2"));
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(again), "ItemRendererListUpdateH", "levelbonus_1"));
+    drivertest::ask(again, "quit");
+    EXPECT_EQ(again.waitExit(), 0);
 }
 
 }  // namespace
