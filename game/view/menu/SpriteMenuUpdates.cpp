@@ -21,8 +21,8 @@ SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr
     : SpriteMenuUpdates(assetman, context, notman ? *notman : NotMan::Game, {}) {}
 
 SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
-                                     NotMan& notman, const InboxMaker& makeInbox)
-    : SpriteMenuBackground(assetman, context), _notman(notman) {
+                                     NotMan& notman, const InboxMaker& makeInbox, Kleaderboard* leaderboard)
+    : SpriteMenuBackground(assetman, context), _notman(notman), _leaderboard(leaderboard) {
     _listenCount = _notman.addCallbackChange([this] { buildSpriteNotify(); });
     if (makeInbox) {
         _listInbox = makeInbox(_notman);
@@ -57,7 +57,7 @@ void SpriteMenuUpdates::showTab() {
     } else if (tab && tab->klabel == &KlabelTabbar::Leaderboard) {
         if (!_listLeader) {
             // Lower than the other lists by the room its picker and top area take above it.
-            _listLeader = ListLeader::create(_assetman, this->context(), widthMax(), heightMax() - dyLeader());
+            _listLeader = ListLeader::create(_assetman, this->context(), widthMax(), heightMax() - dyLeader(), {_leaderboard});
             _spriteLeader = std::make_shared<plat::Sprite>();
             _spriteLeader->setName("leaderPanel");
             _spriteLeader->addChild(_listLeader);

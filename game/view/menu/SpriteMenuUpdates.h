@@ -6,6 +6,7 @@
 #include "platform/core/EventDispatcher.h"
 #include "view/menu/SpriteMenuBackground.h"
 
+class Kleaderboard;
 class ListCheevo;
 class ListLeader;
 class ListUpdates;
@@ -35,9 +36,10 @@ public:
 
 protected:
     using InboxMaker = std::function<std::shared_ptr<ListVH>(NotMan& notman)>;
-    // An event's menu: its inbox from the maker, its badge from the event's counter.
+    // An event's menu: its inbox from the maker, its badge from the event's counter and its
+    // leaderboard, when it has one, on the leaderboards' tab.
     SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, NotMan& notman,
-                      const InboxMaker& makeInbox);
+                      const InboxMaker& makeInbox, Kleaderboard* leaderboard = nullptr);
     void buildSpriteNotify();
 
     NotMan& _notman;
@@ -49,6 +51,7 @@ private:
 
     std::shared_ptr<ListUpdates> _listUpdates;
     std::shared_ptr<ListVH> _listInbox;
+    Kleaderboard* _leaderboard = nullptr;
     std::shared_ptr<ListCheevo> _listCheevo;
     std::shared_ptr<ListLeader> _listLeader;
     // The leaderboard list with its picker and top area above it.

@@ -8,7 +8,7 @@ SpriteMenuUpdatesHalloween::SpriteMenuUpdatesHalloween(AssetStore& assetman, con
                                                        SpecialDataHalloween& data)
     : SpriteMenuUpdates(assetman, context, *data.notman, [&assetman, &context, &data](NotMan& notman) {
           return std::make_shared<ListUpdatesH>(assetman, context, widthMax(), heightMax(), notman, data);
-      }) {}
+      }, SpecialDataHalloween::getLeaderboard()) {}
 
 std::shared_ptr<ListUpdatesH> SpriteMenuUpdatesHalloween::listUpdatesH() const {
     return std::dynamic_pointer_cast<ListUpdatesH>(listInbox());

@@ -7,7 +7,7 @@
 class ListUpdatesH;
 class SpecialDataHalloween;
 
-// The Halloween event's Updates menu: the event's inbox under its badge, and the leaderboards.
+// The Halloween event's Updates menu: the event's inbox under its badge, and the event's leaderboard.
 class SpriteMenuUpdatesHalloween : public SpriteMenuUpdates {
 public:
     SpriteMenuUpdatesHalloween(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,

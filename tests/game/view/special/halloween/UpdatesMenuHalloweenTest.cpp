@@ -23,6 +23,9 @@
 #include "view/helpers/PopupManMine.h"
 #include "view/menu/ItemRendererVH.h"
 #include "view/menu/ListCheevo.h"
+#include "view/menu/ListLeader.h"
+#include "platform/ui/TabBar.h"
+#include "data/leaderboard/Kleaderboard.h"
 #include "view/special/halloween/DlgLevelBonusCandy.h"
 #include "view/special/halloween/DlgLevelBonusCthulhu.h"
 #include "view/special/halloween/ItemRendererListUpdateH.h"
@@ -196,6 +199,17 @@ TEST_F(UpdatesMenuHalloweenTest, TheTutorialArrowMarksTheLevelOneBonusRowOnly) {
         if (arrow) EXPECT_EQ(arrow->parent(), rows(menu)[0]->sprite().get());
         menu.removeFromParent(true);
     }
+}
+
+TEST_F(UpdatesMenuHalloweenTest, TheLeaderboardTabShowsTheEventsBoard) {
+    Kleaderboard* board = SpecialDataHalloween::getLeaderboard();
+    ASSERT_TRUE(board);
+    SpriteMenuUpdatesHalloween& menu = openUpdates();
+    ASSERT_TRUE(menu.tabbar());
+    menu.tabbar()->setSelectedIndex(1);
+    hud.world.advance(0.1);
+    ASSERT_TRUE(menu.listLeader());
+    EXPECT_EQ(&menu.listLeader()->kleaderboardSelected(), board);
 }
 
 TEST_F(UpdatesMenuHalloweenTest, DuringTheTutorialTheLevelOneChooserPointsAtChooseAndTheMascotSpeaksAfter) {
