@@ -20,9 +20,9 @@
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
-#include "view/ScreenMan.h"
 #include "view/TutSpecialArrow.h"
 #include "view/helpers/DisplayH.h"
+#include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/DlgLevelBonusCandy.h"
 #include "view/special/halloween/DlgLevelBonusCthulhu.h"
 #include "view/special/halloween/ScreenManHalloween.h"
@@ -127,8 +127,8 @@ void ItemRendererListUpdateH::onButtonTriggered(plat::Event&) {
 void ItemRendererListUpdateH::openMonster() {
     Kmonster& kmonster = *_item->kmonster;
     auto context = _context.lock();
-    // The menu, and this row with it, goes here.
-    ScreenMan::closeMenus();
+    // The event's HUD holds the inbox, and this row with it, which goes here.
+    if (context && context->hudSpecial) context->hudSpecial->closeMenus();
     if (auto* screens = context ? dynamic_cast<ScreenManHalloween*>(context->screens) : nullptr)
         screens->gotoMonsterScreen(kmonster);
     // Looked up when it is due: the event may have gone by then.
