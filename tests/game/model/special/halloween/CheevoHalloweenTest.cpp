@@ -31,6 +31,11 @@ protected:
         startEvent();
     }
     void TearDown() override {
+        // The monster table lives for the run: the next test meets its odds and locks as they start.
+        for (Kmonster* kmonster : Kmonster::rg()) {
+            kmonster->setOneinRareRes(Kmonster::BASE_RARE_RES);
+            if (kmonster != &Kmonster::Skeleton()) kmonster->setLocked(true);
+        }
         HalloweenWorld::TearDown();
         Dispatcher::setHooks(_hooksBefore);
     }
