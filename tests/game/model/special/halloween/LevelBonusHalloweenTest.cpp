@@ -72,6 +72,16 @@ TEST_F(LevelBonusHalloweenTest, AFreshGameOffersThreeDifferentRewardsOfItsOwnKin
     }
 }
 
+TEST_F(LevelBonusHalloweenTest, FromLevelSevenTheJawbreakerIsOffered) {
+    // Level 7: (xp + 200) / 600 reaches 64.
+    data().resources.kresourceExperience.harvestValue(38'200);
+    ASSERT_EQ(data().clickhelper()->getLevel(), 7);
+    int cJawbreaker = 0;
+    for (const offers::RgAttrB& offer : offersOfLevels())
+        for (const auto& attrb : offer) cJawbreaker += reward(attrb).kstone == &data().kstoneArmorBreak;
+    EXPECT_GT(cJawbreaker, 0);
+}
+
 TEST_F(LevelBonusHalloweenTest, TheOfferFollowsThePlayersPowers) {
     struct Case {
         const char* name;
