@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "DriverPlay.h"
 #include "DriverScreen.h"
@@ -87,6 +88,61 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(again), "ItemRendererListUpdateH", "levelbonus_1"));
     drivertest::ask(again, "quit");
     EXPECT_EQ(again.waitExit(), 0);
+}
+
+// The game killed with the reward's collect screen up keeps the reward pending; killed right after
+// its OK, the reward is spent on the next start: the choice and its save are one step.
+TEST(HalloweenUpdatesEndToEnd, AKillAroundTheCollectionNeitherLosesNorDoublesTheReward) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    auto args = setup.args();
+    args.insert(args.end(), {"--edition", "gravenwick"});
+    auto openReward = [](ChildDriver& game, const std::string& row) {
+        ASSERT_TRUE(tapUntil(game, "tap-node ButtonBottom Updates", "SpriteMenuUpdatesHalloween"));
+        ASSERT_TRUE(drivertest::waitForNode(game, "ItemRendererListUpdateH", row));
+        ASSERT_TRUE(tapUntil(game, "tap-node ItemRendererListUpdateH " + row, "DlgLevelBonusCandy"));
+        ASSERT_TRUE(drivertest::tapTextIn(game, "DlgLevelBonusCandy", "CHOOSE"));
+        ASSERT_TRUE(drivertest::waitForNode(game, "DlgAttrBCollect"));
+        drivertest::ask(game, "wait 1");
+    };
+    auto rows = [](ChildDriver& game) {
+        std::vector<std::string> names;
+        if (!tapUntil(game, "tap-node ButtonBottom Updates", "SpriteMenuUpdatesHalloween")) return names;
+        drivertest::waitForNode(game, "ItemRendererListUpdateH");
+        const nlohmann::json tree = drivertest::treeOf(game);
+        for (const char* name : {"levelbonus_1", "levelbonus_2", "levelbonus_3"})
+            if (drivertest::shownOfType(tree, "ItemRendererListUpdateH", name)) names.push_back(name);
+        return names;
+    };
+    {
+        ChildDriver game(args);
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(waitForEventHome(game));
+        drivertest::waitForDownloads(game);
+        drivertest::ask(game, "give Experience 2200");
+        drivertest::ask(game, "wait 1");
+        drivertest::ask(game, "flush");
+        openReward(game, "levelbonus_1");
+        game.kill();
+    }
+    {
+        ChildDriver game(args);
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(waitForEventHome(game));
+        EXPECT_EQ(rows(game), (std::vector<std::string>{"levelbonus_1", "levelbonus_2", "levelbonus_3"}))
+            << "the reward not taken waits";
+        drivertest::ask(game, "tap-node Button close");
+        drivertest::ask(game, "wait 1");
+        openReward(game, "levelbonus_1");
+        ASSERT_TRUE(drivertest::tapTextIn(game, "DlgAttrBCollect", "OK"));
+        game.kill();
+    }
+    ChildDriver game(args);
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitForEventHome(game));
+    EXPECT_EQ(rows(game), (std::vector<std::string>{"levelbonus_2", "levelbonus_3"})) << "the reward taken is spent";
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
 }
 
 }  // namespace
