@@ -42,12 +42,6 @@ double median(std::vector<double> ms) {
     return ms[ms.size() / 2];
 }
 
-
-
-
-
-
-
 // One run of the catalogue test played by one game: a city and every other entry of it. The
 // entries are brought up in order; one asked for further on has those before it opened and
 // closed on the way, so each screen stands on the game its run gives it.

@@ -14,10 +14,6 @@
 
 namespace drivertest {
 
-
-
-
-
 // Taps the text shown exactly so inside the first shown object of that type.
 inline bool tapTextIn(ChildDriver& game, const std::string& type, const std::string& text) {
     const nlohmann::json tree = treeOf(game);

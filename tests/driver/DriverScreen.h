@@ -13,8 +13,6 @@
 
 namespace drivertest {
 
-
-
 // Sends a command that must succeed: answered, no error, and found or done where it says.
 inline void ask(ChildDriver& game, const std::string& line) {
     auto answer = game.ask(line);

@@ -59,6 +59,16 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-reset", City::Gravenwick, {"tap-text \"RESET GAME\""}, {"tap-text NO", "wait 1"}, "DlgYesNo"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The event's Upgrades menu on the home screen: its Skills tab, then its trainings and unlocks.
+    {"halloween-upgrades", City::Gravenwick, {"tap-node ButtonBottom Upgrades", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuUpgradeHalloween"},
+    {"halloween-upgrades-general", City::Gravenwick,
+     {"tap-node ButtonBottom Upgrades", "wait 1", "tap-node ToggleButton tab_1", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuUpgradeHalloween"},
+    // On the Ghost's fight its Skills: the Ghost's own upgrades and its candy offers.
+    {"halloween-upgrades-skills", City::Gravenwick,
+     {"tap-node ButtonBottom Ghost", "wait 2", "tap-node ButtonBottom Upgrades", "wait 1"},
+     {"tap-node Button close", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMenuUpgradeHalloween"},
     // Its inbox, empty and then with the rewards of three levels, one of them open, and its achievements.
     {"halloween-updates", City::Gravenwick, {"tap-node ButtonBottom Updates", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuUpdatesHalloween"},

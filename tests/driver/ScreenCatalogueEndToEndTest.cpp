@@ -170,8 +170,6 @@ std::string nameOf(const testing::TestParamInfo<CatalogueRun>& info) {
     return (info.param.fPages ? "Pages" : "") + prefixOf(info.param.city) + size + "_" + std::to_string(info.param.shard);
 }
 
-
-
 // A line "server asset-delay SECONDS" is the test's own: every picture and data file the game asks
 // for from then on is answered that late, as over a slow network, to look at what waits on one.
 // True when the line was such a line.

@@ -156,6 +156,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgSpecialUpsell", "an event's offer of its offer bag, only inside an event (EventScreensLayoutTest looks at it)"},
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
     {"SpriteMenuMonster", "Halloween's monster chooser, only inside the event (MonsterMenuTest opens it)"},
+    {"SpriteMenuUpgradeHalloween", "Halloween's Upgrades menu, only inside the event (HalloweenUpgradesEndToEnd plays it)"},
     {"SpriteMenuUpdatesHalloween", "Halloween's inbox, only inside the event (HalloweenUpdatesEndToEnd opens it)"},
     {"SpriteMenuCheevo", "Halloween's achievements, only inside the event (HalloweenUpdatesEndToEnd opens it)"},
     {"DlgLevelBonusCandy", "Halloween's level reward chooser, only inside the event (HalloweenUpdatesEndToEnd opens it)"},

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "app/Ktimespecial.h"
+#include "data/Kgame.h"
 #include "data/KgenStat.h"
 #include "data/artifacts/KartifactLevel.h"
 #include "data/Player.h"
@@ -236,7 +237,9 @@ void Kspecialevent::catchUp() {
 }
 
 double Kspecialevent::dtickInWindows(double dateFrom, double dateTo) const {
-    if (!_ktimespecial) return dateTo - dateFrom;
+    // An event edition plays its own event all year round.
+    const Kgame* edition = Kgame::kgameCurrentStatic();
+    if (!_ktimespecial || (edition && edition->kspecialevent() == this)) return dateTo - dateFrom;
     // The event's workers work while its window is open: up to the end of the one the time
     // began in, and from the begin of the one it ends in.
     const auto windowFrom = _ktimespecial->windowAt(dateFrom);

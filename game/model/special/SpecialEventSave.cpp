@@ -5,6 +5,7 @@
 #include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
 #include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
 #include "special/SpecialPlayer.h"
 
 namespace {
@@ -45,7 +46,9 @@ void reloadMadeEvents() {
             continue;
         }
         SpecialEventSave::keepRecord(event->stidSave(), false);
-        player.resetProgress(true, true);
+        // The event's own reset reaches its data's tables too, as well as its player.
+        if (SpecialData* data = player.getSpecialData()) data->resetProgress(true, true);
+        else player.resetProgress(true, true);
         if (record) player.loadFromObject(*record);
     }
 }

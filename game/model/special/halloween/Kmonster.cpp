@@ -165,6 +165,7 @@ const MonsterHooks& Kmonster::hooks() { return hooksStored(); }
 
 Kmonster::Kmonster(const MonsterRow& row)
     : Workable(nullptr),
+      _row(row),
       _folder(row.folder),
       _name(row.name),
       _id(row.id),
@@ -199,6 +200,8 @@ void Kmonster::unbind() {
     _event = nullptr;
     _kresource = nullptr;
     _kresourceSpecial = nullptr;
+    // Paid in the event's resources, which go with it.
+    _rgupgradeitemOwn.clear();
     setClickHelper(nullptr);
     _subTimerFighters.reset();
 }
@@ -292,7 +295,7 @@ CommandResult<> Kmonster::collectCthulhu() {
     if (!fCthulhu() || !fDead()) return CommandResult<>::refused("Only a beaten Cthulhu can be collected.");
     MonsterEvent& monsterevent = event();
     try {
-        hooks().closeMenus();
+        if (hooks().closeMenus) hooks().closeMenus();
         monsterevent.notman().removeNotify();
         if (monsterevent.iNewGame() > _iNewGameShow) {
             monsterevent.kresourceCthulhuHead().harvestValue(1);
@@ -301,10 +304,12 @@ CommandResult<> Kmonster::collectCthulhu() {
         } else {
             // Not marked collected: the next game's reset brings the Cthulhu back.
             for (int i = 0; i < getCLevelup(); ++i) monsterevent.addLevelBonusSpecial();
-            hooks().showStory(*this);
+            if (hooks().showStory) hooks().showStory(*this);
             if (_id == kCthulhuLast) monsterevent.addNewWorld();
             else monsterevent.addNewGame();
         }
+        // The spoils and the game they start are saved together.
+        SaveHelper::save();
     } catch (const std::exception& e) {
         // Half a new game must never be saved: nothing more is saved in this run.
         SaveHelper::addSaveLock(std::string(kSaveLockCthulhu));
@@ -361,9 +366,17 @@ WorkerTypeHalloween& Kmonster::fighter(std::size_t i) const {
 bool Kmonster::addWorkerMonster(WorkerTypeHalloween& workertype) {
     if (fRegenDead()) return false;
     _rgworker.push_back(&workertype);
-    if (!_subTimerFighters.isActive()) _subTimerFighters = TimerGlobalSeconds::addEventListener([this] { onTimerWork(); });
+    listenTimer();
     dispatch(EventStrings::EVENT_WORKER_CHANGE);
     return true;
+}
+
+void Kmonster::reinit() {
+    if (!_rgworker.empty()) listenTimer();
+}
+
+void Kmonster::listenTimer() {
+    if (!_subTimerFighters.isActive()) _subTimerFighters = TimerGlobalSeconds::addEventListener([this] { onTimerWork(); });
 }
 
 void Kmonster::removeWorkerMonster(WorkerTypeHalloween& workertype) {

@@ -1,10 +1,13 @@
 #pragma once
 #include <cstddef>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "data/ResVal.h"
+#include "data/Savable.h"
 #include "data/Workable.h"
 #include "data/commands/CommandResult.h"
 #include "helpers/HubEvent.h"
@@ -13,6 +16,8 @@
 #include "special/halloween/MonsterTable.h"
 
 class ClickModifier;
+template <class Owner>
+class SaveFields;
 class CostIncreaserLadder;
 class Kresource;
 class MonsterEvent;
@@ -43,6 +48,13 @@ public:
     static constexpr std::string_view EVENT_COMPLETE = "complete";
     static constexpr std::string_view EVENT_REGEN = "regen";
     static constexpr std::string_view EVENT_CHANGE = "change";
+    // Each world multiplies hit points and prices, and armor, by these.
+    static constexpr double MULTIPLY_WORLD = 10'000'000;
+    static constexpr double MULTIPLY_WORLD_ARMOR = 10'000'000;
+    // A stretch away rolls the rare resource once a second, for one day at most.
+    static constexpr double cSecondsRollMax = 86'400;
+    // Past these a record is forged or broken: the bosses come back a few times, no more.
+    static constexpr double cRegenMax = 1'000;
 
     static Kmonster& Skeleton();
     static Kmonster& Mummy();
@@ -80,6 +92,17 @@ public:
     // Whether a roll of u (0 <= u < 1) finds the rare resource at odds of one in oneinRareRes.
     static bool fRareRoll(double u, double oneinRareRes);
 
+    // What the fighters gathered while the player was away, one entry per fighter and resource in
+    // the order gathered; the welcome-back dialog shows and empties it.
+    static std::vector<ResVal>& rgresvalStatic();
+
+    // The look of world iworld: the prefix of every name and the tint, for worlds 1 to 9.
+    struct WorldLook {
+        std::string_view prefix;
+        std::string_view color;
+    };
+    static std::optional<WorldLook> worldLook(int iworld);
+
     static void setHooks(MonsterHooks hooks);
     static const MonsterHooks& hooks();
 
@@ -92,8 +115,8 @@ public:
     // leaves those it shares to their owners.
     void setKresource(MonsterEvent& event, Kresource& kresource, Kresource* kresourceSpecial = nullptr);
     void setupKsound(std::string ksoundStart, std::vector<std::string> rgksoundHit);
-    // The event goes: the monster lets go of its data, resources and level counter, and stops
-    // working each second, until the next binding.
+    // The event goes: the monster lets go of its data, resources, own upgrades and level counter,
+    // and stops working each second, until the next binding.
     void unbind();
 
     const std::string& name() const { return _name; }
@@ -187,9 +210,31 @@ public:
     // Fighters taken off whose notice waits for the next work tick.
     int cWorkerRemovedPending() const { return _cRemoved; }
     bool fListensToTimer() const { return _subTimerFighters.isActive(); }
+    // The event is left: the fighters stop until it is entered again, whose catch-up pays the time between.
+    void shutDown() { _subTimerFighters.reset(); }
+    // The event is entered again: fighters on the monster work each second again.
+    void reinit();
 
     // The fight screen has shown the monster once.
     bool fSeen = false;
+
+    // The record: what of the monster outlives the run. Armor, hit-point total, name and tint are
+    // rebuilt from the world count, the regenerations and the upgrade levels.
+    SaveObject getObjectSave() const;
+    // Why the record cannot be loaded, naming the key, or "" when it can; read nothing before it passes.
+    std::string checkObject(const SaveObject& record) const;
+    // Takes a checked record, after the world steps of the saved world count have run.
+    void load(const SaveObject& record);
+    // A new game or world (false) starts the fight again; a complete erase (true) also forgets
+    // the odds, the own factors, the look, the seen mark and the upgrades the worlds gave.
+    void reset(bool fCompleteErase) override;
+    // The names and tint of world iworld; from world 1 the Skeleton breaks shields.
+    virtual void updateValuesWorldOnce(int iworld);
+    // One world tougher: armor, hit points and every price of the monster x the world factor.
+    virtual void updateValuesWorldLoop();
+    // The fighters' work over secondsLastSave whole seconds away; what it gathers is harvested and
+    // appended to rgresvalStatic. A monster never seen gathers nothing.
+    void updateSinceSave(double seconds, double secondsLastSave) override;
 
     std::string getStringTitle() const override { return _name; }
     std::optional<std::string> getStringAllWorkersRemoved() const override;
@@ -208,8 +253,13 @@ protected:
 
 private:
     static Kmonster& ladder(monster_table::Row row);
+    static const SaveFields<Kmonster>& fields();
+    std::string checkClickMods(const SaveObject& rgrecord) const;
+    void loadHp(const SaveObject& record);
     WorkerTypeHalloween& fighter(std::size_t i) const;
+    void listenTimer();
 
+    MonsterRow _row;
     std::string _folder;
     std::string _name;
     std::string _id;

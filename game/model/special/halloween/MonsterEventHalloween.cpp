@@ -26,6 +26,8 @@ void MonsterEventHalloween::bindMonsters() {
         kmonster->setupKsound(std::string(binding.ksoundStart),
                               std::vector<std::string>(binding.rgksoundHit.begin(), binding.rgksoundHit.end()));
         kmonster->setClickHelper(clickhelper);
+        // A new event starts from the table, whatever an event before it made of the monster.
+        kmonster->reset(true);
     }
 }
 
@@ -47,9 +49,9 @@ Kresource& MonsterEventHalloween::kresourceCthulhuHead() { return _data.resource
 
 void MonsterEventHalloween::addLevelBonusSpecial() { player().addLevelBonusSpecial(); }
 
-void MonsterEventHalloween::addNewGame() { player().addNewGame(); }
+void MonsterEventHalloween::addNewGame() { _data.addNewGame(); }
 
-void MonsterEventHalloween::addNewWorld() { player().addNewWorld(); }
+void MonsterEventHalloween::addNewWorld() { _data.addNewWorld(); }
 
 void MonsterEventHalloween::onUnlock(Kmonster& kmonster) {
     if (&kmonster == &Kmonster::Werewolf()) _data.kstoneFullMoon.unhide();

@@ -14,9 +14,15 @@ struct MonsterHooks {
     std::function<void()> closeMenus;
     // The story of a first Cthulhu kill, told before the next new game or world starts.
     std::function<void(const Kmonster& kmonster)> showStory;
+    // A new game or world begins: the event's menus close, its monster menu goes and its home shows.
+    std::function<void()> goHome;
+    // The welcome-back dialog: it shows what the fighters gathered away (Kmonster::rgresvalStatic)
+    // and empties the list.
+    std::function<void()> showWelcomeBack;
 
     std::vector<std::string> unset() const {
-        return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory)});
+        return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
+                                             HOOK_SLOT(showWelcomeBack)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 3 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 5 * kHookSlotSize, "every slot is listed in unset()");

@@ -22,6 +22,7 @@
 #include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/MonsterEventHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
+#include "special/halloween/UpgradeItemMonster.h"
 
 namespace {
 
@@ -69,6 +70,8 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
                      "meter",  "arrowH",  "ufoBig", "hook", "cthulhuhead", "gargoyle", "evileye", "buttonCandy",
                      "pie1",   "pie2",    "pie3",  "pie4",  "cavemansmall", "caveman"};
     bindMonsters();
+    upgrades = std::make_unique<UpgradeCatalogueHalloween>(resources, [this] { return player(); }, rgupgradeitem,
+                                                           rgupgradeitemSpecial);
     notman = std::make_unique<NotManSpecial>([this] {
         const SpecialPlayerHalloween* specialplayer = player();
         if (!specialplayer) return 0;
@@ -204,6 +207,7 @@ void SpecialDataHalloween::setSpecialPlayer(SpecialPlayer& specialplayer) {
     if (SpecialPlayerHalloween* hplayer = player()) cheevoman = makeCheevomanHalloween(*hplayer, *this);
     _monsterevent = std::make_unique<MonsterEventHalloween>(*this, plat::RandomSource::next());
     _monsterevent->bindMonsters();
+    upgrades->addShieldBreaks();
 }
 
 SpecialPlayerHalloween* SpecialDataHalloween::player() const {

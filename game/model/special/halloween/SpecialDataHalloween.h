@@ -12,10 +12,12 @@
 #include "special/SpecialData.h"
 #include "special/halloween/ClickHelperHalloween.h"
 #include "special/halloween/HalloweenResources.h"
+#include "special/halloween/UpgradeCatalogueHalloween.h"
 
 class Kleaderboard;
 class MonsterEventHalloween;
 class SpecialPlayerHalloween;
+class UpgradeItemMonster;
 
 // What the event gives one monster of the monster table, found by the monster's id: its
 // resources, its sounds (names of KsoundHalloween) and its fight background.
@@ -97,6 +99,26 @@ public:
     std::map<std::string, std::vector<std::string>, std::less<>> mpkmonster_rgstTutorial;
     // The Ghost's return time; the Ghost's trap lowers it with its bait.
     double dtickGhostReturn = dtickGhostReturnStart;
+
+    // The general (trainings and unlocks) and the special upgrades, in catalogue order.
+    std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
+    std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitemSpecial;
+    // What made them, and knows them by kind.
+    std::unique_ptr<UpgradeCatalogueHalloween> upgrades;
+
+    // The next game, after a Cthulhu's first kill; the next world, after the last Cthulhu's.
+    void addNewGame();
+    void addNewWorld();
+    // A new game or world (partial), "Reset Game" (full) or another account: what each resets is
+    // the event's reset table.
+    void resetProgress(bool fFullReset = true, bool fDifferentAccount = false) override;
+    // Leaving the event stops the fighters; entering it again starts them.
+    void reset() override;
+    void initAgain() override;
+    // Every monster takes the look of world iworld.
+    void updateValuesWorldOnce(int iworld);
+    // One world tougher: every monster but the Ghost, and every general upgrade's prices.
+    void updateValuesWorldLoop();
 
     // The binding of the monster with that id; none for an id not in the table.
     const MonsterBinding* bindingOf(std::string_view idMonster) const;

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include "app/Ktimespecial.h"
+#include "data/Kgame.h"
 #include "data/SaveFields.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/NotMan.h"
@@ -13,12 +15,18 @@
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/halloween/CheevoHalloween.h"
+#include "special/halloween/HalloweenMigrations.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
+#include "special/halloween/UpgradeItemMonster.h"
 
 namespace {
 
 constexpr const char* kWorkers = "workers";
 constexpr const char* kLevelBonusSpecial = "levelbonusSpecial";
+constexpr const char* kMonsters = "kmonster";
+constexpr const char* kUpgrades = "rgupgradeitem";
+constexpr const char* kUpgradesSpecial = "rgupgradeitemSpecial";
 constexpr const char* kLevelCheckLoad = "halloween_load";
 constexpr double kIntMax = std::numeric_limits<int>::max();
 
@@ -54,6 +62,16 @@ const SaveFields<SpecialPlayerHalloween>& fields() {
         F::flag("fGhostLocked", &P::fGhostLocked).missingReads(true),
         F::flag("fUpsellMoonSeen", &P::fUpsellMoonSeen),
         F::flag("fUpsellWardSeen", &P::fUpsellWardSeen),
+    });
+    return head;
+}
+
+// The flags written after the monsters and the upgrades.
+const SaveFields<SpecialPlayerHalloween>& fieldsMigrated() {
+    using P = SpecialPlayerHalloween;
+    using F = SaveFields<P>;
+    auto done = [](std::string key) { return F::flag(std::move(key), [](const P&) { return true; }, nullptr); };
+    static const F flags({
         done("balanceFix"),
         done("balanceFix2"),
         done("balanceFix3"),
@@ -63,7 +81,7 @@ const SaveFields<SpecialPlayerHalloween>& fields() {
         done("balanceFix7"),
         done("paymentfix"),
     });
-    return head;
+    return flags;
 }
 
 // The keys written after the pending Cthulhu rewards.
@@ -78,6 +96,30 @@ const SaveFields<SpecialPlayerHalloween>& fieldsTail() {
         F::flag("fItemCookieBought", &P::fItemCookieBought),
     });
     return tail;
+}
+
+std::string checkMonsters(const SaveObject& record) {
+    const auto it = record.find(kMonsters);
+    if (it == record.end()) return {};
+    if (!it->is_object()) return std::string(kMonsters) + " is not a map";
+    for (const Kmonster* kmonster : Kmonster::rg()) {
+        const auto entry = it->find(kmonster->id());
+        if (entry == it->end()) continue;
+        if (std::string why = kmonster->checkObject(*entry); !why.empty())
+            return std::string(kMonsters) + " " + kmonster->id() + ": " + why;
+    }
+    return {};
+}
+
+std::string checkUpgrades(const SaveObject& record) {
+    for (const char* key : {kUpgrades, kUpgradesSpecial}) {
+        const auto it = record.find(key);
+        if (it == record.end()) continue;
+        // The catalogue's length is the event's; every entry is checked.
+        if (std::string why = UpgradeItem::checkList(*it, std::numeric_limits<std::size_t>::max(), key); !why.empty())
+            return why;
+    }
+    return {};
 }
 
 std::string checkWorkers(const SaveObject& record) {
@@ -216,7 +258,14 @@ void SpecialPlayerHalloween::addNewWorld() {
         for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
         PlayerNotices::get().message(text);
     }
+    initValuesWorld();
     events().dispatchEventWith(plat::events::kChange);
+}
+
+void SpecialPlayerHalloween::initValuesWorld() {
+    SpecialDataHalloween& specialdata = data();
+    specialdata.updateValuesWorldOnce(iNewWorld);
+    for (int i = 0; i < iNewWorld; ++i) specialdata.updateValuesWorldLoop();
 }
 
 std::vector<std::string> SpecialPlayerHalloween::linesNewWorld(int iNewWorld) {
@@ -281,6 +330,18 @@ SaveObject SpecialPlayerHalloween::getObjectSave() const {
     SaveObject record = SpecialPlayer::getObjectSave();
     record[kWorkers] = _roster->getObjectSave();
     fields().write(*this, record);
+    SaveObject monsters = SaveObject::object();
+    for (const Kmonster* kmonster : Kmonster::rg())
+        if (kmonster->fBound()) monsters[kmonster->id()] = kmonster->getObjectSave();
+    record[kMonsters] = std::move(monsters);
+    const SpecialDataHalloween& specialdata = data();
+    for (const auto& [key, rgupgradeitem] : {std::pair{kUpgrades, &specialdata.rgupgradeitem},
+                                             std::pair{kUpgradesSpecial, &specialdata.rgupgradeitemSpecial}}) {
+        SaveObject rgrecord = SaveObject::array();
+        for (const auto& upgradeitem : *rgupgradeitem) rgrecord.push_back(upgradeitem->getObjectSave());
+        record[key] = std::move(rgrecord);
+    }
+    fieldsMigrated().write(*this, record);
     SaveObject bonuses = SaveObject::array();
     for (const auto& levelbonus : rglevelbonusSpecial) bonuses.push_back(levelbonus->getObjectSave());
     record[kLevelBonusSpecial] = std::move(bonuses);
@@ -292,9 +353,14 @@ std::string SpecialPlayerHalloween::checkObject(const SaveObject& record) {
     if (std::string why = fields().check(record); !why.empty()) return why;
     if (std::string why = fieldsTail().check(record); !why.empty()) return why;
     if (std::string why = checkWorkers(record); !why.empty()) return why;
+    if (std::string why = checkMonsters(record); !why.empty()) return why;
+    if (std::string why = checkUpgrades(record); !why.empty()) return why;
     return checkLevelBonusSpecial(record);
 }
 
+// The record in the order each part builds on the ones before: the counts, the world scaling
+// of freshly reset monsters and upgrades, the monsters, the upgrades, the changes older records
+// need, then the fighters at the damage those changes leave.
 void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
     SpecialPlayer::loadFromObject(record);
     // The level the loaded experience reaches is taken silently: no bonus, no announcement.
@@ -303,18 +369,64 @@ void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
     ClickHelper::removeLevelCheckLock(kLevelCheckLoad);
     fieldsTail().read(*this, record);
     fields().read(*this, record);
+    // A run may have played the monsters and upgrades before this record: the worlds apply to
+    // their starting values.
+    for (Kmonster* kmonster : Kmonster::rg())
+        if (kmonster->fBound()) kmonster->reset(true);
+    for (const auto& upgradeitem : data().rgupgradeitem) upgradeitem->reset();
+    for (const auto& upgradeitem : data().rgupgradeitemSpecial) upgradeitem->reset();
+    initValuesWorld();
+    loadMonsters(record);
     if (dtickCookie > 0) fItemCookieBought = true;
+    halloween_migrations::showPaymentNotice(record);
+    loadUpgrades(record);
+    halloween_migrations::runBalance(record, *this, data());
     if (const auto workers = record.find(kWorkers); workers != record.end()) _roster->loadFromObject(*workers, cHunterDamage);
     rglevelbonusSpecial.clear();
     if (const auto bonuses = record.find(kLevelBonusSpecial); bonuses != record.end())
         for (const auto& bonus : *bonuses) rglevelbonusSpecial.push_back(LevelBonus::createFromObject(bonus));
+    if (!Kmonster::Werewolf().fLocked() || iNewGame > 1) data().kstoneFullMoon.unhide();
+    if (iNewGame > 0) data().kstoneSurpriseEgg.unhide();
     data().notman->reset();
     listenGhost();
     // Held from the load on, whether or not time passed since the record was saved.
     if (fShowForceReset()) lockForForcedReset();
 }
 
-void SpecialPlayerHalloween::updateSinceSave(double) {
-    // A record waiting for its forced reset plays no time away.
-    if (fShowForceReset()) lockForForcedReset();
+void SpecialPlayerHalloween::loadMonsters(const SaveObject& record) {
+    const auto monsters = record.find(kMonsters);
+    if (monsters == record.end()) return;
+    for (Kmonster* kmonster : Kmonster::rg()) {
+        if (!kmonster->fBound()) continue;
+        if (const auto entry = monsters->find(kmonster->id()); entry != monsters->end()) kmonster->load(*entry);
+    }
+}
+
+void SpecialPlayerHalloween::loadUpgrades(const SaveObject& record) {
+    // Their effects live in the player's own fields, loaded already: only levels and prices replay.
+    if (const auto it = record.find(kUpgrades); it != record.end())
+        UpgradeItem::loadList(*it, data().rgupgradeitem, false);
+    if (const auto it = record.find(kUpgradesSpecial); it != record.end())
+        UpgradeItem::loadList(*it, data().rgupgradeitemSpecial, false);
+}
+
+void SpecialPlayerHalloween::updateSinceSave(double seconds) {
+    const double secondsAway = std::floor(seconds + 0.5);
+    for (Kmonster* kmonster : Kmonster::rg())
+        if (kmonster->fBound()) kmonster->updateSinceSave(secondsAway, secondsAway);
+    // A record waiting for its forced reset shows nothing of its time away.
+    if (fShowForceReset()) {
+        lockForForcedReset();
+        return;
+    }
+    std::vector<ResVal>& loot = Kmonster::rgresvalStatic();
+    if (secondsAway > secondsWelcomeBack && !loot.empty()) {
+        // The base edition shows it while the event's window is open; until then the list waits.
+        if (!Kgame::fStandalone() && !Ktimespecial::fHas(Ktimespecial::HalloweenEvent)) return;
+        if (const auto& show = Kmonster::hooks().showWelcomeBack) {
+            show();
+            return;
+        }
+    }
+    loot.clear();
 }

@@ -95,6 +95,11 @@ public:
     // The player's side of a new game and of a new world.
     void addNewGame();
     void addNewWorld();
+    // The unlocks, the look and the scaling of the world reached, on monsters and upgrades just
+    // built or just reset.
+    void initValuesWorld();
+    // More time away than this shows the welcome-back dialog, when the fighters gathered anything.
+    static constexpr double secondsWelcomeBack = 120;
     // What the mascot says on entering the world.
     static std::vector<std::string> linesNewWorld(int iNewWorld);
 
@@ -116,6 +121,8 @@ protected:
 private:
     SpecialDataHalloween& data() const;
     void resetFighters(bool fFullReset);
+    void loadMonsters(const SaveObject& record);
+    void loadUpgrades(const SaveObject& record);
     // Once a second while the ghost is not due; registering again changes nothing.
     void listenGhost();
     void lockForForcedReset() const;

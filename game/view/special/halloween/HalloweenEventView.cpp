@@ -4,6 +4,7 @@
 // manager and the event's HUD in place and sends the player home.
 #include <memory>
 
+#include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -23,6 +24,14 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     context->screens = nullptr;
     context->hudSpecial = nullptr;
     ScreenMan::current = std::make_unique<ScreenManHalloween>(context, specialdata, specialplayer);
+    // After the tap that bought the unlock is done with the menu the fight replaces.
+    specialdata.upgrades->setGotoMonster([weak = std::weak_ptr<ScreenContext>(context)](Kmonster& kmonster) {
+        plat::MainThreadQueue::instance().post([weak, &kmonster] {
+            const auto shown = weak.lock();
+            if (auto* screens = shown ? dynamic_cast<ScreenManHalloween*>(shown->screens) : nullptr)
+                screens->gotoMonsterScreen(kmonster);
+        });
+    });
     // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");

@@ -15,6 +15,7 @@
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteMenuCheevo.h"
 #include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
+#include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
 namespace {
@@ -71,6 +72,8 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
     if (name == _optionGhost.stname) {
         if (_specialplayer.fGhostLocked) DlgOkay::show(stLockedGhost);
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
+    } else if (name == _optionUpgrades.stname) {
+        setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
     else if (name == _optionUpdates.stname)

@@ -22,6 +22,7 @@ protected:
         p.upgradeHunters(1.6);
         p.iNewGame = 3;
         p.iNewWorld = 2;
+        p.initValuesWorld();
         p.setPercentArmorDecreasePerm(0.49);
         p.setNextUpgradeFree(true);
         p.fItemBought = true;

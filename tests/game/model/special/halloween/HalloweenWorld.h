@@ -6,6 +6,7 @@
 
 #include "data/leaderboard/Kleaderboard.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "support/EventStoreWorld.h"
@@ -32,6 +33,9 @@ protected:
         // The harvests scored on the event's board, which lives for the program.
         if (board) board->setValue(scoreBoard.first, scoreBoard.second);
         Kspecialevent::Halloween.discard();
+        // The monster table outlives the event: the next test finds it as built.
+        for (Kmonster* kmonster : Kmonster::rg()) kmonster->reset(true);
+        Kmonster::rgresvalStatic().clear();
         Kspecialevent::setHooks({});
         EventStoreWorld::TearDown();
     }
@@ -58,6 +62,12 @@ protected:
     void startEvent() {
         const EventStart started = row().start();
         ASSERT_EQ(started.outcome, EventStart::Outcome::Started) << started.message;
+    }
+
+    // A new run of a game without the event's record, the event started fresh in it.
+    void startFreshEvent() {
+        storeGame(SaveObject::object());
+        startEvent();
     }
 
     std::vector<std::string> rgurlSound;
