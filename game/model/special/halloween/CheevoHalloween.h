@@ -133,7 +133,6 @@ class ConditionMonsterUnlock : public Condition {
 public:
     static constexpr double secondsArm = 5;
     std::string getStringCondition() const override { return "Unlock a New Monster"; }
-    bool fArmed() const { return _fArmed; }
 
 protected:
     std::vector<plat::ScopedListener> makeListeners() override;
@@ -164,8 +163,6 @@ public:
     // Below these odds of the Skeleton's rare resource, the reward becomes a level bonus.
     static constexpr double oneinSwitch = 15'000;
     explicit CheevoSpecialResource(SpecialPlayerHalloween& player);
-    // The reward is a level bonus instead of better odds.
-    bool fRewardLevelBonus() const { return *_fRewardLevelBonus; }
 
 protected:
     void restart() override;
@@ -175,6 +172,7 @@ private:
     CheevoSpecialResource(SpecialPlayerHalloween& player, std::shared_ptr<bool> fRewardLevelBonus);
 
     std::shared_ptr<ConditionSpecialResource> _conditionCount;
+    // The reward is a level bonus instead of better odds.
     std::shared_ptr<bool> _fRewardLevelBonus;
 };
 

@@ -7,7 +7,6 @@
 #include "app/LangH.h"
 #include "data/Kresource.h"
 #include "data/daily/LevelBonus.h"
-#include "data/daily/LevelBonusOffers.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/FlashSaleH.h"
@@ -101,12 +100,6 @@ bool fRepeats(const AttrBRewardHalloween& drawn, const RgAttrB& offer) {
     });
 }
 
-CommandResult<> saved() {
-    SaveHelper::save();
-    SaveHelper::flush();
-    return CommandResult<>::done();
-}
-
 }  // namespace
 
 RgAttrB offerLevel(LevelBonus& levelbonus, SpecialDataHalloween& data) {
@@ -160,15 +153,13 @@ RgAttrB offerCthulhu(LevelBonus& token, SpecialDataHalloween& data) {
     return offer;
 }
 
-CommandResult<> collectLevel(SpecialPlayerHalloween& player, LevelBonus& levelbonus, const RgAttrB& picks) {
-    return LevelBonusOffers::collectEvent(player, levelbonus, picks);
-}
-
 CommandResult<> collectCthulhu(SpecialPlayerHalloween& player, LevelBonus& token, const RgAttrB& picks) {
     if (!player.fHasLevelBonusSpecial(token)) return CommandResult<>::refused(LS("level_bonus.refused.spent"));
     player.removeLevelBonusSpecial(token);
     for (const auto& attrb : picks) attrb->trigger();
-    return saved();
+    SaveHelper::save();
+    SaveHelper::flush();
+    return CommandResult<>::done();
 }
 
 }  // namespace level_bonus_halloween

@@ -58,10 +58,9 @@ RgAttrB offerCthulhu(LevelBonus& token, SpecialDataHalloween& data);
 // below their limit.
 RgAttrB poolCthulhu(SpecialDataHalloween& data);
 
-// The player's pick for a pending level bonus: the bonus is spent, the pick granted and the save
-// records both. Refused, granting nothing, for a bonus no longer pending.
-CommandResult<> collectLevel(SpecialPlayerHalloween& player, LevelBonus& levelbonus, const RgAttrB& picks);
-// The same for a pending Cthulhu token.
+// The player's pick for a pending Cthulhu token: the token is spent, the pick granted and the save
+// records both. Refused, granting nothing, for a token no longer pending. (A level bonus is the
+// event player's, which the base game's collection spends.)
 CommandResult<> collectCthulhu(SpecialPlayerHalloween& player, LevelBonus& token, const RgAttrB& picks);
 
 }  // namespace level_bonus_halloween

@@ -6,6 +6,7 @@
 
 #include "HalloweenWorld.h"
 #include "data/daily/LevelBonus.h"
+#include "data/daily/LevelBonusOffers.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/LevelBonusHalloween.h"
 
@@ -164,13 +165,13 @@ TEST_F(LevelBonusHalloweenTest, AChoiceIsSpentGrantedAndSavedOnce) {
     p.addLevelBonus(1);
     LevelBonus& bonus = *p.rglevelbonus.back();
     const offers::RgAttrB offer = offers::offerLevel(bonus, data());
-    ASSERT_TRUE(offers::collectLevel(p, bonus, offer).fDone);
+    ASSERT_TRUE(LevelBonusOffers::collectEvent(p, bonus, offer).fDone);
     EXPECT_TRUE(p.rglevelbonus.empty());
     EXPECT_EQ(p.getStoneValue(data().kstoneClick), 1);
     EXPECT_EQ(storedRecord()["levelbonus"].size(), 0u);
     EXPECT_EQ(storedRecord()["stone"]["Pixie Sticks"], 1);
     LevelBonus spent(1);
-    EXPECT_FALSE(offers::collectLevel(p, spent, offer).fDone) << "a bonus not held";
+    EXPECT_FALSE(LevelBonusOffers::collectEvent(p, spent, offer).fDone) << "a bonus not held";
     EXPECT_EQ(p.getStoneValue(data().kstoneClick), 1);
 
     p.addLevelBonusSpecial();
