@@ -1,7 +1,5 @@
 #include "view/special/halloween/DlgLevelBonusCandy.h"
 
-#include <numbers>
-
 #include "app/MainUITester.h"
 #include "data/daily/LevelBonus.h"
 #include "platform/app/Engine.h"
@@ -11,6 +9,7 @@
 #include "special/halloween/LevelBonusHalloween.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "view/TutSpecialArrow.h"
+#include "view/helpers/DisplayH.h"
 #include "view/special/DlgSpecialEvent.h"
 
 DlgLevelBonusCandy::DlgLevelBonusCandy(LevelBonus& levelbonus, SpecialDataHalloween& data)
@@ -29,9 +28,11 @@ void DlgLevelBonusCandy::pointTutorialArrow() {
     MainUITester::engine->juggler().delayCall(secondsArrow, [weak] {
         auto self = weak.lock();
         if (!self || !self->_buttonChoose || !self->_buttonChoose->parent()) return;
+        // The arrow's picture points up: it stands under the button.
         const plat::Button& button = *self->_buttonChoose;
-        TutSpecialArrow::addArrow(*button.parent(), button.x() + button.width() / 2, button.y() + 1.5 * button.height(),
-                                  std::numbers::pi);
+        const auto arrow = DisplayH::menuTexture("Button_Arrow");
+        TutSpecialArrow::addArrow(*button.parent(), button.x() + (button.width() - arrow->width()) / 2,
+                                  button.y() + button.height() + arrow->height() / 2);
     });
 }
 

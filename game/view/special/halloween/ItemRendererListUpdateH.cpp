@@ -1,7 +1,6 @@
 #include "view/special/halloween/ItemRendererListUpdateH.h"
 
 #include <algorithm>
-#include <numbers>
 
 #include "app/LangH.h"
 #include "app/MainUITester.h"
@@ -58,11 +57,10 @@ void ItemRendererListUpdateH::build() {
     if (!_item) return;
     setName(stName());
     _textfield->setText(stText());
-    if (_item->kind == ItemUpdateH::Kind::LevelBonus) {
-        buildLevelNumber();
-        if (TutSpecial::fTutorialRunning && _item->levelbonus->level == 1) pointTutorialArrow();
-    }
+    if (_item->kind == ItemUpdateH::Kind::LevelBonus) buildLevelNumber();
     updateHeight();
+    if (_item->kind == ItemUpdateH::Kind::LevelBonus && TutSpecial::fTutorialRunning && _item->levelbonus->level == 1)
+        pointTutorialArrow();
 }
 
 std::string ItemRendererListUpdateH::stName() const {
@@ -103,8 +101,10 @@ void ItemRendererListUpdateH::buildLevelNumber() {
 }
 
 void ItemRendererListUpdateH::pointTutorialArrow() {
+    // The arrow's picture points up; its middle stands one arrow height below the row.
+    const auto arrow = DisplayH::menuTexture("Button_Arrow");
     const plat::Rect bg = _imageBg->getBounds(_sprite.get());
-    TutSpecialArrow::addArrow(*_sprite, bg.x + bg.width / 2, bg.bottom() + bg.height / 2, std::numbers::pi);
+    TutSpecialArrow::addArrow(*_sprite, bg.x + (bg.width - arrow->width()) / 2, bg.bottom() + arrow->height() / 2);
 }
 
 void ItemRendererListUpdateH::onButtonTriggered(plat::Event&) {

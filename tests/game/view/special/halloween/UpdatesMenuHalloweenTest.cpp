@@ -196,7 +196,11 @@ TEST_F(UpdatesMenuHalloweenTest, TheTutorialArrowMarksTheLevelOneBonusRowOnly) {
         ASSERT_EQ(rows(menu).size(), 1u);
         const auto& arrow = TutSpecialArrow::imageArrow();
         EXPECT_EQ(arrow != nullptr, c.fArrow);
-        if (arrow) EXPECT_EQ(arrow->parent(), rows(menu)[0]->sprite().get());
+        if (arrow) {
+            ItemRendererListUpdateH& row = *rows(menu)[0];
+            EXPECT_EQ(arrow->parent(), row.sprite().get());
+            EXPECT_GE(arrow->y(), row.imageBg()->getBounds(row.sprite().get()).bottom() - 1e-6) << "under the row";
+        }
         menu.removeFromParent(true);
     }
 }
@@ -220,7 +224,7 @@ TEST_F(UpdatesMenuHalloweenTest, DuringTheTutorialTheLevelOneChooserPointsAtChoo
     const auto& arrow = TutSpecialArrow::imageArrow();
     ASSERT_TRUE(arrow);
     EXPECT_EQ(arrow->parent(), chooser->buttonChoose()->parent());
-    EXPECT_GT(arrow->y(), chooser->buttonChoose()->y()) << "below the button";
+    EXPECT_GE(arrow->y(), chooser->buttonChoose()->y() + chooser->buttonChoose()->height() - 1e-6) << "under the button";
     chooseAndCollect();
     hud.world.advance(3);
     const Texts shown = openDialogTexts();
