@@ -21,6 +21,9 @@
 #include <nlohmann/json.hpp>
 
 #include "helpers/Tutorial.h"
+#include "special/TutSpecial.h"
+#include "platform/display/Image.h"
+#include "view/TutSpecialArrow.h"
 #include "view/TutorialArrow.h"
 #include "app/AppHost.h"
 #include "app/LangH.h"
@@ -180,6 +183,14 @@ nlohmann::json tutorialJson() {
         reply["target"] = {{"type", target->typeName()}, {"name", target->name()}, {"text", target->textContent()},
                            {"bounds", {r.x, r.y, r.width, r.height}}};
     }
+    // A running event's own short tutorial, and where its one arrow stands while it is shown.
+    nlohmann::json event = {{"running", TutSpecial::fTutorialRunning}, {"arrow", nullptr}};
+    if (const auto& arrow = TutSpecialArrow::imageArrow(); arrow && arrow->stage()) {
+        const plat::Rect r = arrow->getGlobalBounds();
+        const auto* parent = arrow->parent();
+        event["arrow"] = {{"bounds", {r.x, r.y, r.width, r.height}}, {"parent", parent ? parent->name() : ""}};
+    }
+    reply["event"] = event;
     return reply;
 }
 

@@ -22,6 +22,13 @@ inline bool tapTextIn(ChildDriver& game, const std::string& type, const std::str
     return target && game.ask(tapOn(*target)) && game.ask("wait 0.5");
 }
 
+// A first run of an event opens on its tutorial: the mascot speaks, and her Okay sends her off.
+inline void dismissEventTutorial(ChildDriver& game) {
+    ask(game, "until OKAY 10");
+    if (fShows(game, "OKAY")) tapTextIn(game, "DlgSpecialEvent", "OKAY");
+    ask(game, "wait 1");
+}
+
 inline double amountOf(ChildDriver& game, const std::string& resource) {
     auto amount = game.ask("amount " + resource);
     return amount ? amount->value("value", -1.0) : -1;

@@ -62,6 +62,7 @@ TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
+    drivertest::dismissEventTutorial(game);
     expectEventHome(game, true);
     const auto event = game.ask("event");
     ASSERT_TRUE(event);

@@ -33,6 +33,17 @@ bool tapUpgrade(ChildDriver& game, const std::string& name) {
     return true;
 }
 
+// While a first run's tutorial runs, a purchase has the mascot speak and the menu close: her Okay,
+// then the Upgrades menu on its Upgrades tab again.
+void reopenAfterTutorial(ChildDriver& game) {
+    if (drivertest::shownOfType(drivertest::treeOf(game), "SpriteMenuUpgradeHalloween")) return;
+    drivertest::dismissEventTutorial(game);
+    drivertest::ask(game, "tap-node ButtonBottom Upgrades");
+    drivertest::ask(game, "wait 1");
+    drivertest::ask(game, "tap-node ToggleButton tab_1");
+    drivertest::ask(game, "wait 1");
+}
+
 TEST(HalloweenUpgradesEndToEnd, TheTrainingsAndCursedWorldAreBoughtByTapsAndTheMummysFightOpens) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
@@ -42,6 +53,7 @@ TEST(HalloweenUpgradesEndToEnd, TheTrainingsAndCursedWorldAreBoughtByTapsAndTheM
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
+    drivertest::dismissEventTutorial(game);
     drivertest::ask(game, "give Bones 100000");
 
     drivertest::ask(game, "tap-node ButtonBottom Upgrades");
@@ -54,11 +66,13 @@ TEST(HalloweenUpgradesEndToEnd, TheTrainingsAndCursedWorldAreBoughtByTapsAndTheM
 
     ASSERT_TRUE(tapUpgrade(game, "Hunter Training")) << nlohmann::json(drivertest::textsOf(game)).dump();
     EXPECT_EQ(drivertest::amountOf(game, "Bones"), 100'000 - 300);
+    reopenAfterTutorial(game);
     EXPECT_TRUE(drivertest::fShows(game, "Current: 4")) << "the fighters' damage, 2 x 1.6 rounded up";
     ASSERT_TRUE(tapUpgrade(game, "Self Training"));
     EXPECT_EQ(drivertest::amountOf(game, "Bones"), 100'000 - 600);
+    reopenAfterTutorial(game);
 
-    ASSERT_TRUE(tapUpgrade(game, "Cursed World"));
+    ASSERT_TRUE(tapUpgrade(game, "Cursed World")) << nlohmann::json(drivertest::textsOf(game)).dump();
     EXPECT_EQ(drivertest::amountOf(game, "Bones"), 100'000 - 600 - 70'000);
     bool fFight = false;
     for (int i = 0; i < 300 && !fFight; ++i) {

@@ -2148,8 +2148,8 @@ protected:
         // The panel follows once its pictures are in, which come in real time: a game started from
         // a chapter's file has none of them yet.
         const auto fPanel = [this] {
-            const nlohmann::json tree = treeOf(*game);
-            return shownOfType(tree, "SpriteJobInfoHarvest") || shownOfType(tree, "SpriteJobInfoRefine");
+            const nlohmann::json shown = treeOf(*game);
+            return shownOfType(shown, "SpriteJobInfoHarvest") || shownOfType(shown, "SpriteJobInfoRefine");
         };
         EXPECT_TRUE(testsupport::waitUntil(fPanel, [this] {
             ask(*game, "wait 0.1");

@@ -57,6 +57,8 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The Halloween event's home, as the Gravenwick edition starts, and its reset question.
     {"halloween-home", City::Gravenwick, {}, {}, "SpriteJobInfoHomeHalloween"},
     {"halloween-reset", City::Gravenwick, {"tap-text \"RESET GAME\""}, {"tap-text NO", "wait 1"}, "DlgYesNo"},
+    {"halloween-chooser", City::Gravenwick, {"tap-node ButtonTouchExtendable fight", "wait 1"},
+     {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     // The event's Upgrades menu on the home screen: its Skills tab, then its trainings and unlocks.

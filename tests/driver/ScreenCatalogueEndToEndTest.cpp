@@ -245,6 +245,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     // The event's HUD stands once its pictures are in, its bar last.
     if (run.city == City::Gravenwick) {
         ASSERT_TRUE(fShowsClassSoon(game, "Special")) << "the event's bottom bar";
+        drivertest::dismissEventTutorial(game);
     }
     if (run.city == City::Late) {
         for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);

@@ -154,7 +154,9 @@ TEST_F(TutorialEndToEndTest, ANewPlayerFollowsTheArrowFromTheFirstScreenToTheEnd
         // A step that waits on time (a building going up, the wool growing back) may take many taps,
         // but never this many.
         ASSERT_LT(cTapSameStep, 3 * 60 * 8) << "stuck at " << step << ": " << state.dump();
-        if (state.contains("target")) ASSERT_TRUE(game.ask(tapMiddleOf(state.at("target").at("bounds"))));
+        if (state.contains("target")) {
+            ASSERT_TRUE(game.ask(tapMiddleOf(state.at("target").at("bounds"))));
+        }
         ASSERT_TRUE(game.ask("wait 0.333"));
         const double t = state.at("t").get<double>();
         if (!tFirstPaid && drivertest::amountOf(game, "Lumber") > 0) tFirstPaid = t;

@@ -1,5 +1,6 @@
 #include "tools/asset-gen/Tables.h"
 
+#include "tools/asset-gen/GhostTrapAtlas.h"
 #include "tools/asset-gen/HudPictures.h"
 #include "tools/asset-gen/LivingPictures.h"
 #include "tools/asset-gen/Paint.h"
@@ -477,6 +478,7 @@ AssetTables buildTables() {
                         .fill = rgb(0xF6E7C1), .fillTo = rgb(0xE2C98E), .outline = rgb(0x6B4423)});
     addHudPictures(pictures);
     addTopBarAtlases(tables.atlases);
+    addGhostTrapAtlas(tables.atlases);
     addIcons(pictures);
     addTabLabels(pictures);
     // The menu's single pictures, beside the atlas: the HUD loads them one by one.

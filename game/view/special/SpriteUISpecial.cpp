@@ -70,7 +70,7 @@ void SpriteUISpecial::loadUI(const std::string& stevent, std::function<void()> c
     PictureLoader::Files files;
     for (const std::string& name : _specialdata.rgsttextureUI) files.emplace_back(folder + name + ".png", name);
     files.emplace_back(AssetBlock::getFolder("ui", AssetScale::Large) + "home.png", "home");
-    loadMore(*_assetmanUI);
+    loadMore(*_assetmanUI, files);
     _dlgLoading = std::make_shared<Dlg>(-1, std::string(stLoading));
     _dlgLoading->setName("loadingUI");
     _dlgLoading->updateHeight();

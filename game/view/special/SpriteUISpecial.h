@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "assets/PictureLoader.h"
 #include "platform/display/Sprite.h"
 
 namespace plat {
@@ -48,7 +49,7 @@ public:
     void setupBottombar(std::function<void()> ready, std::vector<Koptionbottom*> rgkoptionbottom, double dxButtonOffset,
                         double percentSpacing);
     // Shows the menu as the open one, on the top layer with its foot on the bar, replacing one that is open.
-    void setupMenu(std::shared_ptr<SpriteMenuBackground> menu);
+    virtual void setupMenu(std::shared_ptr<SpriteMenuBackground> menu);
     void closeMenus();
     // The job on show: the open menu closes and the worker rotator follows it.
     void setWorkable(Workable* workable);
@@ -77,8 +78,9 @@ public:
     std::string typeName() const override { return "SpriteUISpecial"; }
 
 protected:
-    // Pictures of the event's own beyond the data's list, queued in the store before it loads.
-    virtual void loadMore(AssetStore& /*assetman*/) {}
+    // Files of the event's own beyond the data's list, loaded in the same batch: pictures to
+    // fetch added to files, what ships with the game queued in the store.
+    virtual void loadMore(AssetStore& /*assetman*/, PictureLoader::Files& /*files*/) {}
     // Once the bottom bar stands: the event's badges on it.
     virtual void setupNotify() {}
     // The open menu's foot moved to the bar, or (fMoveDown) the menu went.

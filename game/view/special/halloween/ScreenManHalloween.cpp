@@ -59,6 +59,15 @@ void ScreenManHalloween::gotoMonsterScreen(Kmonster& kmonster) {
     });
 }
 
+void ScreenManHalloween::pauseMonster() {
+    if (auto* scene = dynamic_cast<SpriteBackgroundMonster*>(SpriteScreenBack::inst()->spriteMain().get())) scene->pauseMonster();
+}
+
+void ScreenManHalloween::unpauseMonster() {
+    if (auto* scene = dynamic_cast<SpriteBackgroundMonster*>(SpriteScreenBack::inst()->spriteMain().get()))
+        scene->unpauseMonster();
+}
+
 void ScreenManHalloween::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable, bool fAnimate) {
     if (const auto& hud = _context->hud) hud->switchToWorkable(workable);
     if (const auto& hud = _context->hudSpecial) {

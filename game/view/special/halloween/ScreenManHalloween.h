@@ -28,6 +28,9 @@ public:
     // The monster's fight with its panel; nothing for the fight on show, or for a fallen monster
     // that waits for nothing (a fallen boss with lives left waits to regenerate).
     void gotoMonsterScreen(Kmonster& kmonster);
+    // The fight on show stops or goes on; nothing when no fight shows.
+    void pauseMonster();
+    void unpauseMonster();
 
     // The event's HUD, once it is made; none before.
     SpriteUIHalloween* hudHalloween() const;

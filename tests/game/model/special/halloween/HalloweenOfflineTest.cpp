@@ -57,9 +57,10 @@ protected:
         startFreshEvent();
         SpecialPlayerHalloween& p = hplayer();
         for (int i = 1; i < cFighter; ++i) p.addPermanentWorker();
-        if (cFighter > 0)
+        if (cFighter > 0) {
             for (const auto& fighter : p.getRgWorkertype())
                 EXPECT_TRUE(MonsterCommands::setFighter(*fighter, Kmonster::Skeleton(), true).fDone);
+        }
         Kmonster::Skeleton().fSeen = fSeen;
         Kmonster::Skeleton().setOneinRareRes(oneinRareRes);
         SaveObject record = p.getObjectSave();

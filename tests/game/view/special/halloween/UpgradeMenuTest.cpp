@@ -54,12 +54,12 @@ protected:
         AssetHost::setJuggler(&world.engine->juggler());
         context->engine = world.engine.get();
         const double S = AssetScale::scale();
-        std::map<std::string, std::shared_ptr<plat::Texture>> menu{
+        std::map<std::string, std::shared_ptr<plat::Texture>> rowPictures{
             {"Bg_MenuGroup_Empty", solidTexture(static_cast<int>(1360 / S), static_cast<int>(342 / S), 0xFFEFE2C4)},
             {"Bg_MenuGroup", solidTexture(static_cast<int>(1360 / S), static_cast<int>(342 / S), 0xFFEFE2C4)}};
-        DisplayH::setMenuTextures([menu](const std::string& name) -> std::shared_ptr<plat::Texture> {
-            const auto it = menu.find(name);
-            return it == menu.end() ? nullptr : it->second;
+        DisplayH::setMenuTextures([rowPictures](const std::string& name) -> std::shared_ptr<plat::Texture> {
+            const auto it = rowPictures.find(name);
+            return it == rowPictures.end() ? nullptr : it->second;
         });
         // The mascot speaks in the tutorial.
         pictures.addTexture("mascot", solidTexture(200, 240, 0xFFFFFFFF));
