@@ -199,7 +199,9 @@ TEST_F(CheevoHalloweenTest, ALevelLoadsWithItsRaisesReplayedFromTheStart) {
         for (int load = 0; load < 2; ++load) {
             cheevo(c.name).setSaveData(record);
             EXPECT_EQ(cheevo(c.name).level(), c.level);
-            if (c.threshold > 0) EXPECT_EQ(threshold(cheevo(c.name)), c.threshold) << "load " << load << " raises no further";
+            if (c.threshold > 0) {
+                EXPECT_EQ(threshold(cheevo(c.name)), c.threshold) << "load " << load << " raises no further";
+            }
         }
         EXPECT_EQ(cheevo(c.name).getObjectSave()["level"], c.level);
     }
