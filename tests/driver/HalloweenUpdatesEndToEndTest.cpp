@@ -38,6 +38,7 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
+    drivertest::dismissEventTutorial(game);
 
     // Experience for level 3: a reward for each of levels 1 to 3, and "Brawler" is met.
     drivertest::ask(game, "give Experience 2200");
@@ -56,6 +57,10 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
     ASSERT_TRUE(drivertest::tapTextIn(game, "DlgAttrBCollect", "OK"));
     drivertest::ask(game, "wait 1");
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "DlgAttrBCollect")) << "collected";
+    // The tutorial's first reward taken, the mascot speaks of it.
+    EXPECT_TRUE(drivertest::fShows(game, "Trick or treat! Let's use our new Power to really slay these creatures!"))
+        << nlohmann::json(drivertest::textsOf(game)).dump();
+    drivertest::dismissEventTutorial(game);
     // The inbox follows: the chosen reward's row is gone, the others wait.
     const nlohmann::json tree = drivertest::treeOf(game);
     EXPECT_FALSE(drivertest::shownOfType(tree, "ItemRendererListUpdateH", "levelbonus_1"));
@@ -119,6 +124,7 @@ TEST(HalloweenUpdatesEndToEnd, AKillAroundTheCollectionNeitherLosesNorDoublesThe
         ASSERT_TRUE(game.started());
         ASSERT_TRUE(waitForEventHome(game));
         drivertest::waitForDownloads(game);
+        drivertest::dismissEventTutorial(game);
         drivertest::ask(game, "give Experience 2200");
         drivertest::ask(game, "wait 1");
         drivertest::ask(game, "flush");
