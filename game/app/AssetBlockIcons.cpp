@@ -1,8 +1,14 @@
 #include "app/AssetBlockIcons.h"
 
+#include <map>
+#include <memory>
+#include <string>
+
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
 #include "data/KresourceConfined.h"
+#include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
 
 AssetBlockIcons::AssetBlockIcons(std::string folder, int cAssets, const Kspecialevent* event, bool fHasOn)
     : AssetBlock(std::move(folder), cAssets, event) {
@@ -13,6 +19,20 @@ AssetBlockIcons::AssetBlockIcons(std::string folder, int cAssets, const Kspecial
 AssetBlockIcons& AssetBlockIcons::base() {
     static AssetBlockIcons icons;
     return icons;
+}
+
+AssetBlockIcons& AssetBlockIcons::current() {
+    const Kspecialevent* event = Kspecialevent::current;
+    const SpecialData* specialdata = event ? event->specialdata() : nullptr;
+    if (!specialdata || specialdata->stFolderIcons.empty()) return base();
+    static std::map<std::string, std::unique_ptr<AssetBlockIcons>> sets;
+    auto& set = sets[specialdata->stFolderIcons];
+    if (!set) {
+        set = std::make_unique<AssetBlockIcons>(specialdata->stFolderIcons, specialdata->cIcons, event, false);
+        set->rgiassetIcon.emplace();
+        for (const Kresource* kresource : specialdata->rgkresource) set->rgiassetIcon->push_back(kresource->iassetIcon());
+    }
+    return *set;
 }
 
 void AssetBlockIcons::loadAllIcons(std::function<void()> callback, bool fIncludeOn) {

@@ -15,6 +15,9 @@ public:
 
     // The base game's set, made once and shared by every view of the icons.
     static AssetBlockIcons& base();
+    // The set every resource's icon comes from: the running event's own set when it has one (made
+    // on first use and kept), else the base game's.
+    static AssetBlockIcons& current();
 
     // Icon indexes of the resources this set serves; unset: the base game's resources and Stamina.
     std::optional<std::vector<int>> rgiassetIcon;

@@ -9,6 +9,7 @@
 #include "app/SaveOwners.h"
 #include "app/Startup.h"
 #include "assets/AssetScale.h"
+#include "assets/EventSounds.h"
 #include "assets/Ksound.h"
 #include "data/avatar/Kavatar.h"
 #include "data/CheevoMan.h"
@@ -121,7 +122,11 @@ void connectCatchUp() {
 
 void connectSettingsSound() {
     SettingsSoundHooks hooks;
-    hooks.filenameMusicPlaying = [] { return Ksound::getFilenameMusic().value_or(""); };
+    // An event's tune is the event's: the player's music is the tune it took over from.
+    hooks.filenameMusicPlaying = [] {
+        if (const Ksound* replaced = EventSounds::tuneReplaced()) return replaced->url();
+        return Ksound::getFilenameMusic().value_or("");
+    };
     hooks.fMusicTrack = [](const std::string& filename) {
         const Ksound* ksound = Ksound::fromFilename(filename);
         return ksound != nullptr && ksound->fMusic();
@@ -167,9 +172,7 @@ void connectHub(plat::Juggler& juggler) {
     DispatcherHooks hooks;
     connectHubHooks(hooks);
     hooks.workableShown = []() -> const Workable* { return SpriteUI::workableCurrent; };
-    hooks.playSound = [](const std::string& name) {
-        if (Ksound* ksound = Ksound::fromName(name)) ksound->play();
-    };
+    hooks.playSound = [](const std::string& name) { EventSounds::play(name); };
     hooks.addTutorialStepComplete = [](const std::string& step, std::function<void()> callback) {
         if (auto tutstep = Tutorial::fromName(step)) Tutorial::addEventListenerStepComplete(*tutstep, std::move(callback));
     };

@@ -10,6 +10,7 @@
 #include "app/SoundH.h"
 #include "assets/AssetBlock.h"
 #include "assets/AssetHost.h"
+#include "assets/EventSounds.h"
 #include "assets/Kparticle.h"
 #include "helpers/Dispatcher.h"
 #include "assets/S3Download.h"
@@ -248,8 +249,10 @@ std::optional<std::string> Ksound::getFilenameMusic() {
 }
 
 void Ksound::connectParticles() {
-    // Other tables (the events') connect their own rows.
-    auto row = [](const Kparticle::SoundRef& ref) { return ref.table == "Ksound" ? fromName(ref.name) : nullptr; };
+    // A row of another table is the running event's.
+    auto row = [](const Kparticle::SoundRef& ref) {
+        return ref.table == "Ksound" ? fromName(ref.name) : EventSounds::fromEvent(ref.name);
+    };
     Kparticle::setSoundHooks({
         .playLoopAmbient = [row](const Kparticle::SoundRef& ref) {
             if (Ksound* ksound = row(ref)) ksound->playLoopAmbient();

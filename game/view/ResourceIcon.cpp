@@ -11,14 +11,14 @@ void ResourceIcon::get(const Kresource& kresource, bool fOn, Callback callback) 
         source(kresource, fOn, std::move(callback));
         return;
     }
-    AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
+    AssetBlockIcons::current().getImage(kresource.iassetIcon(), AssetScale::Large, fOn, std::move(callback));
 }
 
 std::shared_ptr<plat::Sprite> ResourceIcon::box(const Kresource& kresource, double dx) {
     auto box = std::make_shared<PictureBox>(dx);
     std::weak_ptr<PictureBox> weakBox = box;
     get(kresource, false, [weakBox](std::shared_ptr<plat::Image> icon) {
-        if (auto box = weakBox.lock()) box->take(icon);
+        if (auto shown = weakBox.lock()) shown->take(icon);
     });
     return box;
 }

@@ -185,7 +185,9 @@ TEST(PictureSets, TimeStoneLayoutsPlaceEveryAnimatedPartWhereItsRecordSaysItMove
 TEST(PictureSets, EverySoundTheGamePlaysIsAWaveUnderItsName) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::recursive_directory_iterator(kServed / "sound")) {
-        if (entry.is_regular_file()) files.push_back(entry.path());
+        // The events' own sounds, in folders named after them, are counted with their events.
+        const std::string folder = *fs::relative(entry.path(), kServed / "sound").begin();
+        if (entry.is_regular_file() && folder != "halloween" && folder != "christmas") files.push_back(entry.path());
     }
     EXPECT_EQ(files.size(), 65u);
     for (int track = 1; track <= 4; ++track) files.push_back(kServed / "music" / ("track_" + std::to_string(track) + ".mp3"));

@@ -1,5 +1,6 @@
 #include "tools/asset-gen/PictureRecipe.h"
 
+#include "tools/asset-gen/Art.h"
 #include "tools/asset-gen/AssetGenError.h"
 #include "tools/asset-gen/Paint.h"
 #include "tools/asset-gen/ScenePictures.h"
@@ -467,6 +468,11 @@ void drawShape(cairo_t* cr, const PictureRecipe& recipe) {
         cairo_stroke(cr);
         break;
     }
+    case Shape::Drawn: {
+        Art a(cr, 0, 0, w);
+        recipe.draw(a, recipe.level);
+        break;
+    }
     case Shape::Sheep: drawSheep(cr, recipe); break;
     case Shape::SheepFromAbove: drawSheepFromAbove(cr, recipe); break;
     case Shape::Icon: {
@@ -578,6 +584,9 @@ void validate(const PictureRecipe& recipe) {
     }
     if (!recipe.fill.fGiven()) {
         throw AssetGenError("picture \"" + recipe.path + "\" has no fill colour");
+    }
+    if ((recipe.shape == Shape::Drawn) != (recipe.draw != nullptr)) {
+        throw AssetGenError("picture \"" + recipe.path + "\" needs a drawing exactly when it is drawn by one");
     }
 }
 

@@ -43,6 +43,7 @@ enum class Shape {
     Sheep,       // a woolly sheep on its legs; lit: shorn
     SheepFromAbove,  // the herding game's sheep seen from above, its head to the right: fleece `fill`
     Counters,    // the top bar's workers-and-coins box: a panel, a worker by its upper line, a coin by its lower
+    Drawn,       // the recipe's own `draw`, in a space 100 units across the picture's width; `level` its variant
 };
 
 // The forms of buildings.
@@ -55,6 +56,10 @@ enum MineKind { kShaft, kQuarry };
 enum MapKind { kTreasureMap, kBlueprint };
 
 enum class LabelPlace { Centre, Top, Bottom };
+
+class Art;
+// A picture that is its own drawing (Shape::Drawn); `variant` is the recipe's level.
+using DrawArt = void (*)(Art& a, int variant);
 
 // One picture: a small row of the generator's tables, drawn at every asset scale.
 struct PictureRecipe {
@@ -74,6 +79,7 @@ struct PictureRecipe {
     bool fLit = false; // the "on" state: working, sailing, open
     Motif motif = Motif::None;  // what an Icon or a Badge shows
     bool fShipped = false;      // ships with the application, at scale 1 only: what needs no network
+    DrawArt draw = nullptr;     // what a Drawn picture shows
 };
 
 // The pixel size of a scale-1 length at an asset scale: the nearest whole pixel, at least one.

@@ -1,6 +1,6 @@
 #include "tools/asset-gen/Tables.h"
 
-#include "tools/asset-gen/GhostTrapAtlas.h"
+#include "tools/asset-gen/HalloweenPictures.h"
 #include "tools/asset-gen/HudPictures.h"
 #include "tools/asset-gen/LivingPictures.h"
 #include "tools/asset-gen/Paint.h"
@@ -478,7 +478,6 @@ AssetTables buildTables() {
                         .fill = rgb(0xF6E7C1), .fillTo = rgb(0xE2C98E), .outline = rgb(0x6B4423)});
     addHudPictures(pictures);
     addTopBarAtlases(tables.atlases);
-    addGhostTrapAtlas(tables.atlases);
     addIcons(pictures);
     addTabLabels(pictures);
     // The menu's single pictures, beside the atlas: the HUD loads them one by one.
@@ -525,6 +524,8 @@ AssetTables buildTables() {
          .fill = rgb(0xF4E8CC), .fillTo = rgb(0xE2CFA4), .outline = rgb(0x7A5A2E)},
         {.path = "Menu_Resources_Check", .width = 120, .height = 120, .shape = Shape::Tick, .fill = rgb(0x43A047),
          .outline = rgb(0x1B5E20)},
+        {.path = "Menu_Resources_X", .width = 120, .height = 120, .shape = Shape::Cross, .fill = rgb(0xE53935),
+         .fillTo = rgb(0xB71C1C), .outline = rgb(0x5D0F0F)},
         {.path = "Bg_Bottom_Bar", .width = 1536, .height = 343, .shape = Shape::Panel, .fill = rgb(0x8D6E4A),
          .fillTo = rgb(0x5D4330), .outline = rgb(0x3A2A1C)},
         {.path = "MenuTab_Inactive", .width = 548, .height = 160, .shape = Shape::Tab, .fill = rgb(0xC8B28A),
@@ -561,6 +562,8 @@ AssetTables buildTables() {
     addStones(pictures, tables.atlases, tables.layouts);
     addLivingLayouts(tables);
     addSounds(tables.sounds);
+    addHalloweenPictures(tables);
+    addHalloweenSounds(tables.sounds);
     return tables;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -90,8 +91,23 @@ public:
     // What the event's mascot says at the finish for the rating.
     virtual std::vector<std::string> linesFinish(int /*rating*/) const { return {}; }
 
+    // The event's own resource icons, a picture set of that folder and count on the asset server
+    // (plain pictures only) that serves every resource kind while the event runs; empty for an
+    // event whose resources show the base game's icons.
+    std::string stFolderIcons;
+    int cIcons = 0;
+
     // The event's sounds and music fetched with its download pass, as paths on the asset server.
     virtual std::vector<std::string> getAllUrlsSound() const { return {}; }
+    // One of the event's own sounds: its file below the asset server's "sound/" folder, or its
+    // "music/" folder for music, and how loud it plays.
+    struct Sound {
+        std::string file;
+        double volume = 0.7;
+        bool fMusic = false;
+    };
+    // The event's sound of that name; none for a name the event does not know.
+    virtual std::optional<Sound> getSound(std::string_view /*name*/) const { return std::nullopt; }
 
     // The event's UI pictures hold a logo for the home screen.
     bool fHasLogo() const;

@@ -52,7 +52,7 @@ void SpriteScreenBack::getIcon(const Kresource& kresource, IconCallback callback
         iconSource(kresource, std::move(callback));
         return;
     }
-    AssetBlockIcons::base().getImage(kresource.iassetIcon(), AssetScale::Large, false,
+    AssetBlockIcons::current().getImage(kresource.iassetIcon(), AssetScale::Large, false,
                    [callback = std::move(callback)](std::shared_ptr<plat::Image> icon) { callback(std::move(icon)); });
 }
 

@@ -85,6 +85,7 @@ const std::map<std::string, Placeholder>& placeholders() {
         {"Button_Primary", {426, 119, 0x3F9A3A}},    {"Button_Back", {160, 160, 0x8A5A2B}},
         {"select", {120, 120, 0xE0C060}},            {"Bg_Building_Small", {200, 200, 0xC8A064}},
         {"Bg_Building_Small_Gray", {200, 200, 0x9A9A9A}}, {"Menu_Resources_Check", {120, 120, 0x2E8B2E}},
+        {"Menu_Resources_X", {120, 120, 0xC62828}},
         {"close", {140, 140, 0xD03030}},             {"settings", {160, 160, 0x8A9AA4}},
         {"mute", {160, 160, 0xE8E8E8}},              {"play", {160, 160, 0xB8C4CA}},
         {"Button_Arrow", {120, 160, 0xFFC040}},      {"Button_Skills", {200, 200, 0x607880}},

@@ -26,7 +26,7 @@ namespace {
 double s() { return AssetScale::scale(); }
 constexpr double kButtonScale = 1.2;
 
-AssetBlockIcons& icons() { return AssetBlockIcons::base(); }
+AssetBlockIcons& icons() { return AssetBlockIcons::current(); }
 
 bool fAllowed(const Kresource& kresource) {
     const auto& allow = SpriteMenuResources::_rgkresourceAllow;

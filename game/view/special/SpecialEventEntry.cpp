@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/LangH.h"
+#include "assets/EventSounds.h"
 #include "assets/S3Helper.h"
 #include "data/commands/EventCommands.h"
 #include "helpers/Dispatcher.h"
@@ -168,6 +169,7 @@ CommandResult<> SpecialEventEntry::gotoEvent(Kspecialevent* event, std::function
 CommandResult<> SpecialEventEntry::goHomeFromEvent(std::function<void()> callback) {
     auto& st = state();
     auto result = EventCommands::leave();
+    EventSounds::restoreBaseMusic();
     if (st.hudEvent) st.hudEvent->removeFromParent(true);
     st.hudEvent.reset();
     if (st.context) st.context->hudSpecial.reset();

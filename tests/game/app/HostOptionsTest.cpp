@@ -105,7 +105,9 @@ TEST(HostOptions, TheEditionIsChosenAtStartFromTheCommandLineOverTheSettings) {
         const EditionChoice choice = AppHost::chooseEdition(options);
         EXPECT_EQ(choice.outcome, c.outcome);
         EXPECT_NE(choice.message.find(c.message), std::string::npos) << choice.message;
-        if (c.chosen) EXPECT_EQ(&Kgame::kgameBuild(), c.chosen);
+        if (c.chosen) {
+            EXPECT_EQ(&Kgame::kgameBuild(), c.chosen);
+        }
         Kspecialevent::Easter.setPlugin({});
         Kgame::chooseEdition(Kgame::Vornhall);
         AppConfig::setCurrent(AppConfig::defaults());

@@ -56,8 +56,8 @@ TEST_F(MenuAssets, TheDrawnMenuPicturesLoadAtTheDeviceScaleAndAMissingOneIsFetch
         double width, height;
     } pictures[] = {
         {"Button_Primary", 426, 119}, {"Button_Arrow", 120, 160}, {"Button_Skills", 200, 200}, {"Gem", 128, 128},
-        {"Menu_Resources_Check", 120, 120}, {"close", 140, 140}, {"settings", 160, 160}, {"mute", 160, 160},
-        {"play", 160, 160}, {"select", 120, 120}, {"Dialog", 1345, 563},
+        {"Menu_Resources_Check", 120, 120}, {"Menu_Resources_X", 120, 120}, {"close", 140, 140}, {"settings", 160, 160},
+        {"mute", 160, 160}, {"play", 160, 160}, {"select", 120, 120}, {"Dialog", 1345, 563},
     };
     for (const auto& picture : pictures) {
         const auto texture = DisplayH::menuTexture(picture.name);

@@ -62,6 +62,8 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
         _subHarvest.emplace_back(kresource->events(), "change",
                                  [this](plat::Event& event) { onHarvest(eventData(event).value); });
     setupCode();
+    stFolderIcons = stAssetBlockIcons;
+    cIcons = cIcon;
     nameTextureWorker = "hunter";
     rgkstone = {&kstoneClick,      &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
                 &kstoneArmorBreak, &kstoneSurpriseEgg, &kstoneFullMoon};
@@ -256,6 +258,12 @@ std::vector<std::string> SpecialDataHalloween::getAllUrlsSound() const {
     std::vector<std::string> urls;
     for (std::string_view name : KsoundHalloween::rgPreload()) urls.push_back(KsoundHalloween::fromName(name)->url());
     return urls;
+}
+
+std::optional<SpecialData::Sound> SpecialDataHalloween::getSound(std::string_view name) const {
+    const KsoundHalloween* row = KsoundHalloween::fromName(name);
+    if (!row) return std::nullopt;
+    return Sound{std::string(row->file), row->volume, row->fMusic};
 }
 
 Kstone& SpecialDataHalloween::getKstoneRandom() {

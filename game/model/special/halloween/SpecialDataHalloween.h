@@ -148,6 +148,7 @@ public:
     static std::string_view leaderboardName(bool fDebug, bool fStandalone, LeaderboardPlatform platform);
     static Kleaderboard* getLeaderboard();
     std::vector<std::string> getAllUrlsSound() const override;
+    std::optional<Sound> getSound(std::string_view name) const override;
 
 private:
     void setupCode();

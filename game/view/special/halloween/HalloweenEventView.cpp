@@ -1,9 +1,10 @@
 // The Halloween event's screens join the game wherever this library is linked, as the event's
 // model does: a static object hands the registration to the event entry, which sets the view of
 // the Halloween row at each install. At the event's start the view puts the event's own screen
-// manager and the event's HUD in place and sends the player home.
+// manager and the event's HUD in place and sends the player home, where the event's music starts.
 #include <memory>
 
+#include "assets/EventSounds.h"
 #include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/SpecialDataHalloween.h"
@@ -36,7 +37,7 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");
     context->hudSpecial = hud;
-    ScreenMan::current->gotoHomeScreen();
+    ScreenMan::current->gotoHomeScreen([] { EventSounds::play("Music"); });
     hud->start();
     return hud;
 }

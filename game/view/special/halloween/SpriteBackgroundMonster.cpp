@@ -116,6 +116,7 @@ void SpriteBackgroundMonster::buildPictures() {
         }
         showFirstSight();
     }
+    playSound(_kmonster.fCthulhu() ? "MusicEpic" : "Music");
     loadFigure();
     if (_kmonster.fCanCollect()) {
         onComplete();

@@ -173,7 +173,9 @@ TEST_F(EventFinishTest, AKillAtAnyMomentOfTheFinishNeitherLosesNorDoublesWhatCar
                 }
             }
         }
-        if (run % 2 == 1) ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cFinished.load() > 0; }));
+        if (run % 2 == 1) {
+            ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cFinished.load() > 0; }));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         int status = 0;
         ASSERT_TRUE(testsupport::fKilledWhileRunning(child, status)) << "run " << run << ": status " << status;

@@ -50,7 +50,9 @@ TEST_F(SpecialEventKillTest, AKillAtAnyStepOfTheStartLosesNeitherTheCityNorTheEv
         // Runs count on from the earlier children's, so the game time keeps moving forward.
         if (child == 0) startForever(shared, static_cast<long>(run) * 1'000'000);
         // Half the kills fall anywhere from the start on, the other half after a start was flushed.
-        if (run % 2 == 1) ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cStartFlushed.load() > 0; }));
+        if (run % 2 == 1) {
+            ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cStartFlushed.load() > 0; }));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         int status = 0;
         ASSERT_TRUE(testsupport::fKilledWhileRunning(child, status)) << "run " << run << ": the child stopped by itself, status " << status;

@@ -120,7 +120,9 @@ TEST_F(CityDealTest, EveryKindOfDealComesBackUnchangedAfterASaveEvenWhenTheMines
         ASSERT_TRUE(back->fHasDeal());
         EXPECT_EQ(offerOf(*back->citydeal()), before);
         EXPECT_EQ(back->getObjectSave().at("citydeal"), record.at("citydeal")) << "saved again as it was";
-        if (!before.stid.empty()) EXPECT_EQ(back->citydeal().get(), city.citydeal().get()) << "the one shared deal";
+        if (!before.stid.empty()) {
+            EXPECT_EQ(back->citydeal().get(), city.citydeal().get()) << "the one shared deal";
+        }
     }
 }
 

@@ -1,0 +1,132 @@
+// A frame of the Halloween event's fight screen as the running game draws it (the Gravenwick
+// edition, the Skeleton's fight with its figure and job panel, at 540 x 960, every picture from
+// the local server), set against a frame of the base game's home city drawn by the same game in the same
+// run: x_base is how many of the base game's frames one frame of the fight costs.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "DriverHarness.h"
+#include "ShownNodes.h"
+
+namespace {
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+using drivertest::shownOfType;
+using drivertest::treeOf;
+
+constexpr int kFrames = 30;
+
+double median(std::vector<double> ms) {
+    if (ms.empty()) return 0;
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// The median of that many frames the game draws of what it shows, in milliseconds; 0 when it
+// does not answer.
+double msFrame(ChildDriver& game) {
+    const auto answer = game.ask("frames " + std::to_string(kFrames));
+    if (!answer || !answer->contains("ms")) return 0;
+    return median(answer->at("ms").get<std::vector<double>>());
+}
+
+// Steps the game a fifth of a second at a time, at most a minute, until the shown tree holds a
+// node of each of the types; `nudge` is sent now and then meanwhile.
+bool fShowsSoon(ChildDriver& game, const std::vector<std::string>& types, const std::string& nudge = "") {
+    for (int i = 0; i < 300; ++i) {
+        if (!nudge.empty() && i % 10 == 0) game.ask(nudge);
+        const nlohmann::json tree = treeOf(game);
+        if (std::all_of(types.begin(), types.end(), [&tree](const std::string& type) { return shownOfType(tree, type); }))
+            return true;
+        if (!game.ask("wait 0.2")) return false;
+    }
+    return false;
+}
+
+// Steps the game until the text shows, at most a minute.
+bool fTextSoon(ChildDriver& game, const std::string& text) {
+    for (int i = 0; i < 60; ++i) {
+        const auto answer = game.ask("until " + text + " 1");
+        if (!answer) return false;
+        if (answer->value("found", false)) return true;
+    }
+    return false;
+}
+
+// No picture on its way: the frame is what a player who has run the game once sees.
+void waitForDownloads(ChildDriver& game) {
+    for (int i = 0; i < 600 && drivertest::fShows(game, "Downloading..."); ++i) game.ask("wait 1");
+}
+
+// The base game's frame: the home city of a new game with its home panel, which offers to register.
+std::optional<double> msBaseFrame() {
+    GameSetup setup("false");
+    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    ChildDriver game(setup.args());
+    if (!game.started() || !fTextSoon(game, "REGISTER")) return std::nullopt;
+    waitForDownloads(game);
+    game.ask("wait 2");
+    const double ms = msFrame(game);
+    game.ask("quit");
+    game.waitExit();
+    return ms > 0 ? std::optional(ms) : std::nullopt;
+}
+
+// Taps the text while it shows, a second apart; at most a minute.
+bool fReadSoon(ChildDriver& game, const std::string& text) {
+    for (int i = 0; i < 60 && drivertest::fShows(game, text); ++i) {
+        game.ask("tap-text " + text);
+        if (!game.ask("wait 1")) return false;
+    }
+    return !drivertest::fShows(game, text);
+}
+
+// The fight's frame: the Skeleton's fight as a first-time player comes to it by taps: the
+// mascot's welcome read, the fight button, the Skeletons' row of the chooser, the mascot's word
+// on the Skeleton read.
+std::optional<double> msFightFrame() {
+    GameSetup setup("false");
+    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    auto args = setup.args();
+    args.insert(args.end(), {"--edition", "gravenwick"});
+    ChildDriver game(args);
+    if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween", "ButtonBottom"})) return std::nullopt;
+    waitForDownloads(game);
+    if (!fTextSoon(game, "OKAY") || !fReadSoon(game, "OKAY")) return std::nullopt;
+    if (!fShowsSoon(game, {"SpriteMenuMonster"}, "tap-node ButtonTouchExtendable fight")) return std::nullopt;
+    game.ask("wait 1");
+    // A screen asked for while the one before still loads is dropped: the row is tapped again.
+    if (!fShowsSoon(game, {"SpriteBackgroundMonster", "SpriteJobInfoMonster"}, "tap-text Skeletons")) return std::nullopt;
+    if (!fTextSoon(game, "OKAY") || !fReadSoon(game, "OKAY")) return std::nullopt;
+    game.ask("wait 2");
+    const double ms = msFrame(game);
+    game.ask("quit");
+    game.waitExit();
+    return ms > 0 ? std::optional(ms) : std::nullopt;
+}
+
+void HalloweenFightFrame(benchmark::State& state) {
+    double msFight = 0, msBase = 0;
+    for (auto _ : state) {
+        const auto base = msBaseFrame();
+        const auto fight = msFightFrame();
+        if (!base || !fight) {
+            state.SkipWithError(base ? "the Skeleton's fight never came up" : "the base game's home never came up");
+            return;
+        }
+        msBase = *base;
+        msFight = *fight;
+        state.SetIterationTime(msFight / 1000);
+    }
+    state.counters["ms_fight"] = msFight;
+    state.counters["ms_base"] = msBase;
+    state.counters["x_base"] = msFight / msBase;
+}
+BENCHMARK(HalloweenFightFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
