@@ -41,8 +41,10 @@
 #include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
 #include "view/special/halloween/SpriteMenuMonSpecial.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
@@ -386,6 +388,10 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
     else if (name == _optionSpecial.stname)
         setupMenu(std::make_shared<SpriteMenuMonSpecial>(assetmanUI(), context(), _specialdata,
                                                          assetmanUI().getTexture(_specialdata.nameTextureWorker)));
+    else if (name == _optionUpdates.stname)
+        setupMenu(std::make_shared<SpriteMenuUpdatesHalloween>(assetmanUI(), context(), _specialdata));
+    else if (name == _optionCheevo.stname)
+        setupMenu(std::make_shared<SpriteMenuCheevo>(assetmanUI(), context(), _specialdata));
 }
 
 void SpriteUIHalloween::linkToMenuBuySpecial() { openMenu(_optionStones); }
