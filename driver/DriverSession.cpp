@@ -189,7 +189,9 @@ nlohmann::json tutorialJson() {
     if (const auto& arrow = TutSpecialArrow::imageArrow(); arrow && arrow->stage()) {
         const plat::Rect r = arrow->getGlobalBounds();
         const auto* parent = arrow->parent();
-        event["arrow"] = {{"bounds", {r.x, r.y, r.width, r.height}}, {"parent", parent ? parent->name() : ""}};
+        event["arrow"] = {{"bounds", {r.x, r.y, r.width, r.height}},
+                          {"rotation", arrow->rotation()},
+                          {"parent", parent ? parent->name() : ""}};
     }
     reply["event"] = event;
     return reply;
