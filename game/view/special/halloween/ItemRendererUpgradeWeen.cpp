@@ -49,8 +49,8 @@ constexpr double cBonesHintUnlock = 100'000;
 constexpr double cBonesHintTraining = 500;
 // The first upgrade of the Skeleton's critical hits, which the tutorial points at.
 constexpr const char* nameTutorialUpgrade = "Dead Eye";
-// Arrows point right, at the button.
-constexpr double rotationRight = -std::numbers::pi / 2;
+// Arrows point right, at the button, turned about their tip on its middle line.
+constexpr double rotationRight = std::numbers::pi / 2;
 
 }  // namespace
 
@@ -142,6 +142,7 @@ void ItemRendererUpgradeWeen::addArrows() {
     const double y = _buttonUpgrade->y() + _buttonUpgrade->height() / 2;
     if (TutSpecial::fTutorialRunning && _upgradeitem->name() == nameTutorialUpgrade) {
         TutSpecialArrow::addArrow(*_sprite, x, y, rotationRight);
+        if (const auto& arrow = TutSpecialArrow::imageArrow()) arrow->setPivot(arrow->texture()->width() / 2, 0);
         return;
     }
     if (!fHint()) return;
@@ -149,6 +150,7 @@ void ItemRendererUpgradeWeen::addArrows() {
     _imageHint->setName("upgradeHint");
     _imageHint->setTouchable(false);
     _imageHint->setRotation(rotationRight);
+    _imageHint->setPivot(_imageHint->texture()->width() / 2, 0);
     _imageHint->setPosition(x, y);
     _sprite->addChild(_imageHint);
 }
