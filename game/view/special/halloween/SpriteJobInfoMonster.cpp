@@ -28,6 +28,7 @@
 #include "view/SpriteWorkerRotator.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/halloween/TutFighterHint.h"
 
 namespace {
 
@@ -68,6 +69,9 @@ SpriteJobInfoMonster::SpriteJobInfoMonster(std::shared_ptr<ScreenContext> contex
     if (Kresource* rare = kmonster.kresourceSpecial()) y = addResourceRow(*rare, y + dyRowGap / S());
     buildFighterColumn();
     listen(kmonster.events(), std::string(EventStrings::EVENT_WORKER_CHANGE), [this](plat::Event&) { onFightersChange(); });
+    if (TutFighterHint::fDue(kmonster, data.player()))
+        listen(kmonster.kresource()->events(), plat::events::kChange,
+               TutFighterHint::watcher(kmonster, [this] { return _columnFighters.get(); }));
     if (kmonster.fHasHP() || kmonster.fNeedsRegen()) buildBar(y + dyBarGap / S());
 }
 
@@ -181,6 +185,7 @@ std::shared_ptr<plat::Sprite> SpriteJobInfoMonster::makeFighterRow(WorkerTypeHal
 void SpriteJobInfoMonster::onBox(WorkerTypeHalloween& fighter, plat::CheckBox& box, const plat::DisplayObject& picture) {
     if (_fSettingBox) return;
     box.setEnabled(false);
+    TutFighterHint::onBoxChanged();
     if (plat::Juggler* juggler = context()->juggler()) {
         std::weak_ptr<plat::DisplayObject> weakBox = box.shared_from_this();
         // A Cthulhu's boxes stay disabled.
