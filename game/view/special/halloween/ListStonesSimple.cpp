@@ -136,6 +136,8 @@ void ItemRendererListStoneSimple::pointTutorial() {
     if (!fTutorialCandy(*_candy)) return;
     TutSpecialArrow::addArrow(*_sprite, _buttonUse->x() - 120 / s(), _buttonUse->y() + _buttonUse->height() / 2,
                               std::numbers::pi / 2);
+    // Turned about its tip, which stands on the button's middle line.
+    if (const auto& arrow = TutSpecialArrow::imageArrow()) arrow->setPivot(arrow->texture()->width() / 2, 0);
 }
 
 void ItemRendererListStoneSimple::onUse() {
