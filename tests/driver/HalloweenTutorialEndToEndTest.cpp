@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <ostream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -108,6 +109,10 @@ struct Pace {
     double secondsRead = 0.333;
     std::chrono::milliseconds realPause{0};
 };
+
+void PrintTo(const Pace& pace, std::ostream* os) {
+    *os << pace.secondsLook << " s looking, " << pace.secondsRead << " s reading, " << pace.realPause.count() << " ms thinking";
+}
 
 // What the player met on the way: the controls tapped at the arrow's word, the mascot's lines.
 struct Journey {
