@@ -41,7 +41,9 @@
 #include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
@@ -384,6 +386,10 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
         openMenuCandy(_specialdata, *this, context());
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+    else if (name == _optionUpdates.stname)
+        setupMenu(std::make_shared<SpriteMenuUpdatesHalloween>(assetmanUI(), context(), _specialdata));
+    else if (name == _optionCheevo.stname)
+        setupMenu(std::make_shared<SpriteMenuCheevo>(assetmanUI(), context(), _specialdata));
 }
 
 void SpriteUIHalloween::linkToMenuBuySpecial() { openMenu(_optionStones); }

@@ -41,7 +41,11 @@
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteJobInfoMonster.h"
+#include "view/special/halloween/ItemRendererListUpdateH.h"
+#include "view/special/halloween/ListUpdatesH.h"
 #include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 #include "view/topbar/SpriteTopbar.h"
@@ -198,6 +202,41 @@ TEST_F(HalloweenScreensTest, AFightShowsTheMonstersSceneAndPanelAndTheFightOnSho
     arrive();
     ASSERT_TRUE(until([&] { return dynamic_cast<SpriteJobInfoHomeHalloween*>(hudEvent->spriteJob().get()) != nullptr; }));
     EXPECT_EQ(hudEvent->kmonsterCurrent(), nullptr) << "the home follows no monster";
+}
+
+TEST_F(HalloweenScreensTest, UpdatesAndCheevoOpenTheEventsMenusAndABeatenMonstersRowGoesToItsFight) {
+    SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+        pending.push_back(std::move(callback));
+    };
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    ASSERT_TRUE(startHud());
+    const auto& bar = hudEvent->spriteBottomBar();
+    bar->getButtonBottomByName("Cheevo").dispatchEventWith(plat::events::kTriggered);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpriteMenuCheevo>(hudEvent->spriteMenuCurrent()));
+
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    bar->getButtonBottomByName("Updates").dispatchEventWith(plat::events::kTriggered);
+    auto menu = std::dynamic_pointer_cast<SpriteMenuUpdatesHalloween>(hudEvent->spriteMenuCurrent());
+    ASSERT_TRUE(menu) << "a new menu in the achievements' place";
+    hud.world.advance(0.1);
+    ListUpdatesH& list = *menu->listUpdatesH();
+    list.validate();
+    ASSERT_FALSE(list.rowsInView().empty());
+    auto* row = dynamic_cast<ItemRendererListUpdateH*>(list.rowsInView()[0].get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->name(), "monster_" + cthulhu.id());
+    row->button()->dispatchEventWith(plat::events::kTriggered, true);
+    EXPECT_FALSE(hudEvent->spriteMenuCurrent()) << "the inbox closes";
+    arrive();
+    const bool fFight = until([&] {
+        const auto* scene = dynamic_cast<const SpriteBackgroundMonster*>(layer().spriteMain().get());
+        return scene && &scene->kmonster() == &cthulhu;
+    });
+    cthulhu.setHpCurrent(cthulhu.getHpTotal());
+    EXPECT_TRUE(fFight) << "the beaten Cthulhu's fight, where it is collected";
 }
 
 TEST_F(HalloweenScreensTest, TheHudStandsWithTheLevelBarTheSixOptionsAndTheHomeButton) {
