@@ -64,6 +64,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The special bosses' menu, every boss locked in a new game.
     {"halloween-bosses", City::Gravenwick, {"tap-node ButtonBottom Special", "wait 1"}, {"tap-node Button close"},
      "SpriteMenuMonSpecial"},
+    {"halloween-candy", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuStonesHalloween"},
+    {"halloween-candy-shop", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2", "tap-node ToggleButton tab_1", "wait 2"},
+     {"tap-node Button close", "wait 1"}, "ListBuySpecial"},
     // The event's Upgrades menu on the home screen: its Skills tab, then its trainings and unlocks.
     {"halloween-upgrades", City::Gravenwick, {"tap-node ButtonBottom Upgrades", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuUpgradeHalloween"},
