@@ -61,6 +61,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The special bosses' menu, every boss locked in a new game.
+    {"halloween-bosses", City::Gravenwick, {"tap-node ButtonBottom Special", "wait 1"}, {"tap-node Button close"},
+     "SpriteMenuMonSpecial"},
     {"halloween-candy", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuStonesHalloween"},
     {"halloween-candy-shop", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2", "tap-node ToggleButton tab_1", "wait 2"},

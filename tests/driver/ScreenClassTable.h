@@ -157,6 +157,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
     {"SpriteMenuMonster", "Halloween's monster chooser, only inside the event (HalloweenHudEndToEnd opens it)"},
     {"DlgMoonCookie", "Halloween's daily Moon Cookie, only for an owner of the Moon Generator (HalloweenHudStartTest opens it)"},
+    {"SpriteMenuMonSpecial", "Halloween's special bosses' menu, only inside the event (HalloweenMonsterMenusEndToEnd opens it)"},
     {"SpriteMenuStonesHalloween", "Halloween's candy menu, only inside the event (the catalogue's halloween-candy)"},
     {"DlgCandyTrade", "Halloween's candy trade, only inside the event from its first new game (HalloweenCandyEndToEnd)"},
     {"DlgSurpriseEgg", "Halloween's hatching egg, only inside the event from its first new game (HalloweenCandyEndToEnd)"},
