@@ -6,9 +6,9 @@
 #include "data/Kresource.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Quad.h"
-#include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "view/TextFieldVH.h"
 

@@ -383,15 +383,16 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
         setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
     } else if (name == _optionStones.stname) {
         openMenuCandy(_specialdata, *this, context());
-    } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
-    else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
-    else if (name == _optionSpecial.stname)
-        setupMenu(std::make_shared<SpriteMenuMonSpecial>(assetmanUI(), context(), _specialdata,
-                                                         assetmanUI().getTexture(_specialdata.nameTextureWorker)));
-    else if (name == _optionUpdates.stname)
+    } else if (name == _optionUpdates.stname) {
         setupMenu(std::make_shared<SpriteMenuUpdatesHalloween>(assetmanUI(), context(), _specialdata));
-    else if (name == _optionCheevo.stname)
-        setupMenu(std::make_shared<SpriteMenuCheevo>(assetmanUI(), context(), _specialdata));
+    } else if (name == _optionCheevo.stname) {
+        if (_specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
+        else setupMenu(std::make_shared<SpriteMenuCheevo>(assetmanUI(), context(), _specialdata));
+    } else if (name == _optionSpecial.stname) {
+        if (_specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+        else setupMenu(std::make_shared<SpriteMenuMonSpecial>(assetmanUI(), context(), _specialdata,
+                                                               assetmanUI().getTexture(_specialdata.nameTextureWorker)));
+    }
 }
 
 void SpriteUIHalloween::linkToMenuBuySpecial() { openMenu(_optionStones); }

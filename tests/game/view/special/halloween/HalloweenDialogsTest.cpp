@@ -1,8 +1,9 @@
-// The Halloween mascot's dialogs: the story after a game's Cthulhu falls, one set of lines a game,
-// locked for their time and opened by the collection itself; the welcome back listing each
-// fighter's find in order, rare finds in white; the offer of one store item, which asks the store
-// and stays open on anything but its confirmation; and the end of the event in the city, which
-// goes home on close and then tells what the candies became and where the game goes on.
+// The Halloween mascot's dialogs: the story after a game's Cthulhu falls (none after a repeat
+// kill), one set of lines a game, locked for their time and opened by the collection itself; the
+// welcome back listing each fighter's find in order, rare finds in white; the offer of one store
+// item, which asks the store and stays open on anything but its confirmation; the end of the
+// event in the city, which goes home on close and then tells what the candies became and where
+// the game goes on; the mascot heard as each shows, and each reading well at every size.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -129,6 +130,13 @@ TEST_F(HalloweenDialogsTest, TheFirstKillOfAGamesCthulhuTellsItsStoryAndStartsTh
     ASSERT_TRUE(story) << "the story of the game won";
     EXPECT_TRUE(fShows(DlgCompleteGame::lines(0).front()));
     story->close();
+
+    // The next game's Cthulhu is the same one again: a repeat kill pays, and tells no story.
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    ASSERT_TRUE(cthulhu.collectCthulhu().fDone);
+    this->hud.world.advance(5);
+    EXPECT_FALSE(dynamic_cast<DlgCompleteGame*>(topDialog())) << "no story for a repeat kill";
+    EXPECT_EQ(hplayer().iNewGame, 1) << "and no new game";
     cthulhu.setHpCurrent(cthulhu.getHpTotal());
 }
 

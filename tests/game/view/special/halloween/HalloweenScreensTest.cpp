@@ -42,6 +42,8 @@
 #include "platform/display/Quad.h"
 #include "MonsterViewWorld.h"
 #include "special/halloween/Kmonster.h"
+#include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/MonsterViewHooks.h"
 #include "data/Player.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
@@ -53,8 +55,6 @@
 #include "view/backscreen/SpriteBackgroundBuilding.h"
 #include "view/special/halloween/ItemRendererMonster.h"
 #include "view/special/halloween/ListMonSpecial.h"
-#include "view/special/halloween/DlgCompleteGame.h"
-#include "view/special/halloween/MonsterViewHooks.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteBackgroundPortal.h"
 #include "view/special/halloween/SpriteMenuMonSpecial.h"
@@ -352,6 +352,30 @@ TEST_F(HalloweenScreensTest, ALockedOptionTellsHowToUnlockItAndItsLockFollowsThe
     EXPECT_FALSE(hudEvent->imageLockSpecial()->visible()) << "a reset unlocks";
 }
 
+TEST_F(HalloweenScreensTest, ACthulhuBeatenOnItsFightTellsItsStoryAndTheNextGameStartsAtHome) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    Kmonster::setHooks(monsterViewHooks());
+    ASSERT_TRUE(startHud());
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.fSeen = true;
+    screens().gotoMonsterScreen(cthulhu);
+    ASSERT_TRUE(until([&] { return hudEvent->kmonsterCurrent() == &cthulhu; }));
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    ASSERT_TRUE(until([&] { return hplayer().iNewGame == 1; })) << "the collection starts the next game";
+    ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<SpriteJobInfoHomeHalloween>(hudEvent->spriteJob()) != nullptr; }))
+        << "at home";
+    const auto& story = DlgCompleteGame::lines(0);
+    EXPECT_TRUE(until([&] {
+        const auto texts = openDialogTexts();
+        return std::find(texts.begin(), texts.end(), story.front()) != texts.end();
+    })) << "the mascot tells the story of the game won";
+    const auto& locks = SaveHelper::rgSaveLock();
+    EXPECT_EQ(std::find(locks.begin(), locks.end(), "cthulhuerror"), locks.end());
+    Kmonster::setHooks({});
+}
+
 TEST_F(HalloweenScreensTest, TheSpecialOptionOpensTheBossMenuWhoseLockedRowsTellWhatOpensEachFight) {
     SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
         callback(makeTestFigure());
@@ -490,30 +514,6 @@ TEST_F(HalloweenScreensTest, InsideTheBaseEditionTheHomeTellsHowLongTheEventHasL
     const auto expected = Ktimespecial::HalloweenEvent.getTimeLeftEnd();
     EXPECT_EQ(panel->labelEndsIn()->text(), std::string(SpriteJobInfoHomeHalloween::stEndsIn) + expected->getStringShort());
     EXPECT_EQ(layoutFaults(*hudEvent, "halloween-home-countdown"), "");
-}
-
-TEST_F(HalloweenScreensTest, ACthulhuBeatenOnItsFightTellsItsStoryAndTheNextGameStartsAtHome) {
-    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
-        callback(makeTestFigure());
-    };
-    Kmonster::setHooks(monsterViewHooks());
-    ASSERT_TRUE(startHud());
-    Kmonster& cthulhu = Kmonster::Cthulhu();
-    cthulhu.fSeen = true;
-    screens().gotoMonsterScreen(cthulhu);
-    ASSERT_TRUE(until([&] { return hudEvent->kmonsterCurrent() == &cthulhu; }));
-    cthulhu.removeHp(cthulhu.getHpTotal());
-    ASSERT_TRUE(until([&] { return hplayer().iNewGame == 1; })) << "the collection starts the next game";
-    ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<SpriteJobInfoHomeHalloween>(hudEvent->spriteJob()) != nullptr; }))
-        << "at home";
-    const auto& story = DlgCompleteGame::lines(0);
-    EXPECT_TRUE(until([&] {
-        const auto texts = openDialogTexts();
-        return std::find(texts.begin(), texts.end(), story.front()) != texts.end();
-    })) << "the mascot tells the story of the game won";
-    const auto& locks = SaveHelper::rgSaveLock();
-    EXPECT_EQ(std::find(locks.begin(), locks.end(), "cthulhuerror"), locks.end());
-    Kmonster::setHooks({});
 }
 
 }  // namespace
