@@ -4,8 +4,8 @@
 // the Pixie Sticks that end it.
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <optional>
 #include <ostream>
@@ -237,7 +237,7 @@ std::vector<std::string> gravenwick(const GameSetup& setup) {
     return args;
 }
 
-// The controls the arrow leads a player to, in the chain's order, and the mascot's closing words.
+// The controls the arrow leads a player to, and lines the mascot says on the way.
 const char* const kControlsOnTheWay[] = {"ButtonTouchExtendable/fight", "rowButton[Skeletons]", "CheckBox",
                                          "ButtonBottom/Upgrades",       "upgradeButton[UPGRADE]", "ButtonBottom/Updates",
                                          "rowButton[You've leveled up!", "[CHOOSE]", "ButtonBottom/Stones",
@@ -249,6 +249,11 @@ const char* const kLinesOnTheWay[] = {
     "Trick or treat! Let's use our new Power to really slay these creatures!",
     "That's all you need to know for now, I'm sure you can figure out the rest!",
 };
+
+double pixieSticks(ChildDriver& game) {
+    const auto answer = game.ask("stone 0 Pixie Sticks");
+    return answer ? answer->value("count", -1.0) : -1;
+}
 
 class HalloweenTutorialEndToEndTest : public testing::TestWithParam<Pace> {};
 
@@ -268,7 +273,33 @@ TEST_P(HalloweenTutorialEndToEndTest, AFirstTimePlayerFollowsTheArrowToTheEnd) {
     for (const char* line : kLinesOnTheWay) EXPECT_TRUE(journey.rglines.contains(line)) << line;
     const nlohmann::json end = eventTutorialOf(game);
     EXPECT_FALSE(end.value("running", true));
-    EXPECT_EQ(game.ask("stone 0 Pixie Sticks")->value("count", -1.0), 0) << "the Pixie Sticks used";
+    EXPECT_EQ(pixieSticks(game), 0) << "the Pixie Sticks used";
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(HalloweenTutorialRestartEndToEnd, AGameRestartedAfterTheTutorialsEndStartsWithoutIt) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    {
+        ChildDriver game(gravenwick(setup));
+        ASSERT_TRUE(game.started());
+        ASSERT_TRUE(drivertest::waitForNode(game, "ButtonBottom", "Special"));
+        drivertest::waitForDownloads(game);
+        ASSERT_TRUE(followTheEventArrow(game, {}).fEnded);
+        drivertest::ask(game, "flush");
+        drivertest::ask(game, "quit");
+        EXPECT_EQ(game.waitExit(), 0);
+    }
+    ChildDriver game(gravenwick(setup));
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(drivertest::waitForNode(game, "ButtonBottom", "Special"));
+    drivertest::waitForDownloads(game);
+    ASSERT_TRUE(game.ask("wait 3"));
+    const nlohmann::json event = eventTutorialOf(game);
+    EXPECT_FALSE(event.value("running", true)) << event.dump();
+    EXPECT_TRUE(event.at("arrow").is_null()) << event.dump();
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "DlgSpecialEvent")) << "no mascot's welcome again";
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
