@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cmath>
-#include <optional>
 #include <ostream>
 #include <set>
 #include <sstream>
@@ -159,7 +158,8 @@ Journey followTheEventArrow(ChildDriver& game, const Pace& pace) {
     Journey journey;
     std::string pointedLast;
     int cTapSameTarget = 0;
-    std::optional<double> tAimless;
+    // Since when the arrow shown points at nothing; -1 while it points at something.
+    double tAimless = -1;
     bool fAimlessTold = false;
     double tProgress = gameMs(game);
     for (int i = 0; i < 20000; ++i) {
@@ -189,9 +189,9 @@ Journey followTheEventArrow(ChildDriver& game, const Pace& pace) {
         }
         const nlohmann::json* target = event.at("arrow").is_object() ? pointedAt(tree, event.at("arrow")) : nullptr;
         // An arrow may stand a moment before what it points at has slid in; longer, it points at nothing.
-        if (target || !event.at("arrow").is_object()) tAimless.reset();
-        else if (!tAimless) tAimless = t;
-        else if (t - *tAimless > 3000 && !fAimlessTold) {
+        if (target || !event.at("arrow").is_object()) tAimless = -1;
+        else if (tAimless < 0) tAimless = t;
+        else if (t - tAimless > 3000 && !fAimlessTold) {
             ADD_FAILURE() << "the arrow points at nothing a player can tap: " << event.dump();
             fAimlessTold = true;
         }
@@ -306,6 +306,6 @@ TEST(HalloweenTutorialRestartEndToEnd, AGameRestartedAfterTheTutorialsEndStartsW
 
 INSTANTIATE_TEST_SUITE_P(Gravenwick, HalloweenTutorialEndToEndTest,
                          testing::Values(Pace{}, Pace{.secondsLook = 4, .secondsRead = 6, .realPause = std::chrono::milliseconds(1500)}),
-                         [](const testing::TestParamInfo<Pace>& info) { return info.index == 0 ? "AtAMachinesPace" : "AtAPersonsPace"; });
+                         [](const testing::TestParamInfo<Pace>& run) { return run.index == 0 ? "AtAMachinesPace" : "AtAPersonsPace"; });
 
 }  // namespace
