@@ -61,6 +61,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    {"halloween-candy", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuStonesHalloween"},
+    {"halloween-candy-shop", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2", "tap-node ToggleButton tab_1", "wait 2"},
+     {"tap-node Button close", "wait 1"}, "ListBuySpecial"},
     // The event's Upgrades menu on the home screen: its Skills tab, then its trainings and unlocks.
     {"halloween-upgrades", City::Gravenwick, {"tap-node ButtonBottom Upgrades", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuUpgradeHalloween"},

@@ -38,6 +38,7 @@
 #include "view/menu/SpriteMenuBackground.h"
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/DlgMoonCookie.h"
+#include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
@@ -74,6 +75,7 @@ void SpriteUIHalloween::start(std::function<void()> callback) {
             if (auto shown = weak.lock()) shown->checkCookie();
         });
         self->checkCookie();
+        followMonsterWithCandies(self->_specialdata, weak);
         AssetStore& pictures = self->assetmanUI();
         self->_optionStones.texture = pictures.getTexture("buttonCandy");
         self->_optionCheevo.texture = pictures.getTexture("parchment");
@@ -378,6 +380,8 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
     } else if (name == _optionUpgrades.stname) {
         setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
+    } else if (name == _optionStones.stname) {
+        openMenuCandy(_specialdata, *this, context());
     } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
     else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
 }
@@ -423,5 +427,6 @@ void SpriteUIHalloween::dispose() {
     _subTutBones = {};
     _subTutUpdates = {};
     _subTutCandy = {};
+    followMonsterWithCandies(_specialdata, {});
     SpriteUISpecial::dispose();
 }
