@@ -1,0 +1,77 @@
+#include "view/special/halloween/ClickModifierTimeView.h"
+
+#include <cmath>
+
+#include "assets/AssetScale.h"
+#include "assets/AssetStore.h"
+#include "data/Kfont.h"
+#include "helpers/TimeLeft.h"
+#include "helpers/TimerGlobalSeconds.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Texture.h"
+#include "special/halloween/ClickModifierTime.h"
+#include "view/helpers/DisplayH.h"
+
+namespace {
+double s() { return AssetScale::scale(); }
+}  // namespace
+
+ClickModifierTimeView::ClickModifierTimeView(ClickModifierTime& clickmod, const ClickModifierScene& scene)
+    : _clickmod(clickmod), _scene(scene) {}
+
+ClickModifierTimeView::~ClickModifierTimeView() { destroy(); }
+
+std::string ClickModifierTimeView::stLabel(const ClickModifierTime& clickmod) {
+    const std::string multiplier = std::to_string(std::llround(clickmod.multiplierMoon()));
+    const std::string head = clickmod.fActive() ? "x Bonus Now!!\n" : "x Bonus Starts In:\n";
+    return multiplier + head + TimeLeft(clickmod.secondsToShow() * 1000.0).getStringShort();
+}
+
+void ClickModifierTimeView::setup(plat::DisplayObjectContainer& screen,
+                                  std::shared_ptr<plat::DisplayObjectContainer> /*touchArea*/) {
+    _texture = _scene.assetmanUI.getTexture("moon");
+    _layer = std::make_shared<plat::Sprite>();
+    _layer->setTouchable(false);
+    _layer->setPosition(xMoon / s(), yMoon / s());
+    const double scale = scaleMoon / s();
+    _moonEmpty = std::make_shared<plat::Image>(_texture);
+    _moonEmpty->setScale(scale);
+    _moonEmpty->setAlpha(alphaEmpty);
+    _layer->addChild(_moonEmpty);
+    _moonFull = std::make_shared<plat::Image>(_texture);
+    _moonFull->setScale(scale);
+    _layer->addChild(_moonFull);
+    const double widthMoon = _texture->width() * scale;
+    _label = DisplayH::makeTextFieldWrap("", sizeLabel / s(), widthMoon * shareLabelWidth, Kfont::KoriganBold);
+    _label->setHAlign(plat::HAlign::Center);
+    _label->setTouchable(false);
+    _layer->addChild(_label);
+    screen.addChild(_layer);
+    refresh();
+    _subTimer = TimerGlobalSeconds::addEventListener([this] { refresh(); });
+}
+
+void ClickModifierTimeView::destroy() {
+    _subTimer.reset();
+    if (_layer) _layer->removeFromParent();
+    _label.reset();
+    _moonFull.reset();
+    _moonEmpty.reset();
+    _layer.reset();
+}
+
+void ClickModifierTimeView::refresh() {
+    const double scale = scaleMoon / s();
+    const double heightTexture = _texture->height();
+    const double heightFull = heightTexture * _clickmod.fractionFill();
+    const plat::Rect region{0, heightTexture - heightFull, _texture->width(), heightFull};
+    _moonFull->setVisible(heightFull > 0);
+    if (heightFull > 0) _moonFull->setTexture(plat::Texture::subTexture(_texture, region));
+    _moonFull->setY((heightTexture - heightFull) * scale);
+    _label->setText(stLabel(_clickmod));
+    const double widthMoon = _texture->width() * scale;
+    const double heightMoon = heightTexture * scale;
+    _label->setPosition((widthMoon - _label->width()) / 2, (heightMoon - _label->height()) / 2);
+}
