@@ -38,6 +38,8 @@
 #include "view/helpers/StageHelper.h"
 #include "MonsterViewWorld.h"
 #include "special/halloween/Kmonster.h"
+#include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/MonsterViewHooks.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteJobInfoMonster.h"
@@ -249,6 +251,30 @@ TEST_F(HalloweenScreensTest, ALockedOptionTellsHowToUnlockItAndItsLockFollowsThe
     hplayer().fAchievementsLocked = hplayer().fSpecialMonLocked = false;
     hplayer().events().dispatchEventWith(plat::events::kChange);
     EXPECT_FALSE(hudEvent->imageLockSpecial()->visible()) << "a reset unlocks";
+}
+
+TEST_F(HalloweenScreensTest, ACthulhuBeatenOnItsFightTellsItsStoryAndTheNextGameStartsAtHome) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    Kmonster::setHooks(monsterViewHooks());
+    ASSERT_TRUE(startHud());
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.fSeen = true;
+    screens().gotoMonsterScreen(cthulhu);
+    ASSERT_TRUE(until([&] { return hudEvent->kmonsterCurrent() == &cthulhu; }));
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    ASSERT_TRUE(until([&] { return hplayer().iNewGame == 1; })) << "the collection starts the next game";
+    ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<SpriteJobInfoHomeHalloween>(hudEvent->spriteJob()) != nullptr; }))
+        << "at home";
+    const auto& story = DlgCompleteGame::lines(0);
+    EXPECT_TRUE(until([&] {
+        const auto texts = openDialogTexts();
+        return std::find(texts.begin(), texts.end(), story.front()) != texts.end();
+    })) << "the mascot tells the story of the game won";
+    const auto& locks = SaveHelper::rgSaveLock();
+    EXPECT_EQ(std::find(locks.begin(), locks.end(), "cthulhuerror"), locks.end());
+    Kmonster::setHooks({});
 }
 
 }  // namespace
