@@ -73,14 +73,13 @@ const KstoneHalloweenFullMoon* ClickModifierTime::moonCookie() const {
     return data ? &data->kstoneFullMoon : nullptr;
 }
 
-bool ClickModifierTime::fCookieActive() const {
+std::optional<int> ClickModifierTime::secondsCookieLeft() const {
     const KstoneHalloweenFullMoon* cookie = moonCookie();
-    return cookie && cookie->fActive();
+    if (!cookie || !cookie->fActive()) return std::nullopt;
+    return static_cast<int>(std::lround(std::max(0.0, cookie->getDtickLeft()) / 1000));
 }
 
-int ClickModifierTime::secondsCookieLeft() const {
-    return static_cast<int>(std::lround(std::max(0.0, moonCookie()->getDtickLeft()) / 1000));
-}
+bool ClickModifierTime::fCookieActive() const { return secondsCookieLeft().has_value(); }
 
 bool ClickModifierTime::fActive() const {
     if (fCookieActive()) return true;
@@ -91,12 +90,12 @@ bool ClickModifierTime::fActive() const {
 int ClickModifierTime::secondsUntilActive() const { return secondsHour - secondsIntoHour().value_or(0); }
 
 int ClickModifierTime::secondsUntilBonusEnd() const {
-    if (fCookieActive()) return secondsCookieLeft();
+    if (const std::optional<int> seconds = secondsCookieLeft()) return *seconds;
     return _secondsActive - secondsIntoHour().value_or(0);
 }
 
 int ClickModifierTime::secondsToShow() const {
-    if (fCookieActive()) return secondsCookieLeft();
+    if (const std::optional<int> seconds = secondsCookieLeft()) return *seconds;
     return fActive() ? secondsUntilBonusEnd() : secondsUntilActive();
 }
 

@@ -59,8 +59,9 @@ private:
     static std::optional<int> secondsIntoHour();
     SpecialPlayerHalloween* specialplayer() const;
     const KstoneHalloweenFullMoon* moonCookie() const;
+    // The running Moon Cookie's seconds left, rounded; none while none runs.
+    std::optional<int> secondsCookieLeft() const;
     bool fCookieActive() const;
-    int secondsCookieLeft() const;
     void restartWatcher();
     void onWatchTick();
     void announce();

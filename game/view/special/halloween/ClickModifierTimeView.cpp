@@ -11,12 +11,23 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
+#include "special/Kspecialevent.h"
 #include "special/halloween/ClickModifierTime.h"
+#include "special/halloween/SpecialDataHalloween.h"
 #include "view/helpers/DisplayH.h"
+#include "view/special/halloween/DlgUpsellKbuybag.h"
 
 namespace {
 double s() { return AssetScale::scale(); }
 }  // namespace
+
+void ClickModifierTimeView::offerMoonGenerator() {
+    const auto* data = dynamic_cast<const SpecialDataHalloween*>(Kspecialevent::Halloween.specialdata());
+    if (!data || data->rgkbuybag.size() < 2) return;
+    const AssetStore* pictures = Kspecialevent::Halloween.assetmanUI;
+    DlgUpsellKbuybag::show({stLineWait, stLineUnless}, *data->rgkbuybag.at(1),
+                           pictures ? pictures->getTexture("moon") : nullptr);
+}
 
 ClickModifierTimeView::ClickModifierTimeView(ClickModifierTime& clickmod, const ClickModifierScene& scene)
     : _clickmod(clickmod), _scene(scene) {}
@@ -33,6 +44,7 @@ void ClickModifierTimeView::setup(plat::DisplayObjectContainer& screen,
                                   std::shared_ptr<plat::DisplayObjectContainer> /*touchArea*/) {
     _texture = _scene.assetmanUI.getTexture("moon");
     _layer = std::make_shared<plat::Sprite>();
+    _layer->setName("moonGauge");
     _layer->setTouchable(false);
     _layer->setPosition(xMoon / s(), yMoon / s());
     const double scale = scaleMoon / s();

@@ -27,6 +27,12 @@ public:
     static constexpr double sizeLabel = 64;
     static constexpr double shareLabelWidth = 0.85;
 
+    static constexpr const char* stLineWait = "Damned Moons, we'll have to wait for the next Full one.";
+    static constexpr const char* stLineUnless = "Unless...";
+
+    // The mascot offers the Moon Generator, the event's second store item, as a full moon ends.
+    static void offerMoonGenerator();
+
     ClickModifierTimeView(ClickModifierTime& clickmod, const ClickModifierScene& scene);
     ~ClickModifierTimeView() override;
 
