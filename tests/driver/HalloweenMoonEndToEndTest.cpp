@@ -71,6 +71,16 @@ bool waitForPart(ChildDriver& game, const std::string& part, int seconds) {
     return fShowsPart(game, part);
 }
 
+// What the layout check finds wrong with the moon gauge on the screen as it stands, one a line.
+std::string gaugeFindings(ChildDriver& game) {
+    const auto answer = game.ask("layout fight");
+    if (!answer || !answer->contains("findings")) return "no answer";
+    std::string findings;
+    for (const auto& finding : answer->at("findings"))
+        if (finding.dump().find("moonGauge") != std::string::npos) findings += finding.dump() + "\n";
+    return findings;
+}
+
 // What one tap on the monster pays in Claws.
 double paidByTap(ChildDriver& game) {
     const double before = drivertest::amountOf(game, "Claws");
@@ -131,6 +141,7 @@ TEST(HalloweenMoonEndToEnd, TapsUnderTheFullMoonPayFarMoreAndItsEndOffersTheMoon
         drivertest::ask(game, "wait 1");
     }
     ASSERT_TRUE(fShowsPart(game, "30x Bonus Now!!")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    EXPECT_EQ(gaugeFindings(game), "") << "the gauge reads on the fight";
     const double paidFull = paidByTap(game);
     EXPECT_GT(paidFull, 0);
 

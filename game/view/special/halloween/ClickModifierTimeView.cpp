@@ -4,6 +4,7 @@
 
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "assets/PictureLoader.h"
 #include "data/Kfont.h"
 #include "helpers/TimeLeft.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -43,20 +44,20 @@ std::string ClickModifierTimeView::stLabel(const ClickModifierTime& clickmod) {
 void ClickModifierTimeView::setup(plat::DisplayObjectContainer& screen,
                                   std::shared_ptr<plat::DisplayObjectContainer> /*touchArea*/) {
     _texture = _scene.assetmanUI.getTexture("moon");
+    if (!_texture) _texture = PictureLoader::placeholderTexture();
     _layer = std::make_shared<plat::Sprite>();
     _layer->setName("moonGauge");
     _layer->setTouchable(false);
     _layer->setPosition(xMoon / s(), yMoon / s());
-    const double scale = scaleMoon / s();
+    // The pictures come at the size of the asset scale: only the gauge's own scale applies.
     _moonEmpty = std::make_shared<plat::Image>(_texture);
-    _moonEmpty->setScale(scale);
+    _moonEmpty->setScale(scaleMoon);
     _moonEmpty->setAlpha(alphaEmpty);
     _layer->addChild(_moonEmpty);
     _moonFull = std::make_shared<plat::Image>(_texture);
-    _moonFull->setScale(scale);
+    _moonFull->setScale(scaleMoon);
     _layer->addChild(_moonFull);
-    const double widthMoon = _texture->width() * scale;
-    _label = DisplayH::makeTextFieldWrap("", sizeLabel / s(), widthMoon * shareLabelWidth, Kfont::KoriganBold);
+    _label = DisplayH::makeTextFieldSmall("", sizeLabel / s(), Kfont::KoriganBold);
     _label->setHAlign(plat::HAlign::Center);
     _label->setTouchable(false);
     _layer->addChild(_label);
@@ -75,15 +76,18 @@ void ClickModifierTimeView::destroy() {
 }
 
 void ClickModifierTimeView::refresh() {
-    const double scale = scaleMoon / s();
     const double heightTexture = _texture->height();
     const double heightFull = heightTexture * _clickmod.fractionFill();
     const plat::Rect region{0, heightTexture - heightFull, _texture->width(), heightFull};
     _moonFull->setVisible(heightFull > 0);
     if (heightFull > 0) _moonFull->setTexture(plat::Texture::subTexture(_texture, region));
-    _moonFull->setY((heightTexture - heightFull) * scale);
+    _moonFull->setY((heightTexture - heightFull) * scaleMoon);
+    // Whole lines, shrunk as a block to the moon's width.
     _label->setText(stLabel(_clickmod));
-    const double widthMoon = _texture->width() * scale;
-    const double heightMoon = heightTexture * scale;
+    _label->setScale(1);
+    const double widthMoon = _texture->width() * scaleMoon;
+    const double heightMoon = heightTexture * scaleMoon;
+    const double widthLabelMax = widthMoon * shareLabelWidth;
+    if (_label->width() > widthLabelMax) _label->setScale(widthLabelMax / _label->width());
     _label->setPosition((widthMoon - _label->width()) / 2, (heightMoon - _label->height()) / 2);
 }

@@ -73,7 +73,7 @@ protected:
         const auto& full = view->moonFull();
         return kHeightMoon * scale() - (full->y() + full->height());
     }
-    static double scale() { return ClickModifierTimeView::scaleMoon / AssetScale::scale(); }
+    static double scale() { return ClickModifierTimeView::scaleMoon; }
 
     StageWorld world;
     CostIncreaserLadderFake ladder;
@@ -105,6 +105,7 @@ TEST_F(ClickModifierTimeViewTest, TheMoonFillsFromTheBottomTowardsTheNextFullMoo
         EXPECT_EQ(view->label()->text(), c.label);
         EXPECT_NEAR(shareFull(), c.share, 1e-6);
         if (c.share > 0) EXPECT_NEAR(gapBottoms(), 0, 1e-6) << "both bottoms meet";
+        EXPECT_NEAR(view->moonFull()->width(), kWidthMoon * 0.75, 1e-6) << "the picture at three quarters of its size";
         EXPECT_FALSE(view->layer()->touchable()) << "touches reach the monster";
         EXPECT_EQ(view->layer()->parent(), screen.get());
         EXPECT_NEAR(view->layer()->x(), ClickModifierTimeView::xMoon / AssetScale::scale(), 1e-9);
@@ -130,6 +131,15 @@ TEST_F(ClickModifierTimeViewTest, EachSecondRefreshesTheGaugeAndAnUpgradeShowsAt
     view->destroy();
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_EQ(view->label(), nullptr);
+}
+
+TEST_F(ClickModifierTimeViewTest, WithoutTheMoonPictureTheGaugeStandsOnTheStandInPicture) {
+    assetman.removeTexture("moon");
+    setupAt(10, 0);
+    ASSERT_TRUE(view->fSetUp());
+    EXPECT_EQ(view->label()->text(), "30x Bonus Starts In:\n50:00");
+    TimerGlobalSeconds::advanceTime(1);
+    EXPECT_EQ(view->label()->text(), "30x Bonus Starts In:\n49:59");
 }
 
 }  // namespace
