@@ -11,7 +11,7 @@ class SpecialDataHalloween;
 // Several candies of one kind, to the running event's bought or earned stock.
 class LootCandies : public LootStoneMany {
 public:
-    LootCandies(Kstone& kstone, double count, bool fBought) : LootStoneMany(kstone, count), fBought(fBought) {}
+    LootCandies(Kstone& candy, double count, bool fToBought) : LootStoneMany(candy, count), fBought(fToBought) {}
     bool fBought;
     void collect() override;
 };

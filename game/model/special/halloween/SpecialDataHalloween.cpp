@@ -17,6 +17,7 @@
 #include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
 #include "special/NotManSpecial.h"
+#include "special/halloween/CheevoHalloween.h"
 #include "special/halloween/HalloweenShop.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/KsoundHalloween.h"
@@ -208,6 +209,7 @@ void SpecialDataHalloween::setSpecialPlayer(SpecialPlayer& specialplayer) {
     _clickhelper = std::make_unique<ClickHelperHalloween>(resources.kresourceExperience, specialplayer);
     setClickHelper(*_clickhelper);
     for (Kresource* kresource : rgkresource) kresource->setClickHelper(_clickhelper.get());
+    if (SpecialPlayerHalloween* hplayer = player()) cheevoman = makeCheevomanHalloween(*hplayer, *this);
     _monsterevent = std::make_unique<MonsterEventHalloween>(*this, plat::RandomSource::next());
     _monsterevent->bindMonsters();
     upgrades->addShieldBreaks();

@@ -41,7 +41,10 @@
 #include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
+#include "view/special/halloween/SpriteMenuMonSpecial.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
@@ -302,10 +305,8 @@ void SpriteUIHalloween::showMonsterMenu() {
             if (auto* screens = shown ? dynamic_cast<ScreenManHalloween*>(shown->screens) : nullptr)
                 screens->gotoMonsterScreen(kmonster);
         };
-        // The rows show each monster's picture once the figures can be drawn into one; none until then.
-        auto noPicture = [](const Kmonster&, const ListMonster::TextureCallback& callback) { callback(nullptr); };
         _spriteMenuMonster = std::make_shared<SpriteMenuMonster>(assetmanUI(), context(), std::move(choose),
-                                                                 assetmanUI().getTexture("hunter"), noPicture);
+                                                                 assetmanUI().getTexture("hunter"));
         std::weak_ptr<SpriteUIHalloween> weak = std::static_pointer_cast<SpriteUIHalloween>(shared_from_this());
         _subChooserClose = plat::ScopedListener(*_spriteMenuMonster, SpriteMenuMonster::EVENT_CLOSE, [weak](plat::Event&) {
             if (auto self = weak.lock()) self->onClose();
@@ -382,8 +383,16 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
         setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
     } else if (name == _optionStones.stname) {
         openMenuCandy(_specialdata, *this, context());
-    } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
-    else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+    } else if (name == _optionUpdates.stname) {
+        setupMenu(std::make_shared<SpriteMenuUpdatesHalloween>(assetmanUI(), context(), _specialdata));
+    } else if (name == _optionCheevo.stname) {
+        if (_specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
+        else setupMenu(std::make_shared<SpriteMenuCheevo>(assetmanUI(), context(), _specialdata));
+    } else if (name == _optionSpecial.stname) {
+        if (_specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+        else setupMenu(std::make_shared<SpriteMenuMonSpecial>(assetmanUI(), context(), _specialdata,
+                                                               assetmanUI().getTexture(_specialdata.nameTextureWorker)));
+    }
 }
 
 void SpriteUIHalloween::linkToMenuBuySpecial() { openMenu(_optionStones); }
