@@ -144,11 +144,18 @@ std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierTime::makeRgUpgrad
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
     rgupgradeitem.push_back(makeUpgrade(
         "Lunar Spell", "Increase Bonus time by 20%",
-        [this] { _secondsActive = static_cast<int>(std::ceil(_secondsActive * 1.2)); },
+        [this] {
+            _secondsActive = static_cast<int>(std::ceil(_secondsActive * 1.2));
+            _events.dispatchEventWith(plat::events::kChange);
+        },
         [this] { return TimeLeft(_secondsActive * 1000.0).getStringShort(); },
         [this] { return _secondsActive >= secondsActiveMax; }, ladder));
     rgupgradeitem.push_back(makeUpgrade(
-        "Silver Purity", "Increase Bonus Multiplier by 20%", [this] { _multiplier = std::ceil(_multiplier * 1.2); },
+        "Silver Purity", "Increase Bonus Multiplier by 20%",
+        [this] {
+            _multiplier = std::ceil(_multiplier * 1.2);
+            _events.dispatchEventWith(plat::events::kChange);
+        },
         [this] { return Kfont::formatInteger(_multiplier) + "x"; }, [this] { return _multiplier >= multiplierMax; },
         ladder));
     return rgupgradeitem;

@@ -43,6 +43,8 @@ public:
     int secondsToShow() const;
     // How far the gauge is filled, 0 to 1: full during a full moon, else filling towards the next.
     double fractionFill() const;
+    // Raises plat::events::kChange when an upgrade changed its length or its multiplier.
+    plat::EventDispatcher& events() { return _events; }
     // Ticks of the shared one-second timer until the watcher next looks.
     int cTickToWatch() const { return _cTickWatch; }
 
@@ -70,4 +72,5 @@ private:
     double _multiplier = multiplierStart;
     int _cTickWatch = 0;
     plat::ScopedListener _subWatch;
+    plat::EventDispatcher _events;
 };

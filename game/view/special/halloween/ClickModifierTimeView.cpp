@@ -64,10 +64,12 @@ void ClickModifierTimeView::setup(plat::DisplayObjectContainer& screen,
     screen.addChild(_layer);
     refresh();
     _subTimer = TimerGlobalSeconds::addEventListener([this] { refresh(); });
+    _subChange = plat::ScopedListener(_clickmod.events(), plat::events::kChange, [this](plat::Event&) { refresh(); });
 }
 
 void ClickModifierTimeView::destroy() {
     _subTimer.reset();
+    _subChange.reset();
     if (_layer) _layer->removeFromParent();
     _label.reset();
     _moonFull.reset();

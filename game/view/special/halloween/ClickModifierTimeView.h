@@ -17,7 +17,7 @@ class Texture;
 // The full moon's gauge on a fight screen, in a layer of its own that takes no touches: the empty
 // moon at the left, the full moon rising over it from the bottom as the next full moon comes near
 // (whole while one lasts), and over them the bonus and its countdown, refreshed at every tick of
-// the shared one-second timer.
+// the shared one-second timer and at once when an upgrade changes the full moon.
 class ClickModifierTimeView : public ClickModifierView {
 public:
     static constexpr double scaleMoon = 0.75;
@@ -57,4 +57,5 @@ private:
     std::shared_ptr<plat::Image> _moonFull;
     std::shared_ptr<plat::TextField> _label;
     plat::ScopedListener _subTimer;
+    plat::ScopedListener _subChange;
 };

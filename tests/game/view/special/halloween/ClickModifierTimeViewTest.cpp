@@ -118,15 +118,17 @@ TEST_F(ClickModifierTimeViewTest, TheMoonFillsFromTheBottomTowardsTheNextFullMoo
     }
 }
 
-TEST_F(ClickModifierTimeViewTest, EachSecondRefreshesTheGaugeAndAnUpgradeShowsAtTheNextSecond) {
+TEST_F(ClickModifierTimeViewTest, EachSecondRefreshesTheGaugeAndAnUpgradeShowsAtOnce) {
     setupAt(0, 59);
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_EQ(view->label()->text(), "30x Bonus Starts In:\n59:00");
     EXPECT_NEAR(shareFull(), 0, 1e-9);
     moon.getRgUpgradeItem().at(1)->buyFree();
+    EXPECT_EQ(view->label()->text(), "36x Bonus Starts In:\n59:00") << "shown at once";
     moon.getRgUpgradeItem().at(0)->buyFree();
+    EXPECT_EQ(view->label()->text(), "36x Bonus Now!!\n00:12") << "a longer full moon is on again";
     TimerGlobalSeconds::advanceTime(1);
-    EXPECT_EQ(view->label()->text(), "36x Bonus Now!!\n00:11") << "a longer full moon runs on";
+    EXPECT_EQ(view->label()->text(), "36x Bonus Now!!\n00:11");
     EXPECT_NEAR(shareFull(), 1, 1e-9);
     view->destroy();
     TimerGlobalSeconds::advanceTime(1);
