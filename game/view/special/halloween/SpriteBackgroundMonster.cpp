@@ -1,10 +1,8 @@
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 
 #include <cmath>
-#include <map>
 #include <utility>
 
-#include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
@@ -24,16 +22,17 @@
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/MonsterEvent.h"
+#include "special/halloween/MonsterFigure.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "assets/AssetStore.h"
 #include "view/ScreenContext.h"
-#include "view/backscreen/KspriteBackground.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/special/halloween/ClickModifierView.h"
+#include "view/special/halloween/HalloweenBackgrounds.h"
 
 namespace {
 
@@ -58,30 +57,10 @@ bool fGhost(const Kmonster& kmonster) { return &kmonster == &Kmonster::Ghost(); 
 
 }  // namespace
 
-KspriteBackground& SpriteBackgroundMonster::backgroundOf(const SpecialDataHalloween& data, const Kmonster& kmonster) {
-    const MonsterBinding* binding = data.bindingOf(kmonster.id());
-    const int i = binding ? binding->ibackground : 0;
-    if (i == SpecialDataHalloween::ibackgroundMine || i < 0 || i >= static_cast<int>(data.rgkbackground.size()))
-        return KspriteBackground::Mine;
-    // One row per fight background, kept for the run as the game's own rows are.
-    static std::map<int, std::unique_ptr<KspriteBackground>> rows;
-    std::unique_ptr<KspriteBackground>& row = rows[i];
-    if (!row) {
-        const HalloweenBackground background = data.rgkbackground[static_cast<std::size_t>(i)];
-        row = std::make_unique<KspriteBackground>(
-            [background](KspriteBackground::TextureCallback callback) {
-                AssetBlockFamily::forFolder(std::string(background.stAssetBlock), background.cPicture)
-                    .getTexture(background.iPicture, AssetScale::Large, background.fOn, std::move(callback));
-            },
-            nullptr, false, true, false, background.dyOffset);
-    }
-    return *row;
-}
-
 SpriteBackgroundMonster::SpriteBackgroundMonster(std::shared_ptr<ScreenContext> context, Kmonster& kmonster,
                                                  SpecialDataHalloween& data, SpecialPlayerHalloween& player,
                                                  PopupFunction functionPopup)
-    : SpriteBackground(std::move(context), backgroundOf(data, kmonster), std::move(functionPopup)),
+    : SpriteBackground(std::move(context), HalloweenBackgrounds::rowOf(data, kmonster), std::move(functionPopup)),
       _kmonster(kmonster),
       _data(data),
       _player(player) {}
@@ -190,7 +169,8 @@ void SpriteBackgroundMonster::onFigure(std::shared_ptr<plat::Sprite> sprite) {
     addChild(_spriteFigure);
     if (_figure) {
         if (&_kmonster == &Kmonster::Alien() || &_kmonster == &Kmonster::Orvid()) switchSkinAlien(_kmonster, *_figure);
-        const MonsterTint tint = _kmonster.tint();
+        // The chooser draws a locked monster black; once fought it shows its own colour.
+        const MonsterTint tint = MonsterFigure::tintFromColor(_kmonster.color());
         _figure->setColor(plat::Color(tint.rgb));
         _figure->setAlpha(tint.alpha);
         (void)_figure->setAnimation(0, "idle", true);

@@ -83,7 +83,6 @@ protected:
     void buildPictures() override;
 
 private:
-    static KspriteBackground& backgroundOf(const SpecialDataHalloween& data, const Kmonster& kmonster);
     std::weak_ptr<SpriteBackgroundMonster> weakThis();
     void delayCall(double seconds, std::function<void(SpriteBackgroundMonster&)> call);
     // The mascot's lines about a monster the player has not seen yet.
