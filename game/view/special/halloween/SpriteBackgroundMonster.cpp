@@ -27,9 +27,11 @@
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "assets/AssetStore.h"
 #include "view/ScreenContext.h"
+#include "view/bottombar/SpriteBottomBar.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/DlgSpecialEvent.h"
+#include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/special/halloween/ClickModifierView.h"
 #include "view/special/halloween/HalloweenBackgrounds.h"
@@ -38,7 +40,7 @@ namespace {
 
 // In layout units at asset scale 1.
 constexpr double dyArmor = 180, dyLabel = 90, dxLabelBonus = 520, dyLabelBonus = 200;
-constexpr double shareArmorMax = 0.28;
+constexpr double shareArmorMax = 0.28, dxBadge = 300;
 constexpr double scaleFigure = 0.45, scaleFigureKrampus = 0.325, scaleFigureGhost = 0.35;
 constexpr double dxTouchWerewolf = 300;
 constexpr double secondsGhostFade = 1;
@@ -228,7 +230,8 @@ void SpriteBackgroundMonster::buildLabels() {
     addChild(_badgeArmor);
     const double margin = 20 / S();
     if (_badgeArmor->width() > shareArmorMax * W()) _badgeArmor->setScale(shareArmorMax * W() / _badgeArmor->width());
-    _badgeArmor->setPosition(margin, H() - _badgeArmor->height() - margin);
+    // On the HUD's bottom bar, right of the fighters' check boxes at the lower left.
+    _badgeArmor->setPosition(dxBadge / S(), H() - dyBottomBar() - _badgeArmor->height() - margin);
 
     _labelHint = DisplayH::makeTextFieldScale(stHint(1), dyLabel / S() * 0.6, static_cast<int>(0.6 * W()),
                                               static_cast<int>(dyLabel / S()), Kfont::KoriganBold,
@@ -246,6 +249,11 @@ void SpriteBackgroundMonster::buildLabels() {
     _labelBonus->setPosition(margin, _labelHint->y() - _labelBonus->height());
     addChild(_labelBonus);
     refreshLabels();
+}
+
+double SpriteBackgroundMonster::dyBottomBar() const {
+    const auto& hud = context()->hudSpecial;
+    return hud && hud->spriteBottomBar() ? hud->spriteBottomBar()->height() : 0;
 }
 
 void SpriteBackgroundMonster::refreshLabels() {

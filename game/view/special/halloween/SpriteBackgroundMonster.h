@@ -91,6 +91,8 @@ private:
     void loadFigure();
     void requestFigure();
     void onFigure(std::shared_ptr<plat::Sprite> sprite);
+    // The height of the event HUD's bottom bar, which the labels stand on; 0 before it stands.
+    double dyBottomBar() const;
     void buildLabels();
     void refreshLabels();
     void setupModifiers();
