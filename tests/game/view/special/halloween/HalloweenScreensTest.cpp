@@ -259,6 +259,26 @@ TEST_F(HalloweenScreensTest, TheHomeStandsOnTheFightsBackgroundWhoseLiftTheBotto
     }
 }
 
+TEST_F(HalloweenScreensTest, TheArmorBadgeStandsOnTheBottomBarBesideTheFightersBoxes) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    ASSERT_TRUE(startHud());
+    showLayer();
+    Kmonster::Skeleton().fSeen = true;
+    screens().gotoMonsterScreen(Kmonster::Skeleton());
+    SpriteBackgroundMonster* scene = nullptr;
+    ASSERT_TRUE(until([&] { return (scene = sceneShown<SpriteBackgroundMonster>()) && scene->labelArmor() && hudEvent->spriteJob(); }));
+    const auto* panel = dynamic_cast<const SpriteJobInfoMonster*>(hudEvent->spriteJob().get());
+    ASSERT_TRUE(panel && panel->columnFighters());
+    const plat::Rect badge = scene->labelArmor()->parent()->getBounds(nullptr);
+    const plat::Rect bar = hudEvent->spriteBottomBar()->getBounds(nullptr);
+    const plat::Rect column = panel->columnFighters()->getBounds(nullptr);
+    EXPECT_LE(badge.y + badge.height, bar.y) << "not under the bar";
+    EXPECT_GE(badge.x, column.x + column.width) << "beside the fighters' boxes";
+    EXPECT_EQ(layoutFaults(*scene, "halloween-fight"), "");
+}
+
 TEST_F(HalloweenScreensTest, AFightShowsTheMonstersSceneAndPanelAndTheFightOnShowOrOneAskedWhileLoadingIsDropped) {
     SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
         pending.push_back(std::move(callback));
