@@ -42,6 +42,8 @@
 #include "platform/display/Quad.h"
 #include "MonsterViewWorld.h"
 #include "special/halloween/Kmonster.h"
+#include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/MonsterViewHooks.h"
 #include "data/Player.h"
 #include "data/building/Building.h"
 #include "data/building/Kbuilding.h"
@@ -60,7 +62,11 @@
 #include "view/special/halloween/SpriteMenuMonSpecial.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteJobInfoMonster.h"
+#include "view/special/halloween/ItemRendererListUpdateH.h"
+#include "view/special/halloween/ListUpdatesH.h"
 #include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 #include "view/topbar/SpriteTopbar.h"
@@ -315,6 +321,41 @@ TEST_F(HalloweenScreensTest, AFightShowsTheMonstersSceneAndPanelAndTheFightOnSho
     EXPECT_EQ(hudEvent->kmonsterCurrent(), nullptr) << "the home follows no monster";
 }
 
+TEST_F(HalloweenScreensTest, UpdatesAndCheevoOpenTheEventsMenusAndABeatenMonstersRowGoesToItsFight) {
+    SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+        pending.push_back(std::move(callback));
+    };
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    ASSERT_TRUE(startHud());
+    const auto& bar = hudEvent->spriteBottomBar();
+    bar->getButtonBottomByName("Cheevo").dispatchEventWith(plat::events::kTriggered);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpriteMenuCheevo>(hudEvent->spriteMenuCurrent()));
+
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    bar->getButtonBottomByName("Updates").dispatchEventWith(plat::events::kTriggered);
+    auto menu = std::dynamic_pointer_cast<SpriteMenuUpdatesHalloween>(hudEvent->spriteMenuCurrent());
+    ASSERT_TRUE(menu) << "a new menu in the achievements' place";
+    hud.world.advance(0.1);
+    ListUpdatesH& list = *menu->listUpdatesH();
+    list.validate();
+    ASSERT_FALSE(list.rowsInView().empty());
+    auto* row = dynamic_cast<ItemRendererListUpdateH*>(list.rowsInView()[0].get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->name(), "monster_" + cthulhu.id());
+    row->button()->dispatchEventWith(plat::events::kTriggered, true);
+    EXPECT_FALSE(hudEvent->spriteMenuCurrent()) << "the inbox closes";
+    arrive();
+    const bool fFight = until([&] {
+        const auto* scene = dynamic_cast<const SpriteBackgroundMonster*>(layer().spriteMain().get());
+        return scene && &scene->kmonster() == &cthulhu;
+    });
+    cthulhu.setHpCurrent(cthulhu.getHpTotal());
+    EXPECT_TRUE(fFight) << "the beaten Cthulhu's fight, where it is collected";
+}
+
 TEST_F(HalloweenScreensTest, TheHudStandsWithTheLevelBarTheSixOptionsAndTheHomeButton) {
     ASSERT_TRUE(startHud());
     const auto& bar = hudEvent->spriteBottomBar();
@@ -364,6 +405,30 @@ TEST_F(HalloweenScreensTest, ALockedOptionTellsHowToUnlockItAndItsLockFollowsThe
     hplayer().fAchievementsLocked = hplayer().fSpecialMonLocked = false;
     hplayer().events().dispatchEventWith(plat::events::kChange);
     EXPECT_FALSE(hudEvent->imageLockSpecial()->visible()) << "a reset unlocks";
+}
+
+TEST_F(HalloweenScreensTest, ACthulhuBeatenOnItsFightTellsItsStoryAndTheNextGameStartsAtHome) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    Kmonster::setHooks(monsterViewHooks());
+    ASSERT_TRUE(startHud());
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.fSeen = true;
+    screens().gotoMonsterScreen(cthulhu);
+    ASSERT_TRUE(until([&] { return hudEvent->kmonsterCurrent() == &cthulhu; }));
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    ASSERT_TRUE(until([&] { return hplayer().iNewGame == 1; })) << "the collection starts the next game";
+    ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<SpriteJobInfoHomeHalloween>(hudEvent->spriteJob()) != nullptr; }))
+        << "at home";
+    const auto& story = DlgCompleteGame::lines(0);
+    EXPECT_TRUE(until([&] {
+        const auto texts = openDialogTexts();
+        return std::find(texts.begin(), texts.end(), story.front()) != texts.end();
+    })) << "the mascot tells the story of the game won";
+    const auto& locks = SaveHelper::rgSaveLock();
+    EXPECT_EQ(std::find(locks.begin(), locks.end(), "cthulhuerror"), locks.end());
+    Kmonster::setHooks({});
 }
 
 TEST_F(HalloweenScreensTest, TheSpecialOptionOpensTheBossMenuWhoseLockedRowsTellWhatOpensEachFight) {
