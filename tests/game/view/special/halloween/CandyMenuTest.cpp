@@ -53,8 +53,8 @@ protected:
     ItemRendererListStoneSimple* row(const KstoneSpecial& candy) const {
         if (!menu || !menu->listStones()) return nullptr;
         menu->listStones()->validate();
-        for (const auto& shown : menu->listStones()->rowsInView())
-            if (auto* rendered = dynamic_cast<ItemRendererListStoneSimple*>(shown.get()); rendered && rendered->candy() == &candy)
+        for (const auto& inView : menu->listStones()->rowsInView())
+            if (auto* rendered = dynamic_cast<ItemRendererListStoneSimple*>(inView.get()); rendered && rendered->candy() == &candy)
                 return rendered;
         return nullptr;
     }

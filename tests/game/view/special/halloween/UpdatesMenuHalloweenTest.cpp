@@ -171,8 +171,8 @@ TEST_F(UpdatesMenuHalloweenTest, ATokenRowOpensTheCthulhuChooserAndSpendsTheToke
     auto chooser = shownDialog<DlgLevelBonusCthulhu>();
     ASSERT_TRUE(chooser);
     EXPECT_EQ(chooser->choicetiles().tiles().size(), 2u);
-    const Texts shown = openDialogTexts();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), DlgLevelBonusCthulhu::stTitle), shown.end());
+    const Texts dialogTexts = openDialogTexts();
+    EXPECT_NE(std::find(dialogTexts.begin(), dialogTexts.end(), DlgLevelBonusCthulhu::stTitle), dialogTexts.end());
     chooseAndCollect();
     EXPECT_TRUE(hplayer().rglevelbonusSpecial.empty());
     EXPECT_EQ(hplayer().rglevelbonus.size(), 1u) << "the level bonus still waits";
@@ -206,14 +206,14 @@ TEST_F(UpdatesMenuHalloweenTest, TheTutorialArrowMarksTheLevelOneBonusRowOnly) {
 }
 
 TEST_F(UpdatesMenuHalloweenTest, TheLeaderboardTabShowsTheEventsBoard) {
-    Kleaderboard* board = SpecialDataHalloween::getLeaderboard();
-    ASSERT_TRUE(board);
+    Kleaderboard* eventBoard = SpecialDataHalloween::getLeaderboard();
+    ASSERT_TRUE(eventBoard);
     SpriteMenuUpdatesHalloween& menu = openUpdates();
     ASSERT_TRUE(menu.tabbar());
     menu.tabbar()->setSelectedIndex(1);
     hud.world.advance(0.1);
     ASSERT_TRUE(menu.listLeader());
-    EXPECT_EQ(&menu.listLeader()->kleaderboardSelected(), board);
+    EXPECT_EQ(&menu.listLeader()->kleaderboardSelected(), eventBoard);
 }
 
 TEST_F(UpdatesMenuHalloweenTest, DuringTheTutorialTheLevelOneChooserPointsAtChooseAndTheMascotSpeaksAfter) {
@@ -227,9 +227,9 @@ TEST_F(UpdatesMenuHalloweenTest, DuringTheTutorialTheLevelOneChooserPointsAtChoo
     EXPECT_GE(arrow->y(), chooser->buttonChoose()->y() + chooser->buttonChoose()->height() - 1e-6) << "under the button";
     chooseAndCollect();
     hud.world.advance(3);
-    const Texts shown = openDialogTexts();
-    EXPECT_NE(std::find(shown.begin(), shown.end(), DlgLevelBonusCandy::stTutorialCollected), shown.end())
-        << testing::PrintToString(shown);
+    const Texts dialogTexts = openDialogTexts();
+    EXPECT_NE(std::find(dialogTexts.begin(), dialogTexts.end(), DlgLevelBonusCandy::stTutorialCollected), dialogTexts.end())
+        << testing::PrintToString(dialogTexts);
 }
 
 TEST_F(UpdatesMenuHalloweenTest, TheAchievementsMenuListsThoseToCollectFirstAndCollectPaysAndStartsOver) {
