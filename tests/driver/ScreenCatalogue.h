@@ -59,6 +59,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-reset", City::Gravenwick, {"tap-text \"RESET GAME\""}, {"tap-text NO", "wait 1"}, "DlgYesNo"},
     {"halloween-chooser", City::Gravenwick, {"tap-node ButtonTouchExtendable fight", "wait 1"},
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
+    // The Skeletons' fight, as the chooser opens it, its mascot's lines read.
+    {"halloween-fight", City::Gravenwick,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "tap-text Skeletons", "wait 5", "maybe tap-text OKAY", "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     // The special bosses' menu, every boss locked in a new game.

@@ -28,7 +28,7 @@ PictureRecipe drawn(const std::string& path, int width, int height, DrawArt draw
 void addInterface(AssetTables& tables) {
     const Drawing rows[] = {
         {"armor", drawArmor, 160},       {"circle", drawCircle, 300},     {"gun", drawRaygun, 200},
-        {"fight", drawFight, 240},       {"moon", drawMoon, 240},         {"target", drawTarget, 160},
+        {"fight", drawFight, 240},       {"moon", drawMoon, 600},         {"target", drawTarget, 160},
         {"hunter", drawHunter, 160},     {"mascot", drawWitch, 300},      {"mascot2", drawImp, 300},
         {"angel", drawAngel, 240},       {"egg", drawEgg, 200},           {"star", drawStar, 200},
         {"parchment", drawParchment, 200}, {"stake", drawStake, 200},     {"meter", drawMeter, 240},

@@ -16,12 +16,12 @@
 #include "special/Kspecialevent.h"
 #include "view/backscreen/KspriteBackground.h"
 
-SpriteBackgroundLogo::SpriteBackgroundLogo(std::shared_ptr<ScreenContext> context)
-    : SpriteBackground(std::move(context), KspriteBackground::Building, nullptr) {}
+SpriteBackgroundLogo::SpriteBackgroundLogo(std::shared_ptr<ScreenContext> context, KspriteBackground& kbackground, double dyLogo)
+    : SpriteBackground(std::move(context), kbackground, nullptr), _dyLogo(dyLogo) {}
 
 SpriteBackgroundLogo::~SpriteBackgroundLogo() { stop(); }
 
-double SpriteBackgroundLogo::yBase() const { return 0.3 * StageHelper::stageHeight(); }
+double SpriteBackgroundLogo::yBase() const { return 0.3 * StageHelper::stageHeight() + _dyLogo; }
 
 void SpriteBackgroundLogo::buildPictures() {
     const Kspecialevent* event = Kspecialevent::current;

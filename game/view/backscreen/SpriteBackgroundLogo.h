@@ -5,6 +5,7 @@
 
 #include "platform/core/EventDispatcher.h"
 #include "platform/display/Animatable.h"
+#include "view/backscreen/KspriteBackground.h"
 #include "view/backscreen/SpriteBackground.h"
 
 class AssetStore;
@@ -25,7 +26,9 @@ public:
     // Replaces the logo file (tests); none: the file is loaded.
     static inline LogoSource logoSource;
 
-    explicit SpriteBackgroundLogo(std::shared_ptr<ScreenContext> context);
+    // An event's home stands on a background of its own, its logo dyLogo lower than the game's.
+    explicit SpriteBackgroundLogo(std::shared_ptr<ScreenContext> context, KspriteBackground& kbackground = KspriteBackground::Building,
+                                  double dyLogo = 0);
     ~SpriteBackgroundLogo() override;
 
     bool compareAssets(const SpriteBackground&) const override { return false; }
@@ -69,6 +72,7 @@ private:
     std::unique_ptr<AssetStore> _assetman;
     std::shared_ptr<Bob> _bob;
     std::shared_ptr<plat::DelayedCall> _callRetry;
+    double _dyLogo;
     double _t = 0;
     plat::ScopedListener _subRemoved;
 };

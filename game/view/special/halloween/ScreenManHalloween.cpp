@@ -4,9 +4,11 @@
 #include "data/building/Building.h"
 #include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
+#include "view/backscreen/SpriteBackgroundLogo.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "special/halloween/Kmonster.h"
 #include "view/jobinfo/SpriteJobInfoBuildFinished.h"
+#include "view/special/halloween/HalloweenBackgrounds.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteBackgroundPortal.h"
 #include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
@@ -29,7 +31,9 @@ void ScreenManHalloween::gotoHomeScreen(const std::function<void()>& callback, b
     const auto& layer = SpriteScreenBack::inst();
     if (!layer->fCurrentScreenLoaded()) return;
     if (SpriteUIHalloween* hud = hudHalloween()) hud->setKmonster(nullptr);
-    layer->addSpriteBackgroundLogo(_context, [context = _context, callback] {
+    auto scene = SpriteBackground::create<SpriteBackgroundLogo>(_context, HalloweenBackgrounds::row(_specialdata, 0),
+                                                                dyLogoUnits / AssetScale::scale());
+    layer->setScreen(std::move(scene), [context = _context, callback] {
         auto* screens = dynamic_cast<ScreenManHalloween*>(context->screens);
         if (!screens) return;
         auto panel = std::make_shared<SpriteJobInfoHomeHalloween>(context, screens->dyBottom(), screens->_specialdata);

@@ -17,6 +17,8 @@ class SpriteUIHalloween;
 class ScreenManHalloween : public ScreenMan {
 public:
     static constexpr double dyBuildingUnits = -94;
+    // The home's logo stands this much higher than the city's, over the event's first background.
+    static constexpr double dyLogoUnits = -100;
 
     ScreenManHalloween(std::shared_ptr<ScreenContext> context, SpecialDataHalloween& specialdata,
                        SpecialPlayerHalloween& specialplayer);

@@ -1,10 +1,8 @@
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 
 #include <cmath>
-#include <map>
 #include <utility>
 
-#include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
@@ -24,23 +22,26 @@
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/MonsterEvent.h"
+#include "special/halloween/MonsterFigure.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "assets/AssetStore.h"
 #include "view/ScreenContext.h"
-#include "view/backscreen/KspriteBackground.h"
+#include "view/bottombar/SpriteBottomBar.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/DlgSpecialEvent.h"
+#include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/special/halloween/ClickModifierView.h"
 #include "view/special/halloween/DlgUpsellKbuybag.h"
+#include "view/special/halloween/HalloweenBackgrounds.h"
 
 namespace {
 
 // In layout units at asset scale 1.
 constexpr double dyArmor = 180, dyLabel = 90, dxLabelBonus = 520, dyLabelBonus = 200;
-constexpr double shareArmorMax = 0.28;
+constexpr double shareArmorMax = 0.28, dxBadge = 300;
 constexpr double scaleFigure = 0.45, scaleFigureKrampus = 0.325, scaleFigureGhost = 0.35;
 constexpr double dxTouchWerewolf = 300;
 constexpr double secondsGhostFade = 1;
@@ -59,30 +60,10 @@ bool fGhost(const Kmonster& kmonster) { return &kmonster == &Kmonster::Ghost(); 
 
 }  // namespace
 
-KspriteBackground& SpriteBackgroundMonster::backgroundOf(const SpecialDataHalloween& data, const Kmonster& kmonster) {
-    const MonsterBinding* binding = data.bindingOf(kmonster.id());
-    const int i = binding ? binding->ibackground : 0;
-    if (i == SpecialDataHalloween::ibackgroundMine || i < 0 || i >= static_cast<int>(data.rgkbackground.size()))
-        return KspriteBackground::Mine;
-    // One row per fight background, kept for the run as the game's own rows are.
-    static std::map<int, std::unique_ptr<KspriteBackground>> rows;
-    std::unique_ptr<KspriteBackground>& row = rows[i];
-    if (!row) {
-        const HalloweenBackground background = data.rgkbackground[static_cast<std::size_t>(i)];
-        row = std::make_unique<KspriteBackground>(
-            [background](KspriteBackground::TextureCallback callback) {
-                AssetBlockFamily::forFolder(std::string(background.stAssetBlock), background.cPicture)
-                    .getTexture(background.iPicture, AssetScale::Large, background.fOn, std::move(callback));
-            },
-            nullptr, false, true, false, background.dyOffset);
-    }
-    return *row;
-}
-
 SpriteBackgroundMonster::SpriteBackgroundMonster(std::shared_ptr<ScreenContext> context, Kmonster& kmonster,
                                                  SpecialDataHalloween& data, SpecialPlayerHalloween& player,
                                                  PopupFunction functionPopup)
-    : SpriteBackground(std::move(context), backgroundOf(data, kmonster), std::move(functionPopup)),
+    : SpriteBackground(std::move(context), HalloweenBackgrounds::rowOf(data, kmonster), std::move(functionPopup)),
       _kmonster(kmonster),
       _data(data),
       _player(player) {}
@@ -191,7 +172,8 @@ void SpriteBackgroundMonster::onFigure(std::shared_ptr<plat::Sprite> sprite) {
     addChild(_spriteFigure);
     if (_figure) {
         if (&_kmonster == &Kmonster::Alien() || &_kmonster == &Kmonster::Orvid()) switchSkinAlien(_kmonster, *_figure);
-        const MonsterTint tint = _kmonster.tint();
+        // The chooser draws a locked monster black; once fought it shows its own colour.
+        const MonsterTint tint = MonsterFigure::tintFromColor(_kmonster.color());
         _figure->setColor(plat::Color(tint.rgb));
         _figure->setAlpha(tint.alpha);
         (void)_figure->setAnimation(0, "idle", true);
@@ -249,7 +231,8 @@ void SpriteBackgroundMonster::buildLabels() {
     addChild(_badgeArmor);
     const double margin = 20 / S();
     if (_badgeArmor->width() > shareArmorMax * W()) _badgeArmor->setScale(shareArmorMax * W() / _badgeArmor->width());
-    _badgeArmor->setPosition(margin, H() - _badgeArmor->height() - margin);
+    // On the HUD's bottom bar, right of the fighters' check boxes at the lower left.
+    _badgeArmor->setPosition(dxBadge / S(), H() - dyBottomBar() - _badgeArmor->height() - margin);
 
     _labelHint = DisplayH::makeTextFieldScale(stHint(1), dyLabel / S() * 0.6, static_cast<int>(0.6 * W()),
                                               static_cast<int>(dyLabel / S()), Kfont::KoriganBold,
@@ -267,6 +250,11 @@ void SpriteBackgroundMonster::buildLabels() {
     _labelBonus->setPosition(margin, _labelHint->y() - _labelBonus->height());
     addChild(_labelBonus);
     refreshLabels();
+}
+
+double SpriteBackgroundMonster::dyBottomBar() const {
+    const auto& hud = context()->hudSpecial;
+    return hud && hud->spriteBottomBar() ? hud->spriteBottomBar()->height() : 0;
 }
 
 void SpriteBackgroundMonster::refreshLabels() {

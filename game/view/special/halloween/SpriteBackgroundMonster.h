@@ -83,7 +83,6 @@ protected:
     void buildPictures() override;
 
 private:
-    static KspriteBackground& backgroundOf(const SpecialDataHalloween& data, const Kmonster& kmonster);
     std::weak_ptr<SpriteBackgroundMonster> weakThis();
     void delayCall(double seconds, std::function<void(SpriteBackgroundMonster&)> call);
     // The mascot's lines about a monster the player has not seen yet.
@@ -92,6 +91,8 @@ private:
     void loadFigure();
     void requestFigure();
     void onFigure(std::shared_ptr<plat::Sprite> sprite);
+    // The height of the event HUD's bottom bar, which the labels stand on; 0 before it stands.
+    double dyBottomBar() const;
     void buildLabels();
     void refreshLabels();
     void setupModifiers();

@@ -23,9 +23,10 @@ TEST_F(KmonsterSoloTest, ANewGameOrWorldLeavesABossFightAsItStandsAndOnlyAComple
         KmonsterSolo& boss;
         double hp;
     } cases[] = {{KmonsterSolo::Demon(), 1'000}, {KmonsterSolo::Krampus(), 1'000}, {KmonsterSolo::Trex(), 2'000}};
-    WorkerTypeHalloween& fighter = *hplayer().getRgWorkertype().front();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.boss.name());
+        // A full reset hires the fighters anew: each case takes the first of its time.
+        WorkerTypeHalloween& fighter = *hplayer().getRgWorkertype().front();
         EXPECT_TRUE(c.boss.fLocked()) << "locked until the worlds open it";
         EXPECT_EQ(c.boss.getHpTotal(), c.hp);
         c.boss.setLocked(false);
@@ -42,7 +43,7 @@ TEST_F(KmonsterSoloTest, ANewGameOrWorldLeavesABossFightAsItStandsAndOnlyAComple
         data().resetProgress();
         EXPECT_TRUE(c.boss.fLocked());
         EXPECT_EQ(c.boss.getHpCurrent(), c.hp);
-        EXPECT_FALSE(c.boss.fHasWorker(fighter));
+        EXPECT_EQ(c.boss.getCWorker(), 0u) << "the fighters of before are gone from it";
     }
 }
 

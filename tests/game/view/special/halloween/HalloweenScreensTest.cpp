@@ -53,6 +53,8 @@
 #include "special/halloween/KmonsterSolo.h"
 #include "view/backscreen/SpriteBackgroundBuildFinished.h"
 #include "view/backscreen/SpriteBackgroundBuilding.h"
+#include "view/backscreen/SpriteBackgroundLogo.h"
+#include "view/special/halloween/HalloweenBackgrounds.h"
 #include "view/special/halloween/ItemRendererMonster.h"
 #include "view/special/halloween/ListMonSpecial.h"
 #include "view/special/halloween/ScreenManHalloween.h"
@@ -228,6 +230,59 @@ TEST_F(HalloweenScreensTest, HomeShowsTheEventsPanelAndAChangeAskedForWhileItLoa
     EXPECT_EQ(cDropped, 0) << "dropped, never run later";
     EXPECT_TRUE(pending.empty());
     EXPECT_NE(hudEvent->spriteJob(), panel) << "a new panel for the old";
+}
+
+TEST_F(HalloweenScreensTest, TheHomeStandsOnTheFightsBackgroundWhoseLiftTheBottomBarCovers) {
+    std::vector<KspriteBackground*> rows;
+    SpriteBackground::backgroundSource = [&rows](KspriteBackground& row, SpriteBackground::SpriteCallback callback) {
+        rows.push_back(&row);
+        callback(std::make_shared<plat::Sprite>());
+    };
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    ASSERT_TRUE(startHud());
+    screens().gotoMonsterScreen(Kmonster::Skeleton());
+    ASSERT_TRUE(until([&] { return sceneShown<SpriteBackgroundMonster>() != nullptr && hudEvent->spriteJob(); }));
+    bool fHome = false;
+    screens().gotoHomeScreen([&] { fHome = true; });
+    ASSERT_TRUE(until([&] { return fHome; }));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1], rows[0]) << "the home on the Skeletons' background";
+    EXPECT_EQ(rows[1], &HalloweenBackgrounds::row(data(), 0));
+    EXPECT_NE(rows[1], &KspriteBackground::Building) << "not the city's meadow";
+    const auto* home = sceneShown<SpriteBackgroundLogo>();
+    ASSERT_TRUE(home);
+    EXPECT_NEAR(home->yBase(), 0.3 * StageHelper::stageHeight() - units(100), 1e-9);
+
+    // Stretched over the stage and lifted, a background leaves its strip at the bottom under the bar.
+    const double heightBar = hudEvent->spriteBottomBar()->height();
+    for (const int index : {0, 2}) {
+        SCOPED_TRACE(index);
+        const double lift = -HalloweenBackgrounds::row(data(), index).dyOffset;
+        EXPECT_NEAR(lift, units(210), 1e-9);
+        EXPECT_LT(lift, heightBar);
+    }
+}
+
+TEST_F(HalloweenScreensTest, TheArmorBadgeStandsOnTheBottomBarBesideTheFightersBoxes) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    ASSERT_TRUE(startHud());
+    showLayer();
+    Kmonster::Skeleton().fSeen = true;
+    screens().gotoMonsterScreen(Kmonster::Skeleton());
+    SpriteBackgroundMonster* scene = nullptr;
+    ASSERT_TRUE(until([&] { return (scene = sceneShown<SpriteBackgroundMonster>()) && scene->labelArmor() && hudEvent->spriteJob(); }));
+    const auto* panel = dynamic_cast<const SpriteJobInfoMonster*>(hudEvent->spriteJob().get());
+    ASSERT_TRUE(panel && panel->columnFighters());
+    const plat::Rect badge = scene->labelArmor()->parent()->getBounds(nullptr);
+    const plat::Rect bar = hudEvent->spriteBottomBar()->getBounds(nullptr);
+    const plat::Rect column = panel->columnFighters()->getBounds(nullptr);
+    EXPECT_LE(badge.y + badge.height, bar.y) << "not under the bar";
+    EXPECT_GE(badge.x, column.x + column.width) << "beside the fighters' boxes";
+    EXPECT_EQ(layoutFaults(*scene, "halloween-fight"), "");
 }
 
 TEST_F(HalloweenScreensTest, AFightShowsTheMonstersSceneAndPanelAndTheFightOnShowOrOneAskedWhileLoadingIsDropped) {

@@ -223,6 +223,36 @@ TEST_F(MonsterViewTest, TheGhostWhoseTrapIsNotDueShowsNothingUntilItIsTriggered)
     EXPECT_TRUE(Kmonster::Ghost().fSeen);
 }
 
+// The chooser draws a locked monster black; its fight shows the monster as it is, and a Ghost
+// caught in a new game was never unlocked.
+TEST_F(MonsterViewTest, AFoughtMonsterShowsItsOwnColourLockedOrNot) {
+    struct Case {
+        Kmonster* kmonster;
+        plat::Color rgb;
+        double alpha;
+    };
+    const std::vector<Case> cases = {
+        {&Kmonster::Ghost(), 0xFFFFFF, 1},
+        {&Kmonster::Skeleton(), 0xFFFFFF, 1},
+        {&Kmonster::CthulhuPrime(), 0xFF0000, 1},
+        {&Kmonster::ShadowCthulhu(), 0x000000, 1},
+        {&Kmonster::GhostCthulhu(), 0xFFFFFF, 0x60 / 255.0},
+        {&Kmonster::CthulhuForever(), 0x00FF00, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kmonster->name());
+        c.kmonster->fSeen = true;
+        auto screen = showFight(*c.kmonster);
+        if (c.kmonster == &Kmonster::Ghost()) hplayer().events().dispatchEventWith("ghost_triggered");
+        hud.world.advance(0.1);
+        ASSERT_TRUE(screen->figure());
+        EXPECT_EQ(c.kmonster->fLocked(), c.kmonster != &Kmonster::Skeleton()) << "a new game's lock";
+        EXPECT_EQ(screen->figure()->color(), c.rgb);
+        EXPECT_NEAR(screen->figure()->alpha(), c.alpha, 1e-9);
+        screen->removeFromParent(true);
+    }
+}
+
 TEST_F(MonsterViewTest, ABeatenCthulhuIsCollectedFiveSecondsAfterItsFigureIsIn) {
     int cStory = 0;
     MonsterHooks monsterhooks;
