@@ -1,6 +1,7 @@
 #include "special/halloween/ClickModifierFamily.h"
 
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierMeter.h"
 
 std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
     switch (kind) {
@@ -8,6 +9,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return nullptr;
     case ClickModKind::Critical:
         return std::make_unique<ClickModifierCritical>();
+    case ClickModKind::Meter:
+        return std::make_unique<ClickModifierMeter>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }
