@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <string>
@@ -15,6 +16,7 @@
 #include "special/halloween/CostIncreaserMultHallow.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/MeterGauge.h"
+#include "special/halloween/MonsterCommands.h"
 
 namespace {
 
@@ -352,6 +354,48 @@ TEST_F(ClickModifierMeterEventTest, TheZombieAndTheCthulhusThatShareItFightWithT
         EXPECT_EQ(row.cthulhu->getRgClickMod().at(row.i), meter) << row.cthulhu->name();
     EXPECT_EQ(&meter->getRgUpgradeItem()[0]->rgattrcRes().front()->kresource, Kmonster::Zombie().kresource());
     EXPECT_EQ(Kmonster::Zombie().kresource()->getName(), "Hands");
+}
+
+TEST_F(ClickModifierMeterEventTest, AZombieTapIsMultipliedByTheMeterBeforeItsArmorAndAWorthlessOneIsBlocked) {
+    startEvent();
+    Kmonster& zombie = Kmonster::Zombie();
+    auto& meter = dynamic_cast<ClickModifierMeter&>(*zombie.getRgClickMod().at(0));
+    MeterGauge& gauge = meter.setupMeter();
+    // A trained player: the plain tap stays under the Zombie's armor, ten times it gets through.
+    zombie.multiplyClick(1000);
+    const double power = zombie.multiplierClick();
+    const double armor = zombie.valueArmor();
+    ASSERT_LT(power, armor);
+    ASSERT_GT(power * 10, armor);
+    struct MeterTapCase {
+        std::string name;
+        double y;
+        double multiplier;
+    };
+    const MeterTapCase cases[] = {
+        {"the cool band", 0.7, 1},
+        {"the outer edge of the lower warm band", MeterGauge::yWarmBottom - 0.001, 0},
+        {"the lower warm band's middle", MeterGauge::yHotBottom + MeterGauge::heightWarm / 2, 10},
+        {"the hot band", 0.31, 40},
+    };
+    double secondsAt = 0;
+    for (const MeterTapCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        const double seconds = secondsClimbingTo(row.y) - secondsAt;
+        ASSERT_GT(seconds, MeterGauge::secondsRest) << "the arrow has rested";
+        gauge.advance(seconds);
+        secondsAt += seconds;
+        const double hands = zombie.kresource()->getValue();
+        const CommandResult<MonsterTap> tapped = MonsterCommands::tap(zombie, false);
+        ASSERT_TRUE(tapped.fDone);
+        EXPECT_DOUBLE_EQ(tapped.changed.power, power * row.multiplier);
+        const double damage = std::max(0.0, power * row.multiplier - armor);
+        EXPECT_EQ(tapped.changed.fBlocked(), damage == 0);
+        EXPECT_DOUBLE_EQ(zombie.kresource()->getValue() - hands, damage) << "Hands paid";
+    }
+    const CommandResult<MonsterTap> automatic = MonsterCommands::tap(zombie, true);
+    EXPECT_DOUBLE_EQ(automatic.changed.power, power) << "an auto tap is not multiplied";
+    meter.dropMeter();
 }
 
 }  // namespace
