@@ -52,6 +52,7 @@
 #include "data/mine/Mine.h"
 #include "app/Ktimespecial.h"
 #include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
 #include "view/special/SpecialEventEntry.h"
 #include "data/artifacts/ArtifactRedButton.h"
 #include "data/artifacts/Kartifact.h"
@@ -555,10 +556,16 @@ bool DriverSession::perform(const Command& command) {
                 }
                 reply = {{"mines", mines}};
             } else if constexpr (std::is_same_v<T, Stone>) {
-                Kstone* kstone = Kstone::fromName(c.kind);
-                if (kstone) Player::inst().addStone(*kstone, c.count, false, false);
-                reply = kstone ? nlohmann::json{{"count", Player::inst().getStoneValue(*kstone)}}
-                               : nlohmann::json{{"error", "no stone kind " + c.kind}};
+                // Inside an event its own kinds (an event's candies) come first, to its stock.
+                const Kspecialevent* event = Kspecialevent::current;
+                Kstone* kstoneEvent = event && event->specialdata() ? event->specialdata()->getKstoneFromName(c.kind) : nullptr;
+                Kstone* kstone = kstoneEvent ? kstoneEvent : Kstone::fromName(c.kind);
+                if (kstoneEvent) Kspecialevent::addStone(*kstoneEvent, c.count);
+                else if (kstone) Player::inst().addStone(*kstone, c.count, false, false);
+                const double count = kstoneEvent ? Kspecialevent::getStoneValue(*kstoneEvent)
+                                     : kstone    ? Player::inst().getStoneValue(*kstone)
+                                                 : 0;
+                reply = kstone ? nlohmann::json{{"count", count}} : nlohmann::json{{"error", "no stone kind " + c.kind}};
             } else if constexpr (std::is_same_v<T, Give>) {
                 if (Kresource* kresource = Kresource::fromName(c.resource)) {
                     kresource->setValue(kresource->getValue() + c.value);

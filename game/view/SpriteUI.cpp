@@ -398,8 +398,8 @@ SpriteMenuBackground& SpriteUI::showMenuClass(const MenuClass& classMenu) {
             if (!j) return;
             // After the close has finished: the resources menu goes with the bottom menu.
             j->delayCall(0.001, [weak] {
-                auto self = weak.lock();
-                if (self && self->_spriteMenuTop) self->_spriteMenuTop->removeFromParent(false);
+                auto hud = weak.lock();
+                if (hud && hud->_spriteMenuTop) hud->_spriteMenuTop->removeFromParent(false);
             });
         });
         const double dxStage = StageHelper::stageWidth();

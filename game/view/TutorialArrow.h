@@ -21,7 +21,7 @@ public:
     };
     struct Options {
         bool fDispatchComplete = true;                         // the step completes now
-        std::shared_ptr<plat::DisplayObject> dobEnableOverride;  // a larger control left open instead
+        std::shared_ptr<plat::DisplayObject> dobEnableOverride{};  // a larger control left open instead
         double scaleArrow = 1;
         bool fNextStep = true;  // the current step moves to the one after it
     };

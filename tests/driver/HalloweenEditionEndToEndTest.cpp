@@ -1,8 +1,8 @@
 // The Halloween event in the running game: the Gravenwick edition starts straight into the event's
 // home, with the event's HUD and home panel, which the driver's tree and texts see, and its Ghost
 // option opens the Ghost's fight; the base
-// edition inside Halloween's window enters the event through the entry and leaves it back to the
-// city. Each run quits with the event still up, and the game ends cleanly.
+// edition inside Halloween's window enters the event through the entry, whose home tells when the
+// event ends, and leaves it back to the city. Each run quits with the event still up, and the game ends cleanly.
 #include <gtest/gtest.h>
 
 #include <ctime>
@@ -29,6 +29,17 @@ void expectEventHome(ChildDriver& game, bool fStandalone) {
     for (const char* text : {"RESET GAME", "CANDY CODE"})
         EXPECT_TRUE(drivertest::fShows(game, text)) << text << " in " << nlohmann::json(drivertest::textsOf(game)).dump();
     EXPECT_EQ(drivertest::fShows(game, "FACEBOOK PAGE"), fStandalone);
+}
+
+// Whether the home tells how long the event has left, stepping the game a little while the
+// event's pictures come in.
+bool fShowsEventEnd(ChildDriver& game) {
+    for (int i = 0; i < 10; ++i) {
+        for (const auto& text : drivertest::textsOf(game))
+            if (text.starts_with("Event Ends In:\n")) return true;
+        drivertest::ask(game, "wait 0.2");
+    }
+    return false;
 }
 
 // Waits for the event's home panel and its HUD's bar, stepping the game while its pictures come in.
@@ -64,6 +75,7 @@ TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     drivertest::waitForDownloads(game);
     drivertest::dismissEventTutorial(game);
     expectEventHome(game, true);
+    EXPECT_FALSE(fShowsEventEnd(game)) << "the edition's own event never ends";
     const auto event = game.ask("event");
     ASSERT_TRUE(event);
     EXPECT_EQ(event->value("edition", ""), "Gravenwick") << *event;
@@ -102,6 +114,7 @@ TEST(HalloweenEditionEndToEnd, TheBaseEditionEntersHalloweenInItsWindowAndLeaves
     EXPECT_EQ(entered->value("done", false), true) << *entered;
     ASSERT_TRUE(waitForEventHome(game));
     expectEventHome(game, false);
+    EXPECT_TRUE(fShowsEventEnd(game)) << "inside the base edition the home tells when the event ends";
 
     const auto left = game.ask("leave-event");
     ASSERT_TRUE(left);

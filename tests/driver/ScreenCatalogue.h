@@ -61,6 +61,13 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The special bosses' menu, every boss locked in a new game.
+    {"halloween-bosses", City::Gravenwick, {"tap-node ButtonBottom Special", "wait 1"}, {"tap-node Button close"},
+     "SpriteMenuMonSpecial"},
+    {"halloween-candy", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuStonesHalloween"},
+    {"halloween-candy-shop", City::Gravenwick, {"tap-node ButtonBottom Stones", "wait 2", "tap-node ToggleButton tab_1", "wait 2"},
+     {"tap-node Button close", "wait 1"}, "ListBuySpecial"},
     // The event's Upgrades menu on the home screen: its Skills tab, then its trainings and unlocks.
     {"halloween-upgrades", City::Gravenwick, {"tap-node ButtonBottom Upgrades", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuUpgradeHalloween"},
@@ -71,6 +78,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-upgrades-skills", City::Gravenwick,
      {"tap-node ButtonBottom Ghost", "wait 2", "tap-node ButtonBottom Upgrades", "wait 1"},
      {"tap-node Button close", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMenuUpgradeHalloween"},
+    // Its inbox, empty and then with the rewards of three levels, one of them open, and its achievements.
+    {"halloween-updates", City::Gravenwick, {"tap-node ButtonBottom Updates", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuUpdatesHalloween"},
+    {"halloween-level-bonus", City::Gravenwick,
+     {"give Experience 2200", "wait 1", "tap-node ButtonBottom Updates", "wait 1", "tap-node ItemRendererListUpdateH levelbonus_2", "wait 1"},
+     {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCandy"},
+    {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},

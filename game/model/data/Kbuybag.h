@@ -58,7 +58,7 @@ public:
 
 protected:
     struct Sale {
-        std::string stPrice;
+        std::string stPrice{};
         double dollars = 0;
         int iasset = 0;
         bool fOfferOnly = false;

@@ -19,8 +19,8 @@
 // version into the current form before it is checked and loaded. A section of a version newer
 // than its owner's is refused.
 struct SaveSection {
-    std::function<std::optional<SaveObject>()> write;
-    std::function<void(const SaveObject& section)> load;
+    std::function<std::optional<SaveObject>()> write = {};
+    std::function<void(const SaveObject& section)> load = {};
     std::function<std::string(const SaveObject& section)> check = {};
     int version = 1;
     std::function<SaveObject(SaveObject section, int versionSaved)> upgrade = {};

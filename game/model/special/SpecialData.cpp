@@ -90,7 +90,8 @@ void SpecialData::initBuyBag(const std::array<std::string, 6>& rgnameShown) {
 Kbuybag* SpecialData::kbuybagFromProductId(std::string_view stid) const {
     for (const auto& kbuybag : rgkbuybag)
         if (kbuybag->stid() == stid) return kbuybag.get();
-    return nullptr;
+    // An event may keep its offer bag outside its shop's list.
+    return kbuybagOfferCurrency && kbuybagOfferCurrency->stid() == stid ? kbuybagOfferCurrency : nullptr;
 }
 
 void SpecialData::codeRedeem() {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "data/Currency.h"
 #include "data/Kgame.h"
@@ -125,6 +126,16 @@ double SpecialPlayer::getStoneValueTotal() const {
     double total = 0;
     for (const auto& [kstone, count] : _mpkstone_earned) total += count;
     for (const auto& [kstone, count] : _mpkstone_bought) total += count;
+    return total;
+}
+
+double SpecialPlayer::takeStonesBought() {
+    double total = 0;
+    for (const auto& [kstone, count] : _mpkstone_bought) total += std::floor(count);
+    const auto taken = std::exchange(_mpkstone_bought, {});
+    if (_specialdata)
+        for (Kstone* kstone : _specialdata->rgkstone)
+            if (taken.contains(kstone)) kstone->events().dispatchEventWith(plat::events::kChange);
     return total;
 }
 

@@ -30,6 +30,8 @@ public:
     bool removeStone(Kstone& kstone, double count = 1);
     double getStoneValue(const Kstone& kstone) const;
     double getStoneValueTotal() const;
+    // Every bought stone leaves the stock, the earned ones stay; answers how many left, whole.
+    double takeStonesBought();
 
     // Permanent factors on click power, worker output and experience: 1 at the start and after a
     // full reset.

@@ -79,8 +79,8 @@ protected:
     void popupLoot(const TapResult& tap, const std::shared_ptr<plat::DisplayObjectContainer>& picture) const;
     double dy() const { return _dy; }
     // While a press that began on the target lasts, taps for the player every 0.2 s: automatic
-    // calls, but counted by the click rules like taps.
-    void setupHold(const std::shared_ptr<plat::DisplayObject>& target);
+    // calls, but counted by the click rules like taps. A scene may add its own to the target.
+    virtual void setupHold(const std::shared_ptr<plat::DisplayObject>& target);
 
 private:
     void start();

@@ -3,7 +3,7 @@
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
-#include "data/Player.h"
+#include "special/Kspecialevent.h"
 #include "data/stones/Kstone.h"
 #include "view/helpers/DisplayH.h"
 #include "platform/display/Image.h"
@@ -39,9 +39,7 @@ void SpriteKstoneDraggable::load(LoadCallback functionOnLoad) {
 bool SpriteKstoneDraggable::fDraggable() const { return _kstone->fCanDrag(); }
 
 std::string SpriteKstoneDraggable::countText() const {
-    const auto& stock = Player::inst().mpkstone_value;
-    const auto found = stock.find(_kstone);
-    return Kfont::formatInteger(found == stock.end() ? 0 : found->second);
+    return Kfont::formatInteger(Kspecialevent::getStoneValue(*_kstone));
 }
 
 void SpriteKstoneDraggable::updateCount() {

@@ -14,8 +14,9 @@ namespace plat {
 class TextField;
 }
 
-// A stone picture with the player's count of it, to be dragged onto one target. It lifts only
-// while the player holds one; a release over the target calls onDrop; either way it goes back.
+// A stone picture with the count held (the running event's in an event), to be dragged onto one
+// target. It lifts only while one is held; a release over the target calls onDrop; either way it
+// goes back.
 class SpriteKstoneDraggable : public plat::Sprite {
 public:
     using PictureCallback = std::function<void(std::shared_ptr<plat::DisplayObject>)>;

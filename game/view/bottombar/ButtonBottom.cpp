@@ -35,8 +35,10 @@ ButtonBottom::ButtonBottom(const std::shared_ptr<ScreenContext>& context, AssetS
       _functionClick(std::move(functionClick)),
       _rgbuttonbottom(rgbuttonbottom) {
     setName(koptionBottom.stname);
-    if (koptionBottom.texture && !koptionBottom.dobDefault && height() > 0)
-        setScale(180 / AssetScale::scale() / height());
+    if (koptionBottom.texture && !koptionBottom.dobDefault && height() > 0) {
+        _scaleFit = 180 / AssetScale::scale() / height();
+        setScale(_scaleFit);
+    }
     addEventListener(plat::events::kTriggered, [this](plat::Event&) { onTriggered(); });
 }
 
@@ -56,7 +58,8 @@ void ButtonBottom::showNotify(int c) {
     }
     _fNotifyCount = c != -1;
     _spriteNotify = _fNotifyCount ? std::make_shared<SpriteNotify>(c) : SpriteNotify::buildSpriteGeneric();
-    _spriteNotify->setScale(0.6);
+    // As large on every button, whatever its picture's size.
+    _spriteNotify->setScale(0.6 / _scaleFit);
     // In the button's own space: at 66 % of its width, a third of the badge above its top.
     _spriteNotify->setPosition(0.66 * width() / scaleX(), -_spriteNotify->height() / 3);
     addChild(_spriteNotify);

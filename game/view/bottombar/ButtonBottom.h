@@ -57,4 +57,6 @@ private:
     double _dxSpacing = 0;
     std::shared_ptr<plat::DisplayObject> _spriteNotify;
     bool _fNotifyCount = false;
+    // What fits a picture of the option's own to the bar's height; its badge does not take it.
+    double _scaleFit = 1;
 };

@@ -8,10 +8,12 @@
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
+#include "assets/AssetStore.h"
 #include "data/artifacts/Kartifact.h"
 #include "data/Kfont.h"
 #include "data/mine/Kmine.h"
 #include "data/treasure/Loot.h"
+#include "special/Kspecialevent.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 #include "platform/app/Engine.h"
@@ -120,9 +122,13 @@ void LootFloat::buildDob(const LootPicture& picture, const std::string& name, Do
     case Kind::StoneAnimated:
         stonePicture(picture.index, true, std::move(callback));
         return;
-    case Kind::Texture:
-        callback(std::make_shared<plat::Image>(DisplayH::menuTexture(picture.texture)));
+    case Kind::Texture: {
+        // The running event's own pictures first: its rewards name them.
+        const Kspecialevent* event = Kspecialevent::current;
+        auto texture = event && event->assetmanUI ? event->assetmanUI->getTexture(picture.texture) : nullptr;
+        callback(std::make_shared<plat::Image>(texture ? texture : DisplayH::menuTexture(picture.texture)));
         return;
+    }
     case Kind::ResourceLabel:
         if (picture.kresource) {
             const double S = AssetScale::scale();

@@ -116,7 +116,7 @@ MenuLoad& menuLoad() {
 }
 
 constexpr const char* kMenuSingles[] = {"close",  "mute", "play",     "settings",      "select",
-                                        "Dialog", "lock", "blueprint", "MenuButton_Use", "Bg_Building"};
+                                        "Dialog", "lock", "blueprint", "MenuButton_Use", "Bg_Building", "Bg_Menu"};
 
 std::shared_ptr<plat::Texture> menuStoreTexture(const std::string& name) {
     if (auto atlas = menuStore().getTextureAtlas("menu"))

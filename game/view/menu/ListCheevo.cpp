@@ -9,7 +9,7 @@
 #include "view/SpriteCheevo.h"
 
 ListCheevo::ListCheevo(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
-                       std::vector<Cheevo*>* rgcheevo)
+                       std::vector<Cheevo*>* rgcheevo, FunctionCollect functionCollect)
     : ListVH(assetman, context, width, height) {
     std::vector<Cheevo*> shown = Cheevo::cheevomanDefault().rgShow();
     std::vector<Cheevo*>& rg = rgcheevo ? *rgcheevo : shown;
@@ -27,7 +27,10 @@ ListCheevo::ListCheevo(AssetStore& assetman, const std::shared_ptr<ScreenContext
         return position(a) < position(b);
     });
     _rgcheevo = rg;
-    setItemRendererFactory([this] { return std::make_shared<ItemRendererListCheevo>(_assetman); });
+    if (!functionCollect) functionCollect = [](Cheevo& cheevo) { Cheevo::cheevomanDefault().collect(cheevo); };
+    setItemRendererFactory([this, functionCollect = std::move(functionCollect)] {
+        return std::make_shared<ItemRendererListCheevo>(_assetman, functionCollect);
+    });
     initData();
 }
 
@@ -50,7 +53,8 @@ void ListCheevo::onRemoveCheevo(const Cheevo& cheevo) {
     }
 }
 
-ItemRendererListCheevo::ItemRendererListCheevo(AssetStore& assetman) : ItemRendererVH(assetman, false, false) {}
+ItemRendererListCheevo::ItemRendererListCheevo(AssetStore& assetman, ListCheevo::FunctionCollect functionCollect)
+    : ItemRendererVH(assetman, false, false), _functionCollect(std::move(functionCollect)) {}
 
 void ItemRendererListCheevo::build() {
     ItemRendererVH::build();
@@ -58,9 +62,8 @@ void ItemRendererListCheevo::build() {
     _card.reset();
     const auto* item = dynamic_cast<const ItemCheevo*>(_dataPrev.get());
     if (!item || !item->cheevo) return;
-    _card = std::make_shared<SpriteCheevo>(*item->cheevo, [](SpriteCheevo&, Cheevo& cheevo) {
-        Cheevo::cheevomanDefault().collect(cheevo);
-    });
+    _card = std::make_shared<SpriteCheevo>(*item->cheevo,
+                                           [collect = _functionCollect](SpriteCheevo&, Cheevo& cheevo) { collect(cheevo); });
     _card->hideBg();
     // The card fills the row's picture.
     const plat::Rect bg = _imageBg->getBounds(_sprite.get());

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,9 +21,11 @@ struct ItemCheevo : ItemVH {
 // collected one keeps its place with its button disabled until the list is built again.
 class ListCheevo : public ListVH {
 public:
+    using FunctionCollect = std::function<void(Cheevo&)>;
     // Without achievements, the base game's not yet collected. The given list is sorted in place.
+    // Collect asks the base game's manager unless the list's owner collects its achievements.
     ListCheevo(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
-               std::vector<Cheevo*>* rgcheevo = nullptr);
+               std::vector<Cheevo*>* rgcheevo = nullptr, FunctionCollect functionCollect = {});
     void initData() override;
     // Drops the row holding the achievement; none holding it changes nothing.
     void onRemoveCheevo(const Cheevo& cheevo);
@@ -33,10 +36,10 @@ private:
 };
 
 // An achievements list row: the achievement's card without its background. Its Collect asks
-// the base game's manager to collect, which grants and saves in one step.
+// the list's collector (by default the base game's manager), which grants and saves in one step.
 class ItemRendererListCheevo : public ItemRendererVH {
 public:
-    explicit ItemRendererListCheevo(AssetStore& assetman);
+    ItemRendererListCheevo(AssetStore& assetman, ListCheevo::FunctionCollect functionCollect);
     const std::shared_ptr<SpriteCheevo>& card() const { return _card; }
     std::string typeName() const override { return "ItemRendererListCheevo"; }
 
@@ -45,5 +48,6 @@ protected:
     void disposeExtra() override;
 
 private:
+    ListCheevo::FunctionCollect _functionCollect;
     std::shared_ptr<SpriteCheevo> _card;
 };

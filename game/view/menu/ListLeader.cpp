@@ -51,13 +51,17 @@ std::shared_ptr<ItemLeader> itemFromRow(const nlohmann::json& row, Kleaderboard&
 }
 }  // namespace
 
-ListLeader::ListLeader(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height)
-    : ListVH(assetman, context, width, height), _kleaderboardSelected(&Kleaderboard::kleaderboardCurrent()) {
+ListLeader::ListLeader(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+                       std::vector<Kleaderboard*> rgboard)
+    : ListVH(assetman, context, width, height) {
+    std::erase(rgboard, nullptr);
+    if (rgboard.empty()) rgboard = Kleaderboard::rgShow();
+    _kleaderboardSelected = rgboard.front();
     setName("listLeader");
     _picker = std::make_shared<PickerListVH>(
             "Leaderboard:",
-            [](plat::ListCollection& collection) {
-                for (Kleaderboard* board : Kleaderboard::rgShow()) {
+            [rgboard](plat::ListCollection& collection) {
+                for (Kleaderboard* board : rgboard) {
                     auto entry = std::make_shared<ItemBoard>();
                     entry->kleaderboard = board;
                     entry->text = board->name();
@@ -81,8 +85,8 @@ ListLeader::ListLeader(AssetStore& assetman, const std::shared_ptr<ScreenContext
 }
 
 std::shared_ptr<ListLeader> ListLeader::create(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
-                                               double width, double height) {
-    auto list = std::make_shared<ListLeader>(assetman, context, width, height);
+                                               double width, double height, std::vector<Kleaderboard*> rgboard) {
+    auto list = std::make_shared<ListLeader>(assetman, context, width, height, std::move(rgboard));
     list->buildSpriteTop();
     list->getMoreScores();
     return list;

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "data/leaderboard/LeaderPages.h"
 #include "platform/core/EventDispatcher.h"
@@ -22,11 +23,13 @@ class PickerListVH;
 // asked for again when the list shows again or scrolls.
 class ListLeader : public ListVH {
 public:
-    // Starts on the board played for and asks for its first page at once.
+    // Starts on the first of the boards offered (without any, the game's, the board played for
+    // first) and asks for its first page at once.
     static std::shared_ptr<ListLeader> create(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
-                                              double width, double height);
+                                              double width, double height, std::vector<Kleaderboard*> rgboard = {});
     // Made through create, which starts it.
-    ListLeader(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height);
+    ListLeader(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
+               std::vector<Kleaderboard*> rgboard = {});
     ~ListLeader() override;
     void initData() override {}
 

@@ -66,7 +66,10 @@ void SpriteMenuBackground::buildMain() {
     _spriteMain = std::make_shared<plat::Sprite>();
     const double dx = widthMax(), dy = 0.55 * StageHelper::stageHeight();
     std::shared_ptr<plat::DisplayObject> panel;
-    if (auto texture = _assetman.getTexture("Bg_Menu")) {
+    // An event's menus made with the event's pictures take the panel from the menus' own.
+    auto texture = _assetman.getTexture("Bg_Menu");
+    if (!texture) texture = DisplayH::menuTexture("Bg_Menu");
+    if (texture) {
         // Its rounded corners kept whole, its edges and its solid middle stretched: the middle,
         // most of the panel, is drawn without blending.
         const double corner = 80 / s();

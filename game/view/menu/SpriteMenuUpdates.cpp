@@ -18,10 +18,19 @@ double dyLeader() { return 350 / AssetScale::scale(); }
 
 SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
                                      NotMan* notman)
-    : SpriteMenuBackground(assetman, context), _notman(notman ? *notman : NotMan::Game) {
+    : SpriteMenuUpdates(assetman, context, notman ? *notman : NotMan::Game, {}) {}
+
+SpriteMenuUpdates::SpriteMenuUpdates(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
+                                     NotMan& notman, const InboxMaker& makeInbox, Kleaderboard* leaderboard)
+    : SpriteMenuBackground(assetman, context), _notman(notman), _leaderboard(leaderboard) {
     _listenCount = _notman.addCallbackChange([this] { buildSpriteNotify(); });
-    _listUpdates = std::make_shared<ListUpdates>(_assetman, context, widthMax(), heightMax(), _notman);
-    addSpriteToMain(_listUpdates);
+    if (makeInbox) {
+        _listInbox = makeInbox(_notman);
+    } else {
+        _listUpdates = std::make_shared<ListUpdates>(_assetman, context, widthMax(), heightMax(), _notman);
+        _listInbox = _listUpdates;
+    }
+    addSpriteToMain(_listInbox);
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() != this || _fTabbarBuilt) return;
         _fTabbarBuilt = true;
@@ -48,7 +57,7 @@ void SpriteMenuUpdates::showTab() {
     } else if (tab && tab->klabel == &KlabelTabbar::Leaderboard) {
         if (!_listLeader) {
             // Lower than the other lists by the room its picker and top area take above it.
-            _listLeader = ListLeader::create(_assetman, this->context(), widthMax(), heightMax() - dyLeader());
+            _listLeader = ListLeader::create(_assetman, this->context(), widthMax(), heightMax() - dyLeader(), {_leaderboard});
             _spriteLeader = std::make_shared<plat::Sprite>();
             _spriteLeader->setName("leaderPanel");
             _spriteLeader->addChild(_listLeader);
@@ -59,7 +68,7 @@ void SpriteMenuUpdates::showTab() {
         }
         addSpriteToMain(_spriteLeader, dyLeader());
     } else {
-        addSpriteToMain(_listUpdates);
+        addSpriteToMain(_listInbox);
     }
 }
 

@@ -5,6 +5,8 @@
 #include "app/MainUITester.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
+#include "helpers/Dispatcher.h"
+#include "helpers/DispatcherHooks.h"
 #include "platform/app/Engine.h"
 #include "platform/display/Button.h"
 #include "platform/display/DelayedCall.h"
@@ -94,5 +96,6 @@ void DlgSpecialEvent::init() {
     _imageMascot->removeFromParent();
     showModal();
     addChild(_imageMascot);
+    if (const auto& play = Dispatcher::hooks().playSound; play && !_imageOverride) play(stSoundMascot);
     initAfter();
 }

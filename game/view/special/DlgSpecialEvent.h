@@ -13,10 +13,13 @@ class Image;
 
 // A character speaks: her picture stands at the left, an eighth of it past the panel's edge, and
 // her messages fade in beside it one after another, then the Okay button. The running event's
-// mascot speaks unless a picture is set in its place. Lengths written n/S are divided by the
-// asset scale.
+// mascot speaks, and is heard, unless a picture is set in its place. Lengths written n/S are
+// divided by the asset scale.
 class DlgSpecialEvent : public DlgOkay {
 public:
+    // The running event's sound of its mascot, played as the dialog shows.
+    static constexpr const char* stSoundMascot = "Mascot";
+
     struct Options {
         // Seconds between one message's fade-in start and the next's.
         double percentDelay = 1;

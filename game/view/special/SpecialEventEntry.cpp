@@ -8,6 +8,7 @@
 #include "app/LangH.h"
 #include "assets/EventSounds.h"
 #include "assets/S3Helper.h"
+#include "data/Kgame.h"
 #include "data/commands/EventCommands.h"
 #include "helpers/Dispatcher.h"
 #include "platform/app/Engine.h"
@@ -96,10 +97,15 @@ void runFinish(Kspecialevent& event) {
         showRefusal(result.refusal);
         return;
     }
-    DlgSpecialEventFinish::show(event, result.changed, [] {
+    auto home = [] {
         SpecialEventEntry::goHomeFromEvent();
         state().fFinishing = false;
-    });
+    };
+    if (const auto view = state().views.find(&event); view != state().views.end() && view->second.showFinish) {
+        view->second.showFinish(event, result.changed, std::move(home));
+        return;
+    }
+    DlgSpecialEventFinish::show(event, result.changed, std::move(home));
 }
 
 }  // namespace
@@ -184,7 +190,7 @@ CommandResult<> SpecialEventEntry::goHomeFromEvent(std::function<void()> callbac
 
 void SpecialEventEntry::checkFinish() {
     auto& st = state();
-    if (st.fFinishing || !st.context) return;
+    if (st.fFinishing || !st.context || Kgame::fStandalone()) return;
     Kspecialevent* due = Kspecialevent::eventToFinish();
     if (!due || !fHasView(*due)) return;
     if (Kspecialevent::current && Kspecialevent::current != due) return;

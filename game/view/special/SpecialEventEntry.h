@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "data/commands/CommandResult.h"
+#include "data/commands/EventCommands.h"
 
 class Kspecialevent;
 class SpriteUISpecial;
@@ -14,10 +15,13 @@ class DisplayObjectContainer;
 
 // What an event's view library brings when it registers: its HUD, made when the event starts
 // with the base game's context (whose way back to the city its home button takes), and put on
-// the stage in place of the city's HUD.
+// the stage in place of the city's HUD; and, when the event tells its end its own way, its end
+// dialog, which calls home once it is closed (the framework's dialog when unset).
 struct SpecialEventView {
     std::function<std::shared_ptr<SpriteUISpecial>(Kspecialevent& event, const std::shared_ptr<ScreenContext>& context)>
         makeHud;
+    std::function<void(Kspecialevent& event, const EventCommands::Finish& finish, std::function<void()> home)>
+        showFinish{};
 };
 
 // The base edition's door into the events: fills the framework's download and HUD hooks, enters
@@ -44,6 +48,7 @@ public:
     // Back to the city's home screen, forced; refused when no event runs.
     static CommandResult<> goHomeFromEvent(std::function<void()> callback = {});
     // An event whose window is over and whose record is not finished is entered, finished and
-    // its end dialog shown; closing the dialog goes home. Does nothing when none waits.
+    // its end dialog shown; closing the dialog goes home. Does nothing when none waits, nor in an
+    // event's own edition.
     static void checkFinish();
 };

@@ -165,7 +165,7 @@ TEST_F(CheevoSideTabTest, TheCollectedCardFadesAsTheNextSlidesIntoItsPlace) {
     SpriteCheevo* lumberjack = card("Lumberjack");
     ASSERT_TRUE(lumberjack && lumberjack->buttonCollect());
     const double yCard = lumberjack->y(), xCard = lumberjack->x();
-    auto held = std::static_pointer_cast<SpriteCheevo>(lumberjack->shared_from_this());
+    auto collected = std::static_pointer_cast<SpriteCheevo>(lumberjack->shared_from_this());
     lumberjack->buttonCollect()->dispatchEventWith(plat::events::kTriggered);
     SpriteCheevo* next = card("VH Certificate");
     ASSERT_TRUE(next);
@@ -173,7 +173,7 @@ TEST_F(CheevoSideTabTest, TheCollectedCardFadesAsTheNextSlidesIntoItsPlace) {
     hud.world.advance(1.2);
     EXPECT_NEAR(next->x(), xCard, 1);
     EXPECT_NEAR(next->y(), yCard, 1);
-    EXPECT_EQ(held->parent(), nullptr) << "the collected card is gone";
+    EXPECT_EQ(collected->parent(), nullptr) << "the collected card is gone";
     EXPECT_TRUE(tab->fOpen()) << "the next one is complete already, to be collected at once";
 }
 

@@ -46,8 +46,8 @@ public:
     // One of its artifacts is owned already, so collecting it again would grant nothing new.
     bool fNoRedo() const;
 
-    void reset();
-    void setSaveData(const SaveObject& record);
+    virtual void reset();
+    virtual void setSaveData(const SaveObject& record);
     SaveObject getObjectSave() const override;
 
     // The copy for new-game-plus level iPlus; none when no reward or no condition copies, or

@@ -78,6 +78,8 @@ CommandResult<EventCommands::Finish> EventCommands::finish(Kspecialevent& kspeci
     SpecialData* data = kspecialevent.specialdata();
     SpecialPlayer* specialplayer = kspecialevent.specialplayer;
     if (!data || !specialplayer || !kspecialevent.fNeedsFinish()) return Result::refused(LS("event.finish.not_due"));
+    // An event's own edition plays it for good: its window's end finishes nothing there.
+    if (Kgame::fStandalone()) return Result::refused(LS("event.finish.not_due"));
     Finish finish{data->getLevelEvent(), data->valueGoal(), 0};
     {
         // Nothing is written until every grant is made, so one write holds them all.
@@ -91,6 +93,10 @@ CommandResult<EventCommands::Finish> EventCommands::finish(Kspecialevent& kspeci
             finish.cGemConverted = std::floor(currency->getValueBought());
             if (finish.cGemConverted > 0) Player::inst().addStone(KstoneOther::Gem, finish.cGemConverted, false);
             currency->resetAll();
+        } else {
+            // An event whose stones take the currency's place trades each bought one for a gem.
+            finish.cGemConverted = specialplayer->takeStonesBought();
+            if (finish.cGemConverted > 0) Player::inst().addStone(KstoneOther::Gem, finish.cGemConverted, false);
         }
         if (!DebugMode::fDisableEventFinish()) specialplayer->fFinishedEvent = true;
         specialplayer->fCollected = true;

@@ -33,13 +33,15 @@ CommandResult<> buyEarlyAccess(Kspecialevent& kspecialevent);
 struct Finish {
     int rating = 0;
     double valueGoal = 0;
-    // Gem stones the bought, unspent currency became.
+    // Gem stones the bought, unspent currency became; for an event without a currency, its
+    // bought stones, one each.
     double cGemConverted = 0;
 };
 // The event's window is over: its reward artifact (from level 0 again when it was collected)
-// is collected once per rating level, the bought currency becomes gem stones and the currency
-// is cleared, the event is marked finished and collected, and all of it is saved in one write,
-// so a kill leaves either none of it or all of it. Refused unless the event is made and due.
+// is collected once per rating level, the bought currency (else the bought stones) becomes gem
+// stones and is cleared, the event is marked finished and collected, and all of it is saved in
+// one write, so a kill leaves either none of it or all of it. Refused unless the event is made and
+// due, and always in an event's own edition, which plays its event for good.
 CommandResult<Finish> finish(Kspecialevent& kspecialevent);
 
 }  // namespace EventCommands

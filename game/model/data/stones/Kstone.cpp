@@ -95,7 +95,7 @@ void Kstone::getDob(const PictureCallback& callback) const {
 
 void Kstone::trigger() { useOne(); }
 
-bool Kstone::fCanDrag() const { return Player::inst().getStoneValue(*this) > 0; }
+bool Kstone::fCanDrag() const { return Kspecialevent::getStoneValue(*this) > 0; }
 
 bool Kstone::useOne() {
     Player& player = Player::inst();

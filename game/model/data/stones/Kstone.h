@@ -56,7 +56,8 @@ public:
 
     // Uses one stone; without one the player is told so and nothing changes.
     virtual void trigger();
-    // Whether the player's stock may be dragged from: the draggable icon lifts only then.
+    // Whether the stock (the running event's in an event) may be dragged from: the draggable icon
+    // lifts only then.
     bool fCanDrag() const;
 
     // Raises plat::events::kChange when the stock of the kind changes.

@@ -23,6 +23,7 @@
 #include "special/halloween/ClickModifier.h"
 #include "special/halloween/ClickModifierFamily.h"
 #include "special/halloween/CostIncreaserLadder.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterRandom.h"
 #include "special/halloween/WorkerTypeHalloween.h"
@@ -106,7 +107,7 @@ Kmonster& Kmonster::CthulhuForever() { return ladder(monster_table::CthulhuForev
 Kmonster& Kmonster::Ghost() { return ladder(monster_table::Ghost); }
 
 const std::vector<Kmonster*>& Kmonster::rg() {
-    ladder(monster_table::Skeleton);
+    KmonsterSolo::rgSolo();
     return list();
 }
 

@@ -17,6 +17,8 @@
 #include "helpers/Rndm.h"
 #include "platform/core/RandomSource.h"
 #include "special/NotManSpecial.h"
+#include "special/halloween/CheevoHalloween.h"
+#include "special/halloween/HalloweenShop.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/MonsterEventHalloween.h"
@@ -66,6 +68,8 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
     nameTextureWorker = "hunter";
     rgkstone = {&kstoneClick,      &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
                 &kstoneArmorBreak, &kstoneSurpriseEgg, &kstoneFullMoon};
+    for (KstoneSpecial* candy : rgcandy()) candy->setFunctionSpecialPlayer([this] { return player(); });
+    shop = std::make_unique<HalloweenShop>(*this);
     rgsttextureUI = {"armor",  "circle",  "gun",   "fight", "moon", "target", "hunter", "mascot", "mascot2", "angel",
                      "egg",    "star",    "parchment", "stake", Kgame::fStandalone() ? "logoStandalone" : "logo",
                      "meter",  "arrowH",  "ufoBig", "hook", "cthulhuhead", "gargoyle", "evileye", "buttonCandy",
@@ -205,6 +209,7 @@ void SpecialDataHalloween::setSpecialPlayer(SpecialPlayer& specialplayer) {
     _clickhelper = std::make_unique<ClickHelperHalloween>(resources.kresourceExperience, specialplayer);
     setClickHelper(*_clickhelper);
     for (Kresource* kresource : rgkresource) kresource->setClickHelper(_clickhelper.get());
+    if (SpecialPlayerHalloween* hplayer = player()) cheevoman = makeCheevomanHalloween(*hplayer, *this);
     _monsterevent = std::make_unique<MonsterEventHalloween>(*this, plat::RandomSource::next());
     _monsterevent->bindMonsters();
     upgrades->addShieldBreaks();
@@ -284,10 +289,15 @@ KstoneOther& SpecialDataHalloween::kstoneAtDraw(double r) {
 }
 
 bool SpecialDataHalloween::fLocked(const Kstone& kstone) const {
-    const SpecialPlayerHalloween* specialplayer = player();
-    if (&kstone == &kstoneSurpriseEgg) return !specialplayer || specialplayer->iNewGame == 0;
-    if (&kstone == &kstoneFullMoon) return kstoneFullMoon.fHidden();
-    return false;
+    const auto* candy = dynamic_cast<const KstoneSpecial*>(&kstone);
+    return candy && candy->fLocked();
+}
+
+std::vector<KstoneSpecial*> SpecialDataHalloween::rgcandy() const {
+    std::vector<KstoneSpecial*> rg;
+    for (Kstone* kstone : rgkstone)
+        if (auto* candy = dynamic_cast<KstoneSpecial*>(kstone)) rg.push_back(candy);
+    return rg;
 }
 
 int SpecialDataHalloween::cCandyRewardBig(bool fDoubled) {

@@ -12,8 +12,10 @@
 #include "special/SpecialData.h"
 #include "special/halloween/ClickHelperHalloween.h"
 #include "special/halloween/HalloweenResources.h"
+#include "special/halloween/KstoneHalloween.h"
 #include "special/halloween/UpgradeCatalogueHalloween.h"
 
+class HalloweenShop;
 class Kleaderboard;
 class MonsterEventHalloween;
 class SpecialPlayerHalloween;
@@ -79,13 +81,18 @@ public:
     Kability kabilityHell{"Transport to Hell"};
 
     // The seven candies, in the order of rgkstone.
-    KstoneOther kstoneClick{"Pixie Sticks", "Pixie Sticks", "", 3, 0xFFFFFF, -1};
-    KstoneOther kstoneFighter{"Candy Corn", "Candy Corn", "", 6, 0xFFFFFF, -1};
-    KstoneOther kstoneFreeUpgrade{"Free Cupcake", "Free Cupcake", "", 4, 0xFFFFFF, -1};
-    KstoneOther kstoneModUpgrade{"Power Apple", "Power Apple", "", 5, 0xFFFFFF, -1};
-    KstoneOther kstoneArmorBreak{"Jawbreaker", "Jawbreaker", "", 0, 0xFFFFFF, -1};
-    KstoneOther kstoneSurpriseEgg{"Surprise Egg", "Surprise Egg", "", 2, 0xFFFFFF, -1, true};
-    KstoneOther kstoneFullMoon{"Moon Cookie", "Moon Cookie", "", 1, 0xFFFFFF, -1, true};
+    KstoneHalloweenClick kstoneClick;
+    KstoneHalloweenFighter kstoneFighter;
+    KstoneHalloweenFreeUpgrade kstoneFreeUpgrade;
+    KstoneHalloweenModUpgrade kstoneModUpgrade;
+    KstoneHalloweenArmorBreak kstoneArmorBreak;
+    KstoneHalloweenSurpriseEgg kstoneSurpriseEgg;
+    KstoneHalloweenFullMoon kstoneFullMoon;
+    // The candies in the order of rgkstone.
+    std::vector<KstoneSpecial*> rgcandy() const;
+
+    // The event's shop and its reward bags.
+    std::unique_ptr<HalloweenShop> shop;
 
     // The Demonic Portal: twenty candies build it, and it opens the way to the Demon. The event's
     // own, so in none of the city's building lists.

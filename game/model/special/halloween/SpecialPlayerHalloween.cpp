@@ -14,6 +14,7 @@
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "special/halloween/CheevoHalloween.h"
 #include "special/halloween/HalloweenMigrations.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
@@ -277,6 +278,13 @@ std::vector<std::string> SpecialPlayerHalloween::linesNewWorld(int iNewWorld) {
                 "Rumor has it that a creature has been snatching them in the night...",
                 "Let's go kill him and save the children!"};
     return {};
+}
+
+void SpecialPlayerHalloween::resetCheevo(bool fFullReset, bool) {
+    if (!fFullReset) return;
+    // The new achievements read these as they begin.
+    cUpgradeComplete = cCandyUse = cResourceFighter = cSpecialFound = 0;
+    data().cheevoman = makeCheevomanHalloween(*this, data());
 }
 
 void SpecialPlayerHalloween::resetProgress(bool fFullReset, bool fDifferentAccount) {

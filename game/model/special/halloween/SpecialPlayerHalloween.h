@@ -115,6 +115,8 @@ public:
 
 protected:
     void updateSinceSave(double seconds) override;
+    // A full reset makes six new achievements, at their starting thresholds.
+    void resetCheevo(bool fFullReset, bool fDifferentAccount) override;
 
 private:
     SpecialDataHalloween& data() const;

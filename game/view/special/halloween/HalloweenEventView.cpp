@@ -7,10 +7,13 @@
 #include "assets/EventSounds.h"
 #include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
 #include "view/special/SpecialEventEntry.h"
+#include "view/special/halloween/DlgHalloweenFinish.h"
+#include "view/special/halloween/MonsterViewHooks.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 
@@ -42,7 +45,16 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
     return hud;
 }
 
-void registerHalloweenView() { SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween}); }
+void showFinish(Kspecialevent&, const EventCommands::Finish& finish, std::function<void()> home) {
+    DlgHalloweenFinish::show(finish, std::move(home));
+}
+
+// The monsters are answered from the start on: the catch-up of a loaded record, before the HUD
+// stands, already asks for the welcome back.
+void registerHalloweenView() {
+    Kmonster::setHooks(monsterViewHooks());
+    SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween, showFinish});
+}
 
 [[maybe_unused]] const bool fLinked = SpecialEventEntry::linkView(&registerHalloweenView);
 

@@ -10,6 +10,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "view/ResourceIcon.h"
 #include "view/helpers/DisplayH.h"
 #include "view/special/halloween/ListMonster.h"
@@ -28,6 +29,19 @@ constexpr double dxStock = 80;
 constexpr double scaleFighter = 0.25;
 constexpr double dyFighterBase = 12;
 constexpr double dyFighterOverlap = 4;
+
+struct LockedText {
+    const char* text;
+    double scale;
+};
+
+// A boss tells what opens its fight.
+LockedText lockedText(const Kmonster& kmonster) {
+    if (&kmonster == &KmonsterSolo::Demon()) return {"Defeat Cthulhu Forever\nand build the Portal", 0.7};
+    if (&kmonster == &KmonsterSolo::Krampus()) return {"Defeat Gold Cthulhu Forever", 0.6};
+    if (&kmonster == &KmonsterSolo::Trex()) return {"Defeat Red Cthulhu Forever", 0.65};
+    return {"LOCKED", 1};
+}
 
 }  // namespace
 
@@ -73,7 +87,9 @@ void ItemRendererMonster::build() {
     double yNext = _labelName->y() + _labelName->height();
 
     if (_kmonster->fLocked()) {
-        _labelLocked = DisplayH::makeTextFieldSmall("LOCKED", sizeLocked / s(), Kfont::KoriganBold, black);
+        const LockedText locked = lockedText(*_kmonster);
+        _labelLocked = DisplayH::makeTextFieldSmall(locked.text, sizeLocked / s(), Kfont::KoriganBold, black);
+        _labelLocked->setScale(locked.scale);
         _labelLocked->setName("monsterLocked");
         _labelLocked->setPosition(_labelName->x(), yNext);
         _sprite->addChild(_labelLocked);

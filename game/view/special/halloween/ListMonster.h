@@ -31,9 +31,14 @@ public:
     // The still picture of the monster's figure, now or later; none when it cannot be had.
     using FigureSource = std::function<void(const Kmonster& kmonster, TextureCallback callback)>;
 
+    // The monster's skeletal figure at the small scale, dressed as on its fight screen, stilled and
+    // drawn into a picture fitted to the icon box; none when the figure cannot be had. The figure
+    // comes from where the fight scenes take theirs.
+    static void drawFigure(const Kmonster& kmonster, TextureCallback callback);
+
     ListMonster(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context, double width, double height,
                 ChooseCallback callbackChoose,
-                std::shared_ptr<plat::Texture> textureFighter, FigureSource figureSource,
+                std::shared_ptr<plat::Texture> textureFighter, FigureSource figureSource = drawFigure,
                 std::vector<Kmonster*> rgkmonster = {});
 
     void initData() override;

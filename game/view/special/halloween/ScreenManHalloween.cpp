@@ -1,11 +1,14 @@
 #include "view/special/halloween/ScreenManHalloween.h"
 
 #include "assets/AssetScale.h"
+#include "data/building/Building.h"
 #include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "special/halloween/Kmonster.h"
+#include "view/jobinfo/SpriteJobInfoBuildFinished.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
+#include "view/special/halloween/SpriteBackgroundPortal.h"
 #include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
 #include "view/special/halloween/SpriteJobInfoMonster.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
@@ -59,13 +62,29 @@ void ScreenManHalloween::gotoMonsterScreen(Kmonster& kmonster) {
     });
 }
 
+void ScreenManHalloween::switchToBuildFinished(Building& building, bool /*fAnimate*/) {
+    const auto& layer = SpriteScreenBack::inst();
+    if (!layer->fCurrentScreenLoaded()) return;
+    auto popup = [](const Kresource& kresource, double valueAdd, plat::DisplayObjectContainer* spriteClickable) {
+        SpriteScreenBack::inst()->popupMultiplier(kresource, valueAdd, spriteClickable);
+    };
+    auto scene = SpriteBackground::create<SpriteBackgroundPortal>(_context, building, std::move(popup), _dyBuilding);
+    layer->setScreen(std::move(scene), [context = _context, &building] {
+        auto* screens = dynamic_cast<ScreenManHalloween*>(context->screens);
+        if (!screens) return;
+        screens->addSpriteJob(std::make_shared<SpriteJobInfoBuildFinished>(context, &building, screens->dyBottom()),
+                              &building);
+    });
+}
+
 void ScreenManHalloween::pauseMonster() {
-    if (auto* scene = dynamic_cast<SpriteBackgroundMonster*>(SpriteScreenBack::inst()->spriteMain().get())) scene->pauseMonster();
+    if (auto* fight = dynamic_cast<SpriteBackgroundMonster*>(SpriteScreenBack::inst()->spriteMain().get()))
+        fight->pauseMonster();
 }
 
 void ScreenManHalloween::unpauseMonster() {
-    if (auto* scene = dynamic_cast<SpriteBackgroundMonster*>(SpriteScreenBack::inst()->spriteMain().get()))
-        scene->unpauseMonster();
+    if (auto* fight = dynamic_cast<SpriteBackgroundMonster*>(SpriteScreenBack::inst()->spriteMain().get()))
+        fight->unpauseMonster();
 }
 
 void ScreenManHalloween::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, Workable* workable, bool fAnimate) {

@@ -28,7 +28,10 @@ public:
     // The monster's fight with its panel; nothing for the fight on show, or for a fallen monster
     // that waits for nothing (a fallen boss with lives left waits to regenerate).
     void gotoMonsterScreen(Kmonster& kmonster);
-    // The fight on show stops or goes on; nothing when no fight shows.
+    // The event's one building is its Demonic Portal: its finished scene always fades in, and the
+    // HUD keeps following the monster it followed.
+    void switchToBuildFinished(Building& building, bool fAnimate = true) override;
+    // A menu over the fight: its figure stands still and nothing floats; nothing on another scene.
     void pauseMonster();
     void unpauseMonster();
 

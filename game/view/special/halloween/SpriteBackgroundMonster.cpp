@@ -34,6 +34,7 @@
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/special/halloween/ClickModifierView.h"
+#include "view/special/halloween/DlgUpsellKbuybag.h"
 
 namespace {
 
@@ -341,6 +342,7 @@ void SpriteBackgroundMonster::showTap(const MonsterTap& tap, bool fAuto) {
         return;
     }
     if (!fAuto) playSound(_kmonster.id() == "trex" ? "ClubThunk" : "SwordHit");
+    if (!fAuto) DlgUpsellKbuybag::offerWard(_kmonster, _data, _player);
     if (tap.fRareFound && _kmonster.kresourceSpecial()) floatAmount(*_kmonster.kresourceSpecial(), 1);
     floatAmount(*_kmonster.kresource(), tap.damage);
 }

@@ -39,7 +39,9 @@ SpriteMenuMonster::SpriteMenuMonster(AssetStore& assetmanMenu, const std::shared
     const double height = shareStageHeight * StageHelper::stageHeight();
     const double xPanel = (StageHelper::stageWidth() - width) / 2;
 
-    _background = std::make_shared<plat::Image>(assetmanMenu.getTexture("Bg_Menu"));
+    // The event's pictures may leave the menu panel to the menus' own.
+    auto textureBackground = assetmanMenu.getTexture("Bg_Menu");
+    _background = std::make_shared<plat::Image>(textureBackground ? textureBackground : DisplayH::menuTexture("Bg_Menu"));
     _background->setName("chooserBackground");
     _inner->addChild(_background);
 

@@ -21,7 +21,7 @@ public:
     // Made for the context of the HUD that shows it; its list scrolls on that context's engine.
     SpriteMenuMonster(AssetStore& assetmanMenu, const std::shared_ptr<ScreenContext>& context,
                       ListMonster::ChooseCallback callbackChoose, std::shared_ptr<plat::Texture> textureFighter,
-                      ListMonster::FigureSource figureSource);
+                      ListMonster::FigureSource figureSource = ListMonster::drawFigure);
 
     // In widescreen the dialog width, else 96% of the stage width.
     static double widthMax();

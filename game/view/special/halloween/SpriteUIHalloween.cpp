@@ -38,9 +38,13 @@
 #include "view/menu/SpriteMenuBackground.h"
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/DlgMoonCookie.h"
+#include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
+#include "view/special/halloween/SpriteMenuMonSpecial.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteMenuUpgradeHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 
@@ -74,6 +78,7 @@ void SpriteUIHalloween::start(std::function<void()> callback) {
             if (auto shown = weak.lock()) shown->checkCookie();
         });
         self->checkCookie();
+        followMonsterWithCandies(self->_specialdata, weak);
         AssetStore& pictures = self->assetmanUI();
         self->_optionStones.texture = pictures.getTexture("buttonCandy");
         self->_optionCheevo.texture = pictures.getTexture("parchment");
@@ -300,10 +305,8 @@ void SpriteUIHalloween::showMonsterMenu() {
             if (auto* screens = shown ? dynamic_cast<ScreenManHalloween*>(shown->screens) : nullptr)
                 screens->gotoMonsterScreen(kmonster);
         };
-        // The rows show each monster's picture once the figures can be drawn into one; none until then.
-        auto noPicture = [](const Kmonster&, const ListMonster::TextureCallback& callback) { callback(nullptr); };
         _spriteMenuMonster = std::make_shared<SpriteMenuMonster>(assetmanUI(), context(), std::move(choose),
-                                                                 assetmanUI().getTexture("hunter"), noPicture);
+                                                                 assetmanUI().getTexture("hunter"));
         std::weak_ptr<SpriteUIHalloween> weak = std::static_pointer_cast<SpriteUIHalloween>(shared_from_this());
         _subChooserClose = plat::ScopedListener(*_spriteMenuMonster, SpriteMenuMonster::EVENT_CLOSE, [weak](plat::Event&) {
             if (auto self = weak.lock()) self->onClose();
@@ -378,8 +381,18 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
         else if (auto* screens = dynamic_cast<ScreenManHalloween*>(context()->screens)) screens->gotoMonsterScreen(Kmonster::Ghost());
     } else if (name == _optionUpgrades.stname) {
         setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
-    } else if (name == _optionCheevo.stname && _specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
-    else if (name == _optionSpecial.stname && _specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+    } else if (name == _optionStones.stname) {
+        openMenuCandy(_specialdata, *this, context());
+    } else if (name == _optionUpdates.stname) {
+        setupMenu(std::make_shared<SpriteMenuUpdatesHalloween>(assetmanUI(), context(), _specialdata));
+    } else if (name == _optionCheevo.stname) {
+        if (_specialplayer.fAchievementsLocked) DlgOkay::show(stLocked);
+        else setupMenu(std::make_shared<SpriteMenuCheevo>(assetmanUI(), context(), _specialdata));
+    } else if (name == _optionSpecial.stname) {
+        if (_specialplayer.fSpecialMonLocked) DlgOkay::show(stLocked);
+        else setupMenu(std::make_shared<SpriteMenuMonSpecial>(assetmanUI(), context(), _specialdata,
+                                                               assetmanUI().getTexture(_specialdata.nameTextureWorker)));
+    }
 }
 
 void SpriteUIHalloween::linkToMenuBuySpecial() { openMenu(_optionStones); }
@@ -423,5 +436,6 @@ void SpriteUIHalloween::dispose() {
     _subTutBones = {};
     _subTutUpdates = {};
     _subTutCandy = {};
+    followMonsterWithCandies(_specialdata, {});
     SpriteUISpecial::dispose();
 }

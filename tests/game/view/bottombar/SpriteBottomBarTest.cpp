@@ -28,6 +28,8 @@
 #include "special/Kspecialevent.h"
 #include "view/bottombar/Koptionbottom.h"
 #include "view/bottombar/SpriteNotify.h"
+#include "platform/display/Texture.h"
+#include "platform/display/TextureSource.h"
 
 namespace {
 
@@ -165,6 +167,23 @@ TEST_F(SpriteBottomBarTest, AnEventButtonsExclamationGoesWithTheTap) {
     tap(button);
     EXPECT_FALSE(button.spriteNotify());
     EXPECT_EQ(tapped, std::vector<std::string>{"Oven"});
+}
+
+TEST_F(SpriteBottomBarTest, AnExclamationIsAsLargeOnAButtonOfASmallOrALargePicture) {
+    Koptionbottom small("Small", std::nullopt), large("Large", std::nullopt);
+    small.texture = plat::Texture::fromSource(plat::TextureSource::blank(60, 60));
+    large.texture = plat::Texture::fromSource(plat::TextureSource::blank(360, 360));
+    const std::vector<Koptionbottom*> options{&small, &large};
+    build(&options);
+    std::vector<double> heights;
+    for (const char* name : {"Small", "Large"}) {
+        auto& button = bar->getButtonBottomByName(name);
+        button.showNotify();
+        ASSERT_TRUE(button.spriteNotify());
+        heights.push_back(button.spriteNotify()->getBounds(nullptr).height);
+    }
+    EXPECT_NEAR(heights[0], heights[1], 1e-6);
+    EXPECT_GT(heights[0], 0);
 }
 
 TEST_F(SpriteBottomBarTest, ASecondTapWithinASecondIsIgnoredAndTheGapsStillCount) {

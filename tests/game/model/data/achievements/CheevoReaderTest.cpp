@@ -101,9 +101,9 @@ TEST_F(CheevoReaderTest, AFailingCopyFallsBackOnTheShippedOne) {
 // Seeded damage to the shipped list: whatever survives reads or is refused, never crashes, and
 // grants nothing without bounds.
 TEST_F(CheevoReaderTest, AFuzzedListNeverCrashesNorGrantsAnUnboundedReward) {
-    std::ostringstream text;
-    shipped()->save(text);
-    const std::string original = text.str();
+    std::ostringstream written;
+    shipped()->save(written);
+    const std::string original = written.str();
     std::mt19937 random(48);
     const std::string alphabet = "0123456789.-+eE<>/\"= abcnifINF";
     int cRead = 0;

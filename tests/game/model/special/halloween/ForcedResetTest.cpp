@@ -3,7 +3,11 @@
 // refused, changing nothing.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "HalloweenWorld.h"
+#include "data/Kbuybag.h"
+#include "data/treasure/LootStoneMany.h"
 #include "helpers/SaveHelper.h"
 #include "special/halloween/ForcedReset.h"
 
@@ -23,9 +27,16 @@ TEST_F(ForcedResetTest, ASaveTakenPastItsFirstGameStartsOverKeepsBoughtCandyAndI
 
     const auto result = ForcedReset::run(data(), hplayer());
     ASSERT_TRUE(result.fDone) << result.refusal;
+    ASSERT_TRUE(result.changed.kbuybag);
+    EXPECT_EQ(result.changed.kbuybag->name(), "Snack Bag");
+    std::map<const Kstone*, double> given;
+    for (const auto& loot : result.changed.rgloot) {
+        const auto& group = static_cast<const LootStoneMany&>(*loot);
+        given[group.kstone] += group.value;
+    }
     EXPECT_EQ(hplayer().iNewGame, 0);
-    EXPECT_EQ(hplayer().getStoneValue(data().kstoneClick), 3) << "bought candy stays";
-    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFighter), 0) << "earned candy goes";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneClick), 3 + given[&data().kstoneClick]) << "bought candy stays";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFighter), given[&data().kstoneFighter]) << "earned candy goes";
     EXPECT_FALSE(SaveHelper::fSaveLocked());
     const SaveObject record = storedSave().at("Special_Event").at(row().stidSave());
     EXPECT_EQ(record.at("iNewGame"), 0) << "the reset is saved";

@@ -150,7 +150,8 @@ TEST_F(HalloweenNewGameTest, TheLastCthulhuOpensTheNextWorldAndTheSaveHoldsItWit
     EXPECT_EQ(stories, std::vector<std::string>{"cthul5 in game 4"});
     for (const Kmonster* kmonster : Kmonster::rg()) {
         SCOPED_TRACE(kmonster->id());
-        EXPECT_EQ(kmonster->name().rfind("Red ", 0), 0u) << kmonster->name();
+        if (kmonster->fSolo()) EXPECT_EQ(kmonster->name().rfind("Red ", 0), std::string::npos) << "a boss takes no world steps";
+        else EXPECT_EQ(kmonster->name().rfind("Red ", 0), 0u) << kmonster->name();
     }
     EXPECT_EQ(Kmonster::Mummy().valueArmorTrue(), 100 * Kmonster::MULTIPLY_WORLD_ARMOR);
     EXPECT_NE(std::find(notices->messages.begin(), notices->messages.end(),

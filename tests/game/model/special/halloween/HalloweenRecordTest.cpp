@@ -69,6 +69,8 @@ TEST_F(HalloweenRecordTest, ARecordLoadsBackToTheSameRecord) {
     SaveObject again = p.getObjectSave();
     SaveObject expected = saved;
     expected["fItemCookieBought"] = true;
+    // The loaded experience is level 3, which "Brawler" asks for.
+    expected["cheevo"][0]["fCom"] = true;
     // The save time is the catch-up's.
     again.erase("dtickSave");
     expected.erase("dtickSave");

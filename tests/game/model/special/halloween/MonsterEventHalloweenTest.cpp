@@ -58,6 +58,8 @@ TEST_F(MonsterEventHalloweenTest, AFreshEventBindsEveryMonsterToItsResourcesSoun
         {"alien", "Rayguns", "UFOs", "Alien"},         {"cthul4", "Tentacles", "", "CthulhuLong"},
         {"orvd", "Clicks", "Games", "Laugh"},          {"cthul5", "Tentacles", "", "CthulhuLong"},
         {"gost", "Ectoplasm", "", "Wraith1"},
+        {"demon", "Souls", "", "DemonMain"},           {"kramp", "Coal", "", "KrampHiss"},
+        {"trex", "Jawbone", "", "RexGrowl"},
     };
     std::vector<std::string> played;
     const DispatcherHooks saved = Dispatcher::hooks();

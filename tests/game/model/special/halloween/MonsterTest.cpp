@@ -44,7 +44,7 @@ public:
     bool fSolo() const override { return true; }
 };
 
-TEST_F(MonsterTest, TheLadderComesInItsOrderWithOnlyTheSkeletonUnlockedAndOnlyTheCthulhusHoldingHitPoints) {
+TEST_F(MonsterTest, TheLadderThenTheBossesComeInTheirOrderWithOnlyTheSkeletonUnlockedAndOnlyCthulhusAndBossesHoldingHitPoints) {
     struct Row {
         const char* id;
         const char* name;
@@ -60,7 +60,11 @@ TEST_F(MonsterTest, TheLadderComesInItsOrderWithOnlyTheSkeletonUnlockedAndOnlyTh
         {"alien", "Aliens", 2e10, 0, 3},         {"cthul4", "Ghost Cthulhu", 2e22, 1e24, 3},
         {"orvd", "Orvids", 2e13, 0, 4},          {"cthul5", "Cthulhu Forever", 1e27, 5.0000000000000005e28, 4},
         {"gost", "Ghost", 1, 0, 0},
+        {"demon", "Demon", 1, 1'000, std::numeric_limits<int>::max()},
+        {"kramp", "Krampus", 1, 1'000, std::numeric_limits<int>::max()},
+        {"trex", "T-Rex", 1, 2'000, std::numeric_limits<int>::max()},
     };
+    const std::size_t cLadder = 13;
     ASSERT_EQ(Kmonster::rg().size(), rows.size());
     for (std::size_t i = 0; i < rows.size(); ++i) {
         const Kmonster& kmonster = *Kmonster::rg()[i];
@@ -70,7 +74,8 @@ TEST_F(MonsterTest, TheLadderComesInItsOrderWithOnlyTheSkeletonUnlockedAndOnlyTh
         EXPECT_EQ(kmonster.valueArmorTrue(), rows[i].armor);
         EXPECT_EQ(kmonster.getHpTotal(), rows[i].hp);
         EXPECT_EQ(kmonster.iNewGameShow(), rows[i].iNewGameShow);
-        EXPECT_EQ(kmonster.fCthulhu(), rows[i].hp > 0);
+        EXPECT_EQ(kmonster.fSolo(), i >= cLadder);
+        EXPECT_EQ(kmonster.fCthulhu(), rows[i].hp > 0 && i < cLadder);
         EXPECT_EQ(kmonster.fLocked(), i != 0);
         EXPECT_EQ(kmonster.oneinRareRes(), Kmonster::BASE_RARE_RES);
         EXPECT_EQ(Kmonster::fromId(rows[i].id), &kmonster);

@@ -1,8 +1,9 @@
 // The Halloween event's screens as the base edition runs them: its screen manager sends the player
 // home and to a monster's fight, drops a change asked for while a scene still loads and the fight
-// on show, rebuilds the home when asked again;
-// its HUD stands with the level bar, the six options and the home button, and a locked option
-// tells how to unlock it.
+// on show, rebuilds the home when asked again, tells on the home when the event ends, pauses a
+// fight under a menu and leads through the Demonic Portal to the Demon; its HUD stands with the
+// level bar, the six options and the home button, a locked option tells how to unlock it, and
+// "Special" opens the bosses' menu.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -35,13 +36,35 @@
 #include "view/ScreenContext.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "platform/display/TextureSource.h"
+#include "platform/display/Quad.h"
 #include "MonsterViewWorld.h"
 #include "special/halloween/Kmonster.h"
+#include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/MonsterViewHooks.h"
+#include "data/Player.h"
+#include "data/building/Building.h"
+#include "data/building/Kbuilding.h"
+#include "helpers/TimeLeft.h"
+#include "app/Ktimespecial.h"
+#include "platform/display/TextField.h"
+#include "special/halloween/KmonsterSolo.h"
+#include "view/backscreen/SpriteBackgroundBuildFinished.h"
+#include "view/backscreen/SpriteBackgroundBuilding.h"
+#include "view/special/halloween/ItemRendererMonster.h"
+#include "view/special/halloween/ListMonSpecial.h"
 #include "view/special/halloween/ScreenManHalloween.h"
+#include "view/special/halloween/SpriteBackgroundPortal.h"
+#include "view/special/halloween/SpriteMenuMonSpecial.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteJobInfoMonster.h"
+#include "view/special/halloween/ItemRendererListUpdateH.h"
+#include "view/special/halloween/ListUpdatesH.h"
 #include "view/special/halloween/SpriteJobInfoHomeHalloween.h"
+#include "view/special/halloween/SpriteMenuCheevo.h"
+#include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
 #include "view/topbar/SpriteTopbar.h"
@@ -86,7 +109,11 @@ protected:
         closeOpenDialogs();
         // The monster table lives for the run: the next test meets every monster unseen again.
         for (Kmonster* kmonster : Kmonster::rg()) kmonster->fSeen = false;
+        for (KmonsterSolo* boss : KmonsterSolo::rgSolo()) boss->setLocked(true);
         SpriteBackgroundMonster::figureSource = nullptr;
+        SpriteBackgroundBuildFinished::pictureSource = nullptr;
+        DisplayH::setMenuTextures({});
+        SpriteScreenBack::inst()->removeFromParent();
         ScreenMan::current.reset();
         if (hudEvent) hudEvent->removeFromParent(true);
         hudEvent.reset();
@@ -117,6 +144,45 @@ protected:
         hud.world.advance(0.1);
         return true;
     }
+    // The scene layer behind the event's HUD, as the running game has it, for figures that move
+    // and taps that reach the scenes.
+    void showLayer() { hud.world.stage().addChildAt(SpriteScreenBack::inst(), 0); }
+    // The menus' row pictures at their sizes.
+    static void giveMenuPictures() {
+        const double S = AssetScale::scale();
+        DisplayH::setMenuTextures([S](const std::string& name) -> std::shared_ptr<plat::Texture> {
+            if (name == "Bg_MenuGroup") return plat::Texture::fromSource(plat::TextureSource::blank(static_cast<int>(1360 / S), static_cast<int>(342 / S)));
+            if (name == "Bg_MenuGroup_Arrow") return plat::Texture::fromSource(plat::TextureSource::blank(static_cast<int>(60 / S), static_cast<int>(90 / S)));
+            return nullptr;
+        });
+    }
+    // The special bosses' menu as a tap on "Special" opens it, its rows laid out.
+    std::shared_ptr<SpriteMenuMonSpecial> openBossMenu() {
+        hudEvent->spriteBottomBar()->getButtonBottomByName("Special").dispatchEventWith(plat::events::kTriggered);
+        auto menu = std::dynamic_pointer_cast<SpriteMenuMonSpecial>(hudEvent->spriteMenuCurrent());
+        if (!menu) return nullptr;
+        hud.world.advance(0.1);
+        menu->list()->validate();
+        return menu;
+    }
+    static ItemRendererMonster* rowOf(const ListMonster& list, const Kmonster& kmonster) {
+        for (const auto& shown : list.rowsInView())
+            if (auto* rendered = dynamic_cast<ItemRendererMonster*>(shown.get()); rendered && rendered->kmonster() == &kmonster)
+                return rendered;
+        return nullptr;
+    }
+    static void tap(const ItemRendererMonster& rendered) { rendered.button()->dispatchEventWith(plat::events::kTriggered, true); }
+    static int cPortal() {
+        int count = 0;
+        for (const Building* building : Player::inst().rgbuilding)
+            count += &building->getKbuildable() == data().kbuildingPortal.get() ? 1 : 0;
+        return count;
+    }
+    template <class Scene>
+    Scene* sceneShown() {
+        return layer().fCurrentScreenLoaded() ? dynamic_cast<Scene*>(layer().spriteMain().get()) : nullptr;
+    }
+
     std::string layoutFaults(const plat::DisplayObject& dob, const std::string& screen) {
         return hud.world.layoutFaults(dob, screen);
     }
@@ -200,6 +266,41 @@ TEST_F(HalloweenScreensTest, AFightShowsTheMonstersSceneAndPanelAndTheFightOnSho
     EXPECT_EQ(hudEvent->kmonsterCurrent(), nullptr) << "the home follows no monster";
 }
 
+TEST_F(HalloweenScreensTest, UpdatesAndCheevoOpenTheEventsMenusAndABeatenMonstersRowGoesToItsFight) {
+    SpriteBackground::backgroundSource = [this](KspriteBackground&, SpriteBackground::SpriteCallback callback) {
+        pending.push_back(std::move(callback));
+    };
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    ASSERT_TRUE(startHud());
+    const auto& bar = hudEvent->spriteBottomBar();
+    bar->getButtonBottomByName("Cheevo").dispatchEventWith(plat::events::kTriggered);
+    EXPECT_TRUE(std::dynamic_pointer_cast<SpriteMenuCheevo>(hudEvent->spriteMenuCurrent()));
+
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    bar->getButtonBottomByName("Updates").dispatchEventWith(plat::events::kTriggered);
+    auto menu = std::dynamic_pointer_cast<SpriteMenuUpdatesHalloween>(hudEvent->spriteMenuCurrent());
+    ASSERT_TRUE(menu) << "a new menu in the achievements' place";
+    hud.world.advance(0.1);
+    ListUpdatesH& list = *menu->listUpdatesH();
+    list.validate();
+    ASSERT_FALSE(list.rowsInView().empty());
+    auto* row = dynamic_cast<ItemRendererListUpdateH*>(list.rowsInView()[0].get());
+    ASSERT_TRUE(row);
+    EXPECT_EQ(row->name(), "monster_" + cthulhu.id());
+    row->button()->dispatchEventWith(plat::events::kTriggered, true);
+    EXPECT_FALSE(hudEvent->spriteMenuCurrent()) << "the inbox closes";
+    arrive();
+    const bool fFight = until([&] {
+        const auto* scene = dynamic_cast<const SpriteBackgroundMonster*>(layer().spriteMain().get());
+        return scene && &scene->kmonster() == &cthulhu;
+    });
+    cthulhu.setHpCurrent(cthulhu.getHpTotal());
+    EXPECT_TRUE(fFight) << "the beaten Cthulhu's fight, where it is collected";
+}
+
 TEST_F(HalloweenScreensTest, TheHudStandsWithTheLevelBarTheSixOptionsAndTheHomeButton) {
     ASSERT_TRUE(startHud());
     const auto& bar = hudEvent->spriteBottomBar();
@@ -249,6 +350,170 @@ TEST_F(HalloweenScreensTest, ALockedOptionTellsHowToUnlockItAndItsLockFollowsThe
     hplayer().fAchievementsLocked = hplayer().fSpecialMonLocked = false;
     hplayer().events().dispatchEventWith(plat::events::kChange);
     EXPECT_FALSE(hudEvent->imageLockSpecial()->visible()) << "a reset unlocks";
+}
+
+TEST_F(HalloweenScreensTest, ACthulhuBeatenOnItsFightTellsItsStoryAndTheNextGameStartsAtHome) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    Kmonster::setHooks(monsterViewHooks());
+    ASSERT_TRUE(startHud());
+    Kmonster& cthulhu = Kmonster::Cthulhu();
+    cthulhu.fSeen = true;
+    screens().gotoMonsterScreen(cthulhu);
+    ASSERT_TRUE(until([&] { return hudEvent->kmonsterCurrent() == &cthulhu; }));
+    cthulhu.removeHp(cthulhu.getHpTotal());
+    ASSERT_TRUE(until([&] { return hplayer().iNewGame == 1; })) << "the collection starts the next game";
+    ASSERT_TRUE(until([&] { return std::dynamic_pointer_cast<SpriteJobInfoHomeHalloween>(hudEvent->spriteJob()) != nullptr; }))
+        << "at home";
+    const auto& story = DlgCompleteGame::lines(0);
+    EXPECT_TRUE(until([&] {
+        const auto texts = openDialogTexts();
+        return std::find(texts.begin(), texts.end(), story.front()) != texts.end();
+    })) << "the mascot tells the story of the game won";
+    const auto& locks = SaveHelper::rgSaveLock();
+    EXPECT_EQ(std::find(locks.begin(), locks.end(), "cthulhuerror"), locks.end());
+    Kmonster::setHooks({});
+}
+
+TEST_F(HalloweenScreensTest, TheSpecialOptionOpensTheBossMenuWhoseLockedRowsTellWhatOpensEachFight) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    giveMenuPictures();
+    ASSERT_TRUE(startHud());
+    const auto menu = openBossMenu();
+    ASSERT_TRUE(menu) << "the Special option opens the bosses' menu";
+    std::vector<std::string> names;
+    for (const auto& item : menu->list()->listcollection()->items())
+        names.push_back(static_cast<const ItemMonster&>(*item).kmonster->name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Demon", "T-Rex", "Krampus"}));
+
+    const struct Case {
+        Kmonster& boss;
+        const char* told;
+        double scale;
+    } cases[] = {
+        {KmonsterSolo::Demon(), "Defeat Cthulhu Forever\nand build the Portal", 0.7},
+        {KmonsterSolo::Trex(), "Defeat Red Cthulhu Forever", 0.65},
+        {KmonsterSolo::Krampus(), "Defeat Gold Cthulhu Forever", 0.6},
+    };
+    const auto sceneBefore = layer().spriteMain();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.boss.name());
+        ItemRendererMonster* rendered = rowOf(*menu->list(), c.boss);
+        ASSERT_NE(rendered, nullptr);
+        EXPECT_EQ(rendered->labelName()->text(), "????");
+        ASSERT_TRUE(rendered->labelLocked());
+        EXPECT_EQ(rendered->labelLocked()->text(), c.told);
+        EXPECT_DOUBLE_EQ(rendered->labelLocked()->scaleX(), c.scale);
+        const auto picture = std::dynamic_pointer_cast<plat::Image>(rendered->sprite()->getChildByName("monsterPicture"));
+        ASSERT_TRUE(picture) << "drawn from the boss's figure";
+        EXPECT_EQ(picture->color(), 0x000000u) << "a silhouette while locked";
+        tap(*rendered);
+        EXPECT_EQ(hudEvent->spriteMenuCurrent(), menu) << "a locked boss cannot be chosen";
+    }
+    EXPECT_EQ(layer().spriteMain(), sceneBefore);
+    EXPECT_EQ(cPortal(), 0) << "no portal placed for a locked Demon";
+    EXPECT_EQ(layoutFaults(*hudEvent, "halloween-boss-menu"), "");
+}
+
+TEST_F(HalloweenScreensTest, TheDemonsRowLeadsThroughThePortalThePlayerKeepsAndATapOnTheFinishedPortalOpensTheFight) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    SpriteBackgroundBuildFinished::pictureSource = [](AssetBlock&, int, bool, SpriteBackgroundBuildFinished::SpriteCallback callback) {
+        auto portal = std::make_shared<plat::Sprite>();
+        portal->addChild(std::make_shared<plat::Quad>(300, 400, 0x553377));
+        callback(portal);
+    };
+    showLayer();
+    ASSERT_TRUE(startHud());
+    // Met before: no first-sight lines over the scenes.
+    Kmonster::Skeleton().fSeen = true;
+    screens().gotoMonsterScreen(Kmonster::Skeleton());
+    ASSERT_TRUE(until([&] { return sceneShown<SpriteBackgroundMonster>() != nullptr; }));
+    KmonsterSolo::Demon().setLocked(false);
+
+    // No portal yet, then the one placed: its construction screen both times, one portal kept.
+    for (int visit = 1; visit <= 2; ++visit) {
+        SCOPED_TRACE(visit);
+        const auto menu = openBossMenu();
+        ASSERT_TRUE(menu);
+        ItemRendererMonster* demon = rowOf(*menu->list(), KmonsterSolo::Demon());
+        ASSERT_NE(demon, nullptr);
+        tap(*demon);
+        EXPECT_EQ(hudEvent->spriteMenuCurrent(), nullptr) << "the menu closes";
+        EXPECT_EQ(cPortal(), 1);
+        ASSERT_TRUE(until([&] { return sceneShown<SpriteBackgroundBuilding>() != nullptr; }));
+        hud.world.advance(0.5);
+        EXPECT_NE(sceneShown<SpriteBackgroundBuilding>(), nullptr) << "the Demon is fought from the finished portal only";
+    }
+
+    Building* portal = Player::inst().findBuilding(*data().kbuildingPortal, 0);
+    ASSERT_NE(portal, nullptr);
+    portal->autoComplete(1, true);
+    ASSERT_TRUE(portal->fPhaseFinished());
+    const auto menu = openBossMenu();
+    ASSERT_TRUE(menu);
+    tap(*rowOf(*menu->list(), KmonsterSolo::Demon()));
+    ASSERT_TRUE(until([&] { return sceneShown<SpriteBackgroundPortal>() != nullptr; }));
+    hud.world.advance(0.5);
+    SpriteBackgroundPortal* scene = sceneShown<SpriteBackgroundPortal>();
+    ASSERT_NE(scene, nullptr) << "the Demon's fight waits for a tap on the portal";
+    EXPECT_EQ(cPortal(), 1);
+    EXPECT_EQ(hudEvent->kmonsterCurrent(), &Kmonster::Skeleton()) << "the portal keeps the monster the HUD followed";
+
+    ASSERT_TRUE(scene->spriteFull() && scene->imageArrow());
+    const plat::Rect picture = scene->spriteFull()->getBounds(nullptr);
+    const plat::Rect arrow = scene->imageArrow()->getBounds(nullptr);
+    EXPECT_NEAR(arrow.y + arrow.height / 2, picture.y + picture.height / 2, 1) << "centred on the portal's height";
+    EXPECT_GE(arrow.x, picture.x - 1) << "at the portal's left edge";
+    EXPECT_LE(arrow.x, picture.x + arrow.width + 1);
+
+    // The mascot's lines of a first run stand over the scenes until the player closes them.
+    closeOpenDialogs();
+    hud.world.engine->touches().tap({picture.x + picture.width / 2, picture.y + picture.height / 2}, 1);
+    ASSERT_TRUE(until([&] {
+        const auto* fight = sceneShown<SpriteBackgroundMonster>();
+        return fight && &fight->kmonster() == &KmonsterSolo::Demon();
+    }));
+    EXPECT_EQ(hudEvent->kmonsterCurrent(), &KmonsterSolo::Demon());
+}
+
+TEST_F(HalloweenScreensTest, AMenuOverAFightStillsItsFigureAndOtherScenesAreLeftAlone) {
+    SpriteBackgroundMonster::figureSource = [](const Kmonster&, SpriteBackgroundMonster::FigureCallback callback) {
+        callback(makeTestFigure());
+    };
+    showLayer();
+    ASSERT_TRUE(startHud());
+    screens().pauseMonster();
+    screens().unpauseMonster();
+    EXPECT_EQ(layer().spriteMain(), nullptr) << "nothing to pause before a fight";
+    screens().gotoMonsterScreen(Kmonster::Skeleton());
+    ASSERT_TRUE(until([&] {
+        const auto* fight = sceneShown<SpriteBackgroundMonster>();
+        return fight && fight->figure();
+    }));
+    const auto figure = sceneShown<SpriteBackgroundMonster>()->figure();
+    ASSERT_TRUE(AssetBlock::armatureClock().contains(figure.get()));
+    screens().pauseMonster();
+    EXPECT_FALSE(AssetBlock::armatureClock().contains(figure.get())) << "the figure stands still";
+    screens().unpauseMonster();
+    EXPECT_TRUE(AssetBlock::armatureClock().contains(figure.get()));
+}
+
+TEST_F(HalloweenScreensTest, InsideTheBaseEditionTheHomeTellsHowLongTheEventHasLeft) {
+    ASSERT_TRUE(startHud());
+    screens().gotoHomeScreen();
+    std::shared_ptr<SpriteJobInfoHomeHalloween> panel;
+    ASSERT_TRUE(until([&] {
+        panel = std::dynamic_pointer_cast<SpriteJobInfoHomeHalloween>(hudEvent->spriteJob());
+        return panel && panel->labelEndsIn();
+    })) << "the countdown stands once the gargoyle's picture is in";
+    const auto expected = Ktimespecial::HalloweenEvent.getTimeLeftEnd();
+    EXPECT_EQ(panel->labelEndsIn()->text(), std::string(SpriteJobInfoHomeHalloween::stEndsIn) + expected->getStringShort());
+    EXPECT_EQ(layoutFaults(*hudEvent, "halloween-home-countdown"), "");
 }
 
 }  // namespace

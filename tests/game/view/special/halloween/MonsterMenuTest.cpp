@@ -25,7 +25,9 @@
 #include "view/menu/ItemRendererVH.h"
 #include "view/special/halloween/ItemRendererMonster.h"
 #include "view/special/halloween/ListMonster.h"
+#include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteMenuMonster.h"
+#include "MonsterViewWorld.h"
 #include "view/support/StageWorld.h"
 
 namespace {
@@ -257,6 +259,51 @@ TEST_F(MonsterMenuTest, WhileTheTutorialRunsTheChoosersArrowPointsAtTheFirstRow)
     }
     TutSpecial::fTutorialRunning = false;
     TutSpecialArrow::setImageArrow(nullptr);
+}
+
+// The alpha of the picture's pixel at (x, y), in pixels.
+int alphaAt(const plat::Texture& texture, int x, int y) {
+    SDL_Surface* surface = texture.source().surface();
+    SDL_LockSurface(surface);
+    const auto* row = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(row)[x];
+    SDL_UnlockSurface(surface);
+    std::uint8_t r, g, b, a;
+    SDL_GetRGBA(pixel, surface->format, &r, &g, &b, &a);
+    return a;
+}
+
+TEST_F(MonsterMenuTest, EachRowsPictureIsItsMonstersOwnFigureDrawnOnceToFillTheIconBox) {
+    std::map<std::string, int> cDrawn;
+    SpriteBackgroundMonster::figureSource = [&cDrawn](const Kmonster& kmonster, SpriteBackgroundMonster::FigureCallback callback) {
+        ++cDrawn[kmonster.id()];
+        callback(makeTestFigure());
+    };
+    list = std::make_shared<ListMonster>(assetmanMenu, context, 0.96 * world.stage().stageWidth(), 2000,
+                                         [this](Kmonster& kmonster) { chosen.push_back(&kmonster); },
+                                         plain(100, 120, 0xFF333333));
+    world.stage().addChild(list);
+    list->validate();
+    world.advance(0.05);
+    for (Kmonster* kmonster : {&Kmonster::Skeleton(), &Kmonster::Mummy(), &Kmonster::Zombie(), &Kmonster::Cthulhu()}) {
+        SCOPED_TRACE(kmonster->name());
+        ItemRendererMonster* rendered = row(*kmonster);
+        ASSERT_NE(rendered, nullptr);
+        const auto image = picture(*rendered);
+        ASSERT_TRUE(image);
+        const plat::Texture& drawn = *image->texture();
+        // The figure's body stands 40 x 60 units: it fills the 1060-unit box's height at asset scale 2.
+        EXPECT_NEAR(drawn.height(), 530, 1);
+        EXPECT_NEAR(drawn.width(), 530.0 * 400 / 600, 1);
+        EXPECT_GT(alphaAt(drawn, 176, 265), 0) << "the figure's body is drawn";
+        EXPECT_GT(alphaAt(drawn, 5, 5), 0) << "from the figure's own corner: the room around it is left out";
+    }
+    int cDelivered = 0;
+    list->picture(Kmonster::Skeleton(), [&cDelivered](std::shared_ptr<plat::DisplayObject>) { ++cDelivered; });
+    EXPECT_EQ(cDelivered, 1);
+    EXPECT_EQ(cDrawn, (std::map<std::string, int>{{"skel", 1}, {"mumm", 1}, {"zomb", 1}, {"cthul", 1}}))
+        << "each figure drawn once for the list";
+    SpriteBackgroundMonster::figureSource = nullptr;
 }
 
 }  // namespace

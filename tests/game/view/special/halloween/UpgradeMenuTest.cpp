@@ -14,6 +14,7 @@
 #include "data/Kresource.h"
 #include "data/building/AttrCRes.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
 #include "platform/display/TextureSource.h"

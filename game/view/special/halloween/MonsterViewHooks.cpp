@@ -1,0 +1,63 @@
+#include "view/special/halloween/MonsterViewHooks.h"
+
+#include <utility>
+#include <vector>
+
+#include "data/Kresource.h"
+#include "data/ResVal.h"
+#include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
+#include "special/halloween/Kmonster.h"
+#include "special/halloween/SpecialPlayerHalloween.h"
+#include "view/ScreenContext.h"
+#include "view/ScreenMan.h"
+#include "view/special/SpriteUISpecial.h"
+#include "view/special/halloween/AssetBlockSkeletonHalloween.h"
+#include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/DlgWorkerReturn.h"
+
+namespace {
+
+void closeMenus() {
+    if (!ScreenMan::current) return;
+    const auto& context = ScreenMan::current->context();
+    if (context && context->hudSpecial) context->hudSpecial->closeMenus();
+    else ScreenMan::closeMenus();
+}
+
+Kresource* eventResource(const std::string& name) {
+    if (const SpecialData* data = Kspecialevent::Halloween.specialdata())
+        for (Kresource* kresource : data->rgkresource)
+            if (kresource->getName() == name) return kresource;
+    return nullptr;
+}
+
+// The fighters' finds while away, in the order found, taken off the monsters' list.
+std::vector<DlgWorkerReturn::Gathered> takeGathered() {
+    std::vector<DlgWorkerReturn::Gathered> rggathered;
+    for (const ResVal& resval : std::exchange(Kmonster::rgresvalStatic(), {}))
+        if (Kresource* kresource = eventResource(resval.stkresource))
+            rggathered.push_back({kresource, resval.value, Kmonster::fKresourceSpecial(*kresource)});
+    return rggathered;
+}
+
+}  // namespace
+
+MonsterHooks monsterViewHooks() {
+    MonsterHooks hooks;
+    hooks.releaseFigure = [](const Kmonster& kmonster) {
+        AssetBlockSkeletonHalloween::forMonster(kmonster).disposeFullSpriteAssets(0);
+    };
+    hooks.closeMenus = closeMenus;
+    // Told before the next game begins, so by the number of the game just won.
+    hooks.showStory = [](const Kmonster&) {
+        const auto* specialplayer = dynamic_cast<const SpecialPlayerHalloween*>(Kspecialevent::Halloween.specialplayer);
+        DlgCompleteGame::show(specialplayer ? specialplayer->iNewGame : 0);
+    };
+    hooks.goHome = [] {
+        closeMenus();
+        if (ScreenMan::current) ScreenMan::current->gotoHomeScreen({}, true);
+    };
+    hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
+    return hooks;
+}
