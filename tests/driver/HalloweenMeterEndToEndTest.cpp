@@ -108,6 +108,16 @@ std::optional<MeterShown> meterShown(ChildDriver& game) {
     return shown;
 }
 
+// What the layout check finds wrong with the meter on the screen as it stands, one a line.
+std::string meterFindings(ChildDriver& game) {
+    const auto answer = game.ask("layout fight");
+    if (!answer || !answer->contains("findings")) return "no answer";
+    std::string findings;
+    for (const auto& finding : answer->at("findings"))
+        if (finding.dump().find("meter") != std::string::npos) findings += finding.dump() + "\n";
+    return findings;
+}
+
 // The Hands one tap on the Zombie pays.
 double tapZombie(ChildDriver& game) {
     const double before = drivertest::amountOf(game, "Hands");
@@ -148,6 +158,7 @@ TEST(HalloweenMeterEndToEnd, TheZombiesMeterMultipliesATapInTheHotBandAndItsUpgr
     std::optional<MeterShown> shown = meterShown(game);
     ASSERT_TRUE(shown);
     EXPECT_EQ(shown->carrow, 1);
+    EXPECT_EQ(meterFindings(game), "") << "the meter reads on the fight";
     if (shown->yArrow < 0.6) {
         // Round to the bottom again, well below the warm bands.
         drivertest::ask(game, "wait " + std::to_string((shown->yArrow + 0.2) * 20));
