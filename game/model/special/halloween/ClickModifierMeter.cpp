@@ -25,12 +25,16 @@ std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string st
 }  // namespace
 
 MeterGauge& ClickModifierMeter::setupMeter() {
-    _meter.emplace(_carrow, _multiplier, _randomSpeed);
-    return *_meter;
+    ++_idMeter;
+    return _meter.emplace(_carrow, _multiplier, _randomSpeed);
+}
+
+void ClickModifierMeter::dropMeter(int idMeter) {
+    if (idMeter == _idMeter) _meter.reset();
 }
 
 void ClickModifierMeter::rebuildMeter() {
-    if (_meter) setupMeter();
+    if (_meter) _meter.emplace(_carrow, _multiplier, _randomSpeed);
 }
 
 void ClickModifierMeter::onTouchBefore() {

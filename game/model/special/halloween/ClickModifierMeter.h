@@ -23,8 +23,12 @@ public:
     // The meter shown by a fight screen, made afresh from the current values; an upgrade of the
     // arrows or their speed makes it afresh again, one of the multiplier changes it in place.
     MeterGauge& setupMeter();
-    // Taken away with the fight screen's mini game.
-    void dropMeter() { _meter.reset(); }
+    // Which set-up the meter now shown is; a later set-up, by the screen of a Cthulhu sharing the
+    // modifier, is another.
+    int idMeter() const { return _idMeter; }
+    // Taken away with the fight screen's mini game, unless a later set-up has made it since.
+    void dropMeter(int idMeter);
+    void dropMeter() { dropMeter(_idMeter); }
     MeterGauge* meter() { return _meter ? &*_meter : nullptr; }
 
     void onTouchBefore() override;
@@ -42,4 +46,5 @@ private:
     double _multiplier = multiplierStart;
     double _randomSpeed = randomSpeedStart;
     std::optional<MeterGauge> _meter;
+    int _idMeter = 0;
 };

@@ -13,6 +13,7 @@ void ClickModifierMeterView::setup(plat::DisplayObjectContainer& screen,
                                    std::shared_ptr<plat::DisplayObjectContainer> /*touchArea*/) {
     destroy();
     _clickmod.setupMeter();
+    _idMeter = _clickmod.idMeter();
     _spriteMeter = SpriteMeter::create(_clickmod, _scene.assetmanUI, _scene.juggler);
     screen.addChild(_spriteMeter);
 }
@@ -22,5 +23,5 @@ void ClickModifierMeterView::destroy() {
     _spriteMeter->stop();
     _spriteMeter->removeFromParent(true);
     _spriteMeter.reset();
-    _clickmod.dropMeter();
+    _clickmod.dropMeter(_idMeter);
 }

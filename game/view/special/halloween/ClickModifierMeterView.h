@@ -7,7 +7,8 @@ class ClickModifierMeter;
 class SpriteMeter;
 
 // The meter on a fight screen: set up, it makes the modifier's meter afresh and shows it at the
-// screen's left edge (SpriteMeter); destroyed, it takes both away, so taps are worth 1 again.
+// screen's left edge (SpriteMeter); destroyed, it takes both away, so taps are worth 1 again. A
+// meter set up since by another screen of the shared modifier stays.
 class ClickModifierMeterView : public ClickModifierView {
 public:
     ClickModifierMeterView(ClickModifierMeter& clickmod, const ClickModifierScene& scene);
@@ -23,4 +24,5 @@ private:
     ClickModifierMeter& _clickmod;
     ClickModifierScene _scene;
     std::shared_ptr<SpriteMeter> _spriteMeter;
+    int _idMeter = 0;
 };

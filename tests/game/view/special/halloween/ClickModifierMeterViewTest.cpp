@@ -129,4 +129,20 @@ TEST_F(ClickModifierMeterViewTest, TheShownMeterFollowsTheUpgradesAndIsGoneWithT
     EXPECT_EQ(view->spriteMeter()->rgimageArrow().size(), 2u) << "set up again from the upgraded values";
 }
 
+TEST_F(ClickModifierMeterViewTest, TheLeavingScreenLeavesTheMeterThatTheNextScreenOfTheSharedModifierSetUp) {
+    auto screenNext = std::make_shared<plat::Sprite>();
+    world.stage().addChild(screenNext);
+    ClickModifierMeterView viewNext(meter, ClickModifierScene{world.engine->juggler(), assetman, random});
+    view->setup(*screen, std::make_shared<plat::Sprite>());
+    viewNext.setup(*screenNext, std::make_shared<plat::Sprite>());
+    view->destroy();
+    ASSERT_NE(meter.meter(), nullptr) << "the next screen's meter stays";
+    world.advance(13.8);
+    EXPECT_NEAR(yShown(*viewNext.spriteMeter(), 0), 0.31, 1e-6) << "and climbs";
+    EXPECT_EQ(tap(), 40);
+    viewNext.destroy();
+    EXPECT_EQ(meter.meter(), nullptr);
+    screenNext->removeFromParent(true);
+}
+
 }  // namespace
