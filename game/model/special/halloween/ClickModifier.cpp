@@ -26,6 +26,7 @@ bool ClickModifier::fIncreaseAuto() const {
 void ClickModifier::setKmonster(Kmonster& kmonster, std::function<void()> functionPlayHit) {
     _kmonster = &kmonster;
     _functionPlayHit = std::move(functionPlayHit);
+    onBound();
 }
 
 void ClickModifier::generateRgUpgradeItem(const CostIncreaserLadder& ladder, Kresource& kresourceMain) {

@@ -81,6 +81,8 @@ protected:
     virtual std::vector<std::unique_ptr<UpgradeItemMonster>> makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
         return {};
     }
+    // After each binding, for a member that keeps watch while the run lasts.
+    virtual void onBound() {}
     // Plays the fight screen's hit, when a screen has bound one.
     void playHit() const;
     // A member's own keys of the record, written after, checked with and read after the base's.

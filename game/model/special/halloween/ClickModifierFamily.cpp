@@ -2,6 +2,7 @@
 
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierTime.h"
 
 std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
     switch (kind) {
@@ -11,6 +12,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierCritical>();
     case ClickModKind::Meter:
         return std::make_unique<ClickModifierMeter>();
+    case ClickModKind::Time:
+        return std::make_unique<ClickModifierTime>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }

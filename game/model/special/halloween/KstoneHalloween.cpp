@@ -6,6 +6,7 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/TimeHelper.h"
 #include "special/halloween/ClickModifier.h"
+#include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "special/halloween/UpgradeItemMonster.h"
@@ -82,7 +83,8 @@ Kresource* KstoneHalloweenSurpriseEgg::hatch() {
 }
 
 void KstoneHalloweenFullMoon::trigger() {
-    _secondsLength = secondsActiveStart;
+    const ClickModifierTime* moon = ClickModifierTime::of(Kmonster::Werewolf());
+    _secondsLength = moon ? moon->secondsActive() : secondsActiveStart;
     play(ksoundHowl);
     _fActive = true;
     _run = std::make_shared<int>(0);
@@ -101,7 +103,10 @@ void KstoneHalloweenFullMoon::end() {
     play(ksoundPowerDown);
 }
 
-bool KstoneHalloweenFullMoon::fCanTrigger() const { return !_fActive && !fFullMoonNatural(dtickNow()); }
+bool KstoneHalloweenFullMoon::fCanTrigger() const {
+    const ClickModifierTime* moon = ClickModifierTime::of(Kmonster::Werewolf());
+    return !_fActive && !(moon ? moon->fActive() : fFullMoonNatural(dtickNow()));
+}
 
 double KstoneHalloweenFullMoon::getDtickLeft() const {
     return _fActive ? _secondsLength * 1000.0 - (dtickNow() - _dtickStart) : 0;

@@ -8,12 +8,14 @@
 #include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
 #include "view/special/SpecialEventEntry.h"
 #include "view/special/halloween/DlgHalloweenFinish.h"
 #include "view/special/halloween/MonsterViewHooks.h"
+#include "view/special/halloween/ClickModifierTimeView.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 
@@ -36,6 +38,7 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
                 screens->gotoMonsterScreen(kmonster);
         });
     });
+    ClickModifierTime::setFunctionOfferGenerator(&ClickModifierTimeView::offerMoonGenerator);
     // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");
