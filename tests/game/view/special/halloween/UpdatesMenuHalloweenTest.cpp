@@ -12,6 +12,7 @@
 #include "data/daily/LevelBonus.h"
 #include "helpers/StartupState.h"
 #include "platform/display/Button.h"
+#include "platform/display/Image.h"
 #include "platform/display/TextField.h"
 #include "special/CheevoManSpecial.h"
 #include "special/TutSpecial.h"
