@@ -1,6 +1,7 @@
 #include "special/halloween/ClickModifierFamily.h"
 
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierTime.h"
 
 std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
@@ -9,6 +10,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return nullptr;
     case ClickModKind::Critical:
         return std::make_unique<ClickModifierCritical>();
+    case ClickModKind::Meter:
+        return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:
         return std::make_unique<ClickModifierTime>();
     default:
