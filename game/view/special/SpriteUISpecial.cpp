@@ -135,9 +135,10 @@ void SpriteUISpecial::setupMenu(std::shared_ptr<SpriteMenuBackground> menu) {
     closeMenus();
     _spriteMenuCurrent = std::move(menu);
     if (!_spriteMenuCurrent) return;
+    // Placed once on the stage: a menu may build its tabs only then, and they count in its height.
+    _spriteTop->addChildAt(_spriteMenuCurrent, 0);
     const double dyBar = _spriteBottomBar ? _spriteBottomBar->y() : StageHelper::stageHeight() - y();
     _spriteMenuCurrent->setY(dyBar - 0.998 * _spriteMenuCurrent->getHeightDisplay());
-    _spriteTop->addChildAt(_spriteMenuCurrent, 0);
     moveTopMenuUp(false);
     std::weak_ptr<SpriteMenuBackground> weakMenu = _spriteMenuCurrent;
     _spriteMenuCurrent->addEventListener(plat::events::kRemovedFromStage, [weak = weakThis(), weakMenu](plat::Event& event) {

@@ -5,7 +5,11 @@
 
 #include <memory>
 
+#include "assets/AssetScale.h"
+
 #include "platform/display/Button.h"
+#include "view/bottombar/ButtonBottom.h"
+#include "view/bottombar/SpriteBottomBar.h"
 #include "view/SpriteWorkerRotator.h"
 #include "view/helpers/StageHelper.h"
 #include "view/menu/SpriteMenuBackground.h"
@@ -99,6 +103,23 @@ TEST_F(HalloweenHudFightTest, ABottomMenuPausesTheFightShrinksAnOpenChooserAndTa
     EXPECT_TRUE(chooser->buttonClose()->visible()) << "restored before it went";
     EXPECT_FALSE(fightShown()->fPaused());
     EXPECT_TRUE(hudEvent->spriteRotater()->fOnJuggler());
+}
+
+// A menu that builds its tabs once on the stage still stands on the bar: its panel's foot goes
+// behind the bar's top edge by the panel's rim, and never over the bar's buttons.
+TEST_F(HalloweenHudFightTest, EachBottomMenuStandsOnTheBarWithItsTabsCounted) {
+    ASSERT_TRUE(startHud());
+    for (const char* option : {"Upgrades", "Stones", "Updates"}) {
+        SCOPED_TRACE(option);
+        tap(hudEvent->spriteBottomBar()->getButtonBottomByName(option));
+        hud.world.advance(1.1);
+        const auto& menu = hudEvent->spriteMenuCurrent();
+        ASSERT_TRUE(menu);
+        const double yBar = hudEvent->spriteBottomBar()->getBounds(nullptr).y;
+        EXPECT_NEAR(menu->getBounds(nullptr).bottom(), yBar, 20 / AssetScale::scale());
+        hudEvent->closeMenus();
+        hud.world.advance(1.1);
+    }
 }
 
 TEST_F(HalloweenHudFightTest, AResetTakesTheChooserAndTheOpenMenuAwayAndTheNextTapMakesANewChooser) {
