@@ -22,6 +22,17 @@ inline bool tapTextIn(ChildDriver& game, const std::string& type, const std::str
     return target && game.ask(tapOn(*target)) && game.ask("wait 0.5");
 }
 
+// Waits for the Halloween event's home panel and its HUD's bar, stepping the game while their
+// pictures come in.
+inline bool waitForEventHome(ChildDriver& game) {
+    for (int i = 0; i < 300; ++i) {
+        const nlohmann::json tree = treeOf(game);
+        if (shownOfType(tree, "SpriteJobInfoHomeHalloween") && shownOfType(tree, "ButtonBottom", "Special")) return true;
+        ask(game, "wait 0.2");
+    }
+    return false;
+}
+
 // A first run of an event opens on its tutorial: the mascot speaks, and her Okay sends her off.
 inline void dismissEventTutorial(ChildDriver& game) {
     ask(game, "until OKAY 10");

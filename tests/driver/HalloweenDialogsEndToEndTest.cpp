@@ -21,16 +21,6 @@ using drivertest::noonUtc;
 
 namespace {
 
-bool waitForEventHome(ChildDriver& game) {
-    for (int i = 0; i < 300; ++i) {
-        const nlohmann::json tree = drivertest::treeOf(game);
-        if (drivertest::shownOfType(tree, "SpriteJobInfoHomeHalloween") && drivertest::shownOfType(tree, "ButtonBottom", "Special"))
-            return true;
-        drivertest::ask(game, "wait 0.2");
-    }
-    return false;
-}
-
 std::optional<nlohmann::json> enterEvent(ChildDriver& game) {
     std::optional<nlohmann::json> entered;
     for (int i = 0; i < 300; ++i) {
@@ -94,7 +84,7 @@ TEST(HalloweenDialogsEndToEnd, AFighterSentToTheMummiesWelcomesThePlayerBackWith
     {
         ChildDriver game(args);
         ASSERT_TRUE(game.started());
-        ASSERT_TRUE(waitForEventHome(game));
+        ASSERT_TRUE(drivertest::waitForEventHome(game));
         drivertest::waitForDownloads(game);
         drivertest::dismissEventTutorial(game);
         // "Cursed World" discovers the Mummies and opens their fight, whose panel has a box a fighter.
@@ -161,7 +151,7 @@ TEST(HalloweenDialogsEndToEnd, AfterItsWindowTheCitysHalloweenEndsWithTheMascots
         const auto entered = enterEvent(game);
         ASSERT_TRUE(entered);
         ASSERT_EQ(entered->value("done", false), true) << *entered;
-        ASSERT_TRUE(waitForEventHome(game));
+        ASSERT_TRUE(drivertest::waitForEventHome(game));
         drivertest::ask(game, "flush");
         drivertest::ask(game, "quit");
         ASSERT_EQ(game.waitExit(), 0);

@@ -42,17 +42,6 @@ bool fShowsEventEnd(ChildDriver& game) {
     return false;
 }
 
-// Waits for the event's home panel and its HUD's bar, stepping the game while its pictures come in.
-bool waitForEventHome(ChildDriver& game) {
-    for (int i = 0; i < 300; ++i) {
-        const nlohmann::json tree = drivertest::treeOf(game);
-        if (drivertest::shownOfType(tree, "SpriteJobInfoHomeHalloween") && drivertest::shownOfType(tree, "ButtonBottom", "Special"))
-            return true;
-        drivertest::ask(game, "wait 0.2");
-    }
-    return false;
-}
-
 // The event entered as the home screen's Go does, once the files on their way are in.
 std::optional<nlohmann::json> enterEvent(ChildDriver& game) {
     std::optional<nlohmann::json> entered;
@@ -71,7 +60,7 @@ TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     args.insert(args.end(), {"--edition", "gravenwick"});
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
     drivertest::dismissEventTutorial(game);
     expectEventHome(game, true);
@@ -92,7 +81,7 @@ TEST(HalloweenEditionEndToEnd, GravenwickOpensOnTheEventsHome) {
     }
     EXPECT_TRUE(fFight) << "the Ghost's fight";
     drivertest::ask(game, "tap-node ButtonTouchExtendable home");
-    EXPECT_TRUE(waitForEventHome(game));
+    EXPECT_TRUE(drivertest::waitForEventHome(game));
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "SpriteJobInfoMonster")) << "the fight's panel went";
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
@@ -112,7 +101,7 @@ TEST(HalloweenEditionEndToEnd, TheBaseEditionEntersHalloweenInItsWindowAndLeaves
     const auto entered = enterEvent(game);
     ASSERT_TRUE(entered);
     EXPECT_EQ(entered->value("done", false), true) << *entered;
-    ASSERT_TRUE(waitForEventHome(game));
+    ASSERT_TRUE(drivertest::waitForEventHome(game));
     expectEventHome(game, false);
     EXPECT_TRUE(fShowsEventEnd(game)) << "inside the base edition the home tells when the event ends";
 
@@ -128,7 +117,7 @@ TEST(HalloweenEditionEndToEnd, TheBaseEditionEntersHalloweenInItsWindowAndLeaves
     const auto again = enterEvent(game);
     ASSERT_TRUE(again);
     EXPECT_EQ(again->value("done", false), true) << *again;
-    ASSERT_TRUE(waitForEventHome(game));
+    ASSERT_TRUE(drivertest::waitForEventHome(game));
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

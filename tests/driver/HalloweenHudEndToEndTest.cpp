@@ -18,16 +18,6 @@ using drivertest::GameSetup;
 
 namespace {
 
-bool waitForEventHome(ChildDriver& game) {
-    for (int i = 0; i < 300; ++i) {
-        const nlohmann::json tree = drivertest::treeOf(game);
-        if (drivertest::shownOfType(tree, "SpriteJobInfoHomeHalloween") && drivertest::shownOfType(tree, "ButtonBottom", "Special"))
-            return true;
-        drivertest::ask(game, "wait 0.2");
-    }
-    return false;
-}
-
 // A shown text that reads as a countdown: two-digit fields joined by colons.
 std::string countdownShown(ChildDriver& game) {
     static const std::regex countdown("^[0-9]{2}(:[0-9]{2}){1,3}$");
@@ -54,7 +44,7 @@ TEST(HalloweenHudEndToEnd, AFirstTimePlayerFightsTheSkeletonFromTheChooserAndAFi
     args.insert(args.end(), {"--edition", "gravenwick"});
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
 
     // The tutorial: the mascot's lines, and the arrow beside the fight button on the top layer.

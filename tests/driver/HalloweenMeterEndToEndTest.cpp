@@ -17,16 +17,6 @@ using drivertest::GameSetup;
 
 namespace {
 
-bool waitForEventHome(ChildDriver& game) {
-    for (int i = 0; i < 300; ++i) {
-        const nlohmann::json tree = drivertest::treeOf(game);
-        if (drivertest::shownOfType(tree, "SpriteJobInfoHomeHalloween") && drivertest::shownOfType(tree, "ButtonBottom", "Upgrades"))
-            return true;
-        drivertest::ask(game, "wait 0.2");
-    }
-    return false;
-}
-
 bool fMenuShown(ChildDriver& game) { return drivertest::shownOfType(drivertest::treeOf(game), "SpriteMenuUpgradeHalloween"); }
 
 // The mascot's and the monster's first words, each sent off by its Okay.
@@ -132,7 +122,7 @@ TEST(HalloweenMeterEndToEnd, TheZombiesMeterMultipliesATapInTheHotBandAndItsUpgr
     args.insert(args.end(), {"--edition", "gravenwick"});
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
     drivertest::dismissEventTutorial(game);
     drivertest::ask(game, "give Bones 1000000000000");

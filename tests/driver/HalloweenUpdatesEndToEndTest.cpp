@@ -14,11 +14,6 @@ using drivertest::GameSetup;
 
 namespace {
 
-bool waitForEventHome(ChildDriver& game) {
-    return drivertest::waitForNode(game, "ButtonBottom", "Cheevo").has_value() &&
-           drivertest::waitForNode(game, "SpriteJobInfoHomeHalloween").has_value();
-}
-
 // Taps the node, again each second while it stays, until the node of the second type shows.
 bool tapUntil(ChildDriver& game, const std::string& tap, const std::string& type, const std::string& name = "") {
     for (int i = 0; i < 60; ++i) {
@@ -36,7 +31,7 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
     args.insert(args.end(), {"--edition", "gravenwick"});
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
     drivertest::dismissEventTutorial(game);
 
@@ -83,7 +78,7 @@ TEST(HalloweenUpdatesEndToEnd, ALevelsRewardIsChosenFromTheInboxAndTheLevelAchie
     // The next start finds both as they were left: the reward spent, the achievement a level up.
     ChildDriver again(args);
     ASSERT_TRUE(again.started());
-    ASSERT_TRUE(waitForEventHome(again));
+    ASSERT_TRUE(drivertest::waitForEventHome(again));
     ASSERT_TRUE(tapUntil(again, "tap-node ButtonBottom Cheevo", "SpriteMenuCheevo"));
     ASSERT_TRUE(drivertest::waitForNode(again, "SpriteCheevo"));
     EXPECT_TRUE(drivertest::fShows(again, "Reach Level 8")) << nlohmann::json(drivertest::textsOf(again)).dump();
@@ -122,7 +117,7 @@ TEST(HalloweenUpdatesEndToEnd, AKillAroundTheCollectionNeitherLosesNorDoublesThe
     {
         ChildDriver game(args);
         ASSERT_TRUE(game.started());
-        ASSERT_TRUE(waitForEventHome(game));
+        ASSERT_TRUE(drivertest::waitForEventHome(game));
         drivertest::waitForDownloads(game);
         drivertest::dismissEventTutorial(game);
         drivertest::ask(game, "give Experience 2200");
@@ -134,7 +129,7 @@ TEST(HalloweenUpdatesEndToEnd, AKillAroundTheCollectionNeitherLosesNorDoublesThe
     {
         ChildDriver game(args);
         ASSERT_TRUE(game.started());
-        ASSERT_TRUE(waitForEventHome(game));
+        ASSERT_TRUE(drivertest::waitForEventHome(game));
         EXPECT_EQ(rows(game), (std::vector<std::string>{"levelbonus_1", "levelbonus_2", "levelbonus_3"}))
             << "the reward not taken waits";
         drivertest::ask(game, "tap-node Button close");
@@ -145,7 +140,7 @@ TEST(HalloweenUpdatesEndToEnd, AKillAroundTheCollectionNeitherLosesNorDoublesThe
     }
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    ASSERT_TRUE(waitForEventHome(game));
+    ASSERT_TRUE(drivertest::waitForEventHome(game));
     EXPECT_EQ(rows(game), (std::vector<std::string>{"levelbonus_2", "levelbonus_3"})) << "the reward taken is spent";
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);

@@ -14,16 +14,6 @@ using drivertest::GameSetup;
 
 namespace {
 
-bool waitForEventHome(ChildDriver& game) {
-    for (int i = 0; i < 300; ++i) {
-        const nlohmann::json tree = drivertest::treeOf(game);
-        if (drivertest::shownOfType(tree, "SpriteJobInfoHomeHalloween") && drivertest::shownOfType(tree, "ButtonBottom", "Upgrades"))
-            return true;
-        drivertest::ask(game, "wait 0.2");
-    }
-    return false;
-}
-
 // Taps the Upgrade button of the row with that name; whether the row was shown.
 bool tapUpgrade(ChildDriver& game, const std::string& name) {
     const std::optional<std::string> tap = drivertest::atShownNodes(game, "tap @Button/upgradeButton[" + name + "]");
@@ -51,7 +41,7 @@ TEST(HalloweenUpgradesEndToEnd, TheTrainingsAndCursedWorldAreBoughtByTapsAndTheM
     args.insert(args.end(), {"--edition", "gravenwick"});
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForEventHome(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     drivertest::waitForDownloads(game);
     drivertest::dismissEventTutorial(game);
     drivertest::ask(game, "give Bones 100000");
@@ -89,7 +79,7 @@ TEST(HalloweenUpgradesEndToEnd, TheTrainingsAndCursedWorldAreBoughtByTapsAndTheM
     EXPECT_EQ(game.waitExit(), 0);
     ChildDriver again(args);
     ASSERT_TRUE(again.started());
-    ASSERT_TRUE(waitForEventHome(again));
+    ASSERT_TRUE(drivertest::waitForEventHome(again));
     EXPECT_EQ(drivertest::amountOf(again, "Bones"), 100'000 - 600 - 70'000);
     drivertest::ask(again, "tap-node ButtonBottom Upgrades");
     drivertest::ask(again, "wait 1");
