@@ -146,8 +146,9 @@ void expectSummaryOfTheHour(const std::vector<std::string>& texts, const Figures
     const auto coin = numbersOf(texts, "You paid ([\\d,]+) Coin to your Workers\\.\nYou now have ([\\d,]+) Coins");
     ASSERT_EQ(coin.size(), 2u) << "the coin paid to the workers";
     EXPECT_GT(coin[0], 0);
-    EXPECT_NEAR(coin[0] + coin[1], before.coin, 1.0) << "paid and left make the coin saved before";
     const double wagesPerSecond = coin[0] / secondsAway;
+    // On a slow machine a second of live work may fall between the return and the summary's words.
+    EXPECT_NEAR(coin[0] + coin[1], before.coin, 3 * wagesPerSecond + 1.0) << "paid and left make the coin saved before";
     EXPECT_NEAR(coin[1], after.coin, 60 * wagesPerSecond + 1.0) << "the coin left, as saved after give or take a minute's wages";
 
     const auto lumber = numbersOf(texts, "([\\d,]+)\nMax Supply:\n    ([\\d,]+)");
