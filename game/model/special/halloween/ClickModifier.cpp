@@ -12,6 +12,9 @@ bool ClickModifier::fIncreaseAuto() const {
     case ClickModKind::Time:
     case ClickModKind::Orvid:
     case ClickModKind::Ghost:
+    case ClickModKind::Demon:
+    case ClickModKind::Krampus:
+    case ClickModKind::Rex:
         return true;
     case ClickModKind::None:
     case ClickModKind::Critical:

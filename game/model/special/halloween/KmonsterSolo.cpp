@@ -6,12 +6,12 @@ namespace {
 
 constexpr int iNewGameNever = std::numeric_limits<int>::max();
 
-// Armor 1, white, no mini game of the ladder's; the Demon's figure wears "diablo" by its folder.
-constexpr MonsterRow rowDemon{"demon", "Demon", "demon", 1, ClickModKind::None, {-1, -1, -1, -1, -1},
+// Armor 1, white, each with a mini game of its own; the Demon's figure wears "diablo" by its folder.
+constexpr MonsterRow rowDemon{"demon", "Demon", "demon", 1, ClickModKind::Demon, {-1, -1, -1, -1, -1},
                               iNewGameNever, 280, 1'000, "#FFFFFF"};
-constexpr MonsterRow rowKrampus{"krampus", "Krampus", "kramp", 1, ClickModKind::None, {-1, -1, -1, -1, -1},
+constexpr MonsterRow rowKrampus{"krampus", "Krampus", "kramp", 1, ClickModKind::Krampus, {-1, -1, -1, -1, -1},
                                 iNewGameNever, 280, 1'000, "#FFFFFF"};
-constexpr MonsterRow rowTrex{"trex", "T-Rex", "trex", 1, ClickModKind::None, {-1, -1, -1, -1, -1},
+constexpr MonsterRow rowTrex{"trex", "T-Rex", "trex", 1, ClickModKind::Rex, {-1, -1, -1, -1, -1},
                              iNewGameNever, 380, 2'000, "#FFFFFF"};
 
 }  // namespace

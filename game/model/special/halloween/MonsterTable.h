@@ -5,7 +5,7 @@
 
 // The ladder of thirteen monsters as plain data, in the order the player meets them. The Cthulhus
 // carry the mini games of monsters fought before them; `shares` names those monsters by their row.
-enum class ClickModKind { None, Critical, Burst, Meter, Time, Stake, Ufo, Orvid, Ghost };
+enum class ClickModKind { None, Critical, Burst, Meter, Time, Stake, Ufo, Orvid, Ghost, Demon, Krampus, Rex };
 
 struct MonsterRow {
     std::string_view folder;
