@@ -8,12 +8,14 @@
 #include "special/Kspecialevent.h"
 #include "special/SpecialData.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/DlgWorkerReturn.h"
 
 namespace {
@@ -57,6 +59,12 @@ MonsterHooks monsterViewHooks() {
     hooks.goHome = [] {
         closeMenus();
         if (ScreenMan::current) ScreenMan::current->gotoHomeScreen({}, true);
+    };
+    hooks.showMoonCookie = [goHome = hooks.goHome](int cCookie) {
+        const auto* data = dynamic_cast<const SpecialDataHalloween*>(Kspecialevent::Halloween.specialdata());
+        if (!data) return;
+        goHome();
+        DlgMoonCookie::show(data->kstoneFullMoon, cCookie);
     };
     hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
     return hooks;

@@ -12,6 +12,7 @@
 #include "special/halloween/HalloweenShop.h"
 #include "special/halloween/KbuybagCandy.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/MoonCookieGift.h"
 
 namespace {
 
@@ -176,9 +177,9 @@ TEST_F(CandyShopTest, TheMoonGeneratorIsListedOnceTheWerewolfIsOrFromTheSecondNe
     ASSERT_TRUE(ShopCommands::grantPurchase("order-41", generator.stid()).fDone);
     EXPECT_TRUE(hplayer().fItemCookieBought);
     EXPECT_FALSE(generator.fShow());
-    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), HalloweenShop::cMoonCookieFirst);
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), MoonCookieGift::cFirst);
     hplayer().resetProgress(true);
-    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), HalloweenShop::cMoonCookieFirst) << "bought";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), MoonCookieGift::cFirst) << "bought";
 }
 
 }  // namespace
