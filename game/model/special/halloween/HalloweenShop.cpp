@@ -3,7 +3,6 @@
 #include <array>
 #include <string>
 
-#include "helpers/PlayerNotices.h"
 #include "special/halloween/KbuybagCandy.h"
 #include "special/halloween/KbuybagItemHalloween.h"
 #include "special/halloween/Kmonster.h"
@@ -57,7 +56,7 @@ void HalloweenShop::grantWard(SpecialDataHalloween& specialdata) {
     player->addPermanentWorker();
     player->percentClickBoostPermanent *= 2;
     player->fItemBought = true;
-    PlayerNotices::get().message(stWardBought);
+    if (const auto& show = Kmonster::hooks().showWardBought) show();
 }
 
 void HalloweenShop::grantMoonGenerator(SpecialDataHalloween& specialdata) {

@@ -22,10 +22,13 @@ struct MonsterHooks {
     std::function<void()> showWelcomeBack;
     // The Moon Generator just bought: its home screen and the dialog of the cookies already given.
     std::function<void(int cCookie)> showMoonCookie;
+    // The Evil Eye Ward just bought: the message of its gifts, with its picture.
+    std::function<void()> showWardBought;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
-                                             HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showMoonCookie)});
+                                             HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showMoonCookie),
+                                             HOOK_SLOT(showWardBought)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 6 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 7 * kHookSlotSize, "every slot is listed in unset()");

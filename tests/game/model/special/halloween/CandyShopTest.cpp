@@ -141,16 +141,20 @@ TEST_F(CandyShopTest, TheEvilEyeWardGivesAFighterAndDoubleClickPowerOnceAndLeave
     ASSERT_TRUE(ward.fShow());
     const std::size_t fighters = hplayer().getRgWorkertype().size();
     const double click = hplayer().percentClickBoostPermanent;
-    notices->messages.clear();
+    int cShown = 0;
+    MonsterHooks hooks;
+    hooks.showWardBought = [&cShown] { ++cShown; };
+    Kmonster::setHooks(hooks);
     ASSERT_TRUE(ShopCommands::grantPurchase("order-40", ward.stid()).fDone);
     EXPECT_EQ(hplayer().getRgWorkertype().size(), fighters + 1);
     EXPECT_DOUBLE_EQ(hplayer().percentClickBoostPermanent, click * 2);
     EXPECT_TRUE(hplayer().fItemBought);
     EXPECT_FALSE(ward.fShow());
-    ASSERT_FALSE(notices->messages.empty());
-    EXPECT_EQ(notices->messages.back(), HalloweenShop::stWardBought);
+    EXPECT_EQ(cShown, 1) << "its message";
     ASSERT_TRUE(ShopCommands::grantPurchase("order-40", ward.stid()).changed.fGrantedBefore);
     EXPECT_EQ(hplayer().getRgWorkertype().size(), fighters + 1) << "restored again, granted once";
+    EXPECT_EQ(cShown, 1);
+    Kmonster::setHooks({});
 
     endRun();
     startEvent();

@@ -357,6 +357,27 @@ TEST_F(HalloweenDialogsTest, TheMoonGeneratorBoughtShowsItsFirstFiveCookiesAlrea
     hplayer().dtickCookie = 0;
 }
 
+TEST_F(HalloweenDialogsTest, TheWardBoughtSaysSoWithItsPictureUnderTheWords) {
+    Kmonster::setHooks(monsterViewHooks());
+    this->pictures.addTexture("evileye", plat::Texture::fromSource(plat::TextureSource::blank(120, 120)));
+    const double click = hplayer().percentClickBoostPermanent;
+    HalloweenShop::grantWard(data());
+    this->hud.world.advance(1);
+    auto* dlg = dynamic_cast<DlgOkay*>(topDialog());
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(fShows(HalloweenShop::stWardBought));
+    EXPECT_TRUE(dlg->buttonClose()) << "with a close button beside the Okay";
+    const auto pictureShown = childrenNamed<plat::DisplayObject>(*dlg, "evileye");
+    ASSERT_EQ(pictureShown.size(), 1u);
+    const plat::DisplayObject& eye = *pictureShown.front();
+    EXPECT_NEAR(eye.x() + eye.width() / 2, dlg->dxPanel() / 2, 1) << "centred";
+    EXPECT_LT(eye.y() + eye.height(), dlg->buttonOkay()->y()) << "above the Okay";
+    EXPECT_EQ(layoutFaults(*dlg, "halloween-ward"), "");
+    dlg->close();
+    hplayer().percentClickBoostPermanent = click;
+    hplayer().fItemBought = false;
+}
+
 TEST_F(HalloweenDialogsTest, TheEndOfTheEventGoesHomeOnCloseThenTellsTheTradeAndTheApp) {
     struct Case {
         const char* name;
