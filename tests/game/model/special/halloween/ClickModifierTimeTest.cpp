@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CostIncreaserLadderFake.h"
+#include "data/building/AttrB.h"
+#include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/TimeHelper.h"

@@ -35,7 +35,7 @@ protected:
     static double now() { return TimeHelper::getDateNow().value_or(0); }
     // The ghost back since a second, or due in the seconds given.
     static void ghostIn(double seconds) {
-        hplayer().dtickGhostLastCollect = now() - data().dtickGhostReturn + seconds * 1000;
+        hplayer().dtickGhostLastCollect = now() - hplayer().dtickGhostReturn() + seconds * 1000;
     }
     void makeTrap() {
         trap = std::make_shared<SpriteButtonGhost>(hplayer(), frames, &hud.world.engine->juggler());
