@@ -415,6 +415,8 @@ void SpriteBackgroundMonster::escapeGhost() {
     setTouchable(false);
     fadeOutFigure(0, secondsGhostFade);
     auto removeFigure = [](SpriteBackgroundMonster& self) {
+        // A screen cleaned up meanwhile has nothing left to take away or to wait for.
+        if (!self._spriteFigure) return;
         using Piece = std::shared_ptr<plat::DisplayObject>;
         for (const Piece& piece : {Piece(self._touchArea), Piece(self._spriteFigure), Piece(self._badgeArmor),
                                    Piece(self._labelHint), Piece(self._labelBonus)})
