@@ -99,6 +99,8 @@ TEST_F(SpriteButtonGhostTest, TheGhostComingShutsTheTrapAndCatchingItOpensItAgai
     EXPECT_FALSE(trap->labelTime()->visible()) << "no time while the ghost waits";
 
     hplayer().resetGhost();
+    EXPECT_TRUE(trap->labelTime()->visible()) << "the time shows at once";
+    EXPECT_EQ(trap->labelTime()->text(), "08:00:00");
     ASSERT_TRUE(settled());
     EXPECT_EQ(trap->iFrame(), cFrame - 1) << "open again on the last frame";
     EXPECT_EQ(trap->spriteNotify()->parent(), nullptr);
