@@ -14,10 +14,12 @@
 #include "HalloweenWorld.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "special/halloween/CandyCommands.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierTap.h"
 #include "special/halloween/CostIncreaserMult.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KstoneSpecial.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/MonsterRandom.h"
 #include "special/halloween/WorkerTypeHalloween.h"
@@ -294,6 +296,25 @@ TEST_F(ClickModifierGhostTest, AWindowIsNotSavedTheGhostStaysAwayTillTheInterval
     EXPECT_FALSE(ghost().event().fGhostTrapOpen());
     EXPECT_FALSE(hplayer().fShowGhost());
     EXPECT_NEAR(hplayer().getSecondsUntilGhost(), 28'800 - 5, 1e-6);
+}
+
+TEST_F(ClickModifierGhostTest, APowerAppleOnTheGhostRaisesTheTrapAndGivesOneOfEachCandyOnItsList) {
+    for (KstoneSpecial* candy : data().rgcandy()) candy->setFunctionKmonsterCurrent([] { return &ghost(); });
+    std::vector<double> heldBefore;
+    for (KstoneSpecial* candy : data().rgcandy()) heldBefore.push_back(hplayer().getStoneValue(*candy));
+    const double ectoplasm = ghost().kresource()->getValue();
+    hplayer().addStone(data().kstoneModUpgrade);
+    ASSERT_TRUE(CandyCommands::use(data().kstoneModUpgrade).fDone);
+    for (KstoneSpecial* candy : data().rgcandy()) candy->setFunctionKmonsterCurrent({});
+    EXPECT_EQ(trap().secondsActive(), 11);
+    EXPECT_NEAR(trap().dtickGhostReturn(), 25'920'000, 1e-6);
+    for (const auto& upgradeitem : trap().getRgUpgradeItem()) EXPECT_EQ(upgradeitem->level(), 1) << upgradeitem->name();
+    const std::vector<KstoneSpecial*> rgcandy = data().rgcandy();
+    for (std::size_t i = 0; i < rgcandy.size(); ++i) {
+        const bool fOnList = rgcandy[i] != &data().kstoneModUpgrade;
+        EXPECT_EQ(hplayer().getStoneValue(*rgcandy[i]), heldBefore[i] + (fOnList ? 1 : 0)) << rgcandy[i]->name();
+    }
+    EXPECT_EQ(ghost().kresource()->getValue(), ectoplasm) << "nothing is paid";
 }
 
 TEST_F(ClickModifierGhostTest, OneTapInTenManualOrAutoPlaysTheHitAsTheFightsSeededChancesSay) {
