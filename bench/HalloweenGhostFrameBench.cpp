@@ -1,7 +1,8 @@
 // A frame of the Ghost's fight with its trap's window open (the bar and its countdown, all the
 // trap ever draws) set against a frame of the Skeleton's plain fight, both drawn by the same
 // running game (the Gravenwick edition at 540 x 960, every picture from the local server):
-// x_plain is how many plain fight frames one frame of the open trap costs.
+// x_plain is how many plain fight frames one frame of the open trap costs, x_ghost how many
+// frames of the Ghost's own fight before its first tap.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -52,6 +53,7 @@ void readDialogs(ChildDriver& game) {
 
 struct Frames {
     double msPlain = 0;
+    double msGhost = 0;
     double msTrap = 0;
 };
 
@@ -78,13 +80,16 @@ std::optional<Frames> measure() {
     if (!fShowsSoon(game, "Sprite", "touchArea", "tap-node ButtonBottom Ghost")) return std::nullopt;
     readDialogs(game);
     game.ask("wait 1.5");
+    frames.msGhost = msFrame(game);
     game.ask("tap-node Sprite touchArea");
+    // The trap on the bottom bar has opened again; the window has most of its time to run.
+    game.ask("wait 2");
     if (!shownOfType(treeOf(game), "SpriteFillbar", "ghostWindow")) return std::nullopt;
     frames.msTrap = msFrame(game);
     if (!shownOfType(treeOf(game), "SpriteFillbar", "ghostWindow")) return std::nullopt;
     game.ask("quit");
     game.waitExit();
-    if (frames.msPlain <= 0 || frames.msTrap <= 0) return std::nullopt;
+    if (frames.msPlain <= 0 || frames.msGhost <= 0 || frames.msTrap <= 0) return std::nullopt;
     return frames;
 }
 
@@ -101,7 +106,9 @@ void HalloweenGhostFrame(benchmark::State& state) {
     }
     state.counters["ms_trap"] = frames.msTrap;
     state.counters["ms_plain"] = frames.msPlain;
+    state.counters["ms_ghost"] = frames.msGhost;
     state.counters["x_plain"] = frames.msTrap / frames.msPlain;
+    state.counters["x_ghost"] = frames.msTrap / frames.msGhost;
 }
 BENCHMARK(HalloweenGhostFrame)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
