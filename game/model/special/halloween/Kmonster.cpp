@@ -193,7 +193,8 @@ void Kmonster::setKresource(MonsterEvent& event, Kresource& kresource, Kresource
     _event = &event;
     _kresource = &kresource;
     _kresourceSpecial = kresourceSpecial;
-    if (_hpStart > 0) return;
+    // A Cthulhu fights with earlier monsters' lists and keeps them; a special boss builds its own.
+    if (_hpStart > 0 && !fSolo()) return;
     for (const auto& clickmod : _rgclickmodOwn) clickmod->generateRgUpgradeItem(costLadder(), kresource);
 }
 
