@@ -94,14 +94,14 @@ std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierRex::makeRgUpgrade
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
     rgupgradeitem.push_back(makeUpgrade(
         "Astronomy Research", "Increase Speed of Meteor Growth by 10%", [this] { _growth *= factorLevel; },
-        [this] { return textValue(_growth); }, {}, 500, 2));
+        [this] { return textValue(_growth); }, [this] { return _growth >= valueCeiling; }, 500, 2));
     rgupgradeitem.push_back(makeUpgrade(
         "Focus Kamehameha", "Increase Max Power of Meteor by 10%",
         [this] {
             _powerMax *= factorLevel;
             changed();
         },
-        [this] { return textValue(_powerMax); }, {}, 100, 1.5));
+        [this] { return textValue(_powerMax); }, [this] { return _powerMax >= valueCeiling; }, 100, 1.5));
     rgupgradeitem.push_back(makeUpgrade(
         "Collision Impact", "Increase Meteor Damage by 10%",
         [this] {

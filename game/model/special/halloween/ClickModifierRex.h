@@ -17,6 +17,9 @@ public:
     static constexpr double growthStart = 1;
     static constexpr double damageFactorStart = 0.5;
     static constexpr double damageFactorMax = 100;
+    // Growth and maximum have no maximum of their own; past this, far beyond any play, they stop,
+    // so a record of absurd levels cannot turn the charge infinite.
+    static constexpr double valueCeiling = 1e100;
     static constexpr double scaleMeteorMax = 2;
     // A meteor drawn smaller would not show; the least power may ask for less.
     static constexpr double scaleMeteorMin = 0.05;

@@ -234,6 +234,20 @@ TEST_F(ClickModifierRexTest, TheRecordCarriesThePowerBesideTheUpgradesAndABadPow
         EXPECT_DOUBLE_EQ(loaded.power(), row.power);
     }
 
+    // Levels no play reaches, as a corrupt record may hold them: the values stay finite.
+    ClickModifierRex absurd;
+    absurd.generateRgUpgradeItem(ladder, r.kresourceJaw);
+    const SaveObject recordAbsurd{{"rgupgradeitem",
+                                   {{{"level", 100'000}, {"name", "Astronomy Research"}},
+                                    {{"level", 100'000}, {"name", "Focus Kamehameha"}},
+                                    {{"level", 100'000}, {"name", "Collision Impact"}}}},
+                                  {"powerAsteroid", 1e300}};
+    ASSERT_EQ(absurd.checkObject(recordAbsurd), "");
+    absurd.load(recordAbsurd);
+    for (const double value : {absurd.growth(), absurd.powerMax(), absurd.damageFactor(), absurd.getMultiplerCurrent()})
+        EXPECT_LT(value, 1e103);
+    EXPECT_NEAR(absurd.damageFactor(), 103.98, 0.01);
+
     rex.reset();
     EXPECT_EQ(rex.power(), 0);
     EXPECT_EQ(rex.powerMax(), 10);
