@@ -35,7 +35,6 @@ public:
     void destroy();
 
     double scaleMeteor() const { return _scale; }
-    const std::shared_ptr<plat::Image>& image() const { return _image; }
     // MeteorSmoke then Meteor; empty where an effect could not be read.
     const std::vector<std::shared_ptr<plat::ParticleSystem>>& rgsystemTrail() const { return _rgsystem; }
     std::string typeName() const override { return "SpriteMeteor"; }
