@@ -28,6 +28,10 @@ double H() { return StageHelper::stageHeight(); }
 
 std::string textValue(double value) { return Kfont::formatInteger(value, nullptr, true); }
 
+std::string stPowerOf(const ClickModifierRex& clickmod) {
+    return textValue(clickmod.power()) + " / " + textValue(clickmod.powerMax()) + ClickModifierRexView::stPower;
+}
+
 // The rock pictures of the run, fetched on the first set-up and kept; the set-ups waiting for them.
 struct MeteorPictures {
     AssetStore store;
@@ -122,11 +126,20 @@ void ClickModifierRexView::buildControls() {
     _groupControls->addChild(_labelMultiplier);
 
     _barPower = std::make_shared<SpriteFillbar>(_clickmod.powerMax(), _clickmod.power(), width, unit(dyBar), colorBar);
-    _barPower->addLabel(Kfont::KoriganBoldBitmap, 0xFFFFFF, 0, std::string(stPower), true, true, true);
     _barPower->setName("barMeteor");
     _barPower->setTouchable(false);
     _barPower->setY(_labelMultiplier->height());
     _groupControls->addChild(_barPower);
+    // Beside the bar's pictures rather than inside it, so the whole bar is the panel it reads on.
+    const double dyBox = _barPower->height();
+    _labelPower = DisplayH::makeTextFieldScale(stPowerOf(_clickmod), 0.9 * dyBox, static_cast<int>(width),
+                                              static_cast<int>(dyBox), Kfont::KoriganBoldBitmap, 0xFFFFFF);
+    _labelPower->setName("labelPower");
+    _labelPower->setHAlign(plat::HAlign::Center);
+    _labelPower->setVAlign(plat::VAlign::Center);
+    _labelPower->setTouchable(false);
+    _labelPower->setY(_barPower->y());
+    _groupControls->addChild(_labelPower);
 
     _buttonSummon->setY(_barPower->y() + _barPower->getHeight() + unit(dyGap));
     _groupControls->addChild(_buttonSummon);
@@ -142,6 +155,7 @@ void ClickModifierRexView::refreshControls() {
     if (!_groupControls) return;
     _barPower->setValueMax(_clickmod.powerMax());
     _barPower->update(_clickmod.power());
+    _labelPower->setText(stPowerOf(_clickmod));
     _labelMultiplier->setText(textValue(_clickmod.getMultiplerCurrent()) + "x");
     _labelMultiplier->setX((_groupControls->width() - _labelMultiplier->width()) / 2);
     _buttonSummon->setEnabled(!_clickmod.fFalling());
@@ -191,6 +205,7 @@ void ClickModifierRexView::destroy() {
     _groupControls.reset();
     _buttonSummon.reset();
     _barPower.reset();
+    _labelPower.reset();
     _labelMultiplier.reset();
     _screen.reset();
 }

@@ -59,6 +59,8 @@ public:
     const std::shared_ptr<plat::Sprite>& groupControls() const { return _groupControls; }
     const std::shared_ptr<plat::Button>& buttonSummon() const { return _buttonSummon; }
     const std::shared_ptr<SpriteFillbar>& barPower() const { return _barPower; }
+    // White over the bar: "0 / 10 Power".
+    const std::shared_ptr<plat::TextField>& labelPower() const { return _labelPower; }
     const std::shared_ptr<plat::TextField>& labelMultiplier() const { return _labelMultiplier; }
     // The meteor in flight, null when none falls.
     const std::shared_ptr<SpriteMeteor>& spriteMeteor() const { return _spriteMeteor; }
@@ -79,6 +81,7 @@ private:
     std::shared_ptr<plat::Sprite> _groupControls;
     std::shared_ptr<plat::Button> _buttonSummon;
     std::shared_ptr<SpriteFillbar> _barPower;
+    std::shared_ptr<plat::TextField> _labelPower;
     std::shared_ptr<plat::TextField> _labelMultiplier;
     std::shared_ptr<SpriteMeteor> _spriteMeteor;
     std::shared_ptr<plat::Tween> _tweenFall;

@@ -79,6 +79,9 @@ TEST_F(ClickModifierRexViewTest, TheControlsStandAtTheLeftEdgeOnTheMiddleAndFoll
     EXPECT_NEAR(bar.getWidth(), view.buttonSummon()->width(), 1e-6);
     EXPECT_NEAR(bar.getHeight(), 80.0 / AssetScale::scale(), 1e-9);
     EXPECT_EQ(bar.color(), 0x92825Au);
+    EXPECT_NEAR(view.labelPower()->y(), bar.y(), 1e-6) << "the power written over the bar";
+    EXPECT_NEAR(view.labelPower()->width(), bar.getWidth(), 1e-6);
+    EXPECT_EQ(view.labelPower()->format().color, 0xFFFFFFu);
     EXPECT_NEAR(view.buttonSummon()->y() - (bar.y() + bar.getHeight()), 12.0 / AssetScale::scale(), 1e-6);
     EXPECT_LE(view.labelMultiplier()->y() + view.labelMultiplier()->height(), bar.y() + 1e-6) << "the label above the bar";
 
@@ -91,13 +94,13 @@ TEST_F(ClickModifierRexViewTest, TheControlsStandAtTheLeftEdgeOnTheMiddleAndFoll
                                      {9, "10 / 10 Power", "5x"}, {5, "10 / 10 Power", "5x"}};
     for (const RexControlsCase& row : cases) {
         for (int i = 0; i < row.cTap; ++i) screen->doAction(false);
-        EXPECT_EQ(bar.textfieldLabel()->text(), row.stBar);
+        EXPECT_EQ(view.labelPower()->text(), row.stBar);
         EXPECT_EQ(view.labelMultiplier()->text(), row.stMultiplier);
         const plat::TextField& label = *view.labelMultiplier();
         EXPECT_NEAR(label.x() + label.width() / 2, group.width() / 2, 1e-6) << "centred again";
     }
     ASSERT_TRUE(rex().getRgUpgradeItem()[1]->buyFree());
-    EXPECT_EQ(bar.textfieldLabel()->text(), "10 / 11 Power") << "a higher maximum shows at once";
+    EXPECT_EQ(view.labelPower()->text(), "10 / 11 Power") << "a higher maximum shows at once";
     EXPECT_NEAR(bar.imageFill()->width(), bar.getWidth() * 10 / 11, 1e-6);
 }
 
@@ -151,7 +154,7 @@ TEST_F(ClickModifierRexViewTest, TheButtonDropsTheMeteorInAStraightLineAndItsLan
     EXPECT_DOUBLE_EQ(jawbone() - jawFall, trex().multiplierClick() * 5 - trex().valueArmor());
     EXPECT_EQ(rex().power(), 0);
     EXPECT_TRUE(view.buttonSummon()->enabled());
-    EXPECT_EQ(view.barPower()->textfieldLabel()->text(), "0 / 10 Power");
+    EXPECT_EQ(view.labelPower()->text(), "0 / 10 Power");
     for (const auto& system : rgsystem) EXPECT_FALSE(system->isPlaying());
     hud.world.advance(5);
     for (const auto& system : rgsystem) EXPECT_EQ(system->parent(), nullptr) << "gone once its particles ran out";
@@ -181,7 +184,7 @@ TEST_F(ClickModifierRexViewTest, WithoutChargeTheButtonDoesNothingAndAMeteorLeav
     view.setup(*screen, screen->touchArea());
     ASSERT_NE(view.buttonSummon(), nullptr);
     EXPECT_TRUE(view.buttonSummon()->enabled());
-    EXPECT_EQ(view.barPower()->textfieldLabel()->text(), "6 / 10 Power");
+    EXPECT_EQ(view.labelPower()->text(), "6 / 10 Power");
 }
 
 TEST_F(ClickModifierRexViewTest, UntilThePicturesArriveNoControlsShowThoughTapsChargeAndTheyAreFetchedOnceARun) {
@@ -193,7 +196,7 @@ TEST_F(ClickModifierRexViewTest, UntilThePicturesArriveNoControlsShowThoughTapsC
     ASSERT_TRUE(doneHeld);
     doneHeld();
     ASSERT_NE(view.groupControls(), nullptr);
-    EXPECT_EQ(view.barPower()->textfieldLabel()->text(), "3 / 10 Power");
+    EXPECT_EQ(view.labelPower()->text(), "3 / 10 Power");
 
     screen->cleanup(false, false);
     auto again = showFight(trex());
