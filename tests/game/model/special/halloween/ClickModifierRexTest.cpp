@@ -337,6 +337,27 @@ TEST_F(ClickModifierRexEventTest, TheTrexsFighterChargesItEverySecondAndAnHourAw
     EXPECT_EQ(rex().power(), 10);
 }
 
+TEST_F(ClickModifierRexEventTest, TheTrexsRecordKeepsTheChargeThroughANewGameAndALoad) {
+    Kmonster& trex = KmonsterSolo::Trex();
+    rex().setKmonster(trex, {});
+    for (int i = 0; i < 7; ++i) rex().onTouchAfter();
+    ASSERT_TRUE(rex().getRgUpgradeItem()[1]->buyFree());
+    trex.reset(false);
+    EXPECT_EQ(rex().power(), 7) << "a new game leaves the meteor as it stands";
+    EXPECT_EQ(rex().powerMax(), 11);
+    const SaveObject record = trex.getObjectSave();
+    ASSERT_TRUE(record.contains("rgclickmod")) << record.dump();
+    EXPECT_EQ(record["rgclickmod"][0]["powerAsteroid"], 7);
+
+    trex.reset(true);
+    EXPECT_EQ(rex().power(), 0);
+    EXPECT_EQ(rex().powerMax(), 10);
+    ASSERT_EQ(trex.checkObject(record), "");
+    trex.load(record);
+    EXPECT_EQ(rex().power(), 7);
+    EXPECT_NEAR(rex().powerMax(), 11, 1e-9);
+}
+
 TEST_F(ClickModifierRexEventTest, TheMeteorsScaleFollowsTheLogarithmOfItsBlowAndStaysBetweenItsBounds) {
     ClickModifierRex& rex = ClickModifierRexEventTest::rex();
     rex.setKmonster(KmonsterSolo::Trex(), {});
