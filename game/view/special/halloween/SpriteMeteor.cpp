@@ -58,14 +58,16 @@ SpriteMeteor::SpriteMeteor(double scale, plat::Juggler& juggler) : _scale(scale)
 SpriteMeteor::~SpriteMeteor() { destroy(); }
 
 void SpriteMeteor::build(const std::vector<std::shared_ptr<plat::Texture>>& rgtexture, plat::DisplayObjectContainer& screen) {
-    const std::size_t i = std::min(rgtexture.size() - 1, static_cast<std::size_t>(plat::CosmeticRandom::unit() * 2));
-    _image = std::make_shared<plat::Image>(rgtexture[i]);
-    _image->setPivot(_image->width() / _image->scaleX() / 2, _image->height() / _image->scaleY() / 2);
-    _image->setScale(_image->scaleX() * _scale);
-    addChild(_image);
-    _tweenTurn = std::make_shared<plat::Tween>(_image, secondsTurn);
-    _tweenTurn->rotateTo(plat::CosmeticRandom::unit() * 2 * std::numbers::pi);
-    _juggler.add(_tweenTurn);
+    if (!rgtexture.empty()) {
+        const auto i = std::min(rgtexture.size() - 1, static_cast<std::size_t>(plat::CosmeticRandom::unit() * 2));
+        _image = std::make_shared<plat::Image>(rgtexture[i]);
+        _image->setPivot(_image->width() / _image->scaleX() / 2, _image->height() / _image->scaleY() / 2);
+        _image->setScale(_image->scaleX() * _scale);
+        addChild(_image);
+        _tweenTurn = std::make_shared<plat::Tween>(_image, secondsTurn);
+        _tweenTurn->rotateTo(plat::CosmeticRandom::unit() * 2 * std::numbers::pi);
+        _juggler.add(_tweenTurn);
+    }
 
     addTrail(screen);
     screen.addChild(shared_from_this());

@@ -22,8 +22,8 @@ class SpriteMeteor : public plat::Sprite {
 public:
     static constexpr double secondsTurn = 5;
 
-    // Picks one of the pictures (at least one), adds the trail and the meteor at point to screen
-    // and starts them on the juggler.
+    // Picks one of the pictures (without any, the trail alone falls), adds the trail and the
+    // meteor at point to screen and starts them on the juggler.
     static std::shared_ptr<SpriteMeteor> create(const std::vector<std::shared_ptr<plat::Texture>>& rgtexture,
                                                 plat::DisplayObjectContainer& screen, double scale, plat::Point point,
                                                 plat::Juggler& juggler);

@@ -31,8 +31,10 @@ protected:
         ClickModifierRexView::forgetPictures();
         ClickModifierRexView::picturesSource = [this](AssetStore& store, std::function<void()> done) {
             ++cFetch;
-            store.addTexture("asteroid1", plat::Texture::fromSource(plat::TextureSource::blank(200, 200)));
-            store.addTexture("asteroid2", plat::Texture::fromSource(plat::TextureSource::blank(200, 200)));
+            if (!fPicturesLost) {
+                store.addTexture("asteroid1", plat::Texture::fromSource(plat::TextureSource::blank(200, 200)));
+                store.addTexture("asteroid2", plat::Texture::fromSource(plat::TextureSource::blank(200, 200)));
+            }
             if (fHoldPictures) doneHeld = std::move(done);
             else done();
         };
@@ -63,6 +65,7 @@ protected:
 
     int cFetch = 0;
     bool fHoldPictures = false;
+    bool fPicturesLost = false;
     std::function<void()> doneHeld;
     int idTouch = 0;
 };
@@ -202,6 +205,22 @@ TEST_F(ClickModifierRexViewTest, UntilThePicturesArriveNoControlsShowThoughTapsC
     auto again = showFight(trex());
     EXPECT_NE(viewOf(*again).groupControls(), nullptr) << "at once on a later set-up";
     EXPECT_EQ(cFetch, 1);
+}
+
+TEST_F(ClickModifierRexViewTest, AMeteorWhosePicturesWereLostStillFallsAsItsTrailAndStrikes) {
+    fPicturesLost = true;
+    auto screen = showCharged(10);
+    ClickModifierRexView& view = viewOf(*screen);
+    ASSERT_NE(view.buttonSummon(), nullptr) << "the controls stand all the same";
+    tapOn(*view.buttonSummon());
+    ASSERT_NE(view.spriteMeteor(), nullptr);
+    EXPECT_EQ(view.spriteMeteor()->numChildren(), 0) << "no picture";
+    EXPECT_EQ(view.spriteMeteor()->rgsystemTrail().size(), 2u);
+    const double jaw = jawbone();
+    hud.world.advance(2.6);
+    EXPECT_EQ(view.spriteMeteor(), nullptr);
+    EXPECT_DOUBLE_EQ(jawbone() - jaw, trex().multiplierClick() * 5 - trex().valueArmor());
+    EXPECT_EQ(rex().power(), 0);
 }
 
 }  // namespace
