@@ -3,6 +3,7 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierTime.h"
+#include "special/halloween/ClickModifierUfo.h"
 
 std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
     switch (kind) {
@@ -14,6 +15,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:
         return std::make_unique<ClickModifierTime>();
+    case ClickModKind::Ufo:
+        return std::make_unique<ClickModifierUfo>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }
