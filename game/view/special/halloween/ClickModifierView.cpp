@@ -3,14 +3,17 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierTime.h"
+#include "special/halloween/ClickModifierUfo.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
+#include "view/special/halloween/ClickModifierUfoView.h"
 
 std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod, const ClickModifierScene& scene) {
     if (auto* critical = dynamic_cast<ClickModifierCritical*>(&clickmod))
         return std::make_unique<ClickModifierCriticalView>(*critical, scene);
     if (auto* meter = dynamic_cast<ClickModifierMeter*>(&clickmod)) return std::make_unique<ClickModifierMeterView>(*meter, scene);
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
+    if (auto* ufo = dynamic_cast<ClickModifierUfo*>(&clickmod)) return std::make_unique<ClickModifierUfoView>(*ufo, scene);
     return nullptr;
 }
