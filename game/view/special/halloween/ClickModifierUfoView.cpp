@@ -136,7 +136,7 @@ void ClickModifierUfoView::destroy() {
     _label.reset();
     _rope.reset();
     _hook.reset();
-    for (const SheepShown& shown : _rgsheepShown) shown.sprite->destroy(true, _scene.juggler);
+    for (const SheepShown& shown : _rgsheepShown) shown.sprite->destroy(true);
     _rgsheepShown.clear();
     _field.reset();
     _screen = nullptr;
@@ -145,7 +145,7 @@ void ClickModifierUfoView::destroy() {
 void ClickModifierUfoView::onTick() {
     const UfoSheep* sheep = _field->tickSupply(_scene.random);
     if (!sheep) return;
-    auto sprite = std::make_shared<SpriteSheepUfo>(_textureSheep, sheep->worth);
+    auto sprite = std::make_shared<SpriteSheepUfo>(_textureSheep, _scene.juggler, sheep->worth);
     sprite->showAt(sheep->x, sheep->y, sheep->heading);
     _screen->addChild(sprite);
     _rgsheepShown.push_back({sheep->id, std::move(sprite)});
@@ -170,7 +170,7 @@ void ClickModifierUfoView::onFrame(double seconds) {
     for (const int id : rgidCashed) {
         auto shown = std::find_if(_rgsheepShown.begin(), _rgsheepShown.end(), [id](const SheepShown& s) { return s.id == id; });
         if (shown == _rgsheepShown.end()) continue;
-        shown->sprite->destroy(true, _scene.juggler);
+        shown->sprite->destroy(true);
         _rgsheepShown.erase(shown);
     }
     show();

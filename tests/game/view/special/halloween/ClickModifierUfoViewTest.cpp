@@ -166,6 +166,7 @@ TEST_F(ClickModifierUfoViewTest, APressLowersTheHookItsEndReelsItInAndTheCatchSh
 }
 
 TEST_F(ClickModifierUfoViewTest, DestroyTakesTheLayerAwayFadesTheSheepOutAndKeepsTheCatch) {
+    const std::size_t cIdle = world.engine->juggler().size();
     view->setup(*screen, touchArea);
     ticks(3);
     ufo.cashIn(10);
@@ -177,6 +178,7 @@ TEST_F(ClickModifierUfoViewTest, DestroyTakesTheLayerAwayFadesTheSheepOutAndKeep
     world.advance(0.55);
     EXPECT_TRUE(sheepShown().empty());
     EXPECT_LT(world.engine->juggler().size(), cRunning) << "its frame clock stopped";
+    EXPECT_EQ(world.engine->juggler().size(), cIdle) << "and the sheep's bleats with their fades";
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_TRUE(sheepShown().empty()) << "no more sheep come";
     EXPECT_EQ(ufo.multiplierCurrent(), 1000) << "the catch waits on";
