@@ -43,8 +43,6 @@ public:
     const std::shared_ptr<plat::TextField>& label() const { return _label; }
     // "N" + "x" for the catch's multiplier.
     static std::string stLabel(double multiplier);
-    // One frame, as the frame clock moves it.
-    void onFrame(double seconds);
 
 private:
     class FrameClock;
@@ -54,6 +52,8 @@ private:
     };
 
     void build(plat::DisplayObjectContainer& screen, const plat::DisplayObjectContainer& touchArea);
+    // One frame, as the frame clock moves it.
+    void onFrame(double seconds);
     void onTick();
     void onPress();
     void onRelease();
