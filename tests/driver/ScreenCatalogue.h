@@ -111,6 +111,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The fifth new game: the chooser with every monster of the ladder, the candy trade unlocked.
     {"halloween-late-chooser", City::GravenwickLate, {"tap-node ButtonTouchExtendable fight", "wait 1"},
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
+    // The Aliens' fight from the chooser dragged down to their row: the UFO over its field, the
+    // sheep come in.
+    {"halloween-ufo", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text Aliens", "wait 3", "maybe tap-text OKAY", "wait 8"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "ufoField"},
     {"halloween-candy-trade", City::GravenwickLate,
      {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgCandyTrade"},
