@@ -96,8 +96,7 @@ void ClickModifierStakeView::destroy() {
 
 void ClickModifierStakeView::buildTarget(plat::DisplayObjectContainer& touchArea) {
     if (_target) _target->removeFromParent(true);
-    _target = SpriteTarget::create(_clickmod.radius(), home(), _scene.assetmanUI.getTexture("circle"), _scene.juggler,
-                                   _scene.random);
+    _target = SpriteTarget::create(_clickmod.radius(), home(), _scene.assetmanUI.getTexture("circle"), _scene.juggler);
     touchArea.addChild(_target);
     *_heart = _target;
 }
@@ -131,13 +130,12 @@ void ClickModifierStakeView::showLabel(double multiplier) {
     const plat::Point from = _layer->globalToLocal(_target->parent()->localToGlobal({_target->x(), _target->y()}));
     _label->setPosition(from.x - _label->width() / 2, from.y - _label->height() / 2);
     _layer->addChild(_label);
-    // Up over the monster, at the top of its touch area.
+    // Straight up over the monster, to the top of its touch area.
     if (const auto touchArea = _touchArea.lock()) {
-        const plat::Rect area = touchArea->getGlobalBounds();
-        const plat::Point to = _layer->globalToLocal({area.x + area.width / 2, area.y + unit(heightLabel)});
+        const plat::Point to = _layer->globalToLocal(touchArea->localToGlobal({home().x, 0}));
         _scene.juggler.tween(_label, secondsLabel,
                              {{plat::TweenProperty::X, to.x - _label->width() / 2},
-                              {plat::TweenProperty::Y, to.y - _label->height() / 2}},
+                              {plat::TweenProperty::Y, to.y - _label->height()}},
                              {.transition = plat::transitions::easeInOut});
     }
 }

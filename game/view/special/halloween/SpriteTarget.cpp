@@ -4,11 +4,11 @@
 #include <numbers>
 
 #include "assets/AssetScale.h"
+#include "platform/core/RandomSource.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Texture.h"
 #include "special/halloween/ClickModifierStake.h"
-#include "special/halloween/MonsterRandom.h"
 
 namespace {
 
@@ -19,14 +19,14 @@ double unit(double length) { return length / AssetScale::scale(); }
 }  // namespace
 
 std::shared_ptr<SpriteTarget> SpriteTarget::create(double r, plat::Point home, std::shared_ptr<plat::Texture> textureCircle,
-                                                   plat::Juggler& juggler, MonsterRandom& random) {
-    auto target = std::make_shared<SpriteTarget>(r, home, juggler, random);
+                                                   plat::Juggler& juggler) {
+    auto target = std::make_shared<SpriteTarget>(r, home, juggler);
     target->build(std::move(textureCircle));
     return target;
 }
 
-SpriteTarget::SpriteTarget(double r, plat::Point home, plat::Juggler& juggler, MonsterRandom& random)
-    : _r(r), _home(home), _juggler(juggler), _random(random) {
+SpriteTarget::SpriteTarget(double r, plat::Point home, plat::Juggler& juggler)
+    : _r(r), _home(home), _juggler(juggler) {
     setName("heart");
     setTouchable(false);
     setVisible(false);
@@ -54,7 +54,7 @@ void SpriteTarget::addDisc(const std::shared_ptr<plat::Texture>& textureCircle, 
 }
 
 void SpriteTarget::wander() {
-    const double angle = _random.unit() * 2 * std::numbers::pi;
+    const double angle = plat::CosmeticRandom::unit() * 2 * std::numbers::pi;
     const double radius = unit(ClickModifierStake::radiusWander);
     std::weak_ptr<SpriteTarget> weak = std::static_pointer_cast<SpriteTarget>(shared_from_this());
     _juggler.tween(shared_from_this(), ClickModifierStake::secondsLeg,

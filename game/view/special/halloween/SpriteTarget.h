@@ -4,8 +4,6 @@
 #include "platform/display/Color.h"
 #include "platform/display/Sprite.h"
 
-class MonsterRandom;
-
 namespace plat {
 class Image;
 class Juggler;
@@ -14,15 +12,15 @@ class Texture;
 
 // The Vampire's heart: two discs of the "circle" picture, the grey ring under the inner disc, each
 // drawn at the diameter it scores at. Its position is its centre; from its home it wanders without
-// end, one leg in ClickModifierStake::secondsLeg to a point of the wander circle at an angle the
-// fight's chances pick. It takes no touches.
+// end, one leg in ClickModifierStake::secondsLeg to a point of the wander circle at a random
+// angle. It takes no touches.
 class SpriteTarget : public plat::Sprite {
 public:
     // r: the heart's size factor; home in the touch area's units. Hidden until shown.
     static std::shared_ptr<SpriteTarget> create(double r, plat::Point home, std::shared_ptr<plat::Texture> textureCircle,
-                                                plat::Juggler& juggler, MonsterRandom& random);
+                                                plat::Juggler& juggler);
 
-    SpriteTarget(double r, plat::Point home, plat::Juggler& juggler, MonsterRandom& random);
+    SpriteTarget(double r, plat::Point home, plat::Juggler& juggler);
 
     double r() const { return _r; }
     // The inner disc's and the ring's diameters, in the touch area's units.
@@ -38,5 +36,4 @@ private:
     double _r;
     plat::Point _home;
     plat::Juggler& _juggler;
-    MonsterRandom& _random;
 };
