@@ -189,16 +189,19 @@ TEST_F(ClickModifierStakeViewTest, AFlungStakeCrossingTheDiscOrTheRingLeavesItsM
     struct FlingCase {
         std::string name;
         double offset;
+        int cSharpen;
         double multiplier;
         std::string label;
     };
     // The inner disc reaches 25 / 4 from the centre, the ring 50 / 4.
-    const FlingCase cases[] = {{"on the path: the disc", 0, 150, "150x"},
-                               {"5 off: still the disc", 5, 150, "150x"},
-                               {"9 off: the ring", 9, 75, "75x"},
-                               {"20 off: a miss", 20, 1, ""}};
+    const FlingCase cases[] = {{"on the path: the disc", 0, 0, 150, "150x"},
+                               {"5 off: still the disc", 5, 0, 150, "150x"},
+                               {"9 off: the ring", 9, 0, 75, "75x"},
+                               {"20 off: a miss", 20, 0, 1, ""},
+                               {"the ring at 375: half, not rounded", 9, 5, 187.5, "187.5x"}};
     for (const FlingCase& row : cases) {
         SCOPED_TRACE(row.name);
+        for (int i = 0; i < row.cSharpen; ++i) ASSERT_TRUE(stake.getRgUpgradeItem()[2]->buyFree());
         view->setup(*screen, touchArea);
         const auto one = firstStake();
         ASSERT_TRUE(one);
@@ -268,6 +271,21 @@ TEST_F(ClickModifierStakeViewTest, ReleasingAStakeSpendsAMultiplierStillWaitingA
     EXPECT_FALSE(second->flight().fStopped()) << "it never crossed";
     EXPECT_EQ(second->parent(), nullptr) << "200 / 4 off the stage it is gone";
     EXPECT_EQ(stake.multiplierCurrent(), 1);
+}
+
+TEST_F(ClickModifierStakeViewTest, AStakeInFlightWhenItsFightsViewGoesStillLeavesItsMultiplierWithoutALabel) {
+    view->setup(*screen, touchArea);
+    const auto one = firstStake();
+    ASSERT_TRUE(one);
+    pinHeart(kHome);
+    fling(*one, 0, 0);
+    // The fight's clean-up or a boss's regeneration takes the views away; the heart and the stake
+    // stay in the touch area.
+    view.reset();
+    flyOut(*one);
+    ASSERT_TRUE(one->flight().fStopped());
+    EXPECT_EQ(stake.multiplierCurrent(), 150);
+    EXPECT_EQ(screen->getChildByName("layerStake"), nullptr) << "no label without its view";
 }
 
 TEST_F(ClickModifierStakeViewTest, AnEnlargedHeartBoughtWhileSetUpMakesANewLargerHeartDrawnAsItScores) {
