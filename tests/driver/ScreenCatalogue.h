@@ -78,6 +78,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The ghost back five minutes in, its trap's window opened by the first tap, its bar counting.
+    {"halloween-ghost-window", City::Gravenwick,
+     {"clock +300", "wait 2", "tap-node ButtonBottom Ghost", "wait 5", "maybe tap-text OKAY", "wait 1", "tap-node Sprite touchArea",
+      "wait 1"},
+     {"wait 12", "tap-node ButtonTouchExtendable home", "wait 2"}, "ghostWindow"},
     // The special bosses' menu, every boss locked in a new game.
     {"halloween-bosses", City::Gravenwick, {"tap-node ButtonBottom Special", "wait 1"}, {"tap-node Button close"},
      "SpriteMenuMonSpecial"},

@@ -1,6 +1,7 @@
 #include "special/halloween/ClickModifierFamily.h"
 
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierStake.h"
 #include "special/halloween/ClickModifierTime.h"
@@ -17,6 +18,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierTime>();
     case ClickModKind::Stake:
         return std::make_unique<ClickModifierStake>();
+    case ClickModKind::Ghost:
+        return std::make_unique<ClickModifierGhost>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }

@@ -1,10 +1,12 @@
 #include "view/special/halloween/ClickModifierView.h"
 
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierStake.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
+#include "view/special/halloween/ClickModifierGhostView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
 #include "view/special/halloween/ClickModifierStakeView.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
@@ -15,5 +17,6 @@ std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod
     if (auto* meter = dynamic_cast<ClickModifierMeter*>(&clickmod)) return std::make_unique<ClickModifierMeterView>(*meter, scene);
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
     if (auto* stake = dynamic_cast<ClickModifierStake*>(&clickmod)) return std::make_unique<ClickModifierStakeView>(*stake, scene);
+    if (auto* ghost = dynamic_cast<ClickModifierGhost*>(&clickmod)) return std::make_unique<ClickModifierGhostView>(*ghost);
     return nullptr;
 }
