@@ -119,7 +119,7 @@ void ClickModifierStakeView::onTick() {
 }
 
 void ClickModifierStakeView::showLabel(double multiplier) {
-    if (!_layer || !_target || multiplier <= 1) return;
+    if (!_layer || !_target || !_target->parent() || multiplier <= 1) return;
     if (_label) _label->removeFromParent(true);
     _label = DisplayH::makeTextFieldScale(Kfont::formatInteger(multiplier, nullptr, true) + "x", unit(sizeLabel),
                                           static_cast<int>(unit(widthLabel)), static_cast<int>(unit(heightLabel)),

@@ -53,7 +53,7 @@ private:
     std::shared_ptr<plat::TextField> _label;
     std::shared_ptr<plat::Texture> _textureStake;
     std::shared_ptr<FrameClock> _clock;
-    // Outlives the view in the stakes' callbacks, which end with it.
+    // Held weakly by the stakes' callbacks: a stake landing after the view has gone shows no label.
     std::shared_ptr<ClickModifierStakeView*> _self;
     plat::ScopedListener _subTimer;
 };

@@ -1,6 +1,7 @@
 // The Vampire's fight with its stakes: the heart stands in the fight's touch area, a stake flung
 // at it by a player's touches makes the next tap on the monster pay 150 times its power, auto
-// taps pay plainly, and the screen reads well with a stake, the heart and the label shown.
+// taps pay plainly, the multiplier waits while the player is away from the fight, and the screen
+// reads well with a stake, the heart and the label shown.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -91,10 +92,16 @@ TEST_F(StakeFightTest, AStakeFlungAtTheHeartMakesTheNextTapOnTheVampirePay150Tim
     EXPECT_EQ(layoutFaults(*screen, "monster-fight"), "") << "with the stake, the heart and the label";
 
     EXPECT_DOUBLE_EQ(paid([&] { screen->doAction(true); }), 100) << "an auto tap does not take the stake's multiplier";
-    EXPECT_DOUBLE_EQ(paid([&] { screen->doAction(false); }), 150 * power - vampire().valueArmor());
-    EXPECT_DOUBLE_EQ(paid([&] { screen->doAction(false); }), 100) << "spent";
+
+    // Away from the fight and back: the multiplier still waits for the next tap.
+    screen->cleanup(true, false);
+    screen->removeFromParent(true);
+    auto again = showFight(vampire());
     hud.world.advance(0.1);
-    EXPECT_FALSE(view->label());
+    ASSERT_TRUE(stakeView(*again) && stakeView(*again)->fSetUp());
+    EXPECT_FALSE(stakeView(*again)->target()->visible()) << "a new heart, hidden until a stake stands";
+    EXPECT_DOUBLE_EQ(paid([&] { again->doAction(false); }), 150 * power - vampire().valueArmor());
+    EXPECT_DOUBLE_EQ(paid([&] { again->doAction(false); }), 100) << "spent";
 }
 
 }  // namespace
