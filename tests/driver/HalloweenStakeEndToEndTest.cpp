@@ -55,9 +55,19 @@ std::optional<StakesShown> stakesShown(ChildDriver& game) {
     // The touch area's first child is the rectangle of the figure, from the area's origin.
     const auto& room = area->at("children")[0].at("bounds");
     shown.home = {room[0].get<double>() + 360 / shown.scale, room[1].get<double>() + 500 / shown.scale};
-    for (const auto& child : area->at("children"))
-        if (child.value("type", "") == "SpriteStake" && child.value("touchable", false) && child.value("visible", false))
-            shown.grip = centreOf(child);
+    // A stake the player can take: on the stage, above the bottom bar, which would take the touch.
+    const nlohmann::json* bar = drivertest::shownOfType(tree, "SpriteBottomBar");
+    if (!bar) return std::nullopt;
+    const auto& b = bar->at("bounds");
+    const double margin = 10;
+    for (const auto& child : area->at("children")) {
+        if (child.value("type", "") != "SpriteStake" || !child.value("touchable", false) || !child.value("visible", false))
+            continue;
+        const Point grip = centreOf(child);
+        if (grip.x > b[0].get<double>() + margin && grip.x < b[0].get<double>() + b[2].get<double>() - margin &&
+            grip.y > margin && grip.y < b[1].get<double>() - margin)
+            shown.grip = grip;
+    }
     return shown;
 }
 
@@ -106,7 +116,7 @@ std::string flingAtHeart(ChildDriver& game, double speedStake) {
 
 // Flings stake after stake until one crosses the heart; its label, "" when none did.
 std::string hitHeart(ChildDriver& game, double speedStake) {
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < 40; ++i)
         if (const std::string label = flingAtHeart(game, speedStake); !label.empty()) return label;
     return "";
 }
