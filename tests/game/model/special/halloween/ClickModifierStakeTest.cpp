@@ -40,7 +40,7 @@ struct StakeLadderCase {
     std::size_t iUpgrade;
     std::string name;
     std::string stEffect;
-    // The value as the Part's figures give it, level by level.
+    // The value, as its ladder lists it, level by level.
     std::function<double(const ClickModifierStake&)> value;
     std::vector<double> rgvalueFirst;
     int cLevelToMax;
