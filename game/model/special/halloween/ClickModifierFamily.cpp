@@ -4,6 +4,7 @@
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierRex.h"
+#include "special/halloween/ClickModifierStake.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/ClickModifierUfo.h"
 
@@ -17,6 +18,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:
         return std::make_unique<ClickModifierTime>();
+    case ClickModKind::Stake:
+        return std::make_unique<ClickModifierStake>();
     case ClickModKind::Ghost:
         return std::make_unique<ClickModifierGhost>();
     case ClickModKind::Rex:
