@@ -127,9 +127,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonBottom Special", "wait 1", "tap-text T-Rex", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
       "wait 1"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "controlsRex"},
-    // The Vampires' fight, the chooser dragged down to their row: the heart and its stakes.
+    // The Vampires' fight, the chooser dragged back to its top (it stays where the Aliens left it),
+    // then down to their row: the heart and its stakes.
     {"halloween-vampire-fight", City::GravenwickLate,
-     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1",
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1",
+      "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1",
+      "drag @SpriteMenuMonster 200 40", "wait 1",
       "drag @SpriteMenuMonster 200 40", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1", "tap-text Vampires",
       "wait 5", "maybe tap-text OKAY", "wait 20"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
