@@ -2,6 +2,7 @@
 
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierOrvid.h"
 #include "special/halloween/ClickModifierTime.h"
 
 std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
@@ -14,6 +15,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:
         return std::make_unique<ClickModifierTime>();
+    case ClickModKind::Orvid:
+        return std::make_unique<ClickModifierOrvid>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }
