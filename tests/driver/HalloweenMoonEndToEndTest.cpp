@@ -4,7 +4,6 @@
 // the bottom popup says so, the mascot offers the Moon Generator and the gauge counts down to the
 // next one; the offer does not come back after a restart.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <ctime>
@@ -13,36 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "DriverPlay.h"
-#include "DriverScreen.h"
+#include "HalloweenPlay.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
+namespace halloween = drivertest::halloween;
 
 namespace {
-
-std::vector<std::string> gravenwickArgs(const GameSetup& setup) {
-    auto args = setup.args();
-    args.insert(args.end(), {"--edition", "gravenwick"});
-    return args;
-}
-
-void startMoonGame(ChildDriver& game, bool fFirstRun) {
-    ASSERT_TRUE(game.started());
-    ASSERT_TRUE(drivertest::waitForNode(game, "ButtonBottom", "Special")) << "the event's HUD";
-    drivertest::waitForDownloads(game);
-    if (fFirstRun) drivertest::dismissEventTutorial(game);
-}
-
-// Runs SQL on the store the game left; the error, or "" when it ran.
-std::string onMoonStore(const std::filesystem::path& file, const std::string& sql) {
-    sqlite3* db = nullptr;
-    std::string error;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) error = "cannot open the store";
-    else if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) error = sqlite3_errmsg(db);
-    sqlite3_close(db);
-    return error;
-}
 
 // Moves the game clock to `second` seconds into the next hour of the device's time zone.
 bool clockToNextHour(ChildDriver& game, int second) {
@@ -71,66 +47,24 @@ bool waitForPart(ChildDriver& game, const std::string& part, int seconds) {
     return fShowsPart(game, part);
 }
 
-// What the layout check finds wrong with the moon gauge on the screen as it stands, one a line.
-std::string gaugeFindings(ChildDriver& game) {
-    const auto answer = game.ask("layout fight");
-    if (!answer || !answer->contains("findings")) return "no answer";
-    std::string findings;
-    for (const auto& finding : answer->at("findings"))
-        if (finding.dump().find("moonGauge") != std::string::npos) findings += finding.dump() + "\n";
-    return findings;
-}
-
-// What one tap on the monster pays in Claws.
-double paidByTap(ChildDriver& game) {
-    const double before = drivertest::amountOf(game, "Claws");
-    drivertest::ask(game, "tap-node Sprite touchArea");
-    drivertest::ask(game, "wait 0.3");
-    return drivertest::amountOf(game, "Claws") - before;
-}
-
 // Fight, the chooser scrolled down to the Werewolves' row, their fight with its moon gauge.
-bool openWerewolfFight(ChildDriver& game) {
-    drivertest::ask(game, "tap-node ButtonTouchExtendable fight");
-    if (!drivertest::waitForNode(game, "SpriteMenuMonster")) return false;
-    drivertest::ask(game, "wait 1");
-    for (int i = 0; i < 10 && !drivertest::fShows(game, "Werewolves"); ++i) {
-        drivertest::ask(game, "drag 200 300 200 40");
-        drivertest::ask(game, "wait 1");
-    }
-    for (int i = 0; i < 10 && drivertest::fShows(game, "Werewolves"); ++i) {
-        drivertest::ask(game, "tap-text Werewolves");
-        for (int j = 0; j < 50; ++j) {
-            if (drivertest::shownOfType(drivertest::treeOf(game), "Sprite", "moonGauge")) return true;
-            drivertest::ask(game, "wait 0.2");
-        }
-    }
-    return false;
-}
+bool openWerewolfFight(ChildDriver& game) { return halloween::openMonsterFight(game, "Werewolves", "Sprite", "moonGauge"); }
 
 }  // namespace
 
 TEST(HalloweenMoonEndToEnd, TapsUnderTheFullMoonPayFarMoreAndItsEndOffersTheMoonGeneratorOnce) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
-    const auto args = gravenwickArgs(setup);
-    {
-        ChildDriver game(args);
-        startMoonGame(game, true);
-        drivertest::ask(game, "flush");
-        drivertest::ask(game, "quit");
-        EXPECT_EQ(game.waitExit(), 0);
-    }
+    const auto args = halloween::gravenwickArgs(setup);
+    halloween::writeFirstSave(setup);
     // The first new game, the Werewolves unlocked and a tap strong enough for their armor.
-    ASSERT_EQ(onMoonStore(setup.dir.path() / "data" / "store.sqlite",
-                          "UPDATE texts SET data = json_set(data, '$.Special_Event.halloween_event.iNewGame', 1, "
-                          "'$.Special_Event.halloween_event.kmonster.were.fLocked', json('false'), "
-                          "'$.Special_Event.halloween_event.kmonster.were.multiplierClick', 1e9) "
-                          "WHERE name = 'save' AND key = 'objectSave'"),
+    ASSERT_EQ(halloween::patchEventSave(setup, {{"iNewGame", "1"},
+                                                {"kmonster.were.fLocked", "false"},
+                                                {"kmonster.were.multiplierClick", "1e9"}}),
               "");
 
     ChildDriver game(args);
-    startMoonGame(game, false);
+    halloween::startGravenwick(game, false);
     ASSERT_TRUE(clockToNextHour(game, 5));
     drivertest::ask(game, "wait 1");
     ASSERT_TRUE(openWerewolfFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
@@ -141,8 +75,8 @@ TEST(HalloweenMoonEndToEnd, TapsUnderTheFullMoonPayFarMoreAndItsEndOffersTheMoon
         drivertest::ask(game, "wait 1");
     }
     ASSERT_TRUE(fShowsPart(game, "30x Bonus Now!!")) << nlohmann::json(drivertest::textsOf(game)).dump();
-    EXPECT_EQ(gaugeFindings(game), "") << "the gauge reads on the fight";
-    const double paidFull = paidByTap(game);
+    EXPECT_EQ(halloween::fightFindingsAbout(game, "moonGauge"), "") << "the gauge reads on the fight";
+    const double paidFull = halloween::paidByTap(game, "Claws");
     EXPECT_GT(paidFull, 0);
 
     // The full moon ends: the popup, the mascot's offer, and the gauge counting to the next.
@@ -154,7 +88,7 @@ TEST(HalloweenMoonEndToEnd, TapsUnderTheFullMoonPayFarMoreAndItsEndOffersTheMoon
     drivertest::ask(game, "wait 1");
     EXPECT_FALSE(fShowsPart(game, "Unless...")) << "closed";
     EXPECT_TRUE(fShowsPart(game, "30x Bonus Starts In:")) << nlohmann::json(drivertest::textsOf(game)).dump();
-    const double paidAfter = paidByTap(game);
+    const double paidAfter = halloween::paidByTap(game, "Claws");
     EXPECT_GT(paidAfter, 0);
     EXPECT_GT(paidFull, 20 * paidAfter) << "the full moon's taps pay thirty times the power";
 
@@ -163,7 +97,7 @@ TEST(HalloweenMoonEndToEnd, TapsUnderTheFullMoonPayFarMoreAndItsEndOffersTheMoon
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
     ChildDriver again(args);
-    startMoonGame(again, false);
+    halloween::startGravenwick(again, false);
     ASSERT_TRUE(clockToNextHour(again, 5));
     drivertest::ask(again, "wait 1");
     ASSERT_TRUE(openWerewolfFight(again));

@@ -1,0 +1,156 @@
+#pragma once
+// Steps a Gravenwick player takes, shared by the driver tests that play the Halloween event: the
+// start, a save moved ahead to a later monster, the fight of a monster opened from the chooser,
+// upgrades bought from the Upgrades menu and what a tap pays.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "DriverPlay.h"
+#include "DriverScreen.h"
+
+namespace drivertest::halloween {
+
+inline std::vector<std::string> gravenwickArgs(const GameSetup& setup) {
+    auto args = setup.args();
+    args.insert(args.end(), {"--edition", "gravenwick"});
+    return args;
+}
+
+// The event's home with its pictures in; a first run's mascot sent off.
+inline void startGravenwick(ChildDriver& game, bool fFirstRun) {
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(waitForEventHome(game)) << nlohmann::json(textsOf(game)).dump();
+    waitForDownloads(game);
+    if (fFirstRun) dismissEventTutorial(game);
+}
+
+// One value of the event's save, by its path under the event's record ("kmonster.were.fLocked")
+// and as JSON text ("false", "1e9", "\"text\"").
+struct SaveValue {
+    std::string path;
+    std::string json;
+};
+
+// Writes the values into the event's save the game left in the setup's data folder, as a save
+// from further on in the event would hold them; the error, or "" when written.
+inline std::string patchEventSave(const GameSetup& setup, const std::vector<SaveValue>& values) {
+    std::string sql = "UPDATE texts SET data = json_set(data";
+    for (const SaveValue& value : values) sql += ", '$.Special_Event.halloween_event." + value.path + "', json('" + value.json + "')";
+    sql += ") WHERE name = 'save' AND key = 'objectSave'";
+    const auto file = setup.dir.path() / "data" / "store.sqlite";
+    sqlite3* db = nullptr;
+    std::string error;
+    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) error = "cannot open the store";
+    else if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) error = sqlite3_errmsg(db);
+    else if (sqlite3_changes(db) != 1) error = "no event save in the store";
+    sqlite3_close(db);
+    return error;
+}
+
+// A first run started and quit at once, so the store holds an event save to patch.
+inline void writeFirstSave(const GameSetup& setup) {
+    ChildDriver game(gravenwickArgs(setup));
+    startGravenwick(game, true);
+    ask(game, "flush");
+    ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+// The mascot's and the monsters' words, each sent off by its Okay, the one drawn last first.
+inline void closeEventDialogs(ChildDriver& game) {
+    for (int i = 0; i < 20 && fShows(game, "OKAY"); ++i) {
+        const nlohmann::json tree = treeOf(game);
+        if (!tree.contains("children")) return;
+        const nlohmann::json* okay = nullptr;
+        for (const auto& child : tree.at("children"))
+            if (child.value("type", "") == "DlgSpecialEvent" && child.value("visible", true))
+                if (const auto* button = shownWithText(child, "OKAY")) okay = button;
+        if (!okay) return;
+        // A dialog still growing in has no bounds yet.
+        if (okay->value("bounds", nlohmann::json()).is_array()) ask(game, tapOn(*okay));
+        ask(game, "wait 1");
+    }
+}
+
+// Fight, the chooser dragged until the monster's row shows, a tap on it, and steps until its fight
+// screen stands (with the shown node of the type and name, when given); whether it stood.
+inline bool openMonsterFight(ChildDriver& game, const std::string& title, const std::string& type = "",
+                             const std::string& name = "") {
+    ask(game, "tap-node ButtonTouchExtendable fight");
+    if (!waitForNode(game, "SpriteMenuMonster")) return false;
+    ask(game, "wait 1");
+    for (int i = 0; i < 10 && !fShows(game, title); ++i) {
+        ask(game, "drag 200 300 200 40");
+        ask(game, "wait 1");
+    }
+    for (int i = 0; i < 10 && fShows(game, title); ++i) {
+        ask(game, "tap-text " + title);
+        for (int j = 0; j < 50; ++j) {
+            const nlohmann::json tree = treeOf(game);
+            if (shownOfType(tree, "SpriteBackgroundMonster") && !shownOfType(tree, "SpriteMenuMonster") &&
+                (type.empty() || shownOfType(tree, type, name)))
+                return true;
+            ask(game, "wait 0.2");
+        }
+    }
+    return false;
+}
+
+inline bool fUpgradesShown(ChildDriver& game) { return shownOfType(treeOf(game), "SpriteMenuUpgradeHalloween"); }
+
+// Taps Upgrade on the row of that name in the Upgrades menu's tab ("tab_0": the current monster's,
+// "tab_1": the general ones), the row dragged up into view first; whether the row was there. While
+// the first run's tutorial runs, a purchase may have the mascot speak and the menu close.
+inline bool buyUpgrade(ChildDriver& game, const std::string& tab, const std::string& name) {
+    closeEventDialogs(game);
+    if (!fUpgradesShown(game)) {
+        ask(game, "tap-node ButtonBottom Upgrades");
+        ask(game, "wait 1");
+    }
+    ask(game, "tap-node ToggleButton " + tab);
+    ask(game, "wait 1");
+    const nlohmann::json tree = treeOf(game);
+    const nlohmann::json* button = shownNear(tree, "Button", "upgradeButton", name);
+    if (!button) return false;
+    // The menu runs on under the bottom bar.
+    ask(game, "drag 120 " + std::to_string(button->at("bounds")[1].get<double>()) + " 120 300");
+    ask(game, "wait 1");
+    const nlohmann::json treeAfter = treeOf(game);
+    button = shownNear(treeAfter, "Button", "upgradeButton", name);
+    if (!button) return false;
+    ask(game, tapOn(*button));
+    ask(game, "wait 0.5");
+    if (!fUpgradesShown(game)) dismissEventTutorial(game);
+    return true;
+}
+
+inline void closeUpgrades(ChildDriver& game) {
+    if (!fUpgradesShown(game)) return;
+    ask(game, "tap-node Button close");
+    ask(game, "wait 1");
+}
+
+// What one tap on the monster of the fight screen pays in the resource.
+inline double paidByTap(ChildDriver& game, const std::string& resource) {
+    const double before = amountOf(game, resource);
+    ask(game, "tap-node Sprite touchArea");
+    ask(game, "wait 0.3");
+    return amountOf(game, resource) - before;
+}
+
+// What the layout check finds wrong on the fight screen about the nodes whose record holds the
+// part, one a line; "" when nothing.
+inline std::string fightFindingsAbout(ChildDriver& game, const std::string& part) {
+    const auto answer = game.ask("layout fight");
+    if (!answer || !answer->contains("findings")) return "no answer";
+    std::string findings;
+    for (const auto& finding : answer->at("findings"))
+        if (finding.dump().find(part) != std::string::npos) findings += finding.dump() + "\n";
+    return findings;
+}
+
+}  // namespace drivertest::halloween
