@@ -126,6 +126,7 @@ void ImagePiePiece::build(const std::shared_ptr<plat::Texture>& texturePie) {
                      {centre.x + reach * std::cos(_slot * angleWedge), centre.y + reach * std::sin(_slot * angleWedge)},
                      {centre.x + reach * std::cos((_slot + 1) * angleWedge), centre.y + reach * std::sin((_slot + 1) * angleWedge)}};
     _touch = std::make_shared<TouchTriangle>(_rgpointTouch);
+    _touch->setName("pieTouch");
     addChild(_touch);
     setTouchable(false);
 }

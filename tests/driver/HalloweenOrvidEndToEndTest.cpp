@@ -1,0 +1,99 @@
+// The Orvids' pie played by taps in the Gravenwick edition: a player in the fourth new game with
+// the Orvids unlocked, a strong tap and a baker who sees a slice every second buys "Fruit
+// Injection" from the Upgrades menu, then catches six thrown slices by tapping them; each shows
+// the raised base's value, the full pie shows their sum, a tap while it waits pays as before, and
+// for the ten seconds of the bonus a tap pays the sum times as much; after it, a tap pays as before.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "HalloweenPlay.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+namespace halloween = drivertest::halloween;
+
+namespace {
+
+// The multipliers printed on the slices settled in the pie, in the pie's order.
+std::vector<std::string> settledLabels(const nlohmann::json& tree) {
+    std::vector<std::string> labels;
+    const nlohmann::json* holder = drivertest::shownOfType(tree, "Sprite", "pieHolder");
+    if (!holder || !holder->contains("children")) return labels;
+    for (const auto& piece : holder->at("children"))
+        if (const auto* label = drivertest::findNode(piece, "TextField", "label")) labels.push_back(label->value("text", ""));
+    return labels;
+}
+
+// Taps the touch target of the slice in flight once it has risen wholly into the stage's height;
+// whether it tapped.
+bool tapSliceInSight(ChildDriver& game, const nlohmann::json& tree) {
+    const nlohmann::json* touch = drivertest::shownOfType(tree, "TouchTriangle", "pieTouch");
+    const double heightStage = tree.contains("bounds") ? tree.at("bounds")[3].get<double>() : 0;
+    if (!touch || !touch->contains("bounds")) return false;
+    const auto& b = touch->at("bounds");
+    if (b[1].get<double>() < 0 || b[1].get<double>() + b[3].get<double>() > heightStage) return false;
+    drivertest::ask(game, drivertest::tapOn(*touch));
+    return true;
+}
+
+}  // namespace
+
+TEST(HalloweenOrvidEndToEnd, SixCaughtSlicesMakeAPieWhoseBonusMultipliesTapsByTheirSum) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    const auto args = halloween::gravenwickArgs(setup);
+    halloween::writeFirstSave(setup);
+    // So strong a tap that the Orvids' armor is lost in it; "Efficient Baker" at its top.
+    ASSERT_EQ(halloween::patchEventSave(
+                  setup, {{"iNewGame", "4"},
+                          {"kmonster.orvd.fLocked", "false"},
+                          {"kmonster.orvd.multiplierClick", "1e20"},
+                          {"kmonster.orvd.rgclickmod", R"([{"rgupgradeitem":[{"level":12,"name":"Efficient Baker"}]}])"}}),
+              "");
+    ChildDriver game(args);
+    halloween::startGravenwick(game, false);
+    ASSERT_TRUE(halloween::openMonsterFight(game, "Orvids", "Image", "pieEmpty"))
+        << nlohmann::json(drivertest::textsOf(game)).dump();
+    halloween::closeEventDialogs(game);
+    EXPECT_EQ(halloween::fightFindingsAbout(game, "pie"), "") << "the pie reads on the fight";
+
+    drivertest::ask(game, "give Clicks 3000000000000000");
+    ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Fruit Injection")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    EXPECT_TRUE(drivertest::fShows(game, "3x")) << "the base multiplier shown after one level";
+    halloween::closeUpgrades(game);
+    halloween::closeEventDialogs(game);
+    const double paidPlain = halloween::paidByTap(game, "Clicks");
+    ASSERT_GT(paidPlain, 0);
+
+    std::vector<std::string> labels;
+    for (int i = 0; i < 600 && labels.size() < 6; ++i) {
+        const nlohmann::json tree = drivertest::treeOf(game);
+        labels = settledLabels(tree);
+        if (labels.size() == 6) break;
+        tapSliceInSight(game, tree);
+        drivertest::ask(game, "wait 0.2");
+    }
+    ASSERT_EQ(labels.size(), 6u) << "six slices caught by taps";
+    double total = 0;
+    for (const std::string& label : labels) {
+        EXPECT_TRUE(label == "3x" || label == "4x" || label == "7x" || label == "12x") << label << ": the base of 3's tiers";
+        total += std::stod(label);
+    }
+    EXPECT_NEAR(halloween::paidByTap(game, "Clicks"), paidPlain, paidPlain * 1e-6) << "the full pie waits: not yet multiplied";
+    drivertest::ask(game, "wait 2");
+    const nlohmann::json treeBonus = drivertest::treeOf(game);
+    ASSERT_TRUE(drivertest::shownOfType(treeBonus, "Image", "pieFull")) << "the flattened pie drains";
+    const nlohmann::json* labelTotal = drivertest::shownOfType(treeBonus, "TextField", "pieTotal");
+    ASSERT_TRUE(labelTotal);
+    EXPECT_EQ(labelTotal->value("text", ""), std::to_string(static_cast<int>(total)) + "x");
+    EXPECT_NEAR(halloween::paidByTap(game, "Clicks") / paidPlain, total, total * 1e-5) << "the bonus multiplies the tap";
+
+    drivertest::ask(game, "wait 10");
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "pieFull")) << "eaten";
+    EXPECT_NEAR(halloween::paidByTap(game, "Clicks"), paidPlain, paidPlain * 1e-6) << "the bonus is over";
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
