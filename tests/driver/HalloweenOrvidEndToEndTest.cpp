@@ -27,14 +27,21 @@ std::vector<std::string> settledLabels(const nlohmann::json& tree) {
     return labels;
 }
 
-// Taps the touch target of the slice in flight once it has risen wholly into the stage's height;
-// whether it tapped.
+// Taps the touch target of the slice in flight once it is wholly in the open middle of the fight
+// screen, clear of the HUD's bars and the job panel, which lie over the screen; whether it tapped.
 bool tapSliceInSight(ChildDriver& game, const nlohmann::json& tree) {
     const nlohmann::json* touch = drivertest::shownOfType(tree, "TouchTriangle", "pieTouch");
-    const double heightStage = tree.contains("bounds") ? tree.at("bounds")[3].get<double>() : 0;
-    if (!touch || !touch->contains("bounds")) return false;
+    const nlohmann::json* screen = drivertest::shownOfType(tree, "SpriteBackgroundMonster");
+    if (!touch || !screen || !touch->contains("bounds")) return false;
     const auto& b = touch->at("bounds");
-    if (b[1].get<double>() < 0 || b[1].get<double>() + b[3].get<double>() > heightStage) return false;
+    const auto& s = screen->at("bounds");
+    const auto within = [](double from, double length, double fromOuter, double lengthOuter) {
+        return from >= fromOuter && from + length <= fromOuter + lengthOuter;
+    };
+    const double width = s[2].get<double>(), height = s[3].get<double>();
+    if (!within(b[0].get<double>(), b[2].get<double>(), s[0].get<double>() + 0.05 * width, 0.9 * width) ||
+        !within(b[1].get<double>(), b[3].get<double>(), s[1].get<double>() + 0.25 * height, 0.45 * height))
+        return false;
     drivertest::ask(game, drivertest::tapOn(*touch));
     return true;
 }
@@ -57,12 +64,19 @@ TEST(HalloweenOrvidEndToEnd, SixCaughtSlicesMakeAPieWhoseBonusMultipliesTapsByTh
     halloween::startGravenwick(game, false);
     ASSERT_TRUE(halloween::openMonsterFight(game, "Orvids", "Image", "pieEmpty"))
         << nlohmann::json(drivertest::textsOf(game)).dump();
-    halloween::closeEventDialogs(game);
+    // The mascot speaks at the first sight of a monster; Okay sends her off.
+    drivertest::ask(game, "until OKAY 10");
+    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
+        drivertest::ask(game, "tap-text OKAY");
+        drivertest::ask(game, "wait 1");
+    }
     EXPECT_EQ(halloween::fightFindingsAbout(game, "pie"), "") << "the pie reads on the fight";
 
     drivertest::ask(game, "give Clicks 3000000000000000");
+    const double clicksBefore = drivertest::amountOf(game, "Clicks");
     ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Fruit Injection")) << nlohmann::json(drivertest::textsOf(game)).dump();
-    EXPECT_TRUE(drivertest::fShows(game, "3x")) << "the base multiplier shown after one level";
+    EXPECT_NEAR(drivertest::amountOf(game, "Clicks"), clicksBefore - 2.5e15, 1e6) << "its first cost";
+    EXPECT_TRUE(drivertest::fShows(game, "Current: 3x")) << nlohmann::json(drivertest::textsOf(game)).dump();
     halloween::closeUpgrades(game);
     halloween::closeEventDialogs(game);
     const double paidPlain = halloween::paidByTap(game, "Clicks");
@@ -89,6 +103,7 @@ TEST(HalloweenOrvidEndToEnd, SixCaughtSlicesMakeAPieWhoseBonusMultipliesTapsByTh
     const nlohmann::json* labelTotal = drivertest::shownOfType(treeBonus, "TextField", "pieTotal");
     ASSERT_TRUE(labelTotal);
     EXPECT_EQ(labelTotal->value("text", ""), std::to_string(static_cast<int>(total)) + "x");
+    EXPECT_EQ(halloween::fightFindingsAbout(game, "pie"), "") << "the eaten pie and its total read on the fight";
     EXPECT_NEAR(halloween::paidByTap(game, "Clicks") / paidPlain, total, total * 1e-5) << "the bonus multiplies the tap";
 
     drivertest::ask(game, "wait 10");

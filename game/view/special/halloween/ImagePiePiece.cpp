@@ -159,6 +159,7 @@ void ImagePiePiece::settle() {
     _fFlying = false;
     _listenTouch.reset();
     setTouchable(false);
+    if (_touch) _touch->removeFromParent();
     setRotation(0);
     setTopLeft({0, 0});
 }
@@ -196,6 +197,7 @@ void ImagePiePiece::catchSlice() {
     _fFlying = false;
     _listenTouch.reset();
     setTouchable(false);
+    _touch->removeFromParent();
     if (!_callbackCaught || !_callbackCaught(_slot, _slice.multiplier)) {
         if (auto lost = std::move(_callbackLost)) lost(*this);
         return;

@@ -63,7 +63,7 @@ public:
     plat::Point topLeft() const;
     double widthPie() const { return _widthPie; }
     const std::shared_ptr<plat::TextField>& label() const { return _label; }
-    // The touch triangle's corners in the slice's own units.
+    // The touch triangle's corners in the slice's own units; its triangle is taken away once caught.
     const std::vector<plat::Point>& rgpointTouch() const { return _rgpointTouch; }
 
     void advanceTime(double seconds) override;
