@@ -12,14 +12,12 @@
 
 #include "DriverHarness.h"
 #include "HalloweenPlay.h"
-#include "ShownNodes.h"
 
 namespace {
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
-using drivertest::shownOfType;
-using drivertest::treeOf;
+namespace halloween = drivertest::halloween;
 
 constexpr int kFrames = 30;
 
@@ -35,42 +33,13 @@ double msFrame(ChildDriver& game) {
     return median(answer->at("ms").get<std::vector<double>>());
 }
 
-// Steps the game a fifth of a second at a time, at most a minute, until the shown tree holds the
-// node of the type (and name); `nudge` is sent now and then meanwhile.
-bool fShowsSoon(ChildDriver& game, const std::string& type, const std::string& name = "", const std::string& nudge = "") {
-    for (int i = 0; i < 300; ++i) {
-        if (!nudge.empty() && i % 10 == 0) game.ask(nudge);
-        if (shownOfType(treeOf(game), type, name)) return true;
-        if (!game.ask("wait 0.2")) return false;
-    }
-    return false;
-}
-
-// Every Okay the mascot and the monsters show, tapped away.
-void readAll(ChildDriver& game) {
-    for (int i = 0; i < 20; ++i) {
-        const auto answer = game.ask("until OKAY 2");
-        if (!answer || !answer->value("found", false)) return;
+// The mascot speaks at the first sight of a monster; Okay sends her off.
+void readMascot(ChildDriver& game) {
+    game.ask("until OKAY 10");
+    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
         game.ask("tap-text OKAY");
         game.ask("wait 1");
     }
-}
-
-void waitForDownloads(ChildDriver& game) {
-    for (int i = 0; i < 600 && drivertest::fShows(game, "Downloading..."); ++i) game.ask("wait 1");
-}
-
-// From the fight button, the chooser dragged until the row shows, then its fight with the node.
-bool fOpensFight(ChildDriver& game, const std::string& title, const std::string& type, const std::string& name) {
-    if (!fShowsSoon(game, "SpriteMenuMonster", "", "tap-node ButtonTouchExtendable fight")) return false;
-    game.ask("wait 1");
-    for (int i = 0; i < 10 && !drivertest::fShows(game, title); ++i) {
-        game.ask("drag 200 300 200 40");
-        game.ask("wait 1");
-    }
-    if (!fShowsSoon(game, type, name, "tap-text " + title)) return false;
-    readAll(game);
-    return true;
 }
 
 struct Frames {
@@ -81,35 +50,27 @@ struct Frames {
 std::optional<Frames> msFrames() {
     GameSetup setup("false");
     if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
-    const auto args = drivertest::halloween::gravenwickArgs(setup);
-    {
-        ChildDriver first(args);
-        if (!first.started() || !fShowsSoon(first, "SpriteJobInfoHomeHalloween")) return std::nullopt;
-        waitForDownloads(first);
-        readAll(first);
-        first.ask("flush");
-        first.ask("quit");
-        first.waitExit();
-    }
-    const std::string error = drivertest::halloween::patchEventSave(
+    const auto args = halloween::gravenwickArgs(setup);
+    halloween::writeFirstSave(setup);
+    const std::string error = halloween::patchEventSave(
         setup, {{"iNewGame", "4"},
                 {"kmonster.orvd.fLocked", "false"},
                 {"kmonster.orvd.rgclickmod",
                  R"([{"rgupgradeitem":[{"level":12,"name":"Efficient Baker"}],"rgmultiplierCurrent":{"0":2,"1":3,"2":5,"3":8,"4":2}}])"}});
     if (!error.empty()) return std::nullopt;
     ChildDriver game(args);
-    if (!game.started() || !fShowsSoon(game, "SpriteJobInfoHomeHalloween")) return std::nullopt;
-    waitForDownloads(game);
-    readAll(game);
+    halloween::startGravenwick(game, false);
     Frames frames;
-    if (!fOpensFight(game, "Skeletons", "SpriteBackgroundMonster", "")) return std::nullopt;
+    if (!halloween::openMonsterFight(game, "Skeletons")) return std::nullopt;
+    readMascot(game);
     game.ask("wait 2");
     frames.msPlain = msFrame(game);
     game.ask("tap-node ButtonTouchExtendable home");
     game.ask("wait 2");
-    if (!fOpensFight(game, "Orvids", "Image", "pieEmpty")) return std::nullopt;
+    if (!halloween::openMonsterFight(game, "Orvids", "Image", "pieEmpty")) return std::nullopt;
+    readMascot(game);
     // The sixth slice thrown, risen into sight.
-    if (!fShowsSoon(game, "ImagePiePiece", "piePiece5")) return std::nullopt;
+    if (!drivertest::waitForNode(game, "ImagePiePiece", "piePiece5")) return std::nullopt;
     game.ask("wait 1");
     frames.msPie = msFrame(game);
     game.ask("quit");

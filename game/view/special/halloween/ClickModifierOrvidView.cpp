@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <string>
 
 #include "assets/AssetScale.h"
@@ -30,6 +31,12 @@
 namespace {
 
 double unit(double length) { return length / AssetScale::scale(); }
+
+double totalOf(const std::map<int, long long>& rgmultiplier) {
+    double total = 0;
+    for (const auto& [slot, multiplier] : rgmultiplier) total += static_cast<double>(multiplier);
+    return total;
+}
 
 // The tier a restored slice shows: the one whose value at the base now is its multiplier, else the first.
 int tierOf(long long multiplier, double multiplierBase) {
@@ -60,8 +67,8 @@ ClickModifierOrvidView::ClickModifierOrvidView(ClickModifierOrvid& clickmod, con
 
 ClickModifierOrvidView::~ClickModifierOrvidView() { destroy(); }
 
-std::shared_ptr<plat::Texture> ClickModifierOrvidView::texturePie(int tier) const {
-    auto& texture = const_cast<std::shared_ptr<plat::Texture>&>(_rgtexture.at(std::clamp(tier, 1, 4) - 1));
+std::shared_ptr<plat::Texture> ClickModifierOrvidView::texturePie(int tier) {
+    auto& texture = _rgtexture.at(std::clamp(tier, 1, 4) - 1);
     if (!texture) texture = _scene.assetmanUI.getTexture("pie" + std::to_string(std::clamp(tier, 1, 4)));
     if (!texture) texture = PictureLoader::placeholderTexture();
     return texture;
@@ -104,7 +111,7 @@ void ClickModifierOrvidView::setup(plat::DisplayObjectContainer& screen,
         if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ClickModifierOrvid::ksoundEating);
         showBonus(texturePie(1));
     } else if (_clickmod.phase() == ClickModifierOrvid::Phase::Full) {
-        showTotal(0);
+        showTotal(totalOf(_clickmod.rgmultiplierCurrent()));
     }
     _clickmod.onPieShown();
 }
@@ -180,17 +187,15 @@ void ClickModifierOrvidView::onFull() {
         _scene.juggler.tween(piece->label(), secondsLabelFade, {{plat::TweenProperty::Alpha, 0}, {plat::TweenProperty::X, 0}},
                              {.transition = plat::transitions::easeInBack, .delay = secondsLabelApart * i++});
     }
-    double total = 0;
-    for (const auto& [slot, multiplier] : _clickmod.rgmultiplierCurrent()) total += static_cast<double>(multiplier);
-    showTotal(total);
+    showTotal(totalOf(_clickmod.rgmultiplierCurrent()));
     _labelTotal->setScale(0);
     _scene.juggler.tween(_labelTotal, secondsTotalGrow, {{plat::TweenProperty::Scale, 1}},
                          {.transition = plat::transitions::easeOutBack, .delay = secondsTotalShown});
 }
 
-// Centred on the pie, about its own centre; a total of 0 keeps the text shown before.
+// Centred on the pie, about its own centre.
 void ClickModifierOrvidView::showTotal(double total) {
-    if (total > 0) _labelTotal->setText(Kfont::formatInteger(total) + "x");
+    _labelTotal->setText(Kfont::formatInteger(total) + "x");
     _labelTotal->setScale(1);
     _labelTotal->setPivot(_labelTotal->width() / 2, _labelTotal->height() / 2);
     _labelTotal->setPosition(_pieEmpty->x() + _pieEmpty->width() / 2, _pieEmpty->y() + _pieEmpty->height() / 2);
@@ -205,7 +210,6 @@ void ClickModifierOrvidView::onBonusStart() {
         plat::renderToSurface(*_holder, width, height, plat::Matrix::scaling(scale, scale)));
     _holder->removeChildren(0, -1, true);
     showBonus(source ? plat::Texture::fromSource(*source, scale) : texturePie(1));
-    showTotal(_clickmod.bonusTotal());
 }
 
 void ClickModifierOrvidView::showBonus(const std::shared_ptr<plat::Texture>& texturePie) {

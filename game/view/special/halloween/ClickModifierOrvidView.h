@@ -53,7 +53,7 @@ public:
 private:
     class FrameCall;
 
-    std::shared_ptr<plat::Texture> texturePie(int tier) const;
+    std::shared_ptr<plat::Texture> texturePie(int tier);
     void onTick();
     void launch(int slot);
     void onSettled(ImagePiePiece& piece);

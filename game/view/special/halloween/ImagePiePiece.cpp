@@ -64,10 +64,10 @@ plat::Color colorLabel(int tier) { return tier == 2 || tier == 3 ? 0xFFFFFF : 0x
 }  // namespace
 
 std::shared_ptr<plat::Texture> ImagePiePiece::cutWedge(const std::shared_ptr<plat::Texture>& texturePie, int slot) {
-    const plat::Rect pixels = texturePie->pixelRegion();
-    const int width = std::max(1, static_cast<int>(std::lround(pixels.width)));
-    const int height = std::max(1, static_cast<int>(std::lround(pixels.height)));
-    const double scale = texturePie->width() > 0 ? pixels.width / texturePie->width() : 1;
+    // Pixels a unit, and the whole picture's size in pixels, a trimmed border included.
+    const double scale = texturePie->region().width > 0 ? texturePie->pixelRegion().width / texturePie->region().width : 1;
+    const int width = std::max(1, static_cast<int>(std::lround(texturePie->width() * scale)));
+    const int height = std::max(1, static_cast<int>(std::lround(texturePie->height() * scale)));
     plat::Image pie(texturePie);
     SDL_Surface* surface = plat::renderToSurface(pie, width, height, plat::Matrix::scaling(scale, scale));
     if (!surface) return texturePie;
