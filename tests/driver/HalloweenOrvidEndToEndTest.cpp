@@ -3,8 +3,10 @@
 // Injection" from the Upgrades menu, then catches six thrown slices by tapping them; each shows
 // the raised base's value, the full pie shows their sum, a tap while it waits pays as before, and
 // for the ten seconds of the bonus a tap pays the sum times as much; after it, a tap pays as before.
+// Slices caught and not yet eaten are still in the pie after a restart.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,30 +48,53 @@ bool tapSliceInSight(ChildDriver& game, const nlohmann::json& tree) {
     return true;
 }
 
+// Taps slices as they come, at most two minutes of play, until the pie holds that many; its labels.
+std::vector<std::string> catchSlices(ChildDriver& game, std::size_t cSlice) {
+    std::vector<std::string> labels;
+    for (int i = 0; i < 600; ++i) {
+        const nlohmann::json tree = drivertest::treeOf(game);
+        labels = settledLabels(tree);
+        if (labels.size() >= cSlice) break;
+        tapSliceInSight(game, tree);
+        drivertest::ask(game, "wait 0.2");
+    }
+    return labels;
+}
+
+// The Orvids' fight from the chooser, the mascot's words at their first sight read.
+bool openOrvidsFight(ChildDriver& game) {
+    if (!halloween::openMonsterFight(game, "Orvids", "Image", "pieEmpty")) return false;
+    game.ask("until OKAY 10");
+    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
+        drivertest::ask(game, "tap-text OKAY");
+        drivertest::ask(game, "wait 1");
+    }
+    return true;
+}
+
+// A save of the fourth new game with the Orvids unlocked, "Efficient Baker" at its top and the
+// Orvids' click factor as given.
+void writeOrvidsSave(const GameSetup& setup, const std::string& multiplierClick) {
+    halloween::writeFirstSave(setup);
+    ASSERT_EQ(halloween::patchEventSave(
+                  setup, {{"iNewGame", "4"},
+                          {"kmonster.orvd.fLocked", "false"},
+                          {"kmonster.orvd.multiplierClick", multiplierClick},
+                          {"kmonster.orvd.rgclickmod", R"([{"rgupgradeitem":[{"level":12,"name":"Efficient Baker"}]}])"}}),
+              "");
+}
+
 }  // namespace
 
 TEST(HalloweenOrvidEndToEnd, SixCaughtSlicesMakeAPieWhoseBonusMultipliesTapsByTheirSum) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     const auto args = halloween::gravenwickArgs(setup);
-    halloween::writeFirstSave(setup);
-    // So strong a tap that the Orvids' armor is lost in it; "Efficient Baker" at its top.
-    ASSERT_EQ(halloween::patchEventSave(
-                  setup, {{"iNewGame", "4"},
-                          {"kmonster.orvd.fLocked", "false"},
-                          {"kmonster.orvd.multiplierClick", "1e20"},
-                          {"kmonster.orvd.rgclickmod", R"([{"rgupgradeitem":[{"level":12,"name":"Efficient Baker"}]}])"}}),
-              "");
+    // So strong a tap that the Orvids' armor is lost in it.
+    writeOrvidsSave(setup, "1e20");
     ChildDriver game(args);
     halloween::startGravenwick(game, false);
-    ASSERT_TRUE(halloween::openMonsterFight(game, "Orvids", "Image", "pieEmpty"))
-        << nlohmann::json(drivertest::textsOf(game)).dump();
-    // The mascot speaks at the first sight of a monster; Okay sends her off.
-    drivertest::ask(game, "until OKAY 10");
-    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
-        drivertest::ask(game, "tap-text OKAY");
-        drivertest::ask(game, "wait 1");
-    }
+    ASSERT_TRUE(openOrvidsFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
     EXPECT_EQ(halloween::fightFindingsAbout(game, "pie"), "") << "the pie reads on the fight";
 
     drivertest::ask(game, "give Clicks 3000000000000000");
@@ -82,14 +107,7 @@ TEST(HalloweenOrvidEndToEnd, SixCaughtSlicesMakeAPieWhoseBonusMultipliesTapsByTh
     const double paidPlain = halloween::paidByTap(game, "Clicks");
     ASSERT_GT(paidPlain, 0);
 
-    std::vector<std::string> labels;
-    for (int i = 0; i < 600 && labels.size() < 6; ++i) {
-        const nlohmann::json tree = drivertest::treeOf(game);
-        labels = settledLabels(tree);
-        if (labels.size() == 6) break;
-        tapSliceInSight(game, tree);
-        drivertest::ask(game, "wait 0.2");
-    }
+    const std::vector<std::string> labels = catchSlices(game, 6);
     ASSERT_EQ(labels.size(), 6u) << "six slices caught by taps";
     double total = 0;
     for (const std::string& label : labels) {
@@ -111,4 +129,31 @@ TEST(HalloweenOrvidEndToEnd, SixCaughtSlicesMakeAPieWhoseBonusMultipliesTapsByTh
     EXPECT_NEAR(halloween::paidByTap(game, "Clicks"), paidPlain, paidPlain * 1e-6) << "the bonus is over";
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(HalloweenOrvidEndToEnd, CaughtSlicesStayInThePieAfterARestart) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    const auto args = halloween::gravenwickArgs(setup);
+    writeOrvidsSave(setup, "1");
+    std::vector<std::string> labels;
+    {
+        ChildDriver game(args);
+        halloween::startGravenwick(game, false);
+        ASSERT_TRUE(openOrvidsFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+        labels = catchSlices(game, 2);
+        ASSERT_EQ(labels.size(), 2u) << "two slices caught by taps";
+        drivertest::ask(game, "flush");
+        drivertest::ask(game, "quit");
+        EXPECT_EQ(game.waitExit(), 0);
+    }
+    ChildDriver again(args);
+    halloween::startGravenwick(again, false);
+    ASSERT_TRUE(openOrvidsFight(again)) << nlohmann::json(drivertest::textsOf(again)).dump();
+    std::vector<std::string> restored = settledLabels(drivertest::treeOf(again));
+    std::sort(labels.begin(), labels.end());
+    std::sort(restored.begin(), restored.end());
+    EXPECT_EQ(restored, labels) << "the pie as it was left";
+    drivertest::ask(again, "quit");
+    EXPECT_EQ(again.waitExit(), 0);
 }

@@ -60,8 +60,6 @@ bool fSliceMultiplier(double multiplier) {
 
 }  // namespace
 
-ClickModifierOrvid::~ClickModifierOrvid() = default;
-
 void ClickModifierOrvid::setClockRun(std::function<double()> secondsNow) { clockRun() = std::move(secondsNow); }
 
 ClickModifierOrvid* ClickModifierOrvid::of(const Kmonster& kmonster) {

@@ -32,7 +32,8 @@ public:
     static constexpr double secondsFullToBonus = 2;
     static constexpr const char* ksoundEating = "Eating";
     static constexpr const char* ksoundBurp = "Burp";
-    // Raised on events() as the pie fills up, and as its bonus starts and ends.
+    // Raised on events() as the pie fills up, and as its bonus starts and ends; the end is raised
+    // too when a reset emptied the pie while it waited to be eaten.
     static constexpr const char* kFull = "pieFull";
     static constexpr const char* kBonusStart = "pieBonusStart";
     static constexpr const char* kBonusEnd = "pieBonusEnd";
@@ -40,7 +41,6 @@ public:
     enum class Phase { Collecting, Full, Bonus };
 
     ClickModifierOrvid() : ClickModifier(ClickModKind::Orvid) {}
-    ~ClickModifierOrvid() override;
 
     // The clock the bonus's drain is measured on, in seconds: the frame clock the game's delayed
     // calls run on, handed in when the event's screens start. Without one the drain stands still.
