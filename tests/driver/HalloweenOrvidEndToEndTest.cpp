@@ -117,14 +117,21 @@ TEST(HalloweenOrvidEndToEnd, SixCaughtSlicesMakeAPieWhoseBonusMultipliesTapsByTh
     EXPECT_NEAR(halloween::paidByTap(game, "Clicks"), paidPlain, paidPlain * 1e-6) << "the full pie waits: not yet multiplied";
     drivertest::ask(game, "wait 2");
     const nlohmann::json treeBonus = drivertest::treeOf(game);
-    ASSERT_TRUE(drivertest::shownOfType(treeBonus, "Image", "pieFull")) << "the flattened pie drains";
+    const nlohmann::json* pieFull = drivertest::shownOfType(treeBonus, "Image", "pieFull");
+    ASSERT_TRUE(pieFull) << "the flattened pie";
+    const double heightFull = pieFull->at("bounds")[3].get<double>();
     const nlohmann::json* labelTotal = drivertest::shownOfType(treeBonus, "TextField", "pieTotal");
     ASSERT_TRUE(labelTotal);
     EXPECT_EQ(labelTotal->value("text", ""), std::to_string(static_cast<int>(total)) + "x");
     EXPECT_EQ(halloween::fightFindingsAbout(game, "pie"), "") << "the eaten pie and its total read on the fight";
     EXPECT_NEAR(halloween::paidByTap(game, "Clicks") / paidPlain, total, total * 1e-5) << "the bonus multiplies the tap";
 
-    drivertest::ask(game, "wait 10");
+    drivertest::ask(game, "wait 5");
+    const nlohmann::json treeDrained = drivertest::treeOf(game);
+    const nlohmann::json* pieDrained = drivertest::shownOfType(treeDrained, "Image", "pieFull");
+    ASSERT_TRUE(pieDrained);
+    EXPECT_NEAR(pieDrained->at("bounds")[3].get<double>() / heightFull, 0.45, 0.1) << "drained from the top, half the time on";
+    drivertest::ask(game, "wait 5");
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "pieFull")) << "eaten";
     EXPECT_NEAR(halloween::paidByTap(game, "Clicks"), paidPlain, paidPlain * 1e-6) << "the bonus is over";
     drivertest::ask(game, "quit");

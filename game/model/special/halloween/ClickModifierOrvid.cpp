@@ -21,12 +21,10 @@ constexpr double multiplierMax = 10'000;
 constexpr double secondsBonusMax = 60;
 constexpr double rarityMax = 10;
 
-std::function<double()>& clockRun() {
-    static std::function<double()> secondsNow;
-    return secondsNow;
+double secondsNow() {
+    const auto& secondsFrameClock = Kmonster::hooks().secondsFrameClock;
+    return secondsFrameClock ? secondsFrameClock() : 0;
 }
-
-double secondsNow() { return clockRun() ? clockRun()() : 0; }
 
 void play(const char* ksound) {
     if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
@@ -59,8 +57,6 @@ bool fSliceMultiplier(double multiplier) {
 }
 
 }  // namespace
-
-void ClickModifierOrvid::setClockRun(std::function<double()> secondsNow) { clockRun() = std::move(secondsNow); }
 
 ClickModifierOrvid* ClickModifierOrvid::of(const Kmonster& kmonster) {
     for (ClickModifier* clickmod : kmonster.getRgClickMod())

@@ -42,10 +42,6 @@ public:
 
     ClickModifierOrvid() : ClickModifier(ClickModKind::Orvid) {}
 
-    // The clock the bonus's drain is measured on, in seconds: the frame clock the game's delayed
-    // calls run on, handed in when the event's screens start. Without one the drain stands still.
-    static void setClockRun(std::function<double()> secondsNow);
-
     // The pie of the monster's modifiers (the Orvids' own or Cthulhu Forever's share), none without.
     static ClickModifierOrvid* of(const Kmonster& kmonster);
 
@@ -65,7 +61,8 @@ public:
     bool fBonus() const { return _fBonus; }
     double bonusTotal() const { return _bonusTotal; }
     bool fSliceInFlight() const { return _fSliceInFlight; }
-    // The share of the bonus time still left, 1 at its start and 0 at its end; 0 outside a bonus.
+    // The share of the bonus time still left, 1 at its start and 0 at its end, on the frame clock
+    // of the monsters' hooks (standing still without one); 0 outside a bonus.
     double fractionBonusLeft() const;
     // Raises kFull, kBonusStart and kBonusEnd.
     plat::EventDispatcher& events() { return _events; }

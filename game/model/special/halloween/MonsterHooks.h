@@ -19,10 +19,13 @@ struct MonsterHooks {
     // The welcome-back dialog: it shows what the fighters gathered away (Kmonster::rgresvalStatic)
     // and empties the list.
     std::function<void()> showWelcomeBack;
+    // Seconds on the frame clock the game's delayed calls run on, for what drains frame by frame
+    // while a delayed call ends it (the Orvids' pie).
+    std::function<double()> secondsFrameClock;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
-                                             HOOK_SLOT(showWelcomeBack)});
+                                             HOOK_SLOT(showWelcomeBack), HOOK_SLOT(secondsFrameClock)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 5 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 6 * kHookSlotSize, "every slot is listed in unset()");

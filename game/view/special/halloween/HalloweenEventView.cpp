@@ -6,10 +6,8 @@
 
 #include "assets/EventSounds.h"
 #include "platform/core/MainThreadQueue.h"
-#include "platform/display/Juggler.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/Kmonster.h"
-#include "special/halloween/ClickModifierOrvid.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -41,9 +39,6 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
         });
     });
     ClickModifierTime::setFunctionOfferGenerator(&ClickModifierTimeView::offerMoonGenerator);
-    // The pie's bonus drains on the frame clock its delayed calls run on.
-    if (plat::Juggler* juggler = context->juggler())
-        ClickModifierOrvid::setClockRun([juggler] { return juggler->elapsedTime(); });
     // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");

@@ -3,12 +3,15 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainUITester.h"
 #include "data/Kresource.h"
 #include "data/ResVal.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialData.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
+#include "platform/display/Juggler.h"
+#include "platform/app/Engine.h"
 #include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/special/SpriteUISpecial.h"
@@ -59,5 +62,6 @@ MonsterHooks monsterViewHooks() {
         if (ScreenMan::current) ScreenMan::current->gotoHomeScreen({}, true);
     };
     hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
+    hooks.secondsFrameClock = [] { return MainUITester::engine ? MainUITester::engine->juggler().elapsedTime() : 0.0; };
     return hooks;
 }

@@ -20,20 +20,23 @@
 
 namespace {
 
-// The delayed calls of the frame clock and the sounds, held by the test; its clock moves by hand.
+// The delayed calls of the frame clock, the clock itself and the sounds, held by the test; the
+// clock moves by hand.
 class PieClock {
 public:
-    PieClock() : _hooksBefore(Dispatcher::hooks()) {
+    PieClock() : _hooksBefore(Dispatcher::hooks()), _monsterhooksBefore(Kmonster::hooks()) {
         DispatcherHooks hooks = _hooksBefore;
         hooks.delayedCall = [this](double seconds, std::function<void()> call) {
             _rgcall.push_back({_seconds + seconds, std::move(call)});
         };
         hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
         Dispatcher::setHooks(std::move(hooks));
-        ClickModifierOrvid::setClockRun([this] { return _seconds; });
+        MonsterHooks monsterhooks = _monsterhooksBefore;
+        monsterhooks.secondsFrameClock = [this] { return _seconds; };
+        Kmonster::setHooks(std::move(monsterhooks));
     }
     ~PieClock() {
-        ClickModifierOrvid::setClockRun({});
+        Kmonster::setHooks(_monsterhooksBefore);
         Dispatcher::setHooks(_hooksBefore);
     }
     PieClock(const PieClock&) = delete;
@@ -63,6 +66,7 @@ private:
         std::function<void()> call;
     };
     DispatcherHooks _hooksBefore;
+    MonsterHooks _monsterhooksBefore;
     double _seconds = 100;
     std::vector<Call> _rgcall;
 };

@@ -61,7 +61,10 @@ protected:
         hooks.delayedCall = [&juggler](double seconds, std::function<void()> call) { juggler.delayCall(seconds, std::move(call)); };
         hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
         Dispatcher::setHooks(std::move(hooks));
-        ClickModifierOrvid::setClockRun([&juggler] { return juggler.elapsedTime(); });
+        monsterhooksBefore = Kmonster::hooks();
+        MonsterHooks monsterhooks = monsterhooksBefore;
+        monsterhooks.secondsFrameClock = [&juggler] { return juggler.elapsedTime(); };
+        Kmonster::setHooks(std::move(monsterhooks));
         pie.generateRgUpgradeItem(ladder, ladder.resources().kresourceClicks);
         pie.setKmonster(Kmonster::Orvid(), [this] { ++cHit; });
         const std::uint32_t colours[] = {0xFFE8731C, 0xFFC8E07A, 0xFF4B3FA6, 0xFFF7C82E};
@@ -73,7 +76,7 @@ protected:
     void TearDown() override {
         view.reset();
         screen->removeFromParent(true);
-        ClickModifierOrvid::setClockRun({});
+        Kmonster::setHooks(monsterhooksBefore);
         Dispatcher::setHooks(hooksBefore);
         AssetHost::setJuggler(nullptr);
         TimerGlobalSeconds::resetForTests();
@@ -125,6 +128,7 @@ protected:
     AssetStore assetman;
     MonsterRandom random{kSeedPie};
     DispatcherHooks hooksBefore;
+    MonsterHooks monsterhooksBefore;
     std::vector<std::string> sounds;
     int cHit = 0;
     std::shared_ptr<plat::Sprite> screen;
