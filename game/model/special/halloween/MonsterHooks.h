@@ -27,11 +27,14 @@ struct MonsterHooks {
     // Seconds on the frame clock the game's delayed calls run on, for what drains frame by frame
     // while a delayed call ends it (the Orvids' pie).
     std::function<double()> secondsFrameClock;
+    // A regenerating boss's taunt at a fall, in its speech bubble.
+    std::function<void(const Kmonster& kmonster, const std::string& st)> showTaunt;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
                                              HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showMoonCookie),
-                                             HOOK_SLOT(showWardBought), HOOK_SLOT(secondsFrameClock)});
+                                             HOOK_SLOT(showWardBought), HOOK_SLOT(secondsFrameClock),
+                                             HOOK_SLOT(showTaunt)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 8 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 9 * kHookSlotSize, "every slot is listed in unset()");

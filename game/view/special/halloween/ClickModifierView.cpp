@@ -4,11 +4,13 @@
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierOrvid.h"
+#include "special/halloween/ClickModifierRex.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "view/special/halloween/ClickModifierGhostView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
 #include "view/special/halloween/ClickModifierOrvidView.h"
+#include "view/special/halloween/ClickModifierRexView.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
 
 std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod, const ClickModifierScene& scene) {
@@ -18,5 +20,6 @@ std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
     if (auto* ghost = dynamic_cast<ClickModifierGhost*>(&clickmod)) return std::make_unique<ClickModifierGhostView>(*ghost);
     if (auto* pie = dynamic_cast<ClickModifierOrvid*>(&clickmod)) return std::make_unique<ClickModifierOrvidView>(*pie, scene);
+    if (auto* rex = dynamic_cast<ClickModifierRex*>(&clickmod)) return std::make_unique<ClickModifierRexView>(*rex, scene);
     return nullptr;
 }
