@@ -441,19 +441,6 @@ void drawCandyButton(Art& a, int) {
     a.shine(42, 40, 5);
 }
 
-void drawPie(Art& a, int quarters) {
-    a.circle(50, 50, 44);
-    a.paint(rgb(0xF4F1E8));
-    if (quarters > 0) {
-        a.move(50, 50);
-        cairo_arc(a.cr(), 50, 50, 44, -kPi / 2, -kPi / 2 + quarters * kPi / 2);
-        a.close();
-        a.paint(kPumpkin);
-    }
-    a.circle(50, 50, 5);
-    a.flat(kInk);
-}
-
 void drawCaveman(Art& a, int headOnly) {
     const Colour hair = rgb(0x4A2A12);
     const Colour hide = rgb(0xB07A3A);

@@ -3,6 +3,7 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierOrvid.h"
 #include "special/halloween/ClickModifierRex.h"
 #include "special/halloween/ClickModifierStake.h"
 #include "special/halloween/ClickModifierTime.h"
@@ -22,6 +23,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierStake>();
     case ClickModKind::Ghost:
         return std::make_unique<ClickModifierGhost>();
+    case ClickModKind::Orvid:
+        return std::make_unique<ClickModifierOrvid>();
     case ClickModKind::Rex:
         return std::make_unique<ClickModifierRex>();
     case ClickModKind::Ufo:

@@ -3,6 +3,7 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierOrvid.h"
 #include "special/halloween/ClickModifierRex.h"
 #include "special/halloween/ClickModifierStake.h"
 #include "special/halloween/ClickModifierTime.h"
@@ -10,6 +11,7 @@
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "view/special/halloween/ClickModifierGhostView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
+#include "view/special/halloween/ClickModifierOrvidView.h"
 #include "view/special/halloween/ClickModifierRexView.h"
 #include "view/special/halloween/ClickModifierStakeView.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
@@ -22,6 +24,7 @@ std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
     if (auto* stake = dynamic_cast<ClickModifierStake*>(&clickmod)) return std::make_unique<ClickModifierStakeView>(*stake, scene);
     if (auto* ghost = dynamic_cast<ClickModifierGhost*>(&clickmod)) return std::make_unique<ClickModifierGhostView>(*ghost);
+    if (auto* pie = dynamic_cast<ClickModifierOrvid*>(&clickmod)) return std::make_unique<ClickModifierOrvidView>(*pie, scene);
     if (auto* rex = dynamic_cast<ClickModifierRex*>(&clickmod)) return std::make_unique<ClickModifierRexView>(*rex, scene);
     if (auto* ufo = dynamic_cast<ClickModifierUfo*>(&clickmod)) return std::make_unique<ClickModifierUfoView>(*ufo, scene);
     return nullptr;
