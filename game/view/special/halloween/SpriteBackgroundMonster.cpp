@@ -107,17 +107,17 @@ void SpriteBackgroundMonster::buildPictures() {
         showFirstSight();
     }
     playSound(_kmonster.fCthulhu() ? "MusicEpic" : "Music");
+    if (ClickModifierGhost* trap = ClickModifierGhost::of(_kmonster)) {
+        _rglisten.emplace_back(trap->events(), plat::events::kComplete, [weak](plat::Event&) {
+            if (auto self = weak.lock()) self->escapeGhost();
+        });
+    }
     if (_kmonster.fSolo())
         _rglisten.emplace_back(_kmonster.events(), std::string(Kmonster::EVENT_REGEN), [weak](plat::Event&) {
             if (auto self = weak.lock()) self->onRegen();
         });
     // Asked first: it marks a boss that fell before a reload as waiting.
     const bool fCanCollect = _kmonster.fCanCollect();
-    if (ClickModifierGhost* trap = ClickModifierGhost::of(_kmonster)) {
-        _rglisten.emplace_back(trap->events(), plat::events::kComplete, [weak](plat::Event&) {
-            if (auto self = weak.lock()) self->escapeGhost();
-        });
-    }
     loadFigure();
     if (_kmonster.fNeedsRegen()) {
         onRegen();
