@@ -90,6 +90,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCandy"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
+    // The Mummies' fight, which "Cursed World" opens, with its gun meter; last, as it spends Bones.
+    {"halloween-fight-mummies", City::Gravenwick,
+     {"give Bones 1000000000", "tap-node ButtonBottom Upgrades", "wait 1", "tap-node ToggleButton tab_1", "wait 1",
+      "drag @Button/upgradeButton[Cursed World] 120 300", "wait 1", "tap @Button/upgradeButton[Cursed World]", "wait 5",
+      "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY", "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBurstMeter"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
     {"news", City::New, {"tap-text NEWS"}, {"key Escape"}, "DlgNews"},
     {"stats", City::New, {"tap-text STATS"}, {"key Escape"}, "DlgStats"},

@@ -35,7 +35,7 @@ protected:
         hooks.delayedCall = [this](double seconds, std::function<void()> call) { delayed.push_back({seconds, std::move(call)}); };
         hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
         Dispatcher::setHooks(std::move(hooks));
-        burst.generateRgUpgradeItem(ladder, r.kresourceGauze);
+        burst.generateRgUpgradeItem(ladder, r.kresourceBandage);
         listenChange = plat::ScopedListener(burst.events(), plat::events::kChange, [this](plat::Event&) { ++cChange; });
         listenNeed = plat::ScopedListener(burst.events(), ClickModifierBurst::kNeedShown, [this](plat::Event&) { ++cNeedShown; });
     }
@@ -69,7 +69,7 @@ protected:
     plat::ScopedListener listenNeed;
 };
 
-struct LadderCase {
+struct BurstLadderCase {
     std::size_t iUpgrade;
     std::string name;
     std::string stEffect;
@@ -81,7 +81,7 @@ struct LadderCase {
 };
 
 TEST_F(ClickModifierBurstTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const LadderCase cases[] = {
+    const BurstLadderCase cases[] = {
         {0, "Technician", "Decrease pieces needed by 1", [](const auto& b) { return b.cPieceNeeded(); },
          {10, 9, 8, 7, 6, 5, 4, 3, 2}, 8, 2, {"10", "9", "8"}},
         {1, "Scavenger", "Increase Chance to see piece by 20%", [](const auto& b) { return b.chance(); },
@@ -94,7 +94,7 @@ TEST_F(ClickModifierBurstTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
         {3, "Fuel Canister", "Increase Bonus time by 20%", [](const auto& b) { return b.secondsBonusLast(); },
          {10, 12, 15, 18, 22, 27, 33, 40, 48, 58, 70}, 10, 70, {"10 seconds", "12 seconds", "15 seconds"}},
     };
-    for (const LadderCase& row : cases) {
+    for (const BurstLadderCase& row : cases) {
         SCOPED_TRACE(row.name);
         burst.reset();
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
@@ -114,7 +114,7 @@ TEST_F(ClickModifierBurstTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
         for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
             EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
         for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceGauze.setValue(1e300);
+        r.kresourceBandage.setValue(1e300);
         EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
     }
 }
@@ -130,16 +130,16 @@ TEST_F(ClickModifierBurstTest, TheUpgradesCostFiftyThousandGauzeAndGrowByTheirRu
         const UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
         SCOPED_TRACE(upgradeitem.name());
         ASSERT_EQ(upgradeitem.rgattrcRes().size(), 1u);
-        EXPECT_EQ(&upgradeitem.rgattrcRes().front()->kresource, &r.kresourceGauze);
+        EXPECT_EQ(&upgradeitem.rgattrcRes().front()->kresource, &r.kresourceBandage);
         EXPECT_EQ(upgradeitem.rgattrcRes().front()->value(), 50'000);
         const auto* rule = dynamic_cast<const CostIncreaserMultHallow*>(&upgradeitem.rule());
         ASSERT_NE(rule, nullptr);
         EXPECT_EQ(rule->factor(), row.factor);
         EXPECT_EQ(rule->levelStep(), row.levelStep);
     }
-    r.kresourceGauze.setValue(50'000);
+    r.kresourceBandage.setValue(50'000);
     ASSERT_TRUE(upgrade(2).buy());
-    EXPECT_EQ(r.kresourceGauze.getValue(), 0);
+    EXPECT_EQ(r.kresourceBandage.getValue(), 0);
     EXPECT_EQ(burst.multiplierBonus(), 4);
 }
 
@@ -175,6 +175,7 @@ TEST_F(ClickModifierBurstTest, APieceDropsWithTheOddsOnlyWhenNoneFallsNoBonusRun
         EXPECT_NEAR(cDrop, cExpected, 5 * std::sqrt(cExpected) + 1);
     }
 
+    burst.reset();
     for (int i = 0; i < 15; ++i) ASSERT_TRUE(upgrade(1).buyFree());
     MonsterRandom random(MonsterTestEvent::kSeed);
     for (int i = 0; i < 9; ++i) {
@@ -298,7 +299,7 @@ TEST_F(ClickModifierBurstTest, TheRecordKeepsTheUpgradeLevelsAndThePiecesButNoBo
                                   {"cPieceCurrent", 4}}));
 
     ClickModifierBurst loaded;
-    loaded.generateRgUpgradeItem(ladder, r.kresourceGauze);
+    loaded.generateRgUpgradeItem(ladder, r.kresourceBandage);
     ASSERT_EQ(loaded.checkObject(record), "");
     loaded.load(record);
     EXPECT_EQ(loaded.cPieceNeeded(), 9);
@@ -310,7 +311,7 @@ TEST_F(ClickModifierBurstTest, TheRecordKeepsTheUpgradeLevelsAndThePiecesButNoBo
     SaveObject withoutCount = record;
     withoutCount.erase("cPieceCurrent");
     ClickModifierBurst older;
-    older.generateRgUpgradeItem(ladder, r.kresourceGauze);
+    older.generateRgUpgradeItem(ladder, r.kresourceBandage);
     ASSERT_EQ(older.checkObject(withoutCount), "");
     older.load(withoutCount);
     EXPECT_EQ(older.cPieceCurrent(), 0) << "a missing count keeps the start";
@@ -343,7 +344,7 @@ TEST_F(ClickModifierBurstEventTest, TheMummyAndTheCthulhusSharingItFightWithTheO
     for (const auto& share : shares) EXPECT_EQ(share.cthulhu->getRgClickMod().at(share.index), burst) << share.cthulhu->name();
     EXPECT_TRUE(burst->fIncreaseAuto());
     EXPECT_EQ(&burst->getRgUpgradeItem()[0]->rgattrcRes().front()->kresource, Kmonster::Mummy().kresource());
-    EXPECT_EQ(Kmonster::Mummy().kresource()->name(), "Gauze");
+    EXPECT_EQ(Kmonster::Mummy().kresource()->getName(), "Gauze");
     std::vector<std::string> names;
     for (const UpgradeItemMonster* upgradeitem : Kmonster::Mummy().rgupgradeitem()) names.push_back(upgradeitem->name());
     EXPECT_NE(std::find(names.begin(), names.end(), "Flame Potency"), names.end()) << "the Upgrades menu lists them";
