@@ -65,6 +65,24 @@ std::optional<double> paidByTapBesidePieces(ChildDriver& game) {
     return std::nullopt;
 }
 
+// Buys the Mummy's upgrade of that name from the Upgrades menu's own tab, its list dragged up
+// until the row shows; whether it showed.
+bool buyFromMummysTab(ChildDriver& game, const std::string& name) {
+    if (!halloween::fUpgradesShown(game)) {
+        drivertest::ask(game, "tap-node ButtonBottom Upgrades");
+        drivertest::ask(game, "wait 1");
+    }
+    drivertest::ask(game, "tap-node ToggleButton tab_0");
+    drivertest::ask(game, "wait 1");
+    for (int i = 0; i < 4; ++i) {
+        const nlohmann::json tree = drivertest::treeOf(game);
+        if (drivertest::shownNear(tree, "Button", "upgradeButton", name)) break;
+        drivertest::ask(game, "drag 120 450 120 150");
+        drivertest::ask(game, "wait 1");
+    }
+    return halloween::buyUpgrade(game, "tab_0", name);
+}
+
 bool waitForText(ChildDriver& game, const std::string& text, int cStep) {
     for (int i = 0; i < cStep && !fShowsText(game, text); ++i) drivertest::ask(game, "wait 0.5");
     return fShowsText(game, text);
@@ -89,7 +107,13 @@ TEST(HalloweenBurstEndToEnd, TappedPiecesCompleteTheGunWhoseBonusTriplesTapsAndF
     halloween::startGravenwick(game, false);
     ASSERT_TRUE(halloween::openMonsterFight(game, "Mummies", "SpriteBurstMeter", "burstMeter"))
         << nlohmann::json(drivertest::textsOf(game)).dump();
-    halloween::closeEventDialogs(game);
+    // The mascot speaks at the first sight of the Mummies; Okay sends her off once it shows.
+    drivertest::ask(game, "until OKAY 10");
+    for (int i = 0; i < 5 && fShowsText(game, "OKAY"); ++i) {
+        drivertest::ask(game, "tap-text OKAY");
+        drivertest::ask(game, "wait 1");
+    }
+    ASSERT_FALSE(fShowsText(game, "OKAY"));
     ASSERT_TRUE(fShowsText(game, "8 / 10")) << "the saved pieces: " << nlohmann::json(drivertest::textsOf(game)).dump();
     EXPECT_EQ(halloween::fightFindingsAbout(game, "burst"), "") << "the meter reads on the fight";
     const std::optional<double> paidPlain = paidByTapBesidePieces(game);
@@ -108,7 +132,7 @@ TEST(HalloweenBurstEndToEnd, TappedPiecesCompleteTheGunWhoseBonusTriplesTapsAndF
     drivertest::ask(game, "give Gauze 1000000000");
     drivertest::ask(game, "give Bones 1000000000");
     const double gauzeBefore = drivertest::amountOf(game, "Gauze");
-    ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Flame Potency")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(buyFromMummysTab(game, "Flame Potency")) << nlohmann::json(drivertest::textsOf(game)).dump();
     halloween::closeUpgrades(game);
     EXPECT_EQ(drivertest::amountOf(game, "Gauze"), gauzeBefore - 50'000) << "paid in Gauze";
     ASSERT_TRUE(fShowsText(game, "3x!")) << "still the same bonus";

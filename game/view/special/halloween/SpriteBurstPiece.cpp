@@ -83,5 +83,6 @@ void SpriteBurstPiece::onTouch(plat::Event& event) {
 
 void SpriteBurstPiece::finish(bool fCollected) {
     stop();
+    if (fCollected) setName("pieceCollected");
     if (auto callback = std::move(_callbackDone)) callback(fCollected);
 }

@@ -15,7 +15,8 @@ class Texture;
 // A gun piece falling over the fight screen: its slice of the gun at 0.7 scale, centred on its
 // position in a transparent touch square, turning as it falls. Each frame it moves down and turns;
 // once below the stage it is lost. A touch that ends on it collects it. Either way it stops, takes
-// no more touches and tells the callback once: true when collected.
+// no more touches and tells the callback once: true when collected, and from then on it is named
+// "pieceCollected".
 class SpriteBurstPiece : public plat::Sprite {
 public:
     using CallbackDone = std::function<void(bool fCollected)>;
