@@ -15,7 +15,11 @@
 #include "platform/display/Transitions.h"
 #include "platform/display/Tween.h"
 #include "special/halloween/ClickModifierBurst.h"
+#include "view/ScreenContext.h"
+#include "view/ScreenMan.h"
+#include "view/bottombar/SpriteBottomBar.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/SpriteBurstMeter.h"
 #include "view/special/halloween/SpriteBurstPiece.h"
 
@@ -34,6 +38,17 @@ private:
     bool _fStopped = false;
 };
 
+namespace {
+
+// The height of the event HUD's bottom bar, 0 without one.
+double heightBottomBar() {
+    const auto context = ScreenMan::current ? ScreenMan::current->context() : nullptr;
+    const SpriteUISpecial* hud = context ? context->hudSpecial.get() : nullptr;
+    return hud && hud->spriteBottomBar() ? hud->spriteBottomBar()->height() : 0;
+}
+
+}  // namespace
+
 ClickModifierBurstView::ClickModifierBurstView(ClickModifierBurst& clickmod, const ClickModifierScene& scene)
     : _clickmod(clickmod), _scene(scene) {}
 
@@ -47,7 +62,7 @@ void ClickModifierBurstView::setup(plat::DisplayObjectContainer& screen,
     _layer = std::make_shared<plat::Sprite>();
     _layer->setName("burst");
     screen.addChild(_layer);
-    _meter = SpriteBurstMeter::create(_textureGun, StageHelper::stageWidth(), StageHelper::stageHeight());
+    _meter = SpriteBurstMeter::create(_textureGun, StageHelper::stageWidth(), StageHelper::stageHeight(), heightBottomBar());
     _layer->addChild(_meter);
     _subTimer = TimerGlobalSeconds::addEventListener([this] { onTick(); });
     _subChange = plat::ScopedListener(_clickmod.events(), plat::events::kChange, [this](plat::Event&) { onChange(); });

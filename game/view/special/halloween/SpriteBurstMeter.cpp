@@ -16,12 +16,13 @@ constexpr double gapLabel = 8;
 }  // namespace
 
 std::shared_ptr<SpriteBurstMeter> SpriteBurstMeter::create(std::shared_ptr<plat::Texture> textureGun, double widthStage,
-                                                           double heightStage) {
+                                                           double heightStage, double heightBar) {
     auto meter = std::make_shared<SpriteBurstMeter>(std::move(textureGun));
     meter->build();
     const double width = meter->_silhouette->width();
     const double height = meter->_silhouette->height();
-    meter->setPosition(widthStage - unit(dxRight) - width, heightStage - unit(dyBottom) - height);
+    const double dyGun = std::max(unit(dyBottom), heightBar + unit(dyOverBar));
+    meter->setPosition(widthStage - unit(dxRight) - width, heightStage - dyGun - height);
     return meter;
 }
 

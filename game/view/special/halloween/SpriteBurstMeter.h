@@ -20,14 +20,15 @@ public:
     static constexpr double scaleGun = 0.7;
     static constexpr double alphaSilhouette = 0.8;
     // Layout units at asset scale 1: from the stage's right edge, and the gun's bottom above the
-    // stage's bottom.
+    // stage's bottom, or above the HUD's bottom bar where that stands higher.
     static constexpr double dxRight = 40;
     static constexpr double dyBottom = 230;
+    static constexpr double dyOverBar = 30;
     static constexpr double sizeLabel = 60;
 
-    // Stands at the lower right of a stage of that size.
+    // Stands at the lower right of a stage of that size, over a bottom bar of that height.
     static std::shared_ptr<SpriteBurstMeter> create(std::shared_ptr<plat::Texture> textureGun, double widthStage,
-                                                    double heightStage);
+                                                    double heightStage, double heightBar);
     explicit SpriteBurstMeter(std::shared_ptr<plat::Texture> textureGun);
 
     // Collecting: the label "count / need", the left count / need of the gun in colour.
