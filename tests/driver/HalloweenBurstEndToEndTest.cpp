@@ -22,20 +22,25 @@ constexpr double kArmor = 100;
 // Whether a shown text is exactly this.
 bool fShowsText(ChildDriver& game, const std::string& text) { return drivertest::fShows(game, text); }
 
-// Steps the game until a gun piece falls and taps it where it is; whether one was tapped.
+// Steps the game until a gun piece falls level with the monster, clear of the HUD above, and taps
+// it where it is; whether one was tapped.
 bool tapFallingPiece(ChildDriver& game) {
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const nlohmann::json tree = drivertest::treeOf(game);
         const nlohmann::json* piece = drivertest::shownOfType(tree, "SpriteBurstPiece", "piece");
-        if (piece && piece->value("bounds", nlohmann::json()).is_array()) {
+        const nlohmann::json* area = drivertest::shownOfType(tree, "Sprite", "touchArea");
+        if (piece && area && piece->value("bounds", nlohmann::json()).is_array() &&
+            area->value("bounds", nlohmann::json()).is_array()) {
             const auto& b = piece->at("bounds");
-            // Well inside the stage: a piece just come in is half above its top.
-            if (b[1].get<double>() > 0) {
+            const auto& a = area->at("bounds");
+            const double y = b[1].get<double>() + b[3].get<double>() / 2;
+            const double top = a[1].get<double>() - a[3].get<double>(), bottom = a[1].get<double>() + a[3].get<double>();
+            if (y > top && y < bottom) {
                 drivertest::ask(game, "tap-node SpriteBurstPiece piece");
                 return true;
             }
         }
-        drivertest::ask(game, "wait 0.2");
+        drivertest::ask(game, "wait 0.1");
     }
     return false;
 }

@@ -42,7 +42,7 @@ void addInterface(AssetTables& tables) {
     for (const Drawing& row : rows) {
         tables.pictures.push_back(drawn(ui + row.name, row.side, row.side, row.draw, row.variant));
     }
-    tables.pictures.push_back(drawn(ui + "gun", 400, 160, drawGunBurst));
+    tables.pictures.push_back(drawn(ui + "gun", 700, 280, drawGunBurst));
     // The emblem under both names: the stand-alone edition's and the one shown inside the city.
     for (const char* logo : {"logo", "logoStandalone"}) tables.pictures.push_back(drawn(ui + logo, 1000, 400, drawLogo));
 
