@@ -5,6 +5,7 @@
 // new screen or dialog gets its line here when it is built.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/building/Kbuildable.h"
@@ -15,8 +16,9 @@ namespace drivertest {
 // A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there;
 // or a new game with the guided tutorial on, where the arrow's target is the only control that answers,
 // or a game reopened an hour after it was closed with workers on Lumber, during Earth Day;
-// or the Gravenwick edition's new game, which starts in the Halloween event.
-enum class City { New, Late, Tutorial, Away, Gravenwick };
+// or the Gravenwick edition's new game, which starts in the Halloween event, or its fifth new game
+// with every monster of the ladder met.
+enum class City { New, Late, Tutorial, Away, Gravenwick, GravenwickLate };
 
 struct CatalogueEntry {
     std::string name;
@@ -48,6 +50,17 @@ inline const std::vector<std::string> kLateCitySetup = {
     "wait 2",
 };
 
+// What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
+// record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor.
+inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
+    {"iNewGame", "4"},
+    {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
+    {"kmonster.vamp.fLocked", "false"}, {"kmonster.alien.fLocked", "false"}, {"kmonster.orvd.fLocked", "false"},
+    {"kmonster.mumm.multiplierClick", "1e4"}, {"kmonster.zomb.multiplierClick", "1e6"},
+    {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
+    {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
+};
+
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
 inline const std::vector<std::string> kAwaySetup = {"give Coin 100000", "give Population 20", "hire Lumber 2", "wait 2", "flush"};
 
@@ -65,6 +78,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The ghost back five minutes in, its trap's window opened by the first tap, its bar counting.
+    {"halloween-ghost-window", City::Gravenwick,
+     {"clock +300", "wait 2", "tap-node ButtonBottom Ghost", "wait 5", "maybe tap-text OKAY", "wait 1", "tap-node Sprite touchArea",
+      "wait 1"},
+     {"wait 12", "tap-node ButtonTouchExtendable home", "wait 2"}, "ghostWindow"},
     // The special bosses' menu, every boss locked in a new game.
     {"halloween-bosses", City::Gravenwick, {"tap-node ButtonBottom Special", "wait 1"}, {"tap-node Button close"},
      "SpriteMenuMonSpecial"},
@@ -96,6 +114,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-level-bonus", City::Gravenwick,
      {"give Experience 2200", "wait 1", "tap-node ButtonBottom Updates", "wait 1", "tap-node ItemRendererListUpdateH levelbonus_2", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCandy"},
+    // The fifth new game: the chooser with every monster of the ladder, the candy trade unlocked.
+    {"halloween-late-chooser", City::GravenwickLate, {"tap-node ButtonTouchExtendable fight", "wait 1"},
+     {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
+    {"halloween-candy-trade", City::GravenwickLate,
+     {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
+     {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgCandyTrade"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},

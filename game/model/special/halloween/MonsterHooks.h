@@ -7,7 +7,8 @@
 
 class Kmonster;
 
-// What the monsters ask of the event's screens, handed in when the event's view starts.
+// What the monsters and the event's shop ask of the event's screens, handed in when the event's
+// view starts.
 struct MonsterHooks {
     // Frees the monster's animated figure and its pictures (leaving the event, a fight screen's clean-up).
     std::function<void(const Kmonster& kmonster)> releaseFigure;
@@ -19,10 +20,15 @@ struct MonsterHooks {
     // The welcome-back dialog: it shows what the fighters gathered away (Kmonster::rgresvalStatic)
     // and empties the list.
     std::function<void()> showWelcomeBack;
+    // The Moon Generator just bought: its home screen and the dialog of the cookies already given.
+    std::function<void(int cCookie)> showMoonCookie;
+    // The Evil Eye Ward just bought: the message of its gifts, with its picture.
+    std::function<void()> showWardBought;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
-                                             HOOK_SLOT(showWelcomeBack)});
+                                             HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showMoonCookie),
+                                             HOOK_SLOT(showWardBought)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 5 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 7 * kHookSlotSize, "every slot is listed in unset()");

@@ -104,6 +104,8 @@ private:
     void onComplete();
     void collectWhenLoaded();
     void fadeOutFigure(double delay, double seconds);
+    // The Ghost's window closed: the ghost fades away and waits for its next return.
+    void escapeGhost();
 
     Kmonster& _kmonster;
     SpecialDataHalloween& _data;
