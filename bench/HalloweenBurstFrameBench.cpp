@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,21 +33,44 @@ double msFrame(ChildDriver& game) {
     return median(answer->at("ms").get<std::vector<double>>());
 }
 
-// Steps until a piece falls well inside the stage; whether one does within a few seconds.
+// Steps until a piece falls level with the monster, clear of the HUD above; whether one does
+// within a few seconds.
 bool fPieceFalling(ChildDriver& game) {
-    for (int i = 0; i < 30; ++i) {
+    for (int i = 0; i < 40; ++i) {
         const nlohmann::json tree = drivertest::treeOf(game);
         const nlohmann::json* piece = drivertest::shownOfType(tree, "SpriteBurstPiece", "piece");
-        if (piece && piece->value("bounds", nlohmann::json()).is_array() && piece->at("bounds")[1].get<double>() > 0) return true;
-        if (!game.ask("wait 0.2")) return false;
+        const nlohmann::json* area = drivertest::shownOfType(tree, "Sprite", "touchArea");
+        if (piece && area && piece->value("bounds", nlohmann::json()).is_array() &&
+            area->value("bounds", nlohmann::json()).is_array()) {
+            const auto& b = piece->at("bounds");
+            const auto& a = area->at("bounds");
+            const double y = b[1].get<double>() + b[3].get<double>() / 2;
+            if (y > a[1].get<double>() - a[3].get<double>() && y < a[1].get<double>() + a[3].get<double>()) return true;
+        }
+        if (!game.ask("wait 0.1")) return false;
     }
     return false;
+}
+
+// The mascot speaks at the first sight of a monster; Okay sends her off once it shows.
+void readMascot(ChildDriver& game) {
+    game.ask("until OKAY 10");
+    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
+        game.ask("tap-text OKAY");
+        game.ask("wait 1");
+    }
 }
 
 struct Frames {
     double msPlain = 0;
     double msBurst = 0;
 };
+
+// Says which step did not come, for the benchmark's error.
+std::optional<Frames> fail(const std::string& step) {
+    std::fprintf(stderr, "the benchmark's run stopped at %s\n", step.c_str());
+    return std::nullopt;
+}
 
 std::optional<Frames> msFrames() {
     GameSetup setup("false");
@@ -62,21 +86,21 @@ std::optional<Frames> msFrames() {
     ChildDriver game(halloween::gravenwickArgs(setup));
     halloween::startGravenwick(game, false);
     Frames frames;
-    if (!halloween::openMonsterFight(game, "Skeletons")) return std::nullopt;
-    halloween::closeEventDialogs(game);
+    if (!halloween::openMonsterFight(game, "Skeletons")) return fail("the Skeletons' fight");
+    readMascot(game);
     game.ask("wait 2");
     frames.msPlain = msFrame(game);
     game.ask("tap-node ButtonTouchExtendable home");
     game.ask("wait 2");
-    if (!halloween::openMonsterFight(game, "Mummies", "SpriteBurstMeter", "burstMeter")) return std::nullopt;
-    halloween::closeEventDialogs(game);
+    if (!halloween::openMonsterFight(game, "Mummies", "SpriteBurstMeter", "burstMeter")) return fail("the Mummies' fight");
+    readMascot(game);
     for (int i = 0; i < kPiecesLaid; ++i) {
-        if (!fPieceFalling(game)) return std::nullopt;
+        if (!fPieceFalling(game)) return fail("piece " + std::to_string(i));
         game.ask("tap-node SpriteBurstPiece piece");
     }
     // The ninth lands, the tenth comes in.
     game.ask("wait 1.1");
-    if (!fPieceFalling(game) || !drivertest::fShows(game, "9 / 10")) return std::nullopt;
+    if (!fPieceFalling(game) || !drivertest::fShows(game, "9 / 10")) return fail("the tenth piece");
     frames.msBurst = msFrame(game);
     game.ask("quit");
     game.waitExit();
