@@ -1,6 +1,7 @@
 #include "view/special/halloween/ClickModifierBurstView.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "assets/AssetStore.h"
 #include "assets/PictureLoader.h"
@@ -8,7 +9,6 @@
 #include "platform/display/Animatable.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/DisplayObjectContainer.h"
-#include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Texture.h"

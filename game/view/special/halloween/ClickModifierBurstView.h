@@ -11,7 +11,6 @@ class SpriteBurstPiece;
 
 namespace plat {
 class DelayedCall;
-class Image;
 class Sprite;
 class Texture;
 }  // namespace plat
