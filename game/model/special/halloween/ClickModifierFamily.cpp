@@ -4,6 +4,7 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierRex.h"
 #include "special/halloween/ClickModifierTime.h"
 
 std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
@@ -20,6 +21,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierTime>();
     case ClickModKind::Ghost:
         return std::make_unique<ClickModifierGhost>();
+    case ClickModKind::Rex:
+        return std::make_unique<ClickModifierRex>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }

@@ -4,11 +4,13 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierRex.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "view/special/halloween/ClickModifierBurstView.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "view/special/halloween/ClickModifierGhostView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
+#include "view/special/halloween/ClickModifierRexView.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
 
 std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod, const ClickModifierScene& scene) {
@@ -18,5 +20,6 @@ std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod
     if (auto* meter = dynamic_cast<ClickModifierMeter*>(&clickmod)) return std::make_unique<ClickModifierMeterView>(*meter, scene);
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
     if (auto* ghost = dynamic_cast<ClickModifierGhost*>(&clickmod)) return std::make_unique<ClickModifierGhostView>(*ghost);
+    if (auto* rex = dynamic_cast<ClickModifierRex*>(&clickmod)) return std::make_unique<ClickModifierRexView>(*rex, scene);
     return nullptr;
 }

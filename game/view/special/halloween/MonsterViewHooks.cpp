@@ -20,7 +20,9 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
+#include "view/dialog/DlgPopupBottom.h"
 #include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/DlgLabelMonster.h"
 #include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/DlgWorkerReturn.h"
 
@@ -86,6 +88,10 @@ MonsterHooks monsterViewHooks() {
         DlgMoonCookie::show(data->kstoneFullMoon, cCookie);
     };
     hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
+    // Important, with the tutorial's timing: it shows even during a tutorial and stays 4 s.
+    hooks.showTaunt = [](const Kmonster& kmonster, const std::string& st) {
+        DlgPopupBottom::show(DlgLabelMonster::make(kmonster, st), true, true);
+    };
     hooks.showWardBought = showWardBought;
     return hooks;
 }
