@@ -1,5 +1,6 @@
 #include "special/halloween/ClickModifierFamily.h"
 
+#include "special/halloween/ClickModifierBurst.h"
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
@@ -15,6 +16,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return nullptr;
     case ClickModKind::Critical:
         return std::make_unique<ClickModifierCritical>();
+    case ClickModKind::Burst:
+        return std::make_unique<ClickModifierBurst>();
     case ClickModKind::Meter:
         return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:

@@ -1,5 +1,6 @@
 #include "view/special/halloween/ClickModifierView.h"
 
+#include "special/halloween/ClickModifierBurst.h"
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
@@ -8,6 +9,7 @@
 #include "special/halloween/ClickModifierStake.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/ClickModifierUfo.h"
+#include "view/special/halloween/ClickModifierBurstView.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "view/special/halloween/ClickModifierGhostView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
@@ -20,6 +22,7 @@
 std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod, const ClickModifierScene& scene) {
     if (auto* critical = dynamic_cast<ClickModifierCritical*>(&clickmod))
         return std::make_unique<ClickModifierCriticalView>(*critical, scene);
+    if (auto* burst = dynamic_cast<ClickModifierBurst*>(&clickmod)) return std::make_unique<ClickModifierBurstView>(*burst, scene);
     if (auto* meter = dynamic_cast<ClickModifierMeter*>(&clickmod)) return std::make_unique<ClickModifierMeterView>(*meter, scene);
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
     if (auto* stake = dynamic_cast<ClickModifierStake*>(&clickmod)) return std::make_unique<ClickModifierStakeView>(*stake, scene);
