@@ -19,10 +19,12 @@ struct MonsterHooks {
     // The welcome-back dialog: it shows what the fighters gathered away (Kmonster::rgresvalStatic)
     // and empties the list.
     std::function<void()> showWelcomeBack;
+    // A regenerating boss's taunt at a fall, in its speech bubble.
+    std::function<void(const Kmonster& kmonster, const std::string& st)> showTaunt;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
-                                             HOOK_SLOT(showWelcomeBack)});
+                                             HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showTaunt)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 5 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 6 * kHookSlotSize, "every slot is listed in unset()");
