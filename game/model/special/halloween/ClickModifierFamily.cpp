@@ -1,6 +1,7 @@
 #include "special/halloween/ClickModifierFamily.h"
 
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierTime.h"
 
@@ -14,6 +15,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:
         return std::make_unique<ClickModifierTime>();
+    case ClickModKind::Demon:
+        return std::make_unique<ClickModifierDemon>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }
