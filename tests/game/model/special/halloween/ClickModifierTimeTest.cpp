@@ -10,6 +10,8 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "data/building/AttrB.h"
+#include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
