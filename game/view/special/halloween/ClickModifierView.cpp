@@ -1,9 +1,11 @@
 #include "view/special/halloween/ClickModifierView.h"
 
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
+#include "view/special/halloween/ClickModifierDemonView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
 
@@ -12,5 +14,6 @@ std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod
         return std::make_unique<ClickModifierCriticalView>(*critical, scene);
     if (auto* meter = dynamic_cast<ClickModifierMeter*>(&clickmod)) return std::make_unique<ClickModifierMeterView>(*meter, scene);
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
+    if (auto* demon = dynamic_cast<ClickModifierDemon*>(&clickmod)) return std::make_unique<ClickModifierDemonView>(*demon, scene);
     return nullptr;
 }
