@@ -13,7 +13,9 @@
 #include "view/ScreenMan.h"
 #include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
+#include "view/dialog/DlgPopupBottom.h"
 #include "view/special/halloween/DlgCompleteGame.h"
+#include "view/special/halloween/DlgLabelMonster.h"
 #include "view/special/halloween/DlgWorkerReturn.h"
 
 namespace {
@@ -59,5 +61,9 @@ MonsterHooks monsterViewHooks() {
         if (ScreenMan::current) ScreenMan::current->gotoHomeScreen({}, true);
     };
     hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
+    // Important, with the tutorial's timing: it shows even during a tutorial and stays 4 s.
+    hooks.showTaunt = [](const Kmonster& kmonster, const std::string& st) {
+        DlgPopupBottom::show(DlgLabelMonster::make(kmonster, st), true, true);
+    };
     return hooks;
 }
