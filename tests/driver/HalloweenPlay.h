@@ -28,18 +28,15 @@ inline void startGravenwick(ChildDriver& game, bool fFirstRun) {
     if (fFirstRun) dismissEventTutorial(game);
 }
 
-// One value of the event's save, by its path under the event's record ("kmonster.were.fLocked")
-// and as JSON text ("false", "1e9", "\"text\"").
-struct SaveValue {
-    std::string path;
-    std::string json;
-};
+// One value of the event's save: its path under the event's record ("kmonster.were.fLocked") and
+// its JSON text ("false", "1e9", "\"text\"").
+using SaveValue = std::pair<std::string, std::string>;
 
 // Writes the values into the event's save the game left in the setup's data folder, as a save
 // from further on in the event would hold them; the error, or "" when written.
 inline std::string patchEventSave(const GameSetup& setup, const std::vector<SaveValue>& values) {
     std::string sql = "UPDATE texts SET data = json_set(data";
-    for (const SaveValue& value : values) sql += ", '$.Special_Event.halloween_event." + value.path + "', json('" + value.json + "')";
+    for (const auto& [path, json] : values) sql += ", '$.Special_Event.halloween_event." + path + "', json('" + json + "')";
     sql += ") WHERE name = 'save' AND key = 'objectSave'";
     const auto file = setup.dir.path() / "data" / "store.sqlite";
     sqlite3* db = nullptr;
@@ -51,9 +48,10 @@ inline std::string patchEventSave(const GameSetup& setup, const std::vector<Save
     return error;
 }
 
-// A first run started and quit at once, so the store holds an event save to patch.
-inline void writeFirstSave(const GameSetup& setup) {
-    ChildDriver game(gravenwickArgs(setup));
+// A first run started and quit at once, so the store holds an event save to patch; with the
+// command line given, or Gravenwick's.
+inline void writeFirstSave(const GameSetup& setup, const std::vector<std::string>& args = {}) {
+    ChildDriver game(args.empty() ? gravenwickArgs(setup) : args);
     startGravenwick(game, true);
     ask(game, "flush");
     ask(game, "quit");

@@ -5,6 +5,7 @@
 // new screen or dialog gets its line here when it is built.
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/building/Kbuildable.h"
@@ -15,8 +16,9 @@ namespace drivertest {
 // A new game, or a city far on: every kind of building, ship, mine, chest, stone and worker there;
 // or a new game with the guided tutorial on, where the arrow's target is the only control that answers,
 // or a game reopened an hour after it was closed with workers on Lumber, during Earth Day;
-// or the Gravenwick edition's new game, which starts in the Halloween event.
-enum class City { New, Late, Tutorial, Away, Gravenwick };
+// or the Gravenwick edition's new game, which starts in the Halloween event, or its fifth new game
+// with every monster of the ladder met.
+enum class City { New, Late, Tutorial, Away, Gravenwick, GravenwickLate };
 
 struct CatalogueEntry {
     std::string name;
@@ -46,6 +48,17 @@ inline const std::vector<std::string> kLateCitySetup = {
     "give-chest Common", "give-chest Rare",
     "stone 3 Common Power", "stone 2 Mine",
     "wait 2",
+};
+
+// What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
+// record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor.
+inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
+    {"iNewGame", "4"},
+    {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
+    {"kmonster.vamp.fLocked", "false"}, {"kmonster.alien.fLocked", "false"}, {"kmonster.orvd.fLocked", "false"},
+    {"kmonster.mumm.multiplierClick", "1e4"}, {"kmonster.zomb.multiplierClick", "1e6"},
+    {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
+    {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
 };
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
@@ -88,6 +101,12 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-level-bonus", City::Gravenwick,
      {"give Experience 2200", "wait 1", "tap-node ButtonBottom Updates", "wait 1", "tap-node ItemRendererListUpdateH levelbonus_2", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCandy"},
+    // The fifth new game: the chooser with every monster of the ladder, the candy trade unlocked.
+    {"halloween-late-chooser", City::GravenwickLate, {"tap-node ButtonTouchExtendable fight", "wait 1"},
+     {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
+    {"halloween-candy-trade", City::GravenwickLate,
+     {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
+     {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgCandyTrade"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},

@@ -24,6 +24,7 @@
 #include "DriverPlay.h"
 #include "DriverScreen.h"
 #include "DriverTree.h"
+#include "HalloweenPlay.h"
 #include "ScreenCatalogue.h"
 #include "ScreenClassTable.h"
 #include "ShownNodes.h"
@@ -39,7 +40,7 @@ namespace {
 // Entries of one city are split into this many runs, so ctest runs them side by side; the away
 // game's few in one, as they follow from its start.
 constexpr int kShards = 2;
-int shardsOf(City city) { return city == City::Away || city == City::Gravenwick ? 1 : kShards; }
+int shardsOf(City city) { return city == City::Away || city == City::Gravenwick || city == City::GravenwickLate ? 1 : kShards; }
 // The menus' pages are many and alike: split into runs of a few minutes each.
 constexpr int kPageShards = 4;
 // The phones' screens, and a desktop window of another shape, letterboxed.
@@ -100,6 +101,7 @@ const char* labelOf(City city) {
         case City::Tutorial: return "the tutorial";
         case City::Away: return "a game back after an hour";
         case City::Gravenwick: return "the Gravenwick edition";
+        case City::GravenwickLate: return "the Gravenwick edition's fifth new game";
     }
     return "";
 }
@@ -110,6 +112,7 @@ std::string prefixOf(City city) {
         case City::Tutorial: return "Tutorial_";
         case City::Away: return "Away_";
         case City::Gravenwick: return "Gravenwick_";
+        case City::GravenwickLate: return "GravenwickLate_";
     }
     return "";
 }
@@ -214,7 +217,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
     args.back() = run.size;
-    if (run.city == City::Gravenwick) args.insert(args.end(), {"--edition", "gravenwick"});
+    if (run.city == City::Gravenwick || run.city == City::GravenwickLate) args.insert(args.end(), {"--edition", "gravenwick"});
     // A day of no holiday, so the screens read the same all the year round; the away game's is Earth Day.
     if (run.city != City::Away) {
         ASSERT_TRUE(setup.server.setClock(drivertest::quietNoon()));
@@ -228,6 +231,10 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         ASSERT_TRUE(before.ask("quit"));
         ASSERT_EQ(before.waitExit(), 0);
         ASSERT_TRUE(setup.server.setClock(drivertest::earthDayNoon() + 3600));
+    }
+    if (run.city == City::GravenwickLate) {
+        drivertest::halloween::writeFirstSave(setup, args);
+        ASSERT_EQ(drivertest::halloween::patchEventSave(setup, drivertest::kGravenwickLateSave), "");
     }
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
@@ -247,6 +254,7 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         ASSERT_TRUE(fShowsClassSoon(game, "Special")) << "the event's bottom bar";
         drivertest::dismissEventTutorial(game);
     }
+    if (run.city == City::GravenwickLate) ASSERT_TRUE(fShowsClassSoon(game, "Special")) << "the event's bottom bar";
     if (run.city == City::Late) {
         for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);
         // The levels gained offer their rewards one after another; each takes its first choice.
@@ -460,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(AtEverySize, SaleScreensEndToEnd, testing::ValuesIn(kSi
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
     for (const auto& size : kSizes) {
-        for (City city : {City::New, City::Late, City::Tutorial, City::Away, City::Gravenwick})
+        for (City city : {City::New, City::Late, City::Tutorial, City::Away, City::Gravenwick, City::GravenwickLate})
             for (int shard = 0; shard < shardsOf(city); ++shard) out.push_back({size, city, shard});
         for (int shard = 0; shard < kPageShards; ++shard) out.push_back({size, City::Late, shard, true});
     }

@@ -185,6 +185,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgNativeRegister", "the browser's save transfer, only in a browser game"},
     // The debug build.
     {"DlgCheat", "the cheat panel of the debug build"},
+    {"DlgCheatHalloween", "the Halloween event's cheat panel of the debug build"},
     {"DlgDebugAddTime", "the cheat panel's time jump"},
 };
 

@@ -14,7 +14,8 @@ namespace {
 struct Forbidden {
     const char* call;
     const char* why;
-    // The one view allowed to make it: the developer's cheat panel grants as the driver's test verbs do.
+    // The views allowed to make it, by the start of their file's name: the developer's cheat
+    // panels (the base game's and each event's) grant as the driver's test verbs do.
     const char* fileAllowed = "";
 };
 
@@ -25,7 +26,7 @@ const std::vector<Forbidden> kForbidden{
     {"placeBuilding(", "BuildCommands::build checks the build rules"},
     {"->upgrade()", "BuildCommands::upgrade checks the upgrade rules"},
     {"->addWorker(", "WorkerCommands::hire checks the hire rules"},
-    {"addStone(", "a stone is granted by the command that earns it", "DlgCheat.cpp"},
+    {"addStone(", "a stone is granted by the command that earns it", "DlgCheat"},
     {"removeLevelBonus(", "LevelBonusOffers collects a bonus"},
     {"->cancelUpgrade()", "BuildCommands::cancelUpgrade checks that an upgrade is under way"},
     {"useSailingStone()", "ShipCommands::useSailingStone checks the ship's trip and its stones"},
@@ -48,7 +49,7 @@ TEST(ViewSources, NoViewSavesOrChangesThePlayerPastACommand) {
         text << in.rdbuf();
         const std::string source = text.str();
         for (const Forbidden& forbidden : kForbidden) {
-            if (entry.path().filename() == forbidden.fileAllowed) continue;
+            if (*forbidden.fileAllowed && entry.path().filename().string().starts_with(forbidden.fileAllowed)) continue;
             EXPECT_EQ(source.find(forbidden.call), std::string::npos)
                 << entry.path().lexically_relative(view).string() << " calls " << forbidden.call << ": " << forbidden.why;
         }

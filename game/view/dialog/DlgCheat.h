@@ -29,11 +29,12 @@ protected:
     // Buttons stack downwards; one that would start below 70 % of the stage height starts a new
     // column to the right instead.
     void addButton(const std::string& label, std::function<void()> action);
+    // The panel grows to hold every column, the Okay button under them; once more after a
+    // panel of its own adds buttons.
+    void fitColumns();
 
 private:
     void addButtonsBase();
-    // The panel grows to hold every column, the Okay button under them.
-    void fitColumns();
 
     std::vector<std::shared_ptr<plat::Button>> _rgbutton;
     double _yNext = 0;

@@ -32,6 +32,17 @@ void fadeIn(const std::shared_ptr<plat::DisplayObject>& dob, double delay) {
     tween->setDelay(delay).fadeTo(1);
     MainUITester::engine->juggler().add(tween);
 }
+
+// A button takes no tap before it begins to show: an unseen Okay would close early what the
+// close button keeps open for the lines' time.
+void fadeInButton(const std::shared_ptr<plat::DisplayObject>& button, double delay) {
+    fadeIn(button, delay);
+    if (!MainUITester::engine || delay <= 0) return;
+    button->setTouchable(false);
+    MainUITester::engine->juggler().delayCall(delay, [weak = std::weak_ptr(button)] {
+        if (auto shown = weak.lock()) shown->setTouchable(true);
+    });
+}
 }  // namespace
 
 DlgSpecialEvent::DlgSpecialEvent(std::vector<std::string> rgstmessage, Options options, std::function<void()> callback)
@@ -87,7 +98,7 @@ void DlgSpecialEvent::init() {
     if (_options.fDelayClose && _options.fClose && secondsLocked >= 1) addCloseDelay(secondsLocked);
     centerX = (getWidthTrue() - xMascot - dxMascot - dx()) / 2 + xMascot + dxMascot;
     leftX = xText;
-    if (_buttonOkay) fadeIn(_buttonOkay, cMessage * _options.percentDelay);
+    if (_buttonOkay) fadeInButton(_buttonOkay, cMessage * _options.percentDelay);
     widthRight = dxPanel() - 2 * dx() - leftX;
     // The Okay goes below the picture too, but the picture stands out of the fit to the stage's
     // height, and in front of everything.

@@ -9,6 +9,7 @@
 #include "assets/PictureLoader.h"
 #include "data/Kgame.h"
 #include "data/NotMan.h"
+#include "helpers/DebugMode.h"
 #include "platform/app/Engine.h"
 #include "platform/core/MainThreadQueue.h"
 #include "platform/display/Button.h"
@@ -24,6 +25,7 @@
 #include "view/SpriteWorkerRotator.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/dialog/Dlg.h"
+#include "view/helpers/DisplayH.h"
 #include "view/helpers/ButtonTouchExtendable.h"
 #include "view/helpers/StageHelper.h"
 #include "view/jobinfo/SpriteJobInfo.h"
@@ -200,6 +202,22 @@ void SpriteUISpecial::addButtonHome() {
         if (auto self = weak.lock()) self->onHome();
     });
     _spriteTop->addChild(_buttonHome);
+    addButtonCheat();
+}
+
+void SpriteUISpecial::addButtonCheat() {
+    if (_buttonCheat) _buttonCheat->removeFromParent(true);
+    _buttonCheat.reset();
+    if (!DebugMode::fShowCheat()) return;
+    // Unseen in the corner, for a developer who knows it is there.
+    _buttonCheat = DisplayH::makeButton("Cheat");
+    _buttonCheat->setName("cheat");
+    _buttonCheat->setAlpha(0);
+    _buttonCheat->setPosition(StageHelper::stageWidth() - _buttonCheat->width(), 0);
+    _buttonCheat->addEventListener(plat::events::kTriggered, [weak = weakThis()](plat::Event&) {
+        if (auto self = weak.lock()) self->showCheat();
+    });
+    _spriteTop->addChild(_buttonCheat);
 }
 
 void SpriteUISpecial::onHome() {

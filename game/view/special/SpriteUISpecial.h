@@ -61,8 +61,10 @@ public:
     // The event's shop, as the dialog that finds too little currency sends the player to it.
     virtual void linkToMenuBuySpecial() = 0;
     virtual void linkToMenuUpdates() {}
+    // The event's debug panel, from the Cheat button.
     virtual void showCheat() {}
-    // The home button, top right: the event's home in a stand-alone edition, else back to the city.
+    // The home button, top right: the event's home in a stand-alone edition, else back to the city;
+    // with the debug switches on, the Cheat button in the corner above it.
     virtual void addButtonHome();
     // Where the auto-click box stands: 760/S above the stage's foot.
     virtual double getSpriteAutoY() const;
@@ -97,6 +99,7 @@ private:
     void placeBottombar(const std::function<void()>& ready);
     void takeBackPictures();
     void onHome();
+    void addButtonCheat();
 
     std::shared_ptr<ScreenContext> _context;
     SpecialData& _specialdata;
@@ -113,4 +116,5 @@ private:
     std::shared_ptr<SpriteMenuBackground> _spriteMenuCurrent;
     std::shared_ptr<SpriteJobInfo> _spriteJob;
     std::shared_ptr<plat::Button> _buttonHome;
+    std::shared_ptr<plat::Button> _buttonCheat;
 };

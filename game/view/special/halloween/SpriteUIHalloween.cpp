@@ -37,6 +37,7 @@
 #include "view/helpers/StageHelper.h"
 #include "view/menu/SpriteMenuBackground.h"
 #include "view/special/DlgSpecialEvent.h"
+#include "view/special/halloween/DlgCheatHalloween.h"
 #include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
@@ -353,6 +354,8 @@ void SpriteUIHalloween::setupMenu(std::shared_ptr<SpriteMenuBackground> menu) {
     });
     pauseFight(true);
 }
+
+void SpriteUIHalloween::showCheat() { DlgCheatHalloween::show(_specialdata); }
 
 void SpriteUIHalloween::addButtonHome() {
     SpriteUISpecial::addButtonHome();

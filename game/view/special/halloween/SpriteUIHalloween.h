@@ -53,6 +53,7 @@ public:
 
     void openMenu(Koptionbottom& koptionbottom) override;
     void linkToMenuBuySpecial() override;
+    void showCheat() override;
     void setupMenu(std::shared_ptr<SpriteMenuBackground> menu) override;
     // The home button larger than other events', 1.3 times, still 50 units from the right edge.
     void addButtonHome() override;

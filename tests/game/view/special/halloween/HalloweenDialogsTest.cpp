@@ -85,6 +85,7 @@ TEST_F(HalloweenDialogsTest, EachGameOfAWorldHasItsStoryLockedForTheTimeOfItsLin
         ASSERT_TRUE(dlg->buttonClose());
         this->hud.world.advance(c.secondsLocked - 0.3);
         EXPECT_FALSE(dlg->buttonClose()->touchable()) << "the close waits for the lines";
+        EXPECT_FALSE(dlg->dismiss()) << "and so does Escape";
         this->hud.world.advance(0.6);
         EXPECT_TRUE(dlg->buttonClose()->touchable());
         this->hud.world.advance(2);
