@@ -88,13 +88,13 @@ const AssetStore* ClickModifierDemonView::assetmanUI() { return flasks().fAsked 
 
 std::string ClickModifierDemonView::stLabel(double multiplier) { return Kfont::formatInteger(multiplier) + "x!"; }
 
-DemonPongLayout ClickModifierDemonView::layoutFor(const plat::DisplayObjectContainer& screen,
-                                                  const plat::DisplayObject& touchArea, const AssetStore& flasks) {
+DemonPongLayout ClickModifierDemonView::layoutFor(const plat::DisplayObject& space, const plat::DisplayObject& touchArea,
+                                                  const AssetStore& flasks) {
     DemonPongLayout layout;
     layout.widthStage = StageHelper::stageWidth();
     layout.heightStage = StageHelper::stageHeight();
     layout.widthColumn = std::min(StageHelper::getWidthDlg(), layout.widthStage);
-    const plat::Rect area = touchArea.getBounds(&screen);
+    const plat::Rect area = touchArea.getBounds(&space);
     layout.yAreaTop = area.y;
     layout.yAreaBottom = area.y + area.height;
     if (const auto flask = flasks.getTexture("flask_0")) {
@@ -107,12 +107,21 @@ DemonPongLayout ClickModifierDemonView::layoutFor(const plat::DisplayObjectConta
 
 void ClickModifierDemonView::setup(plat::DisplayObjectContainer& screen, std::shared_ptr<plat::DisplayObjectContainer> touchArea) {
     destroy();
-    _screen = &screen;
     _touchArea = touchArea;
     _layer = std::make_shared<plat::Sprite>();
     _layer->setName("demonGame");
     _layer->setTouchable(false);
-    screen.addChild(_layer);
+    // Just over the Demon, under the screen's labels, which stay readable as the ball flies by.
+    const int iArea = screen.getChildIndex(touchArea.get());
+    if (iArea >= 0) screen.addChildAt(_layer, iArea + 1);
+    else screen.addChild(_layer);
+    // The game is laid out in stage units, whatever the scale of the screen it stands on.
+    if (_layer->stage() && screen.scaleX() > 0 && screen.scaleY() > 0) {
+        const plat::Point origin = screen.globalToLocal({0, 0});
+        _layer->setPosition(origin.x, origin.y);
+        _layer->setScaleX(1 / screen.scaleX());
+        _layer->setScaleY(1 / screen.scaleY());
+    }
     _rglisten.emplace_back(_clickmod.events(), ClickModifierDemon::eventBroke, [this](plat::Event&) { onBroke(); });
     _rglisten.emplace_back(_clickmod.events(), ClickModifierDemon::eventBonusStart, [this](plat::Event&) { onBonusStart(); });
     _rglisten.emplace_back(_clickmod.events(), ClickModifierDemon::eventBonusEnd, [this](plat::Event&) { onBonusEnd(); });
@@ -130,7 +139,6 @@ void ClickModifierDemonView::destroy() {
     dropGame();
     if (_layer) _layer->removeFromParent(true);
     _layer.reset();
-    _screen = nullptr;
     _touchArea.reset();
 }
 
@@ -145,9 +153,9 @@ void ClickModifierDemonView::begin() {
 
 void ClickModifierDemonView::startGame() {
     const auto touchArea = _touchArea.lock();
-    if (!_layer || !_screen || !touchArea) return;
+    if (!_layer || !touchArea) return;
     dropGame();
-    _clickmod.startGame(layoutFor(*_screen, *touchArea, flasks().store), _scene.random);
+    _clickmod.startGame(layoutFor(*_layer, *touchArea, flasks().store), _scene.random);
     _idGame = _clickmod.idGame();
     _spritePong = SpritePong::create(_clickmod, flasks().store, _scene.juggler);
     _layer->addChild(_spritePong);

@@ -42,8 +42,9 @@ public:
 
     // The flask pictures of the run, none before the first set-up has asked for them.
     static const AssetStore* assetmanUI();
-    // The play column, stage and touch area of the fight screen, in the screen's units.
-    static DemonPongLayout layoutFor(const plat::DisplayObjectContainer& screen, const plat::DisplayObject& touchArea,
+    // The play column, stage and touch area of the fight screen, in the units of space (the
+    // game's layer, which stands in stage units).
+    static DemonPongLayout layoutFor(const plat::DisplayObject& space, const plat::DisplayObject& touchArea,
                                      const AssetStore& flasks);
     // The meter's label: the multiplier and "x!".
     static std::string stLabel(double multiplier);
@@ -73,7 +74,6 @@ private:
 
     ClickModifierDemon& _clickmod;
     ClickModifierScene _scene;
-    plat::DisplayObjectContainer* _screen = nullptr;
     std::weak_ptr<plat::DisplayObjectContainer> _touchArea;
     std::shared_ptr<plat::Sprite> _layer;
     std::shared_ptr<SpritePong> _spritePong;
