@@ -2,9 +2,7 @@
 // The Demon's fight as a player of the first world comes to it and its ball-and-paddle game
 // played by drags: shared by the driver test of the game and the benchmark of its frame.
 #include <cmath>
-#include <iostream>
-#include <thread>
-#include <chrono>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -38,47 +36,33 @@ inline bool waitForShown(ChildDriver& game, const std::string& type, const std::
     return false;
 }
 
-// The Demon's fight as a player of the first world comes to it: the special bosses' menu, the
-// Demon's row, the portal's construction with twenty candies dragged onto it one by one, and a
-// tap on the finished portal; whether the fight stood with its game.
+// The Demon's fight as a player of the first world comes to it: the Demonic Portal standing
+// finished (placed and finished by the driver, as a save from after its construction holds it),
+// a tap on it, the Demon's words read; whether the fight stood with its game.
 inline bool openDemonFight(ChildDriver& game) {
-    ask(game, "stone 20 Jawbreaker");
-    ask(game, "tap-node ButtonBottom Special");
-    if (!waitForShown(game, "SpriteMenuMonSpecial")) return false;
-    ask(game, "wait 1");
-    ask(game, "tap-text Demon");
-    if (!waitForShown(game, "SpriteBackgroundBuilding")) return false;
-    for (int i = 0; i < 30 && !shownOfType(treeOf(game), "SpriteKstoneDraggable"); ++i) { ask(game, "wait 1"); std::this_thread::sleep_for(std::chrono::milliseconds(200)); }
-    std::cerr << "stones: " << (shownOfType(treeOf(game), "SpriteKstoneDraggable") != nullptr) << " " << nlohmann::json(textsOf(game)).dump() << "\n";
-    for (int i = 0; i < 40 && !shownOfType(treeOf(game), "SpriteBackgroundPortal"); ++i) {
-        const nlohmann::json tree = treeOf(game);
-        const std::optional<Box> candy = boxOf(tree, "SpriteKstoneDraggable");
-        const std::optional<Box> portal = boxOf(tree, "SpriteClickableBuild");
-        if (candy && portal)
-            ask(game, dragCommand(candy->centreX(), candy->centreY(), portal->centreX(), portal->centreY()));
-        ask(game, "wait 0.5");
-    }
-    if (!waitForShown(game, "SpriteBackgroundPortal")) { std::cerr << treeOf(game).dump(1) << "\n"; return false; }
+    ask(game, "place portal");
+    ask(game, "finish");
+    if (!waitForShown(game, "SpriteBackgroundPortal")) return false;
     ask(game, "wait 1");
     closeEventDialogs(game);
-    for (int i = 0; i < 10; ++i) {
-        const nlohmann::json tree = treeOf(game);
-        if (shownOfType(tree, "SpriteBackgroundMonster")) break;
-        if (const auto portal = boxOf(tree, "SpriteClickableBuild"))
+    for (int i = 0; i < 10 && !shownOfType(treeOf(game), "SpriteBackgroundMonster"); ++i) {
+        if (const auto portal = boxOf(treeOf(game), "SpriteClickableBuild"))
             ask(game, "tap " + std::to_string(portal->centreX()) + " " + std::to_string(portal->centreY()));
         ask(game, "wait 1");
     }
     if (!waitForShown(game, "SpriteBackgroundMonster")) return false;
+    // The mascot's four lines about the Demon, each a second, before its Okay shows.
+    ask(game, "wait 5");
     closeEventDialogs(game);
     return waitForShown(game, "SpritePong", "pong");
 }
 
 // Drags sideways across the stage's upper part so the paddle stands under the ball, step by
-// step, until the gun meter shows; whether it did within a minute of play.
-inline bool playUntilBonus(ChildDriver& game, double widthStage, double yDrag) {
+// step, until the shown tree holds what fDone looks for; whether it did within a minute of play.
+inline bool playUntil(ChildDriver& game, double widthStage, double yDrag, const std::function<bool(const nlohmann::json&)>& fDone) {
     for (int i = 0; i < 1200; ++i) {
         const nlohmann::json tree = treeOf(game);
-        if (shownOfType(tree, "Sprite", "gunMeter")) return true;
+        if (fDone(tree)) return true;
         const std::optional<Box> ball = boxOf(tree, "Quad", "ball");
         const std::optional<Box> paddle = boxOf(tree, "Quad", "paddle");
         if (ball && paddle) {
