@@ -88,7 +88,7 @@ public:
     // The crack picture shown: "flask_" and this.
     int iPicture() const { return _cHit < iPictureLast ? _cHit : iPictureLast; }
 
-    // For a game set up in a given state.
+    // The ball's centre put at the point, moving at (vx, vy) stage units a second.
     void placeBall(double xCentre, double yCentre, double vx, double vy);
 
 private:
