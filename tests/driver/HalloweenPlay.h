@@ -48,6 +48,23 @@ inline std::string patchEventSave(const GameSetup& setup, const std::vector<Save
     return error;
 }
 
+// The value at the path under the event's record in the save the game left, as JSON text; ""
+// when there is none.
+inline std::string eventSaveValue(const GameSetup& setup, const std::string& path) {
+    const auto file = setup.dir.path() / "data" / "store.sqlite";
+    sqlite3* db = nullptr;
+    std::string value;
+    sqlite3_stmt* query = nullptr;
+    const std::string sql = "SELECT json_extract(data, '$.Special_Event.halloween_event.' || ?) FROM texts "
+                            "WHERE name = 'save' AND key = 'objectSave'";
+    if (sqlite3_open(file.c_str(), &db) == SQLITE_OK && sqlite3_prepare_v2(db, sql.c_str(), -1, &query, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(query, 1, path.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK && sqlite3_step(query) == SQLITE_ROW)
+        if (const auto* text = sqlite3_column_text(query, 0)) value = reinterpret_cast<const char*>(text);
+    sqlite3_finalize(query);
+    sqlite3_close(db);
+    return value;
+}
+
 // A first run started and quit at once, so the store holds an event save to patch; with the
 // command line given, or Gravenwick's.
 inline void writeFirstSave(const GameSetup& setup, const std::vector<std::string>& args = {}) {

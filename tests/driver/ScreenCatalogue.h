@@ -51,7 +51,8 @@ inline const std::vector<std::string> kLateCitySetup = {
 };
 
 // What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
-// record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor.
+// record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor, and the
+// special bosses' menu open with the T-Rex unlocked.
 inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
     {"iNewGame", "4"},
     {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
@@ -59,6 +60,7 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.mumm.multiplierClick", "1e4"}, {"kmonster.zomb.multiplierClick", "1e6"},
     {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
+    {"fSpecialMonLocked", "false"}, {"kmonster.trex.fLocked", "false"},
 };
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
@@ -78,6 +80,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The ghost back five minutes in, its trap's window opened by the first tap, its bar counting.
+    {"halloween-ghost-window", City::Gravenwick,
+     {"clock +300", "wait 2", "tap-node ButtonBottom Ghost", "wait 5", "maybe tap-text OKAY", "wait 1", "tap-node Sprite touchArea",
+      "wait 1"},
+     {"wait 12", "tap-node ButtonTouchExtendable home", "wait 2"}, "ghostWindow"},
     // The special bosses' menu, every boss locked in a new game.
     {"halloween-bosses", City::Gravenwick, {"tap-node ButtonBottom Special", "wait 1"}, {"tap-node Button close"},
      "SpriteMenuMonSpecial"},
@@ -104,9 +111,22 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The fifth new game: the chooser with every monster of the ladder, the candy trade unlocked.
     {"halloween-late-chooser", City::GravenwickLate, {"tap-node ButtonTouchExtendable fight", "wait 1"},
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
+    // The Aliens' fight from the chooser dragged down to their row: the UFO over its field, the
+    // sheep come in.
+    {"halloween-ufo", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text Aliens", "wait 3", "maybe tap-text OKAY", "wait 8"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "ufoField"},
     {"halloween-candy-trade", City::GravenwickLate,
      {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgCandyTrade"},
+    // The T-Rex's fight from the Special menu, its lines read: the meteor's charge and its button.
+    {"halloween-rex", City::GravenwickLate,
+     {"tap-node ButtonBottom Special", "wait 1", "tap-text T-Rex", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
+      "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "controlsRex"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},

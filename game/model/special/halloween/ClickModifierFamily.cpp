@@ -2,8 +2,11 @@
 
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierDemon.h"
+#include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierRex.h"
 #include "special/halloween/ClickModifierTime.h"
+#include "special/halloween/ClickModifierUfo.h"
 
 std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
     switch (kind) {
@@ -17,6 +20,12 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierTime>();
     case ClickModKind::Demon:
         return std::make_unique<ClickModifierDemon>();
+    case ClickModKind::Ghost:
+        return std::make_unique<ClickModifierGhost>();
+    case ClickModKind::Rex:
+        return std::make_unique<ClickModifierRex>();
+    case ClickModKind::Ufo:
+        return std::make_unique<ClickModifierUfo>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }

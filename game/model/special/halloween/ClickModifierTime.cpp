@@ -26,6 +26,8 @@ namespace {
 constexpr int secondsActiveMax = 420;
 constexpr double multiplierMax = 10'000;
 constexpr double costStart = 100'000'000;
+// A tick moves the game clock by a second; more or less than this off it is a jump.
+constexpr double dtickJumpSlack = 500;
 
 std::function<void()>& functionOfferGenerator() {
     static std::function<void()> function;
@@ -117,9 +119,25 @@ void ClickModifierTime::onBound() {
     restartWatcher();
 }
 
-void ClickModifierTime::restartWatcher() { _cTickWatch = std::max(1, secondsToShow()); }
+void ClickModifierTime::restartWatcher() {
+    _cTickWatch = std::max(1, secondsToShow());
+    _dtickWatched = TimeHelper::getDateNow();
+    _fActiveWatched = fActive();
+}
+
+bool ClickModifierTime::fClockJumped() {
+    const std::optional<double> dtickNow = TimeHelper::getDateNow();
+    const bool fJumped = dtickNow && _dtickWatched && std::abs(*dtickNow - *_dtickWatched - 1000) > dtickJumpSlack;
+    _dtickWatched = dtickNow;
+    return fJumped;
+}
 
 void ClickModifierTime::onWatchTick() {
+    if (fClockJumped()) {
+        if (fActive() != _fActiveWatched) announce();
+        restartWatcher();
+        return;
+    }
     if (--_cTickWatch > 0) return;
     announce();
     restartWatcher();

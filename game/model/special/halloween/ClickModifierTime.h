@@ -11,7 +11,9 @@ class SpecialPlayerHalloween;
 // The Werewolf's full moon, shared by the Cthulhus that carry it: during the first seconds of
 // every hour of the game clock, or while a Moon Cookie runs, every tap, auto taps too, is
 // multiplied. From its first binding on it keeps watch on the shared one-second timer and
-// announces each start and end of the hour's full moon, whatever screen shows. Its upgrades
+// announces each start and end of the hour's full moon, whatever screen shows; when the game
+// clock jumps (a return to the game sets it anew) it counts again from the new time, and tells
+// at once a start or end the jump passed over. Its upgrades
 // lengthen the full moon and raise the multiplier; the Moon Cookie lasts as long as it does.
 class ClickModifierTime : public ClickModifier {
 public:
@@ -66,11 +68,15 @@ private:
     bool fCookieActive() const;
     void restartWatcher();
     void onWatchTick();
+    // Whether the game clock moved by other than the tick's second since the watcher last looked.
+    bool fClockJumped();
     void announce();
 
     int _secondsActive = secondsActiveStart;
     double _multiplier = multiplierStart;
     int _cTickWatch = 0;
+    std::optional<double> _dtickWatched;
+    bool _fActiveWatched = false;
     plat::ScopedListener _subWatch;
     plat::EventDispatcher _events;
 };

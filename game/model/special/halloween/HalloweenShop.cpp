@@ -3,11 +3,10 @@
 #include <array>
 #include <string>
 
-#include "helpers/PlayerNotices.h"
-#include "helpers/TimeHelper.h"
 #include "special/halloween/KbuybagCandy.h"
 #include "special/halloween/KbuybagItemHalloween.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/MoonCookieGift.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 
@@ -57,15 +56,16 @@ void HalloweenShop::grantWard(SpecialDataHalloween& specialdata) {
     player->addPermanentWorker();
     player->percentClickBoostPermanent *= 2;
     player->fItemBought = true;
-    PlayerNotices::get().message(stWardBought);
+    if (const auto& show = Kmonster::hooks().showWardBought) show();
 }
 
 void HalloweenShop::grantMoonGenerator(SpecialDataHalloween& specialdata) {
     SpecialPlayerHalloween* player = specialdata.player();
     if (!player) return;
     player->fItemCookieBought = true;
-    player->addStone(specialdata.kstoneFullMoon, cMoonCookieFirst, true);
-    player->dtickCookie = TimeHelper::getDateNow().value_or(0);
+    // The first gift comes with the purchase; one the save cannot take yet comes at the next start.
+    const int cCookie = MoonCookieGift::collect(specialdata, *player);
+    if (cCookie > 0 && Kmonster::hooks().showMoonCookie) Kmonster::hooks().showMoonCookie(cCookie);
 }
 
 bool HalloweenShop::fShowMoonGenerator(const SpecialDataHalloween& specialdata) {

@@ -12,7 +12,6 @@ class HalloweenShop {
 public:
     static constexpr const char* stWardBought = "Congrats, you got the Evil Eye Ward!";
     // What the Moon Generator gives at once, to the bought stock.
-    static constexpr int cMoonCookieFirst = 5;
 
     // Fills the data's bag list and its offer bag.
     explicit HalloweenShop(SpecialDataHalloween& specialdata);

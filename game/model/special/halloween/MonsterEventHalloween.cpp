@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "data/NotMan.h"
+#include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -19,6 +20,7 @@ MonsterEventHalloween::~MonsterEventHalloween() {
 
 void MonsterEventHalloween::bindMonsters() {
     ClickHelper* clickhelper = &_data.getClickHelper();
+    if (ClickModifierGhost* trap = ClickModifierGhost::of(Kmonster::Ghost())) trap->setCandies(candiesShop());
     for (const MonsterBinding& binding : _data.rgbindingMonster) {
         Kmonster* kmonster = Kmonster::fromId(binding.idMonster);
         if (!kmonster) continue;
@@ -55,6 +57,18 @@ void MonsterEventHalloween::addNewWorld() { _data.addNewWorld(); }
 
 void MonsterEventHalloween::onUnlock(Kmonster& kmonster) {
     if (&kmonster == &Kmonster::Werewolf()) _data.kstoneFullMoon.unhide();
+}
+
+bool MonsterEventHalloween::fGhostTrapOpen() const {
+    const ClickModifierGhost* trap = ClickModifierGhost::of(Kmonster::Ghost());
+    return trap && trap->fActive();
+}
+
+std::vector<Kstone*> MonsterEventHalloween::candiesShop() const {
+    std::vector<Kstone*> rgkstone;
+    for (KstoneSpecial* candy : _data.rgcandy())
+        if (candy != &_data.kstoneModUpgrade) rgkstone.push_back(candy);
+    return rgkstone;
 }
 
 void MonsterEventHalloween::addResourceFighter(double value) { player().addResourceFighter(value); }

@@ -1,9 +1,11 @@
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterRandom.h"
 
+class Kstone;
 class SpecialDataHalloween;
 class SpecialPlayerHalloween;
 
@@ -31,12 +33,14 @@ public:
     void addNewWorld() override;
     // The Werewolf's unlock reveals the Moon Cookie.
     void onUnlock(Kmonster& kmonster) override;
-    // The trap opens only through the Ghost's own mini game, which this event does not play yet.
-    bool fGhostTrapOpen() const override { return false; }
+    // While the Ghost's trap holds a window open.
+    bool fGhostTrapOpen() const override;
     void addResourceFighter(double value) override;
 
 private:
     SpecialPlayerHalloween& player() const;
+    // What the Ghost's shop sells: every candy but the Power Apple, which raises the shop itself.
+    std::vector<Kstone*> candiesShop() const;
 
     SpecialDataHalloween& _data;
     MonsterRandom _random;

@@ -7,7 +7,8 @@
 
 class Kmonster;
 
-// What the monsters ask of the event's screens, handed in when the event's view starts.
+// What the monsters and the event's shop ask of the event's screens, handed in when the event's
+// view starts.
 struct MonsterHooks {
     // Frees the monster's animated figure and its pictures (leaving the event, a fight screen's clean-up).
     std::function<void(const Kmonster& kmonster)> releaseFigure;
@@ -19,12 +20,17 @@ struct MonsterHooks {
     // The welcome-back dialog: it shows what the fighters gathered away (Kmonster::rgresvalStatic)
     // and empties the list.
     std::function<void()> showWelcomeBack;
+    // The Moon Generator just bought: its home screen and the dialog of the cookies already given.
+    std::function<void(int cCookie)> showMoonCookie;
+    // The Evil Eye Ward just bought: the message of its gifts, with its picture.
+    std::function<void()> showWardBought;
     // A regenerating boss's taunt at a fall, in its speech bubble.
     std::function<void(const Kmonster& kmonster, const std::string& st)> showTaunt;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
-                                             HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showTaunt)});
+                                             HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showMoonCookie),
+                                             HOOK_SLOT(showWardBought), HOOK_SLOT(showTaunt)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 6 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 8 * kHookSlotSize, "every slot is listed in unset()");

@@ -69,8 +69,6 @@ public:
     static constexpr const char* stBackgroundPortal = "Halloween";
     // Candies of any kind dropped on the portal finish it.
     static constexpr int cCandyPortal = 20;
-    // The Ghost comes back this long after its trap was opened, until the trap's bait shortens it.
-    static constexpr double dtickGhostReturnStart = 28'800'000;
 
     SpecialDataHalloween();
     ~SpecialDataHalloween() override;
@@ -104,8 +102,6 @@ public:
     std::vector<HalloweenBackground> rgkbackground;
     // The lines the fight screen's mascot says the first time a monster is seen, by monster id.
     std::map<std::string, std::vector<std::string>, std::less<>> mpkmonster_rgstTutorial;
-    // The Ghost's return time; the Ghost's trap lowers it with its bait.
-    double dtickGhostReturn = dtickGhostReturnStart;
 
     // The general (trainings and unlocks) and the special upgrades, in catalogue order.
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;

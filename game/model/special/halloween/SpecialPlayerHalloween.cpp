@@ -16,6 +16,7 @@
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/halloween/CheevoHalloween.h"
 #include "special/halloween/HalloweenMigrations.h"
+#include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/SpecialDataHalloween.h"
@@ -148,7 +149,7 @@ SpecialPlayerHalloween::SpecialPlayerHalloween(SpecialDataHalloween& specialdata
     : SpecialPlayer(&specialdata, multiplierBuildingBase) {
     resetAds();
     // Never before 1970, which no record may hold: without a clock the ghost is simply due.
-    dtickGhostLastCollect = std::max(now() - SpecialDataHalloween::dtickGhostReturnStart + dtickGhostFirst, 0.0);
+    dtickGhostLastCollect = std::max(now() - ClickModifierGhost::dtickGhostReturnStart + dtickGhostFirst, 0.0);
     _roster = std::make_unique<FighterRoster>(*this, cHunterDamage);
     _subUpgrade = Dispatcher::listen(HubEvent{"upgrade_halloween"}, [this] {
         cUpgradeComplete += 1;
@@ -215,8 +216,10 @@ void SpecialPlayerHalloween::addSpecialFound(double value) {
 }
 
 double SpecialPlayerHalloween::getSecondsUntilGhost() const {
-    return (data().dtickGhostReturn - (now() - dtickGhostLastCollect)) / 1000;
+    return (dtickGhostReturn() - (now() - dtickGhostLastCollect)) / 1000;
 }
+
+double SpecialPlayerHalloween::dtickGhostReturn() const { return ClickModifierGhost::dtickReturnOf(Kmonster::Ghost()); }
 
 void SpecialPlayerHalloween::resetGhost() {
     dtickGhostLastCollect = now();

@@ -84,6 +84,8 @@ public:
     void addResourceFighter(double value);
     void addSpecialFound(double value);
 
+    // How long the ghost takes to come back after its trap was opened: its trap's bait shortens it.
+    double dtickGhostReturn() const;
     // Seconds until the ghost comes, with fraction; zero or less once it is due.
     double getSecondsUntilGhost() const;
     bool fShowGhost() const { return getSecondsUntilGhost() <= 0; }

@@ -19,14 +19,15 @@ CommandResult<> WorkerTypeHalloween::assignToMonster(Kmonster& kmonster) {
     if (kmonster.fCthulhu()) return CommandResult<>::refused("Hunters cannot fight a Cthulhu.");
     if (kmonster.fRegenDead()) return CommandResult<>::refused(kmonster.name() + " fights no more.");
     if (_kmonsterAssigned) remove(*_kmonsterAssigned);
-    kmonster.addWorkerMonster(*this);
+    // Placed before the monster tells of the change, so its listeners find the fighter where it is.
     _kmonsterAssigned = &kmonster;
+    kmonster.addWorkerMonster(*this);
     return CommandResult<>::done();
 }
 
 void WorkerTypeHalloween::remove(Kmonster& kmonster) {
-    kmonster.removeWorkerMonster(*this);
     _kmonsterAssigned = nullptr;
+    kmonster.removeWorkerMonster(*this);
 }
 
 double WorkerTypeHalloween::dworkSec() const {

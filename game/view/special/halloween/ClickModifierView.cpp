@@ -2,18 +2,27 @@
 
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierDemon.h"
+#include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierRex.h"
 #include "special/halloween/ClickModifierTime.h"
+#include "special/halloween/ClickModifierUfo.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "view/special/halloween/ClickModifierDemonView.h"
+#include "view/special/halloween/ClickModifierGhostView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
+#include "view/special/halloween/ClickModifierRexView.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
+#include "view/special/halloween/ClickModifierUfoView.h"
 
 std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod, const ClickModifierScene& scene) {
     if (auto* critical = dynamic_cast<ClickModifierCritical*>(&clickmod))
         return std::make_unique<ClickModifierCriticalView>(*critical, scene);
     if (auto* meter = dynamic_cast<ClickModifierMeter*>(&clickmod)) return std::make_unique<ClickModifierMeterView>(*meter, scene);
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
+    if (auto* ghost = dynamic_cast<ClickModifierGhost*>(&clickmod)) return std::make_unique<ClickModifierGhostView>(*ghost);
+    if (auto* rex = dynamic_cast<ClickModifierRex*>(&clickmod)) return std::make_unique<ClickModifierRexView>(*rex, scene);
+    if (auto* ufo = dynamic_cast<ClickModifierUfo*>(&clickmod)) return std::make_unique<ClickModifierUfoView>(*ufo, scene);
     if (auto* demon = dynamic_cast<ClickModifierDemon*>(&clickmod)) return std::make_unique<ClickModifierDemonView>(*demon, scene);
     return nullptr;
 }

@@ -25,7 +25,11 @@ std::shared_ptr<DlgMoonCookie> DlgMoonCookie::collectAndShow(SpecialDataHallowee
                                                              SpecialPlayerHalloween& specialplayer) {
     const int cCookie = MoonCookieGift::collect(specialdata, specialplayer);
     if (cCookie <= 0) return nullptr;
-    auto dlg = std::make_shared<DlgMoonCookie>(specialdata.kstoneFullMoon, cCookie);
+    return show(specialdata.kstoneFullMoon, cCookie);
+}
+
+std::shared_ptr<DlgMoonCookie> DlgMoonCookie::show(const Kstone& kstoneCookie, int cCookie) {
+    auto dlg = std::make_shared<DlgMoonCookie>(kstoneCookie, cCookie);
     dlg->start();
     return dlg;
 }

@@ -22,6 +22,8 @@ public:
     // Today's gift, given and saved, then shown; none when no gift is due.
     static std::shared_ptr<DlgMoonCookie> collectAndShow(SpecialDataHalloween& specialdata,
                                                          SpecialPlayerHalloween& specialplayer);
+    // A gift already given and saved, shown.
+    static std::shared_ptr<DlgMoonCookie> show(const Kstone& kstoneCookie, int cCookie);
     DlgMoonCookie(const Kstone& kstoneCookie, int cCookie);
 
     const std::shared_ptr<plat::TextField>& labelGift() const { return _labelGift; }

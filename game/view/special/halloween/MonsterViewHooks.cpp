@@ -1,21 +1,29 @@
 #include "view/special/halloween/MonsterViewHooks.h"
 
+#include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
+#include "assets/AssetStore.h"
 #include "data/Kresource.h"
 #include "data/ResVal.h"
+#include "platform/display/Image.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialData.h"
+#include "special/halloween/HalloweenShop.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
+#include "view/dialog/DlgOkay.h"
 #include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/special/halloween/DlgCompleteGame.h"
 #include "view/special/halloween/DlgLabelMonster.h"
+#include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/DlgWorkerReturn.h"
 
 namespace {
@@ -43,6 +51,19 @@ std::vector<DlgWorkerReturn::Gathered> takeGathered() {
     return rggathered;
 }
 
+// Its message, the ward's picture centred under the words.
+void showWardBought() {
+    auto dlg = std::make_shared<DlgOkay>(HalloweenShop::stWardBought, std::function<void()>{}, true);
+    const AssetStore* pictures = Kspecialevent::Halloween.assetmanUI;
+    if (auto texture = pictures ? pictures->getTexture("evileye") : nullptr) {
+        auto picture = std::make_shared<plat::Image>(texture);
+        picture->setName("evileye");
+        dlg->addDob(picture, 20, static_cast<int>((dlg->dxPanel() - picture->width()) / 2));
+    }
+    dlg->updateHeight();
+    dlg->showModal();
+}
+
 }  // namespace
 
 MonsterHooks monsterViewHooks() {
@@ -60,10 +81,17 @@ MonsterHooks monsterViewHooks() {
         closeMenus();
         if (ScreenMan::current) ScreenMan::current->gotoHomeScreen({}, true);
     };
+    hooks.showMoonCookie = [goHome = hooks.goHome](int cCookie) {
+        const auto* data = dynamic_cast<const SpecialDataHalloween*>(Kspecialevent::Halloween.specialdata());
+        if (!data) return;
+        goHome();
+        DlgMoonCookie::show(data->kstoneFullMoon, cCookie);
+    };
     hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
     // Important, with the tutorial's timing: it shows even during a tutorial and stays 4 s.
     hooks.showTaunt = [](const Kmonster& kmonster, const std::string& st) {
         DlgPopupBottom::show(DlgLabelMonster::make(kmonster, st), true, true);
     };
+    hooks.showWardBought = showWardBought;
     return hooks;
 }

@@ -20,6 +20,7 @@
 #include "platform/display/Tween.h"
 #include "platform/input/Touch.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/MonsterCommands.h"
@@ -106,6 +107,11 @@ void SpriteBackgroundMonster::buildPictures() {
         showFirstSight();
     }
     playSound(_kmonster.fCthulhu() ? "MusicEpic" : "Music");
+    if (ClickModifierGhost* trap = ClickModifierGhost::of(_kmonster)) {
+        _rglisten.emplace_back(trap->events(), plat::events::kComplete, [weak](plat::Event&) {
+            if (auto self = weak.lock()) self->escapeGhost();
+        });
+    }
     if (_kmonster.fSolo())
         _rglisten.emplace_back(_kmonster.events(), std::string(Kmonster::EVENT_REGEN), [weak](plat::Event&) {
             if (auto self = weak.lock()) self->onRegen();
@@ -483,6 +489,28 @@ void SpriteBackgroundMonster::fadeOutFigure(double delay, double seconds) {
     auto fade = std::make_shared<plat::Tween>(_spriteFigure, seconds);
     fade->setDelay(delay).fadeTo(0);
     juggler->add(fade);
+}
+
+void SpriteBackgroundMonster::escapeGhost() {
+    if (!_spriteFigure) return;
+    setTouchable(false);
+    fadeOutFigure(0, secondsGhostFade);
+    auto removeFigure = [](SpriteBackgroundMonster& self) {
+        // A screen cleaned up meanwhile has nothing left to take away or to wait for.
+        if (!self._spriteFigure) return;
+        using Piece = std::shared_ptr<plat::DisplayObject>;
+        for (const Piece& piece : {Piece(self._touchArea), Piece(self._spriteFigure), Piece(self._badgeArmor),
+                                   Piece(self._labelHint), Piece(self._labelBonus)})
+            if (piece) piece->removeFromParent(true);
+        self._subTouch.reset();
+        self._touchArea.reset();
+        self._spriteFigure.reset();
+        self._figure.reset();
+        // It comes back at the end of the next wait.
+        self.loadFigure();
+    };
+    if (context()->juggler()) delayCall(secondsGhostFade, removeFigure);
+    else removeFigure(*this);
 }
 
 void SpriteBackgroundMonster::cleanup(bool fDisposeBackground, bool fDisposeAssets) {

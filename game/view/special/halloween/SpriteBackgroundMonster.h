@@ -115,6 +115,8 @@ private:
     // The fall's spoils fly from the centre: candies to the bottom centre, bonuses to 80% across.
     void showFallSpoils();
     void flySpoil(std::shared_ptr<plat::DisplayObject> dob, double delay, double xEnd);
+    // The Ghost's window closed: the ghost fades away and waits for its next return.
+    void escapeGhost();
 
     Kmonster& _kmonster;
     SpecialDataHalloween& _data;

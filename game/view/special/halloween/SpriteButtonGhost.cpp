@@ -37,7 +37,11 @@ SpriteButtonGhost::SpriteButtonGhost(SpecialPlayerHalloween& specialplayer,
     _step->trap = this;
     auto close = [this](plat::Event&) { animateClose(); };
     _subTriggered = plat::ScopedListener(_specialplayer.events(), "ghost_triggered", close);
-    _subClicked = plat::ScopedListener(_specialplayer.events(), "ghost_clicked", close);
+    // Caught, the ghost's next return counts down at once.
+    _subClicked = plat::ScopedListener(_specialplayer.events(), "ghost_clicked", [this](plat::Event&) {
+        onSecond();
+        animateClose();
+    });
     _subSecond = TimerGlobalSeconds::addEventListener([this] { onSecond(); });
     _imageTrap = std::make_shared<plat::Image>(_frames.empty() ? nullptr : _frames.front());
     _imageTrap->setName("trap");

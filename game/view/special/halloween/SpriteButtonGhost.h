@@ -18,7 +18,7 @@ class SpecialPlayerHalloween;
 
 // The Ghost's button: a trap with the time until the ghost comes back. When the ghost is back the
 // trap snaps shut (frames 0 to 16), shows "!" and plays the trap's sound, and the time goes; when
-// the ghost is caught the trap opens again (on to the last frame) and the time runs again. The
+// the ghost is caught the trap opens again (on to the last frame) and the time runs again at once. The
 // frames play at 24 a second on the juggler; without one the trap stands at once where it stops.
 class SpriteButtonGhost : public plat::Sprite {
 public:

@@ -12,6 +12,7 @@
 #include "special/halloween/HalloweenShop.h"
 #include "special/halloween/KbuybagCandy.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/MoonCookieGift.h"
 
 namespace {
 
@@ -140,16 +141,20 @@ TEST_F(CandyShopTest, TheEvilEyeWardGivesAFighterAndDoubleClickPowerOnceAndLeave
     ASSERT_TRUE(ward.fShow());
     const std::size_t fighters = hplayer().getRgWorkertype().size();
     const double click = hplayer().percentClickBoostPermanent;
-    notices->messages.clear();
+    int cShown = 0;
+    MonsterHooks hooks;
+    hooks.showWardBought = [&cShown] { ++cShown; };
+    Kmonster::setHooks(hooks);
     ASSERT_TRUE(ShopCommands::grantPurchase("order-40", ward.stid()).fDone);
     EXPECT_EQ(hplayer().getRgWorkertype().size(), fighters + 1);
     EXPECT_DOUBLE_EQ(hplayer().percentClickBoostPermanent, click * 2);
     EXPECT_TRUE(hplayer().fItemBought);
     EXPECT_FALSE(ward.fShow());
-    ASSERT_FALSE(notices->messages.empty());
-    EXPECT_EQ(notices->messages.back(), HalloweenShop::stWardBought);
+    EXPECT_EQ(cShown, 1) << "its message";
     ASSERT_TRUE(ShopCommands::grantPurchase("order-40", ward.stid()).changed.fGrantedBefore);
     EXPECT_EQ(hplayer().getRgWorkertype().size(), fighters + 1) << "restored again, granted once";
+    EXPECT_EQ(cShown, 1);
+    Kmonster::setHooks({});
 
     endRun();
     startEvent();
@@ -176,9 +181,9 @@ TEST_F(CandyShopTest, TheMoonGeneratorIsListedOnceTheWerewolfIsOrFromTheSecondNe
     ASSERT_TRUE(ShopCommands::grantPurchase("order-41", generator.stid()).fDone);
     EXPECT_TRUE(hplayer().fItemCookieBought);
     EXPECT_FALSE(generator.fShow());
-    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), HalloweenShop::cMoonCookieFirst);
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), MoonCookieGift::cFirst);
     hplayer().resetProgress(true);
-    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), HalloweenShop::cMoonCookieFirst) << "bought";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), MoonCookieGift::cFirst) << "bought";
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "CostIncreaserLadderFake.h"
+#include "data/building/AttrB.h"
+#include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
@@ -249,6 +251,38 @@ TEST_F(ClickModifierTimeTest, TheWatcherAnnouncesEachStartAndEndOnceAndOffersThe
                                         "Full Moon has ended!"}));
     EXPECT_EQ(cOffer, 1) << "offered once";
     EXPECT_EQ(cHowl(), 2);
+}
+
+TEST_F(ClickModifierTimeTest, AfterAJumpOfTheGameClockTheWatcherCountsFromTheNewTimeAndTellsAChangeItPassedOver) {
+    hplayer().fUpsellMoonSeen = true;
+    const struct Case {
+        const char* what;
+        int minuteFrom;
+        int hourTo, minuteTo, secondTo;
+        std::vector<std::string> rgstAtOnce;
+        int cTickToNext;
+        const char* stNext;
+    } cases[] = {
+        {"ahead to just before the hour", 30, 17, 59, 57, {}, 3, "Full Moon starts Now!"},
+        {"ahead into a full moon", 30, 18, 0, 30, {"Full Moon starts Now!"}, 30, "Full Moon has ended!"},
+        {"back out of a full moon", 0, 16, 59, 50, {"Full Moon has ended!"}, 10, "Full Moon starts Now!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        notices->bottoms.clear();
+        bindAt(clockMoonAt(17, c.minuteFrom, 10));
+        tick(1);
+        // A return to the game sets the clock anew, one second before the next tick.
+        TimeHelper::setDateServer(clockMoonAt(c.hourTo, c.minuteTo, c.secondTo) - 1000);
+        tick(1);
+        EXPECT_EQ(bottomTexts(), c.rgstAtOnce);
+        tick(c.cTickToNext - 1);
+        EXPECT_EQ(bottomTexts(), c.rgstAtOnce) << "nothing before its time";
+        tick(1);
+        std::vector<std::string> rgstAll = c.rgstAtOnce;
+        rgstAll.emplace_back(c.stNext);
+        EXPECT_EQ(bottomTexts(), rgstAll);
+    }
 }
 
 TEST_F(ClickModifierTimeTest, TheGeneratorIsNeverOfferedToItsOwnerAndNothingIsAnnouncedWhileACookieRuns) {

@@ -7,6 +7,7 @@
 #include "data/NotMan.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "special/halloween/ClickModifierGhost.h"
 
 namespace {
 
@@ -50,18 +51,18 @@ TEST_F(SpecialPlayerHalloweenTest, TheGhostIsTriggeredOnceOnTheFirstTickAtItsRet
     EXPECT_EQ(count(clicked), 1);
     EXPECT_NEAR(hplayer().getSecondsUntilGhost(), 28'800, 1e-6);
 
-    tickAt(opened + SpecialDataHalloween::dtickGhostReturnStart - 5'000);
+    tickAt(opened + ClickModifierGhost::dtickGhostReturnStart - 5'000);
     EXPECT_EQ(count(triggered), 0);
     EXPECT_FALSE(hplayer().fShowGhost());
-    tickAt(opened + SpecialDataHalloween::dtickGhostReturnStart);
+    tickAt(opened + ClickModifierGhost::dtickGhostReturnStart);
     EXPECT_EQ(count(triggered), 1);
     EXPECT_TRUE(hplayer().fShowGhost());
-    tickAt(opened + SpecialDataHalloween::dtickGhostReturnStart + 60'000);
+    tickAt(opened + ClickModifierGhost::dtickGhostReturnStart + 60'000);
     EXPECT_EQ(count(triggered), 1) << "once per due time";
 
     hplayer().resetGhost();
     hplayer().resetGhost();
-    tickAt(TimeHelper::getDateNow().value() + SpecialDataHalloween::dtickGhostReturnStart);
+    tickAt(TimeHelper::getDateNow().value() + ClickModifierGhost::dtickGhostReturnStart);
     EXPECT_EQ(count(triggered), 2) << "a second opening listens once";
 }
 

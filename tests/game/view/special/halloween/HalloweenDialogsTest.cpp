@@ -22,6 +22,7 @@
 #include "helpers/DispatcherHooks.h"
 #include "helpers/SaveHelper.h"
 #include "special/halloween/HalloweenOffers.h"
+#include "special/halloween/HalloweenShop.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/WorkerTypeHalloween.h"
 #include "platform/display/Button.h"
@@ -32,6 +33,7 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/special/halloween/DlgCompleteGame.h"
 #include "view/special/halloween/DlgHalloweenFinish.h"
+#include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/DlgUpsellKbuybag.h"
 #include "view/special/halloween/DlgWorkerReturn.h"
 #include "view/special/halloween/MonsterViewHooks.h"
@@ -335,6 +337,45 @@ TEST_F(HalloweenUpsellTest, BuyNowGrantsNothingAndStaysOpenUnlessTheStoreConfirm
         EXPECT_EQ(hplayer().getStoneValueTotal(), candies);
         dlg->close();
     }
+}
+
+TEST_F(HalloweenDialogsTest, TheMoonGeneratorBoughtShowsItsFirstFiveCookiesAlreadyGiven) {
+    Kmonster::setHooks(monsterViewHooks());
+    HalloweenShop::grantMoonGenerator(data());
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), 5) << "given with the purchase, saved with it";
+    this->hud.world.advance(2);
+    auto* dlg = dynamic_cast<DlgMoonCookie*>(topDialog());
+    ASSERT_TRUE(dlg) << "the mascot brings them";
+    EXPECT_EQ(dlg->labelGift()->text(), "+5 Moon Cookie!");
+    dlg->close();
+    HalloweenShop::grantMoonGenerator(data());
+    this->hud.world.advance(2);
+    EXPECT_FALSE(dynamic_cast<DlgMoonCookie*>(topDialog())) << "a purchase granted again the same day gives no more";
+    EXPECT_EQ(hplayer().getStoneValue(data().kstoneFullMoon), 5);
+    ASSERT_TRUE(hplayer().removeStone(data().kstoneFullMoon, 5));
+    hplayer().fItemCookieBought = false;
+    hplayer().dtickCookie = 0;
+}
+
+TEST_F(HalloweenDialogsTest, TheWardBoughtSaysSoWithItsPictureUnderTheWords) {
+    Kmonster::setHooks(monsterViewHooks());
+    this->pictures.addTexture("evileye", plat::Texture::fromSource(plat::TextureSource::blank(120, 120)));
+    const double click = hplayer().percentClickBoostPermanent;
+    HalloweenShop::grantWard(data());
+    this->hud.world.advance(1);
+    auto* dlg = dynamic_cast<DlgOkay*>(topDialog());
+    ASSERT_TRUE(dlg);
+    EXPECT_TRUE(fShows(HalloweenShop::stWardBought));
+    EXPECT_TRUE(dlg->buttonClose()) << "with a close button beside the Okay";
+    const auto pictureShown = childrenNamed<plat::DisplayObject>(*dlg, "evileye");
+    ASSERT_EQ(pictureShown.size(), 1u);
+    const plat::DisplayObject& eye = *pictureShown.front();
+    EXPECT_NEAR(eye.x() + eye.width() / 2, dlg->dxPanel() / 2, 1) << "centred";
+    EXPECT_LT(eye.y() + eye.height(), dlg->buttonOkay()->y()) << "above the Okay";
+    EXPECT_EQ(layoutFaults(*dlg, "halloween-ward"), "");
+    dlg->close();
+    hplayer().percentClickBoostPermanent = click;
+    hplayer().fItemBought = false;
 }
 
 TEST_F(HalloweenDialogsTest, TheEndOfTheEventGoesHomeOnCloseThenTellsTheTradeAndTheApp) {

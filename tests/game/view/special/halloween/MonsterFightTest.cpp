@@ -146,6 +146,7 @@ TEST_F(MonsterViewTest, AFightersBoxSendsItAgainstTheMonsterWhichItThenFightsEac
     ASSERT_FALSE(panel->rgcheckbox()[0]->isSelected());
     panel->rgcheckbox()[0]->setSelected(true);
     EXPECT_EQ(fighter.kmonsterAssigned(), &Kmonster::Skeleton());
+    EXPECT_TRUE(panel->rgcheckbox()[0]->isSelected()) << "the box stays ticked as its monster tells of the change";
     EXPECT_FALSE(panel->rgcheckbox()[0]->enabled()) << "the box rests after a change";
 
     const double before = bones().getValue();

@@ -35,7 +35,7 @@ protected:
     static double now() { return TimeHelper::getDateNow().value_or(0); }
     // The ghost back since a second, or due in the seconds given.
     static void ghostIn(double seconds) {
-        hplayer().dtickGhostLastCollect = now() - data().dtickGhostReturn + seconds * 1000;
+        hplayer().dtickGhostLastCollect = now() - hplayer().dtickGhostReturn() + seconds * 1000;
     }
     void makeTrap() {
         trap = std::make_shared<SpriteButtonGhost>(hplayer(), frames, &hud.world.engine->juggler());
@@ -99,6 +99,8 @@ TEST_F(SpriteButtonGhostTest, TheGhostComingShutsTheTrapAndCatchingItOpensItAgai
     EXPECT_FALSE(trap->labelTime()->visible()) << "no time while the ghost waits";
 
     hplayer().resetGhost();
+    EXPECT_TRUE(trap->labelTime()->visible()) << "the time shows at once";
+    EXPECT_EQ(trap->labelTime()->text(), "08:00:00");
     ASSERT_TRUE(settled());
     EXPECT_EQ(trap->iFrame(), cFrame - 1) << "open again on the last frame";
     EXPECT_EQ(trap->spriteNotify()->parent(), nullptr);
