@@ -34,8 +34,8 @@ void addInterface(AssetTables& tables) {
         {"parchment", drawParchment, 200}, {"stake", drawStake, 200},     {"meter", drawMeter, 240},
         {"arrowH", drawArrowRight, 160}, {"ufoBig", drawUfo, 360},        {"hook", drawHook, 200},
         {"cthulhuhead", drawCthulhuHead, 200}, {"gargoyle", drawGargoyle, 200}, {"evileye", drawEvilEye, 200},
-        {"buttonCandy", drawCandyButton, 200}, {"pie1", drawPie, 120, 1}, {"pie2", drawPie, 120, 2},
-        {"pie3", drawPie, 120, 3},       {"pie4", drawPie, 120, 4},       {"cavemansmall", drawCaveman, 150, 1},
+        {"buttonCandy", drawCandyButton, 200}, {"pie1", drawPieTier, 440, 1}, {"pie2", drawPieTier, 440, 2},
+        {"pie3", drawPieTier, 440, 3},   {"pie4", drawPieTier, 440, 4},       {"cavemansmall", drawCaveman, 150, 1},
         {"caveman", drawCaveman, 300},
     };
     const std::string ui = std::string(kFolder) + "ui/";

@@ -4,7 +4,9 @@
 #include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
+#include "special/halloween/ClickModifierOrvid.h"
 #include "special/halloween/ClickModifierRex.h"
+#include "special/halloween/ClickModifierStake.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/ClickModifierUfo.h"
 
@@ -20,8 +22,12 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierTime>();
     case ClickModKind::Demon:
         return std::make_unique<ClickModifierDemon>();
+    case ClickModKind::Stake:
+        return std::make_unique<ClickModifierStake>();
     case ClickModKind::Ghost:
         return std::make_unique<ClickModifierGhost>();
+    case ClickModKind::Orvid:
+        return std::make_unique<ClickModifierOrvid>();
     case ClickModKind::Rex:
         return std::make_unique<ClickModifierRex>();
     case ClickModKind::Ufo:
