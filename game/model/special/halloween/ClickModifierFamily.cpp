@@ -2,6 +2,7 @@
 
 #include "special/halloween/ClickModifierBurst.h"
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierOrvid.h"
@@ -22,6 +23,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:
         return std::make_unique<ClickModifierTime>();
+    case ClickModKind::Demon:
+        return std::make_unique<ClickModifierDemon>();
     case ClickModKind::Stake:
         return std::make_unique<ClickModifierStake>();
     case ClickModKind::Ghost:

@@ -2,6 +2,7 @@
 
 #include "special/halloween/ClickModifierBurst.h"
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierOrvid.h"
@@ -11,6 +12,7 @@
 #include "special/halloween/ClickModifierUfo.h"
 #include "view/special/halloween/ClickModifierBurstView.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
+#include "view/special/halloween/ClickModifierDemonView.h"
 #include "view/special/halloween/ClickModifierGhostView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
 #include "view/special/halloween/ClickModifierOrvidView.h"
@@ -30,5 +32,6 @@ std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod
     if (auto* pie = dynamic_cast<ClickModifierOrvid*>(&clickmod)) return std::make_unique<ClickModifierOrvidView>(*pie, scene);
     if (auto* rex = dynamic_cast<ClickModifierRex*>(&clickmod)) return std::make_unique<ClickModifierRexView>(*rex, scene);
     if (auto* ufo = dynamic_cast<ClickModifierUfo*>(&clickmod)) return std::make_unique<ClickModifierUfoView>(*ufo, scene);
+    if (auto* demon = dynamic_cast<ClickModifierDemon*>(&clickmod)) return std::make_unique<ClickModifierDemonView>(*demon, scene);
     return nullptr;
 }
