@@ -130,10 +130,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-candy-trade", City::GravenwickLate,
      {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgCandyTrade"},
-    // The T-Rex's fight from the Special menu, its lines read: the meteor's charge and its button.
     // The Demon's row of the bosses' menu: the portal's construction, its twenty candies to drop.
     {"halloween-portal", City::GravenwickLate, {"tap-node ButtonBottom Special", "wait 1", "tap-text Demon", "wait 5"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBackgroundBuilding"},
+    // The T-Rex's fight from the Special menu, its lines read: the meteor's charge and its button.
     {"halloween-rex", City::GravenwickLate,
      {"tap-node ButtonBottom Special", "wait 1", "tap-text T-Rex", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
       "wait 1"},
@@ -147,6 +147,21 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
       "drag @SpriteMenuMonster 200 40", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1", "tap-text Vampires",
       "wait 5", "maybe tap-text OKAY", "wait 20"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+    // The Orvids' fight, the chooser dragged to its end: the empty pie waiting for its slices.
+    {"halloween-orvid-fight", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", 
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text Orvids", "wait 5", "maybe tap-text OKAY", "wait 2"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "pieEmpty"},
+    // The Zombies' and the Werewolves' fights, the chooser dragged back to its top: the meter with
+    // its arrow, the moon gauge counting to the next full moon.
+    {"halloween-zombie-fight", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", 
+      "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "tap-text Zombies", "wait 5", "maybe tap-text OKAY", "wait 2"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMeter"},
+    {"halloween-werewolf-fight", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", 
+      "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1", "tap-text Werewolves", "wait 5", "maybe tap-text OKAY", "wait 2"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "moonGauge"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
@@ -447,6 +462,9 @@ inline const std::vector<AllowedFinding> kAllowedFindings = {
      "the guided tutorial keeps every tap for its arrow's target, which the player is asked to tap"},
     {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField", "",
      "the next-level numbers of the worker kinds not chosen are faded so the chosen kind stands out, and still read at a contrast of 3"},
+    // A pie slice is thrown up from below the screen and falls back out of sight if not caught.
+    {"text-past-stage", "halloween-orvid-fight", "/pie/piePiece", "",
+     "a slice in flight rises from below the screen and sinks back below it; its label reads while it is up for the catch"},
 };
 
 }  // namespace drivertest

@@ -1,5 +1,7 @@
 #include "view/special/halloween/ClickModifierMeterView.h"
 
+#include <algorithm>
+
 #include "platform/display/DisplayObjectContainer.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "view/special/halloween/SpriteMeter.h"
@@ -16,6 +18,9 @@ void ClickModifierMeterView::setup(plat::DisplayObjectContainer& screen,
     _idMeter = _clickmod.idMeter();
     _spriteMeter = SpriteMeter::create(_clickmod, _scene.assetmanUI, _scene.juggler);
     screen.addChild(_spriteMeter);
+    // The fight's bonus summary stands beside the meter rather than under it.
+    if (const auto label = screen.getChildByName("labelBonus"))
+        label->setX(std::max(label->x(), _spriteMeter->x() + _spriteMeter->width()));
 }
 
 void ClickModifierMeterView::destroy() {
