@@ -8,6 +8,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "MonsterTestEvent.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
@@ -19,14 +20,10 @@
 
 namespace {
 
-class ClickModifierCriticalTest : public testing::Test {
+class ClickModifierCriticalTest : public ModifierLadderWorld<ClickModifierCritical> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierCritical critical;
-
-    void SetUp() override { critical.generateRgUpgradeItem(ladder, r.kresourceBones); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *critical.getRgUpgradeItem().at(i); }
+    ClickModifierCriticalTest() : ModifierLadderWorld(&HalloweenResources::kresourceBones) {}
+    ClickModifierCritical& critical = clickmod;
 };
 
 struct LadderCase {
@@ -55,28 +52,14 @@ TEST_F(ClickModifierCriticalTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenS
     };
     for (const LadderCase& row : cases) {
         SCOPED_TRACE(row.name);
-        critical.reset();
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(critical)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(critical));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        EXPECT_NEAR(climbed.rgvalue.back(), row.valueLast, 1e-9);
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
         const double valueAtMax = row.value(critical);
         EXPECT_FALSE(upgradeitem.buyFree());
-        r.kresourceBones.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        expectNoPurchaseAtMax(upgradeitem);
         EXPECT_EQ(row.value(critical), valueAtMax);
     }
 }

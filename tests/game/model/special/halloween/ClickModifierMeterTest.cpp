@@ -8,6 +8,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "special/halloween/ClickModifierFamily.h"
@@ -161,14 +162,10 @@ TEST(MeterGaugeTest, OnlyTheArrowNearestTheHotBandCountsEvenWhenItRests) {
     EXPECT_EQ(gauge.getValue(true), 17) << "the second arrow, in the lower warm band: 5/6 of 20";
 }
 
-class ClickModifierMeterTest : public testing::Test {
+class ClickModifierMeterTest : public ModifierLadderWorld<ClickModifierMeter> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierMeter meter;
-
-    void SetUp() override { meter.generateRgUpgradeItem(ladder, r.kresourceHand); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *meter.getRgUpgradeItem().at(i); }
+    ClickModifierMeterTest() : ModifierLadderWorld(&HalloweenResources::kresourceHand) {}
+    ClickModifierMeter& meter = clickmod;
 };
 
 struct MeterLadderCase {
@@ -196,28 +193,15 @@ TEST_F(ClickModifierMeterTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
     };
     for (const MeterLadderCase& row : cases) {
         SCOPED_TRACE(row.name);
-        meter.reset();
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(meter)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(meter));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        const std::vector<double>& rgvalue = climbed.rgvalue;
         ASSERT_GE(rgvalue.size(), 2u);
         EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast, 1e-9);
         EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceHand.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
+        expectNoPurchaseAtMax(upgradeitem);
     }
     EXPECT_NEAR(1 / meter.randomSpeed(), 1.87, 0.01) << "one climb at the fastest";
 }

@@ -11,6 +11,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "MonsterTestEvent.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
@@ -26,14 +27,10 @@ namespace {
 
 constexpr double piStake = std::numbers::pi;
 
-class ClickModifierStakeTest : public testing::Test {
+class ClickModifierStakeTest : public ModifierLadderWorld<ClickModifierStake> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierStake stake;
-
-    void SetUp() override { stake.generateRgUpgradeItem(ladder, r.kresourceBlood); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *stake.getRgUpgradeItem().at(i); }
+    ClickModifierStakeTest() : ModifierLadderWorld(&HalloweenResources::kresourceBlood) {}
+    ClickModifierStake& stake = clickmod;
 };
 
 struct StakeLadderCase {
@@ -64,27 +61,13 @@ TEST_F(ClickModifierStakeTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
     };
     for (const StakeLadderCase& row : cases) {
         SCOPED_TRACE(row.name);
-        stake.reset();
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(stake)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(stake));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        EXPECT_NEAR(climbed.rgvalue.back(), row.valueLast, 1e-9);
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
         const double valueAtMax = row.value(stake);
-        r.kresourceBlood.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        expectNoPurchaseAtMax(upgradeitem);
         EXPECT_EQ(row.value(stake), valueAtMax);
         if (row.iUpgrade == 0) EXPECT_NEAR(stake.speedStake(), 10 * std::pow(1.2, 13), 1e-9) << "the speed is never rounded";
     }

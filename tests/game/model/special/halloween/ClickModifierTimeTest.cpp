@@ -12,6 +12,7 @@
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
@@ -38,14 +39,10 @@ double clockMoonAt(int hour, int minute, int second) {
     return static_cast<double>(std::mktime(&fields)) * 1000;
 }
 
-class ClickModifierTimeLadderTest : public testing::Test {
+class ClickModifierTimeLadderTest : public ModifierLadderWorld<ClickModifierTime> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierTime moon;
-
-    void SetUp() override { moon.generateRgUpgradeItem(ladder, r.kresourceClaw); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *moon.getRgUpgradeItem().at(i); }
+    ClickModifierTimeLadderTest() : ModifierLadderWorld(&HalloweenResources::kresourceClaw) {}
+    ClickModifierTime& moon = clickmod;
 };
 
 TEST_F(ClickModifierTimeLadderTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
@@ -67,25 +64,12 @@ TEST_F(ClickModifierTimeLadderTest, EachUpgradeClimbsItsLadderToItsMaximumAndThe
     };
     for (const LadderCase& row : cases) {
         SCOPED_TRACE(row.name);
-        moon.reset();
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(moon)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(moon));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_EQ(rgvalue.back(), row.valueLast);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i) EXPECT_EQ(rgvalue.at(i), row.rgvalueFirst[i]) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceClaw.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        EXPECT_EQ(climbed.rgvalue.back(), row.valueLast);
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent, 0);
+        expectNoPurchaseAtMax(upgradeitem);
         EXPECT_EQ(row.value(moon), row.valueLast);
     }
     moon.reset();

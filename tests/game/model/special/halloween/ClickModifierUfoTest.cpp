@@ -9,6 +9,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/SaveHelper.h"
@@ -75,15 +76,11 @@ TEST(SheepWorthTest, TheColoursComeInTheirSharesAndAHigherRarityMovesTheSurplusT
     }
 }
 
-class ClickModifierUfoTest : public testing::Test {
+class ClickModifierUfoTest : public ModifierLadderWorld<ClickModifierUfo> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierUfo ufo;
-
-    void SetUp() override { ufo.generateRgUpgradeItem(ladder, r.kresourceGun); }
+    ClickModifierUfoTest() : ModifierLadderWorld(&HalloweenResources::kresourceGun) {}
     void TearDown() override { SaveHelper::setHooks({}); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *ufo.getRgUpgradeItem().at(i); }
+    ClickModifierUfo& ufo = clickmod;
 };
 
 struct UfoLadderCase {
@@ -115,28 +112,15 @@ TEST_F(ClickModifierUfoTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops)
     };
     for (const UfoLadderCase& row : cases) {
         SCOPED_TRACE(row.name);
-        ufo.reset();
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(ufo)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(ufo));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        const std::vector<double>& rgvalue = climbed.rgvalue;
         ASSERT_GE(rgvalue.size(), 2u);
         EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast, 1e-9);
         EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceGun.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
+        expectNoPurchaseAtMax(upgradeitem);
     }
 }
 
