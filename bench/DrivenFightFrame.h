@@ -1,8 +1,12 @@
 #pragma once
 // Steps shared by the benchmarks that time a frame of the Halloween event's fights in the running
 // game, driven through the game driver: the median frame, waiting for a node and sending the
-// dialogs off by their Okay.
+// dialogs off by their Okay, and the run that times one measured frame.
+#include <benchmark/benchmark.h>
+
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,6 +49,23 @@ inline void readOkays(drivertest::ChildDriver& game, int secondsFirst, int cMost
         game.ask("tap-text OKAY");
         game.ask("wait 1");
     }
+}
+
+// Measures once an iteration, the iteration timed by the frame msTimed names; the frames of the
+// last measure, or none when one failed and the run was skipped with the error.
+template <class Frames>
+std::optional<Frames> measureEach(benchmark::State& state, const std::function<std::optional<Frames>()>& measure,
+                                  double Frames::*msTimed, const char* error) {
+    std::optional<Frames> frames;
+    for (auto _ : state) {
+        frames = measure();
+        if (!frames) {
+            state.SkipWithError(error);
+            return std::nullopt;
+        }
+        state.SetIterationTime((*frames).*msTimed / 1000);
+    }
+    return frames;
 }
 
 }  // namespace fightframe

@@ -69,16 +69,10 @@ std::optional<Frames> measure() {
 }
 
 void HalloweenGhostFrame(benchmark::State& state) {
-    Frames frames;
-    for (auto _ : state) {
-        const auto measured = measure();
-        if (!measured) {
-            state.SkipWithError("the Ghost's open window never came up");
-            return;
-        }
-        frames = *measured;
-        state.SetIterationTime(frames.msTrap / 1000);
-    }
+    const auto measured = fightframe::measureEach<Frames>(state, measure, &Frames::msTrap,
+                                                          "the Ghost's open window never came up");
+    if (!measured) return;
+    const Frames& frames = *measured;
     state.counters["ms_trap"] = frames.msTrap;
     state.counters["ms_plain"] = frames.msPlain;
     state.counters["ms_ghost"] = frames.msGhost;

@@ -62,16 +62,10 @@ std::optional<Frames> msFrames() {
 }
 
 void HalloweenPieFrame(benchmark::State& state) {
-    Frames frames;
-    for (auto _ : state) {
-        const auto measured = msFrames();
-        if (!measured) {
-            state.SkipWithError("the Skeletons' or the Orvids' fight never came up with its slices");
-            return;
-        }
-        frames = *measured;
-        state.SetIterationTime(frames.msPie / 1000);
-    }
+    const auto measured = fightframe::measureEach<Frames>(state, msFrames, &Frames::msPie,
+                                                          "the Skeletons' or the Orvids' fight never came up with its slices");
+    if (!measured) return;
+    const Frames& frames = *measured;
     state.counters["ms_pie"] = frames.msPie;
     state.counters["ms_plain"] = frames.msPlain;
     state.counters["x_plain"] = frames.msPie / frames.msPlain;

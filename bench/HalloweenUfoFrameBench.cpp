@@ -107,16 +107,10 @@ std::optional<Frames> measure() {
 }
 
 void HalloweenUfoFrame(benchmark::State& state) {
-    Frames frames;
-    for (auto _ : state) {
-        const auto measured = measure();
-        if (!measured) {
-            state.SkipWithError("the Aliens' or the Skeletons' fight never came up");
-            return;
-        }
-        frames = *measured;
-        state.SetIterationTime(frames.msFull / 1000);
-    }
+    const auto measured = fightframe::measureEach<Frames>(state, measure, &Frames::msFull,
+                                                          "the Aliens' or the Skeletons' fight never came up");
+    if (!measured) return;
+    const Frames& frames = *measured;
     state.counters["ms_full_field"] = frames.msFull;
     state.counters["ms_plain_fight"] = frames.msPlain;
     state.counters["sheep"] = frames.cSheep;
