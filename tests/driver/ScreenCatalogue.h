@@ -102,6 +102,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-upgrades-skills", City::Gravenwick,
      {"tap-node ButtonBottom Ghost", "wait 2", "tap-node ButtonBottom Upgrades", "wait 1"},
      {"tap-node Button close", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMenuUpgradeHalloween"},
+    // The Mummies' fight, which "Cursed World" opens, with its gun meter, before the inbox's level
+    // rewards raise the level; from here on the Mummies are unlocked and the Bones spent.
+    // The list is dragged up by the row above, as the row itself lies under the bottom bar.
+    {"halloween-fight-mummies", City::Gravenwick,
+     {"maybe tap-node ButtonTouchExtendable home", "wait 2", "give Bones 100000", "tap-node ButtonBottom Upgrades", "wait 1", "tap-node ToggleButton tab_1", "wait 1",
+      "drag @TextField/upgradeName[Self Training] 120 150", "wait 1", "tap @Button/upgradeButton[Cursed World]", "wait 5",
+      "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY", "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBurstMeter"},
     // Its inbox, empty and then with the rewards of three levels, one of them open, and its achievements.
     {"halloween-updates", City::Gravenwick, {"tap-node ButtonBottom Updates", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuUpdatesHalloween"},

@@ -18,6 +18,8 @@ inline constexpr Colour kPurple = rgb(0x7B3FA0);
 void drawArmor(Art& a, int);
 void drawCircle(Art& a, int);
 void drawRaygun(Art& a, int);
+// The Mummies' gun meter's picture, 2.5 times as wide as high: a flame gun across its whole width.
+void drawGunBurst(Art& a, int);
 void drawFight(Art& a, int);
 void drawMoon(Art& a, int);
 void drawTarget(Art& a, int);

@@ -27,7 +27,7 @@ PictureRecipe drawn(const std::string& path, int width, int height, DrawArt draw
 
 void addInterface(AssetTables& tables) {
     const Drawing rows[] = {
-        {"armor", drawArmor, 160},       {"circle", drawCircle, 300},     {"gun", drawRaygun, 200},
+        {"armor", drawArmor, 160},       {"circle", drawCircle, 300},
         {"fight", drawFight, 240},       {"moon", drawMoon, 600},         {"target", drawTarget, 160},
         {"hunter", drawHunter, 160},     {"mascot", drawWitch, 300},      {"mascot2", drawImp, 300},
         {"angel", drawAngel, 240},       {"egg", drawEgg, 200},           {"star", drawStar, 200},
@@ -42,6 +42,7 @@ void addInterface(AssetTables& tables) {
     for (const Drawing& row : rows) {
         tables.pictures.push_back(drawn(ui + row.name, row.side, row.side, row.draw, row.variant));
     }
+    tables.pictures.push_back(drawn(ui + "gun", 700, 280, drawGunBurst));
     // The emblem under both names: the stand-alone edition's and the one shown inside the city.
     for (const char* logo : {"logo", "logoStandalone"}) tables.pictures.push_back(drawn(ui + logo, 1000, 400, drawLogo));
 

@@ -1,6 +1,8 @@
 #include "special/halloween/ClickModifierFamily.h"
 
+#include "special/halloween/ClickModifierBurst.h"
 #include "special/halloween/ClickModifierCritical.h"
+#include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierOrvid.h"
@@ -15,10 +17,14 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return nullptr;
     case ClickModKind::Critical:
         return std::make_unique<ClickModifierCritical>();
+    case ClickModKind::Burst:
+        return std::make_unique<ClickModifierBurst>();
     case ClickModKind::Meter:
         return std::make_unique<ClickModifierMeter>();
     case ClickModKind::Time:
         return std::make_unique<ClickModifierTime>();
+    case ClickModKind::Demon:
+        return std::make_unique<ClickModifierDemon>();
     case ClickModKind::Stake:
         return std::make_unique<ClickModifierStake>();
     case ClickModKind::Ghost:

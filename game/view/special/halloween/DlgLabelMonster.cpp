@@ -29,6 +29,8 @@ std::shared_ptr<DlgLabelMonster> DlgLabelMonster::make(const Kmonster& kmonster,
 
 DlgLabelMonster::DlgLabelMonster(const std::string& st, double height)
     : Dlg(height), _stlabel("\"" + st + "\"") {
+    // A toast: taps go through it to the fight.
+    setTouchable(false);
     if (!fBuilt()) return;
     _label = DisplayH::makeTextFieldScale(_stlabel, sizeText / S(), static_cast<int>(shareTextWidth * dxPanel()),
                                           static_cast<int>(dyText / S()), Kfont::KoriganBold);
@@ -47,6 +49,7 @@ void DlgLabelMonster::placeIcon(const Kmonster& kmonster, std::shared_ptr<plat::
     if (kmonster.id() != "trex") image->setPosition(-dxHeadOut / S(), -dyHeadOut / S());
     image->setName("monsterIcon");
     image->setTouchable(false);
-    addChild(image);
+    // Under the line, which stays readable where the head reaches into it.
+    addChildAt(image, getChildIndex(_label.get()));
     _imageMonster = std::move(image);
 }
