@@ -26,21 +26,8 @@ protected:
     ClickModifierCritical& critical = clickmod;
 };
 
-struct LadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierCritical&)> value;
-    // The values from the start, level by level, as far as the Part spells them out.
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueLast;
-    // The current-value text at the first levels.
-    std::vector<std::string> rgstCurrent;
-};
-
 TEST_F(ClickModifierCriticalTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const LadderCase cases[] = {
+    const LadderCase<ClickModifierCritical> cases[] = {
         {0, "Dead Eye", "Increase Odds of Critical by 20%", [](const auto& c) { return c.chance() * 100; },
          {10, 12, 15, 18, 22, 27, 33, 40, 48, 58, 70, 84, 101}, 12, 101, {"10%", "12%", "15%", "18%"}},
         {1, "Hollow Point", "Increase Crit Multiplier by 20%", [](const auto& c) { return c.multiplierCritical(); },
@@ -50,7 +37,7 @@ TEST_F(ClickModifierCriticalTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenS
          {"1 seconds", "1.1 seconds", "1.2 seconds", "1.4 seconds", "1.5 seconds", "1.7 seconds", "1.8 seconds",
           "2 seconds", "2.2 seconds"}},
     };
-    for (const LadderCase& row : cases) {
+    for (const LadderCase<ClickModifierCritical>& row : cases) {
         SCOPED_TRACE(row.name);
         const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);

@@ -168,37 +168,25 @@ protected:
     ClickModifierMeter& meter = clickmod;
 };
 
-struct MeterLadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierMeter&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueBeforeLast;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
-};
-
 TEST_F(ClickModifierMeterTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const MeterLadderCase cases[] = {
+    const LadderCase<ClickModifierMeter> cases[] = {
         {0, "Lengthen Scope", "Increase number of Arrows by 1", [](const auto& m) { return m.carrow(); },
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 9, 9, 10, {"1 Arrows", "2 Arrows", "3 Arrows"}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 9, 10, {"1 Arrows", "2 Arrows", "3 Arrows"}, 9},
         {1, "Brain Splatter", "Increase Multiplier Damage by 20%", [](const auto& m) { return m.multiplierHotspot(); },
          {40, 48, 58, 70, 84, 101, 122, 147, 177, 213, 256, 308, 370, 444, 533, 640, 768, 922, 1107, 1329, 1595}, 31,
-         9'885, 11'862, {"40x", "48x", "58x", "70x"}},
+         11'862, {"40x", "48x", "58x", "70x"}, 9'885},
         {2, "Steady Aim", "Increase Arrow speed by 20%", [](const auto& m) { return m.randomSpeed(); },
-         {0.05, 0.06, 0.072, 0.0864}, 13, 0.05 * std::pow(1.2, 12), 0.05 * std::pow(1.2, 13),
-         {"5%", "6%", "7%", "9%", "10%", "12%", "15%", "18%", "21%", "26%", "31%", "37%", "45%", "53%"}},
+         {0.05, 0.06, 0.072, 0.0864}, 13, 0.05 * std::pow(1.2, 13),
+         {"5%", "6%", "7%", "9%", "10%", "12%", "15%", "18%", "21%", "26%", "31%", "37%", "45%", "53%"}, 0.05 * std::pow(1.2, 12)},
     };
-    for (const MeterLadderCase& row : cases) {
+    for (const LadderCase<ClickModifierMeter>& row : cases) {
         SCOPED_TRACE(row.name);
         const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
         expectStoppedAtMax(upgradeitem, row.cLevelToMax);
         const std::vector<double>& rgvalue = climbed.rgvalue;
         ASSERT_GE(rgvalue.size(), 2u);
-        EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast, 1e-9);
+        EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast.value(), 1e-9);
         EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
         expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
         expectNoPurchaseAtMax(upgradeitem);

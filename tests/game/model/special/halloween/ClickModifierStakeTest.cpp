@@ -33,20 +33,8 @@ protected:
     ClickModifierStake& stake = clickmod;
 };
 
-struct StakeLadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    // The value, as its ladder lists it, level by level.
-    std::function<double(const ClickModifierStake&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
-};
-
 TEST_F(ClickModifierStakeTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const StakeLadderCase cases[] = {
+    const LadderCase<ClickModifierStake> cases[] = {
         {0, "Quick Hands", "Improve Stake Speed by 20%", [](const auto& s) { return std::floor(s.speedStake() + 0.5); },
          {10, 12, 14, 17, 21, 25, 30, 36, 43, 52, 62, 74, 89, 107}, 13, 107, {"10", "12", "14", "17", "21"}},
         {1, "Stake Production", "Increase Odds of Stake by 20%", [](const auto& s) { return s.chance(); },
@@ -59,7 +47,7 @@ TEST_F(ClickModifierStakeTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
           279, 293, 308, 324, 341, 359, 377, 396, 416, 437, 459, 482, 507, 533, 560, 588, 618, 649, 682, 717},
          39, 717, {"100", "105", "111", "117"}},
     };
-    for (const StakeLadderCase& row : cases) {
+    for (const LadderCase<ClickModifierStake>& row : cases) {
         SCOPED_TRACE(row.name);
         const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);

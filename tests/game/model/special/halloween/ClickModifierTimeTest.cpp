@@ -46,23 +46,14 @@ protected:
 };
 
 TEST_F(ClickModifierTimeLadderTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const struct LadderCase {
-        std::size_t iUpgrade;
-        std::string name;
-        std::string stEffect;
-        std::function<double(const ClickModifierTime&)> value;
-        std::vector<double> rgvalueFirst;
-        int cLevelToMax;
-        double valueLast;
-        std::vector<std::string> rgstCurrent;
-    } cases[] = {
+    const LadderCase<ClickModifierTime> cases[] = {
         {0, "Lunar Spell", "Increase Bonus time by 20%", [](const auto& m) { return m.secondsActive(); },
          {60, 72, 87, 105, 126, 152, 183, 220, 264, 317, 381, 458}, 11, 458,
          {"01:00", "01:12", "01:27", "01:45", "02:06", "02:32", "03:03", "03:40", "04:24", "05:17", "06:21", "07:38"}},
         {1, "Silver Purity", "Increase Bonus Multiplier by 20%", [](const auto& m) { return m.multiplierMoon(); },
          {30, 36, 44, 53, 64, 77, 93, 112, 135, 162, 195, 234}, 32, 10'870, {"30x", "36x", "44x", "53x", "64x"}},
     };
-    for (const LadderCase& row : cases) {
+    for (const LadderCase<ClickModifierTime>& row : cases) {
         SCOPED_TRACE(row.name);
         const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);

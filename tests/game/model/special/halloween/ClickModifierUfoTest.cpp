@@ -83,41 +83,29 @@ protected:
     ClickModifierUfo& ufo = clickmod;
 };
 
-struct UfoLadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierUfo&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueBeforeLast;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
-};
-
 TEST_F(ClickModifierUfoTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const UfoLadderCase cases[] = {
+    const LadderCase<ClickModifierUfo> cases[] = {
         {0, "Servo Research", "Increase Hook speed by 20%", [](const auto& u) { return u.speedHook(); },
-         {12, 15, 18, 22, 27, 33, 40, 48, 58, 70, 84, 101, 122}, 12, 101, 122, {"12", "15", "18", "22"}},
+         {12, 15, 18, 22, 27, 33, 40, 48, 58, 70, 84, 101, 122}, 12, 122, {"12", "15", "18", "22"}, 101},
         {1, "Sheep Bait", "Increase Max Sheep on screen by 2", [](const auto& u) { return u.cSheepMax(); },
-         {5, 7, 9, 11, 13}, 23, 49, 51, {"5 Sheep", "7 Sheep", "9 Sheep"}},
+         {5, 7, 9, 11, 13}, 23, 51, {"5 Sheep", "7 Sheep", "9 Sheep"}, 49},
         {2, "Harvest Efficiency", "Increase Base Sheep Multiplier by 20%",
          [](const auto& u) { return u.multiplierSheep(); }, {100, 120, 144, 173, 208, 250, 300, 360, 432, 519, 623, 748, 898},
-         26, 9'626, 11'552, {"100x", "120x", "144x", "173x"}},
+         26, 11'552, {"100x", "120x", "144x", "173x"}, 9'626},
         {3, "Hook Teeth", "Increase Max Sheep on Hook by 1", [](const auto& u) { return u.cSheepHook(); },
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 10, 10, 11, {"1 Sheep", "2 Sheep"}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 10, 11, {"1 Sheep", "2 Sheep"}, 10},
         {4, "Sheep Rarity", "Sheep Rarity boost by 20%", [](const auto& u) { return u.percentRare(); },
-         {1, 1.2, 1.44, 1.73, 2.08, 2.5, 3, 3.6, 4.32, 5.19, 6.23, 7.48, 8.98, 10.78}, 13, 8.98, 10.78,
-         {"100%", "120%", "144%", "173%", "208%"}},
+         {1, 1.2, 1.44, 1.73, 2.08, 2.5, 3, 3.6, 4.32, 5.19, 6.23, 7.48, 8.98, 10.78}, 13, 10.78,
+         {"100%", "120%", "144%", "173%", "208%"}, 8.98},
     };
-    for (const UfoLadderCase& row : cases) {
+    for (const LadderCase<ClickModifierUfo>& row : cases) {
         SCOPED_TRACE(row.name);
         const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
         expectStoppedAtMax(upgradeitem, row.cLevelToMax);
         const std::vector<double>& rgvalue = climbed.rgvalue;
         ASSERT_GE(rgvalue.size(), 2u);
-        EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast, 1e-9);
+        EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast.value(), 1e-9);
         EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
         expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
         expectNoPurchaseAtMax(upgradeitem);

@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,22 @@
 struct LadderClimb {
     std::vector<double> rgvalue;
     std::vector<std::string> rgst;
+};
+
+// One upgrade's ladder as a table row: its name and effect, its value and current-value text from
+// level 0 as far as the row lists them, and where it stops.
+template <class Modifier>
+struct LadderCase {
+    std::size_t iUpgrade;
+    std::string name;
+    std::string stEffect;
+    std::function<double(const Modifier&)> value;
+    std::vector<double> rgvalueFirst;
+    int cLevelToMax;
+    double valueLast;
+    std::vector<std::string> rgstCurrent;
+    // The value one level before the last, for a row that checks it.
+    std::optional<double> valueBeforeLast;
 };
 
 // One click modifier with its upgrades on the fake cost ladder, paid in the resource named.
