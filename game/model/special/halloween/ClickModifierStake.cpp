@@ -31,15 +31,15 @@ std::optional<double> ClickModifierStake::rollStake(MonsterRandom& random) const
 
 double ClickModifierStake::onStakeCrossed(double distance) {
     if (distance < diameterInside / 2 * _radius) {
-        _multiplierCurrent = _multiplier;
+        setMultiplierWaiting(_multiplier);
     } else if (distance < diameterOutside / 2 * _radius) {
-        _multiplierCurrent = _multiplier / 2;
+        setMultiplierWaiting(_multiplier / 2);
     }
-    return _multiplierCurrent;
+    return multiplierCurrent();
 }
 
 void ClickModifierStake::onTouchBefore() {
-    if (_multiplierCurrent == _multiplier) playHit();
+    if (multiplierCurrent() == _multiplier) playHit();
 }
 
 void ClickModifierStake::reset() {

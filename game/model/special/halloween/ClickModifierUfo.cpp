@@ -41,7 +41,7 @@ SheepWorth ClickModifierUfo::worthOf(double v, double rarity) {
 SheepWorth ClickModifierUfo::rollWorth(MonsterRandom& random) const { return worthOf(random.unit(), percentRare()); }
 
 void ClickModifierUfo::cashIn(int sumWorth) {
-    _multiplierCurrent = std::max(1.0, static_cast<double>(sumWorth) * static_cast<double>(_multiplier));
+    setMultiplierWaiting(std::max(1.0, static_cast<double>(sumWorth) * static_cast<double>(_multiplier)));
 }
 
 void ClickModifierUfo::reset() {
