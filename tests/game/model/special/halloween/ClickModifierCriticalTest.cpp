@@ -39,15 +39,8 @@ TEST_F(ClickModifierCriticalTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenS
     };
     for (const LadderCase<ClickModifierCritical>& row : cases) {
         SCOPED_TRACE(row.name);
-        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
-        EXPECT_NEAR(climbed.rgvalue.back(), row.valueLast, 1e-9);
-        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
-        const double valueAtMax = row.value(critical);
-        EXPECT_FALSE(upgradeitem.buyFree());
-        expectNoPurchaseAtMax(upgradeitem);
-        EXPECT_EQ(row.value(critical), valueAtMax);
+        expectLadder(row);
+        EXPECT_FALSE(upgrade(row.iUpgrade).buyFree());
     }
 }
 

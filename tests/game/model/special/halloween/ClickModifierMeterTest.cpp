@@ -181,15 +181,8 @@ TEST_F(ClickModifierMeterTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
     };
     for (const LadderCase<ClickModifierMeter>& row : cases) {
         SCOPED_TRACE(row.name);
-        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
-        const std::vector<double>& rgvalue = climbed.rgvalue;
-        ASSERT_GE(rgvalue.size(), 2u);
-        EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast.value(), 1e-9);
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
-        expectNoPurchaseAtMax(upgradeitem);
+        ASSERT_TRUE(row.valueBeforeLast) << "every row checks the level before the last";
+        expectLadder(row);
     }
     EXPECT_NEAR(1 / meter.randomSpeed(), 1.87, 0.01) << "one climb at the fastest";
 }

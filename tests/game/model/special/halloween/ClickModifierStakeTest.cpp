@@ -49,14 +49,7 @@ TEST_F(ClickModifierStakeTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
     };
     for (const LadderCase<ClickModifierStake>& row : cases) {
         SCOPED_TRACE(row.name);
-        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
-        EXPECT_NEAR(climbed.rgvalue.back(), row.valueLast, 1e-9);
-        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
-        const double valueAtMax = row.value(stake);
-        expectNoPurchaseAtMax(upgradeitem);
-        EXPECT_EQ(row.value(stake), valueAtMax);
+        expectLadder(row);
         if (row.iUpgrade == 0) EXPECT_NEAR(stake.speedStake(), 10 * std::pow(1.2, 13), 1e-9) << "the speed is never rounded";
     }
 }

@@ -55,13 +55,7 @@ TEST_F(ClickModifierTimeLadderTest, EachUpgradeClimbsItsLadderToItsMaximumAndThe
     };
     for (const LadderCase<ClickModifierTime>& row : cases) {
         SCOPED_TRACE(row.name);
-        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
-        EXPECT_EQ(climbed.rgvalue.back(), row.valueLast);
-        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent, 0);
-        expectNoPurchaseAtMax(upgradeitem);
-        EXPECT_EQ(row.value(moon), row.valueLast);
+        expectLadder(row, 0);
     }
     moon.reset();
     EXPECT_EQ(moon.secondsActive(), 60);

@@ -30,7 +30,7 @@ struct LadderCase {
     double valueLast;
     std::vector<std::string> rgstCurrent;
     // The value one level before the last, for a row that checks it.
-    std::optional<double> valueBeforeLast;
+    std::optional<double> valueBeforeLast = std::nullopt;
 };
 
 // One click modifier with its upgrades on the fake cost ladder, paid in the resource named.
@@ -50,7 +50,9 @@ protected:
         UpgradeItemMonster& upgradeitem = upgrade(iUpgrade);
         EXPECT_EQ(upgradeitem.name(), name);
         EXPECT_EQ(upgradeitem.rgattrb().size(), 1u);
-        if (!upgradeitem.rgattrb().empty()) EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), stEffect);
+        if (!upgradeitem.rgattrb().empty()) {
+            EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), stEffect);
+        }
         LadderClimb climbed{{value(clickmod)}, {upgradeitem.getStCurrent()}};
         while (upgradeitem.level() < cLevelMost && upgradeitem.buyFree()) {
             climbed.rgvalue.push_back(value(clickmod));
@@ -79,6 +81,26 @@ protected:
     void expectNoPurchaseAtMax(UpgradeItemMonster& upgradeitem) {
         kresourcePay.setValue(1e300);
         EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+    }
+
+    // The row's upgrade climbed from a reset to its maximum, checked against the row within the
+    // tolerance, then refused a purchase at the top that changes nothing; the climb.
+    LadderClimb expectLadder(const LadderCase<Modifier>& row, double tolerance = 1e-9) {
+        LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
+        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        const std::vector<double>& rgvalue = climbed.rgvalue;
+        EXPECT_NEAR(rgvalue.back(), row.valueLast, tolerance);
+        if (row.valueBeforeLast) {
+            EXPECT_GE(rgvalue.size(), 2u);
+            if (rgvalue.size() >= 2) {
+                EXPECT_NEAR(rgvalue[rgvalue.size() - 2], *row.valueBeforeLast, tolerance);
+            }
+        }
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent, tolerance);
+        expectNoPurchaseAtMax(upgradeitem);
+        EXPECT_EQ(row.value(clickmod), rgvalue.back()) << "the refused purchase changes nothing";
+        return climbed;
     }
 
     CostIncreaserLadderFake ladder;
