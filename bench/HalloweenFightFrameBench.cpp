@@ -4,49 +4,23 @@
 // run: x_base is how many of the base game's frames one frame of the fight costs.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "DrivenFightFrame.h"
 #include "DriverHarness.h"
+#include "HalloweenPlay.h"
 #include "ShownNodes.h"
 
 namespace {
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
-using drivertest::shownOfType;
-using drivertest::treeOf;
+using fightframe::fShowsSoon;
+namespace halloween = drivertest::halloween;
 
 constexpr int kFrames = 30;
-
-double median(std::vector<double> ms) {
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-// The median of that many frames the game draws of what it shows, in milliseconds; 0 when it
-// does not answer.
-double msFrame(ChildDriver& game) {
-    const auto answer = game.ask("frames " + std::to_string(kFrames));
-    if (!answer || !answer->contains("ms")) return 0;
-    return median(answer->at("ms").get<std::vector<double>>());
-}
-
-// Steps the game a fifth of a second at a time, at most a minute, until the shown tree holds a
-// node of each of the types; `nudge` is sent now and then meanwhile.
-bool fShowsSoon(ChildDriver& game, const std::vector<std::string>& types, const std::string& nudge = "") {
-    for (int i = 0; i < 300; ++i) {
-        if (!nudge.empty() && i % 10 == 0) game.ask(nudge);
-        const nlohmann::json tree = treeOf(game);
-        if (std::all_of(types.begin(), types.end(), [&tree](const std::string& type) { return shownOfType(tree, type); }))
-            return true;
-        if (!game.ask("wait 0.2")) return false;
-    }
-    return false;
-}
 
 // Steps the game until the text shows, at most a minute.
 bool fTextSoon(ChildDriver& game, const std::string& text) {
@@ -58,20 +32,16 @@ bool fTextSoon(ChildDriver& game, const std::string& text) {
     return false;
 }
 
-// No picture on its way: the frame is what a player who has run the game once sees.
-void waitForDownloads(ChildDriver& game) {
-    for (int i = 0; i < 600 && drivertest::fShows(game, "Downloading..."); ++i) game.ask("wait 1");
-}
-
 // The base game's frame: the home city of a new game with its home panel, which offers to register.
 std::optional<double> msBaseFrame() {
     GameSetup setup("false");
     if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
     ChildDriver game(setup.args());
     if (!game.started() || !fTextSoon(game, "REGISTER")) return std::nullopt;
-    waitForDownloads(game);
+    // No picture on its way: the frame is what a player who has run the game once sees.
+    drivertest::waitForDownloads(game);
     game.ask("wait 2");
-    const double ms = msFrame(game);
+    const double ms = fightframe::msFrame(game, kFrames);
     game.ask("quit");
     game.waitExit();
     return ms > 0 ? std::optional(ms) : std::nullopt;
@@ -92,19 +62,17 @@ bool fReadSoon(ChildDriver& game, const std::string& text) {
 std::optional<double> msFightFrame() {
     GameSetup setup("false");
     if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
-    auto args = setup.args();
-    args.insert(args.end(), {"--edition", "gravenwick"});
-    ChildDriver game(args);
+    ChildDriver game(halloween::gravenwickArgs(setup));
     if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween", "ButtonBottom"})) return std::nullopt;
-    waitForDownloads(game);
+    drivertest::waitForDownloads(game);
     if (!fTextSoon(game, "OKAY") || !fReadSoon(game, "OKAY")) return std::nullopt;
-    if (!fShowsSoon(game, {"SpriteMenuMonster"}, "tap-node ButtonTouchExtendable fight")) return std::nullopt;
+    if (!fShowsSoon(game, {"SpriteMenuMonster"}, "", "tap-node ButtonTouchExtendable fight")) return std::nullopt;
     game.ask("wait 1");
     // A screen asked for while the one before still loads is dropped: the row is tapped again.
-    if (!fShowsSoon(game, {"SpriteBackgroundMonster", "SpriteJobInfoMonster"}, "tap-text Skeletons")) return std::nullopt;
+    if (!fShowsSoon(game, {"SpriteBackgroundMonster", "SpriteJobInfoMonster"}, "", "tap-text Skeletons")) return std::nullopt;
     if (!fTextSoon(game, "OKAY") || !fReadSoon(game, "OKAY")) return std::nullopt;
     game.ask("wait 2");
-    const double ms = msFrame(game);
+    const double ms = fightframe::msFrame(game, kFrames);
     game.ask("quit");
     game.waitExit();
     return ms > 0 ? std::optional(ms) : std::nullopt;

@@ -5,11 +5,11 @@
 // the plain fight's frames one frame with the pie costs.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "DrivenFightFrame.h"
 #include "DriverHarness.h"
 #include "HalloweenPlay.h"
 
@@ -21,26 +21,8 @@ namespace halloween = drivertest::halloween;
 
 constexpr int kFrames = 30;
 
-double median(std::vector<double> ms) {
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-double msFrame(ChildDriver& game) {
-    const auto answer = game.ask("frames " + std::to_string(kFrames));
-    if (!answer || !answer->contains("ms")) return 0;
-    return median(answer->at("ms").get<std::vector<double>>());
-}
-
 // The mascot speaks at the first sight of a monster; Okay sends her off.
-void readMascot(ChildDriver& game) {
-    game.ask("until OKAY 10");
-    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
-        game.ask("tap-text OKAY");
-        game.ask("wait 1");
-    }
-}
+void readMascot(ChildDriver& game) { fightframe::readOkays(game, 10, 5); }
 
 struct Frames {
     double msPlain = 0;
@@ -64,7 +46,7 @@ std::optional<Frames> msFrames() {
     if (!halloween::openMonsterFight(game, "Skeletons")) return std::nullopt;
     readMascot(game);
     game.ask("wait 2");
-    frames.msPlain = msFrame(game);
+    frames.msPlain = fightframe::msFrame(game, kFrames);
     game.ask("tap-node ButtonTouchExtendable home");
     game.ask("wait 2");
     if (!halloween::openMonsterFight(game, "Orvids", "Image", "pieEmpty")) return std::nullopt;
@@ -72,7 +54,7 @@ std::optional<Frames> msFrames() {
     // The sixth slice thrown, risen into sight.
     if (!drivertest::waitForNode(game, "ImagePiePiece", "piePiece5")) return std::nullopt;
     game.ask("wait 1");
-    frames.msPie = msFrame(game);
+    frames.msPie = fightframe::msFrame(game, kFrames);
     game.ask("quit");
     game.waitExit();
     if (frames.msPlain <= 0 || frames.msPie <= 0) return std::nullopt;
@@ -80,16 +62,10 @@ std::optional<Frames> msFrames() {
 }
 
 void HalloweenPieFrame(benchmark::State& state) {
-    Frames frames;
-    for (auto _ : state) {
-        const auto measured = msFrames();
-        if (!measured) {
-            state.SkipWithError("the Skeletons' or the Orvids' fight never came up with its slices");
-            return;
-        }
-        frames = *measured;
-        state.SetIterationTime(frames.msPie / 1000);
-    }
+    const auto measured = fightframe::measureEach<Frames>(state, msFrames, &Frames::msPie,
+                                                          "the Skeletons' or the Orvids' fight never came up with its slices");
+    if (!measured) return;
+    const Frames& frames = *measured;
     state.counters["ms_pie"] = frames.msPie;
     state.counters["ms_plain"] = frames.msPlain;
     state.counters["x_plain"] = frames.msPie / frames.msPlain;

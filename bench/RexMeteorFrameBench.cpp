@@ -12,6 +12,7 @@
 #include <memory>
 #include <vector>
 
+#include "FightScreenFrame.h"
 #include "HeadlessEngine.h"
 #include "assets/AssetScale.h"
 #include "assets/Kparticle.h"
@@ -23,26 +24,17 @@
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-constexpr int kFrames = 120;
-constexpr double kSecondsFrame = 1.0 / 60;
+using fightframe::filled;
+using fightframe::kHeight;
+using fightframe::kSecondsFrame;
+using fightframe::kWidth;
 
-std::shared_ptr<plat::Texture> filled(int width, int height, Uint32 argb) {
-    auto source = plat::TextureSource::blank(width, height);
-    SDL_FillRect(source->surface(), nullptr, argb);
-    source->pixelsChanged();
-    return plat::Texture::fromSource(source);
-}
+constexpr int kFrames = 120;
 
 // The fight without its meteor: the background and the figure.
 std::shared_ptr<plat::Sprite> plainFight(plat::Engine& engine) {
-    auto screen = std::make_shared<plat::Sprite>();
-    screen->addChild(std::make_shared<plat::Image>(filled(kWidth, kHeight, 0xFF4A3B2A)));
-    auto figure = std::make_shared<plat::Image>(filled(400, 600, 0xFF6B8E23));
-    figure->setPosition((kWidth - 400) / 2.0, kHeight * 0.75 - 300);
-    screen->addChild(figure);
-    engine.stage().addChild(screen);
-    return screen;
+    return fightframe::fightScreen(engine.stage(), 0xFF4A3B2A, {(kWidth - 400) / 2.0, kHeight * 0.75 - 300, 400, 600},
+                                   0xFF6B8E23);
 }
 
 // Milliseconds of that many frames, each an advance and a draw; step moves the meteor first.

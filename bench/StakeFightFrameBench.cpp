@@ -11,6 +11,7 @@
 #include <numbers>
 #include <optional>
 
+#include "FightScreenFrame.h"
 #include "HeadlessEngine.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
@@ -27,32 +28,23 @@
 
 namespace {
 
-constexpr int kWidth = 540, kHeight = 960;
-constexpr int kStanding = 10, kFlying = 10;
-constexpr double kSecondsFrame = 1.0 / 60;
+using fightframe::kHeight;
+using fightframe::kSecondsFrame;
+using fightframe::kWidth;
+using fightframe::filled;
 
-std::shared_ptr<plat::Texture> picture(int width, int height, Uint32 argb) {
-    auto source = plat::TextureSource::blank(width, height);
-    SDL_FillRect(source->surface(), nullptr, argb);
-    source->pixelsChanged();
-    return plat::Texture::fromSource(source);
-}
+constexpr int kStanding = 10, kFlying = 10;
 
 // The fight as the stakes see it: its background, the figure and the touch area over it.
 struct Fight {
-    std::shared_ptr<plat::Sprite> screen = std::make_shared<plat::Sprite>();
+    std::shared_ptr<plat::Sprite> screen;
     std::shared_ptr<plat::Sprite> touchArea = std::make_shared<plat::Sprite>();
 
-    explicit Fight(plat::Stage& stage) {
-        screen->addChild(std::make_shared<plat::Image>(picture(kWidth, kHeight, 0xFF102030)));
-        auto figure = std::make_shared<plat::Image>(picture(360, 540, 0xFFE3DAC9));
-        figure->setPosition(90, 300);
-        screen->addChild(figure);
+    explicit Fight(plat::Stage& stage) : screen(fightframe::fightScreen(stage, 0xFF102030, {90, 300, 360, 540}, 0xFFE3DAC9)) {
         touchArea->addChild(std::make_shared<plat::Quad>(360, 540));
         touchArea->getChildAt(0)->setAlpha(0);
         touchArea->setPosition(90, 300);
         screen->addChild(touchArea);
-        stage.addChild(screen);
     }
 };
 
@@ -91,8 +83,8 @@ void StakeFightFrame(benchmark::State& state) {
     if (!engine) return;
     AssetScale::init(false, kWidth, kHeight);
     AssetStore pictures;
-    pictures.addTexture("circle", picture(150, 150, 0xFFF4E4E0));
-    pictures.addTexture("stake", picture(50, 100, 0xFFA0693A));
+    pictures.addTexture("circle", filled(150, 150, 0xFFF4E4E0));
+    pictures.addTexture("stake", filled(50, 100, 0xFFA0693A));
     ClickModifierStake stake;
     MonsterRandom random(20271031);
     Fight fight(engine->stage());

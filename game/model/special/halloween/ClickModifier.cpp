@@ -2,6 +2,10 @@
 
 #include <utility>
 
+#include "data/Kresource.h"
+#include "data/building/AttrBBasic.h"
+#include "data/building/AttrCRes.h"
+
 namespace {
 constexpr const char* keyUpgrades = "rgupgradeitem";
 }
@@ -39,6 +43,17 @@ void ClickModifier::generateRgUpgradeItem(const CostIncreaserLadder& ladder, Kre
 
 void ClickModifier::reset() {
     for (const auto& upgradeitem : _rgupgradeitem) upgradeitem->reset();
+}
+
+std::unique_ptr<UpgradeItemMonster> ClickModifier::makeUpgradeItem(std::string name, std::string stEffect,
+                                                                  std::function<void()> effect,
+                                                                  std::function<std::string()> functionStCurrent,
+                                                                  std::function<bool()> functionMax, double costStart,
+                                                                  std::unique_ptr<CostIncreaser> rule) {
+    return std::make_unique<UpgradeItemMonster>(
+        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
+        std::move(functionStCurrent), std::move(functionMax),
+        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::move(rule));
 }
 
 void ClickModifier::playHit() const {

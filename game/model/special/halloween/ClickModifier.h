@@ -81,6 +81,13 @@ protected:
     virtual std::vector<std::unique_ptr<UpgradeItemMonster>> makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
         return {};
     }
+    // An upgrade of one effect whose cost starts at costStart and is raised by the rule; the
+    // cost's resource is the monster's once bound.
+    static std::unique_ptr<UpgradeItemMonster> makeUpgradeItem(std::string name, std::string stEffect,
+                                                               std::function<void()> effect,
+                                                               std::function<std::string()> functionStCurrent,
+                                                               std::function<bool()> functionMax, double costStart,
+                                                               std::unique_ptr<CostIncreaser> rule);
     // After each binding, for a member that keeps watch while the run lasts.
     virtual void onBound() {}
     // Plays the fight screen's hit, when a screen has bound one.

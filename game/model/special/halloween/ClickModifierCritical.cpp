@@ -3,9 +3,6 @@
 #include <cmath>
 #include <string>
 
-#include "data/Kresource.h"
-#include "data/building/AttrBBasic.h"
-#include "data/building/AttrCRes.h"
 #include "special/halloween/CostIncreaserMultHallow.h"
 #include "special/halloween/MonsterRandom.h"
 
@@ -23,16 +20,6 @@ std::string textTenths(double value) {
     std::string text = std::to_string(tenths / 10);
     if (tenths % 10 != 0) text += "." + std::to_string(tenths % 10);
     return text;
-}
-
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, double costStart,
-                                                std::unique_ptr<CostIncreaser> rule) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::move(rule));
 }
 
 }  // namespace
@@ -60,15 +47,15 @@ void ClickModifierCritical::reset() {
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierCritical::makeRgUpgradeItem(
     const CostIncreaserLadder& ladder) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Dead Eye", "Increase Odds of Critical by 20%", [this] { _chance = std::ceil(_chance * 100 * 1.2) / 100; },
         [this] { return textWhole(_chance * 100) + "%"; }, [this] { return _chance >= 1; }, 100,
         std::make_unique<CostIncreaserMultHallow>(ladder, 4, 6)));
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Hollow Point", "Increase Crit Multiplier by 20%", [this] { _multiplier = std::ceil(_multiplier * 1.2); },
         [this] { return textWhole(_multiplier) + "x"; }, [this] { return _multiplier >= 10'000; }, 200,
         std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6)));
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Steady Aim", "Increase Crit Live Time by 10% seconds",
         [this] { _secondsLife = std::ceil(_secondsLife * 100 * 1.1) / 100; },
         [this] { return textTenths(_secondsLife) + " seconds"; }, [this] { return _secondsLife >= 5; }, 200,

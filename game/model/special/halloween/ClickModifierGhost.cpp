@@ -3,9 +3,6 @@
 #include <string>
 #include <utility>
 
-#include "data/Kresource.h"
-#include "data/building/AttrBBasic.h"
-#include "data/building/AttrCRes.h"
 #include "data/stones/Kstone.h"
 #include "helpers/EventStrings.h"
 #include "helpers/TimeHelper.h"
@@ -24,16 +21,6 @@ constexpr int secondsActiveMax = 60;
 constexpr double dtickGhostReturnMin = 3'600'000;
 constexpr double costStart = 50'000;
 constexpr double costFactor = 5;
-
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)},
-        std::make_unique<CostIncreaserMult>(costFactor));
-}
 
 std::string stShort(double dtick) { return TimeLeft(dtick).getStringShort(); }
 
@@ -112,21 +99,23 @@ void ClickModifierGhost::reset() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierGhost::makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Stronger Traps", "Increase Click time by 10%",
         [this] {
             // A tenth more, rounded up, in whole numbers: 10 x 1.1 as a double lies above 11.
             _secondsActive = (_secondsActive * 11 + 9) / 10;
             _events.dispatchEventWith(plat::events::kChange);
         },
-        [this] { return stShort(_secondsActive * 1000.0); }, [this] { return _secondsActive >= secondsActiveMax; }));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return stShort(_secondsActive * 1000.0); }, [this] { return _secondsActive >= secondsActiveMax; },
+        costStart, std::make_unique<CostIncreaserMult>(costFactor)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Ghost Bait", "Decrease Trap Wait time by 10%",
         [this] {
             _dtickGhostReturn *= 0.9;
             _events.dispatchEventWith(plat::events::kChange);
         },
-        [this] { return stShort(_dtickGhostReturn); }, [this] { return _dtickGhostReturn < dtickGhostReturnMin; }));
+        [this] { return stShort(_dtickGhostReturn); }, [this] { return _dtickGhostReturn < dtickGhostReturnMin; },
+        costStart, std::make_unique<CostIncreaserMult>(costFactor)));
     for (Kstone* kstone : _rgkstone) rgupgradeitem.push_back(std::make_unique<UpgradeItemStone>(*kstone));
     return rgupgradeitem;
 }

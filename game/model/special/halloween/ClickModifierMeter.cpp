@@ -3,24 +3,11 @@
 #include <cmath>
 #include <string>
 
-#include "data/Kresource.h"
-#include "data/building/AttrBBasic.h"
-#include "data/building/AttrCRes.h"
 #include "special/halloween/CostIncreaserMultHallow.h"
 
 namespace {
 
 std::string textHalfUp(double value) { return std::to_string(static_cast<long long>(std::floor(value + 0.5))); }
-
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, double costStart,
-                                                std::unique_ptr<CostIncreaser> rule) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::move(rule));
-}
 
 }  // namespace
 
@@ -51,7 +38,7 @@ void ClickModifierMeter::reset() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierMeter::makeRgUpgradeItem(const CostIncreaserLadder& ladder) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Lengthen Scope", "Increase number of Arrows by 1",
         [this] {
             ++_carrow;
@@ -59,7 +46,7 @@ std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierMeter::makeRgUpgra
         },
         [this] { return std::to_string(_carrow) + " Arrows"; }, [this] { return _carrow >= 10; }, 3'000'000,
         std::make_unique<CostIncreaserMultHallow>(ladder, 7, 3)));
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Brain Splatter", "Increase Multiplier Damage by 20%",
         [this] {
             _multiplier = std::ceil(_multiplier * 1.2);
@@ -67,7 +54,7 @@ std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierMeter::makeRgUpgra
         },
         [this] { return textHalfUp(_multiplier) + "x"; }, [this] { return _multiplier >= 10'000; }, 3'000'000,
         std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6)));
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Steady Aim", "Increase Arrow speed by 20%",
         [this] {
             _randomSpeed *= 1.2;

@@ -4,9 +4,6 @@
 #include <cmath>
 #include <string>
 
-#include "data/Kresource.h"
-#include "data/building/AttrBBasic.h"
-#include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "special/halloween/CostIncreaserMultHallow.h"
 #include "special/halloween/Kmonster.h"
@@ -35,16 +32,6 @@ std::string textRounded(double value) { return std::to_string(std::llround(value
 // Raised by a fifth, then up to the next hundredth.
 double raisedHundredths(double value) { return std::ceil(value * 100 * 1.2) / 100; }
 
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, const CostIncreaserLadder& ladder) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)},
-        std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6));
-}
-
 // The slot a record's key names, or none for a key that is not one of "0" to "5".
 std::optional<int> slotOf(const std::string& key) {
     if (key.size() != 1 || key[0] < '0' || key[0] >= '0' + ClickModifierOrvid::cSlot) return std::nullopt;
@@ -56,6 +43,11 @@ bool fSliceMultiplier(double multiplier) {
            multiplier <= static_cast<double>(ClickModifierOrvid::multiplierSliceMax);
 }
 
+
+// Tripled every six levels along the ladder.
+std::unique_ptr<CostIncreaser> costRule(const CostIncreaserLadder& ladder) {
+    return std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6);
+}
 }  // namespace
 
 ClickModifierOrvid* ClickModifierOrvid::of(const Kmonster& kmonster) {
@@ -165,19 +157,22 @@ void ClickModifierOrvid::reset() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierOrvid::makeRgUpgradeItem(const CostIncreaserLadder& ladder) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Efficient Baker", "Increase Chance to see piece by 20%", [this] { _chance = raisedHundredths(_chance); },
-        [this] { return textRounded(_chance * 100) + "%"; }, [this] { return _chance >= chanceMax; }, ladder));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return textRounded(_chance * 100) + "%"; }, [this] { return _chance >= chanceMax; },
+        costStart, costRule(ladder)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Fruit Injection", "Increase Bonus Multiplier by 20%", [this] { _multiplier = std::ceil(_multiplier * 1.2); },
-        [this] { return textRounded(_multiplier) + "x"; }, [this] { return _multiplier >= multiplierMax; }, ladder));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return textRounded(_multiplier) + "x"; }, [this] { return _multiplier >= multiplierMax; },
+        costStart, costRule(ladder)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Metabolic Reduction", "Increase Bonus time by 20%", [this] { _secondsBonus = std::ceil(_secondsBonus * 1.2); },
         [this] { return textRounded(_secondsBonus) + " seconds"; }, [this] { return _secondsBonus >= secondsBonusMax; },
-        ladder));
-    rgupgradeitem.push_back(makeUpgrade(
+        costStart, costRule(ladder)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Ingredient Import", "Pie Rarity boost by 20%", [this] { _rarity = raisedHundredths(_rarity); },
-        [this] { return textRounded(_rarity * 100) + "%"; }, [this] { return _rarity > rarityMax; }, ladder));
+        [this] { return textRounded(_rarity * 100) + "%"; }, [this] { return _rarity > rarityMax; },
+        costStart, costRule(ladder)));
     return rgupgradeitem;
 }
 

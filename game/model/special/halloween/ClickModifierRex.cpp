@@ -5,9 +5,6 @@
 #include <string>
 
 #include "data/Kfont.h"
-#include "data/Kresource.h"
-#include "data/building/AttrBBasic.h"
-#include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "special/halloween/CostIncreaserMult.h"
 #include "special/halloween/Kmonster.h"
@@ -17,16 +14,6 @@ namespace {
 constexpr double factorLevel = 1.1;
 
 std::string textValue(double value) { return Kfont::formatInteger(value, nullptr, true); }
-
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, double costStart, double factorCost) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)},
-        std::make_unique<CostIncreaserMult>(factorCost));
-}
 
 }  // namespace
 
@@ -92,23 +79,26 @@ void ClickModifierRex::reset() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierRex::makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Astronomy Research", "Increase Speed of Meteor Growth by 10%", [this] { _growth *= factorLevel; },
-        [this] { return textValue(_growth); }, [this] { return _growth >= valueCeiling; }, 500, 2));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return textValue(_growth); }, [this] { return _growth >= valueCeiling; },
+        500, std::make_unique<CostIncreaserMult>(2)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Focus Kamehameha", "Increase Max Power of Meteor by 10%",
         [this] {
             _powerMax *= factorLevel;
             changed();
         },
-        [this] { return textValue(_powerMax); }, [this] { return _powerMax >= valueCeiling; }, 100, 1.5));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return textValue(_powerMax); }, [this] { return _powerMax >= valueCeiling; },
+        100, std::make_unique<CostIncreaserMult>(1.5)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Collision Impact", "Increase Meteor Damage by 10%",
         [this] {
             _damageFactor *= factorLevel;
             changed();
         },
-        [this] { return textValue(_damageFactor); }, [this] { return _damageFactor >= damageFactorMax; }, 100, 2));
+        [this] { return textValue(_damageFactor); }, [this] { return _damageFactor >= damageFactorMax; },
+        100, std::make_unique<CostIncreaserMult>(2)));
     return rgupgradeitem;
 }
 

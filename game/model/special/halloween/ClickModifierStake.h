@@ -1,7 +1,7 @@
 #pragma once
 #include <optional>
 
-#include "special/halloween/ClickModifier.h"
+#include "special/halloween/ClickModifierNextTap.h"
 
 class MonsterRandom;
 
@@ -11,7 +11,7 @@ class MonsterRandom;
 // crossing its grey ring half of it. The multiplier waits, on any screen that sets the modifier
 // up, until a manual tap spends it; auto taps neither use nor spend it. Its upgrades speed the
 // stakes up, raise their odds and their multiplier, and enlarge the heart.
-class ClickModifierStake : public ClickModifier {
+class ClickModifierStake : public ClickModifierNextTap {
 public:
     static constexpr double chanceStart = 0.05;
     static constexpr double speedStart = 10;
@@ -31,7 +31,7 @@ public:
     static constexpr double secondsStand = 10;
     static constexpr double secondsStopped = 1;
 
-    ClickModifierStake() : ClickModifier(ClickModKind::Stake) {}
+    ClickModifierStake() : ClickModifierNextTap(ClickModKind::Stake) {}
 
     // The odds that a stake shows up at a tick of the shared one-second timer.
     double chance() const { return _chance; }
@@ -39,8 +39,6 @@ public:
     double multiplierStake() const { return _multiplier; }
     // The heart's size factor: its discs are diameterInside and diameterOutside times it.
     double radius() const { return _radius; }
-    // What the next manual tap is multiplied by: 1, the full stake multiplier or half of it.
-    double multiplierCurrent() const { return _multiplierCurrent; }
 
     // One tick while a fight screen shows the modifier: the angle (radians) around the heart's
     // home at which a stake shows up, or none.
@@ -51,8 +49,6 @@ public:
     double onStakeCrossed(double distance);
 
     void onTouchBefore() override;
-    double getMultiplier() override { return _multiplierCurrent; }
-    void onTouchAfter() override { _multiplierCurrent = 1; }
     // The starting values; the waiting multiplier stays.
     void reset() override;
 
@@ -65,5 +61,4 @@ private:
     double _speed = speedStart;
     double _multiplier = multiplierStart;
     double _radius = radiusStart;
-    double _multiplierCurrent = 1;
 };

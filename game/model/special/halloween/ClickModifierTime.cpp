@@ -6,9 +6,6 @@
 #include <string>
 
 #include "data/Kfont.h"
-#include "data/Kresource.h"
-#include "data/building/AttrBBasic.h"
-#include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
@@ -34,16 +31,11 @@ std::function<void()>& functionOfferGenerator() {
     return function;
 }
 
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, const CostIncreaserLadder& ladder) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)},
-        std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6));
-}
 
+// Tripled every six levels along the ladder.
+std::unique_ptr<CostIncreaser> costRule(const CostIncreaserLadder& ladder) {
+    return std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6);
+}
 }  // namespace
 
 void ClickModifierTime::setFunctionOfferGenerator(std::function<void()> function) {
@@ -160,21 +152,21 @@ void ClickModifierTime::announce() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierTime::makeRgUpgradeItem(const CostIncreaserLadder& ladder) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Lunar Spell", "Increase Bonus time by 20%",
         [this] {
             _secondsActive = static_cast<int>(std::ceil(_secondsActive * 1.2));
             _events.dispatchEventWith(plat::events::kChange);
         },
         [this] { return TimeLeft(_secondsActive * 1000.0).getStringShort(); },
-        [this] { return _secondsActive >= secondsActiveMax; }, ladder));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return _secondsActive >= secondsActiveMax; }, costStart, costRule(ladder)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Silver Purity", "Increase Bonus Multiplier by 20%",
         [this] {
             _multiplier = std::ceil(_multiplier * 1.2);
             _events.dispatchEventWith(plat::events::kChange);
         },
         [this] { return Kfont::formatInteger(_multiplier) + "x"; }, [this] { return _multiplier >= multiplierMax; },
-        ladder));
+        costStart, costRule(ladder)));
     return rgupgradeitem;
 }

@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "data/Kresource.h"
-#include "data/building/AttrBBasic.h"
-#include "data/building/AttrCRes.h"
 #include "helpers/SaveHelper.h"
 #include "special/halloween/CostIncreaserMultHallow.h"
 #include "special/halloween/MonsterRandom.h"
@@ -23,15 +20,6 @@ std::string textDecimal(double value) {
     text.erase(text.find_last_not_of('0') + 1);
     if (text.back() == '.') text.pop_back();
     return text;
-}
-
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, std::unique_ptr<CostIncreaser> rule) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::move(rule));
 }
 
 // The hook's speed is shown in the units of the pictures in use.
@@ -53,7 +41,7 @@ SheepWorth ClickModifierUfo::worthOf(double v, double rarity) {
 SheepWorth ClickModifierUfo::rollWorth(MonsterRandom& random) const { return worthOf(random.unit(), percentRare()); }
 
 void ClickModifierUfo::cashIn(int sumWorth) {
-    _multiplierCurrent = std::max(1.0, static_cast<double>(sumWorth) * static_cast<double>(_multiplier));
+    setMultiplierWaiting(std::max(1.0, static_cast<double>(sumWorth) * static_cast<double>(_multiplier)));
 }
 
 void ClickModifierUfo::reset() {
@@ -67,25 +55,25 @@ void ClickModifierUfo::reset() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierUfo::makeRgUpgradeItem(const CostIncreaserLadder& ladder) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Servo Research", "Increase Hook speed by 20%", [this] { _speedHook = upFifth(_speedHook); },
         [this] { return textDecimal(static_cast<double>(_speedHook) / scaleAssets()); },
-        [this] { return _speedHook > 120; }, std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6)));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return _speedHook > 120; }, costStart, std::make_unique<CostIncreaserMultHallow>(ladder, 3, 6)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Sheep Bait", "Increase Max Sheep on screen by 2", [this] { _cSheepMax += 2; },
-        [this] { return std::to_string(_cSheepMax) + " Sheep"; }, [this] { return _cSheepMax >= 50; },
+        [this] { return std::to_string(_cSheepMax) + " Sheep"; }, [this] { return _cSheepMax >= 50; }, costStart,
         std::make_unique<CostIncreaserMultHallow>(ladder, 3)));
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Harvest Efficiency", "Increase Base Sheep Multiplier by 20%", [this] { _multiplier = upFifth(_multiplier); },
-        [this] { return std::to_string(_multiplier) + "x"; }, [this] { return _multiplier >= 10'000; },
+        [this] { return std::to_string(_multiplier) + "x"; }, [this] { return _multiplier >= 10'000; }, costStart,
         std::make_unique<CostIncreaserMultHallow>(ladder, 3)));
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Hook Teeth", "Increase Max Sheep on Hook by 1", [this] { ++_cSheepHook; },
-        [this] { return std::to_string(_cSheepHook) + " Sheep"; }, [this] { return _cSheepHook > 10; },
+        [this] { return std::to_string(_cSheepHook) + " Sheep"; }, [this] { return _cSheepHook > 10; }, costStart,
         std::make_unique<CostIncreaserMultHallow>(ladder, 6, 3)));
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Sheep Rarity", "Sheep Rarity boost by 20%", [this] { _percentRare = upFifth(_percentRare); },
-        [this] { return std::to_string(_percentRare) + "%"; }, [this] { return _percentRare > 1000; },
+        [this] { return std::to_string(_percentRare) + "%"; }, [this] { return _percentRare > 1000; }, costStart,
         std::make_unique<CostIncreaserMultHallow>(ladder, 3)));
     return rgupgradeitem;
 }

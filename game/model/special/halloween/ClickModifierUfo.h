@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "special/halloween/ClickModifier.h"
+#include "special/halloween/ClickModifierNextTap.h"
 
 class MonsterRandom;
 
@@ -18,7 +18,7 @@ struct SheepWorth {
 // for the next tap: the sum of the sheep's worths times the base multiplier. Its upgrades speed the
 // hook, put more sheep on the field, raise the multiplier, let the hook hold more and make rare
 // sheep likelier. Auto taps neither use nor spend the catch.
-class ClickModifierUfo : public ClickModifier {
+class ClickModifierUfo : public ClickModifierNextTap {
 public:
     static constexpr int cSheepMaxStart = 5;
     static constexpr int multiplierStart = 100;
@@ -26,7 +26,7 @@ public:
     static constexpr int percentRareStart = 100;
     static constexpr int cSheepHookStart = 1;
 
-    ClickModifierUfo() : ClickModifier(ClickModKind::Ufo) {}
+    ClickModifierUfo() : ClickModifierNextTap(ClickModKind::Ufo) {}
 
     // The worth and colour of a new sheep for a draw v in [0, 1) at the rarity factor.
     static SheepWorth worthOf(double v, double rarity);
@@ -41,14 +41,10 @@ public:
     double percentRare() const { return _percentRare / 100.0; }
     int cSheepHook() const { return _cSheepHook; }
 
-    // What the next manual tap is multiplied by: the last catch's value, 1 once spent.
-    double multiplierCurrent() const { return _multiplierCurrent; }
     // The hook is back at the UFO with sheep worth sumWorth in all (0 for none): their value waits,
     // replacing whatever waited before, at least 1.
     void cashIn(int sumWorth);
 
-    double getMultiplier() override { return _multiplierCurrent; }
-    void onTouchAfter() override { _multiplierCurrent = 1; }
     // The start values; a catch still waiting stays.
     void reset() override;
 
@@ -62,5 +58,4 @@ private:
     long long _speedHook = speedHookStart;
     long long _percentRare = percentRareStart;
     int _cSheepHook = cSheepHookStart;
-    double _multiplierCurrent = 1;
 };

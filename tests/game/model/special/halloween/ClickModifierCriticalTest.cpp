@@ -8,6 +8,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "MonsterTestEvent.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
@@ -19,31 +20,14 @@
 
 namespace {
 
-class ClickModifierCriticalTest : public testing::Test {
+class ClickModifierCriticalTest : public ModifierLadderWorld<ClickModifierCritical> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierCritical critical;
-
-    void SetUp() override { critical.generateRgUpgradeItem(ladder, r.kresourceBones); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *critical.getRgUpgradeItem().at(i); }
-};
-
-struct LadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierCritical&)> value;
-    // The values from the start, level by level, as far as the Part spells them out.
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueLast;
-    // The current-value text at the first levels.
-    std::vector<std::string> rgstCurrent;
+    ClickModifierCriticalTest() : ModifierLadderWorld(&HalloweenResources::kresourceBones) {}
+    ClickModifierCritical& critical = clickmod;
 };
 
 TEST_F(ClickModifierCriticalTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const LadderCase cases[] = {
+    const LadderCase<ClickModifierCritical> cases[] = {
         {0, "Dead Eye", "Increase Odds of Critical by 20%", [](const auto& c) { return c.chance() * 100; },
          {10, 12, 15, 18, 22, 27, 33, 40, 48, 58, 70, 84, 101}, 12, 101, {"10%", "12%", "15%", "18%"}},
         {1, "Hollow Point", "Increase Crit Multiplier by 20%", [](const auto& c) { return c.multiplierCritical(); },
@@ -53,31 +37,10 @@ TEST_F(ClickModifierCriticalTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenS
          {"1 seconds", "1.1 seconds", "1.2 seconds", "1.4 seconds", "1.5 seconds", "1.7 seconds", "1.8 seconds",
           "2 seconds", "2.2 seconds"}},
     };
-    for (const LadderCase& row : cases) {
+    for (const LadderCase<ClickModifierCritical>& row : cases) {
         SCOPED_TRACE(row.name);
-        critical.reset();
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(critical)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(critical));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        const double valueAtMax = row.value(critical);
-        EXPECT_FALSE(upgradeitem.buyFree());
-        r.kresourceBones.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
-        EXPECT_EQ(row.value(critical), valueAtMax);
+        expectLadder(row);
+        EXPECT_FALSE(upgrade(row.iUpgrade).buyFree());
     }
 }
 

@@ -12,6 +12,7 @@
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/halloween/CandyCommands.h"
@@ -28,14 +29,10 @@ namespace {
 
 using Names = std::vector<std::string>;
 
-class ClickModifierGhostLadderTest : public testing::Test {
+class ClickModifierGhostLadderTest : public ModifierLadderWorld<ClickModifierGhost> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierGhost trap;
-
-    void SetUp() override { trap.generateRgUpgradeItem(ladder, r.kresourcePlasma); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *trap.getRgUpgradeItem().at(i); }
+    ClickModifierGhostLadderTest() : ModifierLadderWorld(&HalloweenResources::kresourcePlasma) {}
+    ClickModifierGhost& trap = clickmod;
 };
 
 TEST_F(ClickModifierGhostLadderTest, EachTrapUpgradeClimbsItsLadderPastItsLimitAndThenStops) {
@@ -59,22 +56,12 @@ TEST_F(ClickModifierGhostLadderTest, EachTrapUpgradeClimbsItsLadderPastItsLimitA
     };
     for (const TrapLadderCase& row : cases) {
         SCOPED_TRACE(row.name);
-        trap.reset();
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_EQ(rgst, row.rgstCurrent);
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        EXPECT_EQ(climbed.rgst, row.rgstCurrent);
         EXPECT_NEAR(row.value(trap), row.valueLast, 1e-6);
-        r.kresourcePlasma.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        expectNoPurchaseAtMax(upgradeitem);
         EXPECT_NEAR(row.value(trap), row.valueLast, 1e-6);
     }
     trap.reset();

@@ -8,6 +8,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "special/halloween/ClickModifierFamily.h"
@@ -161,63 +162,27 @@ TEST(MeterGaugeTest, OnlyTheArrowNearestTheHotBandCountsEvenWhenItRests) {
     EXPECT_EQ(gauge.getValue(true), 17) << "the second arrow, in the lower warm band: 5/6 of 20";
 }
 
-class ClickModifierMeterTest : public testing::Test {
+class ClickModifierMeterTest : public ModifierLadderWorld<ClickModifierMeter> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierMeter meter;
-
-    void SetUp() override { meter.generateRgUpgradeItem(ladder, r.kresourceHand); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *meter.getRgUpgradeItem().at(i); }
-};
-
-struct MeterLadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierMeter&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueBeforeLast;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
+    ClickModifierMeterTest() : ModifierLadderWorld(&HalloweenResources::kresourceHand) {}
+    ClickModifierMeter& meter = clickmod;
 };
 
 TEST_F(ClickModifierMeterTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const MeterLadderCase cases[] = {
+    const LadderCase<ClickModifierMeter> cases[] = {
         {0, "Lengthen Scope", "Increase number of Arrows by 1", [](const auto& m) { return m.carrow(); },
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 9, 9, 10, {"1 Arrows", "2 Arrows", "3 Arrows"}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 9, 10, {"1 Arrows", "2 Arrows", "3 Arrows"}, 9},
         {1, "Brain Splatter", "Increase Multiplier Damage by 20%", [](const auto& m) { return m.multiplierHotspot(); },
          {40, 48, 58, 70, 84, 101, 122, 147, 177, 213, 256, 308, 370, 444, 533, 640, 768, 922, 1107, 1329, 1595}, 31,
-         9'885, 11'862, {"40x", "48x", "58x", "70x"}},
+         11'862, {"40x", "48x", "58x", "70x"}, 9'885},
         {2, "Steady Aim", "Increase Arrow speed by 20%", [](const auto& m) { return m.randomSpeed(); },
-         {0.05, 0.06, 0.072, 0.0864}, 13, 0.05 * std::pow(1.2, 12), 0.05 * std::pow(1.2, 13),
-         {"5%", "6%", "7%", "9%", "10%", "12%", "15%", "18%", "21%", "26%", "31%", "37%", "45%", "53%"}},
+         {0.05, 0.06, 0.072, 0.0864}, 13, 0.05 * std::pow(1.2, 13),
+         {"5%", "6%", "7%", "9%", "10%", "12%", "15%", "18%", "21%", "26%", "31%", "37%", "45%", "53%"}, 0.05 * std::pow(1.2, 12)},
     };
-    for (const MeterLadderCase& row : cases) {
+    for (const LadderCase<ClickModifierMeter>& row : cases) {
         SCOPED_TRACE(row.name);
-        meter.reset();
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(meter)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(meter));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        ASSERT_GE(rgvalue.size(), 2u);
-        EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast, 1e-9);
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceHand.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        ASSERT_TRUE(row.valueBeforeLast) << "every row checks the level before the last";
+        expectLadder(row);
     }
     EXPECT_NEAR(1 / meter.randomSpeed(), 1.87, 0.01) << "one climb at the fastest";
 }

@@ -7,6 +7,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "MonsterTestEvent.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
@@ -71,15 +72,11 @@ private:
     std::vector<Call> _rgcall;
 };
 
-class ClickModifierOrvidTest : public testing::Test {
+class ClickModifierOrvidTest : public ModifierLadderWorld<ClickModifierOrvid> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
+    ClickModifierOrvidTest() : ModifierLadderWorld(&HalloweenResources::kresourceClicks) {}
     PieClock clock;
-    ClickModifierOrvid pie;
-
-    void SetUp() override { pie.generateRgUpgradeItem(ladder, r.kresourceClicks); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *pie.getRgUpgradeItem().at(i); }
+    ClickModifierOrvid& pie = clickmod;
     // Six slices caught, one per slot, with the multipliers given.
     void fill(const std::vector<long long>& rgmultiplier) {
         for (int slot = 0; slot < ClickModifierOrvid::cSlot; ++slot) ASSERT_TRUE(pie.addMultiplier(slot, rgmultiplier.at(slot)));
@@ -118,27 +115,13 @@ TEST_F(ClickModifierOrvidTest, EachUpgradeClimbsItsSequenceToItsMaximumShowingIt
     };
     for (const PieLadderCase& row : cases) {
         SCOPED_TRACE(row.name);
-        pie.reset();
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value);
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(pie)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(pie));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        EXPECT_EQ(rgst.back(), row.stCurrentLast);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceClicks.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        expectStoppedAtMax(upgradeitem, row.cLevelToMax);
+        EXPECT_NEAR(climbed.rgvalue.back(), row.valueLast, 1e-9);
+        EXPECT_EQ(climbed.rgst.back(), row.stCurrentLast);
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
+        expectNoPurchaseAtMax(upgradeitem);
     }
 }
 

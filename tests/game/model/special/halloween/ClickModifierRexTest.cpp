@@ -7,6 +7,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
@@ -20,15 +21,11 @@
 
 namespace {
 
-class ClickModifierRexTest : public testing::Test {
+class ClickModifierRexTest : public ModifierLadderWorld<ClickModifierRex> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierRex rex;
+    ClickModifierRexTest() : ModifierLadderWorld(&HalloweenResources::kresourceJaw) {}
+    ClickModifierRex& rex = clickmod;
     const std::vector<ClickModifier*> rgclickmod{&rex};
-
-    void SetUp() override { rex.generateRgUpgradeItem(ladder, r.kresourceJaw); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *rex.getRgUpgradeItem().at(i); }
     void grow(int cStep) {
         for (int i = 0; i < cStep; ++i) rex.onTouchAfter();
     }
@@ -61,9 +58,6 @@ TEST_F(ClickModifierRexTest, EachUpgradeMultipliesItsValueByATenthAndOnlyCollisi
         SCOPED_TRACE(row.name);
         rex.reset();
         UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
         ASSERT_EQ(upgradeitem.rgattrcRes().size(), 1u);
         EXPECT_EQ(&upgradeitem.rgattrcRes().front()->kresource, &r.kresourceJaw);
         EXPECT_EQ(upgradeitem.rgattrcRes().front()->value(), row.costStart);
@@ -71,18 +65,11 @@ TEST_F(ClickModifierRexTest, EachUpgradeMultipliesItsValueByATenthAndOnlyCollisi
         ASSERT_NE(rule, nullptr);
         EXPECT_EQ(rule->factor(), row.factorCost);
 
-        std::vector<double> rgvalue{row.value(rex)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.level() < 80 && upgradeitem.buyFree()) {
-            rgvalue.push_back(row.value(rex));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
+        const LadderClimb climbed = climb(row.iUpgrade, row.name, row.stEffect, row.value, 80);
         EXPECT_EQ(upgradeitem.fMax(), row.cLevelToMax > 0);
         EXPECT_EQ(upgradeitem.level(), row.cLevelToMax > 0 ? row.cLevelToMax : 80);
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, row.valueLast * 1e-4) << "the products are not rounded";
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
+        EXPECT_NEAR(climbed.rgvalue.back(), row.valueLast, row.valueLast * 1e-4) << "the products are not rounded";
+        expectClimbStarts(climbed, row.rgvalueFirst, row.rgstCurrent);
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "MonsterTestEvent.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
@@ -26,30 +27,14 @@ namespace {
 
 constexpr double piStake = std::numbers::pi;
 
-class ClickModifierStakeTest : public testing::Test {
+class ClickModifierStakeTest : public ModifierLadderWorld<ClickModifierStake> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierStake stake;
-
-    void SetUp() override { stake.generateRgUpgradeItem(ladder, r.kresourceBlood); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *stake.getRgUpgradeItem().at(i); }
-};
-
-struct StakeLadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    // The value, as its ladder lists it, level by level.
-    std::function<double(const ClickModifierStake&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
+    ClickModifierStakeTest() : ModifierLadderWorld(&HalloweenResources::kresourceBlood) {}
+    ClickModifierStake& stake = clickmod;
 };
 
 TEST_F(ClickModifierStakeTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const StakeLadderCase cases[] = {
+    const LadderCase<ClickModifierStake> cases[] = {
         {0, "Quick Hands", "Improve Stake Speed by 20%", [](const auto& s) { return std::floor(s.speedStake() + 0.5); },
          {10, 12, 14, 17, 21, 25, 30, 36, 43, 52, 62, 74, 89, 107}, 13, 107, {"10", "12", "14", "17", "21"}},
         {1, "Stake Production", "Increase Odds of Stake by 20%", [](const auto& s) { return s.chance(); },
@@ -62,30 +47,9 @@ TEST_F(ClickModifierStakeTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
           279, 293, 308, 324, 341, 359, 377, 396, 416, 437, 459, 482, 507, 533, 560, 588, 618, 649, 682, 717},
          39, 717, {"100", "105", "111", "117"}},
     };
-    for (const StakeLadderCase& row : cases) {
+    for (const LadderCase<ClickModifierStake>& row : cases) {
         SCOPED_TRACE(row.name);
-        stake.reset();
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(stake)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(stake));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        const double valueAtMax = row.value(stake);
-        r.kresourceBlood.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
-        EXPECT_EQ(row.value(stake), valueAtMax);
+        expectLadder(row);
         if (row.iUpgrade == 0) EXPECT_NEAR(stake.speedStake(), 10 * std::pow(1.2, 13), 1e-9) << "the speed is never rounded";
     }
 }

@@ -12,6 +12,7 @@
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
@@ -38,55 +39,23 @@ double clockMoonAt(int hour, int minute, int second) {
     return static_cast<double>(std::mktime(&fields)) * 1000;
 }
 
-class ClickModifierTimeLadderTest : public testing::Test {
+class ClickModifierTimeLadderTest : public ModifierLadderWorld<ClickModifierTime> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierTime moon;
-
-    void SetUp() override { moon.generateRgUpgradeItem(ladder, r.kresourceClaw); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *moon.getRgUpgradeItem().at(i); }
+    ClickModifierTimeLadderTest() : ModifierLadderWorld(&HalloweenResources::kresourceClaw) {}
+    ClickModifierTime& moon = clickmod;
 };
 
 TEST_F(ClickModifierTimeLadderTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const struct LadderCase {
-        std::size_t iUpgrade;
-        std::string name;
-        std::string stEffect;
-        std::function<double(const ClickModifierTime&)> value;
-        std::vector<double> rgvalueFirst;
-        int cLevelToMax;
-        double valueLast;
-        std::vector<std::string> rgstCurrent;
-    } cases[] = {
+    const LadderCase<ClickModifierTime> cases[] = {
         {0, "Lunar Spell", "Increase Bonus time by 20%", [](const auto& m) { return m.secondsActive(); },
          {60, 72, 87, 105, 126, 152, 183, 220, 264, 317, 381, 458}, 11, 458,
          {"01:00", "01:12", "01:27", "01:45", "02:06", "02:32", "03:03", "03:40", "04:24", "05:17", "06:21", "07:38"}},
         {1, "Silver Purity", "Increase Bonus Multiplier by 20%", [](const auto& m) { return m.multiplierMoon(); },
          {30, 36, 44, 53, 64, 77, 93, 112, 135, 162, 195, 234}, 32, 10'870, {"30x", "36x", "44x", "53x", "64x"}},
     };
-    for (const LadderCase& row : cases) {
+    for (const LadderCase<ClickModifierTime>& row : cases) {
         SCOPED_TRACE(row.name);
-        moon.reset();
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(moon)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(moon));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_EQ(rgvalue.back(), row.valueLast);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i) EXPECT_EQ(rgvalue.at(i), row.rgvalueFirst[i]) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceClaw.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
-        EXPECT_EQ(row.value(moon), row.valueLast);
+        expectLadder(row, 0);
     }
     moon.reset();
     EXPECT_EQ(moon.secondsActive(), 60);

@@ -9,6 +9,7 @@
 
 #include "CostIncreaserLadderFake.h"
 #include "HalloweenWorld.h"
+#include "ModifierLadderWorld.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/SaveHelper.h"
@@ -75,68 +76,32 @@ TEST(SheepWorthTest, TheColoursComeInTheirSharesAndAHigherRarityMovesTheSurplusT
     }
 }
 
-class ClickModifierUfoTest : public testing::Test {
+class ClickModifierUfoTest : public ModifierLadderWorld<ClickModifierUfo> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierUfo ufo;
-
-    void SetUp() override { ufo.generateRgUpgradeItem(ladder, r.kresourceGun); }
+    ClickModifierUfoTest() : ModifierLadderWorld(&HalloweenResources::kresourceGun) {}
     void TearDown() override { SaveHelper::setHooks({}); }
-    UpgradeItemMonster& upgrade(std::size_t i) { return *ufo.getRgUpgradeItem().at(i); }
-};
-
-struct UfoLadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierUfo&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueBeforeLast;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
+    ClickModifierUfo& ufo = clickmod;
 };
 
 TEST_F(ClickModifierUfoTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const UfoLadderCase cases[] = {
+    const LadderCase<ClickModifierUfo> cases[] = {
         {0, "Servo Research", "Increase Hook speed by 20%", [](const auto& u) { return u.speedHook(); },
-         {12, 15, 18, 22, 27, 33, 40, 48, 58, 70, 84, 101, 122}, 12, 101, 122, {"12", "15", "18", "22"}},
+         {12, 15, 18, 22, 27, 33, 40, 48, 58, 70, 84, 101, 122}, 12, 122, {"12", "15", "18", "22"}, 101},
         {1, "Sheep Bait", "Increase Max Sheep on screen by 2", [](const auto& u) { return u.cSheepMax(); },
-         {5, 7, 9, 11, 13}, 23, 49, 51, {"5 Sheep", "7 Sheep", "9 Sheep"}},
+         {5, 7, 9, 11, 13}, 23, 51, {"5 Sheep", "7 Sheep", "9 Sheep"}, 49},
         {2, "Harvest Efficiency", "Increase Base Sheep Multiplier by 20%",
          [](const auto& u) { return u.multiplierSheep(); }, {100, 120, 144, 173, 208, 250, 300, 360, 432, 519, 623, 748, 898},
-         26, 9'626, 11'552, {"100x", "120x", "144x", "173x"}},
+         26, 11'552, {"100x", "120x", "144x", "173x"}, 9'626},
         {3, "Hook Teeth", "Increase Max Sheep on Hook by 1", [](const auto& u) { return u.cSheepHook(); },
-         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 10, 10, 11, {"1 Sheep", "2 Sheep"}},
+         {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, 10, 11, {"1 Sheep", "2 Sheep"}, 10},
         {4, "Sheep Rarity", "Sheep Rarity boost by 20%", [](const auto& u) { return u.percentRare(); },
-         {1, 1.2, 1.44, 1.73, 2.08, 2.5, 3, 3.6, 4.32, 5.19, 6.23, 7.48, 8.98, 10.78}, 13, 8.98, 10.78,
-         {"100%", "120%", "144%", "173%", "208%"}},
+         {1, 1.2, 1.44, 1.73, 2.08, 2.5, 3, 3.6, 4.32, 5.19, 6.23, 7.48, 8.98, 10.78}, 13, 10.78,
+         {"100%", "120%", "144%", "173%", "208%"}, 8.98},
     };
-    for (const UfoLadderCase& row : cases) {
+    for (const LadderCase<ClickModifierUfo>& row : cases) {
         SCOPED_TRACE(row.name);
-        ufo.reset();
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(ufo)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 100) << "no maximum";
-            rgvalue.push_back(row.value(ufo));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        ASSERT_GE(rgvalue.size(), 2u);
-        EXPECT_NEAR(rgvalue[rgvalue.size() - 2], row.valueBeforeLast, 1e-9);
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, 1e-9);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i)
-            EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], 1e-9) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceGun.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
+        ASSERT_TRUE(row.valueBeforeLast) << "every row checks the level before the last";
+        expectLadder(row);
     }
 }
 

@@ -15,6 +15,7 @@
 #include "platform/input/Touch.h"
 #include "platform/input/TouchProcessor.h"
 #include "special/halloween/ClickModifierCritical.h"
+#include "ModifierSceneWorld.h"
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "special/halloween/ClickModifierTap.h"
 #include "special/halloween/MonsterRandom.h"
@@ -24,40 +25,12 @@
 
 namespace {
 
-constexpr std::uint64_t kSeedFight = 20271031;
-
 // A fight screen as the critical hit sees it, on a stage at asset scale 4: the screen, a touch area
 // of 300 x 400 stage units at (50, 100) whose taps are counted and run the modifiers' tap as the
 // fight screen does, and the HUD's "target" picture.
-class ClickModifierCriticalViewTest : public testing::Test {
+class ClickModifierCriticalViewTest : public ModifierSceneWorld<ClickModifierCritical, ClickModifierCriticalView> {
 protected:
-    void SetUp() override {
-        TimerGlobalSeconds::resetForTests();
-        AssetHost::setJuggler(&world.engine->juggler());
-        critical.generateRgUpgradeItem(ladder, ladder.resources().kresourceBones);
-        assetman.addTexture("target", plat::Texture::fromSource(plat::TextureSource::blank(180, 180)));
-        screen = std::make_shared<plat::Sprite>();
-        world.stage().addChild(screen);
-        touchArea = std::make_shared<plat::Sprite>();
-        touchArea->addChild(std::make_shared<plat::Quad>(300, 400));
-        touchArea->setPosition(50, 100);
-        screen->addChild(touchArea);
-        listenTap = plat::ScopedListener(*touchArea, plat::events::kTouch, [this](plat::Event& event) {
-            if (!static_cast<plat::TouchEvent&>(event).getTouch(*touchArea, plat::TouchPhase::Ended)) return;
-            const std::vector<ClickModifier*> rgclickmod{&critical};
-            const ClickModifierTap tap = ClickModifierTap::before(rgclickmod, false);
-            taps.push_back(tap);
-            ClickModifierTap::after(rgclickmod);
-        });
-        view = std::make_unique<ClickModifierCriticalView>(critical, ClickModifierScene{world.engine->juggler(), assetman, random});
-    }
-    void TearDown() override {
-        view.reset();
-        listenTap.reset();
-        screen->removeFromParent(true);
-        AssetHost::setJuggler(nullptr);
-        TimerGlobalSeconds::resetForTests();
-    }
+    ClickModifierCriticalViewTest() : ModifierSceneWorld(&HalloweenResources::kresourceBones, 400, {{"target", 180, 180}}) {}
 
     std::vector<std::shared_ptr<SpriteCrit>> targets() const {
         std::vector<std::shared_ptr<SpriteCrit>> rg;
@@ -85,16 +58,7 @@ protected:
         return targets().empty() ? nullptr : targets().front();
     }
 
-    StageWorld world{400, 640};
-    CostIncreaserLadderFake ladder;
-    ClickModifierCritical critical;
-    AssetStore assetman;
-    MonsterRandom random{kSeedFight};
-    std::shared_ptr<plat::Sprite> screen;
-    std::shared_ptr<plat::Sprite> touchArea;
-    plat::ScopedListener listenTap;
-    std::vector<ClickModifierTap> taps;
-    std::unique_ptr<ClickModifierCriticalView> view;
+    ClickModifierCritical& critical = clickmod;
 };
 
 TEST_F(ClickModifierCriticalViewTest, TargetsPopUpAtTheTicksAndPlacesTheSeededRollsGiveWhileSetUp) {
@@ -103,7 +67,7 @@ TEST_F(ClickModifierCriticalViewTest, TargetsPopUpAtTheTicksAndPlacesTheSeededRo
     // Long lives, so every target of the run is still up at the end.
     for (int i = 0; i < 17; ++i) ASSERT_TRUE(critical.getRgUpgradeItem()[2]->buyFree());
     ClickModifierCritical mirror;
-    MonsterRandom random2(kSeedFight);
+    MonsterRandom random2(kSeedModifierScene);
     std::vector<plat::Point> expected;
     for (int i = 0; i < 5; ++i) {
         tick();
@@ -210,7 +174,7 @@ TEST_F(ClickModifierCriticalViewTest, ATargetThatHasShrunkAwayMakesNoCritical) {
 TEST(ClickModifierViewTest, OnlyTheCriticalHitHasAViewSoFar) {
     StageWorld world{400, 640};
     AssetStore assetman;
-    MonsterRandom random{kSeedFight};
+    MonsterRandom random{kSeedModifierScene};
     const ClickModifierScene scene{world.engine->juggler(), assetman, random};
     ClickModifierCritical critical;
     ClickModifier burst(ClickModKind::Burst);

@@ -25,6 +25,7 @@
 #include "special/halloween/ClickModifierTap.h"
 #include "special/halloween/CostIncreaserLadderFake.h"
 #include "special/halloween/MonsterRandom.h"
+#include "ModifierSceneWorld.h"
 #include "view/special/halloween/ClickModifierStakeView.h"
 #include "view/special/halloween/SpriteStake.h"
 #include "view/special/halloween/SpriteTarget.h"
@@ -32,7 +33,6 @@
 
 namespace {
 
-constexpr std::uint64_t kSeedStakes = 20271031;
 // Asset scale 4 on a stage of 400 x 640: the heart's home at (360, 500) / 4, stakes 95 from it.
 constexpr double kScale = 4;
 const plat::Point kHome{90, 125};
@@ -40,35 +40,10 @@ const plat::Point kHome{90, 125};
 // A fight screen as the stakes see it: a touch area of 300 x 400 stage units at (50, 100) whose
 // taps run the modifiers' tap as the fight screen does and are kept, and the HUD's "circle" and
 // "stake" pictures.
-class ClickModifierStakeViewTest : public testing::Test {
+class ClickModifierStakeViewTest : public ModifierSceneWorld<ClickModifierStake, ClickModifierStakeView> {
 protected:
-    void SetUp() override {
-        TimerGlobalSeconds::resetForTests();
-        AssetHost::setJuggler(&world.engine->juggler());
-        stake.generateRgUpgradeItem(ladder, ladder.resources().kresourceBlood);
-        assetman.addTexture("circle", plat::Texture::fromSource(plat::TextureSource::blank(100, 100)));
-        assetman.addTexture("stake", plat::Texture::fromSource(plat::TextureSource::blank(20, 60)));
-        screen = std::make_shared<plat::Sprite>();
-        world.stage().addChild(screen);
-        touchArea = std::make_shared<plat::Sprite>();
-        touchArea->addChild(std::make_shared<plat::Quad>(300, 400));
-        touchArea->setPosition(50, 100);
-        screen->addChild(touchArea);
-        listenTap = plat::ScopedListener(*touchArea, plat::events::kTouch, [this](plat::Event& event) {
-            if (!static_cast<plat::TouchEvent&>(event).getTouch(*touchArea, plat::TouchPhase::Ended)) return;
-            const std::vector<ClickModifier*> rgclickmod{&stake};
-            taps.push_back(ClickModifierTap::before(rgclickmod, false).multiplier);
-            ClickModifierTap::after(rgclickmod);
-        });
-        view = std::make_unique<ClickModifierStakeView>(stake, ClickModifierScene{world.engine->juggler(), assetman, random});
-    }
-    void TearDown() override {
-        view.reset();
-        listenTap.reset();
-        screen->removeFromParent(true);
-        AssetHost::setJuggler(nullptr);
-        TimerGlobalSeconds::resetForTests();
-    }
+    ClickModifierStakeViewTest()
+        : ModifierSceneWorld(&HalloweenResources::kresourceBlood, 400, {{"circle", 100, 100}, {"stake", 20, 60}}) {}
 
     std::vector<std::shared_ptr<SpriteStake>> stakes() const {
         std::vector<std::shared_ptr<SpriteStake>> rg;
@@ -113,16 +88,7 @@ protected:
         return {kHome.x + offset * std::cos(angle), kHome.y + offset * std::sin(angle)};
     }
 
-    StageWorld world{400, 640};
-    CostIncreaserLadderFake ladder;
-    ClickModifierStake stake;
-    AssetStore assetman;
-    MonsterRandom random{kSeedStakes};
-    std::shared_ptr<plat::Sprite> screen;
-    std::shared_ptr<plat::Sprite> touchArea;
-    plat::ScopedListener listenTap;
-    std::vector<double> taps;
-    std::unique_ptr<ClickModifierStakeView> view;
+    ClickModifierStake& stake = clickmod;
 };
 
 TEST_F(ClickModifierStakeViewTest, StakesStandRoundTheHeartsHomeAtTheSeededTicksPointingAtItAndTheFirstShowsTheHeart) {
@@ -211,7 +177,7 @@ TEST_F(ClickModifierStakeViewTest, AFlungStakeCrossingTheDiscOrTheRingLeavesItsM
         const double outwards = std::atan2(one->y() - kHome.y, one->x() - kHome.x);
         fling(*one, 80 * std::cos(outwards), 80 * std::sin(outwards));
         ASSERT_EQ(taps.size(), cTap + 1) << "the release is a tap on the monster";
-        EXPECT_EQ(taps.back(), 1) << "with nothing waiting";
+        EXPECT_EQ(taps.back().multiplier, 1) << "with nothing waiting";
         ASSERT_TRUE(one->flight().fFlying());
         EXPECT_EQ(one->flight().power(), 1);
         flyOut(*one);
@@ -233,7 +199,7 @@ TEST_F(ClickModifierStakeViewTest, AFlungStakeCrossingTheDiscOrTheRingLeavesItsM
 
         world.engine->touches().began(2, {60, 110}, 0);
         world.engine->touches().ended(2, {60, 110}, 0.05);
-        EXPECT_EQ(taps.back(), row.multiplier) << "the next tap takes it";
+        EXPECT_EQ(taps.back().multiplier, row.multiplier) << "the next tap takes it";
         world.advance(1.0 / 60);
         EXPECT_FALSE(view->label()) << "and the label goes with it";
         EXPECT_EQ(stake.multiplierCurrent(), 1);
@@ -263,7 +229,7 @@ TEST_F(ClickModifierStakeViewTest, ReleasingAStakeSpendsAMultiplierStillWaitingA
     // Dragged towards the home: it flies away from the heart.
     const double inwards = std::atan2(kHome.y - second->y(), kHome.x - second->x());
     fling(*second, 40 * std::cos(inwards), 40 * std::sin(inwards));
-    EXPECT_EQ(taps.back(), 150) << "its release spent the waiting multiplier";
+    EXPECT_EQ(taps.back().multiplier, 150) << "its release spent the waiting multiplier";
     EXPECT_EQ(stake.multiplierCurrent(), 1);
     world.advance(1.0 / 60);
     EXPECT_FALSE(view->label());

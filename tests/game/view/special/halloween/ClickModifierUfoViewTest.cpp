@@ -21,6 +21,7 @@
 #include "special/halloween/CostIncreaserLadderFake.h"
 #include "special/halloween/MonsterRandom.h"
 #include "view/helpers/StageHelper.h"
+#include "ModifierSceneWorld.h"
 #include "view/special/halloween/ClickModifierUfoView.h"
 #include "view/special/halloween/SpriteSheep.h"
 #include "view/support/StageWorld.h"
@@ -30,35 +31,10 @@ namespace {
 // The Aliens' field on a fight screen of a stage at asset scale 4: a touch area of 300 x 200 stage
 // units at (50, 100) whose taps run the modifiers' tap as the fight screen does, and the HUD's
 // "ufoBig" and "hook" pictures.
-class ClickModifierUfoViewTest : public testing::Test {
+class ClickModifierUfoViewTest : public ModifierSceneWorld<ClickModifierUfo, ClickModifierUfoView> {
 protected:
-    void SetUp() override {
-        TimerGlobalSeconds::resetForTests();
-        AssetHost::setJuggler(&world.engine->juggler());
-        ufo.generateRgUpgradeItem(ladder, ladder.resources().kresourceGun);
-        assetman.addTexture("ufoBig", plat::Texture::fromSource(plat::TextureSource::blank(90, 40)));
-        assetman.addTexture("hook", plat::Texture::fromSource(plat::TextureSource::blank(30, 40)));
-        screen = std::make_shared<plat::Sprite>();
-        world.stage().addChild(screen);
-        touchArea = std::make_shared<plat::Sprite>();
-        touchArea->addChild(std::make_shared<plat::Quad>(300, 200));
-        touchArea->setPosition(50, 100);
-        screen->addChild(touchArea);
-        listenTap = plat::ScopedListener(*touchArea, plat::events::kTouch, [this](plat::Event& event) {
-            if (!static_cast<plat::TouchEvent&>(event).getTouch(*touchArea, plat::TouchPhase::Ended)) return;
-            const std::vector<ClickModifier*> rgclickmod{&ufo};
-            rgmultiplierTap.push_back(ClickModifierTap::before(rgclickmod, false).multiplier);
-            ClickModifierTap::after(rgclickmod);
-        });
-        view = std::make_unique<ClickModifierUfoView>(ufo, ClickModifierScene{world.engine->juggler(), assetman, random});
-    }
-    void TearDown() override {
-        view.reset();
-        listenTap.reset();
-        screen->removeFromParent(true);
-        AssetHost::setJuggler(nullptr);
-        TimerGlobalSeconds::resetForTests();
-    }
+    ClickModifierUfoViewTest()
+        : ModifierSceneWorld(&HalloweenResources::kresourceGun, 200, {{"ufoBig", 90, 40}, {"hook", 30, 40}}) {}
 
     std::vector<std::shared_ptr<SpriteSheepUfo>> sheepShown() const {
         std::vector<std::shared_ptr<SpriteSheepUfo>> rg;
@@ -86,16 +62,7 @@ protected:
         for (int i = 0; i < 60 * 30 && view->field()->hook().fOut(); ++i) world.advance(1.0 / 60);
     }
 
-    StageWorld world{400, 640};
-    CostIncreaserLadderFake ladder;
-    ClickModifierUfo ufo;
-    AssetStore assetman;
-    MonsterRandom random{20271031};
-    std::shared_ptr<plat::Sprite> screen;
-    std::shared_ptr<plat::Sprite> touchArea;
-    plat::ScopedListener listenTap;
-    std::vector<double> rgmultiplierTap;
-    std::unique_ptr<ClickModifierUfoView> view;
+    ClickModifierUfo& ufo = clickmod;
 };
 
 TEST_F(ClickModifierUfoViewTest, TheUfoSweepsAboveTheMonsterAndSheepComeEachSecondUpToOneMoreThanTheMaximum) {
@@ -128,7 +95,7 @@ TEST_F(ClickModifierUfoViewTest, APressLowersTheHookItsEndReelsItInAndTheCatchSh
     ticks(6);
     bool fCaught = false;
     for (int attempt = 0; attempt < 40 && !fCaught; ++attempt) {
-        const std::size_t cTapBefore = rgmultiplierTap.size();
+        const std::size_t cTapBefore = taps.size();
         world.engine->touches().began(1, {200, 200}, 0);
         world.advance(0.3);
         ASSERT_TRUE(hook().visible()) << "the press lowers the hook";
@@ -142,8 +109,8 @@ TEST_F(ClickModifierUfoViewTest, APressLowersTheHookItsEndReelsItInAndTheCatchSh
         EXPECT_EQ(view->label()->visible(), caught > 1);
         if (caught > 1) EXPECT_EQ(view->label()->text(), ClickModifierUfoView::stLabel(caught));
         world.engine->touches().ended(1, {200, 200}, 1);
-        ASSERT_EQ(rgmultiplierTap.size(), cTapBefore + 1);
-        EXPECT_EQ(rgmultiplierTap.back(), caught) << "the release's tap uses the catch";
+        ASSERT_EQ(taps.size(), cTapBefore + 1);
+        EXPECT_EQ(taps.back().multiplier, caught) << "the release's tap uses the catch";
         fCaught = caught > 1;
         world.advance(0.6);
         EXPECT_EQ(sheepShown().size(), view->field()->rgsheep().size()) << "the caught sheep faded out";
