@@ -151,6 +151,9 @@ void SpriteBackgroundBuilding::buildStones() {
         auto stone = std::make_shared<SpriteKstoneDraggable>(*kstone, _spriteClickable, [weakSelf, kstone] {
             if (auto self = weakSelf.lock()) self->onStoneDrop(*kstone);
         });
+        // Held by the row from the start: a picture that arrives later still finds its stone.
+        stone->setVisible(false);
+        _spriteStones->addChild(stone);
         stone->load([weakSelf](SpriteKstoneDraggable& arrived) {
             if (auto self = weakSelf.lock(); self && self->_spriteStones) self->placeStone(arrived);
         });
@@ -163,7 +166,7 @@ void SpriteBackgroundBuilding::placeStone(SpriteKstoneDraggable& stone) {
     const double dxStone = stone.width(), dyStone = stone.height();
     const double yLimit = StageHelper::stageHeight() - context()->dyBottomBar() - 10 / S;
     stone.setPosition(_xStone, _yStone);
-    _spriteStones->addChild(std::static_pointer_cast<SpriteKstoneDraggable>(stone.shared_from_this()));
+    stone.setVisible(true);
     // Down the left edge while two stones still fit above the bottom bar, then along the bottom;
     // a row that reaches the stage's right edge goes on in a row above it, so every stone stays
     // on the stage where a finger can reach it.

@@ -106,6 +106,8 @@ void DlgPopupBottom::setParent(const std::shared_ptr<plat::DisplayObjectContaine
     });
 }
 
+std::shared_ptr<plat::DisplayObjectContainer> DlgPopupBottom::parent() { return queue().parent.lock(); }
+
 const std::deque<std::shared_ptr<Dlg>>& DlgPopupBottom::rgdlg() { return queue().rgdlg; }
 
 void DlgPopupBottom::resetForTests() {

@@ -21,6 +21,8 @@ public:
                      const Workable* workable = nullptr);
     // Where the next toast shows (the bottom bar); a toast already up finishes where it is.
     static void setParent(const std::shared_ptr<plat::DisplayObjectContainer>& parent);
+    // Where toasts show now; none once that bar has gone.
+    static std::shared_ptr<plat::DisplayObjectContainer> parent();
     // The toasts waiting, the first one on screen.
     static const std::deque<std::shared_ptr<Dlg>>& rgdlg();
     static void resetForTests();

@@ -26,6 +26,7 @@
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/dialog/Dlg.h"
 #include "view/helpers/DisplayH.h"
+#include "view/dialog/DlgPopupBottom.h"
 #include "view/helpers/ButtonTouchExtendable.h"
 #include "view/helpers/StageHelper.h"
 #include "view/jobinfo/SpriteJobInfo.h"
@@ -121,6 +122,9 @@ void SpriteUISpecial::placeBottombar(const std::function<void()>& ready) {
     _spriteBottomBar->setName("bottomBar");
     _spriteBottomBar->setY(StageHelper::stageHeight() - _spriteBottomBar->dyHeight() - y());
     _spriteBottom->addChild(_spriteBottomBar);
+    // The event's toasts slide up from its own bar; the bar before gets them back when the event goes.
+    if (!_parentToastBefore.lock()) _parentToastBefore = DlgPopupBottom::parent();
+    DlgPopupBottom::setParent(_spriteBottomBar);
     setupNotify();
     plat::Juggler* juggler = _context->juggler();
     if (!juggler) {
@@ -232,6 +236,7 @@ double SpriteUISpecial::getSpriteAutoY() const { return StageHelper::stageHeight
 
 void SpriteUISpecial::dispose() {
     closeMenus();
+    if (auto before = _parentToastBefore.lock()) DlgPopupBottom::setParent(before);
     if (_dlgLoading) _dlgLoading->close();
     _dlgLoading.reset();
     takeBackPictures();

@@ -113,6 +113,7 @@ private:
     std::shared_ptr<plat::Sprite> _spriteAutoClick;
     std::shared_ptr<SpriteWorkerRotator> _spriteRotater;
     std::shared_ptr<SpriteBottomBar> _spriteBottomBar;
+    std::weak_ptr<plat::DisplayObjectContainer> _parentToastBefore;
     std::shared_ptr<SpriteMenuBackground> _spriteMenuCurrent;
     std::shared_ptr<SpriteJobInfo> _spriteJob;
     std::shared_ptr<plat::Button> _buttonHome;

@@ -6,6 +6,7 @@
 #include "data/stones/Kstone.h"
 #include "data/stones/KstoneTime.h"
 #include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
 
 namespace {
 
@@ -34,7 +35,16 @@ const std::vector<Kstone*>& AttrCStones::rgkstoneAllow() {
     return _rgkstoneAllow;
 }
 
-bool AttrCStones::fAllowAll() const { return _fAllAllowed || Kspecialevent::current != nullptr; }
+bool AttrCStones::fAllowAll() const {
+    const Kspecialevent* event = Kspecialevent::current;
+    if (_fAllAllowed || !event) return _fAllAllowed;
+    // A cost in the event's own stones (the Halloween portal's candies) takes those alone.
+    const SpecialData* specialdata = event->specialdata();
+    const bool fEventsOwn = specialdata && !_rgkstoneAllow.empty() &&
+                            std::all_of(_rgkstoneAllow.begin(), _rgkstoneAllow.end(),
+                                        [specialdata](const Kstone* kstone) { return fHolds(specialdata->rgkstone, kstone); });
+    return !fEventsOwn;
+}
 
 std::shared_ptr<AttrC> AttrCStones::makePlus(int iPlus) {
     return std::make_shared<AttrCStones>(_cStone + iPlus, _rgkstoneAllow);

@@ -20,7 +20,7 @@ public:
     // Once the time stones are unlocked, a list of the base table's kinds takes them on at its
     // end, once per cost.
     const std::vector<Kstone*>& rgkstoneAllow();
-    // Inside a special event every stone is shown as accepted.
+    // Inside a special event every stone is shown as accepted, but for a cost in the event's own stones.
     bool fAllowAll() const;
     int cStone() const { return _cStone; }
     // The copy carries this cost's kinds as an explicit list, so outside events it no longer

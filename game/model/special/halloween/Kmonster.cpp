@@ -193,7 +193,8 @@ void Kmonster::setKresource(MonsterEvent& event, Kresource& kresource, Kresource
     _event = &event;
     _kresource = &kresource;
     _kresourceSpecial = kresourceSpecial;
-    if (_hpStart > 0) return;
+    // A Cthulhu's mini games are its owners'; a boss's are its own.
+    if (_hpStart > 0 && !fSolo()) return;
     for (const auto& clickmod : _rgclickmodOwn) clickmod->generateRgUpgradeItem(costLadder(), kresource);
 }
 
@@ -276,6 +277,30 @@ double Kmonster::removeHp(double value) {
     }
     dispatch(EventStrings::LEVEL_CHANGE);
     return value;
+}
+
+void Kmonster::setupRegen(double multiplierHp, double multiplierArmor, int cRegenTimes, std::vector<std::string> rgstRegen) {
+    _multiplierHpRegen = multiplierHp;
+    _multiplierArmorRegen = multiplierArmor;
+    _cRegenTimes = cRegenTimes;
+    _rgstRegen = std::move(rgstRegen);
+}
+
+bool Kmonster::regenAll() {
+    // Twice for one fall would skip a life.
+    if (!_fNeedsRegen) return false;
+    playSoundStart();
+    if (_cRegenCurrent < static_cast<double>(_rgstRegen.size()) && hooks().showTaunt)
+        hooks().showTaunt(*this, _rgstRegen[static_cast<std::size_t>(_cRegenCurrent)]);
+    ++_cRegenCurrent;
+    _hpStart = _row.hp * std::pow(_multiplierHpRegen, _cRegenCurrent);
+    _hpCurrent = _hpStart;
+    // Multiplied, not rebuilt: the Shield Break's halvings carry over.
+    _valueArmor *= _multiplierArmorRegen;
+    _fNeedsRegen = false;
+    if (_event) _event->notman().removeNotify();
+    dispatch(EventStrings::UPDATE_VIEW);
+    return true;
 }
 
 bool Kmonster::fCanCollect() {

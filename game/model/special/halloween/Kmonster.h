@@ -111,13 +111,13 @@ public:
     ~Kmonster() override;
 
     // The event's binding: its data, the main resource and the rare one. A monster without hit
-    // points then builds its mini games' upgrades afresh, paid in the main resource; a Cthulhu
+    // points, or a boss, then builds its mini games' upgrades afresh, paid in the main resource; a Cthulhu
     // leaves those it shares to their owners.
-    void setKresource(MonsterEvent& event, Kresource& kresource, Kresource* kresourceSpecial = nullptr);
+    virtual void setKresource(MonsterEvent& event, Kresource& kresource, Kresource* kresourceSpecial = nullptr);
     void setupKsound(std::string ksoundStart, std::vector<std::string> rgksoundHit);
     // The event goes: the monster lets go of its data, resources, own upgrades and level counter,
     // and stops working each second, until the next binding.
-    void unbind();
+    virtual void unbind();
 
     const std::string& name() const { return _name; }
     const std::string& id() const { return _id; }
@@ -160,6 +160,15 @@ public:
     virtual bool fSolo() const { return false; }
     bool fHasRegen() const { return _cRegenTimes > 0; }
     bool fRegenDead() const { return _cRegenCurrent > _cRegenTimes; }
+    // The falls so far; past cRegenTimes the monster is out of play.
+    int cRegenCurrent() const { return static_cast<int>(_cRegenCurrent); }
+    int cRegenTimes() const { return static_cast<int>(_cRegenTimes); }
+    // The taunt of each fall, in order.
+    const std::vector<std::string>& rgstRegen() const { return _rgstRegen; }
+    // A fallen boss comes back: its start sound, the taunt of this fall, one more regeneration
+    // counted, hit points refilled to the table's total x the hit-point factor ^ count and raw
+    // armor x the armor factor. Only a monster waiting to regenerate does; answers whether it did.
+    bool regenAll();
     bool fNeedsRegen() const { return _fNeedsRegen; }
     bool fCollected() const { return _fCollected; }
     // Takes up to the hit points left and answers what it took; a fall takes the fighters off and
@@ -220,11 +229,11 @@ public:
 
     // The record: what of the monster outlives the run. Armor, hit-point total, name and tint are
     // rebuilt from the world count, the regenerations and the upgrade levels.
-    SaveObject getObjectSave() const;
+    virtual SaveObject getObjectSave() const;
     // Why the record cannot be loaded, naming the key, or "" when it can; read nothing before it passes.
-    std::string checkObject(const SaveObject& record) const;
+    virtual std::string checkObject(const SaveObject& record) const;
     // Takes a checked record, after the world steps of the saved world count have run.
-    void load(const SaveObject& record);
+    virtual void load(const SaveObject& record);
     // A new game or world (false) starts the fight again; a complete erase (true) also forgets
     // the odds, the own factors, the look, the seen mark and the upgrades the worlds gave.
     void reset(bool fCompleteErase) override;
@@ -243,6 +252,10 @@ public:
 
 protected:
     void doWork(std::size_t i) override;
+    // Up to cRegenTimes falls bring the monster back, each time multiplierHp times the hit points
+    // and multiplierArmor times the armor, with the taunt of the fall.
+    void setupRegen(double multiplierHp, double multiplierArmor, int cRegenTimes, std::vector<std::string> rgstRegen);
+    const MonsterRow& row() const { return _row; }
 
     double _multiplierClick = 1;
     double _multiplierWorker = 1;
@@ -250,6 +263,9 @@ protected:
     double _cRegenTimes = 0;
     double _cRegenCurrent = 0;
     bool _fNeedsRegen = false;
+    double _multiplierHpRegen = 1;
+    double _multiplierArmorRegen = 1;
+    std::vector<std::string> _rgstRegen;
 
 private:
     static Kmonster& ladder(monster_table::Row row);

@@ -148,7 +148,14 @@ void Kmonster::load(const SaveObject& record) {
 }
 
 void Kmonster::loadHp(const SaveObject& record) {
-    if (fHasRegen() && fHas(record, "cRegenCurrent")) _cRegenCurrent = record.at("cRegenCurrent").get<double>();
+    if (fHasRegen() && fHas(record, "cRegenCurrent")) {
+        // One past the last regeneration is out of play; a larger count is no more than that.
+        _cRegenCurrent = std::min(record.at("cRegenCurrent").get<double>(), _cRegenTimes + 1);
+        // The regenerations are the boss's strength: its total and raw armor follow from their
+        // count (the Shield Break levels loaded after halve the armor again).
+        _hpStart = _row.hp * std::pow(_multiplierHpRegen, _cRegenCurrent);
+        _valueArmor = _row.valueArmor * std::pow(_multiplierArmorRegen, _cRegenCurrent);
+    }
     if (fHas(record, "percentHp")) {
         const SaveObject& percent = record.at("percentHp");
         // A share that was no number was saved as null: the monster is whole.

@@ -18,6 +18,7 @@
 #include "special/halloween/HalloweenMigrations.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/UpgradeItemMonster.h"
 
@@ -245,6 +246,14 @@ void SpecialPlayerHalloween::lockForForcedReset() const {
         SaveHelper::addSaveLock(stSaveLockForceReset);
 }
 
+namespace {
+
+void unlockBoss(KmonsterSolo& boss) {
+    if (boss.fLocked()) boss.setLocked(false);
+}
+
+}  // namespace
+
 void SpecialPlayerHalloween::addNewGame() {
     const int iNewGameNext = iNewGame + 1;
     for (const auto& fighter : _roster->rg()) fighter->reset();
@@ -256,6 +265,10 @@ void SpecialPlayerHalloween::addNewWorld() {
     iNewGame = 0;
     resetProgress(false);
     iNewWorld = std::min(iNewWorld + 1, iNewWorldMax);
+    // Each of the first three worlds opens a boss: the Demon, the T-Rex, Krampus.
+    if (iNewWorld == 1) unlockBoss(KmonsterSolo::Demon());
+    if (iNewWorld == 2) unlockBoss(KmonsterSolo::Trex());
+    if (iNewWorld == 3) unlockBoss(KmonsterSolo::Krampus());
     if (const std::vector<std::string> lines = linesNewWorld(iNewWorld); !lines.empty()) {
         std::string text;
         for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -266,6 +279,8 @@ void SpecialPlayerHalloween::addNewWorld() {
 }
 
 void SpecialPlayerHalloween::initValuesWorld() {
+    if (iNewWorld >= 1) unlockBoss(KmonsterSolo::Demon());
+    if (iNewWorld >= 3) unlockBoss(KmonsterSolo::Krampus());
     SpecialDataHalloween& specialdata = data();
     specialdata.updateValuesWorldOnce(iNewWorld);
     for (int i = 0; i < iNewWorld; ++i) specialdata.updateValuesWorldLoop();

@@ -20,8 +20,10 @@
 #include "view/dialog/DlgOkay.h"
 #include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
+#include "view/dialog/DlgPopupBottom.h"
 #include "view/special/halloween/DlgCompleteGame.h"
 #include "view/special/halloween/DlgMoonCookie.h"
+#include "view/special/halloween/DlgLabelMonster.h"
 #include "view/special/halloween/DlgWorkerReturn.h"
 
 namespace {
@@ -87,5 +89,9 @@ MonsterHooks monsterViewHooks() {
     };
     hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
     hooks.showWardBought = showWardBought;
+    // Important, with the tutorial's timing: it shows even during a tutorial and stays 4 s.
+    hooks.showTaunt = [](const Kmonster& kmonster, const std::string& st) {
+        DlgPopupBottom::show(DlgLabelMonster::make(kmonster, st), true, true);
+    };
     return hooks;
 }

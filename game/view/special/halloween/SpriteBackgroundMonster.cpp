@@ -1,6 +1,7 @@
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 
 #include <cmath>
+#include <numbers>
 #include <utility>
 
 #include "assets/AssetScale.h"
@@ -21,6 +22,7 @@
 #include "special/Kspecialevent.h"
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterFigure.h"
@@ -29,6 +31,8 @@
 #include "assets/AssetStore.h"
 #include "view/ScreenContext.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/effects/LootFloat.h"
+#include "view/effects/StonePicture.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/DlgSpecialEvent.h"
@@ -47,6 +51,9 @@ constexpr double scaleFigure = 0.45, scaleFigureKrampus = 0.325, scaleFigureGhos
 constexpr double dxTouchWerewolf = 300;
 constexpr double secondsGhostFade = 1;
 constexpr double speedSkinAlien = 1.5;
+// A fall's spoils show at 0.9 of their size and bob three times up and down.
+constexpr double scaleSpoil = 0.9;
+constexpr int cFloatLegs = 6;
 
 double S() { return AssetScale::scale(); }
 double W() { return StageHelper::stageWidth(); }
@@ -105,8 +112,16 @@ void SpriteBackgroundMonster::buildPictures() {
             if (auto self = weak.lock()) self->escapeGhost();
         });
     }
+    if (_kmonster.fSolo())
+        _rglisten.emplace_back(_kmonster.events(), std::string(Kmonster::EVENT_REGEN), [weak](plat::Event&) {
+            if (auto self = weak.lock()) self->onRegen();
+        });
+    // Asked first: it marks a boss that fell before a reload as waiting.
+    const bool fCanCollect = _kmonster.fCanCollect();
     loadFigure();
-    if (_kmonster.fCanCollect()) {
+    if (_kmonster.fNeedsRegen()) {
+        onRegen();
+    } else if (fCanCollect) {
         onComplete();
     } else if (_kmonster.fCthulhu()) {
         _rglisten.emplace_back(_kmonster.events(), std::string(Kmonster::EVENT_COMPLETE), [weak](plat::Event&) {
@@ -184,6 +199,7 @@ void SpriteBackgroundMonster::onFigure(std::shared_ptr<plat::Sprite> sprite) {
         _figure->setAlpha(tint.alpha);
         (void)_figure->setAnimation(0, "idle", true);
     }
+    if (auto* boss = dynamic_cast<KmonsterSolo*>(&_kmonster)) boss->addWorkerInit();
     if (fGhost(_kmonster)) {
         _spriteFigure->setAlpha(0);
         if (plat::Juggler* juggler = context()->juggler()) {
@@ -209,9 +225,9 @@ void SpriteBackgroundMonster::onFigure(std::shared_ptr<plat::Sprite> sprite) {
         if (self && self->_touchArea && touch.getTouch(*self->_touchArea, plat::TouchPhase::Ended)) self->doAction(false);
     });
     setupHold(_touchArea);
-    if (_fCollecting) setTouchable(false);
+    if (_fCollecting || _fHoldModifiers) setTouchable(false);
     buildLabels();
-    setupModifiers();
+    if (!_fHoldModifiers) setupModifiers();
 }
 
 void SpriteBackgroundMonster::buildLabels() {
@@ -302,7 +318,7 @@ void SpriteBackgroundMonster::setupModifiers() {
         if (auto view = makeClickModifierView(*clickmod, scene)) _rgclickmodView.push_back(std::move(view));
     }
     delayCall(secondsModifierSetup, [](SpriteBackgroundMonster& self) {
-        if (!self._touchArea || self._fCollecting) return;
+        if (!self._touchArea || self._fCollecting || self._fHoldModifiers) return;
         for (const auto& view : self._rgclickmodView) {
             if (!view->fSetUp()) view->setup(self, self._touchArea);
         }
@@ -318,7 +334,7 @@ SpriteBackgroundMonster::~SpriteBackgroundMonster() { destroyModifiers(); }
 
 void SpriteBackgroundMonster::doAction(bool fAuto) {
     SpriteBackground::doAction(fAuto);
-    if (!_touchArea || !_touchArea->parent()) return;
+    if (!_touchArea || !_touchArea->parent() || _fHoldModifiers) return;
     const CommandResult<MonsterTap> tapped = MonsterCommands::tap(_kmonster, fAuto);
     if (tapped.fDone) showTap(tapped.changed, fAuto);
 }
@@ -399,6 +415,71 @@ void SpriteBackgroundMonster::collectWhenLoaded() {
     destroyModifiers();
     fadeOutFigure(1, secondsFadeOut);
     delayCall(secondsCollect, [](SpriteBackgroundMonster& self) { (void)self._kmonster.collectCthulhu(); });
+}
+
+void SpriteBackgroundMonster::onRegen() {
+    _fHoldModifiers = true;
+    delayCall(secondsRetry, [](SpriteBackgroundMonster& self) { self.regenWhenLoaded(); });
+}
+
+void SpriteBackgroundMonster::regenWhenLoaded() {
+    if (!_spriteFigure) {
+        delayCall(secondsRetry, [](SpriteBackgroundMonster& self) { self.regenWhenLoaded(); });
+        return;
+    }
+    destroyModifiers();
+    setTouchable(false);
+    // The job panel, which heard the fall at once, has brought the boss back by now.
+    if (_kmonster.fRegenDead()) {
+        fadeOutFigure(1, secondsFadeOut);
+    } else {
+        delayCall(secondsRegenTouch, [](SpriteBackgroundMonster& self) {
+            self._fHoldModifiers = false;
+            self.setTouchable(true);
+        });
+        delayCall(secondsRegenModifiers, [](SpriteBackgroundMonster& self) {
+            if (!self._fHoldModifiers) self.setupModifiers();
+        });
+    }
+    showFallSpoils();
+}
+
+void SpriteBackgroundMonster::showFallSpoils() {
+    const auto* boss = dynamic_cast<const KmonsterSolo*>(&_kmonster);
+    if (!boss) return;
+    const BossFall& fall = boss->fallLast;
+    for (std::size_t i = 0; i < fall.rgkstone.size(); ++i) {
+        getStonePictureStill(*fall.rgkstone[i], [weak = weakThis(), i](std::shared_ptr<plat::DisplayObject> dob) {
+            if (auto self = weak.lock(); self && dob) self->flySpoil(std::move(dob), 0.5 + 0.5 * static_cast<double>(i), 0.5);
+        });
+    }
+    const Kspecialevent* row = Kspecialevent::current;
+    auto texture = row && row->assetmanUI ? row->assetmanUI->getTexture("cthulhuhead") : nullptr;
+    if (!texture) return;
+    for (int i = 0; i < fall.cLevelBonus; ++i) flySpoil(std::make_shared<plat::Image>(texture), 2 + 0.5 * i, 0.8);
+}
+
+void SpriteBackgroundMonster::flySpoil(std::shared_ptr<plat::DisplayObject> dob, double delay, double xEnd) {
+    plat::Juggler* juggler = context()->juggler();
+    if (!juggler) return;
+    dob->setName("fallSpoil");
+    dob->setTouchable(false);
+    dob->setScale(dob->scaleX() * scaleSpoil);
+    dob->setPosition((W() - dob->width()) / 2, (H() - dob->height()) / 2);
+    dob->setVisible(false);
+    addChild(dob);
+    juggler->delayCall(delay, [dob, juggler, xEnd] {
+        dob->setVisible(true);
+        // Three times up and down, then off to where the spoils went, turning and shrinking.
+        LootFloat::addFloatTween(dob, [dob, juggler, xEnd] {
+            auto fly = std::make_shared<plat::Tween>(dob, LootFloat::secondsFly);
+            fly->moveTo(xEnd * W(), H()).rotateTo(std::numbers::pi / 4).scaleTo(dob->scaleX() * LootFloat::scaleFlown);
+            fly->onComplete([weak = std::weak_ptr<plat::DisplayObject>(dob)] {
+                if (auto gone = weak.lock()) gone->removeFromParent(true);
+            });
+            juggler->add(fly);
+        }, cFloatLegs, false);
+    });
 }
 
 void SpriteBackgroundMonster::fadeOutFigure(double delay, double seconds) {

@@ -24,7 +24,9 @@ class TextField;
 // bonus summary. A tap goes to the monster's tap command; the screen shows what it answered:
 // the damage floated with the resource's icon (a blocked tap's power before armor without one),
 // the rare find, the hint. The fighters' second floats its gains. A beaten Cthulhu is collected 5 s after
-// its fall was played. A menu over the screen pauses it: the figure stands still and nothing
+// its fall was played. A boss's fall holds the screen while its job panel brings it back, shows
+// the fall's candies and Cthulhu bonuses flying off, and gives the fight back 4.6 s later, or,
+// after the last fall, fades the boss out for good. A menu over the screen pauses it: the figure stands still and nothing
 // floats, while the auto clicker's taps still deal damage.
 class SpriteBackgroundMonster : public SpriteBackground {
 public:
@@ -41,6 +43,8 @@ public:
     static constexpr double secondsFadeOut = 2.5;
     // A monster seen for the first time speaks its lines first.
     static constexpr double secondsStartSound = 5;
+    // After a boss's fall: the figure takes taps again, then the modifiers come back.
+    static constexpr double secondsRegenTouch = 4.6, secondsRegenModifiers = 5;
 
     SpriteBackgroundMonster(std::shared_ptr<ScreenContext> context, Kmonster& kmonster, SpecialDataHalloween& data,
                             SpecialPlayerHalloween& player, PopupFunction functionPopup);
@@ -72,6 +76,8 @@ public:
     const std::shared_ptr<plat::TextField>& labelBonus() const { return _labelBonus; }
     bool fPaused() const { return _fPaused; }
     bool fCollecting() const { return _fCollecting; }
+    // A boss's fall holds the modifiers and the taps back.
+    bool fHoldModifiers() const { return _fHoldModifiers; }
     std::string typeName() const override { return "SpriteBackgroundMonster"; }
 
     // "Need N x More Damage" for the ratio of armor to power; empty below 1.
@@ -106,6 +112,11 @@ private:
     void fadeOutFigure(double delay, double seconds);
     // The Ghost's window closed: the ghost fades away and waits for its next return.
     void escapeGhost();
+    void onRegen();
+    void regenWhenLoaded();
+    // The fall's spoils fly from the centre: candies to the bottom centre, bonuses to 80% across.
+    void showFallSpoils();
+    void flySpoil(std::shared_ptr<plat::DisplayObject> dob, double delay, double xEnd);
 
     Kmonster& _kmonster;
     SpecialDataHalloween& _data;
@@ -119,6 +130,7 @@ private:
     std::shared_ptr<plat::TextField> _labelHint;
     std::shared_ptr<plat::TextField> _labelBonus;
     bool _fCollecting = false;
+    bool _fHoldModifiers = false;
     bool _fPaused = false;
     bool _fHitLock = false;
     std::vector<plat::ScopedListener> _rglisten;

@@ -17,7 +17,10 @@
 #include "platform/input/Touch.h"
 #include "platform/ui/CheckBox.h"
 #include "special/Kspecialevent.h"
+#include "platform/display/Tween.h"
+#include "special/halloween/BossCommands.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -28,6 +31,7 @@
 #include "view/SpriteWorkerRotator.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/TutFighterHint.h"
 
 namespace {
@@ -72,7 +76,11 @@ SpriteJobInfoMonster::SpriteJobInfoMonster(std::shared_ptr<ScreenContext> contex
     if (TutFighterHint::fDue(kmonster, data.player()))
         listen(kmonster.kresource()->events(), plat::events::kChange,
                TutFighterHint::watcher(kmonster, [this] { return _columnFighters.get(); }));
-    if (kmonster.fHasHP() || kmonster.fNeedsRegen()) buildBar(y + dyBarGap / S());
+    if (kmonster.fHasHP() || kmonster.fNeedsRegen()) {
+        buildBar(y + dyBarGap / S());
+        listen(kmonster.events(), std::string(Kmonster::EVENT_REGEN), [this](plat::Event&) { regen(); });
+        if (kmonster.fNeedsRegen()) regen();
+    }
 }
 
 double SpriteJobInfoMonster::addResourceRow(Kresource& kresource, double y) {
@@ -113,7 +121,82 @@ void SpriteJobInfoMonster::buildBar(double y) {
     const bool fShown = !_kmonster.fRegenDead();
     _bar->setVisible(fShown);
     _barBacking->setVisible(fShown);
-    listen(_kmonster.events(), std::string(EventStrings::LEVEL_CHANGE), [this](plat::Event&) { _bar->update(_kmonster.getHpCurrent()); });
+    followHp();
+}
+
+void SpriteJobInfoMonster::followHp() {
+    _subHp = plat::ScopedListener(_kmonster.events(), std::string(EventStrings::LEVEL_CHANGE),
+                                  [this](plat::Event&) { _bar->update(_kmonster.getHpCurrent()); });
+}
+
+void SpriteJobInfoMonster::delayCall(double secondsDelay, std::function<void(SpriteJobInfoMonster&)> call) {
+    plat::Juggler* juggler = context()->juggler();
+    if (!juggler) return;
+    juggler->delayCall(secondsDelay, [this, alive = std::weak_ptr<int>(_alive), call = std::move(call)] {
+        if (!alive.expired() && stage()) call(*this);
+    });
+}
+
+void SpriteJobInfoMonster::regen() {
+    auto* boss = dynamic_cast<KmonsterSolo*>(&_kmonster);
+    if (!boss || !_bar) return;
+    _subHp.reset();
+    if (!BossCommands::regen(*boss, _data).fDone) return;
+    _bar->setValueMax(boss->getHpTotal());
+    if (boss->fRegenDead()) {
+        _bar->update(0);
+        boss->removeWorkers(true);
+        delayCall(secondsClosing, [](SpriteJobInfoMonster& self) { self.showClosing(); });
+        return;
+    }
+    _bar->update(0);
+    delayCall(secondsRefillWait, [](SpriteJobInfoMonster& self) {
+        plat::Juggler* juggler = self.context()->juggler();
+        auto* bar = self._bar.get();
+        const double hp = self._kmonster.getHpCurrent();
+        auto refill = std::make_shared<plat::Tween>(self._bar, secondsRefill, plat::transitions::easeInOut);
+        refill->animate([bar] { return bar->valueCurrent(); }, [bar](double value) { bar->update(value); }, hp);
+        // The tween dies with the bar, which dies with the panel.
+        refill->onComplete([&self] {
+            if (!self.stage()) return;
+            if (auto* shown = dynamic_cast<KmonsterSolo*>(&self._kmonster)) shown->addWorkerInit();
+            self._bar->update(self._kmonster.getHpCurrent());
+            self.followHp();
+        });
+        juggler->add(refill);
+    });
+}
+
+void SpriteJobInfoMonster::showClosing() {
+    struct Closing {
+        const char* id;
+        const char* picture;
+        std::vector<std::string> lines;
+    };
+    static const Closing rgclosing[] = {
+        {"kramp", nullptr,
+         {"You've done it!  Krampus will terrorize us no more!", "Enjoy the spoils you've got from disposing of him!"}},
+        {"demon", "mascot2",
+         {"This realm is no longer in danger of evil.",
+          "Enjoy these angelic gifts you've received for defeating this beast."}},
+        {"trex", "caveman",
+         {"Strange man do good, gives us room to breath.", "Now maybe our people can grow all over world.",
+          "Thank you, enjoy rewards."}},
+    };
+    for (const Closing& closing : rgclosing) {
+        if (_kmonster.id() != closing.id) continue;
+        auto dialog = std::make_shared<DlgSpecialEvent>(closing.lines, DlgSpecialEvent::Options{});
+        const Kspecialevent* event = Kspecialevent::current;
+        if (closing.picture && event && event->assetmanUI) {
+            if (auto texture = event->assetmanUI->getTexture(closing.picture))
+                dialog->setPicture(std::make_shared<plat::Image>(texture));
+        }
+        if (_kmonster.id() == "trex") {
+            if (const auto& play = Dispatcher::hooks().playSound) play("CaveGrunt");
+        }
+        dialog->start();
+        return;
+    }
 }
 
 void SpriteJobInfoMonster::buildFighterColumn() {

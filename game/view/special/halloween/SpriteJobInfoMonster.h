@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -23,10 +24,13 @@ class TextField;
 // with their amounts, a hit-point bar for a monster with hit points, and a check box per fighter
 // that sends the fighter against this monster or calls it back through the fighter command. A
 // refused box goes back to unticked; each box rests for a second after a change. It follows the
-// monster, its resources and the player only while shown.
+// monster, its resources and the player only while shown. A boss's panel brings the boss back
+// when it falls, refilling the bar and then putting its own fighter back on; after the last fall
+// the bar empties and the boss's closing words follow.
 class SpriteJobInfoMonster : public SpriteJobInfo {
 public:
     static constexpr double secondsBoxRest = 1;
+    static constexpr double secondsRefillWait = 2.1, secondsRefill = 1.5, secondsClosing = 5;
     static constexpr std::uint32_t colorBar = 0x719868;
     static constexpr std::uint32_t colorBarBacking = 0x8A0707;
     static constexpr const char* stCthulhuRefusal =
@@ -55,6 +59,11 @@ private:
     std::shared_ptr<plat::Sprite> makeFighterRow(WorkerTypeHalloween& fighter);
     void onBox(WorkerTypeHalloween& fighter, plat::CheckBox& box, const plat::DisplayObject& picture);
     void onFightersChange();
+    void followHp();
+    void regen();
+    void showClosing();
+    // Runs the call secondsDelay later while the panel is still shown.
+    void delayCall(double secondsDelay, std::function<void(SpriteJobInfoMonster&)> call);
 
     Kmonster& _kmonster;
     SpecialDataHalloween& _data;
@@ -64,6 +73,9 @@ private:
     std::vector<std::shared_ptr<plat::TextField>> _rglabelValue;
     std::shared_ptr<plat::Quad> _barBacking;
     std::shared_ptr<SpriteFillbar> _bar;
+    plat::ScopedListener _subHp;
+    // Expires with the panel: a delayed call made by it runs only while it lives.
+    std::shared_ptr<int> _alive = std::make_shared<int>();
     std::shared_ptr<plat::Sprite> _columnFighters;
     std::vector<std::shared_ptr<plat::CheckBox>> _rgcheckbox;
     std::vector<WorkerTypeHalloween*> _rgfighter;

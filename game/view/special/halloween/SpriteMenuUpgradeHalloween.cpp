@@ -8,6 +8,7 @@
 #include "platform/ui/TabBar.h"
 #include "special/TutSpecial.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "special/halloween/UpgradeItemMonster.h"
@@ -92,6 +93,8 @@ std::vector<UpgradeItemMonster*> SpriteMenuUpgradeHalloween::rgupgradeitemOf(int
     case Skills:
         return _kmonster ? _kmonster->rgupgradeitem() : std::vector<UpgradeItemMonster*>{};
     case Upgrades:
+        // A boss's screen sells the boss's own four in place of the general ones.
+        if (const auto* boss = dynamic_cast<const KmonsterSolo*>(_kmonster)) return pointers(boss->rgupgradeitemStatic);
         return pointers(_specialdata.rgupgradeitem);
     default:
         return pointers(_specialdata.rgupgradeitemSpecial);
