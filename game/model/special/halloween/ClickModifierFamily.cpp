@@ -2,6 +2,7 @@
 
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierGhost.h"
+#include "special/halloween/ClickModifierKrampus.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierTime.h"
 
@@ -17,6 +18,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierTime>();
     case ClickModKind::Ghost:
         return std::make_unique<ClickModifierGhost>();
+    case ClickModKind::Krampus:
+        return std::make_unique<ClickModifierKrampus>();
     default:
         return std::make_unique<ClickModifier>(kind);
     }
