@@ -6,8 +6,10 @@
 
 #include "assets/EventSounds.h"
 #include "platform/core/MainThreadQueue.h"
+#include "platform/display/Juggler.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/ClickModifierKrampus.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -39,6 +41,8 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
         });
     });
     ClickModifierTime::setFunctionOfferGenerator(&ClickModifierTimeView::offerMoonGenerator);
+    // Krampus's bonus drains on the frame clock its delayed calls run on.
+    if (plat::Juggler* juggler = base->juggler()) ClickModifierKrampus::setClock([juggler] { return juggler->elapsedTime(); });
     // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");
