@@ -51,7 +51,8 @@ inline const std::vector<std::string> kLateCitySetup = {
 };
 
 // What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
-// record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor.
+// record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor, and the
+// special bosses' menu open with Krampus unlocked.
 inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
     {"iNewGame", "4"},
     {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
@@ -59,6 +60,7 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.mumm.multiplierClick", "1e4"}, {"kmonster.zomb.multiplierClick", "1e6"},
     {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
+    {"fSpecialMonLocked", "false"}, {"kmonster.krampus.fLocked", "false"},
 };
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
@@ -112,6 +114,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-candy-trade", City::GravenwickLate,
      {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgCandyTrade"},
+    // Krampus's fight from the Special menu, its lines read: the basket and the candy cane.
+    {"halloween-krampus", City::GravenwickLate,
+     {"tap-node ButtonBottom Special", "wait 1", "tap-text Krampus", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
+      "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "krampusGame"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},

@@ -206,6 +206,10 @@ void ClickModifierKrampusView::buildMeter() {
 
 void ClickModifierKrampusView::redrawMeter() {
     if (_labelCount) _labelCount->setText(_clickmod.stLabel());
+    redrawFill();
+}
+
+void ClickModifierKrampusView::redrawFill() {
     if (!_caneFull || !_textureCane || !_caneBack) return;
     const double height = _textureCane->height();
     const double heightShown = height * _clickmod.fractionFill();
@@ -228,7 +232,7 @@ void ClickModifierKrampusView::rollKid() {
 }
 
 void ClickModifierKrampusView::frame(double seconds) {
-    if (_clickmod.fBonus()) redrawMeter();
+    if (_clickmod.fBonus()) redrawFill();
     if (!_catch) return;
     const KrampusCatch::Step step = _catch->step(seconds);
     // The kids still falling follow the game; the rest leave the screen.

@@ -64,6 +64,8 @@ private:
     void begin();
     void buildMeter();
     void redrawMeter();
+    // The cane's fill alone, as it drains in a bonus.
+    void redrawFill();
     void frame(double seconds);
     void onCatch(const FallingKid& kid);
     void floatCatchLabel(double x, double y);
