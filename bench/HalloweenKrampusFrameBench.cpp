@@ -70,9 +70,9 @@ bool fSaveWithEveryKid(const GameSetup& setup) {
     }
     const std::vector<std::pair<std::string, std::string>> values = {
         {"iNewWorld", "3"},
-        {"kmonster.krampus.fLocked", "false"},
-        {"kmonster.krampus.fSeen", "true"},
-        {"kmonster.krampus.rgclickmod", R"([{"rgupgradeitem": [{"level": 23}]}])"}};
+        {"kmonster.kramp.fLocked", "false"},
+        {"kmonster.kramp.fSeen", "true"},
+        {"kmonster.kramp.rgclickmod", R"([{"rgupgradeitem": [{"level": 23}]}])"}};
     std::string sql = "UPDATE texts SET data = json_set(data";
     for (const auto& [path, json] : values) sql += ", '$.Special_Event.halloween_event." + path + "', json('" + json + "')";
     sql += ") WHERE name = 'save' AND key = 'objectSave'";

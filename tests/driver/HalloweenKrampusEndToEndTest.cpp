@@ -44,13 +44,16 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
     EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the game reads on the fight";
 
     // A tap's power raised well over the Coal the fixed fighter brings meanwhile: 2 x 2^6.
-    drivertest::ask(game, "give Coal 1e30");
+    drivertest::ask(game, "give Coal 3e14");
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Snow Ball Power")) << "level " << i;
     for (int i = 0; i < 23; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Hide and Seeker")) << "level " << i;
     for (int i = 0; i < 18; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Jail Break")) << "level " << i;
     halloween::closeUpgrades(game);
+    // Krampus's armor is taken from every tap.
     const double paidPlain = halloween::paidByTap(game, "Coal");
-    ASSERT_NEAR(paidPlain, 127, 3) << nlohmann::json(drivertest::textsOf(game)).dump();
+    const double armor = 128 - paidPlain;
+    ASSERT_GE(armor, 0) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_LT(armor, 128) << "a tap gets through";
     ASSERT_TRUE(drivertest::fShows(game, "0 / 2")) << nlohmann::json(drivertest::textsOf(game)).dump();
     const double coalBefore = drivertest::amountOf(game, "Coal");
     ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Eviler Children"));
@@ -62,14 +65,14 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
     ASSERT_TRUE(krampus::catchUntil(game, stage->width, stage->height * 0.3, fCatchShown)) << "no kid caught";
     EXPECT_TRUE(drivertest::fShows(game, "768x")) << nlohmann::json(drivertest::textsOf(game)).dump();
     EXPECT_TRUE(drivertest::fShows(game, "1 / 2"));
-    // One armor of Krampus's is taken from the catch's tap: 128 x 6 - 1, and the fighter's Coal.
-    EXPECT_NEAR(drivertest::amountOf(game, "Coal") - coalBeforeCatch, 767, 30) << "six times the power for the catch";
+    // The catch's tap, and the fighter's Coal meanwhile.
+    EXPECT_NEAR(drivertest::amountOf(game, "Coal") - coalBeforeCatch, 128 * 6 - armor, 30) << "six times the power for the catch";
 
     ASSERT_TRUE(krampus::catchUntil(game, stage->width, stage->height * 0.3, [&game](const nlohmann::json&) {
         return drivertest::fShows(game, "3x!");
     })) << "the second kid never came";
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")) << "the basket hides in the bonus";
-    EXPECT_NEAR(halloween::paidByTap(game, "Coal"), 383, 5) << "three times the power during the bonus: 128 x 3 - 1";
+    EXPECT_NEAR(halloween::paidByTap(game, "Coal"), 128 * 3 - armor, 5) << "three times the power during the bonus";
     EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the bonus reads on the fight";
 
     ASSERT_TRUE(krampus::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";

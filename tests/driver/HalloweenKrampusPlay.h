@@ -46,7 +46,7 @@ inline bool waitForShown(ChildDriver& game, const std::string& type, const std::
 
 // The first run's save moved to the third world, where Krampus opens.
 inline std::string patchToThirdWorld(const GameSetup& setup) {
-    return patchEventSave(setup, {{"iNewWorld", "3"}, {"kmonster.krampus.fLocked", "false"}});
+    return patchEventSave(setup, {{"iNewWorld", "3"}, {"kmonster.kramp.fLocked", "false"}});
 }
 
 // The special bosses' menu, Krampus's row, and its fight with the basket standing, the mascot's
@@ -54,7 +54,7 @@ inline std::string patchToThirdWorld(const GameSetup& setup) {
 inline bool openKrampusFight(ChildDriver& game) {
     ask(game, "tap-node ButtonBottom Special");
     if (!waitForNode(game, "SpriteMenuMonSpecial")) return false;
-    ask(game, "wait 1");
+    for (int i = 0; i < 50 && !fShows(game, "Krampus"); ++i) ask(game, "wait 0.2");
     ask(game, "tap-text Krampus");
     if (!waitForShown(game, "SpriteBackgroundMonster")) return false;
     ask(game, "wait 5");

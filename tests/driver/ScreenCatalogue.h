@@ -60,7 +60,7 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.mumm.multiplierClick", "1e4"}, {"kmonster.zomb.multiplierClick", "1e6"},
     {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
-    {"fSpecialMonLocked", "false"}, {"kmonster.krampus.fLocked", "false"},
+    {"fSpecialMonLocked", "false"}, {"kmonster.kramp.fLocked", "false"},
 };
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
