@@ -21,7 +21,10 @@ double FallingKid::heightTurned() const {
 
 KrampusCatch::KrampusCatch(const KrampusCatchLayout& layout) : _layout(layout) {
     _xBasket = _layout.widthStage / 2 - _layout.widthBasket / 2;
-    _yBasket = _layout.heightStage - _layout.heightBasket - dyBasketFromBottom * _layout.unit;
+    // Its centre one basket height and 230 u above the bottom, and wholly above a taller bottom bar,
+    // where the player can see it.
+    _yBasket = std::min(_layout.heightStage - _layout.heightBasket - dyBasketFromBottom * _layout.unit,
+                        _layout.heightStage - _layout.heightBarBottom - _layout.heightBasket / 2);
     steer(0);
 }
 

@@ -5,11 +5,13 @@
 class MonsterRandom;
 
 // Where Krampus's catching game plays, in stage units: the stage, the play column centred on it,
-// the basket's size and how many stage units make a layout unit.
+// the height of the bar covering the stage's bottom, the basket's size and how many stage units
+// make a layout unit.
 struct KrampusCatchLayout {
     double widthStage = 0;
     double heightStage = 0;
     double widthColumn = 0;
+    double heightBarBottom = 0;
     double widthBasket = 0;
     double heightBasket = 0;
     double unit = 1;

@@ -159,6 +159,7 @@ void ClickModifierKrampusView::begin() {
     _catch.emplace(KrampusCatchLayout{.widthStage = widthStage,
                                       .heightStage = StageHelper::stageHeight(),
                                       .widthColumn = std::min(StageHelper::getWidthDlg(), widthStage),
+                                      .heightBarBottom = _scene.dyBottomBar,
                                       .widthBasket = _basket->width(),
                                       .heightBasket = _basket->height(),
                                       .unit = unit()});

@@ -308,10 +308,18 @@ TEST_F(ClickModifierKrampusTest, AKidFallsOnAboutEightTicksInAHundred) {
     EXPECT_NEAR(cFall / (cTick * ClickModifierKrampus::secondsKidTick), 0.16, 0.01) << "kids a second";
 }
 
-TEST(KrampusCatchTest, TheBasketStartsLeftOfTheCentreLowOnTheScreenAndStaysInThePlayColumn) {
+TEST(KrampusCatchTest, TheBasketStartsLeftOfTheCentreLowOnTheScreenAboveTheBottomBarAndStaysInThePlayColumn) {
+    const struct {
+        double heightBar;
+        double yBasket;
+    } bars[] = {{0, 1920 - 192 - 115}, {200, 1920 - 192 - 115}, {400, 1920 - 400 - 96}};
+    for (const auto& row : bars) {
+        KrampusCatchLayout layout = layoutStage();
+        layout.heightBarBottom = row.heightBar;
+        EXPECT_NEAR(KrampusCatch(layout).yBasket(), row.yBasket, kTolerance) << "under a bar of " << row.heightBar;
+    }
     KrampusCatch game(layoutStage());
     EXPECT_NEAR(game.xBasket(), 444, kTolerance);
-    EXPECT_NEAR(game.yBasket(), 1920 - 192 - 115, kTolerance);
     const struct {
         double dx;
         double xAfter;
