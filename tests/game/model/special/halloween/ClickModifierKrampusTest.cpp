@@ -395,7 +395,33 @@ TEST(KrampusCatchTest, AKidStartsAboveTheTopOverTheMiddleNineTenthsOfTheColumnEi
     EXPECT_NEAR(rgcPicture[0] / 2'000.0, 0.5, 0.05);
 }
 
-class ClickModifierKrampusEventTest : public HalloweenWorld {};
+class ClickModifierKrampusEventTest : public HalloweenWorld {
+protected:
+    void TearDown() override {
+        // The table lives for the run: the next test meets Krampus as a new player does.
+        KmonsterSolo::Krampus().reset(true);
+        HalloweenWorld::TearDown();
+    }
+};
+
+TEST_F(ClickModifierKrampusEventTest, ANewGameOrWorldKeepsTheKidsAndUpgradesAndOnlyACompleteResetStartsThemAgain) {
+    startFreshEvent();
+    KmonsterSolo& boss = KmonsterSolo::Krampus();
+    auto& game = *dynamic_cast<ClickModifierKrampus*>(boss.getRgClickMod().front());
+    const UpgradeItemMonster* upgradeitem = game.getRgUpgradeItem().at(1).get();
+    ASSERT_TRUE(game.getRgUpgradeItem().at(1)->buyFree());
+    for (int i = 0; i < 3; ++i) game.addPieceCollected();
+    data().addNewGame();
+    data().addNewWorld();
+    EXPECT_EQ(game.kidCount(), 3);
+    EXPECT_EQ(game.multiplierKid(), 6);
+    EXPECT_EQ(game.getRgUpgradeItem().at(1).get(), upgradeitem) << "the upgrade list is not rebuilt";
+    EXPECT_EQ(game.getRgUpgradeItem().at(1)->level(), 1);
+    data().resetProgress();
+    EXPECT_EQ(game.kidCount(), 0);
+    EXPECT_EQ(game.multiplierKid(), 5);
+    EXPECT_EQ(game.getRgUpgradeItem().at(1)->level(), 0);
+}
 
 TEST_F(ClickModifierKrampusEventTest, KrampusFightsWithTheCatchingGameItsUpgradesInCoalAndItsCatchReadsTenTimes) {
     startFreshEvent();
