@@ -40,18 +40,19 @@ std::vector<std::string> gravenwick(const GameSetup& setup) {
     return args;
 }
 
-// Steps the game until the shown tree holds a node of the type, at most a minute of steps.
-bool fShowsSoon(ChildDriver& game, const std::string& type, const std::string& nudge = "") {
+// Steps the game until the shown tree holds a node of the type (and name), at most a minute of steps.
+bool fShowsSoon(ChildDriver& game, const std::string& type, const std::string& nudge = "", const std::string& name = "") {
     for (int i = 0; i < 300; ++i) {
         if (!nudge.empty() && i % 10 == 0) game.ask(nudge);
-        if (drivertest::shownOfType(drivertest::treeOf(game), type)) return true;
+        if (drivertest::shownOfType(drivertest::treeOf(game), type, name)) return true;
         if (!game.ask("wait 0.2")) return false;
     }
     return false;
 }
 
-// Sends off the mascot's words while they show, a second apart.
+// Sends off the mascot's words while they show, a second apart, once their Okay has had time to show.
 void readWords(ChildDriver& game) {
+    game.ask("wait 5");
     for (int i = 0; i < 20 && drivertest::fShows(game, "OKAY"); ++i) {
         game.ask("tap-text OKAY");
         game.ask("wait 1");
@@ -72,7 +73,7 @@ bool fSaveWithEveryKid(const GameSetup& setup) {
         {"iNewWorld", "3"},
         {"kmonster.kramp.fLocked", "false"},
         {"kmonster.kramp.fSeen", "true"},
-        {"kmonster.kramp.rgclickmod", R"([{"rgupgradeitem": [{"level": 23}]}])"}};
+        {"kmonster.kramp.rgclickmod[0].rgupgradeitem[0].level", "23"}};
     std::string sql = "UPDATE texts SET data = json_set(data";
     for (const auto& [path, json] : values) sql += ", '$.Special_Event.halloween_event." + path + "', json('" + json + "')";
     sql += ") WHERE name = 'save' AND key = 'objectSave'";
@@ -113,9 +114,11 @@ std::optional<Frames> msKrampusFrames() {
     game.ask("wait 2");
     Frames frames;
     frames.msPlain = msFrame(game);
+    if (!fShowsSoon(game, "SpriteJobInfoHomeHalloween", "tap-node ButtonTouchExtendable home")) return std::nullopt;
+    game.ask("wait 1");
     if (!fShowsSoon(game, "SpriteMenuMonSpecial", "tap-node ButtonBottom Special")) return std::nullopt;
     game.ask("wait 1");
-    if (!fShowsSoon(game, "SpriteJobInfoMonster", "tap-text Krampus")) return std::nullopt;
+    if (!fShowsSoon(game, "Image", "tap-text Krampus", "basket")) return std::nullopt;
     // Long enough for the first kid to reach the bottom: the air as full as it gets.
     game.ask("wait 6");
     frames.cKid = cKidShown(drivertest::treeOf(game));
