@@ -470,7 +470,10 @@ bool DriverSession::perform(const Command& command) {
                 if (kresource) show(*kresource);
                 reply = {{"ok", kresource && ScreenMan::current}};
             } else if constexpr (std::is_same_v<T, Build>) {
-                Kbuildable* kind = Kbuildable::fromName(c.kind);
+                // Inside an event its own kinds (the Halloween portal) come first.
+                const Kspecialevent* event = Kspecialevent::current;
+                Kbuildable* kind = event && event->specialdata() ? event->specialdata()->getKbuildableFromName(c.kind) : nullptr;
+                if (!kind) kind = Kbuildable::fromName(c.kind);
                 if (!kind) {
                     reply = {{"error", "no building kind " + c.kind}};
                 } else {

@@ -59,6 +59,22 @@ TEST(HalloweenPictures, EveryPictureFillsAFairShareOfItsBoxAtEveryScale) {
     }
 }
 
+// The gun meter's pieces are its tenths, side by side: each holds part of the gun.
+TEST(HalloweenPictures, EveryTenthOfTheGunHoldsPartOfIt) {
+    const PictureRecipe* gun = nullptr;
+    for (const PictureRecipe& recipe : defaultTables().pictures)
+        if (recipe.path == "special_event/halloween/ui/gun") gun = &recipe;
+    ASSERT_NE(gun, nullptr);
+    const Surface surface = renderPicture(*gun, 1);
+    const int width = widthOf(surface.get()), height = heightOf(surface.get());
+    for (int tenth = 0; tenth < 10; ++tenth) {
+        int covered = 0;
+        for (int x = width * tenth / 10; x < width * (tenth + 1) / 10; ++x)
+            for (int y = 0; y < height; ++y) covered += alphaAt(surface.get(), x, y) > 16 ? 1 : 0;
+        EXPECT_GT(static_cast<double>(covered) / (width / 10 * height), 0.1) << "tenth " << tenth;
+    }
+}
+
 TEST(HalloweenPictures, MembersOfAFamilyEachLookTheirOwn) {
     std::map<std::string, std::vector<const PictureRecipe*>> families;
     const auto pictures = eventPictures();

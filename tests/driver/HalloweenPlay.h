@@ -118,8 +118,9 @@ inline bool openMonsterFight(ChildDriver& game, const std::string& title, const 
 inline bool fUpgradesShown(ChildDriver& game) { return shownOfType(treeOf(game), "SpriteMenuUpgradeHalloween"); }
 
 // Taps Upgrade on the row of that name in the Upgrades menu's tab ("tab_0": the current monster's,
-// "tab_1": the general ones), the row dragged up into view first; whether the row was there. While
-// the first run's tutorial runs, a purchase may have the mascot speak and the menu close.
+// "tab_1": the general ones), the list dragged up from inside until the row's button shows in it;
+// whether it was tapped. While the first run's tutorial runs, a purchase may have the mascot
+// speak and the menu close.
 inline bool buyUpgrade(ChildDriver& game, const std::string& tab, const std::string& name) {
     closeEventDialogs(game);
     if (!fUpgradesShown(game)) {
@@ -128,19 +129,28 @@ inline bool buyUpgrade(ChildDriver& game, const std::string& tab, const std::str
     }
     ask(game, "tap-node ToggleButton " + tab);
     ask(game, "wait 1");
-    const nlohmann::json tree = treeOf(game);
-    const nlohmann::json* button = shownNear(tree, "Button", "upgradeButton", name);
-    if (!button) return false;
-    // The menu runs on under the bottom bar.
-    ask(game, "drag 120 " + std::to_string(button->at("bounds")[1].get<double>()) + " 120 300");
-    ask(game, "wait 1");
-    const nlohmann::json treeAfter = treeOf(game);
-    button = shownNear(treeAfter, "Button", "upgradeButton", name);
-    if (!button) return false;
-    ask(game, tapOn(*button));
-    ask(game, "wait 0.5");
-    if (!fUpgradesShown(game)) dismissEventTutorial(game);
-    return true;
+    for (int i = 0; i < 12; ++i) {
+        const nlohmann::json tree = treeOf(game);
+        const nlohmann::json* list = shownOfType(tree, "ListUpgrade");
+        const nlohmann::json* button = shownNear(tree, "Button", "upgradeButton", name);
+        if (!list) return false;
+        const auto& b = list->at("bounds");
+        const double yTop = b[1].get<double>(), yBottom = yTop + b[3].get<double>();
+        if (button) {
+            const auto& r = button->at("bounds");
+            if (r[1].get<double>() >= yTop && r[1].get<double>() + r[3].get<double>() <= yBottom) {
+                ask(game, tapOn(*button));
+                ask(game, "wait 0.5");
+                if (!fUpgradesShown(game)) dismissEventTutorial(game);
+                return true;
+            }
+        }
+        // A third of the list further each time, from inside it.
+        const std::string x = std::to_string(b[0].get<double>() + 20);
+        ask(game, "drag " + x + " " + std::to_string(yBottom - 10) + " " + x + " " + std::to_string(yBottom - 10 - b[3].get<double>() / 3));
+        ask(game, "wait 1");
+    }
+    return false;
 }
 
 inline void closeUpgrades(ChildDriver& game) {

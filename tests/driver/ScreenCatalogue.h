@@ -52,7 +52,7 @@ inline const std::vector<std::string> kLateCitySetup = {
 
 // What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
 // record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor, and the
-// special bosses' menu open with Krampus unlocked.
+// special bosses' menu open with the T-Rex and Krampus unlocked.
 inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
     {"iNewGame", "4"},
     {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
@@ -60,7 +60,7 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.mumm.multiplierClick", "1e4"}, {"kmonster.zomb.multiplierClick", "1e6"},
     {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
-    {"fSpecialMonLocked", "false"}, {"kmonster.kramp.fLocked", "false"},
+    {"fSpecialMonLocked", "false"}, {"kmonster.trex.fLocked", "false"}, {"kmonster.kramp.fLocked", "false"},
 };
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
@@ -102,6 +102,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-upgrades-skills", City::Gravenwick,
      {"tap-node ButtonBottom Ghost", "wait 2", "tap-node ButtonBottom Upgrades", "wait 1"},
      {"tap-node Button close", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMenuUpgradeHalloween"},
+    // The Mummies' fight, which "Cursed World" opens, with its gun meter, before the inbox's level
+    // rewards raise the level; from here on the Mummies are unlocked and the Bones spent.
+    // The list is dragged up by the row above, as the row itself lies under the bottom bar.
+    {"halloween-fight-mummies", City::Gravenwick,
+     {"maybe tap-node ButtonTouchExtendable home", "wait 2", "give Bones 100000", "tap-node ButtonBottom Upgrades", "wait 1", "tap-node ToggleButton tab_1", "wait 1",
+      "drag @TextField/upgradeName[Self Training] 120 150", "wait 1", "tap @Button/upgradeButton[Cursed World]", "wait 5",
+      "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY", "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBurstMeter"},
     // Its inbox, empty and then with the rewards of three levels, one of them open, and its achievements.
     {"halloween-updates", City::Gravenwick, {"tap-node ButtonBottom Updates", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuUpdatesHalloween"},
@@ -111,6 +119,14 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The fifth new game: the chooser with every monster of the ladder, the candy trade unlocked.
     {"halloween-late-chooser", City::GravenwickLate, {"tap-node ButtonTouchExtendable fight", "wait 1"},
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
+    // The Aliens' fight from the chooser dragged down to their row: the UFO over its field, the
+    // sheep come in.
+    {"halloween-ufo", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text Aliens", "wait 3", "maybe tap-text OKAY", "wait 8"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "ufoField"},
     {"halloween-candy-trade", City::GravenwickLate,
      {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgCandyTrade"},
@@ -119,6 +135,20 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonBottom Special", "wait 1", "tap-text Krampus", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
       "wait 1"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "krampusGame"},
+    // The T-Rex's fight from the Special menu, its lines read: the meteor's charge and its button.
+    {"halloween-rex", City::GravenwickLate,
+     {"tap-node ButtonBottom Special", "wait 1", "tap-text T-Rex", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
+      "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "controlsRex"},
+    // The Vampires' fight, the chooser dragged back to its top (it stays where the Aliens left it),
+    // then down to their row: the heart and its stakes.
+    {"halloween-vampire-fight", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1",
+      "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1",
+      "drag @SpriteMenuMonster 200 40", "wait 1",
+      "drag @SpriteMenuMonster 200 40", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1", "tap-text Vampires",
+      "wait 5", "maybe tap-text OKAY", "wait 20"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},

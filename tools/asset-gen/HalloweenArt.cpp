@@ -111,17 +111,6 @@ void drawArmor(Art& a, int) {
     a.shine(32, 22, 7);
 }
 
-void drawCircle(Art& a, int) {
-    a.circle(50, 50, 44);
-    a.stroke(kGhostGreen, 10, 0.35);
-    a.circle(50, 50, 40);
-    a.stroke(kInk, 8);
-    a.circle(50, 50, 40);
-    a.stroke(kGhostGreen, 5);
-    a.circle(50, 50, 30);
-    a.stroke(kGhostGreen, 2, 0.6);
-}
-
 void drawRaygun(Art& a, int) {
     a.poly({{26, 52}, {42, 52}, {38, 88}, {22, 88}});
     a.paint(kFlagRed);
@@ -299,22 +288,6 @@ void drawParchment(Art& a, int) {
     a.paint(kBlood);
 }
 
-void drawStake(Art& a, int) {
-    a.turn(35, 50, 50);
-    a.poly({{42, 26}, {58, 26}, {58, 96}, {42, 96}});
-    a.paint(kWood);
-    a.poly({{42, 26}, {50, 2}, {58, 26}});
-    a.paint(shade(kWood, 1.2));
-    a.rect(40, 70, 20, 8);
-    a.paint(kLeather);
-    for (const double y : {40.0, 54.0, 86.0}) {
-        a.move(45, y);
-        a.line(55, y + 3);
-    }
-    a.stroke(kWoodDark, 1.5);
-    a.unturn();
-}
-
 void drawMeter(Art& a, int) {
     a.move(6, 74);
     a.curve(6, 10, 94, 10, 94, 74);
@@ -466,19 +439,6 @@ void drawCandyButton(Art& a, int) {
     }
     a.stroke(rgb(0xFFE3B8), 2.5);
     a.shine(42, 40, 5);
-}
-
-void drawPie(Art& a, int quarters) {
-    a.circle(50, 50, 44);
-    a.paint(rgb(0xF4F1E8));
-    if (quarters > 0) {
-        a.move(50, 50);
-        cairo_arc(a.cr(), 50, 50, 44, -kPi / 2, -kPi / 2 + quarters * kPi / 2);
-        a.close();
-        a.paint(kPumpkin);
-    }
-    a.circle(50, 50, 5);
-    a.flat(kInk);
 }
 
 void drawCaveman(Art& a, int headOnly) {

@@ -18,6 +18,8 @@ inline constexpr Colour kPurple = rgb(0x7B3FA0);
 void drawArmor(Art& a, int);
 void drawCircle(Art& a, int);
 void drawRaygun(Art& a, int);
+// The Mummies' gun meter's picture, 2.5 times as wide as high: a flame gun across its whole width.
+void drawGunBurst(Art& a, int);
 void drawFight(Art& a, int);
 void drawMoon(Art& a, int);
 void drawTarget(Art& a, int);
@@ -37,8 +39,8 @@ void drawCthulhuHead(Art& a, int);
 void drawGargoyle(Art& a, int);
 void drawEvilEye(Art& a, int);
 void drawCandyButton(Art& a, int);
-// A clock pie with `quarters` of four filled.
-void drawPie(Art& a, int quarters);
+// A whole pie from above, its filling by the tier, 1 to 4 (HalloweenArtPie.cpp).
+void drawPieTier(Art& a, int tier);
 // The caveman with his club; variant 1 his head alone.
 void drawCaveman(Art& a, int headOnly);
 // The event's emblem, 100 x 40: a jack-o'-lantern under the moon on a ribbon, bats around it.

@@ -27,21 +27,22 @@ PictureRecipe drawn(const std::string& path, int width, int height, DrawArt draw
 
 void addInterface(AssetTables& tables) {
     const Drawing rows[] = {
-        {"armor", drawArmor, 160},       {"circle", drawCircle, 300},     {"gun", drawRaygun, 200},
+        {"armor", drawArmor, 160},       {"circle", drawCircle, 300},
         {"fight", drawFight, 240},       {"moon", drawMoon, 600},         {"target", drawTarget, 160},
         {"hunter", drawHunter, 160},     {"mascot", drawWitch, 300},      {"mascot2", drawImp, 300},
         {"angel", drawAngel, 240},       {"egg", drawEgg, 200},           {"star", drawStar, 200},
         {"parchment", drawParchment, 200}, {"stake", drawStake, 200},     {"meter", drawMeter, 240},
         {"arrowH", drawArrowRight, 160}, {"ufoBig", drawUfo, 360},        {"hook", drawHook, 200},
         {"cthulhuhead", drawCthulhuHead, 200}, {"gargoyle", drawGargoyle, 200}, {"evileye", drawEvilEye, 200},
-        {"buttonCandy", drawCandyButton, 200}, {"pie1", drawPie, 120, 1}, {"pie2", drawPie, 120, 2},
-        {"pie3", drawPie, 120, 3},       {"pie4", drawPie, 120, 4},       {"cavemansmall", drawCaveman, 150, 1},
+        {"buttonCandy", drawCandyButton, 200}, {"pie1", drawPieTier, 440, 1}, {"pie2", drawPieTier, 440, 2},
+        {"pie3", drawPieTier, 440, 3},   {"pie4", drawPieTier, 440, 4},       {"cavemansmall", drawCaveman, 150, 1},
         {"caveman", drawCaveman, 300},
     };
     const std::string ui = std::string(kFolder) + "ui/";
     for (const Drawing& row : rows) {
         tables.pictures.push_back(drawn(ui + row.name, row.side, row.side, row.draw, row.variant));
     }
+    tables.pictures.push_back(drawn(ui + "gun", 700, 280, drawGunBurst));
     // The emblem under both names: the stand-alone edition's and the one shown inside the city.
     for (const char* logo : {"logo", "logoStandalone"}) tables.pictures.push_back(drawn(ui + logo, 1000, 400, drawLogo));
 

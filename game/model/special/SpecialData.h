@@ -11,6 +11,7 @@ class ClickHelper;
 class Currency;
 class Kbuybag;
 class Kresource;
+class Kbuildable;
 class Kstone;
 class NotMan;
 class SpecialPlayer;
@@ -120,6 +121,9 @@ public:
     void setClickHelper(ClickHelper& clickhelper) { _clickhelper = &clickhelper; }
     // The event's stone of that name, for its record; null when the event has none.
     Kstone* getKstoneFromName(const std::string& name) const;
+    // The event's own building kind of that name, which the base game's list does not hold; null
+    // when the event has none.
+    virtual Kbuildable* getKbuildableFromName(const std::string& /*name*/) const { return nullptr; }
 
     // The start, after the record is loaded and the download pass is over.
     virtual void init() {}

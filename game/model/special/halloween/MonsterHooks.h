@@ -24,13 +24,17 @@ struct MonsterHooks {
     std::function<void(int cCookie)> showMoonCookie;
     // The Evil Eye Ward just bought: the message of its gifts, with its picture.
     std::function<void()> showWardBought;
+    // Seconds on the frame clock the game's delayed calls run on, for what drains frame by frame
+    // while a delayed call ends it (the Orvids' pie).
+    std::function<double()> secondsFrameClock;
     // A regenerating boss's taunt at a fall, in its speech bubble.
     std::function<void(const Kmonster& kmonster, const std::string& st)> showTaunt;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
                                              HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showMoonCookie),
-                                             HOOK_SLOT(showWardBought), HOOK_SLOT(showTaunt)});
+                                             HOOK_SLOT(showWardBought), HOOK_SLOT(secondsFrameClock),
+                                             HOOK_SLOT(showTaunt)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 8 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 9 * kHookSlotSize, "every slot is listed in unset()");

@@ -263,6 +263,10 @@ std::vector<std::string> SpecialDataHalloween::getAllUrlsSound() const {
     return urls;
 }
 
+Kbuildable* SpecialDataHalloween::getKbuildableFromName(const std::string& name) const {
+    return kbuildingPortal && kbuildingPortal->getName() == name ? kbuildingPortal.get() : nullptr;
+}
+
 std::optional<SpecialData::Sound> SpecialDataHalloween::getSound(std::string_view name) const {
     const KsoundHalloween* row = KsoundHalloween::fromName(name);
     if (!row) return std::nullopt;

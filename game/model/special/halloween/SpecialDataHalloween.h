@@ -152,6 +152,8 @@ public:
     static Kleaderboard* getLeaderboard();
     std::vector<std::string> getAllUrlsSound() const override;
     std::optional<Sound> getSound(std::string_view name) const override;
+    // The Demonic Portal.
+    Kbuildable* getKbuildableFromName(const std::string& name) const override;
 
 private:
     void setupCode();

@@ -5,10 +5,13 @@
 #include <utility>
 #include <vector>
 
+#include "app/MainUITester.h"
 #include "assets/AssetStore.h"
 #include "data/Kresource.h"
 #include "data/ResVal.h"
+#include "platform/app/Engine.h"
 #include "platform/display/Image.h"
+#include "platform/display/Juggler.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialData.h"
 #include "special/halloween/HalloweenShop.h"
@@ -22,8 +25,8 @@
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/dialog/DlgPopupBottom.h"
 #include "view/special/halloween/DlgCompleteGame.h"
-#include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/DlgLabelMonster.h"
+#include "view/special/halloween/DlgMoonCookie.h"
 #include "view/special/halloween/DlgWorkerReturn.h"
 
 namespace {
@@ -88,10 +91,11 @@ MonsterHooks monsterViewHooks() {
         DlgMoonCookie::show(data->kstoneFullMoon, cCookie);
     };
     hooks.showWelcomeBack = [] { DlgWorkerReturn::show(takeGathered()); };
-    hooks.showWardBought = showWardBought;
+    hooks.secondsFrameClock = [] { return MainUITester::engine ? MainUITester::engine->juggler().elapsedTime() : 0.0; };
     // Important, with the tutorial's timing: it shows even during a tutorial and stays 4 s.
     hooks.showTaunt = [](const Kmonster& kmonster, const std::string& st) {
         DlgPopupBottom::show(DlgLabelMonster::make(kmonster, st), true, true);
     };
+    hooks.showWardBought = showWardBought;
     return hooks;
 }

@@ -110,13 +110,13 @@ private:
     void onComplete();
     void collectWhenLoaded();
     void fadeOutFigure(double delay, double seconds);
-    // The Ghost's window closed: the ghost fades away and waits for its next return.
-    void escapeGhost();
     void onRegen();
     void regenWhenLoaded();
     // The fall's spoils fly from the centre: candies to the bottom centre, bonuses to 80% across.
     void showFallSpoils();
     void flySpoil(std::shared_ptr<plat::DisplayObject> dob, double delay, double xEnd);
+    // The Ghost's window closed: the ghost fades away and waits for its next return.
+    void escapeGhost();
 
     Kmonster& _kmonster;
     SpecialDataHalloween& _data;

@@ -1,6 +1,5 @@
 #include "view/special/halloween/SpriteButtonGhost.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "assets/AssetScale.h"
@@ -50,8 +49,9 @@ SpriteButtonGhost::SpriteButtonGhost(SpecialPlayerHalloween& specialplayer,
     else if (_imageTrap->texture() && _imageTrap->texture()->width() > 0)
         _imageTrap->setScale(kWidthLabel / s() / _imageTrap->texture()->width());
     addChild(_imageTrap);
-    // As wide as a bar button at least, the time shrinking to fit; edged in white to read on any trap.
-    const double width = std::max(_imageTrap->width(), kWidthLabel / s());
+    // As wide as a bar button, the time shrinking to fit, so that its box stays clear of the badge
+    // on the neighbour's corner over a wider trap; edged in white to read on any trap.
+    const double width = kWidthLabel / s();
     _labelTime = DisplayH::makeTextFieldScale("", kSizeLabel / s(), static_cast<int>(width), static_cast<int>(kHeightLabel / s()),
                                               Kfont::MyriadBold, 0x000000);
     DisplayH::addOutline(*_labelTime, 0xFFFFFF);

@@ -55,6 +55,8 @@ protected:
         // A later round's copies of the kinds and of the ship levels outlive the player.
         Kbuildable::removeNewGamePlus(0);
         NewGamePlus::iNewGamePlus = 0;
+        // Every kind's phases as a new game has them: blueprints locked, no level built.
+        Kbuildable::resetBuildPhase(true);
         // The stone table as shipped: a load hides the retired kind, a first stone shows the
         // Reset and New Game+ kinds.
         KstoneOther::SuperSailing.unhide();

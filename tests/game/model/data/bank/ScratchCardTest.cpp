@@ -26,6 +26,8 @@ protected:
     void SetUp() override {
         BuildingFixture::SetUp();
         plat::RandomSource::seed(20240305);
+        // A free card another test used stays used through resets, as a player's does.
+        for (int i = 0; i < 3; ++i) level(i).setFFreeUsed(false);
     }
     void TearDown() override {
         Kbuildable::removeNewGamePlus(0);

@@ -12,6 +12,8 @@
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
+#include "data/building/AttrB.h"
+#include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"

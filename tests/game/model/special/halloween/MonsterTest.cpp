@@ -490,7 +490,11 @@ TEST_F(MonsterTest, AMonstersOwnUpgradeIsPaidInItsResourceAndListedBeforeItsMini
     Kmonster copy(rgrow[monster_table::Mummy]);
     copy.setKresource(event, *mummy.kresource(), mummy.kresourceSpecial());
     copy.addUpgradeItem(std::move(shieldBreak));
-    ASSERT_EQ(copy.rgupgradeitem(), std::vector<UpgradeItemMonster*>{added});
+    // Then the burst's four.
+    const std::vector<UpgradeItemMonster*> rgupgradeitem = copy.rgupgradeitem();
+    ASSERT_EQ(rgupgradeitem.size(), 1 + copy.getRgClickMod().at(0)->getRgUpgradeItem().size());
+    ASSERT_EQ(rgupgradeitem.front(), added);
+    EXPECT_EQ(rgupgradeitem.at(1), copy.getRgClickMod().at(0)->getRgUpgradeItem().front().get());
     ASSERT_EQ(added->rgattrcRes().size(), 1u);
     EXPECT_EQ(&added->rgattrcRes()[0]->kresource, &event.resources->kresourceBandage) << "paid in Gauze";
     EXPECT_EQ(added->rgattrcRes()[0]->value(), 400'000);

@@ -1,0 +1,138 @@
+#include "special/halloween/ClickModifierDemon.h"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "data/Kfont.h"
+#include "data/Kresource.h"
+#include "data/building/AttrBBasic.h"
+#include "data/building/AttrCRes.h"
+#include "helpers/Dispatcher.h"
+#include "special/halloween/CostIncreaserMult.h"
+
+namespace {
+
+constexpr int hitsNeededMin = 1;
+constexpr double multiplierBonusMax = 10'000;
+constexpr double secondsBonusMax = 20;
+constexpr double grow = 1.1;
+
+std::function<double()>& runClock() {
+    static std::function<double()> secondsNow;
+    return secondsNow;
+}
+
+void play(const char* ksound) {
+    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
+}
+
+std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
+                                                std::function<std::string()> functionStCurrent,
+                                                std::function<bool()> functionMax, double costStart, double factor) {
+    return std::make_unique<UpgradeItemMonster>(
+        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
+        std::move(functionStCurrent), std::move(functionMax),
+        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::make_unique<CostIncreaserMult>(factor));
+}
+
+}  // namespace
+
+void ClickModifierDemon::setClock(std::function<double()> secondsNow) { runClock() = std::move(secondsNow); }
+
+double ClickModifierDemon::secondsNow() { return runClock() ? runClock()() : 0; }
+
+double ClickModifierDemon::fractionBonusLeft() const {
+    if (!_fBonus) return 0;
+    if (_secondsBonus <= 0) return 0;
+    return std::clamp(1 - (secondsNow() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
+}
+
+DemonPong& ClickModifierDemon::startGame(const DemonPongLayout& layout, MonsterRandom& random) {
+    ++_idGame;
+    return _game.emplace(layout, _hitsNeeded, random);
+}
+
+void ClickModifierDemon::dropGame(int idGame) {
+    if (idGame == _idGame) _game.reset();
+}
+
+DemonPongStep ClickModifierDemon::advanceGame(double seconds) {
+    if (!_game) return {};
+    const DemonPongStep step = _game->step(seconds);
+    if (step.fBroke) onBroke();
+    return step;
+}
+
+void ClickModifierDemon::steerPaddle(double dx) {
+    if (_game) _game->steer(dx);
+}
+
+void ClickModifierDemon::later(double seconds, void (ClickModifierDemon::*call)()) {
+    const auto& delayed = Dispatcher::hooks().delayedCall;
+    if (!delayed) return;
+    delayed(seconds, [this, call, run = std::weak_ptr<int>(_run)] {
+        if (run.lock()) (this->*call)();
+    });
+}
+
+void ClickModifierDemon::onBroke() {
+    ++_cBreakPending;
+    _events.dispatchEventWith(eventBroke);
+    later(secondsBreakWait, &ClickModifierDemon::startBonus);
+}
+
+void ClickModifierDemon::startBonus() {
+    _cBreakPending = std::max(0, _cBreakPending - 1);
+    playHit();
+    _game.reset();
+    play(ksoundBonusStart);
+    _fBonus = true;
+    if (!_fEndPending) {
+        _fEndPending = true;
+        _secondsBonusStarted = secondsNow();
+        later(_secondsBonus, &ClickModifierDemon::endBonus);
+    }
+    _events.dispatchEventWith(eventBonusStart);
+}
+
+void ClickModifierDemon::endBonus() {
+    _fEndPending = false;
+    _fBonus = false;
+    play(ksoundBonusEnd);
+    _events.dispatchEventWith(eventBonusEnd);
+}
+
+void ClickModifierDemon::reset() {
+    ClickModifier::reset();
+    _secondsBonus = secondsBonusStart;
+    _multiplierBonus = multiplierBonusStart;
+    _hitsNeeded = hitsNeededStart;
+    _run = std::make_shared<int>(0);
+    _cBreakPending = 0;
+    _fEndPending = false;
+    _fBonus = false;
+    _game.reset();
+}
+
+std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierDemon::makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
+    std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
+    rgupgradeitem.push_back(makeUpgrade(
+        "Breakable Flask", "Decrease Hits Needed to Break by 1",
+        [this] {
+            _hitsNeeded = std::max(hitsNeededMin, _hitsNeeded - 1);
+            if (_game && _game->setHitsMax(_hitsNeeded)) onBroke();
+        },
+        [this] { return std::to_string(_hitsNeeded); }, [this] { return _hitsNeeded <= hitsNeededMin; }, 1'000, 20));
+    rgupgradeitem.push_back(makeUpgrade(
+        "Holy Water Purity", "Increase Bonus Multiplier by 10%",
+        [this] { _multiplierBonus = std::ceil(_multiplierBonus * grow); },
+        [this] { return Kfont::formatInteger(_multiplierBonus) + "x"; },
+        [this] { return _multiplierBonus >= multiplierBonusMax; }, 100, 3));
+    rgupgradeitem.push_back(makeUpgrade(
+        "Fuel Canister", "Increase Bonus time by 10%", [this] { _secondsBonus = std::ceil(_secondsBonus * grow); },
+        [this] { return Kfont::formatInteger(_secondsBonus) + " seconds"; },
+        [this] { return _secondsBonus >= secondsBonusMax; }, 500, 7));
+    return rgupgradeitem;
+}
