@@ -1,6 +1,7 @@
 #pragma once
 // Krampus's fight as a player of the third world comes to it, and its catching game played by
 // drags: shared by the driver test of the game and the benchmark of its frame.
+#include <cctype>
 #include <functional>
 #include <optional>
 #include <string>
@@ -42,6 +43,18 @@ inline bool waitForShown(ChildDriver& game, const std::string& type, const std::
         ask(game, "wait 0.2");
     }
     return false;
+}
+
+// Krampus's armor as its badge on the fight shows it, taken from every tap; -1 without the badge.
+inline double armorShown(ChildDriver& game) {
+    const nlohmann::json tree = treeOf(game);
+    const nlohmann::json* badge = shownOfType(tree, "Sprite", "badgeArmor");
+    const nlohmann::json* label = badge ? shownOfType(*badge, "TextField") : nullptr;
+    if (!label) return -1;
+    std::string digits;
+    for (const char c : label->at("text").get<std::string>())
+        if (std::isdigit(static_cast<unsigned char>(c))) digits += c;
+    return digits.empty() ? -1 : std::stod(digits);
 }
 
 // The first run's save moved to the third world, where Krampus opens.

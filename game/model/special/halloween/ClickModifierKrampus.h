@@ -45,7 +45,6 @@ public:
     double secondsBonus() const { return _secondsBonus; }
     int kidCount() const { return _kidCount; }
     bool fBonus() const { return _fBonus; }
-    bool fCatchPending() const { return _fCatchPending; }
 
     // One tick of the kid timer: whether a kid falls now. None falls during the bonus.
     bool fKidFalls(MonsterRandom& random) const;

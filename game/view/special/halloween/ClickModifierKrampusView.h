@@ -53,11 +53,12 @@ public:
     const std::shared_ptr<plat::Image>& caneFull() const { return _caneFull; }
     const std::shared_ptr<plat::TextField>& labelCount() const { return _labelCount; }
     std::size_t cKidShown() const { return _mpid_kid.size(); }
-    // One tick of the kid timer: a kid may fall.
-    void rollKid();
 
 private:
     class Frame;
+
+    // One tick of the kid timer: a kid may fall.
+    void rollKid();
 
     // Once the pictures are in: the basket, the steering, the frame's work, the kid timer and the
     // meter; the bonus again if one runs.
