@@ -164,3 +164,41 @@ TEST(HalloweenBossesEndToEnd, ThePortalBuiltWithCandiesLeadsToTheDemonFoughtToIt
 }
 
 }  // namespace
+
+TEST(HalloweenBossesEndToEnd, TheFinishedPortalOutlivesARestart) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    halloween::writeFirstSave(setup);
+    ASSERT_EQ(halloween::patchEventSave(setup, {{"iNewWorld", "1"}, {"kmonster.demon.fLocked", "false"}}), "");
+    const auto args = halloween::gravenwickArgs(setup);
+    {
+        ChildDriver game(args);
+        halloween::startGravenwick(game, false);
+        halloween::closeEventDialogs(game);
+        ASSERT_EQ(game.ask("stone 20 Pixie Sticks")->value("count", -1.0), 20);
+        openPortal(game);
+        ASSERT_TRUE(drivertest::waitForNode(game, "SpriteBackgroundBuilding"));
+        testsupport::waitUntil([&] {
+            return drivertest::shownOfType(drivertest::treeOf(game), "SpriteKstoneDraggable") || !game.ask("wait 0.5");
+        });
+        for (int i = 0; i < 20; ++i) {
+            const auto drag = drivertest::atShownNodes(game, "drag @SpriteKstoneDraggable @SpriteClickableBuild");
+            ASSERT_TRUE(drag);
+            drivertest::ask(game, *drag);
+            drivertest::ask(game, "wait 0.3");
+        }
+        ASSERT_TRUE(drivertest::waitForText(game, "Transport to Hell"));
+        drivertest::ask(game, "tap-text OK");
+        drivertest::ask(game, "flush");
+        drivertest::ask(game, "quit");
+        EXPECT_EQ(game.waitExit(), 0);
+    }
+    EXPECT_NE(halloween::eventSaveValue(setup, "portal"), "") << "kept in the event's record";
+    ChildDriver again(args);
+    halloween::startGravenwick(again, false);
+    halloween::closeEventDialogs(again);
+    openPortal(again);
+    EXPECT_TRUE(enterDemonFight(again, true)) << "the portal stands finished: " << nlohmann::json(drivertest::textsOf(again)).dump();
+    drivertest::ask(again, "quit");
+    EXPECT_EQ(again.waitExit(), 0);
+}

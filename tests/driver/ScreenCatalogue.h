@@ -52,7 +52,7 @@ inline const std::vector<std::string> kLateCitySetup = {
 
 // What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
 // record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor, and the
-// special bosses' menu open with the T-Rex and Krampus unlocked.
+// special bosses' menu open with the T-Rex, the Demon and Krampus unlocked.
 inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
     {"iNewGame", "4"},
     {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
@@ -60,7 +60,8 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.mumm.multiplierClick", "1e4"}, {"kmonster.zomb.multiplierClick", "1e6"},
     {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
-    {"fSpecialMonLocked", "false"}, {"kmonster.trex.fLocked", "false"}, {"kmonster.kramp.fLocked", "false"},
+    {"fSpecialMonLocked", "false"}, {"kmonster.trex.fLocked", "false"}, {"kmonster.demon.fLocked", "false"},
+    {"kmonster.kramp.fLocked", "false"},
 };
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
@@ -136,6 +137,9 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
       "wait 1"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "krampusGame"},
     // The T-Rex's fight from the Special menu, its lines read: the meteor's charge and its button.
+    // The Demon's row of the bosses' menu: the portal's construction, its twenty candies to drop.
+    {"halloween-portal", City::GravenwickLate, {"tap-node ButtonBottom Special", "wait 1", "tap-text Demon", "wait 5"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBackgroundBuilding"},
     {"halloween-rex", City::GravenwickLate,
      {"tap-node ButtonBottom Special", "wait 1", "tap-text T-Rex", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
       "wait 1"},

@@ -5,9 +5,11 @@
 
 #include "app/Ktimespecial.h"
 #include "data/Kgame.h"
+#include "data/Player.h"
 #include "data/building/AttrBAbilityUnlock.h"
 #include "data/building/AttrCStones.h"
 #include "data/building/BuildPhase.h"
+#include "data/building/Building.h"
 #include "data/leaderboard/Kleaderboard.h"
 #include "helpers/DebugMode.h"
 #include "helpers/Event.h"
@@ -88,7 +90,11 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
     fillTutorial();
 }
 
-SpecialDataHalloween::~SpecialDataHalloween() = default;
+// The portal's kind goes with the data: the player's portal goes too (its record is the event's).
+SpecialDataHalloween::~SpecialDataHalloween() {
+    if (Building* portal = kbuildingPortal ? Player::inst().findBuilding(*kbuildingPortal, 0) : nullptr)
+        Player::inst().dropBuilding(*portal);
+}
 
 void SpecialDataHalloween::setupCode() {
     stCodeTitle = "Candy";

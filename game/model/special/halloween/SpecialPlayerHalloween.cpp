@@ -19,6 +19,7 @@
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/KmonsterSolo.h"
+#include "special/halloween/PortalCommands.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/UpgradeItemMonster.h"
 
@@ -29,6 +30,7 @@ constexpr const char* kLevelBonusSpecial = "levelbonusSpecial";
 constexpr const char* kMonsters = "kmonster";
 constexpr const char* kUpgrades = "rgupgradeitem";
 constexpr const char* kUpgradesSpecial = "rgupgradeitemSpecial";
+constexpr const char* kPortal = "portal";
 constexpr const char* kLevelCheckLoad = "halloween_load";
 constexpr double kIntMax = std::numeric_limits<int>::max();
 
@@ -353,6 +355,7 @@ SaveObject SpecialPlayerHalloween::getObjectSave() const {
         if (kmonster->fBound()) monsters[kmonster->id()] = kmonster->getObjectSave();
     record[kMonsters] = std::move(monsters);
     const SpecialDataHalloween& specialdata = data();
+    if (SaveObject portal = PortalCommands::recordOf(*specialdata.kbuildingPortal); !portal.is_null()) record[kPortal] = std::move(portal);
     for (const auto& [key, rgupgradeitem] : {std::pair{kUpgrades, &specialdata.rgupgradeitem},
                                              std::pair{kUpgradesSpecial, &specialdata.rgupgradeitemSpecial}}) {
         SaveObject rgrecord = SaveObject::array();
@@ -373,6 +376,7 @@ std::string SpecialPlayerHalloween::checkObject(const SaveObject& record) {
     if (std::string why = checkWorkers(record); !why.empty()) return why;
     if (std::string why = checkMonsters(record); !why.empty()) return why;
     if (std::string why = checkUpgrades(record); !why.empty()) return why;
+    if (const auto portal = record.find(kPortal); portal != record.end() && !portal->is_object()) return "portal is not an object";
     return checkLevelBonusSpecial(record);
 }
 
@@ -400,6 +404,7 @@ void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
     loadUpgrades(record);
     halloween_migrations::runBalance(record, *this, data());
     if (const auto workers = record.find(kWorkers); workers != record.end()) _roster->loadFromObject(*workers, cHunterDamage);
+    if (const auto portal = record.find(kPortal); portal != record.end()) PortalCommands::restore(*data().kbuildingPortal, *portal);
     rglevelbonusSpecial.clear();
     if (const auto bonuses = record.find(kLevelBonusSpecial); bonuses != record.end())
         for (const auto& bonus : *bonuses) rglevelbonusSpecial.push_back(LevelBonus::createFromObject(bonus));

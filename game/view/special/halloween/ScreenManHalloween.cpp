@@ -1,13 +1,17 @@
 #include "view/special/halloween/ScreenManHalloween.h"
 
+#include <algorithm>
+
 #include "assets/AssetScale.h"
 #include "data/building/Building.h"
+#include "platform/display/Button.h"
 #include "view/ScreenContext.h"
 #include "view/SpriteUI.h"
 #include "view/backscreen/SpriteBackgroundLogo.h"
 #include "view/backscreen/SpriteScreenBack.h"
 #include "special/halloween/Kmonster.h"
 #include "view/jobinfo/SpriteJobInfoBuildFinished.h"
+#include "view/topbar/SpriteLevelbar.h"
 #include "view/special/halloween/HalloweenBackgrounds.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteBackgroundPortal.h"
@@ -96,6 +100,18 @@ void ScreenManHalloween::addSpriteJob(std::shared_ptr<SpriteJobInfo> spriteJob, 
     if (const auto& hud = _context->hudSpecial) {
         hud->setWorkable(workable);
         hud->addSpriteJob(std::move(spriteJob), fAnimate);
+        if (dynamic_cast<Building*>(workable)) lowerUnderTheTop(*hud);
     }
     SpriteScreenBack::inst()->fCallbackCalled = true;
+}
+
+void ScreenManHalloween::lowerUnderTheTop(SpriteUISpecial& hud) {
+    // The city's building panel, made for the city's HUD, stands below this HUD's level bar and
+    // home button, where its title and count read.
+    auto* halloween = dynamic_cast<SpriteUIHalloween*>(&hud);
+    if (!halloween || !hud.spriteJob()) return;
+    double yFree = 0;
+    if (const auto& bar = halloween->spriteLevelbar()) yFree = bar->y() + bar->height();
+    if (const auto& home = hud.buttonHome()) yFree = std::max(yFree, home->y() + home->height());
+    hud.spriteJob()->setY(yFree);
 }

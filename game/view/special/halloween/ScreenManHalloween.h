@@ -8,6 +8,7 @@ class Kmonster;
 class SpecialDataHalloween;
 class SpecialPlayerHalloween;
 class SpriteUIHalloween;
+class SpriteUISpecial;
 
 // The screens of the Halloween event: its home, a monster's fight and the screens of its
 // buildings (94 units higher than the city's). Its context is the
@@ -47,6 +48,8 @@ protected:
                       bool fAnimate = false) override;
 
 private:
+    static void lowerUnderTheTop(SpriteUISpecial& hud);
+
     SpecialDataHalloween& _specialdata;
     SpecialPlayerHalloween& _specialplayer;
 };

@@ -44,4 +44,29 @@ TEST_F(PortalTest, ThePortalTakesTwentyOfTheEventsCandiesOneADropAndNoOtherStone
     EXPECT_TRUE(portal.fPhaseFinished()) << "the twentieth finishes it";
 }
 
+TEST_F(PortalTest, TheFinishedPortalIsKeptInTheEventsRecordAndGoesWithTheEvent) {
+    startFreshEvent();
+    KmonsterSolo::Demon().setLocked(false);
+    Building& portal = *PortalCommands::enterPortal(*data().kbuildingPortal).changed;
+    Kspecialevent::addStone(data().kstoneClick, 20);
+    for (int i = 0; i < 20; ++i) portal.addBuildStoneProgress(data().kstoneClick);
+    ASSERT_TRUE(portal.fPhaseFinished());
+    const SaveObject record = hplayer().getObjectSave();
+    ASSERT_TRUE(record.contains("portal"));
+
+    endRun();
+    EXPECT_EQ(Player::inst().rgbuilding.size(), 0U) << "no portal is left without its kind";
+    storeRecord(record);
+    startEvent();
+    KmonsterSolo::Demon().setLocked(false);
+    const Building* restored = Player::inst().findBuilding(*data().kbuildingPortal, 0);
+    ASSERT_NE(restored, nullptr);
+    EXPECT_TRUE(restored->fPhaseFinished());
+    EXPECT_EQ(PortalCommands::enterPortal(*data().kbuildingPortal).changed, restored) << "the same portal, not a second";
+
+    SaveObject broken = record;
+    broken["portal"] = 20;
+    EXPECT_EQ(SpecialPlayerHalloween::checkObject(broken), "portal is not an object");
+}
+
 }  // namespace
