@@ -4,6 +4,7 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierGhost.h"
+#include "special/halloween/ClickModifierKrampus.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierOrvid.h"
 #include "special/halloween/ClickModifierRex.h"
@@ -29,6 +30,8 @@ std::unique_ptr<ClickModifier> makeClickModifier(ClickModKind kind) {
         return std::make_unique<ClickModifierStake>();
     case ClickModKind::Ghost:
         return std::make_unique<ClickModifierGhost>();
+    case ClickModKind::Krampus:
+        return std::make_unique<ClickModifierKrampus>();
     case ClickModKind::Orvid:
         return std::make_unique<ClickModifierOrvid>();
     case ClickModKind::Rex:

@@ -4,6 +4,7 @@
 #include "special/halloween/ClickModifierCritical.h"
 #include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierGhost.h"
+#include "special/halloween/ClickModifierKrampus.h"
 #include "special/halloween/ClickModifierMeter.h"
 #include "special/halloween/ClickModifierOrvid.h"
 #include "special/halloween/ClickModifierRex.h"
@@ -14,6 +15,7 @@
 #include "view/special/halloween/ClickModifierCriticalView.h"
 #include "view/special/halloween/ClickModifierDemonView.h"
 #include "view/special/halloween/ClickModifierGhostView.h"
+#include "view/special/halloween/ClickModifierKrampusView.h"
 #include "view/special/halloween/ClickModifierMeterView.h"
 #include "view/special/halloween/ClickModifierOrvidView.h"
 #include "view/special/halloween/ClickModifierRexView.h"
@@ -29,6 +31,8 @@ std::unique_ptr<ClickModifierView> makeClickModifierView(ClickModifier& clickmod
     if (auto* time = dynamic_cast<ClickModifierTime*>(&clickmod)) return std::make_unique<ClickModifierTimeView>(*time, scene);
     if (auto* stake = dynamic_cast<ClickModifierStake*>(&clickmod)) return std::make_unique<ClickModifierStakeView>(*stake, scene);
     if (auto* ghost = dynamic_cast<ClickModifierGhost*>(&clickmod)) return std::make_unique<ClickModifierGhostView>(*ghost);
+    if (auto* krampus = dynamic_cast<ClickModifierKrampus*>(&clickmod))
+        return std::make_unique<ClickModifierKrampusView>(*krampus, scene);
     if (auto* pie = dynamic_cast<ClickModifierOrvid*>(&clickmod)) return std::make_unique<ClickModifierOrvidView>(*pie, scene);
     if (auto* rex = dynamic_cast<ClickModifierRex*>(&clickmod)) return std::make_unique<ClickModifierRexView>(*rex, scene);
     if (auto* ufo = dynamic_cast<ClickModifierUfo*>(&clickmod)) return std::make_unique<ClickModifierUfoView>(*ufo, scene);

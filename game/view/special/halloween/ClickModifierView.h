@@ -11,11 +11,13 @@ class Juggler;
 }  // namespace plat
 
 // What a modifier's view draws with, given by the fight screen that hosts it: the frame clock,
-// the HUD's event pictures and the fight's chances (the monster's event's).
+// the HUD's event pictures, the fight's chances (the monster's event's) and the height of the
+// HUD's bottom bar over the stage's bottom.
 struct ClickModifierScene {
     plat::Juggler& juggler;
     const AssetStore& assetmanUI;
     MonsterRandom& random;
+    double dyBottomBar = 0;
 };
 
 // The part of a click modifier drawn on a fight screen: its mini game's pieces and timers. The

@@ -314,7 +314,7 @@ void SpriteBackgroundMonster::setupModifiers() {
         });
         // Without a frame clock or the event's pictures there is nothing to draw a mini game with.
         if (!juggler || !row || !row->assetmanUI) continue;
-        const ClickModifierScene scene{*juggler, *row->assetmanUI, _kmonster.event().random()};
+        const ClickModifierScene scene{*juggler, *row->assetmanUI, _kmonster.event().random(), context()->dyBottomBar()};
         if (auto view = makeClickModifierView(*clickmod, scene)) _rgclickmodView.push_back(std::move(view));
     }
     delayCall(secondsModifierSetup, [](SpriteBackgroundMonster& self) {

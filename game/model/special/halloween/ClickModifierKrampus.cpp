@@ -1,0 +1,179 @@
+#include "special/halloween/ClickModifierKrampus.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <utility>
+
+#include "data/Kfont.h"
+#include "data/Kresource.h"
+#include "data/building/AttrBBasic.h"
+#include "data/building/AttrCRes.h"
+#include "helpers/Dispatcher.h"
+#include "special/halloween/CostIncreaserMult.h"
+#include "special/halloween/Kmonster.h"
+#include "special/halloween/MonsterRandom.h"
+
+namespace {
+
+constexpr double chanceMax = 1;
+constexpr double multiplierMax = 10'000;
+constexpr int kidsNeededMin = 2;
+constexpr double secondsBonusMax = 60;
+constexpr double costStart = 100;
+
+std::function<double()>& runClock() {
+    static std::function<double()> secondsNow;
+    return secondsNow;
+}
+
+void play(const char* ksound) {
+    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
+}
+
+std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
+                                                std::function<std::string()> functionStCurrent,
+                                                std::function<bool()> functionMax, double factor) {
+    return std::make_unique<UpgradeItemMonster>(
+        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
+        std::move(functionStCurrent), std::move(functionMax),
+        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::make_unique<CostIncreaserMult>(factor));
+}
+
+}  // namespace
+
+void ClickModifierKrampus::setClock(std::function<double()> secondsNow) { runClock() = std::move(secondsNow); }
+
+double ClickModifierKrampus::secondsNow() { return runClock() ? runClock()() : 0; }
+
+bool ClickModifierKrampus::fKidFalls(MonsterRandom& random) const { return random.unit() < _chanceKid && !_fBonus; }
+
+void ClickModifierKrampus::catchKid() {
+    play(ksoundCatch);
+    addPieceCollected();
+    _fCatchPending = true;
+}
+
+void ClickModifierKrampus::addPieceCollected() {
+    ++_kidCount;
+    if (_kidCount >= _kidsNeeded) startBonus();
+    else _events.dispatchEventWith(eventCount);
+}
+
+std::string ClickModifierKrampus::stCatch() const {
+    const double factor = kmonster() ? kmonster()->multiplierClick() : 1;
+    return Kfont::formatInteger(_multiplierKid * factor) + "x";
+}
+
+std::string ClickModifierKrampus::stLabel() const {
+    if (_fBonus) return Kfont::formatInteger(_multiplierBonus) + "x!";
+    return std::to_string(_kidCount) + " / " + std::to_string(_kidsNeeded);
+}
+
+double ClickModifierKrampus::fractionFill() const {
+    if (_fBonus) {
+        if (_secondsBonus <= 0) return 0;
+        return std::clamp(1 - (secondsNow() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
+    }
+    if (_kidsNeeded <= 0) return 1;
+    return std::clamp(static_cast<double>(_kidCount) / _kidsNeeded, 0.0, 1.0);
+}
+
+double ClickModifierKrampus::getMultiplier() {
+    if (_fBonus) return _multiplierBonus;
+    if (!_fCatchPending) return 1;
+    _fCatchPending = false;
+    return _multiplierKid;
+}
+
+void ClickModifierKrampus::later(double seconds, void (ClickModifierKrampus::*call)()) {
+    const auto& delayed = Dispatcher::hooks().delayedCall;
+    if (!delayed) return;
+    delayed(seconds, [this, call, run = std::weak_ptr<int>(_run)] {
+        if (run.lock()) (this->*call)();
+    });
+}
+
+void ClickModifierKrampus::startBonus() {
+    play(ksoundBonusStart);
+    _fBonus = true;
+    if (!_fEndPending) {
+        _fEndPending = true;
+        _secondsBonusStarted = secondsNow();
+        later(_secondsBonus, &ClickModifierKrampus::endBonus);
+    }
+    _kidCount = 0;
+    _events.dispatchEventWith(eventBonusStart);
+}
+
+void ClickModifierKrampus::endBonus() {
+    _fEndPending = false;
+    _fBonus = false;
+    play(ksoundBonusEnd);
+    _events.dispatchEventWith(eventBonusEnd);
+}
+
+void ClickModifierKrampus::afterJailBreak() {
+    if (!_fBonus && _kidCount >= _kidsNeeded) startBonus();
+    else if (!_fBonus) _events.dispatchEventWith(eventCount);
+}
+
+void ClickModifierKrampus::reset() {
+    ClickModifier::reset();
+    _chanceKid = chanceKidStart;
+    _multiplierKid = multiplierKidStart;
+    _kidsNeeded = kidsNeededStart;
+    _multiplierBonus = multiplierBonusStart;
+    _secondsBonus = secondsBonusStart;
+    _kidCount = 0;
+    _run = std::make_shared<int>(0);
+    _fEndPending = false;
+    _fBonus = false;
+    _fCatchPending = false;
+}
+
+std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierKrampus::makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
+    std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
+    rgupgradeitem.push_back(makeUpgrade(
+        "Hide and Seeker", "Increase chance Kid falls by 10%",
+        [this] { _chanceKid = std::ceil(_chanceKid * 100 * 1.1) / 100; },
+        [this] { return Kfont::formatInteger(std::round(_chanceKid * 100)) + "%"; },
+        [this] { return _chanceKid >= chanceMax; }, 2));
+    rgupgradeitem.push_back(makeUpgrade(
+        "Eviler Children", "Increase Kid Capture multiplier by 10%",
+        [this] { _multiplierKid = std::ceil(_multiplierKid * 1.1); },
+        [this] { return Kfont::formatInteger(_multiplierKid) + "x"; },
+        [this] { return _multiplierKid >= multiplierMax; }, 2));
+    rgupgradeitem.push_back(makeUpgrade(
+        "Jail Break", "Decrease Kids needed for Bonus by 1",
+        [this] {
+            _kidsNeeded = std::max(kidsNeededMin, _kidsNeeded - 1);
+            later(secondsJailBreakWait, &ClickModifierKrampus::afterJailBreak);
+        },
+        [this] { return std::to_string(_kidsNeeded); }, [this] { return _kidsNeeded <= kidsNeededMin; }, 5));
+    rgupgradeitem.push_back(makeUpgrade(
+        "Kid Strength", "Increase Bonus Multiplier by 10%",
+        [this] { _multiplierBonus = std::ceil(_multiplierBonus * 1.1); },
+        [this] { return Kfont::formatInteger(_multiplierBonus) + "x"; },
+        [this] { return _multiplierBonus >= multiplierMax; }, 3));
+    rgupgradeitem.push_back(makeUpgrade(
+        "Kid Stamina", "Increase Bonus time by 5%", [this] { _secondsBonus = std::ceil(_secondsBonus * 1.05); },
+        [this] { return Kfont::formatInteger(_secondsBonus) + " seconds"; },
+        [this] { return _secondsBonus >= secondsBonusMax; }, 2));
+    return rgupgradeitem;
+}
+
+void ClickModifierKrampus::writeOwnKeys(SaveObject& record) const { record[keyKidCount] = _kidCount; }
+
+std::string ClickModifierKrampus::checkOwnKeys(const SaveObject& record) const {
+    const auto it = record.find(keyKidCount);
+    if (it == record.end()) return {};
+    if (!it->is_number_integer() || it->get<long long>() < 0 || it->get<long long>() > std::numeric_limits<int>::max())
+        return std::string(keyKidCount) + " is not a count of kids";
+    return {};
+}
+
+void ClickModifierKrampus::loadOwnKeys(const SaveObject& record) {
+    if (const auto it = record.find(keyKidCount); it != record.end()) _kidCount = it->get<int>();
+}

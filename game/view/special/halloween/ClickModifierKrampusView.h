@@ -1,0 +1,99 @@
+#pragma once
+#include <map>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "platform/core/EventDispatcher.h"
+#include "special/halloween/ClickModifierKrampusCatch.h"
+#include "view/special/halloween/ClickModifierView.h"
+
+class ClickModifierKrampus;
+class SpriteBackgroundMonster;
+
+namespace plat {
+class DelayedCall;
+class DisplayObject;
+class Image;
+class Sprite;
+class TextField;
+class Texture;
+}  // namespace plat
+
+// Krampus's catching game on its fight screen, in a layer that takes no touches: once the five
+// kid pictures are in (fetched once a run), a basket stands low on the screen and any finger
+// moving on the stage steers it sideways; every half second a kid may fall, turning, and a kid
+// landing in the basket floats its multiplier, hits Krampus and delivers one tap. A candy cane at
+// the left fills with the kids caught under the count label; during the bonus the basket hides,
+// the cane drains over the bonus time and Krampus's hit repeats. Set up while a bonus runs, it
+// shows the bonus for the time left.
+class ClickModifierKrampusView : public ClickModifierView {
+public:
+    // Layout units at asset scale 1.
+    static constexpr double scaleBasket = 0.8;
+    static constexpr double alphaCaneBack = 0.8;
+    static constexpr double dyLabelAboveCane = 32;
+    static constexpr double sizeLabel = 120;
+    static constexpr double sizeCatchLabel = 120;
+    static constexpr double secondsCatchLabel = 1.5;
+
+    ClickModifierKrampusView(ClickModifierKrampus& clickmod, const ClickModifierScene& scene);
+    ~ClickModifierKrampusView() override;
+
+    // The kid pictures of the run, none before the first set-up has asked for them.
+    static const AssetStore* assetmanUI();
+
+    void setup(plat::DisplayObjectContainer& screen, std::shared_ptr<plat::DisplayObjectContainer> touchArea) override;
+    void destroy() override;
+    bool fSetUp() const override { return _layer != nullptr; }
+
+    // The game of this set-up, none until the pictures are in.
+    KrampusCatch* game() { return _catch ? &*_catch : nullptr; }
+    const std::shared_ptr<plat::Image>& basket() const { return _basket; }
+    const std::shared_ptr<plat::Image>& caneFull() const { return _caneFull; }
+    const std::shared_ptr<plat::TextField>& labelCount() const { return _labelCount; }
+    std::size_t cKidShown() const { return _mpid_kid.size(); }
+
+private:
+    class Frame;
+
+    // One tick of the kid timer: a kid may fall.
+    void rollKid();
+
+    // Once the pictures are in: the basket, the steering, the frame's work, the kid timer and the
+    // meter; the bonus again if one runs.
+    void begin();
+    void buildMeter();
+    void redrawMeter();
+    // The cane's fill alone, as it drains in a bonus.
+    void redrawFill();
+    void frame(double seconds);
+    void onCatch(const FallingKid& kid);
+    void floatCatchLabel(double x, double y);
+    void showBonus();
+    void dropBonus();
+    void dropKids();
+    void onBonusStart();
+    void onBonusEnd();
+
+    ClickModifierKrampus& _clickmod;
+    ClickModifierScene _scene;
+    std::weak_ptr<SpriteBackgroundMonster> _screen;
+    std::weak_ptr<plat::DisplayObjectContainer> _touchArea;
+    std::shared_ptr<plat::Sprite> _layer;
+    std::shared_ptr<plat::Sprite> _layerKids;
+    std::map<int, std::shared_ptr<plat::Image>> _mpid_kid;
+    std::optional<KrampusCatch> _catch;
+    std::shared_ptr<plat::Image> _basket;
+    std::shared_ptr<plat::Texture> _textureCane;
+    std::shared_ptr<plat::Image> _caneBack;
+    std::shared_ptr<plat::Image> _caneFull;
+    std::shared_ptr<plat::TextField> _labelCount;
+    std::shared_ptr<Frame> _frame;
+    std::shared_ptr<plat::DelayedCall> _timerKid;
+    std::shared_ptr<plat::DelayedCall> _repeatHit;
+    std::vector<plat::ScopedListener> _rglisten;
+    plat::ScopedListener _subSteer;
+    // One per set-up: a picture load that arrives after its set-up has ended finds it gone.
+    std::shared_ptr<int> _setupNow;
+};

@@ -1,0 +1,98 @@
+// Krampus's catching game played by drags in the Gravenwick edition: a save in the third world
+// opens Krampus, whose fight is chosen from the special bosses' menu. With six levels of "Snow
+// Ball Power" for a tap of 128, "Jail Break" bought to its end so two kids start the bonus, "Hide
+// and Seeker" to its end so a kid falls every half second, and one level of "Eviler Children"
+// bought from the Upgrades menu, the player drags sideways so the basket stands under the falling
+// kids: a catch floats "768x" (six times the click factor of 128) and pays
+// six taps' worth, the second starts the bonus shown "3x!" on the cane, and a tap then pays three
+// times the power.
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "HalloweenKrampusPlay.h"
+
+using drivertest::ChildDriver;
+using drivertest::GameSetup;
+namespace halloween = drivertest::halloween;
+namespace krampus = drivertest::halloween::krampus;
+
+namespace krampustest {
+namespace {
+
+bool fCatchShown(const nlohmann::json& tree) { return drivertest::shownOfType(tree, "TextField", "labelCatch") != nullptr; }
+
+TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAndFillTheCaneForTheBonus) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    halloween::writeFirstSave(setup);
+    ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
+    ChildDriver game(halloween::gravenwickArgs(setup));
+    halloween::startGravenwick(game, false);
+    halloween::closeEventDialogs(game);
+    ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+
+    const nlohmann::json tree = drivertest::treeOf(game);
+    const std::optional<krampus::Box> stage = krampus::boxOf(tree, "SpriteBackgroundMonster");
+    const std::optional<krampus::Box> area = krampus::boxOf(tree, "Sprite", "touchArea");
+    const std::optional<krampus::Box> basket = krampus::boxOf(tree, "Image", "basket");
+    const std::optional<krampus::Box> cane = krampus::boxOf(tree, "Image", "caneBack");
+    ASSERT_TRUE(stage && area && basket && cane);
+    EXPECT_GT(basket->y, area->y) << "the basket stands low on the screen";
+    EXPECT_NEAR(cane->y, area->y, 1) << "the cane's top at Krampus's touch area";
+    EXPECT_TRUE(drivertest::fShows(game, "0 / 20"));
+    EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the game reads on the fight";
+
+    // A tap's power raised well over the Coal the fixed fighter brings meanwhile: 2 x 2^6. A kid
+    // that happens to land in the basket meanwhile taps for itself, so no kid multiplier waits for
+    // this tap.
+    drivertest::ask(game, "give Coal 3e14");
+    for (int i = 0; i < 6; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Snow Ball Power")) << "level " << i;
+    halloween::closeUpgrades(game);
+    const double armorFirst = krampus::armorShown(game);
+    ASSERT_GE(armorFirst, 0);
+    ASSERT_NEAR(halloween::paidByTap(game, "Coal"), 128 - armorFirst, 3) << nlohmann::json(drivertest::textsOf(game)).dump();
+    for (int i = 0; i < 18; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Jail Break")) << "level " << i;
+    for (int i = 0; i < 23; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Hide and Seeker")) << "level " << i;
+    const double coalBefore = drivertest::amountOf(game, "Coal");
+    ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Eviler Children"));
+    EXPECT_NEAR(drivertest::amountOf(game, "Coal"), coalBefore - 100, 10) << "its first cost";
+    halloween::closeUpgrades(game);
+    ASSERT_FALSE(halloween::fUpgradesShown(game));
+
+    // Kids fell on while the menu was open: any bonus they started runs out and their labels fade.
+    drivertest::ask(game, "wait 2");
+    for (int i = 0; i < 60 && drivertest::fShows(game, "3x!"); ++i) drivertest::ask(game, "wait 0.5");
+    const bool fOneCaught = drivertest::fShows(game, "1 / 2");
+    ASSERT_TRUE(fOneCaught || drivertest::fShows(game, "0 / 2")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    // Kids caught meanwhile may have felled Krampus, who comes back stronger after its fall.
+    for (int i = 0; i < 100 && !(krampus::armorShown(game) >= 0 && drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")); ++i)
+        drivertest::ask(game, "wait 0.2");
+    const double armor = krampus::armorShown(game);
+    ASSERT_GE(armor, 0);
+    ASSERT_LT(armor, 128) << "a tap gets through";
+    const double coalBeforeCatch = drivertest::amountOf(game, "Coal");
+    ASSERT_TRUE(krampus::catchUntil(game, stage->width, stage->height * 0.3, fCatchShown)) << "no kid caught";
+    EXPECT_TRUE(drivertest::fShows(game, "768x")) << nlohmann::json(drivertest::textsOf(game)).dump();
+    if (!fOneCaught) {
+        EXPECT_TRUE(drivertest::fShows(game, "1 / 2"));
+        // The catch's tap, with the fighter's Coal meanwhile.
+        EXPECT_GE(drivertest::amountOf(game, "Coal") - coalBeforeCatch, 128 * 6 - armor - 1) << "six times the power for the catch";
+    }
+
+    ASSERT_TRUE(krampus::catchUntil(game, stage->width, stage->height * 0.3, [&game](const nlohmann::json&) {
+        return drivertest::fShows(game, "3x!");
+    })) << "the second kid never came";
+    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")) << "the basket hides in the bonus";
+    EXPECT_NEAR(halloween::paidByTap(game, "Coal"), 128 * 3 - armor, 5) << "three times the power during the bonus";
+    EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the bonus reads on the fight";
+
+    ASSERT_TRUE(krampus::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";
+    EXPECT_TRUE(drivertest::fShows(game, "0 / 2"));
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+}  // namespace
+}  // namespace krampustest
