@@ -3,8 +3,9 @@
 // construction, a tap on the finished portal into the Demon's fight, "Holy Cleansing" bought
 // from the Upgrades menu doubling what a tap pays; then, with that upgrade bought on to the power,
 // the Demon felled ten times, each fall with its taunt in the bubble, the closing words after
-// the last, and the spoils of the falls held and waiting in the inbox. The tap power is bought
-// with Souls given by the driver.
+// the last, and the spoils of the falls held and waiting in the inbox; the built portal found
+// again after a restart; the T-Rex, from world 2, felled ten times too, to the caveman's thanks.
+// The tap power is bought with the boss's resource given by the driver.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,8 +50,8 @@ const nlohmann::json* shownNamed(const nlohmann::json& tree, const std::string& 
     return drivertest::shownNode(tree, [&](const nlohmann::json& node) { return node.value("name", "") == name; });
 }
 
-// Steps until the Demon's fight stands, its figure in.
-bool waitForDemonFight(ChildDriver& game) {
+// Steps until a boss's fight stands, its figure in.
+bool waitForBossFight(ChildDriver& game) {
     for (int i = 0; i < 100; ++i) {
         const nlohmann::json tree = drivertest::treeOf(game);
         if (drivertest::shownOfType(tree, "SpriteBackgroundMonster") && drivertest::shownOfType(tree, "SpriteJobInfoMonster") &&
@@ -79,7 +80,7 @@ bool enterDemonFight(ChildDriver& game, bool fFirstSight) {
     const nlohmann::json* portal = shownNamed(tree, "portal");
     if (!portal) return false;
     drivertest::ask(game, drivertest::tapOn(*portal));
-    if (!waitForDemonFight(game)) return false;
+    if (!waitForBossFight(game)) return false;
     if (fFirstSight && !drivertest::waitForText(game, "OKAY")) return false;
     halloween::closeEventDialogs(game);
     return true;
@@ -201,4 +202,47 @@ TEST(HalloweenBossesEndToEnd, TheFinishedPortalOutlivesARestart) {
     EXPECT_TRUE(enterDemonFight(again, true)) << "the portal stands finished: " << nlohmann::json(drivertest::textsOf(again)).dump();
     drivertest::ask(again, "quit");
     EXPECT_EQ(again.waitExit(), 0);
+}
+
+// The T-Rex, opened from the bosses' menu (no portal before it), fought to its last fall.
+TEST(HalloweenBossesEndToEnd, TheTRexFallsTenTimesToTheCavemansThanks) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    halloween::writeFirstSave(setup);
+    ASSERT_EQ(halloween::patchEventSave(setup, {{"iNewWorld", "2"}, {"kmonster.trex.fLocked", "false"}}), "");
+    ChildDriver game(halloween::gravenwickArgs(setup));
+    halloween::startGravenwick(game, false);
+    halloween::closeEventDialogs(game);
+    drivertest::ask(game, "tap-node ButtonBottom Special");
+    ASSERT_TRUE(drivertest::waitForNode(game, "SpriteMenuMonSpecial"));
+    drivertest::ask(game, "wait 1");
+    drivertest::ask(game, "tap-text T-Rex");
+    ASSERT_TRUE(waitForBossFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_TRUE(drivertest::waitForText(game, "OKAY"));
+    halloween::closeEventDialogs(game);
+
+    // Its last life has 2,000 x 20^9 hit points and armor 20^9: 2 x 2^50 fells each with a tap.
+    drivertest::ask(game, "give Jawbone 1e40");
+    for (int level = 1; level <= 50; ++level) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Snow Ball Power")) << level;
+    halloween::closeUpgrades(game);
+    std::vector<std::string> taunts;
+    for (int fall = 1; fall <= 10; ++fall) {
+        SCOPED_TRACE(fall);
+        drivertest::ask(game, "tap-node Sprite touchArea");
+        drivertest::ask(game, "wait 1");
+        const std::vector<std::string> shown = tauntsShown(game);
+        ASSERT_EQ(shown.size(), 1u) << nlohmann::json(drivertest::textsOf(game)).dump();
+        taunts.push_back(shown.front());
+        drivertest::ask(game, "wait 4");
+    }
+    ASSERT_EQ(taunts.size(), 10u);
+    EXPECT_EQ(taunts.front(), "Raaaaaaaaaawr");
+    EXPECT_EQ(taunts.back(), "And now, I bid you adieu. \nMay your kind last as long as ours.");
+    drivertest::ask(game, "wait 1");
+    EXPECT_TRUE(drivertest::fShows(game, "Strange man do good, gives us room to breath.")) << "the caveman's thanks";
+    const auto saved = game.ask("save");
+    ASSERT_TRUE(saved && saved->contains("save"));
+    EXPECT_EQ(saved->at("save").at("Special_Event").at("halloween_event").at("kmonster").at("trex").value("cRegenCurrent", 0.0), 10);
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
 }
