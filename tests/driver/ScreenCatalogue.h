@@ -136,6 +136,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonBottom Special", "wait 1", "tap-text Krampus", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
       "wait 1"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "krampusGame"},
+    // A Surprise Egg used from the candy menu, its row dragged up into view: the egg hatching.
+    {"halloween-surprise-egg", City::GravenwickLate,
+     {"stone 1 Surprise Egg", "tap-node ButtonBottom Stones", "wait 2", "drag @ListStonesSimple/candyList @ButtonTouchExtendable/fight",
+      "wait 1", "drag @ListStonesSimple/candyList @ButtonTouchExtendable/fight", "wait 2", "tap @Button/candyUse[Surprise Egg]", "wait 3"},
+     {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgSurpriseEgg"},
     // The Demon's row of the bosses' menu: the portal's construction, its twenty candies to drop.
     {"halloween-portal", City::GravenwickLate, {"tap-node ButtonBottom Special", "wait 1", "tap-text Demon", "wait 5"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBackgroundBuilding"},
