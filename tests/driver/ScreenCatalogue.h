@@ -52,7 +52,7 @@ inline const std::vector<std::string> kLateCitySetup = {
 
 // What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
 // record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor, and the
-// special bosses' menu open with the T-Rex, the Demon and Krampus unlocked.
+// special bosses' menu open with the T-Rex, the Demon and Krampus unlocked, a Cthulhu reward waiting.
 inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
     {"iNewGame", "4"},
     {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
@@ -61,7 +61,7 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.were.multiplierClick", "1e8"}, {"kmonster.vamp.multiplierClick", "1e10"},
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
     {"fSpecialMonLocked", "false"}, {"kmonster.trex.fLocked", "false"}, {"kmonster.demon.fLocked", "false"},
-    {"kmonster.kramp.fLocked", "false"},
+    {"kmonster.kramp.fLocked", "false"}, {"levelbonusSpecial", "[{\"level\": -1}]"},
 };
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
@@ -141,6 +141,10 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"stone 1 Surprise Egg", "tap-node ButtonBottom Stones", "wait 2", "drag @ListStonesSimple/candyList @ButtonTouchExtendable/fight",
       "wait 1", "drag @ListStonesSimple/candyList @ButtonTouchExtendable/fight", "wait 2", "tap @Button/candyUse[Surprise Egg]", "wait 3"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgSurpriseEgg"},
+    // The Cthulhu reward waiting in the inbox: its chooser of three rewards.
+    {"halloween-cthulhu-reward", City::GravenwickLate,
+     {"tap-node ButtonBottom Updates", "wait 1", "tap-node ItemRendererListUpdateH token", "wait 2"},
+     {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCthulhu"},
     // The Demon's row of the bosses' menu: the portal's construction, its twenty candies to drop.
     {"halloween-portal", City::GravenwickLate, {"tap-node ButtonBottom Special", "wait 1", "tap-text Demon", "wait 5"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBackgroundBuilding"},
