@@ -85,7 +85,15 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
         return drivertest::fShows(game, "3x!");
     })) << "the second kid never came";
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")) << "the basket hides in the bonus";
-    EXPECT_NEAR(halloween::paidByTap(game, "Coal"), 128 * 3 - armor, 5) << "three times the power during the bonus";
+    // The catches' taps may have felled Krampus: its fall holds the taps a few seconds, and it
+    // comes back with more armor.
+    double paidBonus = 0, armorBonus = armor;
+    for (int i = 0; i < 20 && paidBonus <= 0 && drivertest::fShows(game, "3x!"); ++i) {
+        armorBonus = krampus::armorShown(game);
+        paidBonus = halloween::paidByTap(game, "Coal");
+        if (paidBonus <= 0) drivertest::ask(game, "wait 0.5");
+    }
+    EXPECT_NEAR(paidBonus, 128 * 3 - armorBonus, 5) << "three times the power during the bonus";
     EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the bonus reads on the fight";
 
     ASSERT_TRUE(krampus::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";
