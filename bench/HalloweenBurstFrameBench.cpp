@@ -4,12 +4,11 @@
 // run: x_plain is how many plain fight frames one frame of the burst costs.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <vector>
 
+#include "DrivenFightFrame.h"
 #include "HalloweenPlay.h"
 
 namespace {
@@ -20,18 +19,6 @@ namespace halloween = drivertest::halloween;
 
 constexpr int kFrames = 30;
 constexpr int kPiecesLaid = 9;
-
-double median(std::vector<double> ms) {
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-double msFrame(ChildDriver& game) {
-    const auto answer = game.ask("frames " + std::to_string(kFrames));
-    if (!answer || !answer->contains("ms")) return 0;
-    return median(answer->at("ms").get<std::vector<double>>());
-}
 
 // Steps until a piece falls level with the monster, clear of the HUD above; whether one does
 // within a few seconds.
@@ -53,13 +40,7 @@ bool fPieceFalling(ChildDriver& game) {
 }
 
 // The mascot speaks at the first sight of a monster; Okay sends her off once it shows.
-void readMascot(ChildDriver& game) {
-    game.ask("until OKAY 10");
-    for (int i = 0; i < 5 && drivertest::fShows(game, "OKAY"); ++i) {
-        game.ask("tap-text OKAY");
-        game.ask("wait 1");
-    }
-}
+void readMascot(ChildDriver& game) { fightframe::readOkays(game, 10, 5); }
 
 struct Frames {
     double msPlain = 0;
@@ -89,7 +70,7 @@ std::optional<Frames> msFrames() {
     if (!halloween::openMonsterFight(game, "Skeletons")) return fail("the Skeletons' fight");
     readMascot(game);
     game.ask("wait 2");
-    frames.msPlain = msFrame(game);
+    frames.msPlain = fightframe::msFrame(game, kFrames);
     game.ask("tap-node ButtonTouchExtendable home");
     game.ask("wait 2");
     if (!halloween::openMonsterFight(game, "Mummies", "SpriteBurstMeter", "burstMeter")) return fail("the Mummies' fight");
@@ -101,7 +82,7 @@ std::optional<Frames> msFrames() {
     // The ninth lands, the tenth comes in.
     game.ask("wait 1.1");
     if (!fPieceFalling(game) || !drivertest::fShows(game, "9 / 10")) return fail("the tenth piece");
-    frames.msBurst = msFrame(game);
+    frames.msBurst = fightframe::msFrame(game, kFrames);
     game.ask("quit");
     game.waitExit();
     if (frames.msPlain <= 0 || frames.msBurst <= 0) return std::nullopt;
@@ -109,16 +90,10 @@ std::optional<Frames> msFrames() {
 }
 
 void HalloweenBurstFrame(benchmark::State& state) {
-    Frames frames;
-    for (auto _ : state) {
-        const auto measured = msFrames();
-        if (!measured) {
-            state.SkipWithError("the Mummies' fight with nine pieces laid never came up");
-            return;
-        }
-        frames = *measured;
-        state.SetIterationTime(frames.msBurst / 1000);
-    }
+    const auto measured = fightframe::measureEach<Frames>(state, msFrames, &Frames::msBurst,
+                                                          "the Mummies' fight with nine pieces laid never came up");
+    if (!measured) return;
+    const Frames& frames = *measured;
     state.counters["ms_burst"] = frames.msBurst;
     state.counters["ms_plain"] = frames.msPlain;
     state.counters["x_plain"] = frames.msBurst / frames.msPlain;

@@ -5,11 +5,9 @@
 // The game is reached and played by the driver tests' own steps.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 #include <optional>
-#include <string>
-#include <vector>
 
+#include "DrivenFightFrame.h"
 #include "HalloweenDemonPlay.h"
 
 namespace {
@@ -19,20 +17,6 @@ using drivertest::GameSetup;
 namespace halloween = drivertest::halloween;
 
 constexpr int kFrames = 30;
-
-double median(std::vector<double> ms) {
-    if (ms.empty()) return 0;
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
-// The median of that many frames the game draws of what it shows, in milliseconds; 0 when it
-// does not answer.
-double msFrame(ChildDriver& game) {
-    const auto answer = game.ask("frames " + std::to_string(kFrames));
-    if (!answer || !answer->contains("ms")) return 0;
-    return median(answer->at("ms").get<std::vector<double>>());
-}
 
 struct Frames {
     double msPlain = 0;
@@ -47,7 +31,7 @@ double msSkeletonFrame(const GameSetup& setup) {
     if (!halloween::openMonsterFight(game, "Skeletons")) return 0;
     game.ask("wait 2");
     halloween::closeEventDialogs(game);
-    const double ms = msFrame(game);
+    const double ms = fightframe::msFrame(game, kFrames);
     game.ask("flush");
     game.ask("quit");
     game.waitExit();
@@ -70,7 +54,7 @@ double msDemonFrame(const GameSetup& setup) {
     const std::optional<halloween::Box> stage = halloween::boxOf(drivertest::treeOf(game), "SpriteBackgroundMonster");
     const auto fBursting = [](const nlohmann::json& shown) { return drivertest::shownOfType(shown, "ImageExplode") != nullptr; };
     if (!stage || !halloween::playUntil(game, stage->width, stage->height * 0.3, fBursting)) return 0;
-    const double ms = msFrame(game);
+    const double ms = fightframe::msFrame(game, kFrames);
     game.ask("quit");
     game.waitExit();
     return ms;
@@ -88,16 +72,10 @@ std::optional<Frames> msFrames() {
 }
 
 void HalloweenDemonFrame(benchmark::State& state) {
-    Frames frames;
-    for (auto _ : state) {
-        const auto measured = msFrames();
-        if (!measured) {
-            state.SkipWithError("the Skeleton's fight or the Demon's burst never came up");
-            return;
-        }
-        frames = *measured;
-        state.SetIterationTime(frames.msDemon / 1000);
-    }
+    const auto measured = fightframe::measureEach<Frames>(state, msFrames, &Frames::msDemon,
+                                                          "the Skeleton's fight or the Demon's burst never came up");
+    if (!measured) return;
+    const Frames& frames = *measured;
     state.counters["ms_demon"] = frames.msDemon;
     state.counters["ms_plain"] = frames.msPlain;
     state.counters["x_plain"] = frames.msDemon / frames.msPlain;
