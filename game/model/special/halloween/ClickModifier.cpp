@@ -2,6 +2,9 @@
 
 #include <utility>
 
+#include "helpers/Dispatcher.h"
+#include "special/halloween/Kmonster.h"
+
 #include "data/Kresource.h"
 #include "data/building/AttrBBasic.h"
 #include "data/building/AttrCRes.h"
@@ -28,6 +31,15 @@ bool ClickModifier::fIncreaseAuto() const {
         return false;
     }
     return false;
+}
+
+double ClickModifier::secondsFrameClock() {
+    const auto& clock = Kmonster::hooks().secondsFrameClock;
+    return clock ? clock() : 0;
+}
+
+void ClickModifier::playSound(const char* ksound) {
+    if (const auto& play = Dispatcher::hooks().playSound) play(ksound);
 }
 
 void ClickModifier::setKmonster(Kmonster& kmonster, std::function<void()> functionPlayHit) {

@@ -88,6 +88,11 @@ protected:
                                                                std::function<std::string()> functionStCurrent,
                                                                std::function<bool()> functionMax, double costStart,
                                                                std::unique_ptr<CostIncreaser> rule);
+    // The seconds of the frame clock the bonuses' delayed calls run on; 0 before the event's
+    // screens start.
+    static double secondsFrameClock();
+    // One of the event's sounds, where the game plays sounds.
+    static void playSound(const char* ksound);
     // After each binding, for a member that keeps watch while the run lasts.
     virtual void onBound() {}
     // Plays the fight screen's hit, when a screen has bound one.

@@ -24,10 +24,6 @@ constexpr double shareSpan = 0.6;
 std::string textWhole(double value) { return std::to_string(std::llround(value)); }
 std::string textHalfUp(double value) { return std::to_string(static_cast<long long>(std::floor(value + 0.5))); }
 
-void play(const char* ksound) {
-    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
-}
-
 void later(double seconds, std::function<void()> call) {
     if (const auto& delayed = Dispatcher::hooks().delayedCall) delayed(seconds, std::move(call));
 }
@@ -63,7 +59,7 @@ void ClickModifierBurst::addPieceCollected() {
 }
 
 void ClickModifierBurst::startBonus(double secondsClock) {
-    play(ksoundBonusStart);
+    playSound(ksoundBonusStart);
     _fBonus = true;
     if (!_endPending) {
         _secondsClockStart = secondsClock;
@@ -84,7 +80,7 @@ double ClickModifierBurst::fractionBonusLeft(double secondsClock) const {
 void ClickModifierBurst::endBonus() {
     _endPending.reset();
     _fBonus = false;
-    play(ksoundBonusEnd);
+    playSound(ksoundBonusEnd);
     changed();
 }
 

@@ -19,34 +19,12 @@ constexpr double multiplierBonusMax = 10'000;
 constexpr double secondsBonusMax = 20;
 constexpr double grow = 1.1;
 
-std::function<double()>& runClock() {
-    static std::function<double()> secondsNow;
-    return secondsNow;
-}
-
-void play(const char* ksound) {
-    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
-}
-
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, double costStart, double factor) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::make_unique<CostIncreaserMult>(factor));
-}
-
 }  // namespace
-
-void ClickModifierDemon::setClock(std::function<double()> secondsNow) { runClock() = std::move(secondsNow); }
-
-double ClickModifierDemon::secondsNow() { return runClock() ? runClock()() : 0; }
 
 double ClickModifierDemon::fractionBonusLeft() const {
     if (!_fBonus) return 0;
     if (_secondsBonus <= 0) return 0;
-    return std::clamp(1 - (secondsNow() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
+    return std::clamp(1 - (secondsFrameClock() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
 }
 
 DemonPong& ClickModifierDemon::startGame(const DemonPongLayout& layout, MonsterRandom& random) {
@@ -87,11 +65,11 @@ void ClickModifierDemon::startBonus() {
     _cBreakPending = std::max(0, _cBreakPending - 1);
     playHit();
     _game.reset();
-    play(ksoundBonusStart);
+    playSound(ksoundBonusStart);
     _fBonus = true;
     if (!_fEndPending) {
         _fEndPending = true;
-        _secondsBonusStarted = secondsNow();
+        _secondsBonusStarted = secondsFrameClock();
         later(_secondsBonus, &ClickModifierDemon::endBonus);
     }
     _events.dispatchEventWith(eventBonusStart);
@@ -100,7 +78,7 @@ void ClickModifierDemon::startBonus() {
 void ClickModifierDemon::endBonus() {
     _fEndPending = false;
     _fBonus = false;
-    play(ksoundBonusEnd);
+    playSound(ksoundBonusEnd);
     _events.dispatchEventWith(eventBonusEnd);
 }
 
@@ -118,21 +96,21 @@ void ClickModifierDemon::reset() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierDemon::makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Breakable Flask", "Decrease Hits Needed to Break by 1",
         [this] {
             _hitsNeeded = std::max(hitsNeededMin, _hitsNeeded - 1);
             if (_game && _game->setHitsMax(_hitsNeeded)) onBroke();
         },
-        [this] { return std::to_string(_hitsNeeded); }, [this] { return _hitsNeeded <= hitsNeededMin; }, 1'000, 20));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return std::to_string(_hitsNeeded); }, [this] { return _hitsNeeded <= hitsNeededMin; }, 1'000, std::make_unique<CostIncreaserMult>(20)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Holy Water Purity", "Increase Bonus Multiplier by 10%",
         [this] { _multiplierBonus = std::ceil(_multiplierBonus * grow); },
         [this] { return Kfont::formatInteger(_multiplierBonus) + "x"; },
-        [this] { return _multiplierBonus >= multiplierBonusMax; }, 100, 3));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return _multiplierBonus >= multiplierBonusMax; }, 100, std::make_unique<CostIncreaserMult>(3)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Fuel Canister", "Increase Bonus time by 10%", [this] { _secondsBonus = std::ceil(_secondsBonus * grow); },
         [this] { return Kfont::formatInteger(_secondsBonus) + " seconds"; },
-        [this] { return _secondsBonus >= secondsBonusMax; }, 500, 7));
+        [this] { return _secondsBonus >= secondsBonusMax; }, 500, std::make_unique<CostIncreaserMult>(7)));
     return rgupgradeitem;
 }

@@ -30,10 +30,6 @@ public:
 
     ClickModifierDemon() : ClickModifier(ClickModKind::Demon) {}
 
-    // The run's clock in seconds, which the bonus's drain is counted on; handed in when the
-    // event's screens start. Without one the bonus shows whole until it ends.
-    static void setClock(std::function<double()> secondsNow);
-
     double secondsBonus() const { return _secondsBonus; }
     double multiplierBonus() const { return _multiplierBonus; }
     int hitsNeeded() const { return _hitsNeeded; }
@@ -70,7 +66,6 @@ protected:
     std::vector<std::unique_ptr<UpgradeItemMonster>> makeRgUpgradeItem(const CostIncreaserLadder& ladder) override;
 
 private:
-    static double secondsNow();
     void onBroke();
     void startBonus();
     void endBonus();

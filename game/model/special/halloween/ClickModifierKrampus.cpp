@@ -23,34 +23,12 @@ constexpr int kidsNeededMin = 2;
 constexpr double secondsBonusMax = 60;
 constexpr double costStart = 100;
 
-std::function<double()>& runClock() {
-    static std::function<double()> secondsNow;
-    return secondsNow;
-}
-
-void play(const char* ksound) {
-    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
-}
-
-std::unique_ptr<UpgradeItemMonster> makeUpgrade(std::string name, std::string stEffect, std::function<void()> effect,
-                                                std::function<std::string()> functionStCurrent,
-                                                std::function<bool()> functionMax, double factor) {
-    return std::make_unique<UpgradeItemMonster>(
-        std::move(name), UpgradeItem::Effects{std::make_shared<AttrBBasic>(std::move(stEffect), std::move(effect))},
-        std::move(functionStCurrent), std::move(functionMax),
-        UpgradeCosts{std::make_shared<AttrCRes>(Kresource::None, costStart)}, std::make_unique<CostIncreaserMult>(factor));
-}
-
 }  // namespace
-
-void ClickModifierKrampus::setClock(std::function<double()> secondsNow) { runClock() = std::move(secondsNow); }
-
-double ClickModifierKrampus::secondsNow() { return runClock() ? runClock()() : 0; }
 
 bool ClickModifierKrampus::fKidFalls(MonsterRandom& random) const { return random.unit() < _chanceKid && !_fBonus; }
 
 void ClickModifierKrampus::catchKid() {
-    play(ksoundCatch);
+    playSound(ksoundCatch);
     addPieceCollected();
     _fCatchPending = true;
 }
@@ -74,7 +52,7 @@ std::string ClickModifierKrampus::stLabel() const {
 double ClickModifierKrampus::fractionFill() const {
     if (_fBonus) {
         if (_secondsBonus <= 0) return 0;
-        return std::clamp(1 - (secondsNow() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
+        return std::clamp(1 - (secondsFrameClock() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
     }
     if (_kidsNeeded <= 0) return 1;
     return std::clamp(static_cast<double>(_kidCount) / _kidsNeeded, 0.0, 1.0);
@@ -96,11 +74,11 @@ void ClickModifierKrampus::later(double seconds, void (ClickModifierKrampus::*ca
 }
 
 void ClickModifierKrampus::startBonus() {
-    play(ksoundBonusStart);
+    playSound(ksoundBonusStart);
     _fBonus = true;
     if (!_fEndPending) {
         _fEndPending = true;
-        _secondsBonusStarted = secondsNow();
+        _secondsBonusStarted = secondsFrameClock();
         later(_secondsBonus, &ClickModifierKrampus::endBonus);
     }
     _kidCount = 0;
@@ -110,7 +88,7 @@ void ClickModifierKrampus::startBonus() {
 void ClickModifierKrampus::endBonus() {
     _fEndPending = false;
     _fBonus = false;
-    play(ksoundBonusEnd);
+    playSound(ksoundBonusEnd);
     _events.dispatchEventWith(eventBonusEnd);
 }
 
@@ -135,32 +113,32 @@ void ClickModifierKrampus::reset() {
 
 std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierKrampus::makeRgUpgradeItem(const CostIncreaserLadder& /*ladder*/) {
     std::vector<std::unique_ptr<UpgradeItemMonster>> rgupgradeitem;
-    rgupgradeitem.push_back(makeUpgrade(
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Hide and Seeker", "Increase chance Kid falls by 10%",
         [this] { _chanceKid = std::ceil(_chanceKid * 100 * 1.1) / 100; },
         [this] { return Kfont::formatInteger(std::round(_chanceKid * 100)) + "%"; },
-        [this] { return _chanceKid >= chanceMax; }, 2));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return _chanceKid >= chanceMax; }, costStart, std::make_unique<CostIncreaserMult>(2)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Eviler Children", "Increase Kid Capture multiplier by 10%",
         [this] { _multiplierKid = std::ceil(_multiplierKid * 1.1); },
         [this] { return Kfont::formatInteger(_multiplierKid) + "x"; },
-        [this] { return _multiplierKid >= multiplierMax; }, 2));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return _multiplierKid >= multiplierMax; }, costStart, std::make_unique<CostIncreaserMult>(2)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Jail Break", "Decrease Kids needed for Bonus by 1",
         [this] {
             _kidsNeeded = std::max(kidsNeededMin, _kidsNeeded - 1);
             later(secondsJailBreakWait, &ClickModifierKrampus::afterJailBreak);
         },
-        [this] { return std::to_string(_kidsNeeded); }, [this] { return _kidsNeeded <= kidsNeededMin; }, 5));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return std::to_string(_kidsNeeded); }, [this] { return _kidsNeeded <= kidsNeededMin; }, costStart, std::make_unique<CostIncreaserMult>(5)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Kid Strength", "Increase Bonus Multiplier by 10%",
         [this] { _multiplierBonus = std::ceil(_multiplierBonus * 1.1); },
         [this] { return Kfont::formatInteger(_multiplierBonus) + "x"; },
-        [this] { return _multiplierBonus >= multiplierMax; }, 3));
-    rgupgradeitem.push_back(makeUpgrade(
+        [this] { return _multiplierBonus >= multiplierMax; }, costStart, std::make_unique<CostIncreaserMult>(3)));
+    rgupgradeitem.push_back(makeUpgradeItem(
         "Kid Stamina", "Increase Bonus time by 5%", [this] { _secondsBonus = std::ceil(_secondsBonus * 1.05); },
         [this] { return Kfont::formatInteger(_secondsBonus) + " seconds"; },
-        [this] { return _secondsBonus >= secondsBonusMax; }, 2));
+        [this] { return _secondsBonus >= secondsBonusMax; }, costStart, std::make_unique<CostIncreaserMult>(2)));
     return rgupgradeitem;
 }
 

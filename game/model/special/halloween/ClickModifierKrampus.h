@@ -34,10 +34,6 @@ public:
 
     ClickModifierKrampus() : ClickModifier(ClickModKind::Krampus) {}
 
-    // The run's clock in seconds, which the bonus's drain is counted on; handed in when the
-    // event's screens start. Without one the bonus shows whole until it ends.
-    static void setClock(std::function<double()> secondsNow);
-
     double chanceKid() const { return _chanceKid; }
     double multiplierKid() const { return _multiplierKid; }
     int kidsNeeded() const { return _kidsNeeded; }
@@ -79,7 +75,6 @@ protected:
     void loadOwnKeys(const SaveObject& record) override;
 
 private:
-    static double secondsNow();
     void startBonus();
     void endBonus();
     void afterJailBreak();

@@ -18,15 +18,6 @@ constexpr double multiplierMax = 10'000;
 constexpr double secondsBonusMax = 60;
 constexpr double rarityMax = 10;
 
-double secondsNow() {
-    const auto& secondsFrameClock = Kmonster::hooks().secondsFrameClock;
-    return secondsFrameClock ? secondsFrameClock() : 0;
-}
-
-void play(const char* ksound) {
-    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
-}
-
 std::string textRounded(double value) { return std::to_string(std::llround(value)); }
 
 // Raised by a fifth, then up to the next hundredth.
@@ -76,7 +67,7 @@ ClickModifierOrvid::Phase ClickModifierOrvid::phase() const {
 
 double ClickModifierOrvid::fractionBonusLeft() const {
     if (!_fBonus || _secondsBonusLength <= 0) return 0;
-    return std::clamp(1 - (secondsNow() - _secondsBonusStarted) / _secondsBonusLength, 0.0, 1.0);
+    return std::clamp(1 - (secondsFrameClock() - _secondsBonusStarted) / _secondsBonusLength, 0.0, 1.0);
 }
 
 std::optional<int> ClickModifierOrvid::rollDrop(MonsterRandom& random) {
@@ -117,12 +108,12 @@ void ClickModifierOrvid::startBonus() {
         return;
     }
     _fBonus = true;
-    play(ksoundEating);
+    playSound(ksoundEating);
     _bonusTotal = 0;
     for (const auto& [slot, multiplier] : _rgmultiplier) _bonusTotal += static_cast<double>(multiplier);
     if (!_fEndPending) {
         _fEndPending = true;
-        _secondsBonusStarted = secondsNow();
+        _secondsBonusStarted = secondsFrameClock();
         _secondsBonusLength = _secondsBonus;
         later(_secondsBonusLength, [](ClickModifierOrvid& self) { self.endBonus(); });
     }
@@ -134,7 +125,7 @@ void ClickModifierOrvid::endBonus() {
     _fEndPending = false;
     _fBonus = false;
     _bonusTotal = 0;
-    play(ksoundBurp);
+    playSound(ksoundBurp);
     _events.dispatchEventWith(kBonusEnd);
 }
 

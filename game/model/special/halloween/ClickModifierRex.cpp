@@ -34,7 +34,7 @@ CommandResult<> ClickModifierRex::summonMeteor() {
 void ClickModifierRex::land(const std::function<void()>& functionTap) {
     if (!_fFalling) return;
     _fLanding = true;
-    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksoundLanding);
+    playSound(ksoundLanding);
     playHit();
     _fFalling = false;
     if (functionTap) functionTap();

@@ -6,11 +6,8 @@
 
 #include "assets/EventSounds.h"
 #include "platform/core/MainThreadQueue.h"
-#include "platform/display/Juggler.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/Kmonster.h"
-#include "special/halloween/ClickModifierDemon.h"
-#include "special/halloween/ClickModifierKrampus.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -42,11 +39,6 @@ std::shared_ptr<SpriteUISpecial> startHalloween(Kspecialevent& row, const std::s
         });
     });
     ClickModifierTime::setFunctionOfferGenerator(&ClickModifierTimeView::offerMoonGenerator);
-    // The Demon's and Krampus's bonuses drain on the frame clock their delayed calls run on.
-    if (plat::Juggler* juggler = base->juggler()) {
-        ClickModifierDemon::setClock([juggler] { return juggler->elapsedTime(); });
-        ClickModifierKrampus::setClock([juggler] { return juggler->elapsedTime(); });
-    }
     // The HUD first: a home scene whose pictures are at hand places its panel at once, on the HUD.
     auto hud = std::make_shared<SpriteUIHalloween>(context, specialdata, specialplayer);
     hud->setName("hudHalloween");

@@ -58,6 +58,7 @@ protected:
         std::function<void()> call;
     };
     DispatcherHooks hooksBefore;
+    MonsterHooks monsterHooksBefore;
     std::vector<Delayed> delayed;
     std::vector<std::string> sounds;
     double secondsClock = 0;
@@ -71,11 +72,14 @@ protected:
         };
         hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
         Dispatcher::setHooks(std::move(hooks));
-        ClickModifierDemon::setClock([this] { return secondsClock; });
+        monsterHooksBefore = Kmonster::hooks();
+        MonsterHooks monsterhooks = monsterHooksBefore;
+        monsterhooks.secondsFrameClock = [this] { return secondsClock; };
+        Kmonster::setHooks(std::move(monsterhooks));
         demon.generateRgUpgradeItem(ladder, r.kresourceSouls);
     }
     void TearDown() override {
-        ClickModifierDemon::setClock({});
+        Kmonster::setHooks(monsterHooksBefore);
         Dispatcher::setHooks(hooksBefore);
     }
 

@@ -44,6 +44,7 @@ protected:
         std::function<void()> call;
     };
     DispatcherHooks hooksBefore;
+    MonsterHooks monsterHooksBefore;
     std::vector<Delayed> delayed;
     std::vector<std::string> sounds;
     double secondsClock = 0;
@@ -56,11 +57,14 @@ protected:
         };
         hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
         Dispatcher::setHooks(std::move(hooks));
-        ClickModifierKrampus::setClock([this] { return secondsClock; });
+        monsterHooksBefore = Kmonster::hooks();
+        MonsterHooks monsterhooks = monsterHooksBefore;
+        monsterhooks.secondsFrameClock = [this] { return secondsClock; };
+        Kmonster::setHooks(std::move(monsterhooks));
         krampus.generateRgUpgradeItem(ladder, r.kresourceCoal);
     }
     void TearDown() override {
-        ClickModifierKrampus::setClock({});
+        Kmonster::setHooks(monsterHooksBefore);
         Dispatcher::setHooks(hooksBefore);
     }
 

@@ -35,11 +35,14 @@ protected:
         DispatcherHooks hooks = hooksBefore;
         hooks.delayedCall = [this](double seconds, std::function<void()> call) { juggler->delayCall(seconds, std::move(call)); };
         Dispatcher::setHooks(std::move(hooks));
-        ClickModifierDemon::setClock([this] { return juggler->elapsedTime(); });
+        monsterHooksBefore = Kmonster::hooks();
+        MonsterHooks monsterhooks = monsterHooksBefore;
+        monsterhooks.secondsFrameClock = [this] { return juggler->elapsedTime(); };
+        Kmonster::setHooks(std::move(monsterhooks));
         demon().fSeen = true;
     }
     void TearDown() override {
-        ClickModifierDemon::setClock({});
+        Kmonster::setHooks(monsterHooksBefore);
         Dispatcher::setHooks(hooksBefore);
         MonsterViewTest::TearDown();
     }
@@ -84,6 +87,7 @@ protected:
 
     plat::Juggler* juggler = nullptr;
     DispatcherHooks hooksBefore;
+    MonsterHooks monsterHooksBefore;
 };
 
 TEST_F(DemonFightTest, TheGameHangsOnTheDemonInALayerThatLetsTapsThrough) {

@@ -32,11 +32,14 @@ protected:
         DispatcherHooks hooks = hooksBefore;
         hooks.delayedCall = [this](double seconds, std::function<void()> call) { juggler->delayCall(seconds, std::move(call)); };
         Dispatcher::setHooks(std::move(hooks));
-        ClickModifierKrampus::setClock([this] { return juggler->elapsedTime(); });
+        monsterHooksBefore = Kmonster::hooks();
+        MonsterHooks monsterhooks = monsterHooksBefore;
+        monsterhooks.secondsFrameClock = [this] { return juggler->elapsedTime(); };
+        Kmonster::setHooks(std::move(monsterhooks));
         krampus().fSeen = true;
     }
     void TearDown() override {
-        ClickModifierKrampus::setClock({});
+        Kmonster::setHooks(monsterHooksBefore);
         Dispatcher::setHooks(hooksBefore);
         MonsterViewTest::TearDown();
     }
@@ -83,6 +86,7 @@ protected:
 
     plat::Juggler* juggler = nullptr;
     DispatcherHooks hooksBefore;
+    MonsterHooks monsterHooksBefore;
 };
 
 TEST_F(KrampusFightTest, TheBasketStandsLowInALayerThatLetsTapsThroughBesideTheEmptyCane) {
