@@ -85,6 +85,14 @@ bool fPaidWithFactor(double paid, double factor) {
     return false;
 }
 
+// The level of a boss's fixed upgrade of that name in an event record; -1 when it has none.
+int upgradeLevel(const nlohmann::json& record, const std::string& boss, const std::string& name) {
+    const nlohmann::json upgrades = record.at("kmonster").at(boss).value("rgupgradeStatic", nlohmann::json::array());
+    for (const auto& upgrade : upgrades)
+        if (upgrade.value("name", "") == name) return upgrade.value("level", -1);
+    return -1;
+}
+
 // Steps until a node of the type is shown; whether it was, within a minute of play.
 bool waitForShown(ChildDriver& game, const std::string& type) {
     for (int i = 0; i < 300 && !shownOfType(treeOf(game), type); ++i) ask(game, "wait 0.2");
@@ -331,6 +339,7 @@ protected:
         EXPECT_EQ(after.at("stone"), before.at("stone"));
         EXPECT_EQ(after.at("stoneBought"), before.at("stoneBought"));
         EXPECT_EQ(after.at("kmonster").at("demon").value("cRegenCurrent", 0.0), 1);
+        EXPECT_EQ(upgradeLevel(after, "demon", "Holy Cleansing"), 1);
         EXPECT_EQ(after.value("portal", nlohmann::json()), before.value("portal", nlohmann::json()));
         // The chooser names the monsters of the first world.
         ask(g, "tap-node ButtonTouchExtendable fight");
@@ -401,6 +410,14 @@ protected:
         EXPECT_EQ(after.value("portal", nlohmann::json()), before.value("portal", nlohmann::json())) << "the portal stands on";
         EXPECT_EQ(after.at("kmonster").at("demon").value("fLocked", false), true);
         EXPECT_EQ(after.at("kmonster").at("demon").value("cRegenCurrent", -1.0), 0);
+        EXPECT_EQ(upgradeLevel(before, "demon", "Holy Cleansing"), 1);
+        EXPECT_EQ(upgradeLevel(after, "demon", "Holy Cleansing"), 0) << "the bosses start again";
+        // One fighter is left, on no monster, with the permanent factors back at 1.
+        const nlohmann::json fighters = after.value("workers", nlohmann::json::object());
+        ASSERT_EQ(fighters.size(), 1u) << fighters.dump();
+        EXPECT_FALSE(fighters.begin()->contains("kmonster")) << fighters.dump();
+        for (const char* factor : {"percentClickBoostPermanent", "percentWorkBoostPermanent", "percentXPBoostPermanent"})
+            EXPECT_EQ(after.value(factor, -1.0), 1) << factor;
         ask(g, "tap-node ButtonTouchExtendable fight");
         ASSERT_TRUE(waitForNode(g, "SpriteMenuMonster"));
         ask(g, "wait 1");
