@@ -2,7 +2,8 @@
 // through with the developer's debug panel; then by taps and drags alone the candies bought in the
 // candy shop, the first world's Demonic Portal built with them and the Demon fought to its first
 // fall, a restart that finds all of it, a day away that the mascot welcomes back with the
-// fighters' loot, and the full reset from the home panel.
+// fighters' loot (the Demon's own fighter fells it meanwhile), and the full reset from the home
+// panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -388,6 +389,37 @@ protected:
         expectShown(*game, shownBefore, {"DlgWorkerReturn"});
     }
 
+    // The Demon's own fighter felled its second life while the game was closed: the portal leads
+    // to it waiting to come back, which it does with its second taunt and the fall's spoils.
+    void findTheDemonFallenWhileAway() {
+        ChildDriver& g = *game;
+        const nlohmann::json before = recordNow();
+        ASSERT_EQ(before.at("kmonster").at("demon").value("hpCurrent", -1.0), 0) << "felled while away";
+        ASSERT_NO_FATAL_FAILURE(openTheDemonsRow());
+        ASSERT_TRUE(waitForNode(g, "SpriteBackgroundPortal"));
+        for (int i = 0; i < 50 && !shownNamed(treeOf(g), "portal"); ++i) ask(g, "wait 0.2");
+        const nlohmann::json tree = treeOf(g);
+        const nlohmann::json* portal = shownNamed(tree, "portal");
+        ASSERT_TRUE(portal);
+        ask(g, tapOn(*portal));
+        std::vector<std::string> taunts;
+        for (int i = 0; i < 50 && taunts.empty(); ++i) {
+            ask(g, "wait 0.2");
+            taunts = tauntsShown(g);
+        }
+        EXPECT_EQ(taunts, std::vector<std::string>{"Your soul is mine!"});
+        ask(g, "wait 6");
+        const nlohmann::json after = recordNow();
+        EXPECT_EQ(after.at("kmonster").at("demon").value("cRegenCurrent", 0.0), 2);
+        EXPECT_GT(after.at("kmonster").at("demon").value("hpCurrent", 0.0), 0) << "it stands again";
+        EXPECT_DOUBLE_EQ(candiesIn(after, "stone") - candiesIn(before, "stone"), 2) << "two candies a fall";
+        EXPECT_EQ(after.value("levelbonusSpecial", nlohmann::json::array()).size(),
+                  before.value("levelbonusSpecial", nlohmann::json::array()).size() + 1)
+            << "a Cthulhu reward a fall";
+        ask(g, "tap-node ButtonTouchExtendable home");
+        ASSERT_TRUE(waitForEventHome(g));
+    }
+
     // "Reset Game" on the home panel, answered yes: the first world and its monsters go, the
     // earned candies with them; the portal stands on.
     void resetTheWholeGame() {
@@ -446,10 +478,12 @@ TEST_F(GravenwickPlayThroughLater, Chapter5_ThePortalAndTheDemon) {
     endChapter("5-demon");
 }
 
-// A day away with a fighter at work, and the whole game reset from the home panel.
+// A day away with a fighter at work and the Demon felled by its own, and the whole game reset from
+// the home panel.
 TEST_F(GravenwickPlayThroughLater, Chapter6_ADayAwayAndAFullReset) {
     ASSERT_NO_FATAL_FAILURE(resumeAfter("5-demon"));
     ASSERT_NO_FATAL_FAILURE(leaveAFighterADayAndComeBack());
+    ASSERT_NO_FATAL_FAILURE(findTheDemonFallenWhileAway());
     ASSERT_NO_FATAL_FAILURE(resetTheWholeGame());
     endChapter("6-full-reset");
 }
