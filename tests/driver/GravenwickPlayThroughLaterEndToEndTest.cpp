@@ -186,6 +186,29 @@ protected:
         halloween::closeEventDialogs(*game);
     }
 
+    // The first world's Skeletons, named "Red Skeletons" in the chooser: their armor and every
+    // price ten million times the first game's, and a Shield Break of their own from this world on.
+    void meetTheRedSkeletons() {
+        ChildDriver& g = *game;
+        ASSERT_TRUE(halloween::openMonsterFight(g, "Red Skeletons")) << nlohmann::json(textsOf(g)).dump();
+        halloween::closeEventDialogs(g);
+        EXPECT_TRUE(waitForText(g, "10,000,000")) << "the armor badge: 1 x 10,000,000";
+        ask(g, "tap-node ButtonBottom Upgrades");
+        ask(g, "wait 1");
+        ask(g, "tap-node ToggleButton tab_0");
+        ask(g, "wait 1");
+        for (const char* text : {"Shield Break", "Decreases Monster armor by 50%\n", "10,000,000,000"})
+            EXPECT_TRUE(fShows(g, text)) << text << " in " << nlohmann::json(textsOf(g)).dump();
+        ask(g, "tap-node ToggleButton tab_1");
+        ask(g, "wait 1");
+        // The trainings' 300 Bones and the Cursed World's 70,000, ten million times over.
+        for (const char* text : {"Hunter Training", "3,000,000,000", "Cursed World", "7,000 +e8"})
+            EXPECT_TRUE(fShows(g, text)) << text << " in " << nlohmann::json(textsOf(g)).dump();
+        halloween::closeUpgrades(g);
+        ask(g, "tap-node ButtonTouchExtendable home");
+        ASSERT_TRUE(waitForEventHome(g));
+    }
+
     // The player's fighters put on the monster of the id.
     int fightersOn(const std::string& id) {
         int count = 0;
@@ -466,11 +489,12 @@ protected:
 // written anew by scripts/playthrough-fixtures.sh) and checks at its end that it reached what the
 // next one starts from.
 
-// The new games to the first world, candies bought for the Demonic Portal and the portal built
-// with them, the Demon fought to its first fall, and the game started again finding it all.
+// The new games to the first world and its Red Skeletons, candies bought for the Demonic Portal
+// and the portal built with them, the Demon fought to its first fall, and the game started again finding it all.
 TEST_F(GravenwickPlayThroughLater, Chapter5_ThePortalAndTheDemon) {
     ASSERT_NO_FATAL_FAILURE(resumeAfter("1-tutorial"));
     ASSERT_NO_FATAL_FAILURE(moveOnToTheFirstWorld());
+    ASSERT_NO_FATAL_FAILURE(meetTheRedSkeletons());
     ASSERT_NO_FATAL_FAILURE(buyCandiesForThePortal());
     ASSERT_NO_FATAL_FAILURE(buildThePortalWithCandies());
     ASSERT_NO_FATAL_FAILURE(fightTheDemonToItsFirstFall());
