@@ -41,6 +41,17 @@ bool fShowsPart(ChildDriver& game, const std::string& part) {
     return std::any_of(texts.begin(), texts.end(), [&part](const std::string& text) { return text.find(part) != std::string::npos; });
 }
 
+// A tap on the middle of the shown text that reads exactly so (the driver's tap-text takes the
+// first text holding it, "ADD NEW GAME PLUS" for "ADD NEW GAME"); whether it was there.
+bool tapTheText(ChildDriver& game, const std::string& text) {
+    const nlohmann::json tree = treeOf(game);
+    const nlohmann::json* shown = shownWithText(tree, text);
+    if (!shown || !shown->value("bounds", nlohmann::json()).is_array()) return false;
+    ask(game, tapOn(*shown));
+    ask(game, "wait 0.5");
+    return true;
+}
+
 // The shown node of the name, laid out on the stage.
 const nlohmann::json* shownNamed(const nlohmann::json& tree, const std::string& name) {
     return shownNode(tree, [&](const nlohmann::json& node) {
@@ -167,11 +178,11 @@ protected:
         ask(g, tapOn(*cheat));
         ASSERT_TRUE(waitForText(g, "Cheat Dlg"));
         for (int i = 0; i < 4 && recordNow().value("iNewGame", 0) < 4; ++i) {
-            ask(g, "tap-text \"ADD NEW GAME\"");
+            ASSERT_TRUE(tapTheText(g, "ADD NEW GAME"));
             ask(g, "wait 1");
         }
         ASSERT_EQ(recordNow().value("iNewGame", -1), 4) << "the last game of the world";
-        ask(g, "tap-text \"ADD NEW WORLD\"");
+        ASSERT_TRUE(tapTheText(g, "ADD NEW WORLD"));
         // The mascot's words on the new world, pointing to the portal, read to her Okay.
         const std::string stPortal = "Some wrecked building has appeared in the center of town?!";
         for (int i = 0; i < 20 && !fShowsPart(g, stPortal); ++i) ask(g, "wait 0.5");
@@ -228,7 +239,7 @@ protected:
         ASSERT_TRUE(waitForNode(*game, "SpriteMenuMonSpecial"));
         ask(*game, "wait 1");
         ASSERT_TRUE(fShows(*game, "Demon")) << nlohmann::json(textsOf(*game)).dump();
-        ask(*game, "tap-text Demon");
+        ASSERT_TRUE(tapTheText(*game, "Demon"));
     }
 
     // Bite Size Bags bought in the candy shop, the test store granting each, until the candies
@@ -259,7 +270,7 @@ protected:
             ASSERT_FALSE(shownOfType(treeOf(g), "DlgBuyBag")) << nlohmann::json(textsOf(g)).dump();
             // The first purchase asks the guest to register the save; not now.
             if (fShowsPart(g, "Do you want to Register?")) {
-                ask(g, "tap-text NO");
+                ASSERT_TRUE(tapTheText(g, "NO"));
                 ask(g, "wait 1");
             }
             if (shownOfType(treeOf(g), "SpriteMenuStonesHalloween")) {
@@ -288,7 +299,7 @@ protected:
             ASSERT_TRUE(dragAHeldCandyOntoThePortal(g)) << "a held candy beside the portal";
         }
         ASSERT_TRUE(waitForText(g, "Transport to Hell")) << nlohmann::json(textsOf(g)).dump();
-        ask(g, "tap-text OK");
+        ASSERT_TRUE(tapTheText(g, "OK"));
         ask(g, "wait 1");
         EXPECT_DOUBLE_EQ(candiesHeldIn(recordNow()), candiesBefore - kPortalCandies) << "each drop took one";
         EXPECT_NE(recordNow().value("portal", nlohmann::json()).dump(), "null") << "the portal is the player's";
@@ -377,8 +388,9 @@ protected:
         ASSERT_TRUE(waitForNode(g, "SpriteBackgroundPortal")) << "no construction again";
         ASSERT_TRUE(enterTheDemonsFight());
         // Its second life's armor 20 holds off Holy Cleansing's click factor 4, five times over or,
-        // with the flasks' bonus on, 1.7 times: the tap is blocked and tells by how much.
-        EXPECT_EQ(halloween::paidByTap(g, "Souls"), 0);
+        // with the flasks' bonus on, 1.7 times: the tap is blocked and tells by how much. Only the
+        // Demon's own fighter's Soul of the second may come meanwhile.
+        EXPECT_LE(halloween::paidByTap(g, "Souls"), 1);
         const auto texts = textsOf(g);
         EXPECT_TRUE(std::any_of(texts.begin(), texts.end(), [](const std::string& text) {
             return text == "Need 5x More Damage" || text == "Need 1.7x More Damage";
@@ -450,10 +462,10 @@ protected:
         halloween::closeEventDialogs(g);
         ASSERT_TRUE(waitForEventHome(g));
         const nlohmann::json before = recordNow();
-        ask(g, "tap-text \"RESET GAME\"");
+        ASSERT_TRUE(tapTheText(g, "RESET GAME"));
         ASSERT_TRUE(waitForText(g, "This will reset ALL your Halloween progress, for no reward. Only your Bought Candy will "
                                    "not be removed.  Are you sure you want to do this?"));
-        ask(g, "tap-text YES");
+        ASSERT_TRUE(tapTheText(g, "YES"));
         ask(g, "wait 2");
         halloween::closeEventDialogs(g);
         const nlohmann::json after = recordNow();
