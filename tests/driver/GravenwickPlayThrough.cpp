@@ -16,14 +16,18 @@ namespace drivertest::gravenwick {
 namespace {
 
 constexpr const char* kBook = playthrough::kGravenwickBook;
+const char* const kCandies[] = {"Pixie Sticks", "Candy Corn", "Free Cupcake", "Power Apple", "Jawbreaker", "Moon Cookie", "Surprise Egg"};
 const std::string kRegenerate = std::string(playthrough::kRegenerate) + " build gravenwick";
 
-// The upgrades of a list held at a level above 0, as "owner name level".
-void addLevelsHeld(const nlohmann::json& upgrades, const std::string& owner, nlohmann::json& held) {
+// The levels of a list's upgrades, as amounts named "owner name level", and the names of those
+// held at a level above 0.
+void addLevels(const nlohmann::json& upgrades, const std::string& owner, nlohmann::json& levels, nlohmann::json& held) {
     if (!upgrades.is_array()) return;
-    for (const auto& upgrade : upgrades)
-        if (upgrade.value("level", 0) > 0)
-            held.push_back(owner + upgrade.value("name", "") + " " + std::to_string(upgrade.value("level", 0)));
+    for (const auto& upgrade : upgrades) {
+        const std::string name = owner + upgrade.value("name", "");
+        levels[name + " level"] = upgrade.value("level", 0);
+        if (upgrade.value("level", 0) > 0) held.push_back(name);
+    }
 }
 
 }  // namespace
@@ -54,29 +58,37 @@ nlohmann::json reachedBy(const nlohmann::json& save) {
     const nlohmann::json record = eventRecordIn(save);
     if (!record.is_object()) return {{"event", "none"}};
     const nlohmann::json none = nlohmann::json::object();
-    nlohmann::json upgrades = nlohmann::json::array();
-    addLevelsHeld(record.value("rgupgradeitem", nlohmann::json()), "", upgrades);
-    addLevelsHeld(record.value("rgupgradeitemSpecial", nlohmann::json()), "", upgrades);
     // Each list bound to a name of its own: a range over a temporary's items would outlive it.
     const nlohmann::json monsterRecords = record.value("kmonster", none);
+    const nlohmann::json fighterRecords = record.value("workers", none);
+    // The general upgrades held are compared as they are, every level as an amount: the mini
+    // games' draws, and so what a round of taps pays, change a little from run to run.
+    nlohmann::json amounts = nlohmann::json::object();
+    nlohmann::json upgrades = nlohmann::json::array();
+    nlohmann::json monsterUpgrades = nlohmann::json::array();
+    addLevels(record.value("rgupgradeitem", nlohmann::json()), "", amounts, upgrades);
+    addLevels(record.value("rgupgradeitemSpecial", nlohmann::json()), "", amounts, upgrades);
     nlohmann::json monsters = nlohmann::json::object();
     for (const auto& [id, monster] : monsterRecords.items()) {
         monsters[id] = monster.value("fCollected", false) ? "beaten" : monster.value("fLocked", true) ? "locked" : "open";
-        addLevelsHeld(monster.value("rgupgrade", nlohmann::json()), id + " ", upgrades);
+        if (monsters[id] == "locked") continue;
+        addLevels(monster.value("rgupgrade", nlohmann::json()), id + " ", amounts, monsterUpgrades);
         for (const auto& modifier : monster.value("rgclickmod", nlohmann::json::array()))
-            addLevelsHeld(modifier.value("rgupgradeitem", nlohmann::json()), id + " ", upgrades);
+            addLevels(modifier.value("rgupgradeitem", nlohmann::json()), id + " ", amounts, monsterUpgrades);
     }
-    const nlohmann::json fighterRecords = record.value("workers", none);
     nlohmann::json fighters = nlohmann::json::array();
     for (const auto& [key, fighter] : fighterRecords.items())
         fighters.push_back(fighter.value("name", "") + " on " + fighter.value("kmonster", "nothing"));
-    // Candies and experience follow the taps' draws and the seconds of play: amounts.
-    nlohmann::json amounts = nlohmann::json::object();
+    // Candies and experience follow the taps' draws and the seconds of play: amounts too.
+    for (const char* candy : kCandies) amounts[candy] = 0.0;
     for (const char* stock : {"stone", "stoneBought"}) {
         const nlohmann::json candies = record.value(stock, none);
         for (const auto& [candy, count] : candies.items()) amounts[candy] = amounts.value(candy, 0.0) + count.get<double>();
     }
-    amounts["Experience"] = record.value("resource", none).value("Experience", none).value("value", 0.0);
+    // Experience grows as the taps' power does, many times over in a chapter: its doublings, near
+    // the level it brings, tell how far the play has come.
+    const double experience = record.value("resource", none).value("Experience", none).value("value", 0.0);
+    amounts["Experience doublings"] = std::floor(std::log2(1 + std::max(0.0, experience) / 200));
     amounts["level rewards waiting"] = record.value("levelbonus", nlohmann::json::array()).size();
     amounts["Cthulhu rewards waiting"] = record.value("levelbonusSpecial", nlohmann::json::array()).size();
     return {{"world", record.value("iNewWorld", 0)}, {"new game", record.value("iNewGame", 0)}, {"monsters", monsters},
@@ -181,6 +193,10 @@ TapsMet GravenwickPlayThrough::tapTheMonster(int cTaps, const std::string& resou
             tapped += 5;
             continue;
         }
+        met.fGunBonus = met.fGunBonus || shownNode(tree, [](const nlohmann::json& node) {
+            const std::string text = node.value("text", "");
+            return node.value("type", "") == "TextField" && text.size() > 2 && text.ends_with("x!");
+        });
         const double before = amountOf(g, resource);
         const auto* crit = shownNode(tree, [](const nlohmann::json& node) {
             return node.value("type", "") == "SpriteCrit" && node.value("touchable", true);
@@ -294,6 +310,16 @@ std::vector<std::string> GravenwickPlayThrough::chooseLevelRewards() {
 std::string GravenwickPlayThrough::fighterOn() {
     const nlohmann::json fighters = storedEvent().value("workers", nlohmann::json::object());
     return fighters.empty() ? std::string() : fighters.begin()->value("kmonster", "");
+}
+
+bool GravenwickPlayThrough::fSeenSoon(const std::string& id) {
+    for (int i = 0; i < 20; ++i) {
+        halloween::closeEventDialogs(*game);
+        if (storedEvent().value("kmonster", nlohmann::json::object()).value(id, nlohmann::json::object()).value("fSeen", false))
+            return true;
+        ask(*game, "wait 1");
+    }
+    return false;
 }
 
 void GravenwickPlayThrough::putTheFighterOn(const std::string& id) {

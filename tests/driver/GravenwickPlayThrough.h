@@ -18,8 +18,8 @@
 namespace drivertest::gravenwick {
 
 // What an event save has reached, for comparing two plays: the world and new game, each
-// monster's state (locked, open, beaten), the upgrades held with their levels, where each fighter
-// is; the candies held, the experience and the rewards waiting, as amounts.
+// monster's state (locked, open, beaten), the general upgrades held, where each fighter is; as
+// amounts, every upgrade's level, the candies held, the experience and the rewards waiting.
 nlohmann::json reachedBy(const nlohmann::json& save);
 
 // The event's record in the game's save, as the store holds it; null when there is none.
@@ -34,6 +34,8 @@ struct TapsMet {
     int cCritical = 0;
     int cPieces = 0;
     int cHotBand = 0;
+    // Whether the gun's bonus ran ("3x!" on its meter) while the taps went on.
+    bool fGunBonus = false;
     // What the monster's resource rose by on the best critical tap, and on a plain tap before it.
     double paidCritical = 0;
     double paidPlain = 0;
@@ -73,6 +75,9 @@ protected:
     std::vector<std::string> chooseLevelRewards();
     // The one fighter put on the monster on show with its box on the job panel, unless it is on.
     void putTheFighterOn(const std::string& id);
+    // Whether the monster of that id has been met, its first words shown and closed, within a
+    // few seconds.
+    bool fSeenSoon(const std::string& id);
     std::string fighterOn();
 
     GameSetup setup{"false"};

@@ -46,7 +46,7 @@ TEST_F(GravenwickPlayThrough, Chapter1_TheTutorial) {
     EXPECT_TRUE(journey.rglines.contains(kTutorialEnd));
     const nlohmann::json reached = reachedBy(stored());
     EXPECT_EQ(reached.at("fighters"), nlohmann::json::array({"fighter0 on skel"})) << "the fighter the tutorial put on";
-    EXPECT_EQ(reached.at("upgrades"), nlohmann::json::array({"skel Dead Eye 1"})) << "the upgrade it bought";
+    EXPECT_EQ(reached.at("amounts").value("skel Dead Eye level", 0), 1) << "the upgrade it bought";
     EXPECT_EQ(reached.at("amounts").value("Pixie Sticks", -1.0), 0) << "the first level's Pixie Sticks, used";
     EXPECT_EQ(reached.at("amounts").value("level rewards waiting", -1), 0) << "the first level's reward, chosen";
     endChapter("1-tutorial");
@@ -101,10 +101,53 @@ TEST_F(GravenwickPlayThrough, Chapter2_TheSkeletonToTheMummies) {
     EXPECT_DOUBLE_EQ(bonesSpent(), bonesUsed + 70'000) << "the unlock's price";
     ASSERT_TRUE(waitForText(g, "Mummies")) << "the unlock opens the Mummies' fight";
     EXPECT_TRUE(shownOfType(treeOf(g), "SpriteBackgroundMonster"));
-    const nlohmann::json mummy = storedEvent().at("kmonster").at("mumm");
-    EXPECT_FALSE(mummy.value("fLocked", true));
-    EXPECT_TRUE(mummy.value("fSeen", false)) << "the mascot's words on the Mummies were shown";
+    EXPECT_FALSE(storedEvent().at("kmonster").at("mumm").value("fLocked", true));
+    EXPECT_TRUE(fSeenSoon("mumm")) << "the mascot's words on the Mummies were shown";
     endChapter("2-mummies");
+}
+
+}  // namespace drivertest::gravenwick
+
+namespace drivertest::gravenwick {
+
+// The Mummies fought by taps, the gun's falling pieces caught for its bonus; the Shield Break
+// and the gun's upgrades bought with Gauze, the trainings with Bones and Gauze, until the Self
+// Training's next level asks for Hands; then Bones and Gauze saved up by taps on both monsters
+// for the "Zombie Outbreak", which opens the Zombies' fight.
+TEST_F(GravenwickPlayThrough, Chapter3_TheMummiesGunToTheZombies) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("2-mummies"));
+    ChildDriver& g = *game;
+    constexpr double kOutbreak = 15'000'000;
+    const auto fSaved = [&] { return amountOf(g, "Bones") >= kOutbreak && amountOf(g, "Gauze") >= kOutbreak; };
+    TapsMet met;
+    for (int i = 0; i < 40 && !fSaved(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(fightOn("Mummies"));
+        const TapsMet round = tapTheMonster(3000, "Gauze");
+        met.cPieces += round.cPieces;
+        met.fGunBonus = met.fGunBonus || round.fGunBonus;
+        if (upgradeLevelIn(storedEvent(), "", "Self Training") < 10) {
+            for (const char* upgrade : {"Shield Break", "Flame Potency", "Technician", "Scavenger", "Fuel Canister"})
+                buyAsMuchAs("tab_0", "mumm", upgrade);
+            buyAsMuchAs("tab_1", "", "Self Training");
+            buyAsMuchAs("tab_1", "", "Hunter Training");
+        }
+        ASSERT_NO_FATAL_FAILURE(fightOn("Skeletons"));
+        tapTheMonster(3000, "Bones");
+        chooseLevelRewards();
+    }
+    ASSERT_TRUE(fSaved()) << "the Bones and Gauze for the Zombies";
+    EXPECT_GT(met.cPieces, 0) << "gun pieces fell and were caught";
+    EXPECT_TRUE(met.fGunBonus) << "a gun made whole gave its bonus";
+    const nlohmann::json record = storedEvent();
+    EXPECT_GT(upgradeLevelIn(record, "mumm", "Shield Break"), 0);
+    EXPECT_GT(upgradeLevelIn(record, "mumm", "Flame Potency"), 0);
+    EXPECT_EQ(upgradeLevelIn(record, "", "Self Training"), 10) << "as far as Bones and Gauze take it";
+
+    ASSERT_EQ(buyAsMuchAs("tab_1", "", "Zombie Outbreak", 1), 1);
+    ASSERT_TRUE(waitForText(g, "Zombies")) << "the unlock opens the Zombies' fight";
+    ASSERT_TRUE(waitForNode(g, "SpriteMeter")) << "with its meter";
+    EXPECT_TRUE(fSeenSoon("zomb")) << "the mascot's words on the Zombies were shown";
+    endChapter("3-zombies");
 }
 
 }  // namespace drivertest::gravenwick
