@@ -9,6 +9,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -17,12 +18,28 @@
 namespace drivertest::gravenwick {
 
 // What an event save has reached, for comparing two plays: the world and new game, each
-// monster's state (locked, open, beaten), the upgrades held with their levels, where each fighter
-// is; the candies held, the experience and the rewards waiting, as amounts.
+// monster's state (locked, open, beaten), the general upgrades held, where each fighter is; as
+// amounts, every upgrade's level, the candies held, the experience and the rewards waiting.
 nlohmann::json reachedBy(const nlohmann::json& save);
 
 // The event's record in the game's save, as the store holds it; null when there is none.
 nlohmann::json eventRecordIn(const nlohmann::json& save);
+
+// The level of an upgrade in the event's record: a general or special one with no owner, else one
+// of the owning monster's (its id, "skel") own or its mini games'; -1 when there is none.
+int upgradeLevelIn(const nlohmann::json& record, const std::string& owner, const std::string& name);
+
+// What a round of taps on a fight met and took.
+struct TapsMet {
+    int cCritical = 0;
+    int cPieces = 0;
+    int cHotBand = 0;
+    // Whether the gun's bonus ran ("3x!" on its meter) while the taps went on.
+    bool fGunBonus = false;
+    // What the monster's resource rose by on the best critical tap, and on a plain tap before it.
+    double paidCritical = 0;
+    double paidPlain = 0;
+};
 
 class GravenwickPlayThrough : public testing::Test {
 protected:
@@ -38,10 +55,30 @@ protected:
     // with the play's state.
     void endChapter(const std::string& chapter);
 
-    // The game's save in its store, as it stands after a flush.
+    // The save the game would write now, and the event's record in it.
     nlohmann::json stored();
-    // The event's record of the save in the store.
     nlohmann::json storedEvent();
+
+    // --- Steps a player takes -----------------------------------------------------------------
+
+    // The fight of the monster of that title, opened from the chooser, its first words read.
+    void fightOn(const std::string& title);
+    // The monster on show tapped some cTaps times, half a second of taps at a time, as a player
+    // keeps an eye on its mini games: a critical target that shows is tapped, a gun piece falling
+    // over the fight caught, and the meter tapped when an arrow stands in its hot band.
+    TapsMet tapTheMonster(int cTaps, const std::string& resource);
+    // The upgrade of that name in the Upgrades menu's tab (tab_0 the monster's own, tab_1 the
+    // general ones) bought again and again while it is paid; the levels bought.
+    int buyAsMuchAs(const std::string& tab, const std::string& owner, const std::string& name, int cMax = 60);
+    // Each level reward waiting in the Updates inbox chosen: click power before all, then fighter
+    // power, experience, what comes first. The rewards chosen.
+    std::vector<std::string> chooseLevelRewards();
+    // The one fighter put on the monster on show with its box on the job panel, unless it is on.
+    void putTheFighterOn(const std::string& id);
+    // Whether the monster of that id has been met, its first words shown and closed, within a
+    // few seconds.
+    bool fSeenSoon(const std::string& id);
+    std::string fighterOn();
 
     GameSetup setup{"false"};
     std::unique_ptr<ChildDriver> game;

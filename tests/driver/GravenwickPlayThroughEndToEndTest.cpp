@@ -5,7 +5,10 @@
 // scripts/playthrough-fixtures.sh gravenwick).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <string>
+#include <vector>
 
 #include "GravenwickPlayThrough.h"
 #include "HalloweenPlay.h"
@@ -18,6 +21,17 @@ namespace {
 // The mascot's first and last words of the tutorial.
 constexpr const char* kWelcome = "Thank God you've arrived, our Town has been overrun with these damn Beasts.";
 constexpr const char* kTutorialEnd = "That's all you need to know for now, I'm sure you can figure out the rest!";
+
+// A training's value after its levels: 2 at first, then x 1.6 rounded up at each.
+double trained(int levels) {
+    double value = 2;
+    for (int i = 0; i < levels; ++i) value = std::ceil(value * 1.6);
+    return value;
+}
+
+bool fHas(const std::vector<std::string>& texts, const std::string& text) {
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
 
 }  // namespace
 
@@ -32,10 +46,108 @@ TEST_F(GravenwickPlayThrough, Chapter1_TheTutorial) {
     EXPECT_TRUE(journey.rglines.contains(kTutorialEnd));
     const nlohmann::json reached = reachedBy(stored());
     EXPECT_EQ(reached.at("fighters"), nlohmann::json::array({"fighter0 on skel"})) << "the fighter the tutorial put on";
-    EXPECT_EQ(reached.at("upgrades"), nlohmann::json::array({"skel Dead Eye 1"})) << "the upgrade it bought";
+    EXPECT_EQ(reached.at("amounts").value("skel Dead Eye level", 0), 1) << "the upgrade it bought";
     EXPECT_EQ(reached.at("amounts").value("Pixie Sticks", -1.0), 0) << "the first level's Pixie Sticks, used";
     EXPECT_EQ(reached.at("amounts").value("level rewards waiting", -1), 0) << "the first level's reward, chosen";
     endChapter("1-tutorial");
+}
+
+}  // namespace drivertest::gravenwick
+
+namespace drivertest::gravenwick {
+
+// The Bones paid so far.
+double bonesSpentIn(const nlohmann::json& record) {
+    return record.value("resource", nlohmann::json::object()).value("Bones", nlohmann::json::object()).value("valueTotalUsed", 0.0);
+}
+
+// The Skeleton fought by taps, its critical targets tapped as they show; the trainings and its
+// own upgrades bought and the level rewards chosen between rounds, until the Bones pay for the
+// "Cursed World", which opens the Mummies' fight.
+TEST_F(GravenwickPlayThrough, Chapter2_TheSkeletonToTheMummies) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("1-tutorial"));
+    ChildDriver& g = *game;
+    ASSERT_NO_FATAL_FAILURE(fightOn("Skeletons"));
+    TapsMet met;
+    std::vector<std::string> rewards;
+    for (int i = 0; i < 20 && amountOf(g, "Bones") < 70'000; ++i) {
+        const TapsMet round = tapTheMonster(3000, "Bones");
+        met.cCritical += round.cCritical;
+        if (round.paidCritical > met.paidCritical) met = {met.cCritical, 0, 0, round.paidCritical, round.paidPlain};
+        buyAsMuchAs("tab_1", "", "Self Training");
+        buyAsMuchAs("tab_0", "skel", "Hollow Point");
+        buyAsMuchAs("tab_0", "skel", "Dead Eye");
+        buyAsMuchAs("tab_1", "", "Hunter Training");
+        for (const auto& reward : chooseLevelRewards()) rewards.push_back(reward);
+    }
+    ASSERT_GE(amountOf(g, "Bones"), 70'000) << "the Bones for the Mummies";
+    EXPECT_GT(met.cCritical, 0) << "critical targets showed and were tapped";
+    EXPECT_GT(met.paidCritical, 5 * met.paidPlain) << "a critical tap pays many plain ones";
+    EXPECT_TRUE(fHas(rewards, "+10% Click Power")) << nlohmann::json(rewards).dump();
+
+    // The trainings' values are the player's: the click power's base and the fighter's damage.
+    const nlohmann::json record = storedEvent();
+    const int cSelf = upgradeLevelIn(record, "", "Self Training"), cHunter = upgradeLevelIn(record, "", "Hunter Training");
+    EXPECT_GT(cSelf, 0);
+    EXPECT_GT(cHunter, 0);
+    EXPECT_DOUBLE_EQ(record.value("multiplierBuilding", 0.0), trained(cSelf));
+    EXPECT_DOUBLE_EQ(record.value("cHunterDamage", 0.0), trained(cHunter));
+    EXPECT_DOUBLE_EQ(record.at("workers").begin()->value("dworkSec", 0.0), trained(cHunter)) << "the fighter's damage";
+
+    // The unlock opens the Mummies' fight, where the mascot speaks of its gun.
+    const auto bonesSpent = [this] { return bonesSpentIn(storedEvent()); };
+    const double bonesUsed = bonesSpent();
+    ASSERT_EQ(buyAsMuchAs("tab_1", "", "Cursed World", 1), 1);
+    EXPECT_DOUBLE_EQ(bonesSpent(), bonesUsed + 70'000) << "the unlock's price";
+    ASSERT_TRUE(waitForText(g, "Mummies")) << "the unlock opens the Mummies' fight";
+    EXPECT_TRUE(shownOfType(treeOf(g), "SpriteBackgroundMonster"));
+    EXPECT_FALSE(storedEvent().at("kmonster").at("mumm").value("fLocked", true));
+    EXPECT_TRUE(fSeenSoon("mumm")) << "the mascot's words on the Mummies were shown";
+    endChapter("2-mummies");
+}
+
+}  // namespace drivertest::gravenwick
+
+namespace drivertest::gravenwick {
+
+// The Mummies fought by taps, the gun's falling pieces caught for its bonus; the Shield Break
+// and the gun's upgrades bought with Gauze, the trainings with Bones and Gauze, until the Self
+// Training's next level asks for Hands; then Bones and Gauze saved up by taps on both monsters
+// for the "Zombie Outbreak", which opens the Zombies' fight.
+TEST_F(GravenwickPlayThrough, Chapter3_TheMummiesGunToTheZombies) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("2-mummies"));
+    ChildDriver& g = *game;
+    constexpr double kOutbreak = 15'000'000;
+    const auto fSaved = [&] { return amountOf(g, "Bones") >= kOutbreak && amountOf(g, "Gauze") >= kOutbreak; };
+    TapsMet met;
+    for (int i = 0; i < 40 && !fSaved(); ++i) {
+        ASSERT_NO_FATAL_FAILURE(fightOn("Mummies"));
+        const TapsMet round = tapTheMonster(3000, "Gauze");
+        met.cPieces += round.cPieces;
+        met.fGunBonus = met.fGunBonus || round.fGunBonus;
+        if (upgradeLevelIn(storedEvent(), "", "Self Training") < 10) {
+            for (const char* upgrade : {"Shield Break", "Flame Potency", "Technician", "Scavenger", "Fuel Canister"})
+                buyAsMuchAs("tab_0", "mumm", upgrade);
+            buyAsMuchAs("tab_1", "", "Self Training");
+            buyAsMuchAs("tab_1", "", "Hunter Training");
+        }
+        ASSERT_NO_FATAL_FAILURE(fightOn("Skeletons"));
+        tapTheMonster(3000, "Bones");
+        chooseLevelRewards();
+    }
+    ASSERT_TRUE(fSaved()) << "the Bones and Gauze for the Zombies";
+    EXPECT_GT(met.cPieces, 0) << "gun pieces fell and were caught";
+    EXPECT_TRUE(met.fGunBonus) << "a gun made whole gave its bonus";
+    const nlohmann::json record = storedEvent();
+    EXPECT_GT(upgradeLevelIn(record, "mumm", "Shield Break"), 0);
+    EXPECT_GT(upgradeLevelIn(record, "mumm", "Flame Potency"), 0);
+    EXPECT_EQ(upgradeLevelIn(record, "", "Self Training"), 10) << "as far as Bones and Gauze take it";
+
+    ASSERT_EQ(buyAsMuchAs("tab_1", "", "Zombie Outbreak", 1), 1);
+    ASSERT_TRUE(waitForText(g, "Zombies")) << "the unlock opens the Zombies' fight";
+    ASSERT_TRUE(waitForNode(g, "SpriteMeter")) << "with its meter";
+    EXPECT_TRUE(fSeenSoon("zomb")) << "the mascot's words on the Zombies were shown";
+    endChapter("3-zombies");
 }
 
 }  // namespace drivertest::gravenwick
