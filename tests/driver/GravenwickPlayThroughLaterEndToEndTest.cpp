@@ -251,9 +251,13 @@ protected:
             const double before = candiesHeldIn(recordNow());
             ask(g, "tap-node ButtonBottom Stones");
             ASSERT_TRUE(waitForNode(g, "SpriteMenuStonesHalloween")) << nlohmann::json(textsOf(g)).dump();
-            ask(g, "tap-node ToggleButton tab_1");
+            // The shop's tab: the second, or from some level now and then the first.
+            for (int i = 0; i < 10 && !shownOfType(treeOf(g), "Button", "buy_vornhall.special_event_micro_bag"); ++i) {
+                ask(g, i % 2 == 0 ? "tap-node ToggleButton tab_1" : "tap-node ToggleButton tab_0");
+                ask(g, "wait 1");
+            }
             const auto buy = waitForNode(g, "Button", "buy_vornhall.special_event_micro_bag");
-            ASSERT_TRUE(buy) << "the Bite Size Bag in the shop";
+            ASSERT_TRUE(buy) << "the Bite Size Bag in the shop: " << nlohmann::json(textsOf(g)).dump();
             ask(g, *buy);
             ASSERT_TRUE(waitForShown(g, "DlgBuyBag")) << "the reveal shows the bag's candies";
             EXPECT_GT(candiesIn(recordNow(), "stoneBought"), 0) << "bought";
@@ -504,7 +508,7 @@ protected:
 // The new games to the first world and its Red Skeletons, candies bought for the Demonic Portal
 // and the portal built with them, the Demon fought to its first fall, and the game started again finding it all.
 TEST_F(GravenwickPlayThroughLater, Chapter5_ThePortalAndTheDemon) {
-    ASSERT_NO_FATAL_FAILURE(resumeAfter("1-tutorial"));
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("3-zombies"));
     ASSERT_NO_FATAL_FAILURE(moveOnToTheFirstWorld());
     ASSERT_NO_FATAL_FAILURE(meetTheRedSkeletons());
     ASSERT_NO_FATAL_FAILURE(buyCandiesForThePortal());
