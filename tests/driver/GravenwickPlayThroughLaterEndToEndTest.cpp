@@ -36,6 +36,7 @@ double candiesIn(const nlohmann::json& record, const std::string& stock) {
 
 double candiesHeldIn(const nlohmann::json& record) { return candiesIn(record, "stone") + candiesIn(record, "stoneBought"); }
 
+// Whether a shown text holds the part.
 bool fShowsPart(ChildDriver& game, const std::string& part) {
     const auto texts = textsOf(game);
     return std::any_of(texts.begin(), texts.end(), [&part](const std::string& text) { return text.find(part) != std::string::npos; });
@@ -130,6 +131,7 @@ std::vector<std::string> tauntsShown(ChildDriver& game) {
     return shown;
 }
 
+// Fails for each of the classes that neither this game nor one quit before it showed.
 void expectShown(ChildDriver& game, const std::set<std::string>& shownBefore, const std::set<std::string>& classes) {
     std::set<std::string> shown = shownClassesOf(game);
     shown.insert(shownBefore.begin(), shownBefore.end());
