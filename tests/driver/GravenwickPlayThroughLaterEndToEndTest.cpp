@@ -36,6 +36,17 @@ double candiesIn(const nlohmann::json& record, const std::string& stock) {
 
 double candiesHeldIn(const nlohmann::json& record) { return candiesIn(record, "stone") + candiesIn(record, "stoneBought"); }
 
+// A whole amount as the game writes it, "19,978".
+std::string withSeparators(double amount) {
+    const std::string digits = std::to_string(std::llround(amount));
+    std::string text;
+    for (size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) text += ',';
+        text += digits[i];
+    }
+    return text;
+}
+
 // Whether a shown text holds the part.
 bool fShowsPart(ChildDriver& game, const std::string& part) {
     const auto texts = textsOf(game);
@@ -419,10 +430,15 @@ protected:
         ask(g, "tap-node ButtonTouchExtendable home");
         ASSERT_TRUE(waitForEventHome(g));
         const double bones = amountOf(g, "Bones");
+        const double hpDemon = recordNow().at("kmonster").at("demon").value("hpCurrent", 0.0);
+        ASSERT_GT(hpDemon, 0);
         ASSERT_NO_FATAL_FAILURE(comeBackAfter(24 * 3600));
         ASSERT_TRUE(waitForNode(*game, "DlgWorkerReturn")) << nlohmann::json(textsOf(*game)).dump();
         EXPECT_TRUE(waitForText(*game, "Welcome back! Here's some loot we've collected while you've been lounging around."));
         ask(*game, "wait 2");
+        // Among the loot, the Souls of the Demon's last hit points, which its own fighter took.
+        EXPECT_TRUE(fShows(*game, withSeparators(hpDemon))) << withSeparators(hpDemon) << " in "
+                                                            << nlohmann::json(textsOf(*game)).dump();
         EXPECT_GE(amountOf(*game, "Bones") - bones, 2 * 24 * 3600) << "two a second for the day away";
         ASSERT_TRUE(tapTextIn(*game, "DlgWorkerReturn", "Collect"));
         ask(*game, "wait 1");
