@@ -123,7 +123,7 @@ TEST_F(HalloweenMigrationsTest, ThePaymentNoticeShowsOnTheStandalonePhoneEdition
         notices->secondsCloseLocked.clear();
         startEvent();
         EXPECT_EQ(told(notice), Kgame::fStandalone());
-        // Its close button waits 4 seconds, counted down, while Okay closes it at once.
+        // Its close button waits 4 seconds, counted down.
         if (Kgame::fStandalone()) {
             ASSERT_EQ(notices->secondsCloseLocked.size(), 1u);
             EXPECT_EQ(notices->secondsCloseLocked[0].second, 4);
