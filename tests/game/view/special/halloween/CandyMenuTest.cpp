@@ -280,7 +280,8 @@ TEST_F(CandyMenuTest, PastLevelSevenAPlayerOutOfCandyIsOfferedTheDiscountBagAtMo
 }
 
 // The offer comes 3 seconds after the candy list first shows: a menu closed meanwhile neither
-// loses it nor, opened again, doubles it; the same menu turned to its shop cancels it.
+// loses it nor, opened again, doubles it; the same menu turned to its shop cancels it, and it goes
+// with the HUD that holds it.
 TEST_F(CandyMenuTest, TheDiscountOfferOutlivesItsMenuComesOnceAndGoesWithATurnToTheShop) {
     struct Case {
         const char* name;
@@ -303,6 +304,11 @@ TEST_F(CandyMenuTest, TheDiscountOfferOutlivesItsMenuComesOnceAndGoesWithATurnTo
              hud.world.advance(0.1);
              ASSERT_EQ(menu->listShown(), menu->listBuy());
          }, 0},
+        {"the event's screens gone", [this] {
+             menu->removeFromParent(true);
+             menu.reset();
+             upsell.reset();
+         }, 0},
     };
     std::uint64_t seed = 1;
     for (const Case& c : cases) {
@@ -316,7 +322,7 @@ TEST_F(CandyMenuTest, TheDiscountOfferOutlivesItsMenuComesOnceAndGoesWithATurnTo
         advanceSeconds(2);
         EXPECT_EQ(cUpsellsOpen(), c.cOffered);
         EXPECT_EQ(hplayer().cUpsellBought, c.cOffered) << "counted once a showing";
-        EXPECT_FALSE(upsell->fWaiting());
+        EXPECT_FALSE(upsell && upsell->fWaiting());
         closeOpenDialogs();
         if (menu) menu->removeFromParent(true);
     }
