@@ -159,6 +159,15 @@ protected:
         return storedEvent();
     }
 
+    // The player's fighters put on the monster of the id.
+    int fightersOn(const std::string& id) {
+        int count = 0;
+        const nlohmann::json fighters = recordNow().value("workers", nlohmann::json::object());
+        for (const auto& [key, fighter] : fighters.items())
+            if (fighter.value("kmonster", "") == id) ++count;
+        return count;
+    }
+
     // The game quit from where it stands and started again `secondsAway` after its save, on its
     // command line with the switches given, on the event's home.
     void comeBackAfter(long long secondsAway, const std::vector<std::string>& switches = {}) {
@@ -210,6 +219,8 @@ protected:
         halloween::closeEventDialogs(*game);
     }
 
+    // --- Steps --------------------------------------------------------------------------------
+
     // The first world's Skeletons, named "Red Skeletons" in the chooser: their armor and every
     // price ten million times the first game's, and a Shield Break of their own from this world on.
     void meetTheRedSkeletons() {
@@ -232,17 +243,6 @@ protected:
         ask(g, "tap-node ButtonTouchExtendable home");
         ASSERT_TRUE(waitForEventHome(g));
     }
-
-    // The player's fighters put on the monster of the id.
-    int fightersOn(const std::string& id) {
-        int count = 0;
-        const nlohmann::json fighters = recordNow().value("workers", nlohmann::json::object());
-        for (const auto& [key, fighter] : fighters.items())
-            if (fighter.value("kmonster", "") == id) ++count;
-        return count;
-    }
-
-    // --- Steps --------------------------------------------------------------------------------
 
     // The special bosses' menu, the Demon's row: the portal's construction or, once it stands,
     // the portal.
