@@ -164,6 +164,10 @@ std::string middleOf(const nlohmann::json& node) {
     return std::to_string(b[0].get<double>() + b[2].get<double>() / 2) + " " + std::to_string(b[1].get<double>() + b[3].get<double>() / 2);
 }
 
+// A falling piece is caught once it is below the HUD's buttons (home, fight), whose taps it would
+// otherwise meet.
+constexpr double kyBelowTheHud = 160;
+
 double middleY(const nlohmann::json& node) { return node.at("bounds")[1].get<double>() + node.at("bounds")[3].get<double>() / 2; }
 
 // Whether an arrow of the meter stands in its hot band, from 0.285 to 0.335 of the bar's height.
@@ -185,6 +189,15 @@ TapsMet GravenwickPlayThrough::tapTheMonster(int cTaps, const std::string& resou
     TapsMet met;
     for (int tapped = 0; tapped < cTaps;) {
         const nlohmann::json tree = treeOf(g);
+        if (const auto* offer = shownOfType(tree, "DlgUpsellKbuybag")) {
+            // Its close button comes a moment after the offer.
+            if (const auto* close = shownOfType(*offer, "Button", "close"); close && close->value("touchable", true)) {
+                ask(g, tapOn(*close));
+                ++met.cOffersDeclined;
+            }
+            ask(g, "wait 1");
+            continue;
+        }
         const nlohmann::json* area = shownOfType(tree, "Sprite", "touchArea");
         if (!area || shownOfType(tree, "DlgSpecialEvent")) {
             // The mascot speaks, or the monster is not up yet.
@@ -213,7 +226,7 @@ TapsMet GravenwickPlayThrough::tapTheMonster(int cTaps, const std::string& resou
             return node.value("type", "") == "SpriteBurstPiece" && node.value("touchable", true);
         });
         const double areaTop = area->at("bounds")[1].get<double>();
-        if (piece && piece->value("bounds", nlohmann::json()).is_array() && middleY(*piece) > 80 &&
+        if (piece && piece->value("bounds", nlohmann::json()).is_array() && middleY(*piece) > kyBelowTheHud &&
             middleY(*piece) < areaTop + area->at("bounds")[3].get<double>()) {
             ask(g, "tap " + middleOf(*piece));
             ++met.cPieces;
@@ -323,15 +336,78 @@ bool GravenwickPlayThrough::fSeenSoon(const std::string& id) {
 }
 
 void GravenwickPlayThrough::putTheFighterOn(const std::string& id) {
-    if (fighterOn() == id) return;
-    const nlohmann::json tree = treeOf(*game);
-    const auto* panel = shownOfType(tree, "SpriteJobInfoMonster");
-    ASSERT_TRUE(panel) << "the fight's job panel";
-    const auto* box = shownOfType(*panel, "CheckBox");
-    ASSERT_TRUE(box) << "the fighter's box on the job panel";
-    ask(*game, tapOn(*box));
-    ask(*game, "wait 1");
-    ASSERT_EQ(fighterOn(), id) << "the box puts the fighter on the monster";
+    // The panel's boxes take taps once the monster's figure is in.
+    for (int i = 0; i < 10 && fighterOn() != id; ++i) {
+        halloween::closeEventDialogs(*game);
+        const nlohmann::json tree = treeOf(*game);
+        const auto* panel = shownOfType(tree, "SpriteJobInfoMonster");
+        const auto* box = panel ? shownOfType(*panel, "CheckBox") : nullptr;
+        if (box && box->value("touchable", true)) ask(*game, tapOn(*box));
+        ask(*game, "wait 1");
+    }
+    ASSERT_EQ(fighterOn(), id) << "the fighter's box on the job panel puts the fighter on the monster";
+}
+
+double GravenwickPlayThrough::awayWithTheFighterOn(const std::string& title, const std::string& id, const std::string& resource,
+                                                  double seconds) {
+    ChildDriver& g = *game;
+    fightOn(title);
+    putTheFighterOn(id);
+    halloween::closeUpgrades(g);
+    const double before = amountOf(g, resource);
+    ask(g, "clock +" + std::to_string(std::llround(seconds)));
+    EXPECT_TRUE(waitForNode(g, "DlgWorkerReturn")) << "the welcome back after " << seconds << " s away";
+    // Its Collect takes taps once it has grown in.
+    for (int i = 0; i < 10 && shownOfType(treeOf(g), "DlgWorkerReturn"); ++i) {
+        tapTextIn(g, "DlgWorkerReturn", "Collect");
+        ask(g, "wait 1");
+    }
+    EXPECT_FALSE(shownOfType(treeOf(g), "DlgWorkerReturn")) << "Collect closes the welcome back";
+    halloween::closeEventDialogs(g);
+    return amountOf(g, resource) - before;
+}
+
+bool GravenwickPlayThrough::tapACthulhuDown(const std::string& id) {
+    ChildDriver& g = *game;
+    for (int i = 0; i < 20'000; ++i) {
+        nlohmann::json tree = treeOf(g);
+        if (shownOfType(tree, "DlgCompleteGame")) return true;
+        if (shownOfType(tree, "DlgSpecialEvent")) {
+            halloween::closeEventDialogs(g);
+            ask(g, "wait 0.5");
+            continue;
+        }
+        // A beaten Cthulhu's mini games go as it fades away; its story follows, and nothing is
+        // tapped meanwhile.
+        if (!shownOfType(tree, "SpriteMeter")) return waitForNode(g, "DlgCompleteGame").has_value();
+        if (i % 200 == 0) {
+            buyAsMuchAs("tab_0", id, "Shield Break");
+            halloween::closeUpgrades(g);
+            tree = treeOf(g);
+        }
+        const nlohmann::json* area = shownOfType(tree, "Sprite", "touchArea");
+        const auto* piece = shownNode(tree, [](const nlohmann::json& node) {
+            return node.value("type", "") == "SpriteBurstPiece" && node.value("touchable", true);
+        });
+        if (area && piece && piece->value("bounds", nlohmann::json()).is_array() && middleY(*piece) > kyBelowTheHud &&
+            middleY(*piece) < area->at("bounds")[1].get<double>() + area->at("bounds")[3].get<double>()) {
+            ask(g, "tap " + middleOf(*piece));
+            ask(g, "wait 0.3");
+            continue;
+        }
+        const auto* crit = shownNode(tree, [](const nlohmann::json& node) {
+            return node.value("type", "") == "SpriteCrit" && node.value("touchable", true);
+        });
+        const auto* meter = shownOfType(tree, "SpriteMeter");
+        if (area && crit && meter && fArrowInTheHotBand(*meter)) {
+            ask(g, "tap " + middleOf(*crit));
+            // The arrow rests half a second once it has scored.
+            ask(g, "wait 0.6");
+            continue;
+        }
+        ask(g, "wait 0.1");
+    }
+    return false;
 }
 
 }  // namespace drivertest::gravenwick

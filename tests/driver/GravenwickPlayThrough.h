@@ -34,6 +34,8 @@ struct TapsMet {
     int cCritical = 0;
     int cPieces = 0;
     int cHotBand = 0;
+    // The store items offered on the way, each declined with its close button.
+    int cOffersDeclined = 0;
     // Whether the gun's bonus ran ("3x!" on its meter) while the taps went on.
     bool fGunBonus = false;
     // What the monster's resource rose by on the best critical tap, and on a plain tap before it.
@@ -65,7 +67,8 @@ protected:
     void fightOn(const std::string& title);
     // The monster on show tapped some cTaps times, half a second of taps at a time, as a player
     // keeps an eye on its mini games: a critical target that shows is tapped, a gun piece falling
-    // over the fight caught, and the meter tapped when an arrow stands in its hot band.
+    // over the fight caught, and the meter tapped when an arrow stands in its hot band; an offer
+    // of a store item that comes up is declined.
     TapsMet tapTheMonster(int cTaps, const std::string& resource);
     // The upgrade of that name in the Upgrades menu's tab (tab_0 the monster's own, tab_1 the
     // general ones) bought again and again while it is paid; the levels bought.
@@ -75,6 +78,15 @@ protected:
     std::vector<std::string> chooseLevelRewards();
     // The one fighter put on the monster on show with its box on the job panel, unless it is on.
     void putTheFighterOn(const std::string& id);
+    // A Cthulhu's fight, open, tapped until the Cthulhu is beaten and its story shows: each tap
+    // waits for a critical target while an arrow of the meter stands in its hot band, the gun's
+    // pieces caught meanwhile, and the Cthulhu's Shield Break bought whenever the Tentacles the
+    // taps bring pay for it. Whether the story came.
+    bool tapACthulhuDown(const std::string& id);
+    // The fighter put on the monster of that title and id, and the game left alone for the
+    // seconds (the virtual clock moved on as on a return to the game); its welcome back collected.
+    // What the fighter brought in the monster's resource.
+    double awayWithTheFighterOn(const std::string& title, const std::string& id, const std::string& resource, double seconds);
     // Whether the monster of that id has been met, its first words shown and closed, within a
     // few seconds.
     bool fSeenSoon(const std::string& id);

@@ -20,6 +20,7 @@ namespace {
 
 // The mascot's first and last words of the tutorial.
 constexpr const char* kWelcome = "Thank God you've arrived, our Town has been overrun with these damn Beasts.";
+constexpr const char* kStoryFirst = "We did it! Cthulhu is beaten and this town is finally free!";
 constexpr const char* kTutorialEnd = "That's all you need to know for now, I'm sure you can figure out the rest!";
 
 // A training's value after its levels: 2 at first, then x 1.6 rounded up at each.
@@ -73,7 +74,10 @@ TEST_F(GravenwickPlayThrough, Chapter2_TheSkeletonToTheMummies) {
     for (int i = 0; i < 20 && amountOf(g, "Bones") < 70'000; ++i) {
         const TapsMet round = tapTheMonster(3000, "Bones");
         met.cCritical += round.cCritical;
-        if (round.paidCritical > met.paidCritical) met = {met.cCritical, 0, 0, round.paidCritical, round.paidPlain};
+        if (round.paidCritical > met.paidCritical) {
+            met.paidCritical = round.paidCritical;
+            met.paidPlain = round.paidPlain;
+        }
         buyAsMuchAs("tab_1", "", "Self Training");
         buyAsMuchAs("tab_0", "skel", "Hollow Point");
         buyAsMuchAs("tab_0", "skel", "Dead Eye");
@@ -148,6 +152,81 @@ TEST_F(GravenwickPlayThrough, Chapter3_TheMummiesGunToTheZombies) {
     ASSERT_TRUE(waitForNode(g, "SpriteMeter")) << "with its meter";
     EXPECT_TRUE(fSeenSoon("zomb")) << "the mascot's words on the Zombies were shown";
     endChapter("3-zombies");
+}
+
+}  // namespace drivertest::gravenwick
+
+namespace drivertest::gravenwick {
+
+// The fighter, who ignores armor, put on the Zombies, the Mummies and the Skeletons in turn and
+// left to work ten days away at a time; what it brought spent on each monster's upgrades and the
+// trainings; the Zombies' Hands taken by taps timed to the meter's hot band, and "R'lyeh Awakens"
+// bought. Cthulhu, whom no fighter fights, beaten by taps that meet a critical
+// target and the meter's hot band at once (and the gun's bonus when it runs); then its story, and
+// the next game.
+TEST_F(GravenwickPlayThrough, Chapter4_TheZombiesMeterToCthulhusKill) {
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("3-zombies"));
+    ChildDriver& g = *game;
+    const auto fSaved = [&] {
+        return amountOf(g, "Bones") >= 150'000'000 && amountOf(g, "Gauze") >= 125'000'000 && amountOf(g, "Hands") >= 100'000'000;
+    };
+    TapsMet met;
+    // Ten days away at a time with the fighter on each monster, and what it brought spent.
+    const std::vector<std::vector<std::string>> kUpgrades = {
+        {"Zombies", "zomb", "Hands", "Shield Break", "Brain Splatter", "Lengthen Scope", "Steady Aim"},
+        {"Mummies", "mumm", "Gauze", "Shield Break", "Flame Potency", "Technician", "Scavenger", "Fuel Canister"},
+        {"Skeletons", "skel", "Bones", "Hollow Point", "Dead Eye", "Steady Aim"}};
+    constexpr double kAway = 10 * 86'400;
+    for (int cycle = 0; cycle < 6; ++cycle) {
+        for (const auto& monster : kUpgrades) {
+            const double gained = awayWithTheFighterOn(monster[0], monster[1], monster[2], kAway);
+            const nlohmann::json record = storedEvent();
+            const double damage = record.value("cHunterDamage", 0.0) * record.value("percentWorkBoostPermanent", 0.0) *
+                                  record.at("kmonster").at(monster[1]).value("multiplierWorker", 0.0);
+            EXPECT_NEAR(gained / damage, kAway, 30) << "the fighter's damage each second away, on the " << monster[0];
+        }
+        for (const auto& monster : kUpgrades) {
+            ASSERT_NO_FATAL_FAILURE(fightOn(monster[0]));
+            for (std::size_t k = 3; k < monster.size(); ++k) buyAsMuchAs("tab_0", monster[1], monster[k]);
+            buyAsMuchAs("tab_1", "", "Self Training");
+            buyAsMuchAs("tab_1", "", "Hunter Training");
+        }
+        chooseLevelRewards();
+    }
+    // The Zombies' Hands taken by taps in the meter's hot band.
+    ASSERT_NO_FATAL_FAILURE(fightOn("Zombies"));
+    met = tapTheMonster(1500, "Hands");
+    ASSERT_TRUE(fSaved()) << "the Bones, Gauze and Hands for Cthulhu";
+    EXPECT_GT(met.cHotBand, 0) << "taps met the meter's hot band";
+    EXPECT_EQ(met.cOffersDeclined, 1) << "the Evil Eye Ward is offered once, near the source of Evil";
+    EXPECT_TRUE(storedEvent().value("fUpsellWardSeen", false));
+    ASSERT_EQ(buyAsMuchAs("tab_1", "", "R'lyeh Awakens", 1), 1);
+    ASSERT_TRUE(waitForText(g, "Cthulhu")) << "the unlock opens Cthulhu's fight";
+    EXPECT_TRUE(fSeenSoon("cthul"));
+    ASSERT_TRUE(waitForNode(g, "SpriteMeter")) << "Cthulhu fights with the Skeleton's, Mummy's and Zombie's games";
+    ASSERT_TRUE(tapACthulhuDown("cthul")) << "Cthulhu's story never came: " << nlohmann::json(textsOf(g)).dump();
+
+    // The story of the game won: five lines, sent off by its close once they have had their time.
+    ASSERT_TRUE(waitForText(g, kStoryFirst));
+    ask(g, "wait 5");
+    {
+        const nlohmann::json tree = treeOf(g);
+        const auto* close = shownOfType(*shownOfType(tree, "DlgCompleteGame"), "Button", "close");
+        ASSERT_TRUE(close) << "the story's close";
+        ask(g, tapOn(*close));
+        ask(g, "wait 2");
+    }
+    EXPECT_FALSE(fShows(g, kStoryFirst)) << "its close sends the story off";
+    halloween::closeEventDialogs(g);
+
+    // The next game: its monsters locked again but the Skeletons; the first kill's three Cthulhu
+    // rewards wait in the inbox.
+    const nlohmann::json reached = reachedBy(stored());
+    EXPECT_EQ(reached.at("new game"), 1);
+    EXPECT_EQ(reached.at("monsters").value("skel", ""), "open");
+    for (const char* id : {"mumm", "zomb", "cthul"}) EXPECT_EQ(reached.at("monsters").value(id, ""), "locked") << id;
+    EXPECT_EQ(reached.at("amounts").value("Cthulhu rewards waiting", 0), 3);
+    endChapter("4-cthulhu");
 }
 
 }  // namespace drivertest::gravenwick
