@@ -526,7 +526,7 @@ protected:
 // The new games to the first world and its Red Skeletons, candies bought for the Demonic Portal
 // and the portal built with them, the Demon fought to its first fall, and the game started again finding it all.
 TEST_F(GravenwickPlayThroughLater, Chapter5_ThePortalAndTheDemon) {
-    ASSERT_NO_FATAL_FAILURE(resumeAfter("3-zombies"));
+    ASSERT_NO_FATAL_FAILURE(resumeAfter("4-cthulhu"));
     ASSERT_NO_FATAL_FAILURE(moveOnToTheFirstWorld());
     ASSERT_NO_FATAL_FAILURE(meetTheRedSkeletons());
     ASSERT_NO_FATAL_FAILURE(buyCandiesForThePortal());
