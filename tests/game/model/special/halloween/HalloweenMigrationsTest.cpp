@@ -9,6 +9,7 @@
 #include "HalloweenWorld.h"
 #include "data/Kgame.h"
 #include "data/building/AttrCRes.h"
+#include "helpers/Dispatcher.h"
 #include "special/halloween/BossCommands.h"
 #include "special/halloween/HalloweenMigrations.h"
 #include "special/halloween/Kmonster.h"
@@ -174,6 +175,22 @@ TEST_F(HalloweenMigrationsTest, TheWorldsOpenTheBossesWhateverTheirOwnEntriesSay
         EXPECT_EQ(!KmonsterSolo::Trex().fLocked(), c.fTrex);
         EXPECT_EQ(!KmonsterSolo::Krampus().fLocked(), c.fKrampus);
     }
+}
+
+TEST_F(HalloweenMigrationsTest, AnOldRecordLoadsInSilence) {
+    SaveObject record = todaysRecord(1'000, 0.05);
+    for (const char* flag : {"fKrampusReset", "balanceFix", "balanceFix2", "balanceFix3", "balanceFix4", "balanceFix5",
+                             "balanceFix6", "balanceFix7", "paymentfix"})
+        record.erase(flag);
+    storeRecord(record);
+    const DispatcherHooks hooksBefore = Dispatcher::hooks();
+    DispatcherHooks hooks = hooksBefore;
+    std::vector<std::string> sounds;
+    hooks.playSound = [&sounds](const std::string& name) { sounds.push_back(name); };
+    Dispatcher::setHooks(std::move(hooks));
+    startEvent();
+    Dispatcher::setHooks(hooksBefore);
+    EXPECT_TRUE(sounds.empty()) << sounds.front();
 }
 
 TEST_F(HalloweenMigrationsTest, TheBalanceChangesScaleByTheLevelsBought) {
