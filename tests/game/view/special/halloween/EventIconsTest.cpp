@@ -3,13 +3,16 @@
 // the base game's sets.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "app/AssetBlockIcons.h"
 #include "assets/AssetBlockStones.h"
 #include "assets/AssetScale.h"
 #include "data/Kresource.h"
 #include "special/halloween/KstoneSpecial.h"
+#include "view/backscreen/SpriteKstoneDraggable.h"
 #include "special/halloween/HalloweenWorld.h"
 
 namespace {
@@ -43,6 +46,18 @@ TEST_F(EventIconsTest, TheRunningEventsCandiesShowTheEventsCandyPictures) {
     for (const KstoneSpecial* candy : data().rgcandy()) EXPECT_LT(candy->iasset(), candies.cAssets()) << candy->name();
     row().discard();
     EXPECT_EQ(&AssetBlockStones::current(), &AssetBlockStones::inst()) << "the event is gone";
+}
+
+TEST_F(EventIconsTest, ACandyDraggedOntoTheTradeOrThePortalShowsTheEventsCandyPicture) {
+    startEvent();
+    std::vector<std::string> folders;
+    SpriteKstoneDraggable::pictureSource = [&folders](AssetBlock& block, int, SpriteKstoneDraggable::PictureCallback) {
+        folders.push_back(block.getFolder(AssetScale::Medium));
+    };
+    auto candy = std::make_shared<SpriteKstoneDraggable>(data().kstoneArmorBreak, std::weak_ptr<plat::DisplayObject>(), [] {});
+    candy->load({});
+    SpriteKstoneDraggable::pictureSource = {};
+    EXPECT_EQ(folders, std::vector<std::string>{AssetBlock::getFolder("special_event/halloween/stones", AssetScale::Medium)});
 }
 
 }  // namespace
