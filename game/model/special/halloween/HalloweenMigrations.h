@@ -16,7 +16,8 @@ void runBalance(const SaveObject& record, SpecialPlayerHalloween& specialplayer,
 // from the world that opens it. Right after the monsters are loaded.
 void restartKrampus(const SaveObject& record, const SpecialPlayerHalloween& specialplayer);
 // The notice about purchases that did not reach the phone edition before: on the stand-alone
-// phone edition, for a record saved without its flag.
+// phone edition, for a record saved without its flag; its close button waits until it is read.
+inline constexpr int secondsPaymentNoticeLocked = 4;
 void showPaymentNotice(const SaveObject& record);
 
 }  // namespace halloween_migrations
