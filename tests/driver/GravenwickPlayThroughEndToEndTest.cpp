@@ -30,6 +30,24 @@ double trained(int levels) {
     return value;
 }
 
+// The first game's monsters but its Cthulhu, with their own upgrades and their mini games'.
+struct MonsterUpgrades {
+    const char* title;
+    const char* id;
+    const char* resource;
+    std::vector<const char*> upgrades;
+};
+const MonsterUpgrades kFirstMonsters[] = {
+    {"Zombies", "zomb", "Hands", {"Shield Break", "Brain Splatter", "Lengthen Scope", "Steady Aim"}},
+    {"Mummies", "mumm", "Gauze", {"Shield Break", "Flame Potency", "Technician", "Scavenger", "Fuel Canister"}},
+    {"Skeletons", "skel", "Bones", {"Hollow Point", "Dead Eye", "Steady Aim"}},
+};
+
+// The Bones paid so far.
+double bonesSpentIn(const nlohmann::json& record) {
+    return record.value("resource", nlohmann::json::object()).value("Bones", nlohmann::json::object()).value("valueTotalUsed", 0.0);
+}
+
 bool fHas(const std::vector<std::string>& texts, const std::string& text) {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
 }
@@ -51,15 +69,6 @@ TEST_F(GravenwickPlayThrough, Chapter1_TheTutorial) {
     EXPECT_EQ(reached.at("amounts").value("Pixie Sticks", -1.0), 0) << "the first level's Pixie Sticks, used";
     EXPECT_EQ(reached.at("amounts").value("level rewards waiting", -1), 0) << "the first level's reward, chosen";
     endChapter("1-tutorial");
-}
-
-}  // namespace drivertest::gravenwick
-
-namespace drivertest::gravenwick {
-
-// The Bones paid so far.
-double bonesSpentIn(const nlohmann::json& record) {
-    return record.value("resource", nlohmann::json::object()).value("Bones", nlohmann::json::object()).value("valueTotalUsed", 0.0);
 }
 
 // The Skeleton fought by taps, its critical targets tapped as they show; the trainings and its
@@ -110,10 +119,6 @@ TEST_F(GravenwickPlayThrough, Chapter2_TheSkeletonToTheMummies) {
     endChapter("2-mummies");
 }
 
-}  // namespace drivertest::gravenwick
-
-namespace drivertest::gravenwick {
-
 // The Mummies fought by taps, the gun's falling pieces caught for its bonus; the Shield Break
 // and the gun's upgrades bought with Gauze, the trainings with Bones and Gauze, until the Self
 // Training's next level asks for Hands; then Bones and Gauze saved up by taps on both monsters
@@ -154,40 +159,30 @@ TEST_F(GravenwickPlayThrough, Chapter3_TheMummiesGunToTheZombies) {
     endChapter("3-zombies");
 }
 
-}  // namespace drivertest::gravenwick
-
-namespace drivertest::gravenwick {
-
 // The fighter, who ignores armor, put on the Zombies, the Mummies and the Skeletons in turn and
 // left to work ten days away at a time; what it brought spent on each monster's upgrades and the
 // trainings; the Zombies' Hands taken by taps timed to the meter's hot band, and "R'lyeh Awakens"
-// bought. Cthulhu, whom no fighter fights, beaten by taps that meet a critical
-// target and the meter's hot band at once (and the gun's bonus when it runs); then its story, and
-// the next game.
+// bought. Cthulhu, whom no fighter fights, beaten by taps that meet a critical target and the
+// meter's hot band at once (and the gun's bonus when it runs); then its story, and the next game.
 TEST_F(GravenwickPlayThrough, Chapter4_TheZombiesMeterToCthulhusKill) {
     ASSERT_NO_FATAL_FAILURE(resumeAfter("3-zombies"));
     ChildDriver& g = *game;
     const auto fSaved = [&] {
         return amountOf(g, "Bones") >= 150'000'000 && amountOf(g, "Gauze") >= 125'000'000 && amountOf(g, "Hands") >= 100'000'000;
     };
-    TapsMet met;
     // Ten days away at a time with the fighter on each monster, and what it brought spent.
-    const std::vector<std::vector<std::string>> kUpgrades = {
-        {"Zombies", "zomb", "Hands", "Shield Break", "Brain Splatter", "Lengthen Scope", "Steady Aim"},
-        {"Mummies", "mumm", "Gauze", "Shield Break", "Flame Potency", "Technician", "Scavenger", "Fuel Canister"},
-        {"Skeletons", "skel", "Bones", "Hollow Point", "Dead Eye", "Steady Aim"}};
     constexpr double kAway = 10 * 86'400;
     for (int cycle = 0; cycle < 6; ++cycle) {
-        for (const auto& monster : kUpgrades) {
-            const double gained = awayWithTheFighterOn(monster[0], monster[1], monster[2], kAway);
+        for (const auto& monster : kFirstMonsters) {
+            const double gained = awayWithTheFighterOn(monster.title, monster.id, monster.resource, kAway);
             const nlohmann::json record = storedEvent();
             const double damage = record.value("cHunterDamage", 0.0) * record.value("percentWorkBoostPermanent", 0.0) *
-                                  record.at("kmonster").at(monster[1]).value("multiplierWorker", 0.0);
-            EXPECT_NEAR(gained / damage, kAway, 30) << "the fighter's damage each second away, on the " << monster[0];
+                                  record.at("kmonster").at(monster.id).value("multiplierWorker", 0.0);
+            EXPECT_NEAR(gained / damage, kAway, 30) << "the fighter's damage each second away, on the " << monster.title;
         }
-        for (const auto& monster : kUpgrades) {
-            ASSERT_NO_FATAL_FAILURE(fightOn(monster[0]));
-            for (std::size_t k = 3; k < monster.size(); ++k) buyAsMuchAs("tab_0", monster[1], monster[k]);
+        for (const auto& monster : kFirstMonsters) {
+            ASSERT_NO_FATAL_FAILURE(fightOn(monster.title));
+            for (const char* upgrade : monster.upgrades) buyAsMuchAs("tab_0", monster.id, upgrade);
             buyAsMuchAs("tab_1", "", "Self Training");
             buyAsMuchAs("tab_1", "", "Hunter Training");
         }
@@ -195,7 +190,7 @@ TEST_F(GravenwickPlayThrough, Chapter4_TheZombiesMeterToCthulhusKill) {
     }
     // The Zombies' Hands taken by taps in the meter's hot band.
     ASSERT_NO_FATAL_FAILURE(fightOn("Zombies"));
-    met = tapTheMonster(1500, "Hands");
+    const TapsMet met = tapTheMonster(1500, "Hands");
     ASSERT_TRUE(fSaved()) << "the Bones, Gauze and Hands for Cthulhu";
     EXPECT_GT(met.cHotBand, 0) << "taps met the meter's hot band";
     EXPECT_EQ(met.cOffersDeclined, 1) << "the Evil Eye Ward is offered once, near the source of Evil";
