@@ -50,8 +50,6 @@ class HalloweenHudStartTest : public HalloweenHudTest {
 protected:
     void TearDown() override {
         if (!catalogueBefore.empty()) data().rgupgradeitem = std::move(catalogueBefore);
-        TutSpecial::fTutorialRunning = false;
-        TutSpecialArrow::setImageArrow(nullptr);
         HalloweenHudTest::TearDown();
     }
     ButtonBottom& option(const std::string& name) const { return hudEvent->spriteBottomBar()->getButtonBottomByName(name); }

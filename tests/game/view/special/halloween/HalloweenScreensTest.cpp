@@ -28,12 +28,14 @@
 #include "platform/display/LayoutCheck.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialEventSave.h"
+#include "special/TutSpecial.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "support/GuestSaveStore.h"
 #include "support/TempDir.h"
 #include "support/Waiting.h"
 #include "view/ScreenContext.h"
+#include "view/TutSpecialArrow.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/helpers/DisplayH.h"
@@ -109,6 +111,9 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        // A first start runs the event's tutorial, which only its last step or a load ends.
+        TutSpecial::fTutorialRunning = false;
+        TutSpecialArrow::setImageArrow(nullptr);
         // The monster table lives for the run: the next test meets every monster unseen again.
         for (Kmonster* kmonster : Kmonster::rg()) kmonster->fSeen = false;
         for (KmonsterSolo* boss : KmonsterSolo::rgSolo()) boss->setLocked(true);
