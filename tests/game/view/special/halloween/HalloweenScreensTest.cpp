@@ -40,6 +40,7 @@
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "view/menu/ItemRendererVH.h"
 #include "platform/display/TextureSource.h"
 #include "platform/display/Quad.h"
 #include "MonsterViewWorld.h"
@@ -120,6 +121,8 @@ protected:
         SpriteBackgroundMonster::figureSource = nullptr;
         SpriteBackgroundBuildFinished::pictureSource = nullptr;
         DisplayH::setMenuTextures({});
+        // The rows' standard size is measured from the first row drawn with the pictures above.
+        ItemRendererVH::resetStandardSize();
         SpriteScreenBack::inst()->removeFromParent();
         ScreenMan::current.reset();
         if (hudEvent) hudEvent->removeFromParent(true);
@@ -156,6 +159,7 @@ protected:
     void showLayer() { hud.world.stage().addChildAt(SpriteScreenBack::inst(), 0); }
     // The menus' row pictures at their sizes.
     static void giveMenuPictures() {
+        ItemRendererVH::resetStandardSize();
         const double S = AssetScale::scale();
         DisplayH::setMenuTextures([S](const std::string& name) -> std::shared_ptr<plat::Texture> {
             if (name == "Bg_MenuGroup") return plat::Texture::fromSource(plat::TextureSource::blank(static_cast<int>(1360 / S), static_cast<int>(342 / S)));
