@@ -231,8 +231,8 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text \"Cthulhu Forever\"", "wait 5", "maybe tap-text OKAY",
-      "wait 1", "tap-node Sprite touchArea", "wait 6"},
-     {"key Escape", "wait 1"}, "DlgOkay"},
+      "wait 1", "tap-node Sprite touchArea", "wait 10"},
+     {"key Escape", "wait 1"}, "DlgSpecialEvent"},
     {"halloween-story", City::GravenwickLate, {"wait 1"}, {"tap-node Button close", "wait 2"}, "DlgCompleteGame"},
     // The event's debug panel, from the HUD's unseen button in debug mode.
     {"halloween-cheat", City::GravenwickCheat, {"tap @Button/cheat", "wait 1"}, {"tap-node Button close", "wait 1"},
