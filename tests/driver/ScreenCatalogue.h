@@ -54,7 +54,7 @@ inline const std::vector<std::string> kLateCitySetup = {
 // What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
 // record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor, and the
 // special bosses' menu open with the T-Rex, the Demon and Krampus unlocked, a Cthulhu reward waiting,
-// Cthulhu Forever and the T-Rex felled by a tap, the Moon Generator bought, its first cookies due,
+// Cthulhu Forever felled and not yet collected, the T-Rex felled by a tap, the Moon Generator bought, its first cookies due,
 // and a fighter on the Mummies.
 inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
     {"iNewGame", "4"},
@@ -65,7 +65,7 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
     {"fSpecialMonLocked", "false"}, {"kmonster.trex.fLocked", "false"}, {"kmonster.demon.fLocked", "false"},
     {"kmonster.kramp.fLocked", "false"}, {"levelbonusSpecial", "[{\"level\": -1}]"},
-    {"kmonster.cthul5.fLocked", "false"}, {"kmonster.cthul5.multiplierClick", "1e40"}, {"kmonster.trex.multiplierClick", "1e40"},
+    {"kmonster.cthul5.fLocked", "false"}, {"kmonster.cthul5.hpCurrent", "0"}, {"kmonster.cthul5.percentHp", "0"}, {"kmonster.trex.multiplierClick", "1e40"},
     {"fItemCookieBought", "true"}, {"workers.\"fighter0 \".kmonster", "\"mumm\""},
 };
 
@@ -181,7 +181,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-text OK", "wait 2"}, "DlgAttrBCollect"},
     {"halloween-portal-finished", City::GravenwickLate, {"wait 2"}, {}, "SpriteBackgroundPortal"},
     {"halloween-demon-fight", City::GravenwickLate,
-     {"tap @Sprite/portal", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY", "wait 1"},
+     {"tap @Sprite/portal", "until OKAY 20", "tap-text OKAY", "wait 1", "maybe tap-text OKAY", "wait 1"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "pong"},
     // The T-Rex's fight from the Special menu, its lines read: the meteor's charge and its button.
     {"halloween-rex", City::GravenwickLate,
@@ -223,17 +223,18 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "moonGauge"},
     // An hour away with a fighter on the Mummies: the mascot's welcome back with what it gathered.
     {"halloween-welcome-back", City::GravenwickLate, {"clock +3600", "wait 3"}, {"tap-text Collect", "wait 1"}, "DlgWorkerReturn"},
-    // Last of its game, as it starts the next world: Cthulhu Forever felled, the word on the next
-    // world over the story of this one won, read after it.
+    // Last of its game, as it starts the next world: Cthulhu Forever's fight, which collects it,
+    // the mascot's first words on it under the story of the world won, and over them her word on
+    // the next world, each read and sent off in turn.
     {"halloween-new-world", City::GravenwickLate,
      {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
-      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text \"Cthulhu Forever\"", "wait 5", "maybe tap-text OKAY",
-      "wait 1", "tap-node Sprite touchArea", "wait 10"},
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text \"Cthulhu Forever\"", "until \"Perhaps if we repair it\" 30",
+      "wait 4"},
      {"key Escape", "wait 1"}, "DlgSpecialEvent"},
-    {"halloween-story", City::GravenwickLate, {"wait 1"}, {"tap-node Button close", "wait 2"}, "DlgCompleteGame"},
+    {"halloween-story", City::GravenwickLate, {"wait 1"}, {"key Escape", "wait 1", "key Escape", "wait 1"}, "DlgCompleteGame"},
     // The event's debug panel, from the HUD's unseen button in debug mode.
     {"halloween-cheat", City::GravenwickCheat, {"tap @Button/cheat", "wait 1"}, {"tap-node Button close", "wait 1"},
      "DlgCheatHalloween"},
@@ -542,6 +543,13 @@ inline const std::vector<AllowedFinding> kAllowedFindings = {
      "the guided tutorial keeps every tap for its arrow's target, which the player is asked to tap"},
     {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField", "",
      "the next-level numbers of the worker kinds not chosen are faded so the chosen kind stands out, and still read at a contrast of 3"},
+    // The sheep the UFO's hook hunts walk across the field, past the armor badge, on the Aliens'
+    // fight and the Cthulhus' that share it.
+    {"text-covered", "*", "badgeArmor/TextField", "sheepUfo",
+     "a sheep walking across the field passes over the armor badge for a moment; the badge reads again as it walks on"},
+    // The Demon's ball flies across the fight, for a moment beside the armor badge.
+    {"text-past-panel", "halloween-demon-fight", "badgeArmor/TextField", "pong",
+     "the Demon's ball and paddle are no panel of the armor badge: the ball flying past takes the game's bounds over the badge for a moment"},
     // A pie slice is thrown up from below the screen and falls back out of sight if not caught.
     {"text-past-stage", "halloween-orvid-fight", "/pie/piePiece", "",
      "a slice in flight rises from below the screen and sinks back below it; its label reads while it is up for the catch"},

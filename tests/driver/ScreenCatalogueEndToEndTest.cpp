@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 #include "DriverHarness.h"
 #include "DriverPlay.h"
 #include "DriverScreen.h"
@@ -189,7 +191,13 @@ void photographAtSize(ChildDriver& game, const std::string& name, const std::str
     const auto shots = shotsFolder(size);
     if (!shots) return;
     std::filesystem::create_directories(*shots);
-    drivertest::ask(game, "shot " + (*shots / (name + "_" + size + ".png")).string());
+    // Runs side by side write the same photograph: each writes its own and moves it in whole.
+    const std::string file = name + "_" + size + ".png";
+    const auto part = *shots / (".part-" + std::to_string(::getpid()) + "-" + file);
+    drivertest::ask(game, "shot " + part.string());
+    std::error_code error;
+    std::filesystem::rename(part, *shots / file, error);
+    EXPECT_FALSE(error) << file << ": " << error.message();
 }
 
 // The layout check's findings on the screen shown, but those its allowance covers, added to faults.
