@@ -40,7 +40,7 @@ using drivertest::GameSetup;
 namespace {
 
 // Entries of one city are split into this many runs, so ctest runs them side by side; the away
-// game's few in one, as they follow from its start.
+// game's few and the event's in one each, as they follow from their start and from each other.
 constexpr int kShards = 2;
 int shardsOf(City city) { return city == City::New || city == City::Late || city == City::Tutorial ? kShards : 1; }
 bool fGravenwick(City city) { return city == City::Gravenwick || city == City::GravenwickLate || city == City::GravenwickCheat; }
