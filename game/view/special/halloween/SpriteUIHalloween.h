@@ -14,6 +14,7 @@ class Image;
 class Texture;
 }  // namespace plat
 class ButtonBottom;
+class CandyUpsell;
 class Kmonster;
 class SpecialDataHalloween;
 class SpecialPlayerHalloween;
@@ -45,7 +46,8 @@ public:
                       SpecialPlayerHalloween& specialplayer);
     ~SpriteUIHalloween() override;
 
-    // Loads the event's pictures, then builds the HUD's parts; callback runs once they stand.
+    // Loads the event's pictures, then builds the HUD's parts; callback runs once they stand, the
+    // bottom bar aside, which follows once the candies' pictures are in.
     void start(std::function<void()> callback = {});
 
     void setKmonster(Kmonster* kmonster) { _kmonsterCurrent = kmonster; }
@@ -90,6 +92,7 @@ protected:
 
 private:
     void addLevelbar();
+    void addBottombar();
     void addButtonMonster();
     std::vector<std::shared_ptr<plat::Texture>> framesTrap() const;
     void onClose();
@@ -117,6 +120,8 @@ private:
     std::shared_ptr<plat::Button> _buttonMonster;
     std::shared_ptr<SpriteMenuMonster> _spriteMenuMonster;
     std::shared_ptr<SpriteButtonGhost> _spriteButtonGhost;
+    // The candy menus' discount-bag offer, which may come after its menu has closed.
+    std::shared_ptr<CandyUpsell> _upsellCandy;
     plat::ScopedListener _subChooserClose;
     plat::ScopedListener _subNewDay;
     plat::ScopedListener _subSecond;
