@@ -293,7 +293,10 @@ std::set<std::string>& shownClasses() {
     return classes;
 }
 
-bool fScreenClassName(const std::string& name) { return name.starts_with("Dlg") || name.starts_with("SpriteMenu"); }
+bool fScreenClassName(const std::string& name) {
+    return name.starts_with("Dlg") || name.starts_with("SpriteMenu") || name.starts_with("SpriteBackground") ||
+           name.starts_with("SpriteJobInfo");
+}
 
 void recordShown(const plat::DisplayObject& object) {
     if (fScreenClassName(object.typeName())) shownClasses().insert(object.typeName());

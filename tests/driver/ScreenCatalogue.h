@@ -17,8 +17,9 @@ namespace drivertest {
 // or a new game with the guided tutorial on, where the arrow's target is the only control that answers,
 // or a game reopened an hour after it was closed with workers on Lumber, during Earth Day;
 // or the Gravenwick edition's new game, which starts in the Halloween event, or its fifth new game
-// with every monster of the ladder met.
-enum class City { New, Late, Tutorial, Away, Gravenwick, GravenwickLate };
+// with every monster of the ladder met, or its new game in debug mode (`--cheat`); or a city at the
+// event's level that entered Halloween in its window, or that game opened again after the window.
+enum class City { New, Late, Tutorial, Away, Gravenwick, GravenwickLate, GravenwickCheat, HalloweenCity, HalloweenOver };
 
 struct CatalogueEntry {
     std::string name;
@@ -52,7 +53,9 @@ inline const std::vector<std::string> kLateCitySetup = {
 
 // What the late Gravenwick game's save holds beyond a first run's, by its path under the event's
 // record, as JSON: the fifth new game, the ladder's monsters unlocked, taps past their armor, and the
-// special bosses' menu open with the T-Rex, the Demon and Krampus unlocked, a Cthulhu reward waiting.
+// special bosses' menu open with the T-Rex, the Demon and Krampus unlocked, a Cthulhu reward waiting,
+// Cthulhu Forever felled and not yet collected, the T-Rex felled by a tap, the Moon Generator bought, its first cookies due,
+// and a fighter on the Mummies.
 inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSave = {
     {"iNewGame", "4"},
     {"kmonster.mumm.fLocked", "false"}, {"kmonster.zomb.fLocked", "false"}, {"kmonster.were.fLocked", "false"},
@@ -62,7 +65,13 @@ inline const std::vector<std::pair<std::string, std::string>> kGravenwickLateSav
     {"kmonster.alien.multiplierClick", "1e12"}, {"kmonster.orvd.multiplierClick", "1e15"},
     {"fSpecialMonLocked", "false"}, {"kmonster.trex.fLocked", "false"}, {"kmonster.demon.fLocked", "false"},
     {"kmonster.kramp.fLocked", "false"}, {"levelbonusSpecial", "[{\"level\": -1}]"},
+    {"kmonster.cthul5.fLocked", "false"}, {"kmonster.cthul5.hpCurrent", "0"}, {"kmonster.cthul5.percentHp", "0"}, {"kmonster.trex.multiplierClick", "1e40"},
+    {"fItemCookieBought", "true"}, {"workers.\"fighter0 \".kmonster", "\"mumm\""},
 };
+
+// What makes a new city one at the event's level, on a day of the event's window; it then enters
+// the event.
+inline const std::vector<std::string> kHalloweenCitySetup = {"give Experience 100000", "wait 1"};
 
 // What the away game did before it was closed; the test then moves the server's clock on an hour.
 inline const std::vector<std::string> kAwaySetup = {"give Coin 100000", "give Population 20", "hire Lumber 2", "wait 2", "flush"};
@@ -80,7 +89,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable fight", "wait 1", "tap-text Skeletons", "wait 5", "maybe tap-text OKAY", "wait 1"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
     {"halloween-ghost", City::Gravenwick, {"tap-node ButtonBottom Ghost", "wait 2"},
-     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteJobInfoMonster"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBackgroundMonster"},
     // The ghost back five minutes in, its trap's window opened by the first tap, its bar counting.
     {"halloween-ghost-window", City::Gravenwick,
      {"clock +300", "wait 2", "tap-node ButtonBottom Ghost", "wait 5", "maybe tap-text OKAY", "wait 1", "tap-node Sprite touchArea",
@@ -117,6 +126,11 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     {"halloween-level-bonus", City::Gravenwick,
      {"give Experience 2200", "wait 1", "tap-node ButtonBottom Updates", "wait 1", "tap-node ItemRendererListUpdateH levelbonus_2", "wait 1"},
      {"key Escape", "wait 1", "tap-node Button close", "wait 1"}, "DlgLevelBonusCandy"},
+    // The Halloween edition's settings, from the home panel's gear.
+    {"halloween-settings", City::Gravenwick, {"tap-node Button settings", "wait 1"}, {"key Escape", "wait 1"}, "DlgSettingsHallow"},
+    // The fifth new game starts with the Moon Generator's first gift of cookies.
+    {"halloween-moon-cookie", City::GravenwickLate, {"until \"+5 Moon Cookie!\" 10", "wait 4"}, {"tap-text OKAY", "wait 1"},
+     "DlgMoonCookie"},
     // The fifth new game: the chooser with every monster of the ladder, the candy trade unlocked.
     {"halloween-late-chooser", City::GravenwickLate, {"tap-node ButtonTouchExtendable fight", "wait 1"},
      {"tap-node Button chooserClose", "wait 1"}, "SpriteMenuMonster"},
@@ -126,7 +140,7 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
       "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
-      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text Aliens", "wait 3", "maybe tap-text OKAY", "wait 8"},
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text Aliens", "wait 5", "maybe tap-text OKAY", "wait 6"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "ufoField"},
     {"halloween-candy-trade", City::GravenwickLate,
      {"tap-node ButtonBottom Stones", "wait 2", "tap-node Button candyTradeButton", "wait 1"},
@@ -148,11 +162,36 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
     // The Demon's row of the bosses' menu: the portal's construction, its twenty candies to drop.
     {"halloween-portal", City::GravenwickLate, {"tap-node ButtonBottom Special", "wait 1", "tap-text Demon", "wait 5"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteBackgroundBuilding"},
+    // Twenty candies dropped on the portal's construction finish it: what it gave, then its scene
+    // with the arrow pointing into it, and a tap on the portal: the Demon's fight, its lines read,
+    // the paddle and the ball.
+    {"halloween-portal-built", City::GravenwickLate,
+     {"stone 20 Pixie Sticks", "tap-node ButtonBottom Special", "wait 1", "tap-text Demon", "wait 5",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3",
+      "drag @SpriteKstoneDraggable @SpriteClickableBuild", "wait 0.3", "drag @SpriteKstoneDraggable @SpriteClickableBuild",
+      "until \"Transport to Hell\" 10", "wait 1"},
+     {"tap-text OK", "wait 2"}, "DlgAttrBCollect"},
+    {"halloween-portal-finished", City::GravenwickLate, {"wait 2"}, {}, "SpriteBackgroundPortal"},
+    {"halloween-demon-fight", City::GravenwickLate,
+     {"tap @Sprite/portal", "until OKAY 20", "tap-text OKAY", "wait 1", "maybe tap-text OKAY", "wait 1"},
+     {"tap-node ButtonTouchExtendable home", "wait 2"}, "pong"},
     // The T-Rex's fight from the Special menu, its lines read: the meteor's charge and its button.
     {"halloween-rex", City::GravenwickLate,
      {"tap-node ButtonBottom Special", "wait 1", "tap-text T-Rex", "wait 5", "maybe tap-text OKAY", "wait 1", "maybe tap-text OKAY",
       "wait 1"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "controlsRex"},
+    // The T-Rex felled by a tap: its taunt in the bubble as it falls.
+    {"halloween-boss-taunt", City::GravenwickLate,
+     {"tap-node ButtonBottom Special", "wait 1", "tap-text T-Rex", "wait 3", "tap-node Sprite touchArea", "wait 1"},
+     {"wait 5", "tap-node ButtonTouchExtendable home", "wait 2"}, "DlgLabelMonster"},
     // The Vampires' fight, the chooser dragged back to its top (it stays where the Aliens left it),
     // then down to their row: the heart and its stakes.
     {"halloween-vampire-fight", City::GravenwickLate,
@@ -173,10 +212,37 @@ inline const std::vector<CatalogueEntry> kCatalogue = {
      {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", 
       "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "tap-text Zombies", "wait 5", "maybe tap-text OKAY", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "SpriteMeter"},
+    // A tap on the Zombies once their Hands pass five million: the mascot's offer of the Evil Eye Ward.
+    {"halloween-ward-offer", City::GravenwickLate,
+     {"give Hands 6000000", "tap-node ButtonTouchExtendable fight", "wait 1", "tap-text Zombies", "wait 3", "tap-node Sprite touchArea",
+      "wait 4"},
+     {"tap-node Button close", "wait 1", "tap-node ButtonTouchExtendable home", "wait 2"}, "DlgUpsellKbuybag"},
     {"halloween-werewolf-fight", City::GravenwickLate,
      {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", 
       "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @ListMonster @SpriteBottomBar/bottomBar", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1", "drag @SpriteMenuMonster 200 40", "wait 1", "tap-text Werewolves", "wait 5", "maybe tap-text OKAY", "wait 2"},
      {"tap-node ButtonTouchExtendable home", "wait 2"}, "moonGauge"},
+    // An hour away with a fighter on the Mummies: the mascot's welcome back with what it gathered.
+    {"halloween-welcome-back", City::GravenwickLate, {"clock +3600", "wait 3"}, {"tap-text Collect", "wait 1"}, "DlgWorkerReturn"},
+    // Last of its game, as it starts the next world: Cthulhu Forever's fight, which collects it,
+    // the mascot's first words on it under the story of the world won, and over them her word on
+    // the next world, each read and sent off in turn.
+    {"halloween-new-world", City::GravenwickLate,
+     {"tap-node ButtonTouchExtendable fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1",
+      "drag @ListMonster @ButtonTouchExtendable/fight", "wait 1", "tap-text \"Cthulhu Forever\"", "until \"Perhaps if we repair it\" 30",
+      "wait 4"},
+     {"key Escape", "wait 1"}, "DlgSpecialEvent"},
+    {"halloween-story", City::GravenwickLate, {"wait 1"}, {"key Escape", "wait 1", "key Escape", "wait 1"}, "DlgCompleteGame"},
+    // The event's debug panel, from the HUD's unseen button in debug mode.
+    {"halloween-cheat", City::GravenwickCheat, {"tap @Button/cheat", "wait 1"}, {"tap-node Button close", "wait 1"},
+     "DlgCheatHalloween"},
+    // The city's Halloween: its home, counting down to the event's end; and at the first start
+    // after its window, the mascot's thanks.
+    {"halloween-city-home", City::HalloweenCity, {}, {}, "SpriteJobInfoHomeHalloween"},
+    {"halloween-finish", City::HalloweenOver, {"until \"Thanks for helping me out!\" 60", "wait 3"}, {"key Escape", "wait 2"},
+     "DlgHalloweenFinish"},
     {"halloween-cheevo", City::Gravenwick, {"tap-node ButtonBottom Cheevo", "wait 1"}, {"tap-node Button close", "wait 1"},
      "SpriteMenuCheevo"},
     {"settings", City::New, {"settings-dialog"}, {"key Escape"}, "DlgSettings"},
@@ -477,6 +543,13 @@ inline const std::vector<AllowedFinding> kAllowedFindings = {
      "the guided tutorial keeps every tap for its arrow's target, which the player is asked to tap"},
     {"low-contrast", "*", "DlgWorkerLevelup/SpriteSelectorWork/TextField", "",
      "the next-level numbers of the worker kinds not chosen are faded so the chosen kind stands out, and still read at a contrast of 3"},
+    // The sheep the UFO's hook hunts walk across the field, past the armor badge, on the Aliens'
+    // fight and the Cthulhus' that share it.
+    {"text-covered", "*", "badgeArmor/TextField", "sheepUfo",
+     "a sheep walking across the field passes over the armor badge for a moment; the badge reads again as it walks on"},
+    // The Demon's ball flies across the fight, for a moment beside the armor badge.
+    {"text-past-panel", "halloween-demon-fight", "badgeArmor/TextField", "pong",
+     "the Demon's ball and paddle are no panel of the armor badge: the ball flying past takes the game's bounds over the badge for a moment"},
     // A pie slice is thrown up from below the screen and falls back out of sight if not caught.
     {"text-past-stage", "halloween-orvid-fight", "/pie/piePiece", "",
      "a slice in flight rises from below the screen and sinks back below it; its label reads while it is up for the catch"},

@@ -20,6 +20,8 @@
 #include <tuple>
 #include <vector>
 
+#include <unistd.h>
+
 #include "DriverHarness.h"
 #include "DriverPlay.h"
 #include "DriverScreen.h"
@@ -38,9 +40,10 @@ using drivertest::GameSetup;
 namespace {
 
 // Entries of one city are split into this many runs, so ctest runs them side by side; the away
-// game's few in one, as they follow from its start.
+// game's few and the event's in one each, as they follow from their start and from each other.
 constexpr int kShards = 2;
-int shardsOf(City city) { return city == City::Away || city == City::Gravenwick || city == City::GravenwickLate ? 1 : kShards; }
+int shardsOf(City city) { return city == City::New || city == City::Late || city == City::Tutorial ? kShards : 1; }
+bool fGravenwick(City city) { return city == City::Gravenwick || city == City::GravenwickLate || city == City::GravenwickCheat; }
 // The menus' pages are many and alike: split into runs of a few minutes each.
 constexpr int kPageShards = 4;
 // The phones' screens, and a desktop window of another shape, letterboxed.
@@ -48,6 +51,8 @@ const std::vector<std::string> kSizes = {"400x640", "500x800", "540x960", "720x1
 constexpr const char* kShotSize = "500x800";
 constexpr const char* kQuitQuestion = "Are you sure you want to quit?";
 constexpr const char* kGot = "What you Got:";
+// A day inside the Halloween event's window.
+const long long kHalloweenNoon = drivertest::noonUtc(2026, 10, 20);
 
 bool fContains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 
@@ -93,6 +98,37 @@ bool fOffersReward(ChildDriver& game) {
     return false;
 }
 
+// The levels gained offer their rewards one after another; each takes its first choice.
+void takeLevelRewards(ChildDriver& game) {
+    for (int i = 0; i < 120 && fOffersReward(game); ++i) {
+        drivertest::ask(game, drivertest::fShows(game, kGot) ? "tap-text OK" : "tap-text CHOOSE");
+        drivertest::ask(game, "wait 1");
+    }
+    ASSERT_FALSE(fOffersReward(game)) << "the level rewards are all taken";
+}
+
+// The home screen's Go into the event the calendar offers, asked again while its files come in;
+// whether the event's home then stood.
+bool fEntersTheEvent(ChildDriver& game) {
+    for (int i = 0; i < 300; ++i) {
+        const auto entered = game.ask("goto-event");
+        if (!entered) return false;
+        if (entered->value("done", false)) return drivertest::waitForEventHome(game);
+        if (!entered->value("refused", "").starts_with("Loading some files")) return false;
+        drivertest::ask(game, "wait 1");
+    }
+    return false;
+}
+
+// The city made one at the event's level enters it, the mascot's first words sent off.
+void enterCityHalloween(ChildDriver& game) {
+    for (const auto& line : drivertest::kHalloweenCitySetup) drivertest::ask(game, line);
+    takeLevelRewards(game);
+    ASSERT_TRUE(fEntersTheEvent(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    drivertest::waitForDownloads(game);
+    drivertest::dismissEventTutorial(game);
+}
+
 // How a run's game is named in the test's parameter and in its name.
 const char* labelOf(City city) {
     switch (city) {
@@ -102,6 +138,9 @@ const char* labelOf(City city) {
         case City::Away: return "a game back after an hour";
         case City::Gravenwick: return "the Gravenwick edition";
         case City::GravenwickLate: return "the Gravenwick edition's fifth new game";
+        case City::GravenwickCheat: return "the Gravenwick edition in debug mode";
+        case City::HalloweenCity: return "a city's Halloween";
+        case City::HalloweenOver: return "a city's game after Halloween";
     }
     return "";
 }
@@ -113,6 +152,9 @@ std::string prefixOf(City city) {
         case City::Away: return "Away_";
         case City::Gravenwick: return "Gravenwick_";
         case City::GravenwickLate: return "GravenwickLate_";
+        case City::GravenwickCheat: return "GravenwickCheat_";
+        case City::HalloweenCity: return "HalloweenCity_";
+        case City::HalloweenOver: return "HalloweenOver_";
     }
     return "";
 }
@@ -149,7 +191,13 @@ void photographAtSize(ChildDriver& game, const std::string& name, const std::str
     const auto shots = shotsFolder(size);
     if (!shots) return;
     std::filesystem::create_directories(*shots);
-    drivertest::ask(game, "shot " + (*shots / (name + "_" + size + ".png")).string());
+    // Runs side by side write the same photograph: each writes its own and moves it in whole.
+    const std::string file = name + "_" + size + ".png";
+    const auto part = *shots / (".part-" + std::to_string(::getpid()) + "-" + file);
+    drivertest::ask(game, "shot " + part.string());
+    std::error_code error;
+    std::filesystem::rename(part, *shots / file, error);
+    EXPECT_FALSE(error) << file << ": " << error.message();
 }
 
 // The layout check's findings on the screen shown, but those its allowance covers, added to faults.
@@ -217,9 +265,13 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
     ASSERT_EQ(setup.server.error(), "");
     auto args = setup.args();
     args.back() = run.size;
-    if (run.city == City::Gravenwick || run.city == City::GravenwickLate) args.insert(args.end(), {"--edition", "gravenwick"});
-    // A day of no holiday, so the screens read the same all the year round; the away game's is Earth Day.
-    if (run.city != City::Away) {
+    if (fGravenwick(run.city)) args.insert(args.end(), {"--edition", "gravenwick"});
+    if (run.city == City::GravenwickCheat) args.push_back("--cheat");
+    // A day of no holiday, so the screens read the same all the year round; the away game's is Earth
+    // Day, the city's Halloween a day of its window.
+    if (run.city == City::HalloweenCity || run.city == City::HalloweenOver) {
+        ASSERT_TRUE(setup.server.setClock(kHalloweenNoon));
+    } else if (run.city != City::Away) {
         ASSERT_TRUE(setup.server.setClock(drivertest::quietNoon()));
     }
     if (run.city == City::Away) {
@@ -232,13 +284,25 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         ASSERT_EQ(before.waitExit(), 0);
         ASSERT_TRUE(setup.server.setClock(drivertest::earthDayNoon() + 3600));
     }
+    if (run.city == City::HalloweenOver) {
+        ChildDriver before(args);
+        ASSERT_TRUE(before.started());
+        drivertest::waitReady(before);
+        enterCityHalloween(before);
+        drivertest::ask(before, "flush");
+        ASSERT_TRUE(before.ask("quit"));
+        ASSERT_EQ(before.waitExit(), 0);
+        ASSERT_TRUE(setup.server.setClock(kHalloweenNoon + 31 * 86400));
+    }
     if (run.city == City::GravenwickLate) {
         drivertest::halloween::writeFirstSave(setup, args);
         ASSERT_EQ(drivertest::halloween::patchEventSave(setup, drivertest::kGravenwickLateSave), "");
     }
     ChildDriver game(args);
     ASSERT_TRUE(game.started());
-    if (run.city == City::Tutorial) {
+    if (run.city == City::HalloweenOver) {
+        // The event's end stands over the city's home as the game starts.
+    } else if (run.city == City::Tutorial) {
         // The home panel stays hidden while the tutorial runs: its first arrow says start-up is over.
         for (int i = 0; i < 600; ++i) {
             const auto tutorial = game.ask("tutorial");
@@ -250,20 +314,16 @@ TEST_P(ScreenCatalogueEndToEnd, EveryScreenReadsWell) {
         drivertest::waitReady(game);
     }
     // The event's HUD stands once its pictures are in, its bar last.
-    if (run.city == City::Gravenwick) {
+    if (run.city == City::Gravenwick || run.city == City::GravenwickCheat) {
         ASSERT_TRUE(fShowsClassSoon(game, "Special")) << "the event's bottom bar";
         drivertest::dismissEventTutorial(game);
     }
     if (run.city == City::GravenwickLate) ASSERT_TRUE(fShowsClassSoon(game, "Special")) << "the event's bottom bar";
     if (run.city == City::Late) {
         for (const auto& line : drivertest::kLateCitySetup) drivertest::ask(game, line);
-        // The levels gained offer their rewards one after another; each takes its first choice.
-        for (int i = 0; i < 120 && fOffersReward(game); ++i) {
-            drivertest::ask(game, drivertest::fShows(game, kGot) ? "tap-text OK" : "tap-text CHOOSE");
-            drivertest::ask(game, "wait 1");
-        }
-        ASSERT_FALSE(fOffersReward(game)) << "the level rewards are all taken";
+        takeLevelRewards(game);
     }
+    if (run.city == City::HalloweenCity) enterCityHalloween(game);
 
     std::vector<std::string> faults;
     for (const CatalogueEntry& entry : entriesOf(run)) {
@@ -468,7 +528,8 @@ INSTANTIATE_TEST_SUITE_P(AtEverySize, SaleScreensEndToEnd, testing::ValuesIn(kSi
 std::vector<CatalogueRun> runs() {
     std::vector<CatalogueRun> out;
     for (const auto& size : kSizes) {
-        for (City city : {City::New, City::Late, City::Tutorial, City::Away, City::Gravenwick, City::GravenwickLate})
+        for (City city : {City::New, City::Late, City::Tutorial, City::Away, City::Gravenwick, City::GravenwickLate,
+                          City::GravenwickCheat, City::HalloweenCity, City::HalloweenOver})
             for (int shard = 0; shard < shardsOf(city); ++shard) out.push_back({size, city, shard});
         for (int shard = 0; shard < kPageShards; ++shard) out.push_back({size, City::Late, shard, true});
     }

@@ -1,8 +1,8 @@
 #pragma once
-// Every menu and dialog class of the base edition with the play-through step that opens it, and
-// apart the classes no step of a new base game can open, each with its reason. A class is named as
-// `shown-classes` records it: its node's type, or for a dialog of a general type the name its
-// class gives it (a DlgOkay named DlgStoneTutorial).
+// Every menu and dialog class with the play-through step that opens it, the base edition's and
+// the Halloween event's (its scenes and panels too), and apart the classes no step of a new game
+// can open, each with its reason. A class is named as `shown-classes` records it: its node's type,
+// or for a dialog of a general type the name its class gives it (a DlgOkay named DlgStoneTutorial).
 #include <gtest/gtest.h>
 
 #include <set>
@@ -47,6 +47,14 @@ struct ScreenClassStep {
     // daily stone" (its explanation) only for a permanent daily stone, which no achievement of the
     // base edition gives, and "reset bonus" (its chooser) only for a save of an older version
     // holding reset bonuses, as nothing in the game gives one.
+    // The Gravenwick play-through's steps: "Gravenwick tutorial" (the first run's arrows from the
+    // fight button through the Skeletons' fight, the first trainings and the first candy used),
+    // "Gravenwick levels" (the inbox's level rewards chosen), "Gravenwick Cthulhu" (Cthulhu
+    // felled, its story read, its reward chosen from the inbox), "Gravenwick new games" (the
+    // candy trade's Surprise Egg hatched in a later game), "Gravenwick boss" (the portal built with
+    // candies from the special bosses' menu, the Demon felled through it) and "Gravenwick day
+    // away" (the game closed a day with fighters at work); the city's "Halloween finish" (the
+    // city's Halloween played in its window, the game opened again after it).
     const char* step;
 };
 
@@ -124,6 +132,24 @@ inline constexpr ScreenClassStep kScreenClasses[] = {
     {"DlgPreReset", "new game plus"},
     {"DlgResetBonus", "reset bonus"},
     {"DlgNewNewGame", "new game plus"},
+    // The Halloween event.
+    {"SpriteJobInfoHomeHalloween", "Gravenwick tutorial"},
+    {"SpriteMenuMonster", "Gravenwick tutorial"},
+    {"SpriteBackgroundMonster", "Gravenwick tutorial"},
+    {"SpriteJobInfoMonster", "Gravenwick tutorial"},
+    {"SpriteMenuUpgradeHalloween", "Gravenwick tutorial"},
+    {"SpriteMenuStonesHalloween", "Gravenwick tutorial"},
+    {"SpriteMenuUpdatesHalloween", "Gravenwick levels"},
+    {"DlgLevelBonusCandy", "Gravenwick levels"},
+    {"DlgCompleteGame", "Gravenwick Cthulhu"},
+    {"DlgLevelBonusCthulhu", "Gravenwick Cthulhu"},
+    {"DlgCandyTrade", "Gravenwick new games"},
+    {"DlgSurpriseEgg", "Gravenwick new games"},
+    {"SpriteMenuMonSpecial", "Gravenwick boss"},
+    {"SpriteBackgroundPortal", "Gravenwick boss"},
+    {"DlgLabelMonster", "Gravenwick boss"},
+    {"DlgWorkerReturn", "Gravenwick day away"},
+    {"DlgHalloweenFinish", "Halloween finish"},
 };
 
 struct ScreenClassApart {
@@ -147,7 +173,7 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgPopupBottom", "the bottom toast queue; what it shows is a DlgLabel"},
     {"DlgPopupTutorial", "queues the tutorial's toasts, each a DlgLabel"},
     {"DlgGo", "a toast with an action, only an event hands it to the queue"},
-    {"DlgSettingsHallow", "the Halloween edition's settings; the base edition opens DlgSettings"},
+    {"DlgSettingsHallow", "the Halloween edition's settings, which no step needs opened (the catalogue's halloween-settings)"},
     // Events and holidays: they follow the real date, which the play-through pins to a quiet day.
     {"DlgEventNotify", "the reminder of a special event, only while one runs"},
     {"DlgSpecialEventYesNo", "an event's question; no event is built into the base game yet (EventEntryTest opens it)"},
@@ -155,22 +181,9 @@ inline constexpr ScreenClassApart kScreenClassesApart[] = {
     {"DlgSpecialEventFinish", "an event's end; no event is built into the base game yet (EventEntryTest opens it)"},
     {"DlgSpecialUpsell", "an event's offer of its offer bag, only inside an event (EventScreensLayoutTest looks at it)"},
     {"DlgNoCurrency", "an event's word that its currency is short, only inside an event (EventScreensLayoutTest looks at it)"},
-    {"SpriteMenuMonster", "Halloween's monster chooser, only inside the event (HalloweenHudEndToEnd opens it)"},
-    {"DlgMoonCookie", "Halloween's daily Moon Cookie, only for an owner of the Moon Generator (HalloweenHudStartTest opens it)"},
-    {"SpriteMenuMonSpecial", "Halloween's special bosses' menu, only inside the event (HalloweenMonsterMenusEndToEnd opens it)"},
-    {"SpriteMenuStonesHalloween", "Halloween's candy menu, only inside the event (the catalogue's halloween-candy)"},
-    {"DlgCandyTrade", "Halloween's candy trade, only inside the event from its first new game (HalloweenCandyEndToEnd)"},
-    {"DlgSurpriseEgg", "Halloween's hatching egg, only inside the event from its first new game (HalloweenCandyEndToEnd)"},
-    {"SpriteMenuUpgradeHalloween", "Halloween's Upgrades menu, only inside the event (HalloweenUpgradesEndToEnd plays it)"},
-    {"SpriteMenuUpdatesHalloween", "Halloween's inbox, only inside the event (HalloweenUpdatesEndToEnd opens it)"},
-    {"SpriteMenuCheevo", "Halloween's achievements, only inside the event (HalloweenUpdatesEndToEnd opens it)"},
-    {"DlgLevelBonusCandy", "Halloween's level reward chooser, only inside the event (HalloweenUpdatesEndToEnd opens it)"},
-    {"DlgLevelBonusCthulhu", "Halloween's Cthulhu reward chooser, only inside the event (UpdatesMenuHalloweenTest opens it)"},
-    {"DlgCompleteGame", "Halloween's story of a game won, only inside the event (HalloweenStoryEndToEnd plays it)"},
-    {"DlgLabelMonster", "Halloween's boss taunt at each fall, only from the first world (HalloweenBossesEndToEnd plays it)"},
-    {"DlgWorkerReturn", "Halloween's welcome back, only inside the event (HalloweenDialogsEndToEnd plays it)"},
-    {"DlgUpsellKbuybag", "Halloween's offer of a store item, only inside the event (HalloweenDialogsTest opens it)"},
-    {"DlgHalloweenFinish", "Halloween's end, only after its window (HalloweenDialogsEndToEnd plays it)"},
+    {"DlgMoonCookie", "Halloween's daily Moon Cookie, only for an owner of the Moon Generator, which only the store sells"},
+    {"DlgUpsellKbuybag", "Halloween's offer of a store item: the Evil Eye Ward's at a tap on Zombies holding five million Hands, the Moon Generator's at the end of a full moon, each once; a play-through meets either only by chance of its pace"},
+    {"SpriteMenuCheevo", "Halloween's achievements, which no step needs opened (the catalogue's halloween-cheevo looks at it)"},
     {"DlgEarthDay", "the Earth Day holiday's dialog"},
     {"DlgXmasGift", "the Christmas holiday's gift"},
     {"DlgUnlockRedButton", "the Red Button artifact, found only in holiday chests"},

@@ -14,20 +14,29 @@
 
 namespace {
 
-// The menu and dialog classes defined in the view's headers.
-std::set<std::string> viewScreenClasses() {
-    static const std::regex kDefinition(R"(\bclass\s+((?:Dlg|SpriteMenu)\w*)\s*(?:final\s*)?[:{])");
+// The classes of the kinds the pattern names defined in the headers under the folder.
+std::set<std::string> classesIn(const std::filesystem::path& folder, const std::regex& definition) {
     std::set<std::string> classes;
-    const std::filesystem::path view = std::filesystem::path(GAME_SOURCE_DIR) / "game" / "view";
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(view)) {
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
         if (entry.path().extension() != ".h") continue;
         std::ifstream in(entry.path());
         std::stringstream text;
         text << in.rdbuf();
         const std::string source = text.str();
-        for (std::sregex_iterator it(source.begin(), source.end(), kDefinition), end; it != end; ++it)
+        for (std::sregex_iterator it(source.begin(), source.end(), definition), end; it != end; ++it)
             classes.insert((*it)[1].str());
     }
+    return classes;
+}
+
+// The menu and dialog classes defined in the view's headers, and the Halloween event's scenes and
+// panels.
+std::set<std::string> viewScreenClasses() {
+    static const std::regex kScreen(R"(\bclass\s+((?:Dlg|SpriteMenu)\w*)\s*(?:final\s*)?[:{])");
+    static const std::regex kScene(R"(\bclass\s+((?:SpriteBackground|SpriteJobInfo)\w*)\s*(?:final\s*)?[:{])");
+    const std::filesystem::path view = std::filesystem::path(GAME_SOURCE_DIR) / "game" / "view";
+    std::set<std::string> classes = classesIn(view, kScreen);
+    classes.merge(classesIn(view / "special" / "halloween", kScene));
     return classes;
 }
 

@@ -193,7 +193,10 @@ plat::Point SpriteScreenBack::spotOnLayer(const plat::DisplayObjectContainer& sp
     const plat::Point spot = spotOver(spriteClickable, dxObject, dyObject);
     // The picture lies on its screen, which lies on this layer at the origin.
     const plat::DisplayObject* screen = spriteClickable.parent();
-    return {spot.x + (screen ? screen->x() : 0), spot.y + (screen ? screen->y() : 0)};
+    // A pop-up stays whole on the stage, also over a figure that reaches past its edge.
+    const double xMax = std::max(0.0, StageHelper::stageWidth() - dxObject);
+    const double yMax = std::max(0.0, StageHelper::stageHeight() - dyObject);
+    return {std::clamp(spot.x + (screen ? screen->x() : 0), 0.0, xMax), std::clamp(spot.y + (screen ? screen->y() : 0), 0.0, yMax)};
 }
 
 void SpriteScreenBack::popupDob(const std::shared_ptr<plat::DisplayObject>& dob,

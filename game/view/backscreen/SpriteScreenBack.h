@@ -77,7 +77,7 @@ private:
     bool fAcceptRequest() const { return fCurrentScreenLoaded(); }
     SpriteBackground::PopupFunction popup();
     void show(const std::shared_ptr<SpriteBackground>& screen, bool fAnimate);
-    // The spot over the picture in the layer's units.
+    // The spot over the picture in the layer's units, the pop-up of that size whole on the stage.
     static plat::Point spotOnLayer(const plat::DisplayObjectContainer& spriteClickable, double dxObject, double dyObject);
 
     std::shared_ptr<SpriteBackground> _spriteMain;

@@ -94,6 +94,8 @@ DlgCheat::DlgCheat() : DlgOkay("Cheat Dlg", {}, true) {
 
 void DlgCheat::addButton(const std::string& label, std::function<void()> action) {
     auto button = DisplayH::makeButton(label);
+    // A long label, wrapped to three lines, is shrunk into the button rather than spill out of it.
+    if (const auto& caption = button->captionField()) caption->setShrinkToFit(true);
     if (_yNext > 0.7 * StageHelper::stageHeight()) {
         _yNext -= 0.7 * StageHelper::stageHeight();
         _xColumn += button->width() + 40 / S();

@@ -38,7 +38,7 @@ std::shared_ptr<DlgSettings> DlgSettings::show() {
 
 void DlgSettings::openFor(const Kgame& kgame) {
     if (kgame.settingsKind() == Kgame::SettingsKind::Base) show();
-    else DlgSettingsHallow();
+    else DlgSettingsHallow::show();
 }
 
 DlgSettings::DlgSettings() {

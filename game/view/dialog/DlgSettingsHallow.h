@@ -1,9 +1,17 @@
 #pragma once
+#include <memory>
+#include <string>
 
-// The settings dialog shared by the event editions. Its controls come with the event screens;
-// until then opening it only counts.
-class DlgSettingsHallow {
+#include "view/dialog/DlgSettingsBase.h"
+
+// The settings of the event editions: in a stand-alone edition the automatic auto clicker, then
+// the mute controls and, for a player with an account, the manual server save.
+class DlgSettingsHallow : public DlgSettingsBase {
 public:
-    DlgSettingsHallow() { ++cOpened; }
-    static inline int cOpened = 0;
+    // Builds the dialog and shows it.
+    static std::shared_ptr<DlgSettingsHallow> show();
+
+    DlgSettingsHallow();
+
+    std::string typeName() const override { return "DlgSettingsHallow"; }
 };

@@ -11,6 +11,7 @@
 #include "HudWorld.h"
 #include "data/KresourceSupply.h"
 #include "view/helpers/PopupManMine.h"
+#include "view/helpers/StageHelper.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
 #include "view/backscreen/KspriteBackground.h"
@@ -240,6 +241,22 @@ TEST_F(SpriteScreenBackTest, AGainOfNoResourceFloatsWithoutAnIcon) {
     EXPECT_EQ(found[0]->text(), "x 7");
     EXPECT_EQ(found[0]->parent()->numChildren(), 1);
     EXPECT_NEAR(found[0]->x(), 0, 1e-9);
+}
+
+// A figure standing partly off the stage's edge still floats its gains whole on the stage.
+TEST_F(SpriteScreenBackTest, AGainOverAFigurePastTheStagesEdgeStaysOnTheStage) {
+    auto picture = std::make_shared<plat::Sprite>();
+    picture->addChild(std::make_shared<plat::Quad>(300, 400));
+    picture->setPosition(StageHelper::stageWidth() - 50, StageHelper::stageHeight() - 50);
+    for (int i = 0; i < 20; ++i) layer().popupMultiplier(Kresource::None, i, picture.get());
+    const auto found = labelFields();
+    ASSERT_EQ(found.size(), 20u);
+    for (const auto* field : found) {
+        const auto* label = field->parent();
+        EXPECT_GE(label->x(), 0) << field->text();
+        EXPECT_LE(label->x() + field->width(), StageHelper::stageWidth() + 1e-9) << field->text();
+        EXPECT_LE(label->y() + field->height(), StageHelper::stageHeight() + 1e-9) << field->text();
+    }
 }
 
 TEST_F(SpriteScreenBackTest, AGainWithoutAPictureFloatsNothing) {

@@ -29,12 +29,14 @@ struct MonsterHooks {
     std::function<double()> secondsFrameClock;
     // A regenerating boss's taunt at a fall, in its speech bubble.
     std::function<void(const Kmonster& kmonster, const std::string& st)> showTaunt;
+    // The mascot's words, one line after another, in her dialog (a new world's news).
+    std::function<void(const std::vector<std::string>& lines)> showMascot;
 
     std::vector<std::string> unset() const {
         return unsetSlots("MonsterHooks", {HOOK_SLOT(releaseFigure), HOOK_SLOT(closeMenus), HOOK_SLOT(showStory), HOOK_SLOT(goHome),
                                              HOOK_SLOT(showWelcomeBack), HOOK_SLOT(showMoonCookie),
                                              HOOK_SLOT(showWardBought), HOOK_SLOT(secondsFrameClock),
-                                             HOOK_SLOT(showTaunt)});
+                                             HOOK_SLOT(showTaunt), HOOK_SLOT(showMascot)});
     }
 };
-static_assert(sizeof(MonsterHooks) == 9 * kHookSlotSize, "every slot is listed in unset()");
+static_assert(sizeof(MonsterHooks) == 10 * kHookSlotSize, "every slot is listed in unset()");

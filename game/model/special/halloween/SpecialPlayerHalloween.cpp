@@ -10,7 +10,6 @@
 #include "data/leaderboard/Kleaderboard.h"
 #include "data/NotMan.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/PlayerNotices.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
@@ -272,9 +271,7 @@ void SpecialPlayerHalloween::addNewWorld() {
     if (iNewWorld == iNewWorldTrex) unlockBoss(KmonsterSolo::Trex());
     if (iNewWorld == iNewWorldKrampus) unlockBoss(KmonsterSolo::Krampus());
     if (const std::vector<std::string> lines = linesNewWorld(iNewWorld); !lines.empty()) {
-        std::string text;
-        for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
-        PlayerNotices::get().message(text);
+        if (const auto& show = Kmonster::hooks().showMascot) show(lines);
     }
     initValuesWorld();
     events().dispatchEventWith(plat::events::kChange);

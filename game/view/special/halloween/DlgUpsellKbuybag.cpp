@@ -20,6 +20,7 @@ namespace {
 
 double s() { return AssetScale::scale(); }
 constexpr double kScaleBuy = 1.3;
+constexpr plat::Color kEdgeBuy = 0x28502B;
 constexpr plat::Color kGreyTab = 0x808080;
 
 // The price on a grey tab a little wider and taller than its text.
@@ -72,6 +73,8 @@ void DlgUpsellKbuybag::initAfter() {
     _buttonBuy = DisplayH::makeButton(stBuy, kScaleBuy);
     // The offer's words as written, as the event's other offer shows them.
     _buttonBuy->setCaptionText(stBuy);
+    // The enlarged button's lighter green needs a full dark edge under its white words, not a glow.
+    if (auto* caption = _buttonBuy->captionField()) DisplayH::addOutline(*caption, kEdgeBuy);
     _buttonBuy->addEventListener(plat::events::kTriggered, [this](plat::Event&) { buy(); });
     centred(_buttonBuy, "buyNow");
     updateHeight();

@@ -60,6 +60,8 @@ private:
 };
 
 plat::Color colorLabel(int tier) { return tier == 2 || tier == 3 ? 0xFFFFFF : 0x000000; }
+// A slice in flight turns its label over the ground behind it: an edge of the other colour keeps it read.
+plat::Color colorEdge(int tier) { return colorLabel(tier) == 0x000000 ? 0xFFFFFF : 0x000000; }
 
 }  // namespace
 
@@ -116,6 +118,7 @@ void ImagePiePiece::build(const std::shared_ptr<plat::Texture>& texturePie) {
     _label = DisplayH::makeTextFieldSmall(std::to_string(_slice.multiplier) + "x", unit(sizeLabel), Kfont::KoriganBold,
                                           colorLabel(_slice.tier));
     _label->setName("label");
+    DisplayH::addOutline(*_label, colorEdge(_slice.tier));
     _label->setTouchable(false);
     _label->setPosition(unit(dxLabel), -_label->height() / 2);
     _labelTurn->addChild(_label);

@@ -21,6 +21,7 @@
 #include "view/ScreenContext.h"
 #include "view/ScreenMan.h"
 #include "view/dialog/DlgOkay.h"
+#include "view/special/DlgSpecialEvent.h"
 #include "view/special/SpriteUISpecial.h"
 #include "view/special/halloween/AssetBlockSkeletonHalloween.h"
 #include "view/dialog/DlgPopupBottom.h"
@@ -97,5 +98,8 @@ MonsterHooks monsterViewHooks() {
         DlgPopupBottom::show(DlgLabelMonster::make(kmonster, st), true, true);
     };
     hooks.showWardBought = showWardBought;
+    hooks.showMascot = [](const std::vector<std::string>& lines) {
+        std::make_shared<DlgSpecialEvent>(lines, DlgSpecialEvent::Options{})->start();
+    };
     return hooks;
 }

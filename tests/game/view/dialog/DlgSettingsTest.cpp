@@ -97,12 +97,14 @@ protected:
         hud.world.advance(1);
         return fOpenDialogSays(key);
     }
-    static int cSettingsOpen() {
+    template <class Dialog>
+    static int cOpen() {
         auto& root = PopupManMine::inst()->root();
         int c = 0;
-        for (int i = 0; i < root.numChildren(); ++i) c += dynamic_cast<DlgSettings*>(root.getChildAt(i).get()) != nullptr;
+        for (int i = 0; i < root.numChildren(); ++i) c += dynamic_cast<Dialog*>(root.getChildAt(i).get()) != nullptr;
         return c;
     }
+    static int cSettingsOpen() { return cOpen<DlgSettings>(); }
     static void passSeconds(int seconds) {
         for (int i = 0; i < seconds; ++i) TimerGlobalSeconds::advanceTime(1);
     }
@@ -267,13 +269,44 @@ TEST_F(DlgSettingsTest, TheGemCodeEntryHandsTheCodeLowerCasedToTheRedemption) {
 }
 
 TEST_F(DlgSettingsTest, EachEditionOpensItsOwnSettingsDialog) {
-    const int cEvent = DlgSettingsHallow::cOpened;
-    for (const Kgame* kgame : {&Kgame::Monster, &Kgame::Christmas, &Kgame::Easter}) DlgSettings::openFor(*kgame);
-    EXPECT_EQ(DlgSettingsHallow::cOpened, cEvent + 3);
-    EXPECT_EQ(cSettingsOpen(), 0);
+    for (const Kgame* kgame : {&Kgame::Monster, &Kgame::Christmas, &Kgame::Easter}) {
+        DlgSettings::openFor(*kgame);
+        hud.world.advance(1);
+        EXPECT_EQ(cOpen<DlgSettingsHallow>(), 1) << kgame->name();
+        EXPECT_EQ(cOpen<DlgSettings>(), 0) << kgame->name();
+        closeOpenDialogs();
+    }
     DlgSettings::openFor(Kgame::Vornhall);
-    EXPECT_EQ(cSettingsOpen(), 1);
-    EXPECT_EQ(DlgSettingsHallow::cOpened, cEvent + 3);
+    EXPECT_EQ(cOpen<DlgSettings>(), 1);
+    EXPECT_EQ(cOpen<DlgSettingsHallow>(), 0);
+}
+
+// The event editions' settings: their own edition has the automatic auto clicker, whose box writes
+// the setting at once, above the mute controls; the event inside the base edition has not.
+TEST_F(DlgSettingsTest, TheEventEditionsSettingsHaveTheAutoClickerOnlyOnTheirOwn) {
+    struct Case {
+        Kgame* edition;
+        bool fAutoClicker;
+    };
+    for (const Case c : {Case{&Kgame::Monster, true}, Case{&Kgame::Vornhall, false}}) {
+        SCOPED_TRACE(c.edition->name());
+        Kgame::chooseEdition(*c.edition);
+        Kgame::initStatic();
+        auto dlg = DlgSettingsHallow::show();
+        hud.world.advance(1);
+        plat::CheckBox* check = box(*dlg, "settings.auto_clicker");
+        EXPECT_EQ(check != nullptr, c.fAutoClicker);
+        EXPECT_TRUE(dlg->muteMusic() && dlg->muteSound()) << "the mute controls";
+        if (check) {
+            const bool fBefore = Settings::inst().fAutoClicker;
+            check->setSelected(!fBefore);
+            EXPECT_EQ(Settings::inst().fAutoClicker, !fBefore);
+            EXPECT_LT(check->y() + check->height(), dlg->muteMusic()->y()) << "the box stands above the mute controls";
+        }
+        closeOpenDialogs();
+    }
+    Kgame::chooseEdition(Kgame::Vornhall);
+    Kgame::initStatic();
 }
 
 // A player with an account and the save system running; the server's answer to the manual save

@@ -19,6 +19,7 @@ protected:
         MonsterHooks hooks;
         hooks.goHome = [this] { ++cHome; };
         hooks.showStory = [this](const Kmonster& kmonster) { stories.push_back(kmonster.id() + " in game " + std::to_string(hplayer().iNewGame)); };
+        hooks.showMascot = [this](const std::vector<std::string>& lines) { mascotLines.push_back(lines); };
         Kmonster::setHooks(std::move(hooks));
     }
     void TearDown() override {
@@ -54,6 +55,7 @@ protected:
 
     int cHome = 0;
     std::vector<std::string> stories;
+    std::vector<std::vector<std::string>> mascotLines;
 };
 
 struct KeptCase {
@@ -154,11 +156,10 @@ TEST_F(HalloweenNewGameTest, TheLastCthulhuOpensTheNextWorldAndTheSaveHoldsItWit
         else EXPECT_EQ(kmonster->name().rfind("Red ", 0), 0u) << kmonster->name();
     }
     EXPECT_EQ(Kmonster::Mummy().valueArmorTrue(), 100 * Kmonster::MULTIPLY_WORLD_ARMOR);
-    EXPECT_NE(std::find(notices->messages.begin(), notices->messages.end(),
-                        "We've wrecked this group of Monsters, but there appears to be more....\n"
-                        "Some wrecked building has appeared in the center of town?!\n"
-                        "Perhaps if we repair it, we can find the source of these monstrosities..."),
-              notices->messages.end());
+    EXPECT_EQ(mascotLines, (std::vector<std::vector<std::string>>{{"We've wrecked this group of Monsters, but there appears to be more....",
+                                                                  "Some wrecked building has appeared in the center of town?!",
+                                                                  "Perhaps if we repair it, we can find the source of these monstrosities..."}}))
+        << "the mascot tells of the new world";
     ASSERT_TRUE(SaveHelper::flush());
     const SaveObject stored = storedSave().at("Special_Event").at(row().stidSave());
     EXPECT_EQ(stored.at("iNewWorld"), 1);

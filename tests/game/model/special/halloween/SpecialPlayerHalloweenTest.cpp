@@ -161,16 +161,20 @@ TEST_F(SpecialPlayerHalloweenTest, NewGamesCountUpAndANewWorldStartsTheCountAgai
     EXPECT_EQ(fighterNames().size(), 2u);
 }
 
-TEST_F(SpecialPlayerHalloweenTest, EachOfTheFirstThreeWorldsIsAnnounced) {
-    const std::string wrecked = "We've wrecked this group of Monsters, but there appears to be more....\n"
-                                "Some wrecked building has appeared in the center of town?!\n"
-                                "Perhaps if we repair it, we can find the source of these monstrosities...";
-    const std::string children = "Some of the townspeople's children are missing...\n"
-                                 "Rumor has it that a creature has been snatching them in the night...\n"
-                                 "Let's go kill him and save the children!";
-    notices->messages.clear();
+TEST_F(SpecialPlayerHalloweenTest, EachOfTheFirstThreeWorldsIsAnnouncedByTheMascot) {
+    const Names wrecked = {"We've wrecked this group of Monsters, but there appears to be more....",
+                           "Some wrecked building has appeared in the center of town?!",
+                           "Perhaps if we repair it, we can find the source of these monstrosities..."};
+    const Names children = {"Some of the townspeople's children are missing...",
+                            "Rumor has it that a creature has been snatching them in the night...",
+                            "Let's go kill him and save the children!"};
+    std::vector<Names> told;
+    MonsterHooks hooks;
+    hooks.showMascot = [&told](const Names& lines) { told.push_back(lines); };
+    Kmonster::setHooks(std::move(hooks));
     for (int world = 1; world <= 4; ++world) hplayer().addNewWorld();
-    EXPECT_EQ(notices->messages, (Names{wrecked, wrecked, children})) << "the fourth world says nothing";
+    Kmonster::setHooks({});
+    EXPECT_EQ(told, (std::vector<Names>{wrecked, wrecked, children})) << "the fourth world says nothing";
 }
 
 TEST_F(SpecialPlayerHalloweenTest, TheHubCountsUpgradesAndCandiesOnThePlayer) {
