@@ -25,7 +25,8 @@ TEST(HalloweenDemonEndToEnd, TheFlaskBrokenByThePaddlesBallFiresTheBonusItsUpgra
     ASSERT_EQ(setup.server.error(), "");
     halloween::writeFirstSave(setup);
     ASSERT_EQ(halloween::patchToFirstWorld(setup), "");
-    ChildDriver game(halloween::gravenwickArgs(setup));
+    // Played as this build's phone plays it: the finger steers the paddle by the distance it moves.
+    ChildDriver game(drivertest::onPhone(halloween::gravenwickArgs(setup)));
     halloween::startGravenwick(game, false);
     halloween::closeEventDialogs(game);
     ASSERT_TRUE(halloween::openDemonFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();

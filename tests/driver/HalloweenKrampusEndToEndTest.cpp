@@ -10,6 +10,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "HalloweenKrampusPlay.h"
 
@@ -23,12 +24,35 @@ namespace {
 
 bool fCatchShown(const nlohmann::json& tree) { return drivertest::shownOfType(tree, "TextField", "labelCatch") != nullptr; }
 
+// Krampus's words at each fall, in order.
+const std::vector<std::string> kTaunts = {
+    "You'll never defeat me! I will grow more powerful than ever!",
+    "Impossible! Your children will be mine!",
+    "I'll make sure this never happens again! Give me my Candy back!",
+    "Struggling, are you! Aha, give up now!",
+    "You fool, I'll make sure you regret fighting me!",
+    "I'm growing weak, but this isn't over! Christmas is mine!",
+    "You think you can best me! Krampus is forever!",
+    "No, this can't be happening! Leave me be!",
+    "So weary, but I refuse to be stopped!",
+    "I've only only one life left! Please, have mercy!",
+};
+
+// The circling fighters' pictures on the fight.
+int cFighterShown(const nlohmann::json& tree) {
+    const nlohmann::json* rotator = drivertest::shownOfType(tree, "SpriteWorkerRotator", "worker_rotator");
+    std::vector<krampus::Box> figures;
+    if (rotator) krampus::collectShown(*rotator, "Image", "", figures);
+    return static_cast<int>(figures.size());
+}
+
 TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAndFillTheCaneForTheBonus) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     halloween::writeFirstSave(setup);
     ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
-    ChildDriver game(halloween::gravenwickArgs(setup));
+    // Played as this build's phone plays it: the finger steers the basket by the distance it moves.
+    ChildDriver game(drivertest::onPhone(halloween::gravenwickArgs(setup)));
     halloween::startGravenwick(game, false);
     halloween::closeEventDialogs(game);
     ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
@@ -98,6 +122,80 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
 
     ASSERT_TRUE(krampus::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";
     EXPECT_TRUE(drivertest::fShows(game, "0 / 2"));
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(HalloweenKrampusEndToEnd, KrampusFelledTenTimesByTapsTauntsAtEachFallThenThanksAndLeavesItsSpoilsInTheInbox) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    halloween::writeFirstSave(setup);
+    ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
+    ChildDriver game(drivertest::onPhone(halloween::gravenwickArgs(setup)));
+    halloween::startGravenwick(game, false);
+    halloween::closeEventDialogs(game);
+    ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    // Its fixed fighter circles it in the kid head's picture.
+    for (int i = 0; i < 50 && cFighterShown(drivertest::treeOf(game)) == 0; ++i) drivertest::ask(game, "wait 0.2");
+    EXPECT_EQ(cFighterShown(drivertest::treeOf(game)), 1) << "Krampus's kid fights it";
+
+    // Enough Coal for the power to fell every life with one tap: 2 x 2^49 passes 5.12 x 10^14
+    // and the last life's armor.
+    drivertest::ask(game, "give Coal 1e40");
+    for (int level = 1; level <= 49; ++level) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Snow Ball Power")) << level;
+    halloween::closeUpgrades(game);
+    const double candies = halloween::candiesHeld(game);
+
+    // A tap fells a life; a kid caught meanwhile taps too, and may fell it first. Each fall shows
+    // its taunt for 4 s, and Krampus takes taps again 4.6 s after it: the taunts, read as they
+    // change, count the falls.
+    std::vector<std::string> taunts;
+    for (int i = 0; i < 400 && taunts.size() < kTaunts.size(); ++i) {
+        drivertest::ask(game, "tap-node Sprite touchArea");
+        drivertest::ask(game, "wait 0.25");
+        for (const std::string& taunt : halloween::tauntsShown(game))
+            if (taunts.empty() || taunts.back() != taunt) taunts.push_back(taunt);
+    }
+    EXPECT_EQ(taunts, kTaunts);
+    EXPECT_EQ(halloween::fightFindingsAbout(game, "taunt"), "") << "the bubble reads on the fight";
+    ASSERT_TRUE(drivertest::waitForText(game, "You've done it!  Krampus will terrorize us no more!")) << "the closing words";
+    EXPECT_TRUE(drivertest::fShows(game, "Enjoy the spoils you've got from disposing of him!"));
+    EXPECT_DOUBLE_EQ(halloween::candiesHeld(game) - candies, 9 * 2 + 5) << "two candies a fall, five for the last";
+    ASSERT_TRUE(drivertest::waitForText(game, "OKAY"));
+    halloween::closeEventDialogs(game);
+    EXPECT_EQ(cFighterShown(drivertest::treeOf(game)), 0) << "no fighter on a finished boss";
+
+    drivertest::ask(game, "tap-node ButtonBottom Updates");
+    ASSERT_TRUE(drivertest::waitForNode(game, "ItemRendererListUpdateH", "token")) << "the Cthulhu bonuses wait in the inbox";
+    const auto saved = game.ask("save");
+    ASSERT_TRUE(saved && saved->contains("save"));
+    const auto& record = saved->at("save").at("Special_Event").at("halloween_event");
+    EXPECT_EQ(record.at("levelbonusSpecial").size(), 9u * 1 + 3) << "one a fall, three for the last";
+    EXPECT_EQ(record.at("kmonster").at("kramp").value("cRegenCurrent", 0.0), 10);
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST(HalloweenKrampusEndToEnd, WithAMouseTheBasketFollowsThePointerAcrossThePlayColumn) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    halloween::writeFirstSave(setup);
+    ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
+    ChildDriver game(halloween::gravenwickArgs(setup));
+    halloween::startGravenwick(game, false);
+    halloween::closeEventDialogs(game);
+    ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    const std::optional<krampus::Box> stage = krampus::boxOf(drivertest::treeOf(game), "SpriteBackgroundMonster");
+    ASSERT_TRUE(stage);
+    const double y = stage->height * 0.3;
+    for (const double share : {0.3, 0.6, 0.45}) {
+        SCOPED_TRACE(share);
+        drivertest::ask(game, "hover " + std::to_string(stage->width * share) + " " + std::to_string(y));
+        drivertest::ask(game, "wait 0.05");
+        const std::optional<krampus::Box> basket = krampus::boxOf(drivertest::treeOf(game), "Image", "basket");
+        ASSERT_TRUE(basket);
+        EXPECT_NEAR(basket->centreX(), stage->width * share, 1) << "the basket's centre under the pointer, no button down";
+    }
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

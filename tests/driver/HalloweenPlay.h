@@ -167,6 +167,24 @@ inline double paidByTap(ChildDriver& game, const std::string& resource) {
     return amountOf(game, resource) - before;
 }
 
+// The candies the player holds, of all seven kinds.
+inline double candiesHeld(ChildDriver& game) {
+    double total = 0;
+    for (const char* candy : {"Pixie Sticks", "Candy Corn", "Free Cupcake", "Power Apple", "Jawbreaker", "Surprise Egg", "Moon Cookie"}) {
+        const auto answer = game.ask(std::string("stone 0 ") + candy);
+        total += answer ? answer->value("count", 0.0) : 0;
+    }
+    return total;
+}
+
+// The taunts the bubble at the bottom shows now, without their quote marks.
+inline std::vector<std::string> tauntsShown(ChildDriver& game) {
+    std::vector<std::string> shown;
+    for (const std::string& text : textsOf(game))
+        if (text.size() > 2 && text.front() == '"' && text.back() == '"') shown.push_back(text.substr(1, text.size() - 2));
+    return shown;
+}
+
 // What the layout check finds wrong on the fight screen about the nodes whose record holds the
 // part, one a line; "" when nothing.
 inline std::string fightFindingsAbout(ChildDriver& game, const std::string& part) {
