@@ -140,26 +140,31 @@ TEST(HalloweenKrampusEndToEnd, KrampusFelledTenTimesByTapsTauntsAtEachFallThenTh
     EXPECT_EQ(cFighterShown(drivertest::treeOf(game)), 1) << "Krampus's kid fights it";
 
     // Enough Coal for the power to fell every life with one tap: 2 x 2^49 passes 5.12 x 10^14
-    // and the last life's armor.
+    // and the last life's armor. A kid caught in the basket taps too, at five times the power, and
+    // may fell a life meanwhile: the falls so far are read from the game's record.
+    const double candies = halloween::candiesHeld(game);
     drivertest::ask(game, "give Coal 1e40");
     for (int level = 1; level <= 49; ++level) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Snow Ball Power")) << level;
     halloween::closeUpgrades(game);
-    const double candies = halloween::candiesHeld(game);
+    const auto before = game.ask("save");
+    ASSERT_TRUE(before && before->contains("save"));
+    const auto cFallBefore = static_cast<std::size_t>(
+        before->at("save").at("Special_Event").at("halloween_event").at("kmonster").at("kramp").value("cRegenCurrent", 0.0));
+    ASSERT_LT(cFallBefore, kTaunts.size());
 
-    // A tap fells a life; a kid caught meanwhile taps too, and may fell it first. Each fall shows
-    // its taunt for 4 s, and Krampus takes taps again 4.6 s after it: the taunts, read as they
-    // change, count the falls.
+    // A tap fells a life, unless a kid's did first. Each fall shows its taunt for 4 s, and
+    // Krampus takes taps again 4.6 s after it: the taunts, read as they change, count the falls.
     std::vector<std::string> taunts;
-    for (int i = 0; i < 400 && taunts.size() < kTaunts.size(); ++i) {
+    for (int i = 0; i < 400 && cFallBefore + taunts.size() < kTaunts.size(); ++i) {
         drivertest::ask(game, "tap-node Sprite touchArea");
         drivertest::ask(game, "wait 0.25");
         for (const std::string& taunt : halloween::tauntsShown(game))
             if (taunts.empty() || taunts.back() != taunt) taunts.push_back(taunt);
     }
-    EXPECT_EQ(taunts, kTaunts);
+    EXPECT_EQ(taunts, std::vector<std::string>(kTaunts.begin() + static_cast<long>(cFallBefore), kTaunts.end()));
     EXPECT_EQ(halloween::fightFindingsAbout(game, "taunt"), "") << "the bubble reads on the fight";
     ASSERT_TRUE(drivertest::waitForText(game, "You've done it!  Krampus will terrorize us no more!")) << "the closing words";
-    EXPECT_TRUE(drivertest::fShows(game, "Enjoy the spoils you've got from disposing of him!"));
+    EXPECT_TRUE(drivertest::waitForText(game, "Enjoy the spoils you've got from disposing of him!")) << "a second later";
     EXPECT_DOUBLE_EQ(halloween::candiesHeld(game) - candies, 9 * 2 + 5) << "two candies a fall, five for the last";
     ASSERT_TRUE(drivertest::waitForText(game, "OKAY"));
     halloween::closeEventDialogs(game);
