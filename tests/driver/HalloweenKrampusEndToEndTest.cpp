@@ -68,31 +68,34 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
     EXPECT_TRUE(drivertest::fShows(game, "0 / 20"));
     EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the game reads on the fight";
 
-    // A tap's power raised well over the Coal the fixed fighter brings meanwhile: 2 x 2^6. A kid
-    // that happens to land in the basket meanwhile taps for itself, so no kid multiplier waits for
-    // this tap.
+    // A tap's power raised well over the Coal the fixed fighter brings meanwhile: 2 x 2^6. Kids
+    // fall on meanwhile, under the menu too, and one that happens to land in the basket taps for
+    // itself: a tap that met a catch is tried again.
     drivertest::ask(game, "give Coal 3e14");
     for (int i = 0; i < 6; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Snow Ball Power")) << "level " << i;
     halloween::closeUpgrades(game);
     const double armorFirst = krampus::armorShown(game);
     ASSERT_GE(armorFirst, 0);
-    ASSERT_NEAR(halloween::paidByTap(game, "Coal"), 128 - armorFirst, 3) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_NEAR(krampus::paidByTapAlone(game), 128 - armorFirst, 3) << nlohmann::json(drivertest::textsOf(game)).dump();
     for (int i = 0; i < 18; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Jail Break")) << "level " << i;
     for (int i = 0; i < 23; ++i) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Hide and Seeker")) << "level " << i;
-    const double coalBefore = drivertest::amountOf(game, "Coal");
+    ASSERT_TRUE(drivertest::fShows(game, "Current: 5x"));
     ASSERT_TRUE(halloween::buyUpgrade(game, "tab_0", "Eviler Children"));
-    EXPECT_NEAR(drivertest::amountOf(game, "Coal"), coalBefore - 100, 10) << "its first cost";
+    EXPECT_TRUE(drivertest::fShows(game, "Current: 6x")) << "the kid multiplier raised";
     halloween::closeUpgrades(game);
     ASSERT_FALSE(halloween::fUpgradesShown(game));
 
-    // Kids fell on while the menu was open: any bonus they started runs out and their labels fade.
-    drivertest::ask(game, "wait 2");
-    for (int i = 0; i < 60 && drivertest::fShows(game, "3x!"); ++i) drivertest::ask(game, "wait 0.5");
+    // Kids fell on while the menu was open: any bonus they started runs out, their labels fade, and
+    // Krampus, which their taps may have felled, stands again, stronger.
+    const auto fSettled = [&game] {
+        const nlohmann::json shown = drivertest::treeOf(game);
+        return !drivertest::fShows(game, "3x!") && !fCatchShown(shown) && drivertest::shownOfType(shown, "Image", "basket") &&
+               krampus::armorShown(game) >= 0;
+    };
+    for (int i = 0; i < 200 && !fSettled(); ++i) drivertest::ask(game, "wait 0.2");
+    ASSERT_TRUE(fSettled());
     const bool fOneCaught = drivertest::fShows(game, "1 / 2");
     ASSERT_TRUE(fOneCaught || drivertest::fShows(game, "0 / 2")) << nlohmann::json(drivertest::textsOf(game)).dump();
-    // Kids caught meanwhile may have felled Krampus, who comes back stronger after its fall.
-    for (int i = 0; i < 100 && !(krampus::armorShown(game) >= 0 && drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")); ++i)
-        drivertest::ask(game, "wait 0.2");
     const double armor = krampus::armorShown(game);
     ASSERT_GE(armor, 0);
     ASSERT_LT(armor, 128) << "a tap gets through";
@@ -105,22 +108,28 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
         EXPECT_GE(drivertest::amountOf(game, "Coal") - coalBeforeCatch, 128 * 6 - armor - 1) << "six times the power for the catch";
     }
 
-    ASSERT_TRUE(krampus::catchUntil(game, stage->width, stage->height * 0.3, [&game](const nlohmann::json&) {
-        return drivertest::fShows(game, "3x!");
-    })) << "the second kid never came";
-    EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")) << "the basket hides in the bonus";
-    // The catches' taps may have felled Krampus: its fall holds the taps a few seconds, and it
-    // comes back with more armor.
+    // The catches' taps may fell Krampus: its fall holds the taps 4.6 s of the bonus's 7, and it
+    // comes back with more armor. A bonus spent so is followed by the next, two kids later.
     double paidBonus = 0, armorBonus = armor;
-    for (int i = 0; i < 20 && paidBonus <= 0 && drivertest::fShows(game, "3x!"); ++i) {
-        armorBonus = krampus::armorShown(game);
-        paidBonus = halloween::paidByTap(game, "Coal");
-        if (paidBonus <= 0) drivertest::ask(game, "wait 0.5");
+    std::string findingsBonus = "no bonus read";
+    for (int bonus = 0; bonus < 5 && paidBonus <= 0; ++bonus) {
+        SCOPED_TRACE(bonus);
+        ASSERT_TRUE(krampus::catchUntil(game, stage->width, stage->height * 0.3, [&game](const nlohmann::json&) {
+            return drivertest::fShows(game, "3x!");
+        })) << "the second kid never came";
+        EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")) << "the basket hides in the bonus";
+        // The catches' labels and gains float off first.
+        drivertest::ask(game, "wait 2");
+        if (drivertest::fShows(game, "3x!")) findingsBonus = halloween::fightFindingsAbout(game, "krampusGame");
+        for (int i = 0; i < 20 && paidBonus <= 0 && drivertest::fShows(game, "3x!"); ++i) {
+            armorBonus = krampus::armorShown(game);
+            paidBonus = halloween::paidByTap(game, "Coal");
+            if (paidBonus <= 0) drivertest::ask(game, "wait 0.5");
+        }
+        ASSERT_TRUE(krampus::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";
     }
     EXPECT_NEAR(paidBonus, 128 * 3 - armorBonus, 5) << "three times the power during the bonus";
-    EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the bonus reads on the fight";
-
-    ASSERT_TRUE(krampus::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";
+    EXPECT_EQ(findingsBonus, "") << "the bonus reads on the fight";
     EXPECT_TRUE(drivertest::fShows(game, "0 / 2"));
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);

@@ -75,6 +75,20 @@ inline bool openKrampusFight(ChildDriver& game) {
     return waitForShown(game, "Image", "basket");
 }
 
+// What one tap on Krampus pays in Coal while no kid is caught: a catch floats its label for 1.5 s
+// and taps too, so a tap that met one is tried again; -1 when every try met one.
+inline double paidByTapAlone(ChildDriver& game, int cTry = 10) {
+    const auto fCatching = [&game] { return shownOfType(treeOf(game), "TextField", "labelCatch") != nullptr; };
+    for (int i = 0; i < cTry; ++i) {
+        if (!fCatching()) {
+            const double paid = paidByTap(game, "Coal");
+            if (!fCatching()) return paid;
+        }
+        ask(game, "wait 0.5");
+    }
+    return -1;
+}
+
 inline std::string dragCommand(double x1, double y1, double x2, double y2) {
     return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2);
 }
