@@ -64,7 +64,7 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
     const std::optional<krampus::Box> cane = krampus::boxOf(tree, "Image", "caneBack");
     ASSERT_TRUE(stage && area && basket && cane);
     EXPECT_GT(basket->y, area->y) << "the basket stands low on the screen";
-    EXPECT_NEAR(cane->y, area->y, 1) << "the cane's top at Krampus's touch area";
+    EXPECT_LE(cane->y, area->y + 1) << "the cane's top at Krampus's touch area, or above where the bonus summary needs room";
     EXPECT_TRUE(drivertest::fShows(game, "0 / 20"));
     EXPECT_EQ(halloween::fightFindingsAbout(game, "krampusGame"), "") << "the game reads on the fight";
 
