@@ -6,35 +6,9 @@
 #include <optional>
 #include <string>
 
-#include "HalloweenPlay.h"
+#include "HalloweenBossGamePlay.h"
 
 namespace drivertest::halloween {
-
-struct Box {
-    double x = 0, y = 0, width = 0, height = 0;
-    double centreX() const { return x + width / 2; }
-    double centreY() const { return y + height / 2; }
-};
-
-inline std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& type, const std::string& name = "") {
-    const nlohmann::json* node = shownOfType(tree, type, name);
-    if (!node || !node->value("bounds", nlohmann::json()).is_array()) return std::nullopt;
-    const auto& b = node->at("bounds");
-    return Box{b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
-}
-
-inline std::string dragCommand(double x1, double y1, double x2, double y2) {
-    return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2);
-}
-
-// Steps until the shown tree holds a node of the type (and name), at most the steps of 0.2 s.
-inline bool waitForShown(ChildDriver& game, const std::string& type, const std::string& name = "", int cStep = 150) {
-    for (int i = 0; i < cStep; ++i) {
-        if (shownOfType(treeOf(game), type, name)) return true;
-        ask(game, "wait 0.2");
-    }
-    return false;
-}
 
 // The Demon's fight as a player of the first world comes to it: the Demonic Portal standing
 // finished (placed and finished by the driver, as a save from after its construction holds it),

@@ -41,8 +41,8 @@ const std::vector<std::string> kTaunts = {
 // The circling fighters' pictures on the fight.
 int cFighterShown(const nlohmann::json& tree) {
     const nlohmann::json* rotator = drivertest::shownOfType(tree, "SpriteWorkerRotator", "worker_rotator");
-    std::vector<krampus::Box> figures;
-    if (rotator) krampus::collectShown(*rotator, "Image", "", figures);
+    std::vector<halloween::Box> figures;
+    if (rotator) halloween::collectShown(*rotator, "Image", "", figures);
     return static_cast<int>(figures.size());
 }
 
@@ -58,10 +58,10 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
     ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
 
     const nlohmann::json tree = drivertest::treeOf(game);
-    const std::optional<krampus::Box> stage = krampus::boxOf(tree, "SpriteBackgroundMonster");
-    const std::optional<krampus::Box> area = krampus::boxOf(tree, "Sprite", "touchArea");
-    const std::optional<krampus::Box> basket = krampus::boxOf(tree, "Image", "basket");
-    const std::optional<krampus::Box> cane = krampus::boxOf(tree, "Image", "caneBack");
+    const std::optional<halloween::Box> stage = halloween::boxOf(tree, "SpriteBackgroundMonster");
+    const std::optional<halloween::Box> area = halloween::boxOf(tree, "Sprite", "touchArea");
+    const std::optional<halloween::Box> basket = halloween::boxOf(tree, "Image", "basket");
+    const std::optional<halloween::Box> cane = halloween::boxOf(tree, "Image", "caneBack");
     ASSERT_TRUE(stage && area && basket && cane);
     EXPECT_GT(basket->y, area->y) << "the basket stands low on the screen";
     EXPECT_LE(cane->y, area->y + 1) << "the cane's top at Krampus's touch area, or above where the bonus summary needs room";
@@ -126,7 +126,7 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
             paidBonus = halloween::paidByTap(game, "Coal");
             if (paidBonus <= 0) drivertest::ask(game, "wait 0.5");
         }
-        ASSERT_TRUE(krampus::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";
+        ASSERT_TRUE(halloween::waitForShown(game, "Image", "basket", 60)) << "the basket back after the bonus";
     }
     EXPECT_NEAR(paidBonus, 128 * 3 - armorBonus, 5) << "three times the power during the bonus";
     EXPECT_EQ(findingsBonus, "") << "the bonus reads on the fight";
@@ -199,14 +199,14 @@ TEST(HalloweenKrampusEndToEnd, WithAMouseTheBasketFollowsThePointerAcrossThePlay
     halloween::startGravenwick(game, false);
     halloween::closeEventDialogs(game);
     ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
-    const std::optional<krampus::Box> stage = krampus::boxOf(drivertest::treeOf(game), "SpriteBackgroundMonster");
+    const std::optional<halloween::Box> stage = halloween::boxOf(drivertest::treeOf(game), "SpriteBackgroundMonster");
     ASSERT_TRUE(stage);
     const double y = stage->height * 0.3;
     for (const double share : {0.3, 0.6, 0.45}) {
         SCOPED_TRACE(share);
         drivertest::ask(game, "hover " + std::to_string(stage->width * share) + " " + std::to_string(y));
         drivertest::ask(game, "wait 0.05");
-        const std::optional<krampus::Box> basket = krampus::boxOf(drivertest::treeOf(game), "Image", "basket");
+        const std::optional<halloween::Box> basket = halloween::boxOf(drivertest::treeOf(game), "Image", "basket");
         ASSERT_TRUE(basket);
         EXPECT_NEAR(basket->centreX(), stage->width * share, 1) << "the basket's centre under the pointer, no button down";
     }
