@@ -48,7 +48,7 @@ protected:
     MonsterRandom random{MonsterTestEvent::kSeed};
     int cHit = 0;
 
-    Kresource& kresourceMain() override { return r.kresourceSouls; }
+    ClickModifierDemonTest() : BossGameTest(&HalloweenResources::kresourceSouls) {}
 
     // A game whose ball sits inside the flask, moving down slowly so no bounce frees it.
     DemonPong& gameOnFlask() {
@@ -60,14 +60,25 @@ protected:
 };
 
 TEST_F(ClickModifierDemonTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    climbLadders({
-        {0, "Breakable Flask", "Decrease Hits Needed to Break by 1", [](const auto& d) { return d.hitsNeeded(); },
-         {7, 6, 5, 4, 3, 2, 1}, 6, 1, {"7", "6", "5"}, "1"},
-        {1, "Holy Water Purity", "Increase Bonus Multiplier by 10%", [](const auto& d) { return d.multiplierBonus(); },
-         {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x", "5x"}, "10,512x"},
-        {2, "Fuel Canister", "Increase Bonus time by 10%", [](const auto& d) { return d.secondsBonus(); },
-         {4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21}, 12, 21, {"4 seconds", "5 seconds"}, "21 seconds"},
-    });
+    const struct {
+        LadderCase<ClickModifierDemon> row;
+        std::string stCurrentLast;
+    } cases[] = {
+        {{0, "Breakable Flask", "Decrease Hits Needed to Break by 1", [](const auto& d) { return d.hitsNeeded(); },
+          {7, 6, 5, 4, 3, 2, 1}, 6, 1, {"7", "6", "5"}},
+         "1"},
+        {{1, "Holy Water Purity", "Increase Bonus Multiplier by 10%", [](const auto& d) { return d.multiplierBonus(); },
+          {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x", "5x"}},
+         "10,512x"},
+        {{2, "Fuel Canister", "Increase Bonus time by 10%", [](const auto& d) { return d.secondsBonus(); },
+          {4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21}, 12, 21, {"4 seconds", "5 seconds"}},
+         "21 seconds"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row.name);
+        const LadderClimb climbed = expectLadder(each.row);
+        EXPECT_EQ(climbed.rgst.back(), each.stCurrentLast);
+    }
 }
 
 TEST_F(ClickModifierDemonTest, TheUpgradesArePaidInSoulsEachCostMultipliedByItsFactorAtEveryPurchase) {

@@ -33,7 +33,7 @@ protected:
     ClickModifierKrampus& krampus = clickmod;
     std::vector<ClickModifier*> rgclickmod{&krampus};
 
-    Kresource& kresourceMain() override { return r.kresourceCoal; }
+    ClickModifierKrampusTest() : BossGameTest(&HalloweenResources::kresourceCoal) {}
     double tap(bool fAuto = false) { return ClickModifierTap::before(rgclickmod, fAuto).multiplier; }
 
     // Catches kids as the fight screen does: each catch's tap follows at once.
@@ -48,18 +48,31 @@ protected:
 };
 
 TEST_F(ClickModifierKrampusTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    climbLadders({
-        {0, "Hide and Seeker", "Increase chance Kid falls by 10%", [](const auto& k) { return k.chanceKid(); },
-         {0.08, 0.09, 0.10, 0.11, 0.13, 0.15, 0.17, 0.19, 0.21, 0.24, 0.27, 0.30}, 23, 1.04, {"8%", "9%", "10%", "11%"}, "104%"},
-        {1, "Eviler Children", "Increase Kid Capture multiplier by 10%", [](const auto& k) { return k.multiplierKid(); },
-         {5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21, 24}, 74, 10'512, {"5x", "6x"}, "10,512x"},
-        {2, "Jail Break", "Decrease Kids needed for Bonus by 1", [](const auto& k) { return k.kidsNeeded(); },
-         {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, 18, 2, {"20", "19"}, "2"},
-        {3, "Kid Strength", "Increase Bonus Multiplier by 10%", [](const auto& k) { return k.multiplierBonus(); },
-         {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x"}, "10,512x"},
-        {4, "Kid Stamina", "Increase Bonus time by 5%", [](const auto& k) { return k.secondsBonus(); },
-         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25}, 31, 62, {"7 seconds", "8 seconds"}, "62 seconds"},
-    });
+    const struct {
+        LadderCase<ClickModifierKrampus> row;
+        std::string stCurrentLast;
+    } cases[] = {
+        {{0, "Hide and Seeker", "Increase chance Kid falls by 10%", [](const auto& k) { return k.chanceKid(); },
+          {0.08, 0.09, 0.10, 0.11, 0.13, 0.15, 0.17, 0.19, 0.21, 0.24, 0.27, 0.30}, 23, 1.04, {"8%", "9%", "10%", "11%"}},
+         "104%"},
+        {{1, "Eviler Children", "Increase Kid Capture multiplier by 10%", [](const auto& k) { return k.multiplierKid(); },
+          {5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21, 24}, 74, 10'512, {"5x", "6x"}},
+         "10,512x"},
+        {{2, "Jail Break", "Decrease Kids needed for Bonus by 1", [](const auto& k) { return k.kidsNeeded(); },
+          {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, 18, 2, {"20", "19"}},
+         "2"},
+        {{3, "Kid Strength", "Increase Bonus Multiplier by 10%", [](const auto& k) { return k.multiplierBonus(); },
+          {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x"}},
+         "10,512x"},
+        {{4, "Kid Stamina", "Increase Bonus time by 5%", [](const auto& k) { return k.secondsBonus(); },
+          {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25}, 31, 62, {"7 seconds", "8 seconds"}},
+         "62 seconds"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row.name);
+        const LadderClimb climbed = expectLadder(each.row);
+        EXPECT_EQ(climbed.rgst.back(), each.stCurrentLast);
+    }
 }
 
 TEST_F(ClickModifierKrampusTest, TheUpgradesArePaidInCoalFromOneHundredEachCostMultipliedByItsFactor) {
