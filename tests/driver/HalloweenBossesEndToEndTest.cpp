@@ -133,13 +133,7 @@ TEST(HalloweenBossesEndToEnd, ThePortalBuiltWithCandiesLeadsToTheDemonFoughtToIt
     ASSERT_TRUE(drivertest::waitForText(game, "OKAY"));
     halloween::closeEventDialogs(game);
 
-    drivertest::ask(game, "tap-node ButtonBottom Updates");
-    ASSERT_TRUE(drivertest::waitForNode(game, "ItemRendererListUpdateH", "token")) << "the Cthulhu bonuses wait in the inbox";
-    const auto saved = game.ask("save");
-    ASSERT_TRUE(saved && saved->contains("save"));
-    const auto& record = saved->at("save").at("Special_Event").at("halloween_event");
-    EXPECT_EQ(record.at("levelbonusSpecial").size(), 9u * 1 + 3) << "one a fall, three for the last";
-    EXPECT_EQ(record.at("kmonster").at("demon").value("cRegenCurrent", 0.0), 10);
+    halloween::expectSpoilsWaiting(game, "demon");
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

@@ -1,13 +1,16 @@
-// Krampus's catching game played by drags in the Gravenwick edition: a save in the third world
-// opens Krampus, whose fight is chosen from the special bosses' menu. With six levels of "Snow
-// Ball Power" for a tap of 128, "Jail Break" bought to its end so two kids start the bonus, "Hide
-// and Seeker" to its end so a kid falls every half second, and one level of "Eviler Children"
-// bought from the Upgrades menu, the player drags sideways so the basket stands under the falling
-// kids: a catch floats "768x" (six times the click factor of 128) and pays
-// six taps' worth, the second starts the bonus shown "3x!" on the cane, and a tap then pays three
-// times the power.
+// Krampus in the Gravenwick edition: a save in the third world opens Krampus, whose fight is
+// chosen from the special bosses' menu. With six levels of "Snow Ball Power" for a tap of 128,
+// "Jail Break" bought to its end so two kids start the bonus, "Hide and Seeker" to its end so a
+// kid falls every half second, and one level of "Eviler Children" bought from the Upgrades menu,
+// the player drags sideways so the basket stands under the falling kids: a catch floats "768x"
+// (six times the click factor of 128) and pays six taps' worth, the second starts the bonus shown
+// "3x!" on the cane, and a tap then pays three times the power. With the power bought on, taps
+// fell Krampus ten times, each fall with its taunt, to the closing words and the spoils in the
+// inbox; its kid fights it, circling it in the kid head's picture. With a mouse, the basket
+// follows the pointer.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -46,16 +49,29 @@ int cFighterShown(const nlohmann::json& tree) {
     return static_cast<int>(figures.size());
 }
 
-TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAndFillTheCaneForTheBonus) {
-    GameSetup setup("false");
-    ASSERT_EQ(setup.server.error(), "");
-    halloween::writeFirstSave(setup);
-    ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
+// Krampus's fight opened from the special bosses' menu, from a first run's save moved on to the
+// third world, played by a phone's rules or the desktop's.
+class HalloweenKrampusEndToEnd : public testing::Test {
+protected:
+    void openFight(bool fPhone) {
+        ASSERT_EQ(setup.server.error(), "");
+        halloween::writeFirstSave(setup);
+        ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
+        const auto args = halloween::gravenwickArgs(setup);
+        driver = std::make_unique<ChildDriver>(fPhone ? drivertest::onPhone(args) : args);
+        halloween::startGravenwick(*driver, false);
+        halloween::closeEventDialogs(*driver);
+        ASSERT_TRUE(krampus::openKrampusFight(*driver)) << nlohmann::json(drivertest::textsOf(*driver)).dump();
+    }
+
+    GameSetup setup{"false"};
+    std::unique_ptr<ChildDriver> driver;
+};
+
+TEST_F(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAndFillTheCaneForTheBonus) {
     // Played as this build's phone plays it: the finger steers the basket by the distance it moves.
-    ChildDriver game(drivertest::onPhone(halloween::gravenwickArgs(setup)));
-    halloween::startGravenwick(game, false);
-    halloween::closeEventDialogs(game);
-    ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+    ASSERT_NO_FATAL_FAILURE(openFight(true));
+    ChildDriver& game = *driver;
 
     const nlohmann::json tree = drivertest::treeOf(game);
     const std::optional<halloween::Box> stage = halloween::boxOf(tree, "SpriteBackgroundMonster");
@@ -135,15 +151,9 @@ TEST(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierAnd
     EXPECT_EQ(game.waitExit(), 0);
 }
 
-TEST(HalloweenKrampusEndToEnd, KrampusFelledTenTimesByTapsTauntsAtEachFallThenThanksAndLeavesItsSpoilsInTheInbox) {
-    GameSetup setup("false");
-    ASSERT_EQ(setup.server.error(), "");
-    halloween::writeFirstSave(setup);
-    ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
-    ChildDriver game(drivertest::onPhone(halloween::gravenwickArgs(setup)));
-    halloween::startGravenwick(game, false);
-    halloween::closeEventDialogs(game);
-    ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+TEST_F(HalloweenKrampusEndToEnd, KrampusFelledTenTimesByTapsTauntsAtEachFallThenThanksAndLeavesItsSpoilsInTheInbox) {
+    ASSERT_NO_FATAL_FAILURE(openFight(true));
+    ChildDriver& game = *driver;
     // Its fixed fighter circles it in the kid head's picture.
     for (int i = 0; i < 50 && cFighterShown(drivertest::treeOf(game)) == 0; ++i) drivertest::ask(game, "wait 0.2");
     EXPECT_EQ(cFighterShown(drivertest::treeOf(game)), 1) << "Krampus's kid fights it";
@@ -155,10 +165,8 @@ TEST(HalloweenKrampusEndToEnd, KrampusFelledTenTimesByTapsTauntsAtEachFallThenTh
     drivertest::ask(game, "give Coal 1e40");
     for (int level = 1; level <= 49; ++level) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Snow Ball Power")) << level;
     halloween::closeUpgrades(game);
-    const auto before = game.ask("save");
-    ASSERT_TRUE(before && before->contains("save"));
-    const auto cFallBefore = static_cast<std::size_t>(
-        before->at("save").at("Special_Event").at("halloween_event").at("kmonster").at("kramp").value("cRegenCurrent", 0.0));
+    const auto cFallBefore =
+        static_cast<std::size_t>(halloween::eventRecord(game).at("kmonster").at("kramp").value("cRegenCurrent", 0.0));
     ASSERT_LT(cFallBefore, kTaunts.size());
 
     // A tap fells a life, unless a kid's did first. Each fall shows its taunt for 4 s, and
@@ -179,26 +187,14 @@ TEST(HalloweenKrampusEndToEnd, KrampusFelledTenTimesByTapsTauntsAtEachFallThenTh
     halloween::closeEventDialogs(game);
     EXPECT_EQ(cFighterShown(drivertest::treeOf(game)), 0) << "no fighter on a finished boss";
 
-    drivertest::ask(game, "tap-node ButtonBottom Updates");
-    ASSERT_TRUE(drivertest::waitForNode(game, "ItemRendererListUpdateH", "token")) << "the Cthulhu bonuses wait in the inbox";
-    const auto saved = game.ask("save");
-    ASSERT_TRUE(saved && saved->contains("save"));
-    const auto& record = saved->at("save").at("Special_Event").at("halloween_event");
-    EXPECT_EQ(record.at("levelbonusSpecial").size(), 9u * 1 + 3) << "one a fall, three for the last";
-    EXPECT_EQ(record.at("kmonster").at("kramp").value("cRegenCurrent", 0.0), 10);
+    halloween::expectSpoilsWaiting(game, "kramp");
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
 
-TEST(HalloweenKrampusEndToEnd, WithAMouseTheBasketFollowsThePointerAcrossThePlayColumn) {
-    GameSetup setup("false");
-    ASSERT_EQ(setup.server.error(), "");
-    halloween::writeFirstSave(setup);
-    ASSERT_EQ(krampus::patchToThirdWorld(setup), "");
-    ChildDriver game(halloween::gravenwickArgs(setup));
-    halloween::startGravenwick(game, false);
-    halloween::closeEventDialogs(game);
-    ASSERT_TRUE(krampus::openKrampusFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
+TEST_F(HalloweenKrampusEndToEnd, WithAMouseTheBasketFollowsThePointerAcrossThePlayColumn) {
+    ASSERT_NO_FATAL_FAILURE(openFight(false));
+    ChildDriver& game = *driver;
     const std::optional<halloween::Box> stage = halloween::boxOf(drivertest::treeOf(game), "SpriteBackgroundMonster");
     ASSERT_TRUE(stage);
     const double y = stage->height * 0.3;

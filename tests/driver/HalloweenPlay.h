@@ -185,6 +185,23 @@ inline std::vector<std::string> tauntsShown(ChildDriver& game) {
     return shown;
 }
 
+// The event's record as the game would save it now.
+inline nlohmann::json eventRecord(ChildDriver& game) {
+    const auto saved = game.ask("save");
+    if (!saved || !saved->contains("save")) return nlohmann::json::object();
+    return saved->at("save").at("Special_Event").value("halloween_event", nlohmann::json::object());
+}
+
+// A boss felled its tenth time: its spoils wait in the Updates menu's inbox, one Cthulhu bonus a
+// fall and three for the last, and its record counts the ten falls.
+inline void expectSpoilsWaiting(ChildDriver& game, const std::string& idBoss) {
+    ask(game, "tap-node ButtonBottom Updates");
+    ASSERT_TRUE(waitForNode(game, "ItemRendererListUpdateH", "token")) << "the Cthulhu bonuses wait in the inbox";
+    const nlohmann::json record = eventRecord(game);
+    EXPECT_EQ(record.value("levelbonusSpecial", nlohmann::json::array()).size(), 9u * 1 + 3) << "one a fall, three for the last";
+    EXPECT_EQ(record.at("kmonster").at(idBoss).value("cRegenCurrent", 0.0), 10);
+}
+
 // What the layout check finds wrong on the fight screen about the nodes whose record holds the
 // part, one a line; "" when nothing.
 inline std::string fightFindingsAbout(ChildDriver& game, const std::string& part) {
