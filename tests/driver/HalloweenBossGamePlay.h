@@ -1,6 +1,8 @@
 #pragma once
 // What the driver tests of the bosses' mini games share: the boxes of shown nodes, a wait for a
 // node to show, and the drag that steers a game sideways.
+#include <cmath>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +47,25 @@ inline bool waitForShown(ChildDriver& game, const std::string& type, const std::
 
 inline std::string dragCommand(double x1, double y1, double x2, double y2) {
     return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2);
+}
+
+// Drags sideways across the stage's upper part, from a tenth of its width in from the side away
+// from the target, by how far the shown tree says the steered piece stands from its target (none
+// while either is not shown), step by step, until fDone holds for the shown tree; whether it did
+// within a minute of play.
+inline bool steerUntil(ChildDriver& game, double widthStage, double yDrag,
+                       const std::function<std::optional<double>(const nlohmann::json&)>& dxToTarget,
+                       const std::function<bool(const nlohmann::json&)>& fDone) {
+    for (int i = 0; i < 1200; ++i) {
+        const nlohmann::json tree = treeOf(game);
+        if (fDone(tree)) return true;
+        if (const std::optional<double> dx = dxToTarget(tree); dx && std::abs(*dx) > 2) {
+            const double xFrom = *dx > 0 ? widthStage * 0.1 : widthStage * 0.9;
+            ask(game, dragCommand(xFrom, yDrag, xFrom + *dx, yDrag));
+        }
+        ask(game, "wait 0.05");
+    }
+    return false;
 }
 
 }  // namespace drivertest::halloween

@@ -34,21 +34,13 @@ inline bool openDemonFight(ChildDriver& game) {
 // Drags sideways across the stage's upper part so the paddle stands under the ball, step by
 // step, until the shown tree holds what fDone looks for; whether it did within a minute of play.
 inline bool playUntil(ChildDriver& game, double widthStage, double yDrag, const std::function<bool(const nlohmann::json&)>& fDone) {
-    for (int i = 0; i < 1200; ++i) {
-        const nlohmann::json tree = treeOf(game);
-        if (fDone(tree)) return true;
+    const auto dxToBall = [](const nlohmann::json& tree) -> std::optional<double> {
         const std::optional<Box> ball = boxOf(tree, "Quad", "ball");
         const std::optional<Box> paddle = boxOf(tree, "Quad", "paddle");
-        if (ball && paddle) {
-            const double dx = ball->centreX() - paddle->centreX();
-            if (std::abs(dx) > 2) {
-                const double xFrom = dx > 0 ? widthStage * 0.1 : widthStage * 0.9;
-                ask(game, dragCommand(xFrom, yDrag, xFrom + dx, yDrag));
-            }
-        }
-        ask(game, "wait 0.05");
-    }
-    return false;
+        if (!ball || !paddle) return std::nullopt;
+        return ball->centreX() - paddle->centreX();
+    };
+    return steerUntil(game, widthStage, yDrag, dxToBall, fDone);
 }
 
 // The first run's save, moved to the first world with the special bosses open.

@@ -58,25 +58,18 @@ inline double paidByTapAlone(ChildDriver& game, int cTry = 10) {
 // Drags sideways across the stage's upper part so the basket stands under the lowest kid still
 // above it, step by step, until fDone holds for the shown tree; whether it did within a minute of play.
 inline bool catchUntil(ChildDriver& game, double widthStage, double yDrag, const std::function<bool(const nlohmann::json&)>& fDone) {
-    for (int i = 0; i < 1200; ++i) {
-        const nlohmann::json tree = treeOf(game);
-        if (fDone(tree)) return true;
+    const auto dxToKid = [](const nlohmann::json& tree) -> std::optional<double> {
         const std::optional<Box> basket = boxOf(tree, "Image", "basket");
+        if (!basket) return std::nullopt;
         std::vector<Box> kids;
         collectShown(tree, "Image", "kid", kids);
         const Box* lowest = nullptr;
         for (const Box& kid : kids)
-            if (basket && kid.centreY() < basket->centreY() && (!lowest || kid.centreY() > lowest->centreY())) lowest = &kid;
-        if (basket && lowest) {
-            const double dx = lowest->centreX() - basket->centreX();
-            if (std::abs(dx) > 2) {
-                const double xFrom = dx > 0 ? widthStage * 0.1 : widthStage * 0.9;
-                ask(game, dragCommand(xFrom, yDrag, xFrom + dx, yDrag));
-            }
-        }
-        ask(game, "wait 0.05");
-    }
-    return false;
+            if (kid.centreY() < basket->centreY() && (!lowest || kid.centreY() > lowest->centreY())) lowest = &kid;
+        if (!lowest) return std::nullopt;
+        return lowest->centreX() - basket->centreX();
+    };
+    return steerUntil(game, widthStage, yDrag, dxToKid, fDone);
 }
 
 }  // namespace drivertest::halloween::krampus
