@@ -1,7 +1,9 @@
 #pragma once
 // The Demon's fight as a player of the first world comes to it and its ball-and-paddle game
 // played by drags: shared by the driver test of the game and the benchmark of its frame.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <optional>
 #include <string>
@@ -33,12 +35,20 @@ inline bool openDemonFight(ChildDriver& game) {
 
 // Drags sideways across the stage's upper part so the paddle stands under the ball, step by
 // step, until the shown tree holds what fDone looks for; whether it did within a minute of play.
+// The ball leaves the paddle at an angle from 15 degrees on its right end to 165 on its left, so
+// the paddle stands where the ball it meets flies off toward the flask: a ball met always in the
+// middle would go up and down one line for good, past the flask.
 inline bool playUntil(ChildDriver& game, double widthStage, double yDrag, const std::function<bool(const nlohmann::json&)>& fDone) {
     const auto dxToBall = [](const nlohmann::json& tree) -> std::optional<double> {
         const std::optional<Box> ball = boxOf(tree, "Quad", "ball");
         const std::optional<Box> paddle = boxOf(tree, "Quad", "paddle");
         if (!ball || !paddle) return std::nullopt;
-        return ball->centreX() - paddle->centreX();
+        double share = 0.5;
+        if (const std::optional<Box> flask = boxOf(tree, "Image", "flask")) {
+            const double degrees = std::atan2(paddle->y - flask->centreY(), flask->centreX() - ball->centreX()) * 180 / std::numbers::pi;
+            share = std::clamp((degrees - 15) / 150, 0.0, 1.0);
+        }
+        return ball->centreX() + (share - 0.5) * paddle->width - paddle->centreX();
     };
     return steerUntil(game, widthStage, yDrag, dxToBall, fDone);
 }
