@@ -107,12 +107,7 @@ void ClickModifierKrampusView::buildMeter() {
     const auto& pieces = layer();
     if (!pieces || !area) return;
     _textureCane = picture("cane");
-    // At the touch area's top, which stands with Krampus's pose, yet clear of the place of the
-    // fight's bonus summary at the lower left, which shows once Krampus's click power is raised.
-    double yTop = area->getBounds(pieces.get()).y;
-    const auto shown = _screen.lock();
-    if (const auto& bonus = shown ? shown->labelBonus() : nullptr)
-        yTop = std::min(yTop, bonus->getBounds(pieces.get()).y - _textureCane->height());
+    const double yTop = area->getBounds(pieces.get()).y;
     _caneBack = std::make_shared<plat::Image>(_textureCane);
     _caneBack->setName("caneBack");
     _caneBack->setColor(plat::colors::kBlack);

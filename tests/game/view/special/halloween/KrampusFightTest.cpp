@@ -93,30 +93,6 @@ TEST_F(KrampusFightTest, AFingerMovingAnywhereSteersTheBasketUpToTheColumnsSides
     EXPECT_NEAR(catching.xBasket(), catching.xBasketMax(), 1e-6);
 }
 
-TEST_F(KrampusFightTest, TheCaneStandsAtTheTouchAreasTopYetClearOfTheBonusSummaryBelowIt) {
-    // A Krampus whose click power is bought up shows its bonus summary at the lower left.
-    krampus().rgupgradeitemStatic.at(1)->buyFree();
-    auto screen = showGame();
-    ASSERT_TRUE(screen);
-    const plat::Rect bonus = screen->labelBonus()->getBounds(&stage());
-    ASSERT_TRUE(screen->labelBonus()->visible());
-    // Krampus's figure, and its touch area with it, stand higher or lower with its pose when it
-    // came in: here just over the summary's top, and there high above it.
-    for (const double dyAbove : {10.0, 600.0}) {
-        SCOPED_TRACE(dyAbove);
-        screen->touchArea()->setY(screen->globalToLocal({0, bonus.y - dyAbove}).y);
-        ClickModifierKrampusView& shown = *view(*screen);
-        shown.setup(*screen, screen->touchArea());
-        ASSERT_TRUE(until([&] { return shown.game() != nullptr; }));
-        const plat::Rect area = screen->touchArea()->getBounds(&stage());
-        const auto layer = std::dynamic_pointer_cast<plat::DisplayObjectContainer>(screen->getChildByName("krampusGame"));
-        const plat::Rect cane = layer->getChildByName("caneBack")->getBounds(&stage());
-        EXPECT_NEAR(cane.y, std::min(area.y, bonus.y - cane.height), 1e-6) << "at the touch area's top where that leaves room";
-        EXPECT_LE(cane.y + cane.height, bonus.y + 1e-6) << "the summary stays readable";
-    }
-    krampus().reset(true);
-}
-
 TEST_F(KrampusFightTest, WithAMouseTheBasketsCentreFollowsThePointerWithOrWithoutAButton) {
     PlatHelper::setMobile(false);
     auto screen = showGame();
