@@ -109,6 +109,14 @@ ParseResult parseCommand(const std::string& rawLine) {
             return fail("needs X, Y and the seconds held, up to 600");
         return {Hold{*x, *y, *seconds}, {}};
     }
+    if (verb == "hover") {
+        std::istringstream in(rest);
+        std::string xs, ys, extra;
+        in >> xs >> ys >> extra;
+        auto x = number(xs), y = number(ys);
+        if (!x || !y || !extra.empty()) return fail("needs X and Y");
+        return {Hover{*x, *y}, {}};
+    }
     if (verb == "drag") {
         std::istringstream in(rest);
         std::string x1s, y1s, x2s, y2s, extra;

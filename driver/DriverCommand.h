@@ -64,6 +64,9 @@ struct Drag { double x1, y1, x2, y2; };
 // The left mouse button pressed at one point of the stage, held there for that many seconds of
 // frames and let go, as the window's mouse sends it: `hold 270 600 1`.
 struct Hold { double x, y, seconds; };
+// The mouse moved over the stage to the point with no button down, as the window sends it:
+// `hover 270 600`.
+struct Hover { double x, y; };
 // Shows the scene and panel of the player's Nth mine (from 1), as the mines list does.
 struct MineOpen { int n; };
 // Grants a mine of the resource holding that many units, as a reward does.
@@ -248,7 +251,7 @@ using Command = std::variant<Wait, Until, Tap, TapText, TapChoice, Texts, Tree, 
                              Open, Job, Build, Finish, Amount, Give, Notices, LevelUp, UseStone, Drag, MineOpen, MineReward, Mines,
                              Stone, ShipPlace, MenuOpen, Hire, Ships, Cities, Explore, TripEnd, CityDealGive, AbilityUnlock, ShipOpen, GiveChest, Chests, TapRepeat, SettingsOpen, OfferOpen, NgpState, ResetChooser, Counts, Frames, WorkerLevels,
                              Artifacts, ArtifactGrant, Calendar, EventState, GotoEvent, LeaveEvent, Clock, Achievements, CollectAchievement, Blueprints, ResetBonus, Layout, TapNode, TutorialState,
-                             StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Describe, Dismiss, WorkerLevelup,
+                             StoreState, SaveLock, Find, AdvisorState, ShownClasses, Hold, Hover, Describe, Dismiss, WorkerLevelup,
                              LevelsBuyBack, VoyageCancel, Plunder, ChestOpen, FreeGem, NewGameRound, DealTake, SailingStone, ShipUpgrade,
                              UpgradeCancel, DismissAll, DailyStone, BlueprintUse, MineStone, ArtifactUse, CodeRedeem,
                              AdvisorRecruit>;

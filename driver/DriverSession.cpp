@@ -537,6 +537,14 @@ bool DriverSession::perform(const Command& command) {
                 event.type = SDL_MOUSEBUTTONUP;
                 _host.engine().handleEvent(event);
                 reply = {{"ok", true}, {"t", nowMs()}};
+            } else if constexpr (std::is_same_v<T, Hover>) {
+                const plat::Point pixel = _host.engine().viewport().stageToPixels().apply(plat::Point{c.x, c.y});
+                SDL_Event event{};
+                event.type = SDL_MOUSEMOTION;
+                event.motion.x = static_cast<int>(std::lround(pixel.x));
+                event.motion.y = static_cast<int>(std::lround(pixel.y));
+                _host.engine().handleEvent(event);
+                reply = {{"ok", true}};
             } else if constexpr (std::is_same_v<T, MineOpen>) {
                 const auto& rgmine = Player::inst().rgmine;
                 auto* mine = c.n <= static_cast<int>(rgmine.size()) ? dynamic_cast<Mine*>(rgmine[c.n - 1]) : nullptr;

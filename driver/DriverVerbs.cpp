@@ -65,6 +65,7 @@ constexpr std::array kVerbs{
     Verb{"tap", "tap X Y", L},
     Verb{"tap-repeat", "tap-repeat X Y N", L},
     Verb{"hold", "hold X Y S", L},
+    Verb{"hover", "hover X Y", L},
     Verb{"drag", "drag X1 Y1 X2 Y2", L},
     Verb{"tap-text", "tap-text TEXT", L},
     Verb{"tap-choice", "tap-choice TEXT", L},

@@ -28,6 +28,7 @@ void WorkerPicture::get(const Workable& workable, Callback callback) {
         source(workable, std::move(callback));
         return;
     }
+    if (eventSource && eventSource(workable, callback)) return;
     if (const Kworker* kworker = workable.getKworker()) get(*kworker, std::move(callback));
     else callback(nullptr);
 }
@@ -58,7 +59,7 @@ bool WorkerPicture::fGrey(const WorkerType& workertype) {
 
 plat::Color WorkerPicture::colorWorker(const Workable& workable) {
     const WorkerType* workertype = workable.getWorkerTypeUnlocked();
-    return workertype && workertype->dworkSec() < 10 ? 0x999999 : 0xFFFFFF;
+    return workertype && fGrey(*workertype) ? 0x999999 : 0xFFFFFF;
 }
 
 std::shared_ptr<plat::Texture> WorkerPicture::forColor(const std::shared_ptr<plat::Texture>& texture, plat::Color color) {

@@ -20,6 +20,9 @@ public:
     using Callback = std::function<void(std::shared_ptr<plat::Texture>)>;
     // Replaces the picture files (tests); none: the kind's picture from the "workers" folder.
     static inline std::function<void(const Workable&, Callback)> source;
+    // An event's own pictures for its workables, whose workers are its own: answers whether it
+    // takes the workable, then calls back itself; none, or false, leaves it to the worker kind.
+    static inline std::function<bool(const Workable&, const Callback&)> eventSource;
     // Replaces the files of the set's numbered pictures (tests).
     static inline std::function<void(int iPicture, const AssetScale&, Callback)> sourcePicture;
 
@@ -33,7 +36,8 @@ public:
     static int iPicture(const Kworker& kworker, double dworkSec);
     // Outside events a type under 10 work per second is shown without colour.
     static bool fGrey(const WorkerType& workertype);
-    // Below white for a worker type under 10 work per second: its picture is shown without colour.
+    // Below white for a worker type under 10 work per second outside events: its picture is shown
+    // without colour.
     static plat::Color colorWorker(const Workable& workable);
     // A grey copy of the picture, for a colour below white; the picture itself otherwise.
     static std::shared_ptr<plat::Texture> forColor(const std::shared_ptr<plat::Texture>& texture, plat::Color color);

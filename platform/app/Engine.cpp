@@ -267,7 +267,11 @@ void Engine::dispatchSdlEvent(const SDL_Event& event) {
             break;
         case SDL_MOUSEMOTION:
             if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-            touches_.moved(kMouseTouchId, pixelsToStage(windowToPixels(event.motion.x, event.motion.y)), now);
+            {
+                const Point at = pixelsToStage(windowToPixels(event.motion.x, event.motion.y));
+                if (touches_.isDown(kMouseTouchId)) touches_.moved(kMouseTouchId, at, now);
+                else touches_.hovered(at);
+            }
             break;
         case SDL_MOUSEWHEEL: {
             if (event.wheel.which == SDL_TOUCH_MOUSEID) break;

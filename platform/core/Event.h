@@ -16,6 +16,7 @@ inline constexpr const char* kRemovedFromStage = "removedFromStage";  // reaches
 inline constexpr const char* kTriggered = "triggered";                // Button; bubbles
 inline constexpr const char* kTouch = "touch";                        // TouchEvent; bubbles
 inline constexpr const char* kWheel = "wheel";                        // WheelEvent; bubbles
+inline constexpr const char* kHover = "hover";                        // Stage: the mouse moved, no button down; data: Point
 inline constexpr const char* kScroll = "scroll";                      // List; data: ScrollInfo
 inline constexpr const char* kResize = "resize";                      // Stage; data: ResizeInfo
 inline constexpr const char* kEnterFrame = "enterFrame";              // Stage, once per advanced frame

@@ -30,6 +30,8 @@ void TouchProcessor::moved(int id, Point at, double timestamp) {
     deliver(target, Touch{id, TouchPhase::Moved, at, before, timestamp, target.get()});
 }
 
+void TouchProcessor::hovered(Point at) { stage_.dispatchEventWith(events::kHover, false, at); }
+
 void TouchProcessor::ended(int id, Point at, double timestamp) {
     auto it = active_.find(id);
     if (it == active_.end()) return;

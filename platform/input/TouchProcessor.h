@@ -16,8 +16,10 @@ public:
     explicit TouchProcessor(Stage& stage) : stage_(stage) {}
 
     void began(int id, Point stagePosition, double timestamp);
-    // Ignored for a touch that is not down (mouse movement without a button).
+    // Ignored for a touch that is not down.
     void moved(int id, Point stagePosition, double timestamp);
+    // The mouse moved with no button down: the stage hears of it (events::kHover), nothing else.
+    void hovered(Point stagePosition);
     void ended(int id, Point stagePosition, double timestamp);
     // Down and up at one place, as a quick tap.
     void tap(Point stagePosition, double timestamp, int id = 0);

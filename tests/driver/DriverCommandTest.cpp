@@ -181,6 +181,17 @@ TEST(DriverCommand, TheHoldVerbTakesAPointAndTheSecondsHeld) {
     }
 }
 
+TEST(DriverCommand, TheHoverVerbTakesAPoint) {
+    auto hover = std::get<Hover>(*parseCommand("hover 10 20.5").command);
+    EXPECT_EQ(hover.x, 10);
+    EXPECT_EQ(hover.y, 20.5);
+    for (const char* line : {"hover", "hover 1", "hover 1 up", "hover 1 2 3"}) {
+        auto result = parseCommand(line);
+        EXPECT_FALSE(result.command) << line;
+        EXPECT_FALSE(result.error.empty()) << line;
+    }
+}
+
 TEST(DriverCommand, TheFramesVerbTakesACountFromOne) {
     EXPECT_EQ(std::get<Frames>(*parseCommand("frames 20").command).count, 20);
     for (const char* line : {"frames", "frames 0", "frames 2.5", "frames many"}) {

@@ -20,9 +20,6 @@ namespace halloween = drivertest::halloween;
 
 namespace {
 
-constexpr const char* kCandies[] = {"Pixie Sticks", "Candy Corn", "Free Cupcake", "Power Apple",
-                                    "Jawbreaker",   "Surprise Egg", "Moon Cookie"};
-
 // The Demon's words at each fall, in order.
 const std::vector<std::string> kTaunts = {
     "Ha, you think true evil can be stopped?",
@@ -36,15 +33,6 @@ const std::vector<std::string> kTaunts = {
     "So weary, but I refuse to be stopped!",
     "I will offer you your hearts desires if you leave now...",
 };
-
-double candiesHeld(ChildDriver& game) {
-    double total = 0;
-    for (const char* candy : kCandies) {
-        const auto answer = game.ask(std::string("stone 0 ") + candy);
-        total += answer ? answer->value("count", 0.0) : 0;
-    }
-    return total;
-}
 
 const nlohmann::json* shownNamed(const nlohmann::json& tree, const std::string& name) {
     return drivertest::shownNode(tree, [&](const nlohmann::json& node) { return node.value("name", "") == name; });
@@ -86,14 +74,6 @@ bool enterDemonFight(ChildDriver& game, bool fFirstSight) {
     return true;
 }
 
-// The taunts the bubble at the bottom shows now, without their quote marks.
-std::vector<std::string> tauntsShown(ChildDriver& game) {
-    std::vector<std::string> shown;
-    for (const std::string& text : drivertest::textsOf(game))
-        if (text.size() > 2 && text.front() == '"' && text.back() == '"') shown.push_back(text.substr(1, text.size() - 2));
-    return shown;
-}
-
 TEST(HalloweenBossesEndToEnd, ThePortalBuiltWithCandiesLeadsToTheDemonFoughtToItsLastLifeWithItsTauntsAndSpoils) {
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
@@ -133,13 +113,13 @@ TEST(HalloweenBossesEndToEnd, ThePortalBuiltWithCandiesLeadsToTheDemonFoughtToIt
     drivertest::ask(game, "give Souls 1e40");
     for (int level = 2; level <= 49; ++level) ASSERT_TRUE(halloween::buyUpgrade(game, "tab_1", "Holy Cleansing")) << level;
     halloween::closeUpgrades(game);
-    const double candies = candiesHeld(game);
+    const double candies = halloween::candiesHeld(game);
     std::vector<std::string> taunts;
     for (int fall = 1; fall <= 10; ++fall) {
         SCOPED_TRACE(fall);
         drivertest::ask(game, "tap-node Sprite touchArea");
         drivertest::ask(game, "wait 1");
-        const std::vector<std::string> shown = tauntsShown(game);
+        const std::vector<std::string> shown = halloween::tauntsShown(game);
         ASSERT_EQ(shown.size(), 1u) << nlohmann::json(drivertest::textsOf(game)).dump();
         taunts.push_back(shown.front());
         if (fall == 1) EXPECT_EQ(halloween::fightFindingsAbout(game, "taunt"), "") << "the bubble reads on the fight";
@@ -149,17 +129,11 @@ TEST(HalloweenBossesEndToEnd, ThePortalBuiltWithCandiesLeadsToTheDemonFoughtToIt
     EXPECT_EQ(taunts, kTaunts);
     drivertest::ask(game, "wait 1");
     EXPECT_TRUE(drivertest::fShows(game, "This realm is no longer in danger of evil.")) << "the closing words";
-    EXPECT_DOUBLE_EQ(candiesHeld(game) - candies, 9 * 2 + 5) << "two candies a fall, five for the last";
+    EXPECT_DOUBLE_EQ(halloween::candiesHeld(game) - candies, 9 * 2 + 5) << "two candies a fall, five for the last";
     ASSERT_TRUE(drivertest::waitForText(game, "OKAY"));
     halloween::closeEventDialogs(game);
 
-    drivertest::ask(game, "tap-node ButtonBottom Updates");
-    ASSERT_TRUE(drivertest::waitForNode(game, "ItemRendererListUpdateH", "token")) << "the Cthulhu bonuses wait in the inbox";
-    const auto saved = game.ask("save");
-    ASSERT_TRUE(saved && saved->contains("save"));
-    const auto& record = saved->at("save").at("Special_Event").at("halloween_event");
-    EXPECT_EQ(record.at("levelbonusSpecial").size(), 9u * 1 + 3) << "one a fall, three for the last";
-    EXPECT_EQ(record.at("kmonster").at("demon").value("cRegenCurrent", 0.0), 10);
+    halloween::expectSpoilsWaiting(game, "demon");
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }
@@ -230,7 +204,7 @@ TEST(HalloweenBossesEndToEnd, TheTRexFallsTenTimesToTheCavemansThanks) {
         SCOPED_TRACE(fall);
         drivertest::ask(game, "tap-node Sprite touchArea");
         drivertest::ask(game, "wait 1");
-        const std::vector<std::string> shown = tauntsShown(game);
+        const std::vector<std::string> shown = halloween::tauntsShown(game);
         ASSERT_EQ(shown.size(), 1u) << nlohmann::json(drivertest::textsOf(game)).dump();
         taunts.push_back(shown.front());
         drivertest::ask(game, "wait 4");

@@ -25,7 +25,8 @@ TEST(HalloweenDemonEndToEnd, TheFlaskBrokenByThePaddlesBallFiresTheBonusItsUpgra
     ASSERT_EQ(setup.server.error(), "");
     halloween::writeFirstSave(setup);
     ASSERT_EQ(halloween::patchToFirstWorld(setup), "");
-    ChildDriver game(halloween::gravenwickArgs(setup));
+    // Played as this build's phone plays it: the finger steers the paddle by the distance it moves.
+    ChildDriver game(drivertest::onPhone(halloween::gravenwickArgs(setup)));
     halloween::startGravenwick(game, false);
     halloween::closeEventDialogs(game);
     ASSERT_TRUE(halloween::openDemonFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
@@ -56,6 +57,14 @@ TEST(HalloweenDemonEndToEnd, TheFlaskBrokenByThePaddlesBallFiresTheBonusItsUpgra
     ASSERT_FALSE(halloween::fUpgradesShown(game));
 
     const auto fBonusShown = [](const nlohmann::json& shown) { return drivertest::shownOfType(shown, "Sprite", "gunMeter") != nullptr; };
+    // The ball flew on under the menu, whose drags steered the paddle too: a bonus its break began
+    // before the upgrade runs out first.
+    const auto fGameOn = [&] {
+        const nlohmann::json shown = drivertest::treeOf(game);
+        return !fBonusShown(shown) && drivertest::shownOfType(shown, "SpritePong", "pong");
+    };
+    for (int i = 0; i < 100 && !fGameOn(); ++i) drivertest::ask(game, "wait 0.2");
+    ASSERT_TRUE(fGameOn());
     ASSERT_TRUE(halloween::playUntil(game, stage->width, stage->height * 0.3, fBonusShown)) << "the flask never broke";
     EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "SpritePong", "pong")) << "the game gave way";
     EXPECT_TRUE(drivertest::fShows(game, "4x!")) << nlohmann::json(drivertest::textsOf(game)).dump();

@@ -1,40 +1,16 @@
 #pragma once
 // The Demon's fight as a player of the first world comes to it and its ball-and-paddle game
 // played by drags: shared by the driver test of the game and the benchmark of its frame.
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <functional>
 #include <optional>
 #include <string>
 
-#include "HalloweenPlay.h"
+#include "HalloweenBossGamePlay.h"
 
 namespace drivertest::halloween {
-
-struct Box {
-    double x = 0, y = 0, width = 0, height = 0;
-    double centreX() const { return x + width / 2; }
-    double centreY() const { return y + height / 2; }
-};
-
-inline std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& type, const std::string& name = "") {
-    const nlohmann::json* node = shownOfType(tree, type, name);
-    if (!node || !node->value("bounds", nlohmann::json()).is_array()) return std::nullopt;
-    const auto& b = node->at("bounds");
-    return Box{b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
-}
-
-inline std::string dragCommand(double x1, double y1, double x2, double y2) {
-    return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2);
-}
-
-// Steps until the shown tree holds a node of the type (and name), at most the steps of 0.2 s.
-inline bool waitForShown(ChildDriver& game, const std::string& type, const std::string& name = "", int cStep = 150) {
-    for (int i = 0; i < cStep; ++i) {
-        if (shownOfType(treeOf(game), type, name)) return true;
-        ask(game, "wait 0.2");
-    }
-    return false;
-}
 
 // The Demon's fight as a player of the first world comes to it: the Demonic Portal standing
 // finished (placed and finished by the driver, as a save from after its construction holds it),
@@ -59,22 +35,22 @@ inline bool openDemonFight(ChildDriver& game) {
 
 // Drags sideways across the stage's upper part so the paddle stands under the ball, step by
 // step, until the shown tree holds what fDone looks for; whether it did within a minute of play.
+// The ball leaves the paddle at an angle from 15 degrees on its right end to 165 on its left, so
+// the paddle stands where the ball it meets flies off toward the flask: a ball met always in the
+// middle would go up and down one line for good, past the flask.
 inline bool playUntil(ChildDriver& game, double widthStage, double yDrag, const std::function<bool(const nlohmann::json&)>& fDone) {
-    for (int i = 0; i < 1200; ++i) {
-        const nlohmann::json tree = treeOf(game);
-        if (fDone(tree)) return true;
+    const auto dxToBall = [](const nlohmann::json& tree) -> std::optional<double> {
         const std::optional<Box> ball = boxOf(tree, "Quad", "ball");
         const std::optional<Box> paddle = boxOf(tree, "Quad", "paddle");
-        if (ball && paddle) {
-            const double dx = ball->centreX() - paddle->centreX();
-            if (std::abs(dx) > 2) {
-                const double xFrom = dx > 0 ? widthStage * 0.1 : widthStage * 0.9;
-                ask(game, dragCommand(xFrom, yDrag, xFrom + dx, yDrag));
-            }
+        if (!ball || !paddle) return std::nullopt;
+        double share = 0.5;
+        if (const std::optional<Box> flask = boxOf(tree, "Image", "flask")) {
+            const double degrees = std::atan2(paddle->y - flask->centreY(), flask->centreX() - ball->centreX()) * 180 / std::numbers::pi;
+            share = std::clamp((degrees - 15) / 150, 0.0, 1.0);
         }
-        ask(game, "wait 0.05");
-    }
-    return false;
+        return ball->centreX() + (share - 0.5) * paddle->width - paddle->centreX();
+    };
+    return steerUntil(game, widthStage, yDrag, dxToBall, fDone);
 }
 
 // The first run's save, moved to the first world with the special bosses open.

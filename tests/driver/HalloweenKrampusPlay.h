@@ -7,43 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "HalloweenPlay.h"
+#include "HalloweenBossGamePlay.h"
 
 namespace drivertest::halloween::krampus {
-
-struct Box {
-    double x = 0, y = 0, width = 0, height = 0;
-    double centreX() const { return x + width / 2; }
-    double centreY() const { return y + height / 2; }
-};
-
-inline std::optional<Box> boxOfNode(const nlohmann::json* node) {
-    if (!node || !node->value("bounds", nlohmann::json()).is_array()) return std::nullopt;
-    const auto& b = node->at("bounds");
-    return Box{b[0].get<double>(), b[1].get<double>(), b[2].get<double>(), b[3].get<double>()};
-}
-
-inline std::optional<Box> boxOf(const nlohmann::json& tree, const std::string& type, const std::string& name = "") {
-    return boxOfNode(shownOfType(tree, type, name));
-}
-
-// Every shown node of the type and name, in drawing order.
-inline void collectShown(const nlohmann::json& node, const std::string& type, const std::string& name, std::vector<Box>& found) {
-    if (!node.value("visible", true)) return;
-    if (node.value("type", "") == type && node.value("name", "") == name)
-        if (const auto box = boxOfNode(&node)) found.push_back(*box);
-    if (node.contains("children"))
-        for (const auto& child : node.at("children")) collectShown(child, type, name, found);
-}
-
-// Steps until the shown tree holds a node of the type (and name), at most the steps of 0.2 s.
-inline bool waitForShown(ChildDriver& game, const std::string& type, const std::string& name = "", int cStep = 150) {
-    for (int i = 0; i < cStep; ++i) {
-        if (shownOfType(treeOf(game), type, name)) return true;
-        ask(game, "wait 0.2");
-    }
-    return false;
-}
 
 // Krampus's armor as its badge on the fight shows it, taken from every tap; -1 without the badge.
 inline double armorShown(ChildDriver& game) {
@@ -75,32 +41,35 @@ inline bool openKrampusFight(ChildDriver& game) {
     return waitForShown(game, "Image", "basket");
 }
 
-inline std::string dragCommand(double x1, double y1, double x2, double y2) {
-    return "drag " + std::to_string(x1) + " " + std::to_string(y1) + " " + std::to_string(x2) + " " + std::to_string(y2);
+// What one tap on Krampus pays in Coal while no kid is caught: a catch floats its label for 1.5 s
+// and taps too, so a tap that met one is tried again; -1 when every try met one.
+inline double paidByTapAlone(ChildDriver& game, int cTry = 10) {
+    const auto fCatching = [&game] { return shownOfType(treeOf(game), "TextField", "labelCatch") != nullptr; };
+    for (int i = 0; i < cTry; ++i) {
+        if (!fCatching()) {
+            const double paid = paidByTap(game, "Coal");
+            if (!fCatching()) return paid;
+        }
+        ask(game, "wait 0.5");
+    }
+    return -1;
 }
 
 // Drags sideways across the stage's upper part so the basket stands under the lowest kid still
 // above it, step by step, until fDone holds for the shown tree; whether it did within a minute of play.
 inline bool catchUntil(ChildDriver& game, double widthStage, double yDrag, const std::function<bool(const nlohmann::json&)>& fDone) {
-    for (int i = 0; i < 1200; ++i) {
-        const nlohmann::json tree = treeOf(game);
-        if (fDone(tree)) return true;
+    const auto dxToKid = [](const nlohmann::json& tree) -> std::optional<double> {
         const std::optional<Box> basket = boxOf(tree, "Image", "basket");
+        if (!basket) return std::nullopt;
         std::vector<Box> kids;
         collectShown(tree, "Image", "kid", kids);
         const Box* lowest = nullptr;
         for (const Box& kid : kids)
-            if (basket && kid.centreY() < basket->centreY() && (!lowest || kid.centreY() > lowest->centreY())) lowest = &kid;
-        if (basket && lowest) {
-            const double dx = lowest->centreX() - basket->centreX();
-            if (std::abs(dx) > 2) {
-                const double xFrom = dx > 0 ? widthStage * 0.1 : widthStage * 0.9;
-                ask(game, dragCommand(xFrom, yDrag, xFrom + dx, yDrag));
-            }
-        }
-        ask(game, "wait 0.05");
-    }
-    return false;
+            if (kid.centreY() < basket->centreY() && (!lowest || kid.centreY() > lowest->centreY())) lowest = &kid;
+        if (!lowest) return std::nullopt;
+        return lowest->centreX() - basket->centreX();
+    };
+    return steerUntil(game, widthStage, yDrag, dxToKid, fDone);
 }
 
 }  // namespace drivertest::halloween::krampus

@@ -73,7 +73,7 @@ bool openTrexFight(ChildDriver& game) {
     if (!drivertest::waitForNode(game, "SpriteMenuMonSpecial")) return false;
     if (!drivertest::waitForText(game, "T-Rex")) return false;
     drivertest::ask(game, "tap-text T-Rex");
-    if (!krampus::waitForShown(game, "SpriteBackgroundMonster")) return false;
+    if (!halloween::waitForShown(game, "SpriteBackgroundMonster")) return false;
     drivertest::ask(game, "wait 5");
     halloween::closeEventDialogs(game);
     return true;
@@ -104,7 +104,7 @@ TEST(HalloweenOldRecordEndToEnd, KrampusStartsAgainAndTheTRexsPermanentUpgradesA
         EXPECT_GT(hp, 0);
         EXPECT_LE(hp, 1'000) << "its first life's hit points, not the third's 400,000";
         drivertest::ask(game, "tap-node ButtonTouchExtendable home");
-        ASSERT_TRUE(krampus::waitForShown(game, "SpriteJobInfoHomeHalloween"));
+        ASSERT_TRUE(halloween::waitForShown(game, "SpriteJobInfoHomeHalloween"));
 
         ASSERT_TRUE(openTrexFight(game)) << nlohmann::json(drivertest::textsOf(game)).dump();
         drivertest::ask(game, "tap-node ButtonBottom Upgrades");

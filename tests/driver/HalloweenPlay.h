@@ -194,6 +194,41 @@ inline double paidByTap(ChildDriver& game, const std::string& resource) {
     return amountOf(game, resource) - before;
 }
 
+// The candies the player holds, of all seven kinds.
+inline double candiesHeld(ChildDriver& game) {
+    double total = 0;
+    for (const char* candy : {"Pixie Sticks", "Candy Corn", "Free Cupcake", "Power Apple", "Jawbreaker", "Surprise Egg", "Moon Cookie"}) {
+        const auto answer = game.ask(std::string("stone 0 ") + candy);
+        total += answer ? answer->value("count", 0.0) : 0;
+    }
+    return total;
+}
+
+// The taunts the bubble at the bottom shows now, without their quote marks.
+inline std::vector<std::string> tauntsShown(ChildDriver& game) {
+    std::vector<std::string> shown;
+    for (const std::string& text : textsOf(game))
+        if (text.size() > 2 && text.front() == '"' && text.back() == '"') shown.push_back(text.substr(1, text.size() - 2));
+    return shown;
+}
+
+// The event's record as the game would save it now.
+inline nlohmann::json eventRecord(ChildDriver& game) {
+    const auto saved = game.ask("save");
+    if (!saved || !saved->contains("save")) return nlohmann::json::object();
+    return saved->at("save").at("Special_Event").value("halloween_event", nlohmann::json::object());
+}
+
+// A boss felled its tenth time: its spoils wait in the Updates menu's inbox, one Cthulhu bonus a
+// fall and three for the last, and its record counts the ten falls.
+inline void expectSpoilsWaiting(ChildDriver& game, const std::string& idBoss) {
+    ask(game, "tap-node ButtonBottom Updates");
+    ASSERT_TRUE(waitForNode(game, "ItemRendererListUpdateH", "token")) << "the Cthulhu bonuses wait in the inbox";
+    const nlohmann::json record = eventRecord(game);
+    EXPECT_EQ(record.value("levelbonusSpecial", nlohmann::json::array()).size(), 9u * 1 + 3) << "one a fall, three for the last";
+    EXPECT_EQ(record.at("kmonster").at(idBoss).value("cRegenCurrent", 0.0), 10);
+}
+
 // What the layout check finds wrong on the fight screen about the nodes whose record holds the
 // part, one a line; "" when nothing.
 inline std::string fightFindingsAbout(ChildDriver& game, const std::string& part) {

@@ -114,6 +114,25 @@ TEST(Events, ButtonTriggersOnlyWhenTheTouchEndsInsideAndWhenEnabled) {
     EXPECT_EQ(triggered, 1);
 }
 
+TEST(Events, AMouseMovedWithNoButtonDownIsHeardByTheStageAloneAndIsNoTouch) {
+    auto stage = std::make_shared<Stage>(200, 200);
+    auto button = plat::Button::fromQuad(50, 20, 0xFF0000);
+    stage->addChild(button);
+    std::vector<std::string> log;
+    button->addEventListener(plat::events::kTouch, [&](Event&) { log.push_back("button touch"); });
+    stage->addEventListener(plat::events::kTouch, [&](Event&) { log.push_back("stage touch"); });
+    stage->addEventListener(plat::events::kHover, [&](Event& e) {
+        const plat::Point* at = e.dataAs<plat::Point>();
+        ASSERT_TRUE(at);
+        log.push_back("hover " + std::to_string(static_cast<int>(at->x)) + " " + std::to_string(static_cast<int>(at->y)));
+    });
+    plat::TouchProcessor touches(*stage);
+    touches.hovered({10, 10});
+    touches.hovered({120, 30});
+    EXPECT_EQ(log, (std::vector<std::string>{"hover 10 10", "hover 120 30"}));
+    EXPECT_FALSE(button->isDown());
+}
+
 TEST(Events, StageEventsReachEveryDescendantWhenASubtreeJoinsOrLeaves) {
     auto stage = std::make_shared<Stage>(100, 100);
     auto outer = std::make_shared<Sprite>();

@@ -21,10 +21,9 @@ constexpr double grow = 1.1;
 
 }  // namespace
 
-double ClickModifierDemon::fractionBonusLeft() const {
-    if (!_fBonus) return 0;
-    if (_secondsBonus <= 0) return 0;
-    return std::clamp(1 - (secondsFrameClock() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
+ClickModifierDemon::ClickModifierDemon() : ClickModifierTimedBonus(ClickModKind::Demon) {
+    _multiplierBonus = multiplierBonusStart;
+    _secondsBonus = secondsBonusStart;
 }
 
 DemonPong& ClickModifierDemon::startGame(const DemonPongLayout& layout, MonsterRandom& random) {
@@ -47,50 +46,29 @@ void ClickModifierDemon::steerPaddle(double dx) {
     if (_game) _game->steer(dx);
 }
 
-void ClickModifierDemon::later(double seconds, void (ClickModifierDemon::*call)()) {
-    const auto& delayed = Dispatcher::hooks().delayedCall;
-    if (!delayed) return;
-    delayed(seconds, [this, call, run = std::weak_ptr<int>(_run)] {
-        if (run.lock()) (this->*call)();
-    });
+void ClickModifierDemon::pointPaddleAt(double x) {
+    if (_game) _game->pointAt(x);
 }
 
 void ClickModifierDemon::onBroke() {
     ++_cBreakPending;
-    _events.dispatchEventWith(eventBroke);
-    later(secondsBreakWait, &ClickModifierDemon::startBonus);
+    events().dispatchEventWith(eventBroke);
+    later(secondsBreakWait, [this] { afterBreak(); });
 }
 
-void ClickModifierDemon::startBonus() {
+void ClickModifierDemon::afterBreak() {
     _cBreakPending = std::max(0, _cBreakPending - 1);
     playHit();
     _game.reset();
-    playSound(ksoundBonusStart);
-    _fBonus = true;
-    if (!_fEndPending) {
-        _fEndPending = true;
-        _secondsBonusStarted = secondsFrameClock();
-        later(_secondsBonus, &ClickModifierDemon::endBonus);
-    }
-    _events.dispatchEventWith(eventBonusStart);
-}
-
-void ClickModifierDemon::endBonus() {
-    _fEndPending = false;
-    _fBonus = false;
-    playSound(ksoundBonusEnd);
-    _events.dispatchEventWith(eventBonusEnd);
+    startBonus(ksoundBonusStart);
 }
 
 void ClickModifierDemon::reset() {
-    ClickModifier::reset();
+    ClickModifierTimedBonus::reset();
     _secondsBonus = secondsBonusStart;
     _multiplierBonus = multiplierBonusStart;
     _hitsNeeded = hitsNeededStart;
-    _run = std::make_shared<int>(0);
     _cBreakPending = 0;
-    _fEndPending = false;
-    _fBonus = false;
     _game.reset();
 }
 

@@ -25,7 +25,12 @@ constexpr double costStart = 100;
 
 }  // namespace
 
-bool ClickModifierKrampus::fKidFalls(MonsterRandom& random) const { return random.unit() < _chanceKid && !_fBonus; }
+ClickModifierKrampus::ClickModifierKrampus() : ClickModifierTimedBonus(ClickModKind::Krampus) {
+    _multiplierBonus = multiplierBonusStart;
+    _secondsBonus = secondsBonusStart;
+}
+
+bool ClickModifierKrampus::fKidFalls(MonsterRandom& random) const { return random.unit() < _chanceKid && !fBonus(); }
 
 void ClickModifierKrampus::catchKid() {
     playSound(ksoundCatch);
@@ -35,8 +40,8 @@ void ClickModifierKrampus::catchKid() {
 
 void ClickModifierKrampus::addPieceCollected() {
     ++_kidCount;
-    if (_kidCount >= _kidsNeeded) startBonus();
-    else _events.dispatchEventWith(eventCount);
+    if (_kidCount >= _kidsNeeded) startBonus(ksoundBonusStart);
+    else events().dispatchEventWith(eventCount);
 }
 
 std::string ClickModifierKrampus::stCatch() const {
@@ -45,69 +50,37 @@ std::string ClickModifierKrampus::stCatch() const {
 }
 
 std::string ClickModifierKrampus::stLabel() const {
-    if (_fBonus) return Kfont::formatInteger(_multiplierBonus) + "x!";
+    if (fBonus()) return Kfont::formatInteger(_multiplierBonus) + "x!";
     return std::to_string(_kidCount) + " / " + std::to_string(_kidsNeeded);
 }
 
 double ClickModifierKrampus::fractionFill() const {
-    if (_fBonus) {
-        if (_secondsBonus <= 0) return 0;
-        return std::clamp(1 - (secondsFrameClock() - _secondsBonusStarted) / _secondsBonus, 0.0, 1.0);
-    }
+    if (fBonus()) return fractionBonusLeft();
     if (_kidsNeeded <= 0) return 1;
     return std::clamp(static_cast<double>(_kidCount) / _kidsNeeded, 0.0, 1.0);
 }
 
 double ClickModifierKrampus::getMultiplier() {
-    if (_fBonus) return _multiplierBonus;
+    if (fBonus()) return _multiplierBonus;
     if (!_fCatchPending) return 1;
     _fCatchPending = false;
     return _multiplierKid;
 }
 
-void ClickModifierKrampus::later(double seconds, void (ClickModifierKrampus::*call)()) {
-    const auto& delayed = Dispatcher::hooks().delayedCall;
-    if (!delayed) return;
-    delayed(seconds, [this, call, run = std::weak_ptr<int>(_run)] {
-        if (run.lock()) (this->*call)();
-    });
-}
-
-void ClickModifierKrampus::startBonus() {
-    playSound(ksoundBonusStart);
-    _fBonus = true;
-    if (!_fEndPending) {
-        _fEndPending = true;
-        _secondsBonusStarted = secondsFrameClock();
-        later(_secondsBonus, &ClickModifierKrampus::endBonus);
-    }
-    _kidCount = 0;
-    _events.dispatchEventWith(eventBonusStart);
-}
-
-void ClickModifierKrampus::endBonus() {
-    _fEndPending = false;
-    _fBonus = false;
-    playSound(ksoundBonusEnd);
-    _events.dispatchEventWith(eventBonusEnd);
-}
-
 void ClickModifierKrampus::afterJailBreak() {
-    if (!_fBonus && _kidCount >= _kidsNeeded) startBonus();
-    else if (!_fBonus) _events.dispatchEventWith(eventCount);
+    if (fBonus()) return;
+    if (_kidCount >= _kidsNeeded) startBonus(ksoundBonusStart);
+    else events().dispatchEventWith(eventCount);
 }
 
 void ClickModifierKrampus::reset() {
-    ClickModifier::reset();
+    ClickModifierTimedBonus::reset();
     _chanceKid = chanceKidStart;
     _multiplierKid = multiplierKidStart;
     _kidsNeeded = kidsNeededStart;
     _multiplierBonus = multiplierBonusStart;
     _secondsBonus = secondsBonusStart;
     _kidCount = 0;
-    _run = std::make_shared<int>(0);
-    _fEndPending = false;
-    _fBonus = false;
     _fCatchPending = false;
 }
 
@@ -127,7 +100,7 @@ std::vector<std::unique_ptr<UpgradeItemMonster>> ClickModifierKrampus::makeRgUpg
         "Jail Break", "Decrease Kids needed for Bonus by 1",
         [this] {
             _kidsNeeded = std::max(kidsNeededMin, _kidsNeeded - 1);
-            later(secondsJailBreakWait, &ClickModifierKrampus::afterJailBreak);
+            later(secondsJailBreakWait, [this] { afterJailBreak(); });
         },
         [this] { return std::to_string(_kidsNeeded); }, [this] { return _kidsNeeded <= kidsNeededMin; }, costStart, std::make_unique<CostIncreaserMult>(5)));
     rgupgradeitem.push_back(makeUpgradeItem(

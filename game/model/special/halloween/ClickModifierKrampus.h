@@ -3,17 +3,15 @@
 #include <memory>
 #include <string>
 
-#include "platform/core/EventDispatcher.h"
-#include "special/halloween/ClickModifier.h"
+#include "special/halloween/ClickModifierTimedBonus.h"
 
 class MonsterRandom;
 
 // Krampus's mini game: kids fall on its fight screen and a basket steered along the bottom catches
 // them (KrampusCatch). Each catch makes the screen deliver one tap multiplied by the kid
 // multiplier and counts toward a bonus; the catch that fills the count starts the bonus, during
-// which every tap, auto taps too, is multiplied and no kid falls. The bonus end runs on a delayed
-// call, so it comes on time also after the screen was left. Only the kid count is saved.
-class ClickModifierKrampus : public ClickModifier {
+// which no kid falls. Only the kid count is saved.
+class ClickModifierKrampus : public ClickModifierTimedBonus {
 public:
     static constexpr double chanceKidStart = 0.08;
     static constexpr double multiplierKidStart = 5;
@@ -21,26 +19,19 @@ public:
     static constexpr double multiplierBonusStart = 3;
     static constexpr double secondsBonusStart = 7;
     static constexpr double secondsKidTick = 0.5;
-    static constexpr double secondsHitRepeat = 1.5;
     static constexpr double secondsJailBreakWait = 0.01;
     static constexpr const char* keyKidCount = "cPieceCurrent";
     static constexpr const char* ksoundCatch = "KidLaugh";
     static constexpr const char* ksoundBonusStart = "KidCheer";
-    static constexpr const char* ksoundBonusEnd = "EmptyClip";
-    // Raised on events(): the count or the need changed (outside a bonus); the bonus started; it ended.
+    // Raised on events(): the count or the need changed (outside a bonus).
     static constexpr const char* eventCount = "kid_count";
-    static constexpr const char* eventBonusStart = "bonus_start";
-    static constexpr const char* eventBonusEnd = "bonus_end";
 
-    ClickModifierKrampus() : ClickModifier(ClickModKind::Krampus) {}
+    ClickModifierKrampus();
 
     double chanceKid() const { return _chanceKid; }
     double multiplierKid() const { return _multiplierKid; }
     int kidsNeeded() const { return _kidsNeeded; }
-    double multiplierBonus() const { return _multiplierBonus; }
-    double secondsBonus() const { return _secondsBonus; }
     int kidCount() const { return _kidCount; }
-    bool fBonus() const { return _fBonus; }
 
     // One tick of the kid timer: whether a kid falls now. None falls during the bonus.
     bool fKidFalls(MonsterRandom& random) const;
@@ -55,16 +46,10 @@ public:
     // How much of the candy cane is filled: the count's share of the need, or during the bonus
     // what is left of it, from 1 at its start to 0 at its end.
     double fractionFill() const;
-    // The hit a fight screen showing the bonus repeats while it runs.
-    void playHitBonus() const {
-        if (_fBonus) playHit();
-    }
-
-    plat::EventDispatcher& events() { return _events; }
 
     // The bonus multiplier during the bonus; else the kid multiplier once after a catch; else 1.
     double getMultiplier() override;
-    // The starting values and a count of 0; a pending bonus end goes with the run it belonged to.
+    // The starting values and a count of 0.
     void reset() override;
 
 protected:
@@ -73,24 +58,15 @@ protected:
     void writeOwnKeys(SaveObject& record) const override;
     std::string checkOwnKeys(const SaveObject& record) const override;
     void loadOwnKeys(const SaveObject& record) override;
+    // The count starts again from 0.
+    void onBonusStart() override { _kidCount = 0; }
 
 private:
-    void startBonus();
-    void endBonus();
     void afterJailBreak();
-    void later(double seconds, void (ClickModifierKrampus::*call)());
 
     double _chanceKid = chanceKidStart;
     double _multiplierKid = multiplierKidStart;
     int _kidsNeeded = kidsNeededStart;
-    double _multiplierBonus = multiplierBonusStart;
-    double _secondsBonus = secondsBonusStart;
     int _kidCount = 0;
-    bool _fBonus = false;
     bool _fCatchPending = false;
-    bool _fEndPending = false;
-    double _secondsBonusStarted = 0;
-    // The delayed calls of the modifier's present run; a reset ends it.
-    std::shared_ptr<int> _run = std::make_shared<int>(0);
-    plat::EventDispatcher _events;
 };

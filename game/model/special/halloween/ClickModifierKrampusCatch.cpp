@@ -32,6 +32,11 @@ double KrampusCatch::xBasketMin() const { return _layout.widthStage / 2 - _layou
 
 double KrampusCatch::xBasketMax() const { return _layout.widthStage / 2 + _layout.widthColumn / 2 - _layout.widthBasket / 2; }
 
+void KrampusCatch::pointAt(double x) {
+    const double half = _layout.widthColumn / 2;
+    _xBasket = std::clamp(x, _layout.widthStage / 2 - half, _layout.widthStage / 2 + half);
+}
+
 void KrampusCatch::steer(double dx) {
     const double xMin = xBasketMin();
     // A column narrower than the basket holds it in its middle.

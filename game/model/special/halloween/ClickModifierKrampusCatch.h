@@ -52,6 +52,8 @@ public:
     double xBasketMax() const;
     // Moves the basket sideways, kept inside the play column.
     void steer(double dx);
+    // The basket's centre to the pointer's x, kept between the play column's sides.
+    void pointAt(double x);
 
     // A kid of the picture's size starts one kid height above the top, somewhere over the middle
     // nine tenths of the play column; the picture is either of two, even odds.

@@ -41,6 +41,8 @@ void DemonPong::steer(double dx) {
     _paddle.x = std::clamp(_paddle.x + dx, _layout.xColumnLeft(), _layout.xColumnRight() - _paddle.width);
 }
 
+void DemonPong::pointAt(double x) { _paddle.x = std::clamp(x, _layout.xColumnLeft(), _layout.xColumnRight()); }
+
 DemonPongStep DemonPong::step(double seconds) {
     DemonPongStep result;
     _ball.x += _vx * seconds;

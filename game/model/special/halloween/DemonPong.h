@@ -69,6 +69,8 @@ public:
 
     // The finger moved dx: the paddle follows, kept wholly within the play column.
     void steer(double dx);
+    // The pointer is at x: the paddle's left edge goes there, kept between the column's sides.
+    void pointAt(double x);
     // Moves the ball by seconds, then loses, bounces and cracks in that order.
     DemonPongStep step(double seconds);
     // A new need for the flask in play; whether that broke it.

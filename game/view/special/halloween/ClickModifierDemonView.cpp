@@ -1,90 +1,50 @@
 #include "view/special/halloween/ClickModifierDemonView.h"
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
-#include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "assets/EventSounds.h"
 #include "assets/PictureLoader.h"
 #include "data/Kfont.h"
-#include "platform/display/Animatable.h"
-#include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
-#include "platform/input/Touch.h"
 #include "special/halloween/ClickModifierDemon.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/halloween/ModifierPictures.h"
 #include "view/special/halloween/SpritePong.h"
 
 namespace {
 
 double unit() { return 1.0 / AssetScale::scale(); }
 
-// The run's flask pictures, and whether they were asked for and have arrived.
-struct FlaskPictures {
-    AssetStore store;
-    bool fAsked = false;
-    bool fIn = false;
-    std::vector<std::function<void()>> rgwaiting;
-};
-
-FlaskPictures& flasks() {
-    static FlaskPictures pictures;
-    return pictures;
+std::vector<std::string> flaskNames() {
+    std::vector<std::string> rgname;
+    for (int i = 0; i < ClickModifierDemonView::cFlask; ++i) rgname.push_back("flask_" + std::to_string(i));
+    return rgname;
 }
 
-// Calls back once the pictures are in: at once after the first load, else when it ends.
-void whenFlasksIn(std::function<void()> callback) {
-    FlaskPictures& pictures = flasks();
-    if (pictures.fIn) {
-        callback();
-        return;
-    }
-    pictures.rgwaiting.push_back(std::move(callback));
-    if (pictures.fAsked) return;
-    pictures.fAsked = true;
-    const std::string folder = AssetBlock::getFolder("special_event/halloween/ui_demon", AssetScale::Large);
-    PictureLoader::Files files;
-    for (int i = 0; i < ClickModifierDemonView::cFlask; ++i) {
-        const std::string name = "flask_" + std::to_string(i);
-        files.emplace_back(folder + name + ".png", name);
-    }
-    PictureLoader::load(pictures.store, std::move(files), [] {
-        FlaskPictures& loaded = flasks();
-        loaded.fIn = true;
-        for (auto& waiting : std::exchange(loaded.rgwaiting, {})) waiting();
-    });
+// The run's flask pictures.
+ModifierPictures& flasks() {
+    static ModifierPictures pictures("special_event/halloween/ui_demon", flaskNames());
+    return pictures;
 }
 
 }  // namespace
 
-// Drains the gun meter once a frame while the bonus shows.
-class ClickModifierDemonView::Drain : public plat::Animatable {
-public:
-    explicit Drain(ClickModifierDemonView& view) : _view(view) {}
-    void advanceTime(double /*seconds*/) override {
-        if (!_fStopped) _view.drain();
-    }
-    bool isFinished() const override { return _fStopped; }
-    void stop() { _fStopped = true; }
-
-private:
-    ClickModifierDemonView& _view;
-    bool _fStopped = false;
-};
-
+// Just over the Demon, under the screen's labels, which stay readable as the ball flies by.
 ClickModifierDemonView::ClickModifierDemonView(ClickModifierDemon& clickmod, const ClickModifierScene& scene)
-    : _clickmod(clickmod), _scene(scene) {}
+    : ClickModifierBonusView(clickmod, scene, flasks(), "demonGame", true), _clickmod(clickmod) {}
 
 ClickModifierDemonView::~ClickModifierDemonView() { destroy(); }
 
-const AssetStore* ClickModifierDemonView::assetmanUI() { return flasks().fAsked ? &flasks().store : nullptr; }
+const AssetStore* ClickModifierDemonView::assetmanUI() { return flasks().storeAsked(); }
 
 std::string ClickModifierDemonView::stLabel(double multiplier) { return Kfont::formatInteger(multiplier) + "x!"; }
 
@@ -105,44 +65,14 @@ DemonPongLayout ClickModifierDemonView::layoutFor(const plat::DisplayObject& spa
     return layout;
 }
 
-void ClickModifierDemonView::setup(plat::DisplayObjectContainer& screen, std::shared_ptr<plat::DisplayObjectContainer> touchArea) {
-    destroy();
-    _touchArea = touchArea;
-    _layer = std::make_shared<plat::Sprite>();
-    _layer->setName("demonGame");
-    _layer->setTouchable(false);
-    // Just over the Demon, under the screen's labels, which stay readable as the ball flies by.
-    const int iArea = screen.getChildIndex(touchArea.get());
-    if (iArea >= 0) screen.addChildAt(_layer, iArea + 1);
-    else screen.addChild(_layer);
-    // The game is laid out in stage units, whatever the scale of the screen it stands on.
-    if (_layer->stage() && screen.scaleX() > 0 && screen.scaleY() > 0) {
-        const plat::Point origin = screen.globalToLocal({0, 0});
-        _layer->setPosition(origin.x, origin.y);
-        _layer->setScaleX(1 / screen.scaleX());
-        _layer->setScaleY(1 / screen.scaleY());
-    }
-    _rglisten.emplace_back(_clickmod.events(), ClickModifierDemon::eventBroke, [this](plat::Event&) { onBroke(); });
-    _rglisten.emplace_back(_clickmod.events(), ClickModifierDemon::eventBonusStart, [this](plat::Event&) { onBonusStart(); });
-    _rglisten.emplace_back(_clickmod.events(), ClickModifierDemon::eventBonusEnd, [this](plat::Event&) { onBonusEnd(); });
-    _setupNow = std::make_shared<int>(0);
-    whenFlasksIn([this, setup = std::weak_ptr<int>(_setupNow)] {
-        if (setup.lock()) begin();
-    });
-}
-
-void ClickModifierDemonView::destroy() {
-    _setupNow.reset();
-    _rglisten.clear();
-    _subSteer.reset();
+void ClickModifierDemonView::drop() {
+    _listenBroke.reset();
     dropBonus();
     dropGame();
-    if (_layer) _layer->removeFromParent(true);
-    _layer.reset();
-    _touchArea.reset();
 }
 
 void ClickModifierDemonView::begin() {
+    _listenBroke = plat::ScopedListener(_clickmod.events(), ClickModifierDemon::eventBroke, [this](plat::Event&) { onBroke(); });
     if (_clickmod.fBonus()) {
         EventSounds::play(ClickModifierDemon::ksoundBonusStart);
         buildBonus();
@@ -152,23 +82,19 @@ void ClickModifierDemonView::begin() {
 }
 
 void ClickModifierDemonView::startGame() {
-    const auto touchArea = _touchArea.lock();
-    if (!_layer || !touchArea) return;
+    const auto area = touchArea();
+    const auto& pieces = layer();
+    if (!pieces || !area) return;
     dropGame();
-    _clickmod.startGame(layoutFor(*_layer, *touchArea, flasks().store), _scene.random);
+    _clickmod.startGame(layoutFor(*pieces, *area, flasks().store()), scene().random);
     _idGame = _clickmod.idGame();
-    _spritePong = SpritePong::create(_clickmod, flasks().store, _scene.juggler);
-    _layer->addChild(_spritePong);
-    if (plat::Stage* stage = _layer->stage()) {
-        _subSteer = plat::ScopedListener(*stage, plat::events::kTouch, [this](plat::Event& e) {
-            const plat::Touch& touch = static_cast<plat::TouchEvent&>(e).touch();
-            if (touch.global.x > 0 && touch.previousGlobal.x > 0) _clickmod.steerPaddle(touch.global.x - touch.previousGlobal.x);
-        });
-    }
+    _spritePong = SpritePong::create(_clickmod, flasks().store(), scene().juggler);
+    pieces->addChild(_spritePong);
+    steer([this](double dx) { _clickmod.steerPaddle(dx); }, [this](double x) { _clickmod.pointPaddleAt(x); });
 }
 
 void ClickModifierDemonView::dropGame() {
-    _subSteer.reset();
+    stopSteering();
     if (_spritePong) {
         _spritePong->stop();
         _spritePong->removeFromParent(true);
@@ -178,9 +104,9 @@ void ClickModifierDemonView::dropGame() {
 }
 
 void ClickModifierDemonView::buildBonus() {
-    if (!_layer) return;
+    if (!layer()) return;
     dropBonus();
-    _textureGun = _scene.assetmanUI.getTexture("gun");
+    _textureGun = scene().assetmanUI.getTexture("gun");
     if (!_textureGun) _textureGun = PictureLoader::placeholderTexture();
     _spriteGun = std::make_shared<plat::Sprite>();
     _spriteGun->setName("gunMeter");
@@ -203,23 +129,15 @@ void ClickModifierDemonView::buildBonus() {
     _labelGun->setTouchable(false);
     _labelGun->setPosition(dxLabel * unit(), dyLabel * unit());
     _spriteGun->addChild(_labelGun);
-    _layer->addChild(_spriteGun);
-    _drain = std::make_shared<Drain>(*this);
-    _scene.juggler.add(_drain);
-    _repeatHit = _scene.juggler.repeatCall(ClickModifierDemon::secondsHitRepeat, [this] { _clickmod.playHitBonus(); });
+    layer()->addChild(_spriteGun);
+    startFrames([this](double) { drain(); });
+    startHitRepeat();
     drain();
 }
 
 void ClickModifierDemonView::dropBonus() {
-    if (_drain) {
-        _drain->stop();
-        _scene.juggler.remove(_drain.get());
-        _drain.reset();
-    }
-    if (_repeatHit) {
-        _scene.juggler.remove(_repeatHit.get());
-        _repeatHit.reset();
-    }
+    stopFrames();
+    stopHitRepeat();
     if (_spriteGun) _spriteGun->removeFromParent(true);
     _spriteGun.reset();
     _gunFull.reset();

@@ -3,29 +3,27 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EventDispatcher.h"
-#include "view/special/halloween/ClickModifierView.h"
+#include "view/special/halloween/ClickModifierBonusView.h"
 
 class ClickModifierDemon;
 class SpritePong;
 struct DemonPongLayout;
 
+class AssetStore;
+
 namespace plat {
-class DelayedCall;
 class DisplayObject;
 class Image;
-class Sprite;
 class TextField;
 class Texture;
 }  // namespace plat
 
-// The Demon's game on its fight screen, in a layer that takes no touches: once the seven flask
-// pictures are in (fetched once a run), a game hangs on the Demon's touch area (SpritePong) and
-// any finger moving on the stage steers its paddle. When the flask breaks it bursts; when the
+// The Demon's game on its fight screen: once the seven flask pictures are in, a game hangs on the
+// Demon's touch area (SpritePong), its paddle steered sideways (ClickModifierBonusView). When the flask breaks it bursts; when the
 // bonus starts the game gives way to a gun meter at the lower right that drains over the bonus
 // time with the multiplier written on it, and the Demon's hit repeats; when it ends a new game
 // starts. Set up while a bonus runs, it shows the meter for the time left.
-class ClickModifierDemonView : public ClickModifierView {
+class ClickModifierDemonView : public ClickModifierBonusView {
 public:
     // Layout units at asset scale 1.
     static constexpr double scaleGun = 0.7;
@@ -49,43 +47,30 @@ public:
     // The meter's label: the multiplier and "x!".
     static std::string stLabel(double multiplier);
 
-    void setup(plat::DisplayObjectContainer& screen, std::shared_ptr<plat::DisplayObjectContainer> touchArea) override;
-    void destroy() override;
-    bool fSetUp() const override { return _layer != nullptr; }
-
     const std::shared_ptr<SpritePong>& spritePong() const { return _spritePong; }
     const std::shared_ptr<plat::Sprite>& spriteGun() const { return _spriteGun; }
     const std::shared_ptr<plat::Image>& gunFull() const { return _gunFull; }
     const std::shared_ptr<plat::TextField>& labelGun() const { return _labelGun; }
 
 private:
-    class Drain;
-
-    // Once the pictures are in: the bonus's meter while one runs, else a new game.
-    void begin();
+    // The bonus's meter while one runs, else a new game.
+    void begin() override;
+    void drop() override;
     void startGame();
     void dropGame();
     void buildBonus();
     void dropBonus();
     void drain();
     void onBroke();
-    void onBonusStart();
-    void onBonusEnd();
+    void onBonusStart() override;
+    void onBonusEnd() override;
 
     ClickModifierDemon& _clickmod;
-    ClickModifierScene _scene;
-    std::weak_ptr<plat::DisplayObjectContainer> _touchArea;
-    std::shared_ptr<plat::Sprite> _layer;
     std::shared_ptr<SpritePong> _spritePong;
     int _idGame = 0;
     std::shared_ptr<plat::Sprite> _spriteGun;
     std::shared_ptr<plat::Texture> _textureGun;
     std::shared_ptr<plat::Image> _gunFull;
     std::shared_ptr<plat::TextField> _labelGun;
-    std::shared_ptr<Drain> _drain;
-    std::shared_ptr<plat::DelayedCall> _repeatHit;
-    std::vector<plat::ScopedListener> _rglisten;
-    plat::ScopedListener _subSteer;
-    // One per set-up: a picture load that arrives after its set-up has ended finds it gone.
-    std::shared_ptr<int> _setupNow;
+    plat::ScopedListener _listenBroke;
 };

@@ -4,24 +4,20 @@
 #include <string>
 #include <utility>
 
-#include "assets/AssetBlock.h"
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "assets/EventSounds.h"
-#include "assets/PictureLoader.h"
 #include "data/Kfont.h"
-#include "platform/display/Animatable.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
-#include "platform/input/Touch.h"
 #include "special/halloween/ClickModifierKrampus.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "view/special/halloween/ModifierPictures.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 
 namespace {
@@ -30,151 +26,75 @@ constexpr const char* kKidPictures[] = {"kid1", "kid2"};
 
 double unit() { return 1.0 / AssetScale::scale(); }
 
-// The run's kid pictures, and whether they were asked for and have arrived.
-struct KidPictures {
-    AssetStore store;
-    bool fAsked = false;
-    bool fIn = false;
-    std::vector<std::function<void()>> rgwaiting;
-};
-
-KidPictures& kidPictures() {
-    static KidPictures pictures;
+// The run's kid pictures; "kidhead" is Krampus's fighter's.
+ModifierPictures& kidPictures() {
+    static ModifierPictures pictures("special_event/halloween/ui_krampus", {"cane", "kid1", "kid2", "basket", "kidhead"});
     return pictures;
-}
-
-// Calls back once the pictures are in: at once after the first load, else when it ends.
-void whenKidsIn(std::function<void()> callback) {
-    KidPictures& pictures = kidPictures();
-    if (pictures.fIn) {
-        callback();
-        return;
-    }
-    pictures.rgwaiting.push_back(std::move(callback));
-    if (pictures.fAsked) return;
-    pictures.fAsked = true;
-    const std::string folder = AssetBlock::getFolder("special_event/halloween/ui_krampus", AssetScale::Large);
-    PictureLoader::Files files;
-    for (const char* name : {"cane", "kid1", "kid2", "basket", "kidhead"}) files.emplace_back(folder + name + ".png", name);
-    PictureLoader::load(pictures.store, std::move(files), [] {
-        KidPictures& loaded = kidPictures();
-        loaded.fIn = true;
-        for (auto& waiting : std::exchange(loaded.rgwaiting, {})) waiting();
-    });
-}
-
-// A picture that could not be fetched shows as the placeholder, so the game still plays.
-std::shared_ptr<plat::Texture> picture(const char* name) {
-    if (auto texture = kidPictures().store.getTexture(name)) return texture;
-    return PictureLoader::placeholderTexture();
 }
 
 }  // namespace
 
-// The game's work once a frame: the kids fall and may be caught, and the cane drains in a bonus.
-class ClickModifierKrampusView::Frame : public plat::Animatable {
-public:
-    explicit Frame(ClickModifierKrampusView& view) : _view(view) {}
-    void advanceTime(double seconds) override {
-        if (!_fStopped) _view.frame(seconds);
-    }
-    bool isFinished() const override { return _fStopped; }
-    void stop() { _fStopped = true; }
-
-private:
-    ClickModifierKrampusView& _view;
-    bool _fStopped = false;
-};
-
 ClickModifierKrampusView::ClickModifierKrampusView(ClickModifierKrampus& clickmod, const ClickModifierScene& scene)
-    : _clickmod(clickmod), _scene(scene) {}
+    : ClickModifierBonusView(clickmod, scene, kidPictures(), "krampusGame", false), _clickmod(clickmod) {}
 
 ClickModifierKrampusView::~ClickModifierKrampusView() { destroy(); }
 
-const AssetStore* ClickModifierKrampusView::assetmanUI() { return kidPictures().fAsked ? &kidPictures().store : nullptr; }
+const AssetStore* ClickModifierKrampusView::assetmanUI() { return kidPictures().storeAsked(); }
 
-void ClickModifierKrampusView::setup(plat::DisplayObjectContainer& screen, std::shared_ptr<plat::DisplayObjectContainer> touchArea) {
-    destroy();
-    _screen = std::dynamic_pointer_cast<SpriteBackgroundMonster>(screen.shared_from_this());
-    _touchArea = touchArea;
-    _layer = std::make_shared<plat::Sprite>();
-    _layer->setName("krampusGame");
-    _layer->setTouchable(false);
-    screen.addChild(_layer);
-    // The game is laid out in stage units, whatever the scale of the screen it stands on.
-    if (_layer->stage() && screen.scaleX() > 0 && screen.scaleY() > 0) {
-        const plat::Point origin = screen.globalToLocal({0, 0});
-        _layer->setPosition(origin.x, origin.y);
-        _layer->setScaleX(1 / screen.scaleX());
-        _layer->setScaleY(1 / screen.scaleY());
-    }
-    _rglisten.emplace_back(_clickmod.events(), ClickModifierKrampus::eventCount, [this](plat::Event&) { redrawMeter(); });
-    _rglisten.emplace_back(_clickmod.events(), ClickModifierKrampus::eventBonusStart, [this](plat::Event&) { onBonusStart(); });
-    _rglisten.emplace_back(_clickmod.events(), ClickModifierKrampus::eventBonusEnd, [this](plat::Event&) { onBonusEnd(); });
-    _setupNow = std::make_shared<int>(0);
-    whenKidsIn([this, setup = std::weak_ptr<int>(_setupNow)] {
-        if (setup.lock()) begin();
-    });
-}
+void ClickModifierKrampusView::whenPicturesIn(std::function<void()> callback) { kidPictures().whenIn(std::move(callback)); }
 
-void ClickModifierKrampusView::destroy() {
-    _setupNow.reset();
-    _rglisten.clear();
-    _subSteer.reset();
-    dropBonus();
-    if (_frame) {
-        _frame->stop();
-        _scene.juggler.remove(_frame.get());
-        _frame.reset();
-    }
+std::shared_ptr<plat::Texture> ClickModifierKrampusView::picture(const std::string& name) { return kidPictures().picture(name); }
+
+void ClickModifierKrampusView::drop() {
+    _listenCount.reset();
     if (_timerKid) {
-        _scene.juggler.remove(_timerKid.get());
+        scene().juggler.remove(_timerKid.get());
         _timerKid.reset();
     }
     dropKids();
     _catch.reset();
-    if (_layer) _layer->removeFromParent(true);
-    _layer.reset();
     _layerKids.reset();
     _basket.reset();
     _caneBack.reset();
     _caneFull.reset();
     _labelCount.reset();
     _textureCane.reset();
-    _touchArea.reset();
     _screen.reset();
 }
 
 void ClickModifierKrampusView::begin() {
-    if (!_layer) return;
+    const auto& pieces = layer();
+    if (!pieces) return;
+    _screen = std::dynamic_pointer_cast<SpriteBackgroundMonster>(screen());
+    _listenCount = plat::ScopedListener(_clickmod.events(), ClickModifierKrampus::eventCount, [this](plat::Event&) { redrawMeter(); });
     _layerKids = std::make_shared<plat::Sprite>();
     _layerKids->setName("kids");
-    _layer->addChild(_layerKids);
+    pieces->addChild(_layerKids);
     _basket = std::make_shared<plat::Image>(picture("basket"));
     _basket->setName("basket");
     _basket->setScale(scaleBasket);
     _basket->setPivot(_basket->texture()->width() / 2, _basket->texture()->height() / 2);
-    _layer->addChild(_basket);
+    pieces->addChild(_basket);
     const double widthStage = StageHelper::stageWidth();
     _catch.emplace(KrampusCatchLayout{.widthStage = widthStage,
                                       .heightStage = StageHelper::stageHeight(),
                                       .widthColumn = std::min(StageHelper::getWidthDlg(), widthStage),
-                                      .heightBarBottom = _scene.dyBottomBar,
+                                      .heightBarBottom = scene().dyBottomBar,
                                       .widthBasket = _basket->width(),
                                       .heightBasket = _basket->height(),
                                       .unit = unit()});
     _basket->setPosition(_catch->xBasket(), _catch->yBasket());
-    if (plat::Stage* stage = _layer->stage()) {
-        _subSteer = plat::ScopedListener(*stage, plat::events::kTouch, [this](plat::Event& e) {
-            const plat::Touch& touch = static_cast<plat::TouchEvent&>(e).touch();
-            if (!_catch || !(touch.global.x > 0 && touch.previousGlobal.x > 0)) return;
-            _catch->steer(touch.global.x - touch.previousGlobal.x);
+    steer(
+        [this](double dx) {
+            _catch->steer(dx);
+            _basket->setX(_catch->xBasket());
+        },
+        [this](double x) {
+            _catch->pointAt(x);
             _basket->setX(_catch->xBasket());
         });
-    }
-    _frame = std::make_shared<Frame>(*this);
-    _scene.juggler.add(_frame);
-    _timerKid = _scene.juggler.repeatCall(ClickModifierKrampus::secondsKidTick, [this] { rollKid(); });
+    startFrames([this](double seconds) { frame(seconds); });
+    _timerKid = scene().juggler.repeatCall(ClickModifierKrampus::secondsKidTick, [this] { rollKid(); });
     buildMeter();
     if (_clickmod.fBonus()) {
         EventSounds::play(ClickModifierKrampus::ksoundBonusStart);
@@ -183,25 +103,26 @@ void ClickModifierKrampusView::begin() {
 }
 
 void ClickModifierKrampusView::buildMeter() {
-    const auto touchArea = _touchArea.lock();
-    if (!_layer || !touchArea) return;
+    const auto area = touchArea();
+    const auto& pieces = layer();
+    if (!pieces || !area) return;
     _textureCane = picture("cane");
-    const double yTop = touchArea->getBounds(_layer.get()).y;
+    const double yTop = area->getBounds(pieces.get()).y;
     _caneBack = std::make_shared<plat::Image>(_textureCane);
     _caneBack->setName("caneBack");
     _caneBack->setColor(plat::colors::kBlack);
     _caneBack->setAlpha(alphaCaneBack);
     _caneBack->setPosition(0, yTop);
-    _layer->addChild(_caneBack);
+    pieces->addChild(_caneBack);
     _caneFull = std::make_shared<plat::Image>(_textureCane);
     _caneFull->setName("caneFull");
     _caneFull->setTouchable(false);
-    _layer->addChild(_caneFull);
+    pieces->addChild(_caneFull);
     _labelCount = DisplayH::makeTextFieldSmall(_clickmod.stLabel(), sizeLabel * unit(), Kfont::KoriganBold, plat::colors::kBlack);
     _labelCount->setName("labelKids");
     _labelCount->setTouchable(false);
     _labelCount->setPosition(0, yTop - dyLabelAboveCane * unit() - _labelCount->height());
-    _layer->addChild(_labelCount);
+    pieces->addChild(_labelCount);
     redrawMeter();
 }
 
@@ -221,9 +142,9 @@ void ClickModifierKrampusView::redrawFill() {
 }
 
 void ClickModifierKrampusView::rollKid() {
-    if (!_catch || !_layerKids || !_clickmod.fKidFalls(_scene.random)) return;
+    if (!_catch || !_layerKids || !_clickmod.fKidFalls(scene().random)) return;
     const auto texture1 = picture(kKidPictures[0]);
-    const FallingKid& kid = _catch->dropKid(_scene.random, texture1->width(), texture1->height());
+    const FallingKid& kid = _catch->dropKid(scene().random, texture1->width(), texture1->height());
     auto image = std::make_shared<plat::Image>(picture(kKidPictures[kid.iPicture]));
     image->setName("kid");
     image->setPivot(image->texture()->width() / 2, image->texture()->height() / 2);
@@ -254,7 +175,7 @@ void ClickModifierKrampusView::frame(double seconds) {
 
 void ClickModifierKrampusView::onCatch(const FallingKid& kid) {
     floatCatchLabel(kid.x, kid.y);
-    const std::weak_ptr<int> setup = _setupNow;
+    const std::weak_ptr<int> setup = setupNow();
     _clickmod.catchKid();
     if (!setup.lock()) return;
     if (auto screen = _screen.lock()) {
@@ -269,9 +190,9 @@ void ClickModifierKrampusView::floatCatchLabel(double x, double y) {
     label->setTouchable(false);
     label->setPivot(label->width() / 2, label->height() / 2);
     label->setPosition(x, y);
-    _layer->addChild(label);
+    layer()->addChild(label);
     const std::weak_ptr<plat::TextField> weak = label;
-    _scene.juggler.tween(label, secondsCatchLabel, {{plat::TweenProperty::Y, y - 3 * label->height()}, {plat::TweenProperty::Alpha, 0}},
+    scene().juggler.tween(label, secondsCatchLabel, {{plat::TweenProperty::Y, y - 3 * label->height()}, {plat::TweenProperty::Alpha, 0}},
                          {.onComplete = [weak] {
                              if (auto done = weak.lock()) done->removeFromParent(true);
                          }});
@@ -280,15 +201,8 @@ void ClickModifierKrampusView::floatCatchLabel(double x, double y) {
 void ClickModifierKrampusView::showBonus() {
     dropKids();
     if (_basket) _basket->setVisible(false);
-    if (!_repeatHit) _repeatHit = _scene.juggler.repeatCall(ClickModifierKrampus::secondsHitRepeat, [this] { _clickmod.playHitBonus(); });
+    startHitRepeat();
     redrawMeter();
-}
-
-void ClickModifierKrampusView::dropBonus() {
-    if (_repeatHit) {
-        _scene.juggler.remove(_repeatHit.get());
-        _repeatHit.reset();
-    }
 }
 
 void ClickModifierKrampusView::dropKids() {
@@ -300,7 +214,7 @@ void ClickModifierKrampusView::dropKids() {
 void ClickModifierKrampusView::onBonusStart() { showBonus(); }
 
 void ClickModifierKrampusView::onBonusEnd() {
-    dropBonus();
+    stopHitRepeat();
     if (_basket) _basket->setVisible(true);
     redrawMeter();
 }

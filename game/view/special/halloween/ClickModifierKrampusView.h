@@ -1,33 +1,31 @@
 #pragma once
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
-#include <vector>
+#include <string>
 
-#include "platform/core/EventDispatcher.h"
 #include "special/halloween/ClickModifierKrampusCatch.h"
-#include "view/special/halloween/ClickModifierView.h"
+#include "view/special/halloween/ClickModifierBonusView.h"
 
+class AssetStore;
 class ClickModifierKrampus;
 class SpriteBackgroundMonster;
 
 namespace plat {
 class DelayedCall;
-class DisplayObject;
 class Image;
-class Sprite;
 class TextField;
 class Texture;
 }  // namespace plat
 
-// Krampus's catching game on its fight screen, in a layer that takes no touches: once the five
-// kid pictures are in (fetched once a run), a basket stands low on the screen and any finger
-// moving on the stage steers it sideways; every half second a kid may fall, turning, and a kid
-// landing in the basket floats its multiplier, hits Krampus and delivers one tap. A candy cane at
-// the left fills with the kids caught under the count label; during the bonus the basket hides,
-// the cane drains over the bonus time and Krampus's hit repeats. Set up while a bonus runs, it
-// shows the bonus for the time left.
-class ClickModifierKrampusView : public ClickModifierView {
+// Krampus's catching game on its fight screen: once the five kid pictures are in, a basket stands
+// low on the screen and steers sideways (ClickModifierBonusView); every half second a kid may
+// fall, turning, and a kid landing in the basket floats its multiplier, hits Krampus and delivers
+// one tap. A candy cane at the left fills with the kids caught under the count label; during the
+// bonus the basket hides, the cane drains over the bonus time and Krampus's hit repeats. Set up
+// while a bonus runs, it shows the bonus for the time left.
+class ClickModifierKrampusView : public ClickModifierBonusView {
 public:
     // Layout units at asset scale 1.
     static constexpr double scaleBasket = 0.8;
@@ -40,12 +38,12 @@ public:
     ClickModifierKrampusView(ClickModifierKrampus& clickmod, const ClickModifierScene& scene);
     ~ClickModifierKrampusView() override;
 
-    // The kid pictures of the run, none before the first set-up has asked for them.
+    // The kid pictures of the run, none before anything has asked for them.
     static const AssetStore* assetmanUI();
-
-    void setup(plat::DisplayObjectContainer& screen, std::shared_ptr<plat::DisplayObjectContainer> touchArea) override;
-    void destroy() override;
-    bool fSetUp() const override { return _layer != nullptr; }
+    // Calls back once the kid pictures are in, asking for them first if nothing has.
+    static void whenPicturesIn(std::function<void()> callback);
+    // One of them, or the placeholder where the server did not give it.
+    static std::shared_ptr<plat::Texture> picture(const std::string& name);
 
     // The game of this set-up, none until the pictures are in.
     KrampusCatch* game() { return _catch ? &*_catch : nullptr; }
@@ -55,14 +53,13 @@ public:
     std::size_t cKidShown() const { return _mpid_kid.size(); }
 
 private:
-    class Frame;
-
     // One tick of the kid timer: a kid may fall.
     void rollKid();
 
-    // Once the pictures are in: the basket, the steering, the frame's work, the kid timer and the
-    // meter; the bonus again if one runs.
-    void begin();
+    // The basket, the steering, the frame's work, the kid timer and the meter; the bonus again
+    // if one runs.
+    void begin() override;
+    void drop() override;
     void buildMeter();
     void redrawMeter();
     // The cane's fill alone, as it drains in a bonus.
@@ -71,16 +68,12 @@ private:
     void onCatch(const FallingKid& kid);
     void floatCatchLabel(double x, double y);
     void showBonus();
-    void dropBonus();
     void dropKids();
-    void onBonusStart();
-    void onBonusEnd();
+    void onBonusStart() override;
+    void onBonusEnd() override;
 
     ClickModifierKrampus& _clickmod;
-    ClickModifierScene _scene;
     std::weak_ptr<SpriteBackgroundMonster> _screen;
-    std::weak_ptr<plat::DisplayObjectContainer> _touchArea;
-    std::shared_ptr<plat::Sprite> _layer;
     std::shared_ptr<plat::Sprite> _layerKids;
     std::map<int, std::shared_ptr<plat::Image>> _mpid_kid;
     std::optional<KrampusCatch> _catch;
@@ -89,11 +82,6 @@ private:
     std::shared_ptr<plat::Image> _caneBack;
     std::shared_ptr<plat::Image> _caneFull;
     std::shared_ptr<plat::TextField> _labelCount;
-    std::shared_ptr<Frame> _frame;
     std::shared_ptr<plat::DelayedCall> _timerKid;
-    std::shared_ptr<plat::DelayedCall> _repeatHit;
-    std::vector<plat::ScopedListener> _rglisten;
-    plat::ScopedListener _subSteer;
-    // One per set-up: a picture load that arrives after its set-up has ended finds it gone.
-    std::shared_ptr<int> _setupNow;
+    plat::ScopedListener _listenCount;
 };

@@ -13,7 +13,9 @@
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
 #include "view/special/SpecialEventEntry.h"
+#include "view/WorkerPicture.h"
 #include "view/special/halloween/DlgHalloweenFinish.h"
+#include "view/special/halloween/FighterPicture.h"
 #include "view/special/halloween/MonsterViewHooks.h"
 #include "view/special/halloween/ClickModifierTimeView.h"
 #include "view/special/halloween/ScreenManHalloween.h"
@@ -56,6 +58,7 @@ void showFinish(Kspecialevent&, const EventCommands::Finish& finish, std::functi
 // stands, already asks for the welcome back.
 void registerHalloweenView() {
     Kmonster::setHooks(monsterViewHooks());
+    WorkerPicture::eventSource = &FighterPicture::getForWorkable;
     SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween, showFinish});
 }
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CostIncreaserLadderFake.h"
-#include "HalloweenWorld.h"
+#include "BossGameTest.h"
 #include "MonsterTestEvent.h"
-#include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
-#include "helpers/Dispatcher.h"
 #include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/ClickModifierTap.h"
 #include "special/halloween/CostIncreaserMult.h"
@@ -22,7 +19,7 @@
 namespace demontest {
 namespace {
 
-constexpr double kTolerance = 1e-9;
+using bossgametest::kTolerance;
 
 // A 1080 x 1920 stage at asset scale 2 (a unit is half a stage unit), a column of 1000, the
 // Demon's touch area from 700 to 1300 and a 120 x 150 flask.
@@ -44,56 +41,14 @@ constexpr double kSizeBall = 92 * 0.5;
 
 double degreesOf(double vx, double vy) { return std::atan2(vy, vx) * 180 / std::numbers::pi; }
 
-// The modifier with its upgrades paid in Souls; its delayed calls held for the test to run, its
-// sounds and hits counted, and the run's clock the test's.
-class ClickModifierDemonTest : public testing::Test {
+// The modifier with its upgrades paid in Souls (BossGameTest).
+class ClickModifierDemonTest : public bossgametest::BossGameTest<ClickModifierDemon> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierDemon demon;
+    ClickModifierDemon& demon = clickmod;
     MonsterRandom random{MonsterTestEvent::kSeed};
-
-    struct Delayed {
-        double seconds;
-        std::function<void()> call;
-    };
-    DispatcherHooks hooksBefore;
-    MonsterHooks monsterHooksBefore;
-    std::vector<Delayed> delayed;
-    std::vector<std::string> sounds;
-    double secondsClock = 0;
     int cHit = 0;
 
-    void SetUp() override {
-        hooksBefore = Dispatcher::hooks();
-        DispatcherHooks hooks = hooksBefore;
-        hooks.delayedCall = [this](double seconds, std::function<void()> call) {
-            delayed.push_back({seconds, std::move(call)});
-        };
-        hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        Dispatcher::setHooks(std::move(hooks));
-        monsterHooksBefore = Kmonster::hooks();
-        MonsterHooks monsterhooks = monsterHooksBefore;
-        monsterhooks.secondsFrameClock = [this] { return secondsClock; };
-        Kmonster::setHooks(std::move(monsterhooks));
-        demon.generateRgUpgradeItem(ladder, r.kresourceSouls);
-    }
-    void TearDown() override {
-        Kmonster::setHooks(monsterHooksBefore);
-        Dispatcher::setHooks(hooksBefore);
-    }
-
-    UpgradeItemMonster& upgrade(std::size_t i) { return *demon.getRgUpgradeItem().at(i); }
-
-    // Runs the oldest delayed call, after checking its delay.
-    void runDelayed(double secondsExpected) {
-        ASSERT_FALSE(delayed.empty());
-        const Delayed next = delayed.front();
-        delayed.erase(delayed.begin());
-        EXPECT_NEAR(next.seconds, secondsExpected, kTolerance);
-        secondsClock += next.seconds;
-        next.call();
-    }
+    ClickModifierDemonTest() : BossGameTest(&HalloweenResources::kresourceSouls) {}
 
     // A game whose ball sits inside the flask, moving down slowly so no bounce frees it.
     DemonPong& gameOnFlask() {
@@ -104,50 +59,25 @@ protected:
     }
 };
 
-struct LadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierDemon&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
-    std::string stCurrentLast;
-};
-
 TEST_F(ClickModifierDemonTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const LadderCase cases[] = {
-        {0, "Breakable Flask", "Decrease Hits Needed to Break by 1", [](const auto& d) { return d.hitsNeeded(); },
-         {7, 6, 5, 4, 3, 2, 1}, 6, 1, {"7", "6", "5"}, "1"},
-        {1, "Holy Water Purity", "Increase Bonus Multiplier by 10%", [](const auto& d) { return d.multiplierBonus(); },
-         {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x", "5x"}, "10,512x"},
-        {2, "Fuel Canister", "Increase Bonus time by 10%", [](const auto& d) { return d.secondsBonus(); },
-         {4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21}, 12, 21, {"4 seconds", "5 seconds"}, "21 seconds"},
+    const struct {
+        LadderCase<ClickModifierDemon> row;
+        std::string stCurrentLast;
+    } cases[] = {
+        {{0, "Breakable Flask", "Decrease Hits Needed to Break by 1", [](const auto& d) { return d.hitsNeeded(); },
+          {7, 6, 5, 4, 3, 2, 1}, 6, 1, {"7", "6", "5"}},
+         "1"},
+        {{1, "Holy Water Purity", "Increase Bonus Multiplier by 10%", [](const auto& d) { return d.multiplierBonus(); },
+          {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x", "5x"}},
+         "10,512x"},
+        {{2, "Fuel Canister", "Increase Bonus time by 10%", [](const auto& d) { return d.secondsBonus(); },
+          {4, 5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21}, 12, 21, {"4 seconds", "5 seconds"}},
+         "21 seconds"},
     };
-    for (const LadderCase& row : cases) {
-        SCOPED_TRACE(row.name);
-        demon.reset();
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(demon)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 200) << "no maximum";
-            rgvalue.push_back(row.value(demon));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_EQ(rgvalue.back(), row.valueLast);
-        EXPECT_EQ(rgst.back(), row.stCurrentLast);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i) EXPECT_EQ(rgvalue.at(i), row.rgvalueFirst[i]) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceSouls.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
-        EXPECT_EQ(row.value(demon), row.valueLast);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row.name);
+        const LadderClimb climbed = expectLadder(each.row);
+        EXPECT_EQ(climbed.rgst.back(), each.stCurrentLast);
     }
 }
 
@@ -305,6 +235,19 @@ TEST_F(ClickModifierDemonTest, ThePaddleReachesBothWallsOfTheColumnAndNeverLeave
     for (const auto& row : cases) {
         demon.steerPaddle(row.dx);
         EXPECT_NEAR(game.paddle().left(), row.leftAfter, kTolerance) << "by " << row.dx;
+    }
+}
+
+TEST_F(ClickModifierDemonTest, WithAMouseThePaddlesLeftEdgeGoesToThePointerBetweenTheColumnsSides) {
+    // The column runs from 40 to 1040.
+    const struct {
+        double x;
+        double leftAfter;
+    } cases[] = {{500, 500}, {0, 40}, {1040, 1040}, {2000, 1040}, {41, 41}};
+    DemonPong& game = demon.startGame(layoutStage(), random);
+    for (const auto& row : cases) {
+        demon.pointPaddleAt(row.x);
+        EXPECT_NEAR(game.paddle().left(), row.leftAfter, kTolerance) << "at " << row.x;
     }
 }
 

@@ -6,12 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "CostIncreaserLadderFake.h"
-#include "HalloweenWorld.h"
+#include "BossGameTest.h"
 #include "MonsterTestEvent.h"
-#include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
-#include "helpers/Dispatcher.h"
 #include "special/halloween/ClickModifierKrampus.h"
 #include "special/halloween/ClickModifierKrampusCatch.h"
 #include "special/halloween/ClickModifierTap.h"
@@ -22,7 +19,7 @@
 namespace krampustest {
 namespace {
 
-constexpr double kTolerance = 1e-9;
+using bossgametest::kTolerance;
 
 // A 1080 x 1920 stage at asset scale 2 (a unit is half a stage unit), a column of 1000 and a
 // 192 x 192 basket: its centre starts at (444, 1613) and may go from 136 to 944.
@@ -30,56 +27,14 @@ KrampusCatchLayout layoutStage() {
     return {.widthStage = 1080, .heightStage = 1920, .widthColumn = 1000, .widthBasket = 192, .heightBasket = 192, .unit = 0.5};
 }
 
-// The modifier with its upgrades paid in Coal; its delayed calls held for the test to run, its
-// sounds and hits counted, and the run's clock the test's.
-class ClickModifierKrampusTest : public testing::Test {
+// The modifier with its upgrades paid in Coal (BossGameTest).
+class ClickModifierKrampusTest : public bossgametest::BossGameTest<ClickModifierKrampus> {
 protected:
-    CostIncreaserLadderFake ladder;
-    HalloweenResources& r = ladder.resources();
-    ClickModifierKrampus krampus;
+    ClickModifierKrampus& krampus = clickmod;
     std::vector<ClickModifier*> rgclickmod{&krampus};
 
-    struct Delayed {
-        double seconds;
-        std::function<void()> call;
-    };
-    DispatcherHooks hooksBefore;
-    MonsterHooks monsterHooksBefore;
-    std::vector<Delayed> delayed;
-    std::vector<std::string> sounds;
-    double secondsClock = 0;
-
-    void SetUp() override {
-        hooksBefore = Dispatcher::hooks();
-        DispatcherHooks hooks = hooksBefore;
-        hooks.delayedCall = [this](double seconds, std::function<void()> call) {
-            delayed.push_back({seconds, std::move(call)});
-        };
-        hooks.playSound = [this](const std::string& name) { sounds.push_back(name); };
-        Dispatcher::setHooks(std::move(hooks));
-        monsterHooksBefore = Kmonster::hooks();
-        MonsterHooks monsterhooks = monsterHooksBefore;
-        monsterhooks.secondsFrameClock = [this] { return secondsClock; };
-        Kmonster::setHooks(std::move(monsterhooks));
-        krampus.generateRgUpgradeItem(ladder, r.kresourceCoal);
-    }
-    void TearDown() override {
-        Kmonster::setHooks(monsterHooksBefore);
-        Dispatcher::setHooks(hooksBefore);
-    }
-
-    UpgradeItemMonster& upgrade(std::size_t i) { return *krampus.getRgUpgradeItem().at(i); }
+    ClickModifierKrampusTest() : BossGameTest(&HalloweenResources::kresourceCoal) {}
     double tap(bool fAuto = false) { return ClickModifierTap::before(rgclickmod, fAuto).multiplier; }
-
-    // Runs the oldest delayed call, after checking its delay.
-    void runDelayed(double secondsExpected) {
-        ASSERT_FALSE(delayed.empty());
-        const Delayed next = delayed.front();
-        delayed.erase(delayed.begin());
-        EXPECT_NEAR(next.seconds, secondsExpected, kTolerance);
-        secondsClock += next.seconds;
-        next.call();
-    }
 
     // Catches kids as the fight screen does: each catch's tap follows at once.
     std::vector<double> catchAndTap(int cKid) {
@@ -92,54 +47,31 @@ protected:
     }
 };
 
-struct LadderCase {
-    std::size_t iUpgrade;
-    std::string name;
-    std::string stEffect;
-    std::function<double(const ClickModifierKrampus&)> value;
-    std::vector<double> rgvalueFirst;
-    int cLevelToMax;
-    double valueLast;
-    std::vector<std::string> rgstCurrent;
-    std::string stCurrentLast;
-};
-
 TEST_F(ClickModifierKrampusTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStops) {
-    const LadderCase cases[] = {
-        {0, "Hide and Seeker", "Increase chance Kid falls by 10%", [](const auto& k) { return k.chanceKid(); },
-         {0.08, 0.09, 0.10, 0.11, 0.13, 0.15, 0.17, 0.19, 0.21, 0.24, 0.27, 0.30}, 23, 1.04, {"8%", "9%", "10%", "11%"}, "104%"},
-        {1, "Eviler Children", "Increase Kid Capture multiplier by 10%", [](const auto& k) { return k.multiplierKid(); },
-         {5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21, 24}, 74, 10'512, {"5x", "6x"}, "10,512x"},
-        {2, "Jail Break", "Decrease Kids needed for Bonus by 1", [](const auto& k) { return k.kidsNeeded(); },
-         {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, 18, 2, {"20", "19"}, "2"},
-        {3, "Kid Strength", "Increase Bonus Multiplier by 10%", [](const auto& k) { return k.multiplierBonus(); },
-         {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x"}, "10,512x"},
-        {4, "Kid Stamina", "Increase Bonus time by 5%", [](const auto& k) { return k.secondsBonus(); },
-         {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25}, 31, 62, {"7 seconds", "8 seconds"}, "62 seconds"},
+    const struct {
+        LadderCase<ClickModifierKrampus> row;
+        std::string stCurrentLast;
+    } cases[] = {
+        {{0, "Hide and Seeker", "Increase chance Kid falls by 10%", [](const auto& k) { return k.chanceKid(); },
+          {0.08, 0.09, 0.10, 0.11, 0.13, 0.15, 0.17, 0.19, 0.21, 0.24, 0.27, 0.30}, 23, 1.04, {"8%", "9%", "10%", "11%"}},
+         "104%"},
+        {{1, "Eviler Children", "Increase Kid Capture multiplier by 10%", [](const auto& k) { return k.multiplierKid(); },
+          {5, 6, 7, 8, 9, 10, 11, 13, 15, 17, 19, 21, 24}, 74, 10'512, {"5x", "6x"}},
+         "10,512x"},
+        {{2, "Jail Break", "Decrease Kids needed for Bonus by 1", [](const auto& k) { return k.kidsNeeded(); },
+          {20, 19, 18, 17, 16, 15, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3, 2}, 18, 2, {"20", "19"}},
+         "2"},
+        {{3, "Kid Strength", "Increase Bonus Multiplier by 10%", [](const auto& k) { return k.multiplierBonus(); },
+          {3, 4, 5, 6, 7, 8, 9, 10, 11, 13, 15}, 76, 10'512, {"3x", "4x"}},
+         "10,512x"},
+        {{4, "Kid Stamina", "Increase Bonus time by 5%", [](const auto& k) { return k.secondsBonus(); },
+          {7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 23, 25}, 31, 62, {"7 seconds", "8 seconds"}},
+         "62 seconds"},
     };
-    for (const LadderCase& row : cases) {
-        SCOPED_TRACE(row.name);
-        krampus.reset();
-        UpgradeItemMonster& upgradeitem = upgrade(row.iUpgrade);
-        EXPECT_EQ(upgradeitem.name(), row.name);
-        ASSERT_EQ(upgradeitem.rgattrb().size(), 1u);
-        EXPECT_EQ(upgradeitem.rgattrb().front()->getStDescriptor(), row.stEffect);
-        std::vector<double> rgvalue{row.value(krampus)};
-        std::vector<std::string> rgst{upgradeitem.getStCurrent()};
-        while (upgradeitem.buyFree()) {
-            ASSERT_LT(upgradeitem.level(), 200) << "no maximum";
-            rgvalue.push_back(row.value(krampus));
-            rgst.push_back(upgradeitem.getStCurrent());
-        }
-        EXPECT_EQ(upgradeitem.level(), row.cLevelToMax);
-        EXPECT_TRUE(upgradeitem.fMax());
-        EXPECT_NEAR(rgvalue.back(), row.valueLast, kTolerance);
-        EXPECT_EQ(rgst.back(), row.stCurrentLast);
-        for (std::size_t i = 0; i < row.rgvalueFirst.size(); ++i) EXPECT_NEAR(rgvalue.at(i), row.rgvalueFirst[i], kTolerance) << "level " << i;
-        for (std::size_t i = 0; i < row.rgstCurrent.size(); ++i) EXPECT_EQ(rgst.at(i), row.rgstCurrent[i]) << "level " << i;
-        r.kresourceCoal.setValue(1e300);
-        EXPECT_FALSE(upgradeitem.buy()) << "a purchase at the maximum does nothing";
-        EXPECT_NEAR(row.value(krampus), row.valueLast, kTolerance);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.row.name);
+        const LadderClimb climbed = expectLadder(each.row);
+        EXPECT_EQ(climbed.rgst.back(), each.stCurrentLast);
     }
 }
 
@@ -332,6 +264,21 @@ TEST(KrampusCatchTest, TheBasketStartsLeftOfTheCentreLowOnTheScreenAboveTheBotto
         game.steer(row.dx);
         EXPECT_NEAR(game.xBasket(), row.xAfter, kTolerance) << "by " << row.dx;
     }
+}
+
+TEST(KrampusCatchTest, WithAMouseTheBasketsCentreGoesToThePointerBetweenTheColumnsSides) {
+    // The column runs from 40 to 1040: the basket may stand half outside it.
+    KrampusCatch game(layoutStage());
+    const struct {
+        double x;
+        double xAfter;
+    } cases[] = {{700, 700}, {0, 40}, {39, 40}, {1040, 1040}, {5000, 1040}, {540, 540}};
+    for (const auto& row : cases) {
+        game.pointAt(row.x);
+        EXPECT_NEAR(game.xBasket(), row.xAfter, kTolerance) << "at " << row.x;
+    }
+    game.steer(0);
+    EXPECT_NEAR(game.xBasket(), 540, kTolerance) << "a finger's steering from there";
 }
 
 TEST(KrampusCatchTest, AKidIsCaughtOnlyWithItsMiddleTwoThirdsInsideTheBasketAndBelowItsRim) {

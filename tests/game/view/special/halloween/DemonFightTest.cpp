@@ -7,17 +7,14 @@
 #include <memory>
 #include <string>
 
-#include "MonsterViewWorld.h"
-#include "helpers/Dispatcher.h"
+#include "BossFightWorld.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/input/TouchProcessor.h"
 #include "special/halloween/ClickModifierDemon.h"
 #include "special/halloween/KmonsterSolo.h"
-#include "support/Waiting.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/halloween/ClickModifierDemonView.h"
 #include "view/special/halloween/SpritePong.h"
@@ -25,26 +22,12 @@
 namespace demontest {
 namespace {
 
-class DemonFightTest : public MonsterViewTest {
+class DemonFightTest : public BossFightTest {
 protected:
     void SetUp() override {
-        MonsterViewTest::SetUp();
+        BossFightTest::SetUp();
         pictures.addTexture("gun", plat::Texture::fromSource(plat::TextureSource::blank(400, 200)));
-        juggler = &hud.world.engine->juggler();
-        hooksBefore = Dispatcher::hooks();
-        DispatcherHooks hooks = hooksBefore;
-        hooks.delayedCall = [this](double seconds, std::function<void()> call) { juggler->delayCall(seconds, std::move(call)); };
-        Dispatcher::setHooks(std::move(hooks));
-        monsterHooksBefore = Kmonster::hooks();
-        MonsterHooks monsterhooks = monsterHooksBefore;
-        monsterhooks.secondsFrameClock = [this] { return juggler->elapsedTime(); };
-        Kmonster::setHooks(std::move(monsterhooks));
         demon().fSeen = true;
-    }
-    void TearDown() override {
-        Kmonster::setHooks(monsterHooksBefore);
-        Dispatcher::setHooks(hooksBefore);
-        MonsterViewTest::TearDown();
     }
     static KmonsterSolo& demon() { return KmonsterSolo::Demon(); }
     static ClickModifierDemon& game() { return *dynamic_cast<ClickModifierDemon*>(demon().getRgClickMod().at(0)); }
@@ -54,22 +37,11 @@ protected:
         return nullptr;
     }
 
-    bool until(const std::function<bool()>& fDone) {
-        return testsupport::waitUntil(fDone, [this] { hud.world.advance(1.0 / 60); });
-    }
     // The fight with its game in play.
     std::shared_ptr<SpriteBackgroundMonster> showGame() {
         auto screen = showFight(demon());
         if (!until([&] { return view(*screen) && view(*screen)->spritePong(); })) return nullptr;
         return screen;
-    }
-    // A drag across the stage from x to x + dx at height y, in a few moves.
-    void drag(double x, double y, double dx) {
-        plat::TouchProcessor& touches = hud.world.engine->touches();
-        double now = juggler->elapsedTime();
-        touches.began(1, {x, y}, now);
-        for (int i = 1; i <= 4; ++i) touches.moved(1, {x + dx * i / 4, y}, now += 0.01);
-        touches.ended(1, {x + dx, y}, now + 0.01);
     }
     double paidByTap(SpriteBackgroundMonster& screen) {
         const double before = demon().kresource()->getValue();
@@ -84,10 +56,6 @@ protected:
         pong.placeBall(pong.flask().centreX(), pong.flask().centreY(), 0, 1);
         hud.world.advance(1.0 / 60);
     }
-
-    plat::Juggler* juggler = nullptr;
-    DispatcherHooks hooksBefore;
-    MonsterHooks monsterHooksBefore;
 };
 
 TEST_F(DemonFightTest, TheGameHangsOnTheDemonInALayerThatLetsTapsThrough) {
@@ -133,6 +101,23 @@ TEST_F(DemonFightTest, AFingerMovingAnywhereSteersThePaddleUpToTheColumnsWalls) 
     EXPECT_NEAR(pong.paddle().left(), pong.layout().xColumnLeft(), 1e-6);
     drag(10, y, stage().stageWidth() - 20);
     EXPECT_NEAR(pong.paddle().right(), pong.layout().xColumnRight(), 1e-6);
+}
+
+TEST_F(DemonFightTest, WithAMouseThePaddlesLeftEdgeFollowsThePointerWithOrWithoutAButton) {
+    PlatHelper::setMobile(false);
+    auto screen = showGame();
+    ASSERT_TRUE(screen);
+    const DemonPong& pong = *game().game();
+    const double y = stage().stageHeight() * 0.1;
+    const double xMiddle = stage().stageWidth() / 2;
+    hover(xMiddle, y);
+    EXPECT_NEAR(pong.paddle().left(), xMiddle, 1e-6) << "the mouse moved, no button down";
+    drag(xMiddle, y, -40);
+    EXPECT_NEAR(pong.paddle().left(), xMiddle - 40, 1e-6) << "the button down, where it was let go";
+    hover(0, y);
+    EXPECT_NEAR(pong.paddle().left(), pong.layout().xColumnLeft(), 1e-6);
+    hover(stage().stageWidth(), y);
+    EXPECT_NEAR(pong.paddle().left(), pong.layout().xColumnRight(), 1e-6) << "its left edge at the column's right side";
 }
 
 TEST_F(DemonFightTest, TheBrokenFlaskBurstsAndTheBonusMultipliesTapsUntilTheGunDrains) {

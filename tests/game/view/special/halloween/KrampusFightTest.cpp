@@ -7,41 +7,24 @@
 #include <memory>
 #include <string>
 
-#include "MonsterViewWorld.h"
-#include "helpers/Dispatcher.h"
+#include "BossFightWorld.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
-#include "platform/input/TouchProcessor.h"
 #include "special/halloween/ClickModifierKrampus.h"
 #include "special/halloween/KmonsterSolo.h"
-#include "support/Waiting.h"
 #include "view/helpers/StageHelper.h"
 #include "view/special/halloween/ClickModifierKrampusView.h"
 
 namespace krampustest {
 namespace {
 
-class KrampusFightTest : public MonsterViewTest {
+class KrampusFightTest : public BossFightTest {
 protected:
     void SetUp() override {
-        MonsterViewTest::SetUp();
-        juggler = &hud.world.engine->juggler();
-        hooksBefore = Dispatcher::hooks();
-        DispatcherHooks hooks = hooksBefore;
-        hooks.delayedCall = [this](double seconds, std::function<void()> call) { juggler->delayCall(seconds, std::move(call)); };
-        Dispatcher::setHooks(std::move(hooks));
-        monsterHooksBefore = Kmonster::hooks();
-        MonsterHooks monsterhooks = monsterHooksBefore;
-        monsterhooks.secondsFrameClock = [this] { return juggler->elapsedTime(); };
-        Kmonster::setHooks(std::move(monsterhooks));
+        BossFightTest::SetUp();
         krampus().fSeen = true;
-    }
-    void TearDown() override {
-        Kmonster::setHooks(monsterHooksBefore);
-        Dispatcher::setHooks(hooksBefore);
-        MonsterViewTest::TearDown();
     }
     static KmonsterSolo& krampus() { return KmonsterSolo::Krampus(); }
     static ClickModifierKrampus& game() { return *dynamic_cast<ClickModifierKrampus*>(krampus().getRgClickMod().at(0)); }
@@ -51,22 +34,11 @@ protected:
         return nullptr;
     }
 
-    bool until(const std::function<bool()>& fDone) {
-        return testsupport::waitUntil(fDone, [this] { hud.world.advance(1.0 / 60); });
-    }
     // The fight with its basket standing.
     std::shared_ptr<SpriteBackgroundMonster> showGame() {
         auto screen = showFight(krampus());
         if (!until([&] { return view(*screen) && view(*screen)->game(); })) return nullptr;
         return screen;
-    }
-    // A drag across the stage from x to x + dx at height y, in a few moves.
-    void drag(double x, double y, double dx) {
-        plat::TouchProcessor& touches = hud.world.engine->touches();
-        double now = juggler->elapsedTime();
-        touches.began(1, {x, y}, now);
-        for (int i = 1; i <= 4; ++i) touches.moved(1, {x + dx * i / 4, y}, now += 0.01);
-        touches.ended(1, {x + dx, y}, now + 0.01);
     }
     // What a tap multiplied so pays: Krampus's click power times it, less its armor.
     static double paidAt(double multiplier) { return multiplier * krampus().multiplierClick() - krampus().valueArmor(); }
@@ -83,10 +55,6 @@ protected:
         hud.world.advance(1.0 / 600);
         return krampus().kresource()->getValue() - before;
     }
-
-    plat::Juggler* juggler = nullptr;
-    DispatcherHooks hooksBefore;
-    MonsterHooks monsterHooksBefore;
 };
 
 TEST_F(KrampusFightTest, TheBasketStandsLowInALayerThatLetsTapsThroughBesideTheEmptyCane) {
@@ -123,6 +91,25 @@ TEST_F(KrampusFightTest, AFingerMovingAnywhereSteersTheBasketUpToTheColumnsSides
     EXPECT_NEAR(catching.xBasket(), catching.xBasketMin(), 1e-6);
     for (int i = 0; i < 2; ++i) drag(10, y, stage().stageWidth() - 20);
     EXPECT_NEAR(catching.xBasket(), catching.xBasketMax(), 1e-6);
+}
+
+TEST_F(KrampusFightTest, WithAMouseTheBasketsCentreFollowsThePointerWithOrWithoutAButton) {
+    PlatHelper::setMobile(false);
+    auto screen = showGame();
+    ASSERT_TRUE(screen);
+    ClickModifierKrampusView& shown = *view(*screen);
+    const KrampusCatch& catching = *shown.game();
+    const double y = stage().stageHeight() * 0.1;
+    const double xLeft = stage().stageWidth() / 2 - catching.layout().widthColumn / 2;
+    hover(xLeft + 100, y);
+    EXPECT_NEAR(catching.xBasket(), xLeft + 100, 1e-6) << "the mouse moved, no button down";
+    EXPECT_NEAR(shown.basket()->x(), catching.xBasket(), 1e-9);
+    drag(xLeft + 100, y, 60);
+    EXPECT_NEAR(catching.xBasket(), xLeft + 160, 1e-6) << "the button down, where it was let go";
+    hover(0, y);
+    EXPECT_NEAR(catching.xBasket(), xLeft, 1e-6) << "half the basket may stand outside the column";
+    hover(stage().stageWidth(), y);
+    EXPECT_NEAR(catching.xBasket(), xLeft + catching.layout().widthColumn, 1e-6);
 }
 
 TEST_F(KrampusFightTest, KidsFallOnTheKidTimerAndACatchFloatsItsMultiplierAndTapsAtFiveTimes) {
