@@ -10,6 +10,7 @@
 #include "assets/EventSounds.h"
 #include "assets/S3Helper.h"
 #include "data/Kgame.h"
+#include "data/artifacts/KartifactLevel.h"
 #include "data/commands/EventCommands.h"
 #include "helpers/Dispatcher.h"
 #include "platform/app/Engine.h"
@@ -117,9 +118,12 @@ void runFinish(Kspecialevent& event) {
         showRefusal(result.refusal);
         return;
     }
-    auto home = [] {
+    auto home = [&event] {
         SpecialEventEntry::goHomeFromEvent();
         state().fFinishing = false;
+        // The reward the finish granted, shown in the city it joined.
+        if (KartifactLevel* artifact = event.kartifactLevel(); artifact && artifact->fCollected())
+            artifact->showDlgUnlockArtifact(true);
     };
     if (const auto view = state().views.find(&event); view != state().views.end() && view->second.showFinish) {
         view->second.showFinish(event, result.changed, std::move(home));
