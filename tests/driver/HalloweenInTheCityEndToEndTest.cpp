@@ -337,7 +337,10 @@ TEST(HalloweenInTheCityEndToEnd, TheCityPlaysHalloweenByGoLeavesAndComesBackToIt
     EXPECT_TRUE(drivertest::waitForText(game, "Level: 1")) << "the first game's level";
     EXPECT_EQ(gemStones(game), gems + left.candies) << "each bought candy left is a gem stone";
     EXPECT_EQ(levelMonsterMount(game), 1) << "the reward artifact at the event's level";
+    drivertest::ask(game, "wait 3");
+    EXPECT_FALSE(drivertest::fShows(game, "You found a new Artifact!")) << "the reward's dialog waits for the city";
     const std::vector<std::string> met = closeFinishDialogs(game);
+    EXPECT_TRUE(fMet(met, "You found a new Artifact!")) << nlohmann::json(met).dump();
     EXPECT_TRUE(fMet(met, "Each bought Candy has been traded for " + std::to_string(static_cast<int>(left.candies)) + " Gem Stones!"))
         << nlohmann::json(met).dump();
     ASSERT_TRUE(drivertest::fShows(game, kApp)) << dump(game);
