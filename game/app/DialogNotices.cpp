@@ -44,6 +44,15 @@ void DialogNotices::message(const std::string& text, Action onClose) {
     SpriteUI::ensureAtlas([text, onClose = std::move(onClose)] { DlgOkay::show(text, onClose); });
 }
 
+void DialogNotices::messageCloseLocked(const std::string& text, int secondsLocked) {
+    auto show = [text, secondsLocked] {
+        auto dlg = DlgOkay::show(text, {}, true);
+        dlg->addCloseDelay(secondsLocked);
+    };
+    if (SpriteUI::fLoaded || !MainUITester::engine) return show();
+    SpriteUI::ensureAtlas(show);
+}
+
 void DialogNotices::question(const std::string& text, Action yes) {
     if (SpriteUI::fLoaded || !MainUITester::engine) {
         DlgYesNo::show(text, std::move(yes));

@@ -10,6 +10,7 @@ public:
     void ask(const std::string& title, const std::string& text, Action yes, Action no) override;
     void question(const std::string& text, Action yes) override;
     void message(const std::string& text, Action onClose) override;
+    void messageCloseLocked(const std::string& text, int secondsLocked) override;
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override;
     void advisorNotice(const std::string& text, bool fImportant) override;
     void explainResource(const Kresource& kresource) override;

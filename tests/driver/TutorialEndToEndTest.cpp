@@ -182,6 +182,27 @@ TEST_F(TutorialEndToEndTest, ANewPlayerFollowsTheArrowFromTheFirstScreenToTheEnd
     EXPECT_NE(notices->dump().find("The world is your's now... build an Empire!"), std::string::npos) << notices->dump();
 }
 
+// Pictures are fetched one at a time, so a new player on a slow link waits behind the download
+// screen for as long as it takes; five minutes of it lose nothing, and the tutorial starts once the
+// first pictures are in.
+TEST_F(TutorialEndToEndTest, APlayerOnASlowLinkWaitsBehindTheDownloadAndThenGetsTheTutorial) {
+    ASSERT_TRUE(setup.server.setAssetDelay(0.5));
+    ChildDriver game(setup.args());
+    ASSERT_TRUE(game.started());
+    for (int minute = 0; minute < 5; ++minute) {
+        ASSERT_TRUE(game.ask("wait 60"));
+        // Real time for a few pictures to come in.
+        std::this_thread::sleep_for(std::chrono::milliseconds(1200));
+    }
+    EXPECT_TRUE(drivertest::fShows(game, "Downloading...")) << "the download screen stands while pictures are missing";
+    EXPECT_FALSE(tutorialOf(game).value("running", true)) << "the tutorial waits for its pictures";
+
+    ASSERT_TRUE(setup.server.setAssetDelay(0));
+    const nlohmann::json first = waitForFirstArrow(game);
+    EXPECT_EQ(first.value("step", ""), "HarvestLumberClick") << first.dump();
+    EXPECT_FALSE(drivertest::fShows(game, "Downloading...")) << "the download screen went with the last picture";
+}
+
 // Achievements complete along the way and their drawer opens by itself; the arrow's Collect in it
 // stays in view however long the player looks, also when it opened behind a dialog.
 TEST_F(TutorialEndToEndTest, APlayerWhoLooksAtEachStepAWhileReachesTheEnd) {

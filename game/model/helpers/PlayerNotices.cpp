@@ -12,6 +12,7 @@ public:
     void alert(const std::string& title, const std::string& text, Action) override { write(title + ": " + text); }
     void ask(const std::string& title, const std::string& text, Action, Action) override { write(title + "? " + text); }
     void message(const std::string& text, Action) override { write(text); }
+    void messageCloseLocked(const std::string& text, int) override { write(text); }
     void question(const std::string& text, Action) override { write(text + "?"); }
     void bottomNotice(const std::string& text, bool, const Workable*) override { write(text); }
     void explainResource(const Kresource&) override { write("a resource's first-gain explanation"); }

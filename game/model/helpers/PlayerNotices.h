@@ -27,6 +27,9 @@ public:
     // The game's own dialogs: a message with one Okay button whose closing calls back, and a
     // notice that slides in at the bottom, about the job workable when one is given.
     virtual void message(const std::string& text, Action onClose = {}) = 0;
+    // A message with a close button beside its Okay, which takes taps only once the seconds have
+    // been counted down on it.
+    virtual void messageCloseLocked(const std::string& text, int secondsLocked) = 0;
     // A question in the game's own dialog: Yes calls yes, No or closing calls nothing.
     virtual void question(const std::string& text, Action yes) = 0;
     virtual void bottomNotice(const std::string& text, bool fImportant = true, const Workable* workable = nullptr) = 0;

@@ -15,6 +15,7 @@
 #include "app/AppConfig.h"
 #include "app/FileDownload.h"
 #include "app/FileH.h"
+#include "app/MainUITester.h"
 #include "app/SoundH.h"
 #include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
@@ -72,6 +73,8 @@ protected:
         AssetHost::setJuggler(nullptr);
         AssetHost::setFonts(nullptr);
         AppConfig::setCurrent(_configBefore);
+        // A test that lent its engine to the game's screens and stopped early must not leave it there.
+        if (MainUITester::engine == _engine.get()) MainUITester::engine = nullptr;
     }
 
     // One server for the whole test program: stopping one waits out its open connections.

@@ -195,7 +195,6 @@ TEST_F(Sounds, ASceneLoopStartsAfterTheFrameUnlessTheSceneLeftItFirst) {
         engine().step(0.02);
         EXPECT_FALSE(c.loop->fPlaying());
     }
-    MainUITester::engine = nullptr;
 }
 
 TEST_F(Sounds, TheFlockWithoutAClockBleatsOnceInsteadOfForEver) {
@@ -242,7 +241,6 @@ TEST_F(Sounds, WhatWasToSoundOnStartsOnceTheFirstInputAllowsSound) {
     Ksound::playHeldBack();
     EXPECT_FALSE(Ksound::Fountain.fPlaying()) << "only the first allowed input starts what was held back";
     AudioMixer::permissionSource = {};
-    MainUITester::engine = nullptr;
 }
 
 TEST_F(Sounds, AnAlternatingLoopPutsItsLeaderFirstAndTheFlockCannotAlternate) {

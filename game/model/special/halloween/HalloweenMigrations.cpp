@@ -89,10 +89,11 @@ void runBalance(const SaveObject& record, SpecialPlayerHalloween& specialplayer,
 
 void showPaymentNotice(const SaveObject& record) {
     if (record.find(kFlagPayment) != record.end() || !PlatHelper::fAndroid || !Kgame::fStandalone()) return;
-    PlayerNotices::get().message(
+    PlayerNotices::get().messageCloseLocked(
         "Payments were not working in this app until this version.  If you've made a successful Purchase in this app "
         "before now, you should get it now, in this startup.  If you didn't, try restarting the app, or email me at " +
-        AppConfig::current().supportAddress);
+        AppConfig::current().supportAddress,
+        secondsPaymentNoticeLocked);
 }
 
 }  // namespace halloween_migrations

@@ -13,7 +13,8 @@ namespace halloween_migrations {
 // the upgrades are loaded, whose levels some of them scale by.
 void runBalance(const SaveObject& record, SpecialPlayerHalloween& specialplayer, SpecialDataHalloween& data);
 // The notice about purchases that did not reach the phone edition before: on the stand-alone
-// phone edition, for a record saved without its flag.
+// phone edition, for a record saved without its flag; its close button waits until it is read.
+inline constexpr int secondsPaymentNoticeLocked = 4;
 void showPaymentNotice(const SaveObject& record);
 
 }  // namespace halloween_migrations

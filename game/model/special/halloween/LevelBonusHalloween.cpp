@@ -3,18 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/Ktimespecial.h"
 #include "app/LangH.h"
+#include "data/Kbuybag.h"
 #include "data/Kresource.h"
 #include "data/daily/LevelBonus.h"
+#include "data/treasure/Loot.h"
 #include "data/stones/Kstone.h"
 #include "helpers/Dispatcher.h"
-#include "helpers/FlashSaleH.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
+#include "special/halloween/HalloweenShop.h"
+#include "special/halloween/KbuybagCandy.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
+
+std::vector<std::shared_ptr<Loot>> AttrBRewardBag::grantBag() const {
+    std::vector<std::shared_ptr<Loot>> rgloot = kbuybag.generateLoot();
+    for (const auto& loot : rgloot) loot->collect();
+    return rgloot;
+}
 
 namespace level_bonus_halloween {
 namespace {
@@ -118,12 +126,8 @@ RgAttrB poolCthulhu(SpecialDataHalloween& data) {
     SpecialPlayerHalloween& player = *data.player();
     RgAttrB pool;
     const int cCandy = SpecialDataHalloween::cCandyRewardBig(false);
-    pool.push_back(std::make_shared<AttrBRewardHalloween>(
-        Kind::Candies, std::to_string(cCandy) + " Candies!", pictureOf(data.kstoneFreeUpgrade), [&data, &player] {
-            const int cDrawn =
-                SpecialDataHalloween::cCandyRewardBig(FlashSaleH::fFlashSale() || Ktimespecial::fHas(Ktimespecial::Winter));
-            for (int i = 0; i < cDrawn; ++i) player.addStone(data.getKstoneRandom(), 1);
-        }));
+    pool.push_back(std::make_shared<AttrBRewardBag>(std::to_string(cCandy) + " Candies!", pictureOf(data.kstoneFreeUpgrade),
+                                                    data.shop->kbuybagRewardBig()));
     const LootPicture pictureClicks = LootPicture::resourceIcon(data.resources.kresourceClicks, false);
     pool.push_back(std::make_shared<AttrBRewardHalloween>(Kind::ExperienceTriple, "3x XP Boost", pictureClicks,
                                                           [&player] { player.percentXPBoostPermanent *= 3; }));
@@ -153,13 +157,21 @@ RgAttrB offerCthulhu(LevelBonus& token, SpecialDataHalloween& data) {
     return offer;
 }
 
-CommandResult<> collectCthulhu(SpecialPlayerHalloween& player, LevelBonus& token, const RgAttrB& picks) {
-    if (!player.fHasLevelBonusSpecial(token)) return CommandResult<>::refused(LS("level_bonus.refused.spent"));
+CommandResult<CollectedCthulhu> collectCthulhu(SpecialPlayerHalloween& player, LevelBonus& token, const RgAttrB& picks) {
+    if (!player.fHasLevelBonusSpecial(token)) return CommandResult<CollectedCthulhu>::refused(LS("level_bonus.refused.spent"));
     player.removeLevelBonusSpecial(token);
-    for (const auto& attrb : picks) attrb->trigger();
+    CollectedCthulhu collected;
+    for (const auto& attrb : picks) {
+        if (const auto* bag = dynamic_cast<const AttrBRewardBag*>(attrb.get())) {
+            collected.kbuybag = &bag->kbuybag;
+            collected.rgloot = bag->grantBag();
+        } else {
+            attrb->trigger();
+        }
+    }
     SaveHelper::save();
     SaveHelper::flush();
-    return CommandResult<>::done();
+    return CommandResult<CollectedCthulhu>::done(std::move(collected));
 }
 
 }  // namespace level_bonus_halloween

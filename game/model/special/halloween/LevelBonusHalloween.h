@@ -8,7 +8,9 @@
 #include "data/building/AttrB.h"
 #include "data/commands/CommandResult.h"
 
+class Kbuybag;
 class Kresource;
+class Loot;
 class Kstone;
 class LevelBonus;
 class SpecialDataHalloween;
@@ -40,6 +42,20 @@ private:
     std::function<void()> _grant;
 };
 
+// A reward that is a bag handed out free: granting it draws the bag's candies and adds them to
+// the earned stock.
+class AttrBRewardBag : public AttrBRewardHalloween {
+public:
+    AttrBRewardBag(std::string text, std::optional<LootPicture> picture, const Kbuybag& kbuybagIn)
+        : AttrBRewardHalloween(Kind::Candies, std::move(text), std::move(picture), {}), kbuybag(kbuybagIn) {}
+
+    const Kbuybag& kbuybag;
+
+    // What it drew, for the bag's reveal.
+    std::vector<std::shared_ptr<Loot>> grantBag() const;
+    void trigger() override { grantBag(); }
+};
+
 // The offers of the event's reward choosers and their collection. An offer is drawn from the
 // shared seeded stream, seeded with the bonus's seed (made on its first showing and saved with
 // it), so an offer not chosen comes back the same while the player's state is the same.
@@ -58,9 +74,16 @@ RgAttrB offerCthulhu(LevelBonus& token, SpecialDataHalloween& data);
 // below their limit.
 RgAttrB poolCthulhu(SpecialDataHalloween& data);
 
+struct CollectedCthulhu {
+    // The bag a pick opened, none for the other rewards, with the candies drawn from it, already
+    // the player's, for its reveal.
+    const Kbuybag* kbuybag = nullptr;
+    std::vector<std::shared_ptr<Loot>> rgloot;
+};
+
 // The player's pick for a pending Cthulhu token: the token is spent, the pick granted and the save
 // records both. Refused, granting nothing, for a token no longer pending. (A level bonus is the
 // event player's, which the base game's collection spends.)
-CommandResult<> collectCthulhu(SpecialPlayerHalloween& player, LevelBonus& token, const RgAttrB& picks);
+CommandResult<CollectedCthulhu> collectCthulhu(SpecialPlayerHalloween& player, LevelBonus& token, const RgAttrB& picks);
 
 }  // namespace level_bonus_halloween

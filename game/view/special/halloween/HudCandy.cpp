@@ -17,9 +17,10 @@ void followMonsterWithCandies(SpecialDataHalloween& specialdata, std::weak_ptr<S
     }
 }
 
-void openMenuCandy(SpecialDataHalloween& specialdata, SpriteUIHalloween& hud, const std::shared_ptr<ScreenContext>& context) {
+void openMenuCandy(SpecialDataHalloween& specialdata, SpriteUIHalloween& hud, const std::shared_ptr<ScreenContext>& context,
+                   std::shared_ptr<CandyUpsell> upsell) {
     std::vector<Kbuybag*> rgkbuybag;
     for (const auto& kbuybag : specialdata.rgkbuybag) rgkbuybag.push_back(kbuybag.get());
     hud.setupMenu(std::make_shared<SpriteMenuStonesHalloween>(hud.assetmanUI(), context, specialdata,
-                                                              std::move(rgkbuybag)));
+                                                              std::move(rgkbuybag), std::move(upsell)));
 }

@@ -5,20 +5,17 @@
 #include "assets/AssetScale.h"
 #include "assets/AssetStore.h"
 #include "assets/KlabelTabbar.h"
-#include "helpers/DelayedSeconds.h"
 #include "helpers/Dispatcher.h"
 #include "platform/core/RandomSource.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/ui/TabBar.h"
-#include "special/halloween/CandyCommands.h"
 #include "special/halloween/SpecialDataHalloween.h"
-#include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/helpers/DisplayH.h"
 #include "view/menu/SpriteSaleBuyHeader.h"
-#include "view/special/DlgSpecialUpsell.h"
 #include "view/special/ListBuySpecial.h"
+#include "view/special/halloween/CandyUpsell.h"
 #include "view/special/halloween/DlgCandyTrade.h"
 #include "view/special/halloween/ListStonesSimple.h"
 
@@ -36,9 +33,11 @@ int levelOf(const SpecialDataHalloween& specialdata) {
 }  // namespace
 
 SpriteMenuStonesHalloween::SpriteMenuStonesHalloween(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
-                                                     SpecialDataHalloween& specialdata, std::vector<Kbuybag*> rgkbuybag)
+                                                     SpecialDataHalloween& specialdata, std::vector<Kbuybag*> rgkbuybag,
+                                                     std::shared_ptr<CandyUpsell> upsell)
     : SpriteMenuBackground(assetman, context), _specialdata(specialdata), _rgkbuybag(std::move(rgkbuybag)),
-      _fShopFirst(levelOf(specialdata) > levelShopFirst && plat::RandomSource::unit() < chanceShopFirst) {
+      _fShopFirst(levelOf(specialdata) > levelShopFirst && plat::RandomSource::unit() < chanceShopFirst),
+      _upsell(std::move(upsell)) {
     setName("candyMenu");
     addEventListener(plat::events::kAddedToStage, [this](plat::Event& event) {
         if (event.target() == this) ensureBuilt();
@@ -73,13 +72,14 @@ void SpriteMenuStonesHalloween::showCandies() {
         _listStones = std::make_shared<ListStonesSimple>(_assetman, context(), _specialdata.rgcandy(), widthMax(),
                                                          heightMax(), [this] { close(); });
         _listStones->setName("candyList");
-        scheduleUpsell();
+        _fUpsellScheduled = _upsell && _upsell->schedule();
     }
     showInBody(_listStones);
 }
 
 void SpriteMenuStonesHalloween::showShop() {
-    _upsell = {};
+    if (_fUpsellScheduled) _upsell->cancel();
+    _fUpsellScheduled = false;
     if (!_listBuy) {
         _listBuy = std::make_shared<ListBuySpecial>(_assetman, context(), widthMax(), heightMax(), [this] { close(); },
                                                     _rgkbuybag, _assetman.getTexture("buttonCandy"));
@@ -139,17 +139,4 @@ void SpriteMenuStonesHalloween::buildTradeButton() {
     _spriteTrade->setPosition((widthTotal() - backing->width()) / 2, -0.97 * backing->height());
     addChild(_spriteTrade);
     buildSaleHeader();
-}
-
-void SpriteMenuStonesHalloween::scheduleUpsell() {
-    const SpecialPlayerHalloween* player = _specialdata.player();
-    if (!player || plat::RandomSource::unit() >= chanceUpsell || levelOf(_specialdata) <= levelShopFirst ||
-        player->getStoneValueTotal() > 0 || player->cUpsellBought >= CandyCommands::cUpsellMax)
-        return;
-    std::weak_ptr<plat::DisplayObject> weak = shared_from_this();
-    _upsell = DelayedSeconds::call(secondsUpsell, [this, weak] {
-        auto self = weak.lock();
-        if (!self || listShown() != _listStones || !CandyCommands::seeUpsell().fDone) return;
-        DlgSpecialUpsell::show(_specialdata, {stUpsellLine1, stUpsellLine2});
-    });
 }

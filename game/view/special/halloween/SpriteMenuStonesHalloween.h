@@ -11,6 +11,7 @@ class Button;
 class Image;
 class Sprite;
 }  // namespace plat
+class CandyUpsell;
 class Kbuybag;
 class ListBuySpecial;
 class ListStonesSimple;
@@ -20,19 +21,18 @@ class SpriteSaleBuyHeader;
 // The candy menu: a Power tab listing the seven candies to use and a Buy tab with the event's
 // shop, the shop first now and then for a player past level 7; above it the button that opens
 // the candy trade (locked until the Surprise Egg shows), behind it the shop's sale header. A player
-// past level 7 who opens the candy list with no candy at all may be offered the discount bag.
+// past level 7 who opens the candy list with no candy at all may be offered the discount bag a
+// little later, unless this menu turns to its shop first.
 class SpriteMenuStonesHalloween : public SpriteMenuBackground {
 public:
     static constexpr int levelShopFirst = 7;
     static constexpr double chanceShopFirst = 0.3;
-    static constexpr double chanceUpsell = 0.4;
-    static constexpr int secondsUpsell = 3;
     static constexpr const char* stTradeFor = "Trade for: ";
-    static constexpr const char* stUpsellLine1 = "Uh oh, looks like you're out of Candy!";
-    static constexpr const char* stUpsellLine2 = "I stole these from some kid so I'll give them to you real cheap.";
 
+    // upsell: the HUD's discount-bag offer, which this menu may schedule and cancel.
     SpriteMenuStonesHalloween(AssetStore& assetman, const std::shared_ptr<ScreenContext>& context,
-                              SpecialDataHalloween& specialdata, std::vector<Kbuybag*> rgkbuybag);
+                              SpecialDataHalloween& specialdata, std::vector<Kbuybag*> rgkbuybag,
+                              std::shared_ptr<CandyUpsell> upsell);
     ~SpriteMenuStonesHalloween() override;
 
     bool fShopFirst() const { return _fShopFirst; }
@@ -51,7 +51,6 @@ private:
     void showInBody(const std::shared_ptr<plat::DisplayObject>& list);
     void buildSaleHeader();
     void buildTradeButton();
-    void scheduleUpsell();
 
     SpecialDataHalloween& _specialdata;
     std::vector<Kbuybag*> _rgkbuybag;
@@ -64,5 +63,6 @@ private:
     std::shared_ptr<SpriteSaleBuyHeader> _spriteSale;
     plat::ScopedListener _listenSaleStart;
     plat::ScopedListener _listenSaleEnd;
-    plat::ScopedListener _upsell;
+    std::shared_ptr<CandyUpsell> _upsell;
+    bool _fUpsellScheduled = false;
 };

@@ -39,6 +39,7 @@
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/DlgCheatHalloween.h"
 #include "view/special/halloween/DlgMoonCookie.h"
+#include "view/special/halloween/CandyUpsell.h"
 #include "view/special/halloween/HudCandy.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteButtonGhost.h"
@@ -64,7 +65,8 @@ SpriteUIHalloween::SpriteUIHalloween(std::shared_ptr<ScreenContext> context, Spe
     : SpriteUISpecial(std::move(context), specialdata, specialplayer), _specialdata(specialdata),
       _specialplayer(specialplayer), _optionUpgrades("Upgrades", "Button_Skills"), _optionStones("Stones", std::nullopt),
       _optionUpdates("Updates", "Button_Updates"), _optionCheevo("Cheevo", std::nullopt),
-      _optionGhost("Ghost", std::nullopt), _optionSpecial("Special", std::nullopt) {}
+      _optionGhost("Ghost", std::nullopt), _optionSpecial("Special", std::nullopt),
+      _upsellCandy(std::make_shared<CandyUpsell>(specialdata)) {}
 
 SpriteUIHalloween::~SpriteUIHalloween() = default;
 
@@ -385,7 +387,7 @@ void SpriteUIHalloween::openMenu(Koptionbottom& koptionbottom) {
     } else if (name == _optionUpgrades.stname) {
         setupMenu(std::make_shared<SpriteMenuUpgradeHalloween>(assetmanUI(), context(), _kmonsterCurrent, _specialdata));
     } else if (name == _optionStones.stname) {
-        openMenuCandy(_specialdata, *this, context());
+        openMenuCandy(_specialdata, *this, context(), _upsellCandy);
     } else if (name == _optionUpdates.stname) {
         setupMenu(std::make_shared<SpriteMenuUpdatesHalloween>(assetmanUI(), context(), _specialdata));
     } else if (name == _optionCheevo.stname) {

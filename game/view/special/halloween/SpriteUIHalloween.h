@@ -14,6 +14,7 @@ class Image;
 class Texture;
 }  // namespace plat
 class ButtonBottom;
+class CandyUpsell;
 class Kmonster;
 class SpecialDataHalloween;
 class SpecialPlayerHalloween;
@@ -117,6 +118,8 @@ private:
     std::shared_ptr<plat::Button> _buttonMonster;
     std::shared_ptr<SpriteMenuMonster> _spriteMenuMonster;
     std::shared_ptr<SpriteButtonGhost> _spriteButtonGhost;
+    // The candy menus' discount-bag offer, which may come after its menu has closed.
+    std::shared_ptr<CandyUpsell> _upsellCandy;
     plat::ScopedListener _subChooserClose;
     plat::ScopedListener _subNewDay;
     plat::ScopedListener _subSecond;

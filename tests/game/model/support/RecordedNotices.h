@@ -2,6 +2,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "helpers/PlayerNotices.h"
@@ -43,6 +44,11 @@ public:
         messages.push_back(text);
         closers.push_back(std::move(onClose));
     }
+    // Told like any message; the seconds its close button waits are kept beside it.
+    void messageCloseLocked(const std::string& text, int secondsLocked) override {
+        message(text, {});
+        secondsCloseLocked.push_back({text, secondsLocked});
+    }
     void question(const std::string& text, Action yes) override { questions.push_back({"", text, std::move(yes), {}, true}); }
     void bottomNotice(const std::string& text, bool fImportant, const Workable* workable) override {
         bottoms.push_back({text, fImportant, workable});
@@ -81,6 +87,7 @@ public:
     // The game's own questions, oldest first; a test answers Yes by calling first.
     std::deque<Dialog> questions;
     std::vector<Action> closers;
+    std::vector<std::pair<std::string, int>> secondsCloseLocked;
     std::vector<Bottom> bottoms;
     std::vector<const Kresource*> resourcesExplained;
     // The artifact dialogs opened, oldest first, each with whether it was a fresh find.

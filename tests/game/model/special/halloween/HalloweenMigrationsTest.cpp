@@ -120,8 +120,14 @@ TEST_F(HalloweenMigrationsTest, ThePaymentNoticeShowsOnTheStandalonePhoneEdition
         record.erase("paymentfix");
         storeRecord(record);
         notices->messages.clear();
+        notices->secondsCloseLocked.clear();
         startEvent();
         EXPECT_EQ(told(notice), Kgame::fStandalone());
+        // Its close button waits 4 seconds, counted down.
+        if (Kgame::fStandalone()) {
+            ASSERT_EQ(notices->secondsCloseLocked.size(), 1u);
+            EXPECT_EQ(notices->secondsCloseLocked[0].second, 4);
+        }
     }
     Kgame::chooseEdition(chosen);
     Kgame::initStatic();

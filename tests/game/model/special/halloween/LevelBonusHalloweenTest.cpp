@@ -5,8 +5,12 @@
 #include <vector>
 
 #include "HalloweenWorld.h"
+#include "app/Ktimespecial.h"
 #include "data/daily/LevelBonus.h"
 #include "data/daily/LevelBonusOffers.h"
+#include "helpers/FlashSaleH.h"
+#include "special/halloween/HalloweenShop.h"
+#include "special/halloween/KbuybagCandy.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/LevelBonusHalloween.h"
 
@@ -185,6 +189,37 @@ TEST_F(LevelBonusHalloweenTest, AChoiceIsSpentGrantedAndSavedOnce) {
     LevelBonus other(-1);
     EXPECT_FALSE(offers::collectCthulhu(p, other, pick).fDone);
     EXPECT_NEAR(p.percentXPBoostPermanent, 3, 1e-9) << "granted once";
+}
+
+// The "3 Candies!" pick hands out the big reward bag: its candies drawn, earned, not bought, given
+// for the bag's reveal and saved in the one write that spends the token.
+TEST_F(LevelBonusHalloweenTest, TheCandiesPickOpensTheBigRewardBagAsAGiftSavedWithTheSpentToken) {
+    SpecialPlayerHalloween& p = hplayer();
+    p.addLevelBonusSpecial();
+    LevelBonus& token = *p.rglevelbonusSpecial.back();
+    const offers::RgAttrB pool = offers::poolCthulhu(data());
+    ASSERT_EQ(pool[0]->getStDescriptor(), "3 Candies!");
+    const auto collected = offers::collectCthulhu(p, token, {pool[0]});
+    ASSERT_TRUE(collected.fDone);
+    EXPECT_EQ(collected.changed.kbuybag, &data().shop->kbuybagRewardBig());
+    const bool fDoubled = FlashSaleH::fFlashSale() || Ktimespecial::fHas(Ktimespecial::Winter);
+    const double cExpected = fDoubled ? 4 : 3;
+    double cDrawn = 0;
+    for (const auto& loot : collected.changed.rgloot) {
+        const auto& group = dynamic_cast<const LootCandies&>(*loot);
+        EXPECT_FALSE(group.fBought) << "a gift";
+        cDrawn += group.value;
+    }
+    EXPECT_EQ(cDrawn, cExpected) << "the bag's 2 candies raised by 30 %, or doubled in a sale or in winter";
+    EXPECT_EQ(p.getStoneValueTotal(), cExpected) << "each drawn candy added once";
+    const SaveObject record = storedRecord();
+    EXPECT_EQ(record["levelbonusSpecial"].size(), 0u);
+    double cSaved = 0;
+    for (const auto& [name, count] : record["stone"].items()) cSaved += count.get<double>();
+    EXPECT_EQ(cSaved, cExpected) << record["stone"].dump();
+    for (const auto& [name, count] : record["stoneBought"].items()) EXPECT_EQ(count.get<double>(), 0) << name;
+    EXPECT_FALSE(offers::collectCthulhu(p, token, {pool[0]}).fDone) << "spent";
+    EXPECT_EQ(p.getStoneValueTotal(), cExpected);
 }
 
 }  // namespace

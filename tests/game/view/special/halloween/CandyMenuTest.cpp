@@ -4,6 +4,8 @@
 // Egg, and two candies dragged onto its egg make one; a used Surprise Egg shows what it hatched.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,7 +20,10 @@
 #include "special/halloween/CandyCommands.h"
 #include "view/TutSpecialArrow.h"
 #include "view/helpers/PopupManMine.h"
+#include "platform/ui/TabBar.h"
 #include "view/special/DlgSpecialUpsell.h"
+#include "view/special/ListBuySpecial.h"
+#include "view/special/halloween/CandyUpsell.h"
 #include "view/special/halloween/DlgCandyTrade.h"
 #include "view/special/halloween/DlgSurpriseEgg.h"
 #include "view/special/halloween/ListStonesSimple.h"
@@ -35,6 +40,7 @@ protected:
     void TearDown() override {
         if (menu) menu->removeFromParent(true);
         menu.reset();
+        upsell.reset();
         for (KstoneSpecial* candy : data().rgcandy()) candy->setFunctionKmonsterCurrent({});
         TutSpecial::fTutorialRunning = false;
         MonsterViewTest::TearDown();
@@ -43,7 +49,8 @@ protected:
     void openMenu() {
         std::vector<Kbuybag*> bags;
         for (const auto& kbuybag : data().rgkbuybag) bags.push_back(kbuybag.get());
-        menu = std::make_shared<SpriteMenuStonesHalloween>(pictures, hud.context, data(), bags);
+        if (!upsell) upsell = std::make_shared<CandyUpsell>(data());
+        menu = std::make_shared<SpriteMenuStonesHalloween>(pictures, hud.context, data(), bags, upsell);
         stage().addChild(menu);
         hud.world.advance(0.1);
     }
@@ -70,7 +77,34 @@ protected:
         return nullptr;
     }
 
+    // Seconds on the shared timer, the frames after them.
+    void advanceSeconds(int seconds) {
+        for (int second = 0; second < seconds; ++second) TimerGlobalSeconds::advanceTime(1);
+        hud.world.advance(0.5);
+    }
+    int cUpsellsOpen() const {
+        int c = 0;
+        const auto& root = PopupManMine::inst()->root();
+        for (int i = 0; i < root.numChildren(); ++i)
+            if (dynamic_cast<DlgSpecialUpsell*>(root.getChildAt(i).get())) ++c;
+        return c;
+    }
+    // Past level 7 and out of candy, a menu opened with the first seed from `seed` on whose draws
+    // show the candy list and schedule the offer; the seed after it.
+    std::uint64_t openMenuOffering(std::uint64_t seed) {
+        data().resources.kresourceExperience.setValue(160'000);
+        for (; seed < 200; ++seed) {
+            plat::RandomSource::seed(seed);
+            openMenu();
+            if (upsell->fWaiting()) return seed + 1;
+            menu->removeFromParent(true);
+        }
+        ADD_FAILURE() << "no seed offers";
+        return seed;
+    }
+
     std::shared_ptr<SpriteMenuStonesHalloween> menu;
+    std::shared_ptr<CandyUpsell> upsell;
 };
 
 TEST_F(CandyMenuTest, EachRowShowsItsCandyAndFollowsTheStockAndWhetherAUseWouldTakeEffect) {
@@ -220,12 +254,11 @@ TEST_F(CandyMenuTest, PastLevelSevenAPlayerOutOfCandyIsOfferedTheDiscountBagAtMo
         plat::RandomSource::seed(seed);
         openMenu();
         if (menu->fShopFirst()) ++cShopFirst;
-        for (int second = 0; second < SpriteMenuStonesHalloween::secondsUpsell + 1; ++second) TimerGlobalSeconds::advanceTime(1);
-        hud.world.advance(0.5);
+        advanceSeconds(CandyUpsell::seconds + 1);
         if (openDialog<DlgSpecialUpsell>()) {
             ++cOffered;
             const auto texts = openDialogTexts();
-            EXPECT_NE(std::find(texts.begin(), texts.end(), SpriteMenuStonesHalloween::stUpsellLine1), texts.end());
+            EXPECT_NE(std::find(texts.begin(), texts.end(), CandyUpsell::stLine1), texts.end());
         }
         closeOpenDialogs();
         menu->removeFromParent(true);
@@ -239,11 +272,59 @@ TEST_F(CandyMenuTest, PastLevelSevenAPlayerOutOfCandyIsOfferedTheDiscountBagAtMo
     for (std::uint64_t seed = 1; seed <= 20; ++seed) {
         plat::RandomSource::seed(seed);
         openMenu();
-        for (int second = 0; second < SpriteMenuStonesHalloween::secondsUpsell + 1; ++second) TimerGlobalSeconds::advanceTime(1);
-        hud.world.advance(0.5);
+        advanceSeconds(CandyUpsell::seconds + 1);
         EXPECT_FALSE(openDialog<DlgSpecialUpsell>()) << "a player holding candy is offered nothing";
         closeOpenDialogs();
         menu->removeFromParent(true);
+    }
+}
+
+// The offer comes 3 seconds after the candy list first shows: a menu closed meanwhile neither
+// loses it nor, opened again, doubles it; the same menu turned to its shop cancels it, and it goes
+// with the HUD that holds it.
+TEST_F(CandyMenuTest, TheDiscountOfferOutlivesItsMenuComesOnceAndGoesWithATurnToTheShop) {
+    struct Case {
+        const char* name;
+        std::function<void()> during;
+        int cOffered;
+    };
+    const std::vector<Case> cases = {
+        {"menu left open", [] {}, 1},
+        {"menu closed", [this] { menu->removeFromParent(true); }, 1},
+        {"menu closed and opened again twice", [this] {
+             for (int i = 0; i < 2; ++i) {
+                 menu->removeFromParent(true);
+                 openMenu();
+                 EXPECT_TRUE(upsell->fWaiting());
+             }
+             menu->removeFromParent(true);
+         }, 1},
+        {"turned to the shop", [this] {
+             menu->tabbar()->setSelectedIndex(1);
+             hud.world.advance(0.1);
+             ASSERT_EQ(menu->listShown(), menu->listBuy());
+         }, 0},
+        {"the event's screens gone", [this] {
+             menu->removeFromParent(true);
+             menu.reset();
+             upsell.reset();
+         }, 0},
+    };
+    std::uint64_t seed = 1;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        hplayer().cUpsellBought = 0;
+        seed = openMenuOffering(seed);
+        ASSERT_FALSE(menu->fShopFirst());
+        advanceSeconds(CandyUpsell::seconds - 1);
+        EXPECT_EQ(cUpsellsOpen(), 0) << "not before its seconds";
+        c.during();
+        advanceSeconds(2);
+        EXPECT_EQ(cUpsellsOpen(), c.cOffered);
+        EXPECT_EQ(hplayer().cUpsellBought, c.cOffered) << "counted once a showing";
+        EXPECT_FALSE(upsell && upsell->fWaiting());
+        closeOpenDialogs();
+        if (menu) menu->removeFromParent(true);
     }
 }
 
