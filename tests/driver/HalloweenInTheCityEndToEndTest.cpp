@@ -2,10 +2,10 @@
 // events' level finds the Go button on the home screen and enters the event with it, fights the
 // Skeletons and the Ghost, buys an upgrade and a bag of candies and uses one, goes home with the
 // event's home button and comes in again by Go, finding the event as it was left, also after a
-// restart. When the window closes while the game runs, the event ends with the mascot's thanks, and
-// the reward artifact and the gem stones the bought candies became come into the city, once: a
-// restart gives nothing again, and the game killed at any moment around the finish neither loses
-// it nor gives it twice.
+// restart. When the window closes while the game runs, in the city or in the event, the event ends
+// with the mascot's thanks, and the reward artifact and the gem stones the bought candies became
+// come into the city, once: a restart gives nothing again, and the game killed at any moment around
+// the finish neither loses it nor gives it twice.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
@@ -366,6 +366,33 @@ TEST(HalloweenInTheCityEndToEnd, TheCityPlaysHalloweenByGoLeavesAndComesBackToIt
     EXPECT_EQ(levelMonsterMount(again), 1);
     drivertest::ask(again, "quit");
     EXPECT_EQ(again.waitExit(), 0);
+}
+
+TEST(HalloweenInTheCityEndToEnd, AWindowClosingWhileTheEventIsOnShowEndsItThereAndGoesHomeWithItsReward) {
+    GameSetup setup("false");
+    ASSERT_EQ(setup.server.error(), "");
+    ASSERT_TRUE(setup.server.setClock(noonUtc(2026, 10, 20)));
+    const double candies = playedInTheWindow(setup);
+    ASSERT_GT(candies, 0);
+    ChildDriver game(setup.args());
+    startCity(game);
+    const double gems = gemStones(game);
+    ASSERT_TRUE(enterByGo(game)) << dump(game);
+
+    drivertest::ask(game, "clock 2026-11-10T12:00");
+    ASSERT_TRUE(drivertest::waitForNode(game, "DlgHalloweenFinish")) << dump(game);
+    EXPECT_TRUE(fShown(game, "SpriteUIHalloween")) << "ended where it was played";
+    EXPECT_EQ(gemStones(game), gems + candies);
+    const std::vector<std::string> met = closeFinishDialogs(game);
+    EXPECT_TRUE(fMet(met, "You found a new Artifact!")) << nlohmann::json(met).dump();
+    ASSERT_TRUE(drivertest::fShows(game, kApp)) << dump(game);
+    drivertest::ask(game, "key Escape");
+    drivertest::ask(game, "wait 2");
+    EXPECT_TRUE(fShown(game, "SpriteJobInfoLogo")) << "the city's home";
+    EXPECT_FALSE(fShown(game, "SpriteUIHalloween"));
+    EXPECT_EQ(levelMonsterMount(game), 1);
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
 }
 
 TEST(HalloweenInTheCityEndToEnd, KilledAroundItsFinishTheCityNeitherLosesNorDoublesWhatTheEventGives) {
