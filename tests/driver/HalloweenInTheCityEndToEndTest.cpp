@@ -265,16 +265,23 @@ TEST(HalloweenInTheCityEndToEnd, TheCityPlaysHalloweenByGoLeavesAndComesBackToIt
     Found left;
     {
         ChildDriver game(setup.args());
-        startCity(game);
-        // Offered on the home screen from the first level, opened from level 7.
+        ASSERT_TRUE(game.started());
+        drivertest::waitForHomePanel(game);
+        // A slow link: the first start's last files still come in behind the home screen.
+        ASSERT_TRUE(setup.server.setAssetDelay(2));
+        // Offered on the home screen from the first level, opened from level 7, which the player
+        // is told in a dialog to read, whatever is still on its way.
         const auto go = drivertest::waitForNode(game, "Button", "buttonGo");
         ASSERT_TRUE(go) << "the event offered on the home screen: " << dump(game);
         drivertest::ask(game, *go);
         EXPECT_TRUE(drivertest::waitForText(game, "You must be LEVEL 7 to unlock this Special Event! You can do it!"));
+        EXPECT_TRUE(fShown(game, "DlgOkay")) << dump(game);
         drivertest::ask(game, "tap-text OKAY");
         drivertest::ask(game, "wait 1");
         EXPECT_TRUE(fShown(game, "SpriteJobInfoLogo")) << "the city stays";
         EXPECT_FALSE(fShown(game, "SpriteUIHalloween"));
+        ASSERT_TRUE(setup.server.setAssetDelay(0));
+        drivertest::waitReady(game);
         // The starting state: a city player at the events' level.
         drivertest::ask(game, "give Experience 100000");
         closeRewardChoosers(game);
