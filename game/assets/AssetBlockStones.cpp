@@ -2,6 +2,8 @@
 
 #include "assets/AssetBlockFamily.h"
 #include "assets/AssetScale.h"
+#include "special/Kspecialevent.h"
+#include "special/SpecialData.h"
 
 AssetBlockStones::AssetBlockStones() : AssetBlock("stones", 14) {
     fLoadTextureAtlasForAllScales = true;
@@ -19,6 +21,13 @@ AssetBlockStones::AssetBlockStones() : AssetBlock("stones", 14) {
 AssetBlockStones& AssetBlockStones::inst() {
     static AssetBlockStones block;
     return block;
+}
+
+AssetBlock& AssetBlockStones::current() {
+    const Kspecialevent* event = Kspecialevent::current;
+    const SpecialData* specialdata = event ? event->specialdata() : nullptr;
+    if (!specialdata || specialdata->stFolderStones.empty()) return inst();
+    return AssetBlockFamily::forFolder(specialdata->stFolderStones, specialdata->cStones);
 }
 
 void AssetBlockStones::loadTextureLarge(const std::function<void()>& callback) {

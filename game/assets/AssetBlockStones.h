@@ -11,6 +11,8 @@ public:
 
     // The stone kinds' set, made (and so registered for the download) at the first call.
     static AssetBlockStones& inst();
+    // The set the stones are shown from now: the running event's own, when it has one.
+    static AssetBlock& current();
     // Every stone picture at the large scale, into the set's store.
     static void loadTextureLarge(const std::function<void()>& callback = {});
 };

@@ -32,12 +32,11 @@ inline void startGravenwick(ChildDriver& game, bool fFirstRun) {
 // its JSON text ("false", "1e9", "\"text\"").
 using SaveValue = std::pair<std::string, std::string>;
 
-// Writes the values into the event's save the game left in the setup's data folder, as a save
-// from further on in the event would hold them; the error, or "" when written.
-inline std::string patchEventSave(const GameSetup& setup, const std::vector<SaveValue>& values) {
-    std::string sql = "UPDATE texts SET data = json_set(data";
-    for (const auto& [path, json] : values) sql += ", '$.Special_Event.halloween_event." + path + "', json('" + json + "')";
-    sql += ") WHERE name = 'save' AND key = 'objectSave'";
+// Rewrites the event's save the game left in the setup's data folder by the JSON function and its
+// arguments after the save ("json_set", ", '$.path', json('1')"); the error, or "" when written.
+inline std::string rewriteEventSave(const GameSetup& setup, const std::string& function, const std::string& arguments) {
+    const std::string sql = "UPDATE texts SET data = " + function + "(data" + arguments +
+                            ") WHERE name = 'save' AND key = 'objectSave'";
     const auto file = setup.dir.path() / "data" / "store.sqlite";
     sqlite3* db = nullptr;
     std::string error;
@@ -46,6 +45,22 @@ inline std::string patchEventSave(const GameSetup& setup, const std::vector<Save
     else if (sqlite3_changes(db) != 1) error = "no event save in the store";
     sqlite3_close(db);
     return error;
+}
+
+// Writes the values into the event's save, as a save from further on in the event would hold
+// them; the error, or "" when written.
+inline std::string patchEventSave(const GameSetup& setup, const std::vector<SaveValue>& values) {
+    std::string arguments;
+    for (const auto& [path, json] : values) arguments += ", '$.Special_Event.halloween_event." + path + "', json('" + json + "')";
+    return rewriteEventSave(setup, "json_set", arguments);
+}
+
+// Takes the keys at the paths out of the event's save, as a save written before them lacks them;
+// the error, or "" when done.
+inline std::string dropFromEventSave(const GameSetup& setup, const std::vector<std::string>& paths) {
+    std::string arguments;
+    for (const std::string& path : paths) arguments += ", '$.Special_Event.halloween_event." + path + "'";
+    return rewriteEventSave(setup, "json_remove", arguments);
 }
 
 // The value at the path under the event's record in the save the game left, as JSON text; ""

@@ -97,6 +97,10 @@ public:
     // event whose resources show the base game's icons.
     std::string stFolderIcons;
     int cIcons = 0;
+    // Likewise the event's own stone pictures, by picture index: empty for an event whose stones
+    // are the base game's.
+    std::string stFolderStones;
+    int cStones = 0;
 
     // The event's sounds and music fetched with its download pass, as paths on the asset server.
     virtual std::vector<std::string> getAllUrlsSound() const { return {}; }

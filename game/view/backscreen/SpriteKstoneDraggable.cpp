@@ -32,8 +32,8 @@ void SpriteKstoneDraggable::load(LoadCallback functionOnLoad) {
         if (functionOnLoad) functionOnLoad(*self);
     };
     const int index = _kstone->iasset();
-    if (pictureSource) pictureSource(AssetBlockStones::inst(), index, std::move(arrive));
-    else AssetBlockStones::inst().getImage(index, AssetScale::Medium, false, std::move(arrive));
+    if (pictureSource) pictureSource(AssetBlockStones::current(), index, std::move(arrive));
+    else AssetBlockStones::current().getImage(index, AssetScale::Medium, false, std::move(arrive));
 }
 
 bool SpriteKstoneDraggable::fDraggable() const { return _kstone->fCanDrag(); }

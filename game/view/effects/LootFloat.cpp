@@ -51,11 +51,11 @@ void setPicture(AssetBlock& block, int index, const AssetScale& scale, LootFloat
 }
 
 void stonePicture(int index, bool fAnimated, LootFloat::DobCallback callback) {
-    AssetBlockStones& stones = AssetBlockStones::inst();
     if (!fAnimated || LootFloat::pictureSource) {
-        setPicture(stones, index, AssetScale::Medium, std::move(callback));
+        setPicture(AssetBlockStones::current(), index, AssetScale::Medium, std::move(callback));
         return;
     }
+    AssetBlockStones& stones = AssetBlockStones::inst();
     // The time stones' gears and arms turn only in the composed picture.
     stones.getFullSprite(index, AssetScale::Medium, false,
                          [callback = std::move(callback)](std::shared_ptr<plat::Sprite> sprite) { callback(std::move(sprite)); });

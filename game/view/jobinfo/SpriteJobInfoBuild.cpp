@@ -145,8 +145,8 @@ void SpriteJobInfoBuild::buildStoneRow(double y) {
             alignBlock(*block);
         };
         const int index = kstone->iasset();
-        if (pictureSource) pictureSource(AssetBlockStones::inst(), index, std::move(arrive));
-        else AssetBlockStones::inst().getImage(index, AssetScale::Large, false, std::move(arrive));
+        if (pictureSource) pictureSource(AssetBlockStones::current(), index, std::move(arrive));
+        else AssetBlockStones::current().getImage(index, AssetScale::Large, false, std::move(arrive));
     }
     _barStones.build(*_block, static_cast<double>(slot) * dxPicture + 20 / S, y, dxBar / S, dyBar / S, colorBarStone);
 }

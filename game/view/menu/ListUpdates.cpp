@@ -61,7 +61,7 @@ std::function<void(ItemVH::Deliver)> pictureOfLevel(Kbuildable& kbuildable, int 
 
 std::function<void(ItemVH::Deliver)> pictureOfStone(const Kstone& kstone, std::uint32_t color) {
     return [&kstone, color](ItemVH::Deliver deliver) {
-        AssetBlockStones::inst().getImage(kstone.iasset(), AssetScale::Medium, false,
+        AssetBlockStones::current().getImage(kstone.iasset(), AssetScale::Medium, false,
                                           [deliver = std::move(deliver), color](std::shared_ptr<plat::Image> image) {
                                               if (image) image->setColor(color);
                                               deliver(std::move(image));

@@ -10,6 +10,7 @@
 #include "helpers/PlatHelper.h"
 #include "helpers/PlayerNotices.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "special/halloween/UpgradeItemMonster.h"
@@ -19,6 +20,9 @@ namespace halloween_migrations {
 namespace {
 
 constexpr const char* kFlagPayment = "paymentfix";
+constexpr const char* kFlagKrampus = "fKrampusReset";
+// A boss's third and fourth fixed upgrades: the player's permanent click and fighter boosts.
+constexpr std::size_t kUpgradesBossPermanent[] = {2, 3};
 
 struct Migration {
     const char* flag;
@@ -74,10 +78,18 @@ void rareOddsWidened(SpecialPlayerHalloween&, SpecialDataHalloween&) {
     for (Kmonster* kmonster : Kmonster::rg()) kmonster->setOneinRareRes(kmonster->oneinRareRes() * 1.5);
 }
 
+// The bosses' permanent upgrades were sold too cheaply: the levels bought go back on sale at their
+// first prices, and the boosts they gave are kept.
+void bossPermanentsRepriced(SpecialPlayerHalloween&, SpecialDataHalloween&) {
+    for (KmonsterSolo* boss : {&KmonsterSolo::Demon(), &KmonsterSolo::Trex(), &KmonsterSolo::Krampus()})
+        for (std::size_t i : kUpgradesBossPermanent) boss->rgupgradeitemStatic.at(i)->reset();
+}
+
 // The balance changes, in the order they were made.
 constexpr Migration kBalance[] = {
     {"balanceFix", &trainingsRescaled},  {"balanceFix2", &zombiesRevamped}, {"balanceFix3", &cthulhuPrimeTougher},
     {"balanceFix4", &techGuruArmor},     {"balanceFix5", &rareOddsHalved},  {"balanceFix6", &rareOddsWidened},
+    {"balanceFix7", &bossPermanentsRepriced},
 };
 
 }  // namespace
@@ -85,6 +97,13 @@ constexpr Migration kBalance[] = {
 void runBalance(const SaveObject& record, SpecialPlayerHalloween& specialplayer, SpecialDataHalloween& data) {
     for (const Migration& migration : kBalance)
         if (record.find(migration.flag) == record.end()) migration.run(specialplayer, data);
+}
+
+void restartKrampus(const SaveObject& record, const SpecialPlayerHalloween& specialplayer) {
+    if (record.find(kFlagKrampus) != record.end()) return;
+    KmonsterSolo& krampus = KmonsterSolo::Krampus();
+    krampus.reset(true);
+    if (specialplayer.iNewWorld >= SpecialPlayerHalloween::iNewWorldKrampus) krampus.setLocked(false);
 }
 
 void showPaymentNotice(const SaveObject& record) {

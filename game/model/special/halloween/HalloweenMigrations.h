@@ -12,6 +12,9 @@ namespace halloween_migrations {
 // Runs every balance change whose flag the record lacks, in the order they were made; right after
 // the upgrades are loaded, whose levels some of them scale by.
 void runBalance(const SaveObject& record, SpecialPlayerHalloween& specialplayer, SpecialDataHalloween& data);
+// Krampus's fight was rebuilt: a record saved before starts it again from its first life, open
+// from the world that opens it. Right after the monsters are loaded.
+void restartKrampus(const SaveObject& record, const SpecialPlayerHalloween& specialplayer);
 // The notice about purchases that did not reach the phone edition before: on the stand-alone
 // phone edition, for a record saved without its flag; its close button waits until it is read.
 inline constexpr int secondsPaymentNoticeLocked = 4;

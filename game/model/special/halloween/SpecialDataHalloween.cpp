@@ -67,6 +67,8 @@ SpecialDataHalloween::SpecialDataHalloween() : SpecialData(false) {
     setupCode();
     stFolderIcons = stAssetBlockIcons;
     cIcons = cIcon;
+    stFolderStones = stAssetBlockStones;
+    cStones = cPictureStones;
     nameTextureWorker = "hunter";
     rgkstone = {&kstoneClick,      &kstoneFighter,     &kstoneFreeUpgrade, &kstoneModUpgrade,
                 &kstoneArmorBreak, &kstoneSurpriseEgg, &kstoneFullMoon};

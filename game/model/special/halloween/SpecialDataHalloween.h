@@ -62,6 +62,8 @@ public:
     static constexpr const char* stAssetBlockIcons = "special_event/halloween/icons";
     // One more than the highest icon a resource names (19): the set holds them all.
     static constexpr int cIcon = 20;
+    static constexpr const char* stAssetBlockStones = "special_event/halloween/stones";
+    static constexpr int cPictureStones = 7;
     static constexpr const char* stAssetBlockBackgrounds = "special_event/halloween/backgrounds";
     static constexpr int cPictureBackgrounds = 2;
     static constexpr const char* stAssetBlockPortal = "special_event/halloween/building/portal";

@@ -268,9 +268,9 @@ void SpecialPlayerHalloween::addNewWorld() {
     resetProgress(false);
     iNewWorld = std::min(iNewWorld + 1, iNewWorldMax);
     // Each of the first three worlds opens a boss: the Demon, the T-Rex, Krampus.
-    if (iNewWorld == 1) unlockBoss(KmonsterSolo::Demon());
-    if (iNewWorld == 2) unlockBoss(KmonsterSolo::Trex());
-    if (iNewWorld == 3) unlockBoss(KmonsterSolo::Krampus());
+    if (iNewWorld == iNewWorldDemon) unlockBoss(KmonsterSolo::Demon());
+    if (iNewWorld == iNewWorldTrex) unlockBoss(KmonsterSolo::Trex());
+    if (iNewWorld == iNewWorldKrampus) unlockBoss(KmonsterSolo::Krampus());
     if (const std::vector<std::string> lines = linesNewWorld(iNewWorld); !lines.empty()) {
         std::string text;
         for (const std::string& line : lines) text += (text.empty() ? "" : "\n") + line;
@@ -281,8 +281,8 @@ void SpecialPlayerHalloween::addNewWorld() {
 }
 
 void SpecialPlayerHalloween::initValuesWorld() {
-    if (iNewWorld >= 1) unlockBoss(KmonsterSolo::Demon());
-    if (iNewWorld >= 3) unlockBoss(KmonsterSolo::Krampus());
+    if (iNewWorld >= iNewWorldDemon) unlockBoss(KmonsterSolo::Demon());
+    if (iNewWorld >= iNewWorldKrampus) unlockBoss(KmonsterSolo::Krampus());
     SpecialDataHalloween& specialdata = data();
     specialdata.updateValuesWorldOnce(iNewWorld);
     for (int i = 0; i < iNewWorld; ++i) specialdata.updateValuesWorldLoop();
@@ -399,6 +399,7 @@ void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
     for (const auto& upgradeitem : data().rgupgradeitemSpecial) upgradeitem->reset();
     initValuesWorld();
     loadMonsters(record);
+    halloween_migrations::restartKrampus(record, *this);
     if (dtickCookie > 0) fItemCookieBought = true;
     halloween_migrations::showPaymentNotice(record);
     loadUpgrades(record);
@@ -410,6 +411,8 @@ void SpecialPlayerHalloween::loadFromObject(const SaveObject& record) {
         for (const auto& bonus : *bonuses) rglevelbonusSpecial.push_back(LevelBonus::createFromObject(bonus));
     if (!Kmonster::Werewolf().fLocked() || iNewGame > 1) data().kstoneFullMoon.unhide();
     if (iNewGame > 0) data().kstoneSurpriseEgg.unhide();
+    // The T-Rex came after some records had passed its world: they find it open.
+    if (iNewWorld >= iNewWorldTrex) unlockBoss(KmonsterSolo::Trex());
     data().notman->reset();
     listenGhost();
     // Held from the load on, whether or not time passed since the record was saved.

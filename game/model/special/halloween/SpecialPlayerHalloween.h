@@ -27,6 +27,10 @@ public:
     // the monsters' numbers by ten million, so in world 40 the last Cthulhu's hit points leave the
     // range of a double and it cannot be beaten. The pending rewards stop there too.
     static constexpr int iNewWorldMax = 40;
+    // The worlds that open the special bosses.
+    static constexpr int iNewWorldDemon = 1;
+    static constexpr int iNewWorldTrex = 2;
+    static constexpr int iNewWorldKrampus = 3;
     static constexpr int iNewGameMax = 1000;
     static constexpr std::size_t cLevelBonusSpecialMax = 10'000;
     // A fresh start has the ghost due four minutes in.

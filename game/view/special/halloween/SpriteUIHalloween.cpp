@@ -30,6 +30,7 @@
 #include "view/TutSpecialArrow.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
+#include "view/effects/StonePicture.h"
 #include "view/dialog/DlgBuyBag.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/helpers/ButtonTouchExtendable.h"
@@ -82,27 +83,32 @@ void SpriteUIHalloween::start(std::function<void()> callback) {
         });
         self->checkCookie();
         followMonsterWithCandies(self->_specialdata, weak);
-        AssetStore& pictures = self->assetmanUI();
-        self->_optionStones.texture = pictures.getTexture("buttonCandy");
-        self->_optionCheevo.texture = pictures.getTexture("parchment");
-        self->_spriteButtonGhost = std::make_shared<SpriteButtonGhost>(self->_specialplayer, self->framesTrap(),
-                                                                       self->context()->juggler());
-        self->_optionGhost.dobDefault = self->_spriteButtonGhost;
-        self->_optionSpecial.texture = pictures.getTexture("star");
-        self->setupBottombar([weak] {
-            auto shown = weak.lock();
-            if (!shown) return;
-            shown->startTutorial();
-            shown->setupLocks();
-        },
-                             {&self->_optionUpgrades, &self->_optionStones, &self->_optionUpdates, &self->_optionCheevo,
-                              &self->_optionGhost, &self->_optionSpecial},
-                             0, 1);
+        // The bar and its menus show the candies: it waits for their pictures, the Jawbreaker's first.
+        getStonePictureStill(self->_specialdata.kstoneArmorBreak, [weak](std::shared_ptr<plat::DisplayObject>) {
+            if (auto shown = weak.lock(); shown && !shown->isDisposed()) shown->addBottombar();
+        });
         if (!self->spriteRotater()) self->setWorkable(nullptr);
         self->addButtonMonster();
         self->addButtonHome();
         if (callback) callback();
     });
+}
+
+void SpriteUIHalloween::addBottombar() {
+    AssetStore& pictures = assetmanUI();
+    _optionStones.texture = pictures.getTexture("buttonCandy");
+    _optionCheevo.texture = pictures.getTexture("parchment");
+    _spriteButtonGhost = std::make_shared<SpriteButtonGhost>(_specialplayer, framesTrap(), context()->juggler());
+    _optionGhost.dobDefault = _spriteButtonGhost;
+    _optionSpecial.texture = pictures.getTexture("star");
+    setupBottombar([weak = weakSelf()] {
+        auto shown = weak.lock();
+        if (!shown) return;
+        shown->startTutorial();
+        shown->setupLocks();
+    },
+                   {&_optionUpgrades, &_optionStones, &_optionUpdates, &_optionCheevo, &_optionGhost, &_optionSpecial},
+                   0, 1);
 }
 
 void SpriteUIHalloween::loadMore(AssetStore& assetman, PictureLoader::Files& files) {

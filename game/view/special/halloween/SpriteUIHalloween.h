@@ -46,7 +46,8 @@ public:
                       SpecialPlayerHalloween& specialplayer);
     ~SpriteUIHalloween() override;
 
-    // Loads the event's pictures, then builds the HUD's parts; callback runs once they stand.
+    // Loads the event's pictures, then builds the HUD's parts; callback runs once they stand, the
+    // bottom bar aside, which follows once the candies' pictures are in.
     void start(std::function<void()> callback = {});
 
     void setKmonster(Kmonster* kmonster) { _kmonsterCurrent = kmonster; }
@@ -91,6 +92,7 @@ protected:
 
 private:
     void addLevelbar();
+    void addBottombar();
     void addButtonMonster();
     std::vector<std::shared_ptr<plat::Texture>> framesTrap() const;
     void onClose();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "HalloweenWorld.h"
+#include "special/halloween/KmonsterSolo.h"
 
 namespace {
 
@@ -23,6 +24,7 @@ protected:
         p.iNewGame = 3;
         p.iNewWorld = 2;
         p.initValuesWorld();
+        KmonsterSolo::Trex().setLocked(false);
         p.setPercentArmorDecreasePerm(0.49);
         p.setNextUpgradeFree(true);
         p.fItemBought = true;

@@ -10,6 +10,7 @@
 #include "special/halloween/ClickModifier.h"
 #include "special/halloween/CostIncreaser.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KmonsterSolo.h"
 #include "special/halloween/UpgradeItemMonster.h"
 #include "special/halloween/UpgradeItemShieldBreak.h"
 
@@ -17,11 +18,12 @@ namespace {
 
 class MonsterRecordTest : public HalloweenWorld {
 protected:
-    // The event played into world iworld.
+    // The event played into world iworld, with the bosses its worlds opened.
     void startInWorld(int iworld) {
         startFreshEvent();
         hplayer().iNewWorld = iworld;
         hplayer().initValuesWorld();
+        if (iworld >= SpecialPlayerHalloween::iNewWorldTrex) KmonsterSolo::Trex().setLocked(false);
     }
 
     static UpgradeItemMonster* shieldBreakOf(const Kmonster& kmonster) {

@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+#include "assets/AssetBlock.h"
+#include "assets/AssetScale.h"
 #include "data/NotMan.h"
 #include "data/achievements/Condition.h"
 #include "special/CheevoManSpecial.h"
@@ -30,9 +32,11 @@
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/bottombar/SpriteNotify.h"
+#include "view/effects/LootFloat.h"
 #include "view/dialog/DlgOkay.h"
 #include "view/special/DlgSpecialEvent.h"
 #include "view/special/halloween/DlgMoonCookie.h"
+#include "view/special/halloween/SpriteButtonGhost.h"
 
 namespace {
 
@@ -49,6 +53,7 @@ double localMs(int day, int hour) {
 class HalloweenHudStartTest : public HalloweenHudTest {
 protected:
     void TearDown() override {
+        LootFloat::pictureSource = nullptr;
         if (!catalogueBefore.empty()) data().rgupgradeitem = std::move(catalogueBefore);
         TutSpecial::fTutorialRunning = false;
         TutSpecialArrow::setImageArrow(nullptr);
@@ -326,6 +331,36 @@ TEST_F(HalloweenHudStartTest, AReturningPlayerMeetsNoTutorial) {
     EXPECT_FALSE(TutSpecial::fTutorialRunning);
     EXPECT_FALSE(TutSpecialArrow::imageArrow());
     EXPECT_EQ(openDialog<DlgSpecialEvent>(), nullptr);
+}
+
+TEST_F(HalloweenHudStartTest, TheBottomBarWaitsForTheJawbreakersPictureFromTheCandySet) {
+    struct Asked {
+        std::string folder;
+        int index;
+        LootFloat::DobCallback deliver;
+    };
+    std::vector<Asked> rgasked;
+    LootFloat::pictureSource = [&rgasked](AssetBlock& block, int index, LootFloat::DobCallback deliver) {
+        rgasked.push_back({block.getFolder(AssetScale::Medium), index, std::move(deliver)});
+    };
+    bool fStarted = false;
+    hudEvent->start([&fStarted] { fStarted = true; });
+    ASSERT_TRUE(until([&] { return fStarted; }));
+    hud.world.advance(1);
+    EXPECT_TRUE(hudEvent->spriteLevelbar());
+    EXPECT_TRUE(hudEvent->buttonMonster());
+    EXPECT_FALSE(hudEvent->spriteBottomBar()) << "no bar before the picture";
+    EXPECT_FALSE(hudEvent->spriteButtonGhost());
+    ASSERT_EQ(rgasked.size(), 1u);
+    EXPECT_EQ(rgasked[0].folder, AssetBlock::getFolder("special_event/halloween/stones", AssetScale::Medium));
+    EXPECT_EQ(rgasked[0].index, data().kstoneArmorBreak.iasset());
+
+    rgasked[0].deliver(nullptr);
+    ASSERT_TRUE(until([&] { return hudEvent->imageLockCheevo() != nullptr; }));
+    ASSERT_TRUE(hudEvent->spriteBottomBar());
+    EXPECT_TRUE(hudEvent->spriteButtonGhost());
+    EXPECT_EQ(option("Ghost").koptionBottom().dobDefault.get(),
+              static_cast<plat::DisplayObject*>(hudEvent->spriteButtonGhost().get()));
 }
 
 }  // namespace
