@@ -41,8 +41,8 @@ struct Finish {
 // is collected once per rating level, without its dialog, which the caller shows once home; the
 // bought currency (else the bought stones) becomes gem stones and is cleared, the event is marked
 // finished and collected, and all of it is saved in one write, so a kill leaves either none of it
-// or all of it. Refused unless the event is made and
-// due, and always in an event's own edition, which plays its event for good.
+// or all of it. Refused unless the event is made and due, and always in an event's own edition,
+// which plays its event for good.
 CommandResult<Finish> finish(Kspecialevent& kspecialevent);
 
 }  // namespace EventCommands
