@@ -1,7 +1,8 @@
 #pragma once
 // Steps shared by the benchmarks that time a frame of the Halloween event's fights in the running
-// game, driven through the game driver: the median frame, waiting for a node and sending the
-// dialogs off by their Okay, and the run that times one measured frame.
+// game, driven through the game driver: the local server at a quiet noon, a first run's save moved
+// on, the median frame, waiting for a node and sending the dialogs off by their Okay, and the run
+// that times one measured frame.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "DriverHarness.h"
+#include "HalloweenPlay.h"
 #include "ShownNodes.h"
 
 namespace fightframe {
@@ -24,6 +26,11 @@ inline double msFrame(drivertest::ChildDriver& game, int cFrame) {
     if (ms.empty()) return 0;
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
+}
+
+// The setup's server up, its clock at a day of no holiday.
+inline bool fServerAtQuietNoon(drivertest::GameSetup& setup) {
+    return setup.server.error().empty() && setup.server.setClock(drivertest::quietNoon());
 }
 
 // Steps the game a fifth of a second at a time, at most a minute, until the shown tree holds a
@@ -49,6 +56,20 @@ inline void readOkays(drivertest::ChildDriver& game, int secondsFirst, int cMost
         game.ask("tap-text OKAY");
         game.ask("wait 1");
     }
+}
+
+// The save a first run leaves once the event's home shows, with those values of the event's save
+// set as a save from further on would hold them; false when the run or the writing failed.
+inline bool fFirstSaveMovedOn(const drivertest::GameSetup& setup,
+                              const std::vector<drivertest::halloween::SaveValue>& values) {
+    {
+        drivertest::ChildDriver game(drivertest::halloween::gravenwickArgs(setup));
+        if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween"})) return false;
+        game.ask("flush");
+        game.ask("quit");
+        game.waitExit();
+    }
+    return drivertest::halloween::patchEventSave(setup, values).empty();
 }
 
 // Measures once an iteration, the iteration timed by the frame msTimed names; the frames of the

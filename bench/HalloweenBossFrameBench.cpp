@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DrivenFightFrame.h"
 #include "HalloweenPlay.h"
@@ -20,22 +21,12 @@ namespace halloween = drivertest::halloween;
 
 constexpr int kFrames = 30;
 
-// The save a first run leaves, moved on: the T-Rex open and seen, one life left, taps that fell it.
-bool fSaveAtTheLastLife(const GameSetup& setup) {
-    {
-        ChildDriver game(halloween::gravenwickArgs(setup));
-        if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween"})) return false;
-        game.ask("flush");
-        game.ask("quit");
-        game.waitExit();
-    }
-    return halloween::patchEventSave(setup, {{"iNewWorld", "2"},
-                                             {"kmonster.trex.fLocked", "false"},
-                                             {"kmonster.trex.fSeen", "true"},
-                                             {"kmonster.trex.cRegenCurrent", "9"},
-                                             {"kmonster.trex.multiplierClick", "1e30"}})
-        .empty();
-}
+// The T-Rex open and seen, one life left, taps that fell it.
+const std::vector<halloween::SaveValue> kAtTheLastLife{{"iNewWorld", "2"},
+                                                       {"kmonster.trex.fLocked", "false"},
+                                                       {"kmonster.trex.fSeen", "true"},
+                                                       {"kmonster.trex.cRegenCurrent", "9"},
+                                                       {"kmonster.trex.multiplierClick", "1e30"}};
 
 struct Frames {
     double msPlain = 0;
@@ -44,8 +35,7 @@ struct Frames {
 
 std::optional<Frames> msBossFrames() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon()) || !fSaveAtTheLastLife(setup))
-        return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup) || !fightframe::fFirstSaveMovedOn(setup, kAtTheLastLife)) return std::nullopt;
     ChildDriver game(halloween::gravenwickArgs(setup));
     if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween"})) return std::nullopt;
     drivertest::waitForDownloads(game);

@@ -55,7 +55,7 @@ std::optional<Frames> fail(const std::string& step) {
 
 std::optional<Frames> msFrames() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     halloween::writeFirstSave(setup);
     // The Mummies unlocked, a piece at every second, none on the meter yet.
     const std::string error = halloween::patchEventSave(

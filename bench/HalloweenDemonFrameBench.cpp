@@ -62,7 +62,7 @@ double msDemonFrame(const GameSetup& setup) {
 
 std::optional<Frames> msFrames() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     Frames frames;
     frames.msPlain = msSkeletonFrame(setup);
     if (frames.msPlain <= 0) return std::nullopt;

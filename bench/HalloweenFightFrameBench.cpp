@@ -35,7 +35,7 @@ bool fTextSoon(ChildDriver& game, const std::string& text) {
 // The base game's frame: the home city of a new game with its home panel, which offers to register.
 std::optional<double> msBaseFrame() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     ChildDriver game(setup.args());
     if (!game.started() || !fTextSoon(game, "REGISTER")) return std::nullopt;
     // No picture on its way: the frame is what a player who has run the game once sees.
@@ -61,7 +61,7 @@ bool fReadSoon(ChildDriver& game, const std::string& text) {
 // on the Skeleton read.
 std::optional<double> msFightFrame() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     ChildDriver game(halloween::gravenwickArgs(setup));
     if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween", "ButtonBottom"})) return std::nullopt;
     drivertest::waitForDownloads(game);

@@ -36,7 +36,7 @@ struct Frames {
 
 std::optional<Frames> measure() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     ChildDriver game(drivertest::halloween::gravenwickArgs(setup));
     if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween"})) return std::nullopt;
     drivertest::waitForDownloads(game);

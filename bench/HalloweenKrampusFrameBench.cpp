@@ -7,6 +7,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "DrivenFightFrame.h"
 #include "HalloweenPlay.h"
@@ -23,22 +24,11 @@ constexpr int kFrames = 30;
 // The mascot's words sent off by their Okay while they show, a second apart.
 void readWords(ChildDriver& game) { fightframe::readOkays(game, 5, 20); }
 
-// The save a first run leaves, moved on: the third world, Krampus open and seen, its kids falling
-// on every tick.
-bool fSaveWithEveryKid(const GameSetup& setup) {
-    {
-        ChildDriver game(halloween::gravenwickArgs(setup));
-        if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween"})) return false;
-        game.ask("flush");
-        game.ask("quit");
-        game.waitExit();
-    }
-    return halloween::patchEventSave(setup, {{"iNewWorld", "3"},
-                                             {"kmonster.kramp.fLocked", "false"},
-                                             {"kmonster.kramp.fSeen", "true"},
-                                             {"kmonster.kramp.rgclickmod[0].rgupgradeitem[0].level", "23"}})
-        .empty();
-}
+// The third world, Krampus open and seen, its kids falling on every tick.
+const std::vector<halloween::SaveValue> kEveryKid{{"iNewWorld", "3"},
+                                                  {"kmonster.kramp.fLocked", "false"},
+                                                  {"kmonster.kramp.fSeen", "true"},
+                                                  {"kmonster.kramp.rgclickmod[0].rgupgradeitem[0].level", "23"}};
 
 struct Frames {
     double msPlain = 0;
@@ -56,8 +46,7 @@ int cKidShown(const nlohmann::json& node) {
 
 std::optional<Frames> msKrampusFrames() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon()) || !fSaveWithEveryKid(setup))
-        return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup) || !fightframe::fFirstSaveMovedOn(setup, kEveryKid)) return std::nullopt;
     ChildDriver game(halloween::gravenwickArgs(setup));
     if (!game.started() || !fShowsSoon(game, {"SpriteJobInfoHomeHalloween"})) return std::nullopt;
     drivertest::waitForDownloads(game);

@@ -47,7 +47,7 @@ std::optional<double> msFightOf(ChildDriver& game, const std::string& title, con
 
 std::optional<Frames> measure() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     halloween::writeFirstSave(setup);
     if (!halloween::patchEventSave(setup, {{"iNewGame", "1"},
                                            {"kmonster.zomb.fLocked", "false"},

@@ -31,7 +31,7 @@ struct Frames {
 
 std::optional<Frames> msFrames() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     const auto args = halloween::gravenwickArgs(setup);
     halloween::writeFirstSave(setup);
     const std::string error = halloween::patchEventSave(

@@ -75,7 +75,7 @@ struct Frames {
 
 std::optional<Frames> measure() {
     GameSetup setup("false");
-    if (!setup.server.error().empty() || !setup.server.setClock(drivertest::quietNoon())) return std::nullopt;
+    if (!fightframe::fServerAtQuietNoon(setup)) return std::nullopt;
     {
         ChildDriver first(gravenwickArgs(setup));
         if (!first.started() || !fShowsSoon(first, {"SpriteJobInfoHomeHalloween"})) return std::nullopt;

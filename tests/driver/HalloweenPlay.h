@@ -106,19 +106,31 @@ inline void closeEventDialogs(ChildDriver& game) {
     }
 }
 
-// Fight, the chooser dragged until the monster's row shows, a tap on it, and steps until its fight
-// screen stands (with the shown node of the type and name, when given); whether it stood.
+// Fight, the chooser dragged until the monster's row shows inside its list (a row scrolled out
+// of it keeps its texts), a tap on it, and steps until its fight screen stands (with the shown
+// node of the type and name, when given); whether it stood.
 inline bool openMonsterFight(ChildDriver& game, const std::string& title, const std::string& type = "",
                              const std::string& name = "") {
     ask(game, "tap-node ButtonTouchExtendable fight");
     if (!waitForNode(game, "SpriteMenuMonster")) return false;
     ask(game, "wait 1");
-    for (int i = 0; i < 10 && !fShows(game, title); ++i) {
-        ask(game, "drag 200 300 200 40");
-        ask(game, "wait 1");
-    }
-    for (int i = 0; i < 10 && fShows(game, title); ++i) {
-        ask(game, "tap-text " + title);
+    for (int i = 0; i < 12; ++i) {
+        const nlohmann::json chooser = treeOf(game);
+        const nlohmann::json* list = shownOfType(chooser, "ListMonster");
+        if (!list) return false;
+        const auto& b = list->at("bounds");
+        const double x = b[0].get<double>() + b[2].get<double>() / 2, yTop = b[1].get<double>() + 20,
+                     yBottom = b[1].get<double>() + b[3].get<double>() - 20;
+        const nlohmann::json* row = shownWithText(*list, title);
+        const double y = row ? row->at("bounds")[1].get<double>() + row->at("bounds")[3].get<double>() / 2 : yBottom + 1;
+        if (y < yTop || y > yBottom) {
+            // Rows above come down with a drag down, rows below (or not yet met) up with one up.
+            const std::string from = std::to_string(y < yTop ? yTop : yBottom), to = std::to_string(y < yTop ? yBottom : yTop);
+            ask(game, "drag " + std::to_string(x) + " " + from + " " + std::to_string(x) + " " + to);
+            ask(game, "wait 1");
+            continue;
+        }
+        ask(game, tapOn(*row));
         for (int j = 0; j < 50; ++j) {
             const nlohmann::json tree = treeOf(game);
             if (shownOfType(tree, "SpriteBackgroundMonster") && !shownOfType(tree, "SpriteMenuMonster") &&

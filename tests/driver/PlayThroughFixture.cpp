@@ -22,12 +22,12 @@ bool fWritingFixtures() {
     return value != nullptr && std::string(value) == "1";
 }
 
-fs::path fixtureFile(const std::string& chapter) {
-    return fs::path(GAME_SOURCE_DIR) / "tests" / "driver" / "fixtures" / "playthrough" / (chapter + ".json");
+fs::path fixtureFile(const std::string& chapter, const std::string& book) {
+    return fs::path(GAME_SOURCE_DIR) / "tests" / "driver" / "fixtures" / book / (chapter + ".json");
 }
 
-std::optional<ChapterEnd> readChapterEnd(const std::string& chapter) {
-    std::ifstream in(fixtureFile(chapter));
+std::optional<ChapterEnd> readChapterEnd(const std::string& chapter, const std::string& book) {
+    std::ifstream in(fixtureFile(chapter, book));
     if (!in) return std::nullopt;
     const auto file = nlohmann::json::parse(in, nullptr, false);
     if (!file.is_object() || !file.contains("stores")) return std::nullopt;
@@ -35,11 +35,11 @@ std::optional<ChapterEnd> readChapterEnd(const std::string& chapter) {
                       file.value("reached", nlohmann::json::object())};
 }
 
-std::string writeChapterEnd(const std::string& chapter, const ChapterEnd& end) {
+std::string writeChapterEnd(const std::string& chapter, const ChapterEnd& end, const std::string& book) {
     const nlohmann::json file = {{"clock", end.clock}, {"reached", end.reached}, {"play", end.play}, {"stores", end.stores}};
-    fs::create_directories(fixtureFile(chapter).parent_path());
+    fs::create_directories(fixtureFile(chapter, book).parent_path());
     // One key a line, so that a change of play shows as a readable diff.
-    const auto written = plat::Files::writeAtomic(fixtureFile(chapter), file.dump(1) + "\n");
+    const auto written = plat::Files::writeAtomic(fixtureFile(chapter, book), file.dump(1) + "\n");
     return written ? std::string() : written.error();
 }
 

@@ -13,6 +13,11 @@ namespace drivertest::playthrough {
 // The script that plays every chapter in order and writes their files anew.
 inline constexpr const char* kRegenerate = "scripts/playthrough-fixtures.sh";
 
+// Each play-through keeps its chapters' files in a folder of its own under tests/driver/fixtures:
+// the base city's, the Gravenwick edition's.
+inline constexpr const char* kCityBook = "playthrough";
+inline constexpr const char* kGravenwickBook = "gravenwick";
+
 struct ChapterEnd {
     // The data folder's store files, as readStores gives them.
     nlohmann::json stores;
@@ -27,10 +32,10 @@ struct ChapterEnd {
 // Whether this run writes the chapters' files rather than checking them (PLAYTHROUGH_WRITE_FIXTURES=1).
 bool fWritingFixtures();
 
-std::filesystem::path fixtureFile(const std::string& chapter);
-std::optional<ChapterEnd> readChapterEnd(const std::string& chapter);
+std::filesystem::path fixtureFile(const std::string& chapter, const std::string& book = kCityBook);
+std::optional<ChapterEnd> readChapterEnd(const std::string& chapter, const std::string& book = kCityBook);
 // The error, empty on success.
-std::string writeChapterEnd(const std::string& chapter, const ChapterEnd& end);
+std::string writeChapterEnd(const std::string& chapter, const ChapterEnd& end, const std::string& book = kCityBook);
 
 // Every object of the game's store file, read as the game left it; none when it cannot be read.
 std::optional<nlohmann::json> readStore(const std::filesystem::path& file);

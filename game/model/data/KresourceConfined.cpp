@@ -275,8 +275,10 @@ void KresourceConfined::divideValue(double n) {
 
 void KresourceConfined::reset(bool fCompleteErase) {
     Kresource::reset(fCompleteErase);
+    // The refill starts afresh: no step still due, no tick held back by a harvest before it.
     _rgdelayedRegen.clear();
     _cRegenFullStep = 0;
+    _fPausedHarvest = false;
     // The reset takes the Sapphire too; the artifact shortens the refill again once it is back.
     _dtickFullRefill = _dtickFullRefillOrig;
     const double fromNGP = 500 * std::pow(1000.0, Player::inst().cHighestNGP);

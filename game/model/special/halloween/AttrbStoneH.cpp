@@ -1,11 +1,11 @@
 #include "special/halloween/AttrbStoneH.h"
 
 #include "data/stones/Kstone.h"
-#include "helpers/Dispatcher.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/KsoundHalloween.h"
 
 void AttrbStoneH::trigger() {
-    if (!kstone().getKsound().empty() && Dispatcher::hooks().playSound) Dispatcher::hooks().playSound(kstone().getKsound());
+    KsoundHalloween::play(kstone().getKsound());
     Kspecialevent::addStone(kstone(), c());
 }
 

@@ -4,6 +4,7 @@
 #include "helpers/HubEvent.h"
 #include "helpers/SaveHelper.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/KstoneHalloween.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -44,7 +45,7 @@ CommandResult<Traded> trade(KstoneSpecial& candy) {
     auto& specialdata = static_cast<SpecialDataHalloween&>(*player->getSpecialData());
     if (&candy == &specialdata.kstoneSurpriseEgg) return CommandResult<Traded>::refused(stEggNotTraded);
     if (player->getStoneValue(candy) < 1) return CommandResult<Traded>::refused(stNoneHeld);
-    if (const auto& play = Dispatcher::hooks().playSound) play(KstoneSpecial::ksoundCrunch);
+    KsoundHalloween::play(KstoneSpecial::ksoundCrunch);
     player->removeStone(candy);
     player->cCandyTrade += 1;
     Dispatcher::dispatch(HubEvent{"candy_halloween_use"});

@@ -73,33 +73,26 @@ void CheevoSpecialHalloween::setSaveData(const SaveObject& record) {
     Cheevo::setSaveData(record);
 }
 
+const HalloweenCount HalloweenCount::specialResource{
+    &SpecialPlayerHalloween::cSpecialFound, SpecialPlayerHalloween::SPECIAL_RES_FOUND,
+    [](double threshold) { return "Find " + stPlain(threshold) + " Special Resources"; }};
+const HalloweenCount HalloweenCount::upgrade{&SpecialPlayerHalloween::cUpgradeComplete,
+                                             SpecialPlayerHalloween::UPGRADE_COMPLETE,
+                                             [](double threshold) { return "Upgrade " + stPlain(threshold) + " Times"; }};
+const HalloweenCount HalloweenCount::candyUse{&SpecialPlayerHalloween::cCandyUse, SpecialPlayerHalloween::CANDY_USE,
+                                              [](double threshold) { return "Use " + stPlain(threshold) + " Candies"; }};
+const HalloweenCount HalloweenCount::fighterResource{
+    &SpecialPlayerHalloween::cResourceFighter, SpecialPlayerHalloween::FIGHTER_RESOURCE,
+    [](double threshold) { return "Fighters collect " + stWhole(threshold) + " Resources total"; }};
+
+double ConditionCounterHalloween::measured() const { return _player.*_count.count; }
+std::string ConditionCounterHalloween::getStringProgress() const { return stWhole(measured()); }
+
 std::vector<plat::ScopedListener> ConditionCounterHalloween::makeListeners() {
     std::vector<plat::ScopedListener> listeners;
-    listeners.emplace_back(_player.events(), eventName(), [this](plat::Event&) { checkMet(); });
+    listeners.emplace_back(_player.events(), _count.eventName, [this](plat::Event&) { checkMet(); });
     return listeners;
 }
-
-double ConditionSpecialResource::measured() const { return _player.cSpecialFound; }
-std::string ConditionSpecialResource::getStringCondition() const { return "Find " + stPlain(_target) + " Special Resources"; }
-std::string ConditionSpecialResource::getStringProgress() const { return stWhole(measured()); }
-const char* ConditionSpecialResource::eventName() const { return SpecialPlayerHalloween::SPECIAL_RES_FOUND; }
-
-double ConditionUpgradeHalloween::measured() const { return _player.cUpgradeComplete; }
-std::string ConditionUpgradeHalloween::getStringCondition() const { return "Upgrade " + stPlain(_target) + " Times"; }
-std::string ConditionUpgradeHalloween::getStringProgress() const { return stWhole(measured()); }
-const char* ConditionUpgradeHalloween::eventName() const { return SpecialPlayerHalloween::UPGRADE_COMPLETE; }
-
-double ConditionCandyUse::measured() const { return _player.cCandyUse; }
-std::string ConditionCandyUse::getStringCondition() const { return "Use " + stPlain(_target) + " Candies"; }
-std::string ConditionCandyUse::getStringProgress() const { return stWhole(measured()); }
-const char* ConditionCandyUse::eventName() const { return SpecialPlayerHalloween::CANDY_USE; }
-
-double ConditionFighterResource::measured() const { return _player.cResourceFighter; }
-std::string ConditionFighterResource::getStringCondition() const {
-    return "Fighters collect " + stWhole(_target) + " Resources total";
-}
-std::string ConditionFighterResource::getStringProgress() const { return stWhole(measured()); }
-const char* ConditionFighterResource::eventName() const { return SpecialPlayerHalloween::FIGHTER_RESOURCE; }
 
 double ConditionLevelupHalloween::measured() const {
     return ClickHelperHalloween::levelOf(_kresourceExperience.getValue());
@@ -160,9 +153,9 @@ CheevoSpecialResource::CheevoSpecialResource(SpecialPlayerHalloween& player)
     : CheevoSpecialResource(player, std::make_shared<bool>(false)) {}
 
 CheevoSpecialResource::CheevoSpecialResource(SpecialPlayerHalloween& player, std::shared_ptr<bool> fLevelBonus)
-    : CheevoSpecialHalloween("Finder", std::make_shared<ConditionSpecialResource>(player, thresholdSpecialResource),
+    : CheevoSpecialHalloween("Finder", std::make_shared<ConditionCounterHalloween>(player, HalloweenCount::specialResource, thresholdSpecialResource),
                              rewards(rewardFinder(player, fLevelBonus)), "cheevo_1"),
-      _conditionCount(std::static_pointer_cast<ConditionSpecialResource>(condition())),
+      _conditionCount(std::static_pointer_cast<ConditionCounterHalloween>(condition())),
       _fRewardLevelBonus(std::move(fLevelBonus)) {}
 
 void CheevoSpecialResource::restart() {
@@ -176,21 +169,21 @@ void CheevoSpecialResource::raise(int) {
 }
 
 CheevoUpgradeHalloween::CheevoUpgradeHalloween(SpecialPlayerHalloween& player)
-    : CheevoSpecialHalloween("Inventor", std::make_shared<ConditionUpgradeHalloween>(player, thresholdUpgrade),
+    : CheevoSpecialHalloween("Inventor", std::make_shared<ConditionCounterHalloween>(player, HalloweenCount::upgrade, thresholdUpgrade),
                              rewards(std::make_shared<AttrBBasic>(
                                  "+5% Click Power", [&player] { player.percentClickBoostPermanent *= 1.05; })),
                              "cheevo_2"),
-      _conditionCount(std::static_pointer_cast<ConditionUpgradeHalloween>(condition())) {}
+      _conditionCount(std::static_pointer_cast<ConditionCounterHalloween>(condition())) {}
 
 void CheevoUpgradeHalloween::restart() { _conditionCount->setValue(thresholdUpgrade); }
 void CheevoUpgradeHalloween::raise(int) { _conditionCount->setValue(std::ceil(_conditionCount->value() * 1.5)); }
 
 CheevoCandyUse::CheevoCandyUse(SpecialPlayerHalloween& player, SpecialDataHalloween& data)
-    : CheevoSpecialHalloween("Sweet Tooth", std::make_shared<ConditionCandyUse>(player, thresholdCandyUse),
+    : CheevoSpecialHalloween("Sweet Tooth", std::make_shared<ConditionCounterHalloween>(player, HalloweenCount::candyUse, thresholdCandyUse),
                              rewards(std::make_shared<AttrBBasic>(
                                  "Gives 1 Free Cupcake", [&player, &data] { player.addStone(data.kstoneFreeUpgrade, 1); })),
                              "cheevo_3"),
-      _conditionCount(std::static_pointer_cast<ConditionCandyUse>(condition())) {}
+      _conditionCount(std::static_pointer_cast<ConditionCounterHalloween>(condition())) {}
 
 void CheevoCandyUse::restart() { _conditionCount->setValue(thresholdCandyUse); }
 void CheevoCandyUse::raise(int k) { _conditionCount->setValue(_conditionCount->value() + 5 + k); }
@@ -201,11 +194,11 @@ CheevoMonsterUnlock::CheevoMonsterUnlock(SpecialPlayerHalloween& player)
 
 CheevoFighterResource::CheevoFighterResource(SpecialPlayerHalloween& player)
     : CheevoSpecialHalloween("Slayer Commander",
-                             std::make_shared<ConditionFighterResource>(player, thresholdFighterResource),
+                             std::make_shared<ConditionCounterHalloween>(player, HalloweenCount::fighterResource, thresholdFighterResource),
                              rewards(std::make_shared<AttrBBasic>("+5% Fighter Power",
                                                                   [&player] { player.upgradeHunters(1.05); })),
                              "cheevo_fighter_resource"),
-      _conditionCount(std::static_pointer_cast<ConditionFighterResource>(condition())) {}
+      _conditionCount(std::static_pointer_cast<ConditionCounterHalloween>(condition())) {}
 
 void CheevoFighterResource::restart() { _conditionCount->setValue(thresholdFighterResource); }
 void CheevoFighterResource::raise(int) { _conditionCount->setValue(std::round(_conditionCount->value() * 3)); }

@@ -43,69 +43,37 @@ private:
     int _level = 0;
 };
 
+// What a counter condition counts: the player's count, the player's announcement that it changed
+// and the condition's text for a threshold.
+struct HalloweenCount {
+    double SpecialPlayerHalloween::*count;
+    const char* eventName;
+    std::string (*stCondition)(double threshold);
+
+    // Rare resources found, upgrades paid for, candies used, resources the fighters collected.
+    static const HalloweenCount specialResource, upgrade, candyUse, fighterResource;
+};
+
 // A count the Halloween player keeps, met at or above its threshold and checked each time the
 // player announces the count changed. It keeps listening after it is met, as the achievement
 // starts over with a higher threshold.
 class ConditionCounterHalloween : public ConditionMeasured {
 public:
-    ConditionCounterHalloween(SpecialPlayerHalloween& player, double threshold) : ConditionMeasured(threshold), _player(player) {}
+    ConditionCounterHalloween(SpecialPlayerHalloween& player, const HalloweenCount& count, double threshold)
+        : ConditionMeasured(threshold), _player(player), _count(count) {}
     double value() const { return _target; }
     void setValue(double threshold) { _target = threshold; }
+    double measured() const override;
+    std::string getStringCondition() const override { return _count.stCondition(_target); }
+    std::string getStringProgress() const override;
 
 protected:
     std::vector<plat::ScopedListener> makeListeners() override;
     bool fLasting() const override { return true; }
-    virtual const char* eventName() const = 0;
 
+private:
     SpecialPlayerHalloween& _player;
-};
-
-// Rare resources found.
-class ConditionSpecialResource : public ConditionCounterHalloween {
-public:
-    using ConditionCounterHalloween::ConditionCounterHalloween;
-    double measured() const override;
-    std::string getStringCondition() const override;
-    std::string getStringProgress() const override;
-
-protected:
-    const char* eventName() const override;
-};
-
-// Upgrades paid for.
-class ConditionUpgradeHalloween : public ConditionCounterHalloween {
-public:
-    using ConditionCounterHalloween::ConditionCounterHalloween;
-    double measured() const override;
-    std::string getStringCondition() const override;
-    std::string getStringProgress() const override;
-
-protected:
-    const char* eventName() const override;
-};
-
-// Candies used.
-class ConditionCandyUse : public ConditionCounterHalloween {
-public:
-    using ConditionCounterHalloween::ConditionCounterHalloween;
-    double measured() const override;
-    std::string getStringCondition() const override;
-    std::string getStringProgress() const override;
-
-protected:
-    const char* eventName() const override;
-};
-
-// Resources the fighters collected.
-class ConditionFighterResource : public ConditionCounterHalloween {
-public:
-    using ConditionCounterHalloween::ConditionCounterHalloween;
-    double measured() const override;
-    std::string getStringCondition() const override;
-    std::string getStringProgress() const override;
-
-protected:
-    const char* eventName() const override;
+    const HalloweenCount& _count;
 };
 
 // The event's experience level, heard at every level change. Reading it changes nothing: the
@@ -171,7 +139,7 @@ protected:
 private:
     CheevoSpecialResource(SpecialPlayerHalloween& player, std::shared_ptr<bool> fRewardLevelBonus);
 
-    std::shared_ptr<ConditionSpecialResource> _conditionCount;
+    std::shared_ptr<ConditionCounterHalloween> _conditionCount;
     // The reward is a level bonus instead of better odds.
     std::shared_ptr<bool> _fRewardLevelBonus;
 };
@@ -185,7 +153,7 @@ protected:
     void raise(int k) override;
 
 private:
-    std::shared_ptr<ConditionUpgradeHalloween> _conditionCount;
+    std::shared_ptr<ConditionCounterHalloween> _conditionCount;
 };
 
 class CheevoCandyUse : public CheevoSpecialHalloween {
@@ -197,7 +165,7 @@ protected:
     void raise(int k) override;
 
 private:
-    std::shared_ptr<ConditionCandyUse> _conditionCount;
+    std::shared_ptr<ConditionCounterHalloween> _conditionCount;
 };
 
 class CheevoMonsterUnlock : public CheevoSpecialHalloween {
@@ -218,7 +186,7 @@ protected:
     void raise(int k) override;
 
 private:
-    std::shared_ptr<ConditionFighterResource> _conditionCount;
+    std::shared_ptr<ConditionCounterHalloween> _conditionCount;
 };
 
 // The event's achievement manager: the six achievements, every one current unless collected,

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "helpers/Dispatcher.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KsoundHalloween.h"
 
 #include "data/Kresource.h"
 #include "data/building/AttrBBasic.h"
@@ -39,7 +39,7 @@ double ClickModifier::secondsFrameClock() {
 }
 
 void ClickModifier::playSound(const char* ksound) {
-    if (const auto& play = Dispatcher::hooks().playSound) play(ksound);
+    KsoundHalloween::play(ksound);
 }
 
 void ClickModifier::setKmonster(Kmonster& kmonster, std::function<void()> functionPlayHit) {

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "data/Kfont.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/PlayerNotices.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/halloween/CostIncreaserMultHallow.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/KstoneHalloween.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/SpecialDataHalloween.h"
@@ -139,7 +139,7 @@ void ClickModifierTime::announce() {
     if (fCookieActive()) return;
     if (fActive()) {
         PlayerNotices::get().bottomNotice(stStart);
-        if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksoundHowl);
+        KsoundHalloween::play(ksoundHowl);
         return;
     }
     SpecialPlayerHalloween* player = specialplayer();

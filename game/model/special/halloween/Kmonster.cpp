@@ -24,6 +24,7 @@
 #include "special/halloween/ClickModifierFamily.h"
 #include "special/halloween/CostIncreaserLadder.h"
 #include "special/halloween/KmonsterSolo.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterRandom.h"
 #include "special/halloween/WorkerTypeHalloween.h"
@@ -368,14 +369,14 @@ std::string Kmonster::getStOddsSpecial() const { return "1 in " + Kfont::formatI
 bool Kmonster::fFoundResourceSpecial(MonsterRandom& random) const { return fRareRoll(random.unit(), _oneinRareRes); }
 
 void Kmonster::playSoundStart() const {
-    if (const auto& play = Dispatcher::hooks().playSound; play && !_ksoundStart.empty()) play(_ksoundStart);
+    KsoundHalloween::play(_ksoundStart);
 }
 
 void Kmonster::playSoundHit() const {
     if (_rgksoundHit.empty()) return;
     const auto c = static_cast<double>(_rgksoundHit.size());
     const auto i = static_cast<std::size_t>(std::floor(Rndm::shared().random() * c));
-    if (const auto& play = Dispatcher::hooks().playSound) play(_rgksoundHit[std::min(i, _rgksoundHit.size() - 1)]);
+    KsoundHalloween::play(_rgksoundHit[std::min(i, _rgksoundHit.size() - 1)]);
 }
 
 MonsterTint Kmonster::tint() const { return _fLocked ? MonsterTint{0, 1} : MonsterFigure::tintFromColor(_color); }

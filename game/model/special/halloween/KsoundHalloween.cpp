@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "helpers/Dispatcher.h"
+
 const std::vector<KsoundHalloween>& KsoundHalloween::rg() {
     static const std::vector<KsoundHalloween> table{
         {"Music", "music.mp3", 0.1, true},
@@ -71,3 +73,7 @@ const KsoundHalloween* KsoundHalloween::fromName(std::string_view name) {
 }
 
 std::string KsoundHalloween::url() const { return std::string(fMusic ? "music/" : "sound/") + std::string(file); }
+
+void KsoundHalloween::play(std::string_view name) {
+    if (const auto& playSound = Dispatcher::hooks().playSound; playSound && !name.empty()) playSound(std::string(name));
+}

@@ -20,4 +20,7 @@ struct KsoundHalloween {
     static const KsoundHalloween* fromName(std::string_view name);
     // Where the file lies on the asset server.
     std::string url() const;
+    // Plays the sound of that name where the game plays sounds (the game's sound hook); nothing
+    // for an empty name or where no sound hook is connected.
+    static void play(std::string_view name);
 };

@@ -8,6 +8,7 @@
 #include "special/halloween/ClickModifier.h"
 #include "special/halloween/ClickModifierTime.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "special/halloween/UpgradeItemMonster.h"
 
@@ -15,10 +16,6 @@ namespace {
 
 constexpr double multiplierCandy = 1.25;
 constexpr double dtickHour = 3'600'000;
-
-void play(const char* ksound) {
-    if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ksound);
-}
 
 double dtickNow() { return TimeHelper::getDateNow().value_or(0); }
 
@@ -85,7 +82,7 @@ Kresource* KstoneHalloweenSurpriseEgg::hatch() {
 void KstoneHalloweenFullMoon::trigger() {
     const ClickModifierTime* moon = ClickModifierTime::of(Kmonster::Werewolf());
     _secondsLength = moon ? moon->secondsActive() : secondsActiveStart;
-    play(ksoundHowl);
+    KsoundHalloween::play(ksoundHowl);
     _fActive = true;
     _run = std::make_shared<int>(0);
     if (const auto& delayed = Dispatcher::hooks().delayedCall)
@@ -100,7 +97,7 @@ void KstoneHalloweenFullMoon::end() {
     if (!_fActive) return;
     _fActive = false;
     _run.reset();
-    play(ksoundPowerDown);
+    KsoundHalloween::play(ksoundPowerDown);
 }
 
 bool KstoneHalloweenFullMoon::fCanTrigger() const {

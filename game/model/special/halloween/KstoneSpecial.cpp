@@ -3,13 +3,14 @@
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
 #include "special/Kspecialevent.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 
 KstoneSpecial::KstoneSpecial(const std::string& name, int iasset, bool fHidden)
     : KstoneOther(name, name, "", iasset, 0xFFFFFF, -1, fHidden) {}
 
 void KstoneSpecial::trigger() {
-    if (const auto& play = Dispatcher::hooks().playSound) play(ksoundCrunch);
+    KsoundHalloween::play(ksoundCrunch);
     Dispatcher::dispatch(HubEvent{"candy_halloween_use"});
     if (SpecialPlayerHalloween* player = specialplayer()) player->removeStone(*this);
 }

@@ -9,12 +9,12 @@
 #include "data/daily/LevelBonus.h"
 #include "data/treasure/Loot.h"
 #include "data/stones/Kstone.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
 #include "special/halloween/HalloweenShop.h"
 #include "special/halloween/KbuybagCandy.h"
 #include "special/halloween/Kmonster.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 
@@ -52,7 +52,7 @@ std::shared_ptr<AttrBRewardHalloween> candy(Kstone& kstone, SpecialPlayerHallowe
     return std::make_shared<AttrBRewardHalloween>(
         Kind::Candy, kstone.nameDisplay(), pictureOf(kstone),
         [&kstone, &player] {
-            if (!kstone.getKsound().empty() && Dispatcher::hooks().playSound) Dispatcher::hooks().playSound(kstone.getKsound());
+            KsoundHalloween::play(kstone.getKsound());
             player.addStone(kstone, 1);
         },
         &kstone);

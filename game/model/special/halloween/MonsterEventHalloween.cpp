@@ -14,8 +14,12 @@ MonsterEventHalloween::MonsterEventHalloween(SpecialDataHalloween& specialdata, 
     : _data(specialdata), _random(seed) {}
 
 MonsterEventHalloween::~MonsterEventHalloween() {
-    for (Kmonster* kmonster : Kmonster::rg())
-        if (kmonster->fBound() && &kmonster->event() == this) kmonster->unbind();
+    for (Kmonster* kmonster : Kmonster::rg()) {
+        if (!kmonster->fBound() || &kmonster->event() != this) continue;
+        // The trap offers this event's candies, which go with it.
+        if (ClickModifierGhost* trap = ClickModifierGhost::of(*kmonster)) trap->setCandies({});
+        kmonster->unbind();
+    }
 }
 
 void MonsterEventHalloween::bindMonsters() {

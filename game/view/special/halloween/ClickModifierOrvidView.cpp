@@ -10,7 +10,6 @@
 #include "assets/AssetStore.h"
 #include "assets/PictureLoader.h"
 #include "data/Kfont.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/DelayedCall.h"
 #include "platform/display/DisplayObjectContainer.h"
@@ -23,6 +22,7 @@
 #include "platform/display/TextureSource.h"
 #include "platform/display/Transitions.h"
 #include "special/halloween/ClickModifierOrvid.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/MonsterRandom.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
@@ -108,7 +108,7 @@ void ClickModifierOrvidView::setup(plat::DisplayObjectContainer& screen,
     _rglisten.emplace_back(_clickmod.events(), ClickModifierOrvid::kBonusEnd, [this](plat::Event&) { onBonusEnd(); });
     _subTimer = TimerGlobalSeconds::addEventListener([this] { onTick(); });
     if (_clickmod.fBonus()) {
-        if (const auto& playSound = Dispatcher::hooks().playSound) playSound(ClickModifierOrvid::ksoundEating);
+        KsoundHalloween::play(ClickModifierOrvid::ksoundEating);
         showBonus(texturePie(1));
     } else if (_clickmod.phase() == ClickModifierOrvid::Phase::Full) {
         showTotal(totalOf(_clickmod.rgmultiplierCurrent()));

@@ -8,7 +8,6 @@
 #include "data/Kfont.h"
 #include "data/Kresource.h"
 #include "data/worker/Kworker.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/Event.h"
 #include "helpers/EventStrings.h"
 #include "platform/armature/Armature.h"
@@ -23,6 +22,7 @@
 #include "special/halloween/ClickModifierGhost.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/KmonsterSolo.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/MonsterEvent.h"
 #include "special/halloween/MonsterFigure.h"
@@ -58,10 +58,6 @@ constexpr int cFloatLegs = 6;
 double S() { return AssetScale::scale(); }
 double W() { return StageHelper::stageWidth(); }
 double H() { return StageHelper::stageHeight(); }
-
-void playSound(const char* name) {
-    if (const auto& play = Dispatcher::hooks().playSound) play(name);
-}
 
 bool fKrampus(const Kmonster& kmonster) { return kmonster.id() == "kramp"; }
 bool fGhost(const Kmonster& kmonster) { return &kmonster == &Kmonster::Ghost(); }
@@ -106,7 +102,7 @@ void SpriteBackgroundMonster::buildPictures() {
         }
         showFirstSight();
     }
-    playSound(_kmonster.fCthulhu() ? "MusicEpic" : "Music");
+    KsoundHalloween::play(_kmonster.fCthulhu() ? "MusicEpic" : "Music");
     if (ClickModifierGhost* trap = ClickModifierGhost::of(_kmonster)) {
         _rglisten.emplace_back(trap->events(), plat::events::kComplete, [weak](plat::Event&) {
             if (auto self = weak.lock()) self->escapeGhost();
@@ -168,7 +164,7 @@ void SpriteBackgroundMonster::showFirstSight() {
     if (picture && row && row->assetmanUI) {
         if (auto texture = row->assetmanUI->getTexture(picture)) dialog->setPicture(std::make_shared<plat::Image>(texture));
     }
-    if (_kmonster.id() == "trex") playSound("CaveGrunt");
+    if (_kmonster.id() == "trex") KsoundHalloween::play("CaveGrunt");
     dialog->start();
 }
 
@@ -347,11 +343,11 @@ void SpriteBackgroundMonster::showTap(const MonsterTap& tap, bool fAuto) {
     }
     if (tap.fBlocked()) {
         if (fAuto) return;
-        playSound("Swoosh");
+        KsoundHalloween::play("Swoosh");
         floatAmount(Kresource::None, tap.power);
         return;
     }
-    if (!fAuto) playSound(_kmonster.id() == "trex" ? "ClubThunk" : "SwordHit");
+    if (!fAuto) KsoundHalloween::play(_kmonster.id() == "trex" ? "ClubThunk" : "SwordHit");
     if (!fAuto) DlgUpsellKbuybag::offerWard(_kmonster, _data, _player);
     if (tap.fRareFound && _kmonster.kresourceSpecial()) floatAmount(*_kmonster.kresourceSpecial(), 1);
     floatAmount(*_kmonster.kresource(), tap.damage);

@@ -4,12 +4,12 @@
 
 #include "assets/AssetScale.h"
 #include "data/Kfont.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/Image.h"
 #include "platform/display/Juggler.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/bottombar/SpriteNotify.h"
 #include "view/helpers/DisplayH.h"
@@ -121,7 +121,7 @@ bool SpriteButtonGhost::stopWhereDue() {
         return true;
     }
     showNotify();
-    if (const auto& play = Dispatcher::hooks().playSound) play(kSoundTrap);
+    KsoundHalloween::play(kSoundTrap);
     return true;
 }
 

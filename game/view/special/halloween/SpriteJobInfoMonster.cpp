@@ -6,7 +6,6 @@
 #include "assets/AssetStore.h"
 #include "data/Kfont.h"
 #include "data/Kresource.h"
-#include "helpers/Dispatcher.h"
 #include "helpers/EventStrings.h"
 #include "helpers/PlayerNotices.h"
 #include "platform/core/RandomSource.h"
@@ -21,6 +20,7 @@
 #include "special/halloween/BossCommands.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/KmonsterSolo.h"
+#include "special/halloween/KsoundHalloween.h"
 #include "special/halloween/MonsterCommands.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -46,7 +46,7 @@ double W() { return StageHelper::stageWidth(); }
 double H() { return StageHelper::stageHeight(); }
 
 void playEither(const char* first, const char* second) {
-    if (const auto& play = Dispatcher::hooks().playSound) play(plat::CosmeticRandom::unit() < 0.5 ? first : second);
+    KsoundHalloween::play(plat::CosmeticRandom::unit() < 0.5 ? first : second);
 }
 
 }  // namespace
@@ -191,9 +191,7 @@ void SpriteJobInfoMonster::showClosing() {
             if (auto texture = event->assetmanUI->getTexture(closing.picture))
                 dialog->setPicture(std::make_shared<plat::Image>(texture));
         }
-        if (_kmonster.id() == "trex") {
-            if (const auto& play = Dispatcher::hooks().playSound) play("CaveGrunt");
-        }
+        if (_kmonster.id() == "trex") KsoundHalloween::play("CaveGrunt");
         dialog->start();
         return;
     }

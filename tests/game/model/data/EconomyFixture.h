@@ -17,16 +17,20 @@
 #include "helpers/AutoClicker.h"
 #include "helpers/ClickHelper.h"
 #include "helpers/DelayedSeconds.h"
+#include "helpers/Rndm.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/Kspecialevent.h"
 #include "support/RecordedNotices.h"
 
 // The economy's kind tables are static and shared by every test: each test starts from a new
-// game on a fresh one-second timer, with the pools refilling first as at start-up, and with what
-// the player was told recorded afresh.
+// game on a fresh one-second timer, with the pools refilling first as at start-up, the shared
+// draw from its start (a chest's loot is the same whichever tests ran before) and what the
+// player was told recorded afresh.
 class EconomyTest : public ::testing::Test {
 protected:
+    static constexpr double kSeedDraw = 1;
+
     void SetUp() override { newGame(); }
     void TearDown() override {
         newGame();
@@ -60,6 +64,8 @@ protected:
         KresourceConfined::init();
         for (KgenStat* stat : KgenStat::rg()) stat->reset(true);
         Kworker::reset();
+        Rndm::shared().setSeed(kSeedDraw);
+        Rndm::shared().reset();
         told = RecordedNotices::install();
         SaveHelper::clearForTests();
     }

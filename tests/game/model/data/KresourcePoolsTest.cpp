@@ -59,6 +59,16 @@ TEST_F(KresourcePoolsTest, AClickHoldsTheRefillForATick) {
     EXPECT_EQ(poolWool().getValueCanHarvest(), 1);
 }
 
+TEST_F(KresourcePoolsTest, AClickJustBeforeANewGameHoldsNoTickOfIt) {
+    poolWool().addValueCanHarvestTotal(600);
+    poolWool().disableRegenTimer();
+    newGame();
+    poolWool().addValueCanHarvestTotal(600);
+    poolWool().setValueCanHarvest(0);
+    tick();
+    EXPECT_EQ(poolWool().getValueCanHarvest(), 1) << "the new game's first tick refills";
+}
+
 TEST_F(KresourcePoolsTest, PoolWorkerTicks) {
     struct Case {
         const char* name;

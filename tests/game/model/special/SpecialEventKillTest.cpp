@@ -42,6 +42,7 @@ TEST_F(SpecialEventKillTest, AKillAtAnyStepOfTheStartLosesNeitherTheCityNorTheEv
     std::mt19937 random(7777);
     std::uniform_int_distribution<int> delayMs(1, 40);
     constexpr int cRun = 20;
+    constexpr long cStartBeforeLateKill = 3;
     long cStartFlushed = 0;
     for (int run = 0; run < cRun; ++run) {
         shared = page.renew();
@@ -49,9 +50,10 @@ TEST_F(SpecialEventKillTest, AKillAtAnyStepOfTheStartLosesNeitherTheCityNorTheEv
         ASSERT_GE(child, 0);
         // Runs count on from the earlier children's, so the game time keeps moving forward.
         if (child == 0) startForever(shared, static_cast<long>(run) * 1'000'000);
-        // Half the kills fall anywhere from the start on, the other half after a start was flushed.
+        // Half the kills fall anywhere from the start on, the other half after a few starts were
+        // flushed: counted, not timed, so a busy machine kills as far into the runs.
         if (run % 2 == 1) {
-            ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cStartFlushed.load() > 0; }));
+            ASSERT_TRUE(testsupport::waitUntil([&] { return shared->cStartFlushed.load() >= cStartBeforeLateKill; }));
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(delayMs(random)));
         int status = 0;

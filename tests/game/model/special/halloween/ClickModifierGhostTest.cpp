@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "CostIncreaserLadderFake.h"
+#include "data/KresourceRefined.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
@@ -163,6 +164,15 @@ TEST_F(ClickModifierGhostTest, TheGhostsListIsTheTrapUpgradesThenEveryCandyButTh
     ASSERT_TRUE(data().kstoneSurpriseEgg.fHidden());
     EXPECT_FALSE(trap().getRgUpgradeItem().at(6)->fShow()) << "a hidden candy is not offered";
     EXPECT_TRUE(trap().getRgUpgradeItem().at(2)->fShow());
+}
+
+TEST_F(ClickModifierGhostTest, TheEventGoneTheTrapOffersNoneOfItsCandiesAnyMore) {
+    trap().takenOffScreen();
+    row().discard();
+    trap().generateRgUpgradeItem(Kmonster::costLadder(), KresourceRefined::Coin);
+    Names names;
+    for (const auto& upgradeitem : trap().getRgUpgradeItem()) names.push_back(upgradeitem->name());
+    EXPECT_EQ(names, (Names{"Stronger Traps", "Ghost Bait"})) << "the candies went with the event";
 }
 
 TEST_F(ClickModifierGhostTest, TheFirstTapOnADueGhostOpensAWindowOfTenTicksForFightersWhoLeaveSilentlyAtItsEnd) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "data/building/AttrCRes.h"
 #include "HalloweenWorld.h"
 #include "ModifierLadderWorld.h"
+#include "OctoberClock.h"
 #include "data/building/AttrB.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
@@ -26,18 +26,8 @@
 
 namespace {
 
-// Milliseconds of a local time of a day, as the game clock's hours are read.
-double clockMoonAt(int hour, int minute, int second) {
-    std::tm fields{};
-    fields.tm_year = 2027 - 1900;
-    fields.tm_mon = 9;
-    fields.tm_mday = 20;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&fields)) * 1000;
-}
+// Milliseconds of a local time of the moon's day.
+double clockMoonAt(int hour, int minute, int second) { return localMsOctober(20, hour, minute, second); }
 
 class ClickModifierTimeLadderTest : public ModifierLadderWorld<ClickModifierTime> {
 protected:

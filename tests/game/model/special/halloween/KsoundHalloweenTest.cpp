@@ -3,6 +3,9 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "helpers/Dispatcher.h"
 
 #include "special/halloween/KsoundHalloween.h"
 
@@ -42,6 +45,25 @@ TEST(KsoundHalloweenTest, SoundsPlayTheirFilesAtTheirVolumes) {
         EXPECT_EQ(sound->url(), c.url);
         EXPECT_DOUBLE_EQ(sound->volume, c.volume) << c.name;
     }
+}
+
+TEST(KsoundHalloweenTest, APlayGoesToTheGamesSoundHookAndAnEmptyNameToNone) {
+    const DispatcherHooks saved = Dispatcher::hooks();
+    DispatcherHooks none = saved;
+    none.playSound = nullptr;
+    Dispatcher::setHooks(none);
+    KsoundHalloween::play("Trap");
+
+    std::vector<std::string> played;
+    DispatcherHooks hooks = saved;
+    hooks.playSound = [&played](const std::string& name) { played.push_back(name); };
+    Dispatcher::setHooks(hooks);
+    KsoundHalloween::play("Trap");
+    KsoundHalloween::play("");
+    KsoundHalloween::play("CaveGrunt");
+    Dispatcher::setHooks(saved);
+
+    EXPECT_EQ(played, (std::vector<std::string>{"Trap", "CaveGrunt"})) << "nothing plays without a hook, nor for no name";
 }
 
 }  // namespace

@@ -3,25 +3,14 @@
 // gift is saved with its time.
 #include <gtest/gtest.h>
 
-#include <ctime>
 
 #include "HalloweenWorld.h"
+#include "OctoberClock.h"
 #include "helpers/SaveHelper.h"
 #include "helpers/TimeHelper.h"
 #include "special/halloween/MoonCookieGift.h"
 
 namespace {
-
-// Milliseconds of a local time, as the game's days are counted.
-double localMs(int day, int hour) {
-    std::tm fields{};
-    fields.tm_year = 2027 - 1900;
-    fields.tm_mon = 9;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&fields)) * 1000;
-}
 
 class MoonCookieGiftTest : public HalloweenWorld {};
 
@@ -35,12 +24,12 @@ TEST_F(MoonCookieGiftTest, TheGiftIsFiveFirstThenOneADayOrTwoAfterAWholeDayAndNo
         double now;
         int cGiven;
     } cases[] = {
-        {"the first gift", true, 0, localMs(10, 12), 5},
-        {"a whole day later", true, localMs(10, 12), localMs(11, 12), 2},
-        {"three days later, at most two", true, localMs(10, 12), localMs(13, 18), 2},
-        {"the next day, less than a day later", true, localMs(10, 23), localMs(11, 8), 1},
-        {"again the same day", true, localMs(10, 8), localMs(10, 20), 0},
-        {"without the generator", false, 0, localMs(10, 12), 0},
+        {"the first gift", true, 0, localMsOctober(10, 12), 5},
+        {"a whole day later", true, localMsOctober(10, 12), localMsOctober(11, 12), 2},
+        {"three days later, at most two", true, localMsOctober(10, 12), localMsOctober(13, 18), 2},
+        {"the next day, less than a day later", true, localMsOctober(10, 23), localMsOctober(11, 8), 1},
+        {"again the same day", true, localMsOctober(10, 8), localMsOctober(10, 20), 0},
+        {"without the generator", false, 0, localMsOctober(10, 12), 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -65,7 +54,7 @@ TEST_F(MoonCookieGiftTest, TheGiftIsFiveFirstThenOneADayOrTwoAfterAWholeDayAndNo
 TEST_F(MoonCookieGiftTest, NoGiftIsGivenWhileTheSaveIsLockedAndItComesOnceTheLockGoes) {
     storeGame(SaveObject::object());
     startEvent();
-    TimeHelper::setDateServer(localMs(10, 12));
+    TimeHelper::setDateServer(localMsOctober(10, 12));
     hplayer().fItemCookieBought = true;
     SaveHelper::addSaveLock(SpecialPlayerHalloween::stSaveLockForceReset);
     EXPECT_FALSE(MoonCookieGift::fDue(hplayer()));
@@ -79,7 +68,7 @@ TEST_F(MoonCookieGiftTest, NoGiftIsGivenWhileTheSaveIsLockedAndItComesOnceTheLoc
 TEST_F(MoonCookieGiftTest, TheCookiesGoToTheBoughtStockWhichAResetKeeps) {
     storeGame(SaveObject::object());
     startEvent();
-    TimeHelper::setDateServer(localMs(10, 12));
+    TimeHelper::setDateServer(localMsOctober(10, 12));
     hplayer().fItemCookieBought = true;
     ASSERT_EQ(MoonCookieGift::collect(data(), hplayer()), MoonCookieGift::cFirst);
     data().resetProgress(true);

@@ -36,8 +36,11 @@ protected:
     void SetUp() override {
         MonsterViewTest::SetUp();
         pictures.addTexture("egg", plat::Texture::fromSource(plat::TextureSource::blank(120, 160)));
+        hooksBefore = Dispatcher::hooks();
     }
     void TearDown() override {
+        // A test that stopped early must not leave hooks that reach into its ended body.
+        Dispatcher::setHooks(hooksBefore);
         if (menu) menu->removeFromParent(true);
         menu.reset();
         upsell.reset();
@@ -105,6 +108,7 @@ protected:
 
     std::shared_ptr<SpriteMenuStonesHalloween> menu;
     std::shared_ptr<CandyUpsell> upsell;
+    DispatcherHooks hooksBefore;
 };
 
 TEST_F(CandyMenuTest, EachRowShowsItsCandyAndFollowsTheStockAndWhetherAUseWouldTakeEffect) {
@@ -156,8 +160,7 @@ TEST_F(CandyMenuTest, UseTakesOneAppliesItAndClosesTheMenuAndThePixieSticksEndTh
 
 TEST_F(CandyMenuTest, ARunningMoonCookieCountsDownInPlaceOfUseUntilItEnds) {
     std::vector<std::function<void()>> ends;
-    const DispatcherHooks before = Dispatcher::hooks();
-    DispatcherHooks hooks = before;
+    DispatcherHooks hooks = hooksBefore;
     hooks.delayedCall = [&ends](double, std::function<void()> call) { ends.push_back(std::move(call)); };
     Dispatcher::setHooks(hooks);
     // 10:30: no full moon of the hour's own.
@@ -177,7 +180,6 @@ TEST_F(CandyMenuTest, ARunningMoonCookieCountsDownInPlaceOfUseUntilItEnds) {
     TimerGlobalSeconds::advanceTime(1);
     EXPECT_FALSE(cookie->labelTimeLeft()->visible());
     EXPECT_TRUE(fUsable(*cookie)) << "Use comes back";
-    Dispatcher::setHooks(before);
 }
 
 TEST_F(CandyMenuTest, TheCountdownReadsMinutesAndSecondsOfTwoDigits) {

@@ -2,7 +2,6 @@
 // moon, the bonus and its countdown, refreshed each second, gone with the screen's clean-up.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -11,6 +10,7 @@
 #include "assets/AssetStore.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimerGlobalSeconds.h"
+#include "special/halloween/OctoberClock.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/TextField.h"
@@ -27,17 +27,7 @@ namespace {
 constexpr double kWidthMoon = 200;
 constexpr double kHeightMoon = 240;
 
-double clockMoonAt(int minute, int second) {
-    std::tm fields{};
-    fields.tm_year = 2027 - 1900;
-    fields.tm_mon = 9;
-    fields.tm_mday = 20;
-    fields.tm_hour = 17;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&fields)) * 1000;
-}
+double clockMoonAt(int minute, int second) { return localMsOctober(20, 17, minute, second); }
 
 class ClickModifierTimeViewTest : public testing::Test {
 protected:

@@ -4,7 +4,6 @@
 // with their three watchers.
 #include "HalloweenHudWorld.h"
 
-#include <ctime>
 #include <memory>
 #include <numbers>
 #include <string>
@@ -17,6 +16,7 @@
 #include "data/achievements/Condition.h"
 #include "special/CheevoManSpecial.h"
 #include "special/CheevoSpecial.h"
+#include "special/halloween/OctoberClock.h"
 #include "data/building/AttrCRes.h"
 #include "helpers/Dispatcher.h"
 #include "helpers/HubEvent.h"
@@ -40,23 +40,11 @@
 
 namespace {
 
-double localMs(int day, int hour) {
-    std::tm fields{};
-    fields.tm_year = 2027 - 1900;
-    fields.tm_mon = 9;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&fields)) * 1000;
-}
-
 class HalloweenHudStartTest : public HalloweenHudTest {
 protected:
     void TearDown() override {
         LootFloat::pictureSource = nullptr;
         if (!catalogueBefore.empty()) data().rgupgradeitem = std::move(catalogueBefore);
-        TutSpecial::fTutorialRunning = false;
-        TutSpecialArrow::setImageArrow(nullptr);
         HalloweenHudTest::TearDown();
     }
     ButtonBottom& option(const std::string& name) const { return hudEvent->spriteBottomBar()->getButtonBottomByName(name); }
@@ -206,7 +194,7 @@ TEST_F(HalloweenHudStartTest, TheSpecialBadgeShowsForABossUnlockedButNotYetSeenA
 }
 
 TEST_F(HalloweenHudStartTest, AnOwnerOfTheMoonGeneratorGetsTheCookiesAtStartAndOnANewDayOnlyOnceADay) {
-    TimeHelper::setDateServer(localMs(10, 12));
+    TimeHelper::setDateServer(localMsOctober(10, 12));
     hplayer().fFirstLoad = false;
     hplayer().fItemCookieBought = true;
     hplayer().dtickCookie = 0;
@@ -223,7 +211,7 @@ TEST_F(HalloweenHudStartTest, AnOwnerOfTheMoonGeneratorGetsTheCookiesAtStartAndO
 
     Dispatcher::dispatch(hub::newDay);
     EXPECT_EQ(openDialog<DlgMoonCookie>(), nullptr) << "the same day gives nothing more";
-    TimeHelper::setDateServer(localMs(11, 9));
+    TimeHelper::setDateServer(localMsOctober(11, 9));
     Dispatcher::dispatch(hub::newDay);
     dlg = openDialog<DlgMoonCookie>();
     ASSERT_NE(dlg, nullptr);
@@ -234,7 +222,7 @@ TEST_F(HalloweenHudStartTest, AnOwnerOfTheMoonGeneratorGetsTheCookiesAtStartAndO
 }
 
 TEST_F(HalloweenHudStartTest, APlayerWithoutTheGeneratorGetsNoCookie) {
-    TimeHelper::setDateServer(localMs(10, 12));
+    TimeHelper::setDateServer(localMsOctober(10, 12));
     ASSERT_TRUE(startHud());
     Dispatcher::dispatch(hub::newDay);
     EXPECT_EQ(openDialog<DlgMoonCookie>(), nullptr);

@@ -21,6 +21,7 @@
 #include "helpers/TimerGlobalSeconds.h"
 #include "special/Kspecialevent.h"
 #include "special/SpecialEventSave.h"
+#include "special/TutSpecial.h"
 #include "special/halloween/Kmonster.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
@@ -28,6 +29,7 @@
 #include "support/TempDir.h"
 #include "support/Waiting.h"
 #include "view/ScreenContext.h"
+#include "view/TutSpecialArrow.h"
 #include "view/special/halloween/ScreenManHalloween.h"
 #include "view/special/halloween/SpriteBackgroundMonster.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
@@ -76,6 +78,9 @@ protected:
     }
     void TearDown() override {
         closeOpenDialogs();
+        // A first start runs the event's tutorial, which only its last step or a load ends.
+        TutSpecial::fTutorialRunning = false;
+        TutSpecialArrow::setImageArrow(nullptr);
         for (Kmonster* kmonster : Kmonster::rg()) kmonster->fSeen = false;
         SpriteBackgroundMonster::figureSource = nullptr;
         ScreenMan::current.reset();

@@ -7,39 +7,30 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include "view/HudWorld.h"
 #include "view/OpenDialogs.h"
 #include "view/SceneLayerFixture.h"
-#include "app/FileH.h"
-#include "platform/files/Files.h"
-#include "assets/AssetHost.h"
 #include "assets/AssetScale.h"
-#include "assets/AssetStore.h"
 #include "helpers/SaveHelper.h"
 #include "platform/display/Button.h"
 #include "platform/display/Image.h"
 #include "platform/display/Inspection.h"
 #include "platform/display/LayoutCheck.h"
 #include "special/Kspecialevent.h"
-#include "special/SpecialEventSave.h"
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
-#include "support/GuestSaveStore.h"
-#include "support/TempDir.h"
-#include "support/Waiting.h"
-#include "view/ScreenContext.h"
 #include "view/bottombar/ButtonBottom.h"
 #include "view/bottombar/SpriteBottomBar.h"
 #include "view/helpers/DisplayH.h"
 #include "view/helpers/StageHelper.h"
+#include "view/menu/ItemRendererVH.h"
 #include "platform/display/TextureSource.h"
 #include "platform/display/Quad.h"
+#include "HalloweenHudWorld.h"
 #include "MonsterViewWorld.h"
 #include "special/halloween/Kmonster.h"
 #include "view/special/halloween/DlgCompleteGame.h"
@@ -69,88 +60,37 @@
 #include "view/special/halloween/SpriteMenuUpdatesHalloween.h"
 #include "view/special/halloween/SpriteUIHalloween.h"
 #include "view/topbar/SpriteLevelbar.h"
-#include "view/topbar/SpriteTopbar.h"
 
 namespace {
 
 // Lengths in units, as the screens are written.
 double units(double n) { return n / AssetScale::scale(); }
 
-// The Halloween event started in a guest's game, with its screen manager current over the scene
-// layer and its HUD on the stage, in a context of its own whose way back to the city is counted.
-// The event's pictures are not on the device: each stands in, as a missing picture does.
-class HalloweenScreensTest : public SceneLayerTest {
+// The event's HUD world (HalloweenHudTest) with the fights' figures left to each test, in a
+// context whose way back to the city is counted.
+class HalloweenScreensTest : public HalloweenHudTest {
 protected:
     void SetUp() override {
-        SceneLayerTest::SetUp();
-        giveScenePicturesAtOnce();
-        // The level bar draws with the top bar's pictures, which the city's HUD loads.
-        SpriteTopbar::assetman = &topbarPictures;
-        AssetHost::setJuggler(&hud.world.engine->juggler());
-        dirsBefore = {FileH::files().appDir(), FileH::files().dataDir()};
-        FileH::setAppDir(dir.path() / "app");
-        FileH::setDataDir(dir.path());
-        SpecialEventSave::resetForTests();
-        connectGuestSaves(dir.path() / "store.sqlite");
-        Kspecialevent::current = nullptr;
-        Kspecialevent::initStatic();
-        SpecialEventHooks hooks;
-        hooks.downloadPass = [](const Kspecialevent&, std::function<void()> done) { done(); };
-        hooks.addUI = [](Kspecialevent&) {};
-        Kspecialevent::setHooks(std::move(hooks));
-        ASSERT_TRUE(row().start().fStarted());
-        context = std::make_shared<ScreenContext>(*hud.context);
-        context->screens = nullptr;
+        HalloweenHudTest::SetUp();
+        SpriteBackgroundMonster::figureSource = nullptr;
         context->goHomeFromEvent = [this] { ++cGoneHome; };
-        ScreenMan::current = std::make_unique<ScreenManHalloween>(context, data(), hplayer());
-        hudEvent = std::make_shared<SpriteUIHalloween>(context, data(), hplayer());
-        context->hudSpecial = hudEvent;
-        hud.world.stage().addChild(hudEvent);
     }
     void TearDown() override {
-        closeOpenDialogs();
-        // The monster table lives for the run: the next test meets every monster unseen again.
-        for (Kmonster* kmonster : Kmonster::rg()) kmonster->fSeen = false;
         for (KmonsterSolo* boss : KmonsterSolo::rgSolo()) boss->setLocked(true);
-        SpriteBackgroundMonster::figureSource = nullptr;
         SpriteBackgroundBuildFinished::pictureSource = nullptr;
         DisplayH::setMenuTextures({});
+        // The rows' standard size is measured from the first row drawn with the pictures below.
+        ItemRendererVH::resetStandardSize();
         SpriteScreenBack::inst()->removeFromParent();
-        ScreenMan::current.reset();
-        if (hudEvent) hudEvent->removeFromParent(true);
-        hudEvent.reset();
-        row().discard();
-        Kspecialevent::current = nullptr;
-        Kspecialevent::setHooks({});
-        SpecialEventSave::resetForTests();
-        SaveHelper::clearForTests();
-        FileH::setAppDir(dirsBefore.first);
-        FileH::setDataDir(dirsBefore.second);
-        AssetHost::setJuggler(nullptr);
-        SpriteTopbar::assetman = nullptr;
-        SceneLayerTest::TearDown();
+        HalloweenHudTest::TearDown();
     }
-    static Kspecialevent& row() { return Kspecialevent::Halloween; }
-    static SpecialDataHalloween& data() { return HalloweenWorld::data(); }
-    static SpecialPlayerHalloween& hplayer() { return HalloweenWorld::hplayer(); }
-    static ScreenManHalloween& screens() { return *dynamic_cast<ScreenManHalloween*>(ScreenMan::current.get()); }
 
-    bool until(const std::function<bool()>& fDone) {
-        return testsupport::waitUntil(fDone, [this] { hud.world.advance(0.05); });
-    }
-    // The HUD's pictures and parts, and the bar's half second after it stands.
-    bool startHud() {
-        bool fStarted = false;
-        hudEvent->start([&fStarted] { fStarted = true; });
-        if (!until([&] { return fStarted && hudEvent->imageLockCheevo(); })) return false;
-        hud.world.advance(0.1);
-        return true;
-    }
     // The scene layer behind the event's HUD, as the running game has it, for figures that move
     // and taps that reach the scenes.
     void showLayer() { hud.world.stage().addChildAt(SpriteScreenBack::inst(), 0); }
     // The menus' row pictures at their sizes.
     static void giveMenuPictures() {
+        ItemRendererVH::resetStandardSize();
         const double S = AssetScale::scale();
         DisplayH::setMenuTextures([S](const std::string& name) -> std::shared_ptr<plat::Texture> {
             if (name == "Bg_MenuGroup") return plat::Texture::fromSource(plat::TextureSource::blank(static_cast<int>(1360 / S), static_cast<int>(342 / S)));
@@ -185,16 +125,6 @@ protected:
         return layer().fCurrentScreenLoaded() ? dynamic_cast<Scene*>(layer().spriteMain().get()) : nullptr;
     }
 
-    std::string layoutFaults(const plat::DisplayObject& dob, const std::string& screen) {
-        return hud.world.layoutFaults(dob, screen);
-    }
-
-    HudWorld hud;
-    AssetStore topbarPictures;
-    testsupport::TempDir dir;
-    std::pair<std::filesystem::path, std::filesystem::path> dirsBefore;
-    std::shared_ptr<ScreenContext> context;
-    std::shared_ptr<SpriteUIHalloween> hudEvent;
     int cGoneHome = 0;
 };
 

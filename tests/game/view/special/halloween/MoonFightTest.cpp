@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 #include <string>
 
@@ -14,6 +13,7 @@
 #include "helpers/TimerGlobalSeconds.h"
 #include "platform/display/TextField.h"
 #include "special/halloween/ClickModifierTime.h"
+#include "special/halloween/OctoberClock.h"
 #include "support/RecordedNotices.h"
 #include "view/helpers/PopupManMine.h"
 #include "view/dialog/Dlg.h"
@@ -22,17 +22,7 @@
 
 namespace {
 
-double clockWerewolfAt(int minute, int second) {
-    std::tm fields{};
-    fields.tm_year = 2027 - 1900;
-    fields.tm_mon = 9;
-    fields.tm_mday = 21;
-    fields.tm_hour = 20;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = -1;
-    return static_cast<double>(std::mktime(&fields)) * 1000;
-}
+double clockWerewolfAt(int minute, int second) { return localMsOctober(21, 20, minute, second); }
 
 class MoonFightTest : public MonsterViewTest {
 protected:
