@@ -29,6 +29,7 @@
 #include "app/LangH.h"
 #include "app/PayHelper.h"
 #include "app/CoreMobileH.h"
+#include "data/artifacts/KartifactLevel.h"
 #include "data/artifacts/KartifactPower.h"
 #include "data/Kgame.h"
 #include "data/KgenStat.h"
@@ -963,6 +964,7 @@ bool DriverSession::perform(const Command& command) {
                 for (const Kartifact* kartifact : Kartifact::rg()) {
                     nlohmann::json row{{"id", kartifact->id()}, {"owned", kartifact->fCollected()}};
                     if (const auto* powered = dynamic_cast<const KartifactPower*>(kartifact)) row["uses"] = powered->cUse();
+                    if (const auto* levelled = dynamic_cast<const KartifactLevel*>(kartifact)) row["level"] = levelled->level();
                     artifacts.push_back(std::move(row));
                 }
                 reply = {{"artifacts", artifacts}};

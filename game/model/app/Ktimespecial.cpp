@@ -141,16 +141,24 @@ const std::vector<Ktimespecial*>& Ktimespecial::rgEventWindow() { return eventWi
 
 void Ktimespecial::init(double dateNow) {
     AdMan::fDisableAds = false;
-    // The Red Button forces holidays only: the events keep their own dates.
-    for (Ktimespecial* row : eventWindows()) row->fActive = row->fCovers(dateNow);
+    // The Red Button forces holidays only: the events keep their own dates. A window that closed
+    // since the calendar was last worked out is told, as a holiday's end is, once the whole
+    // calendar stands.
+    const bool fAnnounce = _fInit;
+    std::vector<const Ktimespecial*> rgwindowEnded;
+    for (Ktimespecial* row : eventWindows()) {
+        const bool fWasActive = std::exchange(row->fActive, row->fCovers(dateNow));
+        if (fAnnounce && fWasActive && !row->fActive) rgwindowEnded.push_back(row);
+    }
     if (_override) {
         setActive({_override});
-        return;
+    } else {
+        std::vector<Ktimespecial*> active;
+        for (Ktimespecial* row : table())
+            if (row->fCovers(dateNow)) active.push_back(row);
+        setActive(std::move(active));
     }
-    std::vector<Ktimespecial*> active;
-    for (Ktimespecial* row : table())
-        if (row->fCovers(dateNow)) active.push_back(row);
-    setActive(std::move(active));
+    for (const Ktimespecial* row : rgwindowEnded) Dispatcher::dispatch(hub::timeSpecialEnd, {.ktimespecial = row});
 }
 
 void Ktimespecial::setActive(std::vector<Ktimespecial*> active) {

@@ -18,6 +18,7 @@
 #include "platform/display/Button.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "special/Kspecialevent.h"
 #include "view/dialog/DlgAttrBCollect.h"
 #include "view/dialog/DlgRegisterUpsell.h"
 #include "view/dialog/DlgSupportUpsell.h"
@@ -76,7 +77,8 @@ std::shared_ptr<DlgLevelBonus> DlgLevelBonus::show(LevelBonus& levelbonus,
 
 plat::ScopedListener DlgLevelBonus::listenLevelUps() {
     return Dispatcher::listen(hub::levelChange, [](const EventData& data) {
-        if (data.fWork) return;
+        // An event's own levels are the event's: the city's rewards wait for the city.
+        if (data.fWork || Kspecialevent::current) return;
         if (const auto opened = chooserOpened().lock(); opened && opened->fShowingModal()) return;
         Player& player = Player::inst();
         if (!player.rglevelbonus.empty()) chooserOpened() = show(*player.rglevelbonus.front());

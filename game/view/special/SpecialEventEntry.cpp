@@ -5,10 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "app/Ktimespecial.h"
 #include "app/LangH.h"
 #include "assets/EventSounds.h"
 #include "assets/S3Helper.h"
 #include "data/Kgame.h"
+#include "data/artifacts/KartifactLevel.h"
 #include "data/commands/EventCommands.h"
 #include "helpers/Dispatcher.h"
 #include "platform/app/Engine.h"
@@ -35,7 +37,8 @@ struct EntryState {
     std::function<void()> callbackShown;
     // A finish is under way: entering the event, or its end dialog open.
     bool fFinishing = false;
-    plat::ScopedListener listenPeriodEnd;
+    // The end of each event's window; the hub tells a window's end once to each listener.
+    std::vector<plat::ScopedListener> rglistenWindowEnd;
     // The next look for an event to finish, when one is waited for.
     std::shared_ptr<plat::DelayedCall> callCheckFinish;
 };
@@ -50,10 +53,28 @@ std::vector<void (*)()>& viewRegistrations() {
     return registrations;
 }
 
-void showRefusal(const std::string& refusal) {
+// The wait for files on their way is a passing word at the bottom; any other refusal is read and
+// closed.
+void showRefusal(const std::string& refusal, bool fWaitForFiles = false) {
     if (refusal.empty()) return;
-    if (S3Helper::fDownloading()) DlgPopupBottom::show(std::make_shared<DlgLabel>(refusal));
+    if (fWaitForFiles) DlgPopupBottom::show(std::make_shared<DlgLabel>(refusal));
     else DlgOkay::show(refusal);
+}
+
+void checkFinishLater(double seconds);
+
+// A window that closes while the game runs finishes its event; the calendar is worked out whole
+// before the event looks at it. Each window's end is listened for again once it came, as a run
+// may see the next year's too.
+void listenWindowEnds() {
+    auto& st = state();
+    st.rglistenWindowEnd.clear();
+    for (const Kspecialevent* event : Kspecialevent::rg())
+        if (const Ktimespecial* period = event->ktimespecial())
+            st.rglistenWindowEnd.push_back(Dispatcher::listen(hub::timeSpecialEnd, {.ktimespecial = period}, [](const EventData&) {
+                listenWindowEnds();
+                checkFinishLater(0);
+            }));
 }
 
 // Looks for an event to finish after the delay, once, however often it is asked.
@@ -97,9 +118,12 @@ void runFinish(Kspecialevent& event) {
         showRefusal(result.refusal);
         return;
     }
-    auto home = [] {
+    auto home = [&event] {
         SpecialEventEntry::goHomeFromEvent();
         state().fFinishing = false;
+        // The reward the finish granted, shown in the city it joined.
+        if (KartifactLevel* artifact = event.kartifactLevel(); artifact && artifact->fCollected())
+            artifact->showDlgUnlockArtifact(true);
     };
     if (const auto view = state().views.find(&event); view != state().views.end() && view->second.showFinish) {
         view->second.showFinish(event, result.changed, std::move(home));
@@ -120,9 +144,7 @@ void SpecialEventEntry::install(std::shared_ptr<ScreenContext> context,
     hooks.downloadPass = downloadPass;
     hooks.addUI = addUI;
     Kspecialevent::setHooks(std::move(hooks));
-    // A window that closes while the game runs finishes its event; the calendar is worked out
-    // whole before the event looks at it.
-    st.listenPeriodEnd = Dispatcher::listen(hub::timeSpecialEnd, [](const EventData&) { checkFinishLater(0); });
+    listenWindowEnds();
     for (const auto registration : viewRegistrations()) registration();
 }
 
@@ -164,7 +186,7 @@ CommandResult<> SpecialEventEntry::gotoEvent(Kspecialevent* event, std::function
     const auto result = EventCommands::enter(event, percent, &fTold);
     if (!result.fDone) {
         st.callbackShown = {};
-        if (!fTold) showRefusal(result.refusal);
+        if (!fTold) showRefusal(result.refusal, percent && result.refusal == LS("home.go.downloading", *percent));
         return CommandResult<>::refused(result.refusal);
     }
     // Entered again in the same run, the event's HUD comes back at once.

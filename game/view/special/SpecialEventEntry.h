@@ -48,7 +48,7 @@ public:
     // Back to the city's home screen, forced; refused when no event runs.
     static CommandResult<> goHomeFromEvent(std::function<void()> callback = {});
     // An event whose window is over and whose record is not finished is entered, finished and
-    // its end dialog shown; closing the dialog goes home. Does nothing when none waits, nor in an
+    // its end dialog shown; closing the dialog goes home, where the reward artifact's dialog shows. Does nothing when none waits, nor in an
     // event's own edition.
     static void checkFinish();
 };

@@ -87,7 +87,8 @@ CommandResult<EventCommands::Finish> EventCommands::finish(Kspecialevent& kspeci
         SaveHelper::addSaveLock(kLockFinish);
         if (KartifactLevel* artifact = kspecialevent.kartifactLevel()) {
             if (artifact->fCollected()) artifact->reset();
-            for (int level = 0; level < finish.rating; ++level) artifact->setCollected(level > 0);
+            // Its dialog waits for the player to be home from the event.
+            for (int level = 0; level < finish.rating; ++level) artifact->setCollected(true);
         }
         if (Currency* currency = data->currencyMain.get()) {
             finish.cGemConverted = std::floor(currency->getValueBought());

@@ -38,10 +38,11 @@ struct Finish {
     double cGemConverted = 0;
 };
 // The event's window is over: its reward artifact (from level 0 again when it was collected)
-// is collected once per rating level, the bought currency (else the bought stones) becomes gem
-// stones and is cleared, the event is marked finished and collected, and all of it is saved in
-// one write, so a kill leaves either none of it or all of it. Refused unless the event is made and
-// due, and always in an event's own edition, which plays its event for good.
+// is collected once per rating level, without its dialog, which the caller shows once home; the
+// bought currency (else the bought stones) becomes gem stones and is cleared, the event is marked
+// finished and collected, and all of it is saved in one write, so a kill leaves either none of it
+// or all of it. Refused unless the event is made and due, and always in an event's own edition,
+// which plays its event for good.
 CommandResult<Finish> finish(Kspecialevent& kspecialevent);
 
 }  // namespace EventCommands

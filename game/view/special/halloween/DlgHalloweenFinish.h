@@ -11,8 +11,8 @@ class DlgOkay;
 
 // The end of the Halloween event in the city's game: the mascot's thanks and the level reached.
 // The finish has granted and saved the reward and the gem stones before it opens. Closing it,
-// by either button, goes home, tells what the bought candies became, and points to the event's
-// own edition.
+// by either button, goes home, where the reward's dialog shows, tells what the bought candies
+// became, and points to the event's own edition.
 class DlgHalloweenFinish : public DlgSpecialEvent {
 public:
     static constexpr const char* stAppMessage =

@@ -6,7 +6,9 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "helpers/Dispatcher.h"
 #include "helpers/TimeHelper.h"
 #include "helpers/TimeLeft.h"
 
@@ -132,6 +134,25 @@ TEST_F(KtimespecialEventWindowsTest, TheGameTimeGivesTheActiveWindowsTheirTimeLe
     EXPECT_DOUBLE_EQ(Ktimespecial::Krampus.getTimeLeftEnd()->dtick(), 12 * 3'600'000.0);
     EXPECT_TRUE(Ktimespecial::EasterEvent.getTimeLeftEnd()->fNone());
     EXPECT_EQ(Ktimespecial::EasterEvent.getPercentUntilEnd(), 0);
+}
+
+TEST_F(KtimespecialEventWindowsTest, AWindowThatClosesIsToldOnceWithTheCalendarWorkedOutWhole) {
+    std::vector<bool> rgfActiveWhenTold;
+    auto ended = Dispatcher::listen(hub::timeSpecialEnd, {.ktimespecial = &Ktimespecial::HalloweenEvent},
+                                    [&rgfActiveWhenTold](const EventData&) {
+                                        rgfActiveWhenTold.push_back(Ktimespecial::fHas(Ktimespecial::HalloweenEvent));
+                                    });
+    // The first calendar tells nothing; a day inside the window neither.
+    Ktimespecial::init(utcAt(2026, 11, 6, 12));
+    Ktimespecial::init(utcAt(2026, 11, 7, 12));
+    EXPECT_TRUE(rgfActiveWhenTold.empty());
+    // The step past its end tells it, closed.
+    Ktimespecial::init(utcAt(2026, 11, 9, 12));
+    EXPECT_EQ(rgfActiveWhenTold, std::vector<bool>{false});
+    ended = Dispatcher::listen(hub::timeSpecialEnd, {.ktimespecial = &Ktimespecial::HalloweenEvent},
+                               [&rgfActiveWhenTold](const EventData&) { rgfActiveWhenTold.push_back(true); });
+    Ktimespecial::init(utcAt(2026, 11, 10, 12));
+    EXPECT_EQ(rgfActiveWhenTold.size(), 1u) << "an end is told once";
 }
 
 }  // namespace

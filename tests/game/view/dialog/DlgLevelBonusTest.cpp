@@ -16,6 +16,7 @@
 #include "data/building/AttrbShipExploreMax.h"
 #include "data/daily/LevelBonus.h"
 #include "helpers/Dispatcher.h"
+#include "special/Kspecialevent.h"
 #include "view/helpers/PopupManMine.h"
 #include "platform/display/Button.h"
 #include "platform/display/TextField.h"
@@ -115,6 +116,11 @@ TEST_F(DlgLevelBonusTest, ALevelReachedInPlayOpensItsChooser) {
     Dispatcher::dispatch(hub::levelChange, {.level = 4, .fWork = true});
     EXPECT_FALSE(shown<DlgLevelBonus>()) << "a worker level is no experience level";
     pending(4);
+    // A level of an event played from the city is the event's: the city's reward waits for the city.
+    Kspecialevent::current = &Kspecialevent::Halloween;
+    Dispatcher::dispatch(hub::levelChange, {.level = 4, .fWork = false});
+    Kspecialevent::current = nullptr;
+    EXPECT_FALSE(shown<DlgLevelBonus>()) << "no city chooser over an event";
     Dispatcher::dispatch(hub::levelChange, {.level = 4, .fWork = false});
     auto chooser = shown<DlgLevelBonus>();
     ASSERT_TRUE(chooser);

@@ -273,6 +273,11 @@ TEST_F(EventEntryTest, LeavingBringsTheCityBackAndEnteringAgainKeepsThePlayer) {
 }
 
 TEST_F(EventEntryTest, AfterTheWindowTheFinishRunsOnceWithItsEndDialogAndGoesHome) {
+    // The reward artifact's dialog is one of the game's own, for this test only.
+    struct GameDialogs {
+        GameDialogs() { PlayerNotices::install(std::make_shared<DialogNotices>()); }
+        ~GameDialogs() { PlayerNotices::install(nullptr); }
+    } const gameDialogs;
     at(noon(3, 5));
     reachLevel(7);
     ASSERT_TRUE(SpecialEventEntry::gotoEvent(nullptr).fDone);
@@ -297,10 +302,14 @@ TEST_F(EventEntryTest, AfterTheWindowTheFinishRunsOnceWithItsEndDialogAndGoesHom
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 3 * 10 + 3);
 
     SpecialEventEntry::checkFinish();
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string("You found a new Artifact!")), 0)
+        << "the reward's dialog waits for the city";
     closeFinish();
     hud.world.advance(1);
     EXPECT_EQ(Kspecialevent::current, nullptr) << "closing the end dialog goes home";
     EXPECT_EQ(hud.hud->parent(), root.get());
+    const auto home = dialogTexts();
+    EXPECT_EQ(std::count(home.begin(), home.end(), std::string("You found a new Artifact!")), 1) << "shown once home";
     EXPECT_EQ(Kspecialevent::eventToFinish(), nullptr);
     SpecialEventEntry::checkFinish();
     EXPECT_EQ(Player::inst().getStoneValue(KstoneOther::Gem), 33) << "once";
