@@ -12,7 +12,6 @@
 
 #include <memory>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -41,17 +40,6 @@ const std::vector<std::string> kTaunts = {
     "So weary, but I refuse to be stopped!",
     "I've only only one life left! Please, have mercy!",
 };
-
-// What the layout check finds wrong about the catching game on the fight, but for the cane over
-// the fight's bonus summary: the cane's top stands at the touch area's, which stands with
-// Krampus's pose when its figure came in, and at some poses a corner of the summary lies under it.
-std::string findingsBesideTheSummary(ChildDriver& game) {
-    std::string kept;
-    std::istringstream lines(halloween::fightFindingsAbout(game, "krampusGame"));
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("\"text-covered\"") == std::string::npos || line.find("labelBonus") == std::string::npos) kept += line + "\n";
-    return kept;
-}
 
 // The circling fighters' pictures on the fight.
 int cFighterShown(const nlohmann::json& tree) {
@@ -148,7 +136,7 @@ TEST_F(HalloweenKrampusEndToEnd, KidsCaughtInTheDraggedBasketPayTheirMultiplierA
         EXPECT_FALSE(drivertest::shownOfType(drivertest::treeOf(game), "Image", "basket")) << "the basket hides in the bonus";
         // The catches' labels and gains float off first.
         drivertest::ask(game, "wait 2");
-        if (drivertest::fShows(game, "3x!")) findingsBonus = findingsBesideTheSummary(game);
+        if (drivertest::fShows(game, "3x!")) findingsBonus = halloween::fightFindingsAbout(game, "krampusGame");
         for (int i = 0; i < 20 && paidBonus <= 0 && drivertest::fShows(game, "3x!"); ++i) {
             armorBonus = krampus::armorShown(game);
             paidBonus = halloween::paidByTap(game, "Coal");

@@ -123,6 +123,10 @@ void ClickModifierKrampusView::buildMeter() {
     _labelCount->setTouchable(false);
     _labelCount->setPosition(0, yTop - dyLabelAboveCane * unit() - _labelCount->height());
     pieces->addChild(_labelCount);
+    // The fight's bonus summary stands beside the cane rather than under it.
+    const auto shown = _screen.lock();
+    if (const auto summary = shown ? shown->labelBonus() : nullptr)
+        summary->setX(std::max(summary->x(), _caneBack->getBounds(summary->parent()).right()));
     redrawMeter();
 }
 

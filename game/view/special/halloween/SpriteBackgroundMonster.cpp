@@ -265,6 +265,9 @@ void SpriteBackgroundMonster::buildLabels() {
                                                static_cast<int>(dyLabelBonus / S()), Kfont::KoriganBold, colorText);
     _labelBonus->setName("labelBonus");
     _labelBonus->setTouchable(false);
+    // The summary stands over the background's lower left, dark on some backgrounds and light on
+    // others: an edge in the other colour reads on all of them.
+    DisplayH::addOutline(*_labelBonus, fKrampus(_kmonster) ? 0xFFFFFF : 0x000000);
     _labelBonus->setPosition(margin, _labelHint->y() - _labelBonus->height());
     addChild(_labelBonus);
     refreshLabels();
