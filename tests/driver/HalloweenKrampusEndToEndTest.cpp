@@ -7,7 +7,7 @@
 // "3x!" on the cane, and a tap then pays three times the power. With the power bought on, taps
 // fell Krampus ten times, each fall with its taunt, to the closing words and the spoils in the
 // inbox; its kid fights it, circling it in the kid head's picture. With a mouse, the basket
-// follows the pointer.
+// follows the pointer. Krampus's season closing sends the player home off its fight.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -206,6 +206,24 @@ TEST_F(HalloweenKrampusEndToEnd, WithAMouseTheBasketFollowsThePointerAcrossThePl
         ASSERT_TRUE(basket);
         EXPECT_NEAR(basket->centreX(), stage->width * share, 1) << "the basket's centre under the pointer, no button down";
     }
+    drivertest::ask(game, "quit");
+    EXPECT_EQ(game.waitExit(), 0);
+}
+
+TEST_F(HalloweenKrampusEndToEnd, KrampussSeasonClosingWhileItsFightIsOnSendsThePlayerHome) {
+    ASSERT_NO_FATAL_FAILURE(openFight(true));
+    ChildDriver& game = *driver;
+    // Krampus's season runs from 1 December up to 3 January.
+    drivertest::ask(game, "clock 2027-01-02T12:00");
+    drivertest::ask(game, "wait 1");
+    EXPECT_TRUE(drivertest::shownOfType(drivertest::treeOf(game), "SpriteBackgroundMonster")) << "the fight stays in the season";
+    drivertest::ask(game, "clock 2027-01-03T12:00");
+    const auto fHome = [&game] {
+        const nlohmann::json tree = drivertest::treeOf(game);
+        return drivertest::shownOfType(tree, "SpriteBackgroundLogo") && !drivertest::shownOfType(tree, "SpriteBackgroundMonster");
+    };
+    for (int i = 0; i < 150 && !fHome(); ++i) drivertest::ask(game, "wait 0.2");
+    EXPECT_TRUE(fHome()) << "home, off the fight, at the season's end";
     drivertest::ask(game, "quit");
     EXPECT_EQ(game.waitExit(), 0);
 }

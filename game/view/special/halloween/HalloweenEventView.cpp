@@ -4,7 +4,9 @@
 // manager and the event's HUD in place and sends the player home, where the event's music starts.
 #include <memory>
 
+#include "app/Ktimespecial.h"
 #include "assets/EventSounds.h"
+#include "helpers/Dispatcher.h"
 #include "platform/core/MainThreadQueue.h"
 #include "special/Kspecialevent.h"
 #include "special/halloween/Kmonster.h"
@@ -12,6 +14,7 @@
 #include "special/halloween/SpecialDataHalloween.h"
 #include "special/halloween/SpecialPlayerHalloween.h"
 #include "view/ScreenContext.h"
+#include "view/ScreenMan.h"
 #include "view/special/SpecialEventEntry.h"
 #include "view/WorkerPicture.h"
 #include "view/special/halloween/DlgHalloweenFinish.h"
@@ -54,12 +57,21 @@ void showFinish(Kspecialevent&, const EventCommands::Finish& finish, std::functi
     DlgHalloweenFinish::show(finish, std::move(home));
 }
 
+// Krampus's season closing while the game runs sends the player home, off its fight.
+plat::ScopedListener& listenKrampusEnd() {
+    static plat::ScopedListener listener;
+    return listener;
+}
+
 // The monsters are answered from the start on: the catch-up of a loaded record, before the HUD
 // stands, already asks for the welcome back.
 void registerHalloweenView() {
     Kmonster::setHooks(monsterViewHooks());
     WorkerPicture::eventSource = &FighterPicture::getForWorkable;
     SpecialEventEntry::setView(Kspecialevent::Halloween, {startHalloween, showFinish});
+    listenKrampusEnd() = Dispatcher::listen(hub::timeSpecialEnd, {.ktimespecial = &Ktimespecial::Krampus}, [](const EventData&) {
+        if (ScreenMan::current) ScreenMan::current->gotoHomeScreen();
+    });
 }
 
 [[maybe_unused]] const bool fLinked = SpecialEventEntry::linkView(&registerHalloweenView);
