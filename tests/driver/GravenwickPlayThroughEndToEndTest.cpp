@@ -163,8 +163,8 @@ TEST_F(GravenwickPlayThrough, Chapter3_TheMummiesGunToTheZombies) {
 // left to work ten days away at a time; what it brought spent on each monster's upgrades and the
 // trainings; the Zombies' Hands taken by taps timed to the meter's hot band, and "R'lyeh Awakens"
 // bought. Cthulhu, whom no fighter fights, beaten by taps that meet a critical target and the
-// meter's hot band at once (and the gun's bonus when it runs); then its story, the chooser of a Cthulhu reward, and the
-// next game.
+// meter's hot band at once (and the gun's bonus when it runs); then its story, the chooser of a
+// Cthulhu reward, and the next game.
 TEST_F(GravenwickPlayThrough, Chapter4_TheZombiesMeterToCthulhusKill) {
     ASSERT_NO_FATAL_FAILURE(resumeAfter("3-zombies"));
     ChildDriver& g = *game;

@@ -1,7 +1,6 @@
 // The later chapters of the Gravenwick play-through: a Surprise Egg traded for candies and hatched,
-// the new games up to the first world, moved
-// through with the developer's debug panel; then by taps and drags alone the candies bought in the
-// candy shop, the first world's Demonic Portal built with them and the Demon fought to its first
+// the new games up to the first world, moved through with the developer's debug panel; then by
+// taps and drags alone the candies bought in the candy shop, the first world's Demonic Portal built with them and the Demon fought to its first
 // fall, a restart that finds all of it, a day away that the mascot welcomes back with the
 // fighters' loot (the Demon's own fighter fells it meanwhile), and the full reset from the home
 // panel.
