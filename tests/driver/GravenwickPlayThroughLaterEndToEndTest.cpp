@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +143,23 @@ std::vector<std::string> tauntsShown(ChildDriver& game) {
     return shown;
 }
 
+// The drag of a candy of the trade whose count shows some held onto its egg; none while the trade
+// shows no such candy.
+std::optional<std::string> dragOfAHeldCandy(ChildDriver& game) {
+    const nlohmann::json tree = treeOf(game);
+    const nlohmann::json* egg = shownOfType(tree, "Sprite", "tradeEgg");
+    if (!egg) return std::nullopt;
+    const nlohmann::json* held = shownNode(tree, [](const nlohmann::json& node) {
+        if (node.value("type", "") != "SpriteKstoneDraggable") return false;
+        return shownNode(node, [](const nlohmann::json& inner) {
+            const std::string count = inner.value("text", "");
+            return !count.empty() && count != "0" && std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+        }) != nullptr;
+    });
+    if (!held) return std::nullopt;
+    return "drag " + tapOn(*held).substr(4) + " " + tapOn(*egg).substr(4);
+}
+
 // Fails for each of the classes that neither this game nor one quit before it showed.
 void expectShown(ChildDriver& game, const std::set<std::string>& shownBefore, const std::set<std::string>& classes) {
     std::set<std::string> shown = shownClassesOf(game);
@@ -202,8 +220,8 @@ protected:
         // The candies' pictures come in first.
         ask(g, "wait 2");
         for (int i = 0; i < 2; ++i) {
-            const auto drag = atShownNodes(g, "drag @SpriteKstoneDraggable/tradeCandy @Sprite/tradeEgg");
-            ASSERT_TRUE(drag) << "a candy to trade: " << nlohmann::json(textsOf(g)).dump();
+            const auto drag = dragOfAHeldCandy(g);
+            ASSERT_TRUE(drag) << "a candy held to trade: " << nlohmann::json(textsOf(g)).dump();
             ask(g, *drag);
             ask(g, "wait 0.5");
         }
@@ -216,7 +234,12 @@ protected:
         ask(g, "key Escape");
         ask(g, "wait 1");
         if (!shownOfType(treeOf(g), "SpriteMenuStonesHalloween")) ask(g, "tap-node ButtonBottom Stones");
-        ASSERT_TRUE(waitForNode(g, "Button", "candyUse"));
+        // The candies' tab: the first, or from some level now and then the second.
+        for (int i = 0; i < 10 && !shownOfType(treeOf(g), "Button", "candyUse"); ++i) {
+            ask(g, i % 2 == 0 ? "tap-node ToggleButton tab_0" : "tap-node ToggleButton tab_1");
+            ask(g, "wait 1");
+        }
+        ASSERT_TRUE(shownOfType(treeOf(g), "Button", "candyUse")) << nlohmann::json(textsOf(g)).dump();
         for (int i = 0; i < 4 && !atShownNodes(g, "tap @Button/candyUse[Surprise Egg]"); ++i) {
             const nlohmann::json tree = treeOf(g);
             const auto* list = shownOfType(tree, "ListStonesSimple", "candyList");
