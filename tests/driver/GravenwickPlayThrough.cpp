@@ -116,7 +116,8 @@ void GravenwickPlayThrough::resumeAfter(const std::string& chapter) {
     halloween::closeEventDialogs(*game);
 }
 
-void GravenwickPlayThrough::endChapter(const std::string& chapter) {
+void GravenwickPlayThrough::endChapter(const std::string& chapter, const std::set<std::string>& steps) {
+    expectClassesShownBy(*game, steps, shownBefore);
     halloween::closeEventDialogs(*game);
     halloween::closeUpgrades(*game);
     for (const auto& name : shownClassesOf(*game)) shownBefore.insert(name);

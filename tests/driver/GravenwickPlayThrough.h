@@ -52,10 +52,10 @@ protected:
     // The game the chapter before quit: its data folder and the play's state from the chapter's
     // file, the server's clock at its save's date, started again on the event's home.
     void resumeAfter(const std::string& chapter);
-    // The chapter's end: the game quit from the event's home has reached what the chapter's file
-    // holds for the next one; or, when the files are being written, the store it wrote goes there
-    // with the play's state.
-    void endChapter(const std::string& chapter);
+    // The chapter's end: the classes its steps open were shown, and the game quit from the event's
+    // home has reached what the chapter's file holds for the next one; or, when the files are
+    // being written, the store it wrote goes there with the play's state.
+    void endChapter(const std::string& chapter, const std::set<std::string>& steps);
 
     // The save the game would write now, and the event's record in it.
     nlohmann::json stored();

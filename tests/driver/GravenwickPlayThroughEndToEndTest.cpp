@@ -68,7 +68,7 @@ TEST_F(GravenwickPlayThrough, Chapter1_TheTutorial) {
     EXPECT_EQ(reached.at("amounts").value("skel Dead Eye level", 0), 1) << "the upgrade it bought";
     EXPECT_EQ(reached.at("amounts").value("Pixie Sticks", -1.0), 0) << "the first level's Pixie Sticks, used";
     EXPECT_EQ(reached.at("amounts").value("level rewards waiting", -1), 0) << "the first level's reward, chosen";
-    endChapter("1-tutorial");
+    endChapter("1-tutorial", {"Gravenwick tutorial", "Gravenwick levels"});
 }
 
 // The Skeleton fought by taps, its critical targets tapped as they show; the trainings and its
@@ -116,7 +116,7 @@ TEST_F(GravenwickPlayThrough, Chapter2_TheSkeletonToTheMummies) {
     EXPECT_TRUE(shownOfType(treeOf(g), "SpriteBackgroundMonster"));
     EXPECT_FALSE(storedEvent().at("kmonster").at("mumm").value("fLocked", true));
     EXPECT_TRUE(fSeenSoon("mumm")) << "the mascot's words on the Mummies were shown";
-    endChapter("2-mummies");
+    endChapter("2-mummies", {});
 }
 
 // The Mummies fought by taps, the gun's falling pieces caught for its bonus; the Shield Break
@@ -156,14 +156,15 @@ TEST_F(GravenwickPlayThrough, Chapter3_TheMummiesGunToTheZombies) {
     ASSERT_TRUE(waitForText(g, "Zombies")) << "the unlock opens the Zombies' fight";
     ASSERT_TRUE(waitForNode(g, "SpriteMeter")) << "with its meter";
     EXPECT_TRUE(fSeenSoon("zomb")) << "the mascot's words on the Zombies were shown";
-    endChapter("3-zombies");
+    endChapter("3-zombies", {});
 }
 
 // The fighter, who ignores armor, put on the Zombies, the Mummies and the Skeletons in turn and
 // left to work ten days away at a time; what it brought spent on each monster's upgrades and the
 // trainings; the Zombies' Hands taken by taps timed to the meter's hot band, and "R'lyeh Awakens"
 // bought. Cthulhu, whom no fighter fights, beaten by taps that meet a critical target and the
-// meter's hot band at once (and the gun's bonus when it runs); then its story, and the next game.
+// meter's hot band at once (and the gun's bonus when it runs); then its story, the chooser of a
+// Cthulhu reward, and the next game.
 TEST_F(GravenwickPlayThrough, Chapter4_TheZombiesMeterToCthulhusKill) {
     ASSERT_NO_FATAL_FAILURE(resumeAfter("3-zombies"));
     ChildDriver& g = *game;
@@ -214,6 +215,23 @@ TEST_F(GravenwickPlayThrough, Chapter4_TheZombiesMeterToCthulhusKill) {
     EXPECT_FALSE(fShows(g, kStoryFirst)) << "its close sends the story off";
     halloween::closeEventDialogs(g);
 
+    // A Cthulhu reward's row in the inbox opens its chooser of rare rewards; closed unchosen, the
+    // reward waits on.
+    ask(g, "tap-node ButtonBottom Updates");
+    const auto token = waitForNode(g, "ItemRendererListUpdateH", "token");
+    ASSERT_TRUE(token) << "the Cthulhu reward's row: " << nlohmann::json(textsOf(g)).dump();
+    ask(g, *token);
+    ASSERT_TRUE(waitForNode(g, "DlgLevelBonusCthulhu")) << nlohmann::json(textsOf(g)).dump();
+    EXPECT_TRUE(waitForText(g, "You defeated Cthulhu! Choose one of these Rare Rewards!"));
+    {
+        const nlohmann::json tree = treeOf(g);
+        const auto* close = shownOfType(*shownOfType(tree, "DlgLevelBonusCthulhu"), "Button", "close");
+        ASSERT_TRUE(close) << "the chooser's close";
+        ask(g, tapOn(*close));
+        ask(g, "wait 1");
+    }
+    EXPECT_FALSE(shownOfType(treeOf(g), "DlgLevelBonusCthulhu")) << "its close sends the chooser off";
+
     // The next game: its monsters locked again but the Skeletons; the first kill's three Cthulhu
     // rewards wait in the inbox.
     const nlohmann::json reached = reachedBy(stored());
@@ -221,7 +239,7 @@ TEST_F(GravenwickPlayThrough, Chapter4_TheZombiesMeterToCthulhusKill) {
     EXPECT_EQ(reached.at("monsters").value("skel", ""), "open");
     for (const char* id : {"mumm", "zomb", "cthul"}) EXPECT_EQ(reached.at("monsters").value(id, ""), "locked") << id;
     EXPECT_EQ(reached.at("amounts").value("Cthulhu rewards waiting", 0), 3);
-    endChapter("4-cthulhu");
+    endChapter("4-cthulhu", {"Gravenwick Cthulhu"});
 }
 
 }  // namespace drivertest::gravenwick

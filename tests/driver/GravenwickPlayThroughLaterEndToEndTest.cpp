@@ -1,6 +1,6 @@
-// The later chapters of the Gravenwick play-through: the new games up to the first world, moved
-// through with the developer's debug panel; then by taps and drags alone the candies bought in the
-// candy shop, the first world's Demonic Portal built with them and the Demon fought to its first
+// The later chapters of the Gravenwick play-through: a Surprise Egg traded for candies and hatched,
+// the new games up to the first world, moved through with the developer's debug panel; then by
+// taps and drags alone the candies bought in the candy shop, the first world's Demonic Portal built with them and the Demon fought to its first
 // fall, a restart that finds all of it, a day away that the mascot welcomes back with the
 // fighters' loot (the Demon's own fighter fells it meanwhile), and the full reset from the home
 // panel.
@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -142,6 +143,23 @@ std::vector<std::string> tauntsShown(ChildDriver& game) {
     return shown;
 }
 
+// The drag of a candy of the trade whose count shows some held onto its egg; none while the trade
+// shows no such candy.
+std::optional<std::string> dragOfAHeldCandy(ChildDriver& game) {
+    const nlohmann::json tree = treeOf(game);
+    const nlohmann::json* egg = shownOfType(tree, "Sprite", "tradeEgg");
+    if (!egg) return std::nullopt;
+    const nlohmann::json* held = shownNode(tree, [](const nlohmann::json& node) {
+        if (node.value("type", "") != "SpriteKstoneDraggable") return false;
+        return shownNode(node, [](const nlohmann::json& inner) {
+            const std::string count = inner.value("text", "");
+            return !count.empty() && count != "0" && std::all_of(count.begin(), count.end(), [](char c) { return c >= '0' && c <= '9'; });
+        }) != nullptr;
+    });
+    if (!held) return std::nullopt;
+    return "drag " + tapOn(*held).substr(4) + " " + tapOn(*egg).substr(4);
+}
+
 // Fails for each of the classes that neither this game nor one quit before it showed.
 void expectShown(ChildDriver& game, const std::set<std::string>& shownBefore, const std::set<std::string>& classes) {
     std::set<std::string> shown = shownClassesOf(game);
@@ -185,6 +203,67 @@ protected:
         args.insert(args.end(), switches.begin(), switches.end());
         game = std::make_unique<ChildDriver>(args);
         ASSERT_NO_FATAL_FAILURE(halloween::startGravenwick(*game, false));
+    }
+
+    // Two candies dragged onto the candy trade's egg make a Surprise Egg, open from the first new
+    // game on; used from the candy menu, its row dragged up into view, the egg hatches.
+    void hatchASurpriseEggTradedForTwoCandies() {
+        ChildDriver& g = *game;
+        const double candies = candiesHeldIn(recordNow());
+        ASSERT_GE(candies, 2) << "Cthulhu's candies";
+        ask(g, "tap-node ButtonBottom Stones");
+        ASSERT_TRUE(waitForNode(g, "SpriteMenuStonesHalloween")) << nlohmann::json(textsOf(g)).dump();
+        const auto trade = waitForNode(g, "Button", "candyTradeButton");
+        ASSERT_TRUE(trade);
+        ask(g, *trade);
+        ASSERT_TRUE(waitForNode(g, "DlgCandyTrade"));
+        // The candies' pictures come in first.
+        ask(g, "wait 2");
+        for (int i = 0; i < 2; ++i) {
+            const auto drag = dragOfAHeldCandy(g);
+            ASSERT_TRUE(drag) << "a candy held to trade: " << nlohmann::json(textsOf(g)).dump();
+            ask(g, *drag);
+            ask(g, "wait 0.5");
+        }
+        const auto eggs = [this] {
+            const nlohmann::json record = recordNow();
+            return record.value("stone", nlohmann::json::object()).value("Surprise Egg", 0.0) +
+                   record.value("stoneBought", nlohmann::json::object()).value("Surprise Egg", 0.0);
+        };
+        ASSERT_EQ(eggs(), 1) << "two candies make an egg";
+        ask(g, "key Escape");
+        ask(g, "wait 1");
+        if (!shownOfType(treeOf(g), "SpriteMenuStonesHalloween")) ask(g, "tap-node ButtonBottom Stones");
+        // The candies' tab: the first, or from some level now and then the second.
+        for (int i = 0; i < 10 && !shownOfType(treeOf(g), "Button", "candyUse"); ++i) {
+            ask(g, i % 2 == 0 ? "tap-node ToggleButton tab_0" : "tap-node ToggleButton tab_1");
+            ask(g, "wait 1");
+        }
+        ASSERT_TRUE(shownOfType(treeOf(g), "Button", "candyUse")) << nlohmann::json(textsOf(g)).dump();
+        for (int i = 0; i < 4 && !atShownNodes(g, "tap @Button/candyUse[Surprise Egg]"); ++i) {
+            const nlohmann::json tree = treeOf(g);
+            const auto* list = shownOfType(tree, "ListStonesSimple", "candyList");
+            ASSERT_NE(list, nullptr);
+            const auto& b = list->at("bounds");
+            const double x = b[0].get<double>() + b[2].get<double>() / 2;
+            ask(g, "drag " + std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.9 * b[3].get<double>()) + " " +
+                       std::to_string(x) + " " + std::to_string(b[1].get<double>() + 0.1 * b[3].get<double>()));
+            ask(g, "wait 2");
+        }
+        const auto use = atShownNodes(g, "tap @Button/candyUse[Surprise Egg]");
+        ASSERT_TRUE(use) << "the egg's row: " << nlohmann::json(textsOf(g)).dump();
+        ask(g, *use);
+        ASSERT_TRUE(waitForNode(g, "DlgSurpriseEgg")) << "the egg hatches";
+        EXPECT_EQ(eggs(), 0);
+        EXPECT_DOUBLE_EQ(candiesHeldIn(recordNow()), candies - 2);
+        ask(g, "wait 2");
+        ask(g, "key Escape");
+        ask(g, "wait 1");
+        if (shownOfType(treeOf(g), "SpriteMenuStonesHalloween")) {
+            ask(g, "tap-node Button close");
+            ask(g, "wait 1");
+        }
+        EXPECT_FALSE(shownOfType(treeOf(g), "DlgSurpriseEgg")) << nlohmann::json(textsOf(g)).dump();
     }
 
     // The new games up to the first world, through the developer's debug panel (a start with
@@ -523,17 +602,19 @@ protected:
 // written anew by scripts/playthrough-fixtures.sh) and checks at its end that it reached what the
 // next one starts from.
 
-// The new games to the first world and its Red Skeletons, candies bought for the Demonic Portal
+// A Surprise Egg traded for two of Cthulhu's candies and hatched; the new games to the first world
+// and its Red Skeletons, candies bought for the Demonic Portal
 // and the portal built with them, the Demon fought to its first fall, and the game started again finding it all.
 TEST_F(GravenwickPlayThroughLater, Chapter5_ThePortalAndTheDemon) {
     ASSERT_NO_FATAL_FAILURE(resumeAfter("4-cthulhu"));
+    ASSERT_NO_FATAL_FAILURE(hatchASurpriseEggTradedForTwoCandies());
     ASSERT_NO_FATAL_FAILURE(moveOnToTheFirstWorld());
     ASSERT_NO_FATAL_FAILURE(meetTheRedSkeletons());
     ASSERT_NO_FATAL_FAILURE(buyCandiesForThePortal());
     ASSERT_NO_FATAL_FAILURE(buildThePortalWithCandies());
     ASSERT_NO_FATAL_FAILURE(fightTheDemonToItsFirstFall());
     ASSERT_NO_FATAL_FAILURE(restartAndFindTheFirstWorld());
-    endChapter("5-demon");
+    endChapter("5-demon", {"Gravenwick new games", "Gravenwick boss"});
 }
 
 // A day away with a fighter at work and the Demon felled by its own, and the whole game reset from
@@ -543,5 +624,5 @@ TEST_F(GravenwickPlayThroughLater, Chapter6_ADayAwayAndAFullReset) {
     ASSERT_NO_FATAL_FAILURE(leaveAFighterADayAndComeBack());
     ASSERT_NO_FATAL_FAILURE(findTheDemonFallenWhileAway());
     ASSERT_NO_FATAL_FAILURE(resetTheWholeGame());
-    endChapter("6-full-reset");
+    endChapter("6-full-reset", {"Gravenwick day away"});
 }

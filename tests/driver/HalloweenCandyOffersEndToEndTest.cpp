@@ -4,7 +4,6 @@
 // of candy, which comes once a few seconds after the candy list showed, though the menu was closed
 // and opened again meanwhile.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -40,20 +39,6 @@ int cShown(const nlohmann::json& tree, const std::string& type) {
     return c;
 }
 
-// Takes the key out of the event's record in the save the game left; the error, or "" when done.
-std::string removeFromEventSave(const GameSetup& setup, const std::string& key) {
-    const std::string sql = "UPDATE texts SET data = json_remove(data, '$.Special_Event.halloween_event." + key +
-                            "') WHERE name = 'save' AND key = 'objectSave'";
-    const auto file = setup.dir.path() / "data" / "store.sqlite";
-    sqlite3* db = nullptr;
-    std::string error;
-    if (sqlite3_open(file.c_str(), &db) != SQLITE_OK) error = "cannot open the store";
-    else if (sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) error = sqlite3_errmsg(db);
-    else if (sqlite3_changes(db) != 1) error = "no event save in the store";
-    sqlite3_close(db);
-    return error;
-}
-
 // Taps the node and steps until the node of the second type shows; whether it did.
 bool tapUntil(ChildDriver& game, const std::string& tap, const std::string& type) {
     for (int i = 0; i < 60; ++i) {
@@ -70,7 +55,7 @@ TEST(HalloweenCandyOffersEndToEnd, AnOlderSavesPaymentNoticeTakesItsCloseOnlyAft
     GameSetup setup("false");
     ASSERT_EQ(setup.server.error(), "");
     hw::writeFirstSave(setup);
-    ASSERT_EQ(removeFromEventSave(setup, "paymentfix"), "");
+    ASSERT_EQ(hw::dropFromEventSave(setup, {"paymentfix"}), "");
     const std::string notice = "Payments were not working in this app until this version.";
 
     ChildDriver game(hw::gravenwickArgs(setup));

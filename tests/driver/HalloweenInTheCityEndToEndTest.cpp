@@ -21,6 +21,7 @@
 #include "DriverPlay.h"
 #include "DriverScreen.h"
 #include "HalloweenPlay.h"
+#include "ScreenClassTable.h"
 
 using drivertest::ChildDriver;
 using drivertest::GameSetup;
@@ -359,6 +360,7 @@ TEST(HalloweenInTheCityEndToEnd, TheCityPlaysHalloweenByGoLeavesAndComesBackToIt
     drivertest::ask(game, "wait 10");
     EXPECT_FALSE(drivertest::fShows(game, kThanks)) << "the finish runs once";
     EXPECT_EQ(gemStones(game), gems + left.candies);
+    drivertest::expectClassesShownBy(game, {"Halloween finish"});
     drivertest::ask(game, "flush");
     drivertest::ask(game, "quit");
     ASSERT_EQ(game.waitExit(), 0);

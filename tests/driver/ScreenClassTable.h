@@ -50,7 +50,7 @@ struct ScreenClassStep {
     // The Gravenwick play-through's steps: "Gravenwick tutorial" (the first run's arrows from the
     // fight button through the Skeletons' fight, the first trainings and the first candy used),
     // "Gravenwick levels" (the inbox's level rewards chosen), "Gravenwick Cthulhu" (Cthulhu
-    // felled, its story read, its reward chosen from the inbox), "Gravenwick new games" (the
+    // felled, its story read, its reward's chooser opened from the inbox), "Gravenwick new games" (the
     // candy trade's Surprise Egg hatched in a later game), "Gravenwick boss" (the portal built with
     // candies from the special bosses' menu, the Demon felled through it) and "Gravenwick day
     // away" (the game closed a day with fighters at work); the city's "Halloween finish" (the

@@ -58,7 +58,7 @@ void ItemRendererListStoneSimple::onIconPlaced(plat::DisplayObject& icon) {
 
 std::string ItemRendererListStoneSimple::stMinutesSeconds(double dtick) {
     const auto seconds = static_cast<long>(std::ceil(std::max(dtick, 0.0) / 1000));
-    char text[16];
+    char text[48];
     std::snprintf(text, sizeof text, "%02ld:%02ld", seconds / 60, seconds % 60);
     return text;
 }

@@ -183,8 +183,8 @@ TEST_F(ClickModifierDemonTest, TheBallBouncesOffTheWallsTheFlaskAndThePaddleKeep
         const DemonPongStep step = placed.step(0.01);
         EXPECT_NEAR(placed.vx(), row.vxAfter, 1e-6);
         EXPECT_NEAR(placed.vy(), row.vyAfter, 1e-6);
-        if (!std::isnan(row.leftAfter)) EXPECT_NEAR(placed.ball().left(), row.leftAfter, 1e-6);
-        if (!std::isnan(row.topAfter)) EXPECT_NEAR(placed.ball().top(), row.topAfter, 1e-6);
+        if (!std::isnan(row.leftAfter)) { EXPECT_NEAR(placed.ball().left(), row.leftAfter, 1e-6); }
+        if (!std::isnan(row.topAfter)) { EXPECT_NEAR(placed.ball().top(), row.topAfter, 1e-6); }
         EXPECT_EQ(placed.cHit(), row.cHit);
         EXPECT_EQ(step.fFlaskHit, row.cHit == 1);
         EXPECT_EQ(step.fLost, row.fLost);

@@ -358,7 +358,7 @@ protected:
 TEST_F(ClickModifierKrampusEventTest, ANewGameOrWorldKeepsTheKidsAndUpgradesAndOnlyACompleteResetStartsThemAgain) {
     startFreshEvent();
     KmonsterSolo& boss = KmonsterSolo::Krampus();
-    auto& game = *dynamic_cast<ClickModifierKrampus*>(boss.getRgClickMod().front());
+    auto& game = dynamic_cast<ClickModifierKrampus&>(*boss.getRgClickMod().at(0));
     const UpgradeItemMonster* upgradeitem = game.getRgUpgradeItem().at(1).get();
     ASSERT_TRUE(game.getRgUpgradeItem().at(1)->buyFree());
     for (int i = 0; i < 3; ++i) game.addPieceCollected();

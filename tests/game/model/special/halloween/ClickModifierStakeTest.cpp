@@ -50,7 +50,7 @@ TEST_F(ClickModifierStakeTest, EachUpgradeClimbsItsLadderToItsMaximumAndThenStop
     for (const LadderCase<ClickModifierStake>& row : cases) {
         SCOPED_TRACE(row.name);
         expectLadder(row);
-        if (row.iUpgrade == 0) EXPECT_NEAR(stake.speedStake(), 10 * std::pow(1.2, 13), 1e-9) << "the speed is never rounded";
+        if (row.iUpgrade == 0) { EXPECT_NEAR(stake.speedStake(), 10 * std::pow(1.2, 13), 1e-9) << "the speed is never rounded"; }
     }
 }
 

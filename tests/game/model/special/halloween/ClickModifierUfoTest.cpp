@@ -413,7 +413,7 @@ TEST_F(UfoFieldTest, AFullHookCatchesNoMoreAndHookTeethTakeEffectOnAHookOut) {
     (void)field.advance(0.01, random);
     EXPECT_EQ(field.hook().rgidSheep.size(), 2u) << "full again";
     for (const UfoSheep& sheep : field.rgsheep()) {
-        if (sheep.fHooked) EXPECT_NEAR(sheep.y, field.hook().y + 52, 1e-6) << "carried 52 below the hook";
+        if (sheep.fHooked) { EXPECT_NEAR(sheep.y, field.hook().y + 52, 1e-6) << "carried 52 below the hook"; }
     }
     const int sumWorth = field.rgsheep()[0].worth.worth + field.rgsheep()[1].worth.worth;
     const std::vector<int> rgid = untilBack(field);

@@ -27,7 +27,7 @@ class ClickModifierRexViewTest : public MonsterViewTest {
 protected:
     void SetUp() override {
         MonsterViewTest::SetUp();
-        if (!Kparticle::Meteor.fLoaded()) ASSERT_TRUE(Kparticle::loadAll(GAME_APP_DIR));
+        if (!Kparticle::Meteor.fLoaded()) { ASSERT_TRUE(Kparticle::loadAll(GAME_APP_DIR)); }
         ClickModifierRexView::forgetPictures();
         ClickModifierRexView::picturesSource = [this](AssetStore& store, std::function<void()> done) {
             ++cFetch;

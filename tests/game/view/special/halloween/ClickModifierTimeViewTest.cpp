@@ -94,7 +94,7 @@ TEST_F(ClickModifierTimeViewTest, TheMoonFillsFromTheBottomTowardsTheNextFullMoo
         ASSERT_TRUE(view->fSetUp());
         EXPECT_EQ(view->label()->text(), c.label);
         EXPECT_NEAR(shareFull(), c.share, 1e-6);
-        if (c.share > 0) EXPECT_NEAR(gapBottoms(), 0, 1e-6) << "both bottoms meet";
+        if (c.share > 0) { EXPECT_NEAR(gapBottoms(), 0, 1e-6) << "both bottoms meet"; }
         EXPECT_NEAR(view->moonFull()->width(), kWidthMoon * 0.75, 1e-6) << "the picture at three quarters of its size";
         EXPECT_FALSE(view->layer()->touchable()) << "touches reach the monster";
         EXPECT_EQ(view->layer()->parent(), screen.get());

@@ -107,7 +107,7 @@ TEST_F(ClickModifierUfoViewTest, APressLowersTheHookItsEndReelsItInAndTheCatchSh
         EXPECT_FALSE(hook().visible());
         const double caught = ufo.multiplierCurrent();
         EXPECT_EQ(view->label()->visible(), caught > 1);
-        if (caught > 1) EXPECT_EQ(view->label()->text(), ClickModifierUfoView::stLabel(caught));
+        if (caught > 1) { EXPECT_EQ(view->label()->text(), ClickModifierUfoView::stLabel(caught)); }
         world.engine->touches().ended(1, {200, 200}, 1);
         ASSERT_EQ(taps.size(), cTapBefore + 1);
         EXPECT_EQ(taps.back().multiplier, caught) << "the release's tap uses the catch";

@@ -61,7 +61,7 @@ protected:
 TEST_F(DemonFightTest, TheGameHangsOnTheDemonInALayerThatLetsTapsThrough) {
     auto screen = showGame();
     ASSERT_TRUE(screen) << "a game once the flask pictures are in";
-    ClickModifierDemonView& shown = *view(*screen);
+    ClickModifierDemonView& demonView = *view(*screen);
     const plat::DisplayObject* layer = screen->getChildByName("demonGame").get();
     ASSERT_TRUE(layer);
     EXPECT_FALSE(layer->touchable());
@@ -79,7 +79,7 @@ TEST_F(DemonFightTest, TheGameHangsOnTheDemonInALayerThatLetsTapsThrough) {
     const double yBefore = pong.ball().y;
     hud.world.advance(0.1);
     EXPECT_NE(pong.ball().y, yBefore);
-    const SpritePong& sprite = *shown.spritePong();
+    const SpritePong& sprite = *demonView.spritePong();
     EXPECT_NEAR(sprite.ball()->x(), pong.ball().x, 1e-9);
     EXPECT_NEAR(sprite.ball()->y(), pong.ball().y, 1e-9);
     EXPECT_NEAR(sprite.paddle()->width(), 320 * u, 1e-9);
@@ -123,11 +123,11 @@ TEST_F(DemonFightTest, WithAMouseThePaddlesLeftEdgeFollowsThePointerWithOrWithou
 TEST_F(DemonFightTest, TheBrokenFlaskBurstsAndTheBonusMultipliesTapsUntilTheGunDrains) {
     auto screen = showGame();
     ASSERT_TRUE(screen);
-    ClickModifierDemonView& shown = *view(*screen);
+    ClickModifierDemonView& demonView = *view(*screen);
     const double paidPlain = paidByTap(*screen);
     breakFlask();
     ASSERT_TRUE(game().fBreaking());
-    EXPECT_FALSE(shown.spritePong()->flask()->visible()) << "the flask burst";
+    EXPECT_FALSE(demonView.spritePong()->flask()->visible()) << "the flask burst";
     const auto layer = std::dynamic_pointer_cast<plat::DisplayObjectContainer>(screen->getChildByName("demonGame"));
     ASSERT_TRUE(layer);
     bool fPieces = false;
@@ -137,26 +137,26 @@ TEST_F(DemonFightTest, TheBrokenFlaskBurstsAndTheBonusMultipliesTapsUntilTheGunD
 
     hud.world.advance(1.5);
     ASSERT_TRUE(game().fBonus());
-    EXPECT_FALSE(shown.spritePong()) << "the game gave way";
-    ASSERT_TRUE(shown.spriteGun());
-    ASSERT_TRUE(shown.labelGun());
-    EXPECT_EQ(shown.labelGun()->text(), "3x!");
+    EXPECT_FALSE(demonView.spritePong()) << "the game gave way";
+    ASSERT_TRUE(demonView.spriteGun());
+    ASSERT_TRUE(demonView.labelGun());
+    EXPECT_EQ(demonView.labelGun()->text(), "3x!");
     const double power = demon().multiplierClick();
     EXPECT_DOUBLE_EQ(paidByTap(*screen), 3 * power - demon().valueArmor());
-    const plat::Rect gun = shown.spriteGun()->getChildByName("gunBack")->getBounds(&stage());
+    const plat::Rect gun = demonView.spriteGun()->getChildByName("gunBack")->getBounds(&stage());
     const double u = 1.0 / AssetScale::scale();
     EXPECT_NEAR(gun.x + gun.width, stage().stageWidth() - 40 * u, 1) << "40 from the right edge";
     EXPECT_LE(gun.y + gun.height, stage().stageHeight() - 230 * u + 1) << "230 above the bottom";
 
-    const double widthFull = shown.gunFull()->width();
+    const double widthFull = demonView.gunFull()->width();
     hud.world.advance(2);
-    EXPECT_NEAR(shown.gunFull()->width(), widthFull / 2, widthFull * 0.03) << "half the bonus time, half the gun";
+    EXPECT_NEAR(demonView.gunFull()->width(), widthFull / 2, widthFull * 0.03) << "half the bonus time, half the gun";
     EXPECT_EQ(layoutFaults(*screen, "fight"), "") << "the meter reads on the fight";
 
     hud.world.advance(2.1);
     EXPECT_FALSE(game().fBonus());
-    EXPECT_FALSE(shown.spriteGun());
-    ASSERT_TRUE(shown.spritePong()) << "a new game";
+    EXPECT_FALSE(demonView.spriteGun());
+    ASSERT_TRUE(demonView.spritePong()) << "a new game";
     EXPECT_EQ(game().game()->cHit(), 0);
     EXPECT_EQ(paidByTap(*screen), paidPlain);
 }
@@ -175,11 +175,11 @@ TEST_F(DemonFightTest, ABonusRunsOnWhileThePlayerIsAwayAndShowsForTheTimeLeftOnR
 
     auto back = showFight(demon());
     ASSERT_TRUE(until([&] { return view(*back) && view(*back)->spriteGun(); }));
-    ClickModifierDemonView& shown = *view(*back);
-    EXPECT_FALSE(shown.spritePong()) << "no game while the bonus runs";
-    EXPECT_NEAR(shown.gunFull()->width() / (shown.spriteGun()->getChildByName("gunBack")->width()), game().fractionBonusLeft(), 0.02);
+    ClickModifierDemonView& demonView = *view(*back);
+    EXPECT_FALSE(demonView.spritePong()) << "no game while the bonus runs";
+    EXPECT_NEAR(demonView.gunFull()->width() / (demonView.spriteGun()->getChildByName("gunBack")->width()), game().fractionBonusLeft(), 0.02);
     ASSERT_TRUE(until([] { return !game().fBonus(); }));
-    EXPECT_TRUE(shown.spritePong()) << "the game starts when the bonus ends";
+    EXPECT_TRUE(demonView.spritePong()) << "the game starts when the bonus ends";
 }
 
 }  // namespace
